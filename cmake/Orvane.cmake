@@ -1,0 +1,46 @@
+# Shared build helpers for OrvaneTD.
+
+set(ORVANE_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+
+if(ORVANE_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Adds each listed folder that has a CMakeLists.txt, relative to the current source dir.
+function(orvane_add_folders)
+  foreach(dir IN LISTS ARGN)
+    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt")
+      add_subdirectory(${dir})
+    endif()
+  endforeach()
+endfunction()
+
+# orvane_library(<target> SOURCES ... [DEPS ...]) : one static library per folder.
+function(orvane_library target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${target} STATIC ${ARG_SOURCES})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${target} PRIVATE ${ORVANE_WARNINGS})
+  if(ARG_DEPS)
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  endif()
+endfunction()
+
+# orvane_test(<name> SOURCES ... DEPS ... [QT]) : one GoogleTest executable, discovered at test time.
+# QT selects the test main that creates an offscreen QApplication.
+function(orvane_test name)
+  cmake_parse_arguments(ARG "QT" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${ORVANE_WARNINGS})
+  if(ARG_QT)
+    target_link_libraries(${name} PRIVATE orvane_test_main_qt)
+  else()
+    target_link_libraries(${name} PRIVATE orvane_test_main)
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+    ORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ORVANE_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
