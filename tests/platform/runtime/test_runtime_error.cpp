@@ -13,3 +13,24 @@ TEST(RuntimeError, RaiseCarriesNumberAndStandardDescription) {
         EXPECT_STREQ(e.what(), "Division by zero");
     }
 }
+
+#include "platform/runtime/CheckedMath.h"
+
+TEST(CheckedMath, RaisesTheNumberedErrors) {
+    EXPECT_DOUBLE_EQ(orv::CheckedDivide(1.0, 4.0), 0.25);
+    EXPECT_DOUBLE_EQ(orv::CheckedSqrt(9.0), 3.0);
+    struct Case { int expected; double (*call)(); };
+    const Case cases[] = {
+        {11, [] { return orv::CheckedDivide(1.0, 0.0); }},
+        {5, [] { return orv::CheckedSqrt(-1e-12); }},
+        {5, [] { return orv::CheckedLog(0.0); }},
+    };
+    for (const auto& c : cases) {
+        try {
+            c.call();
+            ADD_FAILURE() << "no error for expected " << c.expected;
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.Number(), c.expected);
+        }
+    }
+}
