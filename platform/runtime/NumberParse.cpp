@@ -1,0 +1,182 @@
+#include "platform/runtime/NumberParse.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <system_error>
+
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/RuntimeError.h"
+
+namespace orv {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Converts the ASCII number text; error 6 beyond the type's range, 0 on underflow.
+template <typename T>
+T Convert(const std::string& ascii) {
+    const char* first = ascii.c_str();
+    if (*first == '+') ++first;
+    T value{};
+    const auto res = std::from_chars(first, ascii.c_str() + ascii.size(), value);
+    if (res.ec == std::errc::result_out_of_range) {
+        // Too small for the type reads as 0; too large is an overflow.
+        double wide = 0;
+        const auto wideRes = std::from_chars(first, ascii.c_str() + ascii.size(), wide);
+        const bool tiny = wideRes.ec == std::errc() ? std::fabs(wide) < 1.0
+                                                    : ascii.find("e-") != std::string::npos;
+        if (!tiny) RuntimeError::Raise(err::Overflow);
+        return T{0};
+    }
+    return value;
+}
+
+enum class ParseResult { Ok, NotNumber };
+
+// Reads the whole text as a number in the locale, writing it as ASCII into `out`.
+ParseResult ParseWhole(std::string_view text, const NumberLocale& loc, std::string& out) {
+    size_t i = 0;
+    size_t end = text.size();
+    while (i < end && IsBlank(text[i])) ++i;
+    while (end > i && IsBlank(text[end - 1])) --end;
+    out.clear();
+    if (i < end && (text[i] == '+' || text[i] == '-')) out.push_back(text[i++]);
+    int digits = 0;
+    bool point = false;
+    while (i < end) {
+        const char c = text[i];
+        if (IsDigit(c)) {
+            out.push_back(c);
+            ++digits;
+            ++i;
+        } else if (!point && !loc.decimal.empty() && text.substr(i, loc.decimal.size()) == loc.decimal) {
+            out.push_back('.');
+            point = true;
+            i += loc.decimal.size();
+        } else if (!point && loc.acceptPoint && c == '.') {
+            out.push_back('.');
+            point = true;
+            ++i;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0) return ParseResult::NotNumber;
+    if (i < end && (text[i] == 'e' || text[i] == 'E')) {
+        out.push_back('e');
+        ++i;
+        if (i < end && (text[i] == '+' || text[i] == '-')) out.push_back(text[i++]);
+        int expDigits = 0;
+        while (i < end && IsDigit(text[i])) {
+            out.push_back(text[i++]);
+            ++expDigits;
+        }
+        if (expDigits == 0) return ParseResult::NotNumber;
+    }
+    return i == end ? ParseResult::Ok : ParseResult::NotNumber;
+}
+
+std::string WholeNumberOrRaise(std::string_view text, const NumberLocale& loc) {
+    std::string ascii;
+    if (ParseWhole(text, loc, ascii) != ParseResult::Ok) RuntimeError::Raise(err::TypeMismatch);
+    return ascii;
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+double Val(std::string_view text) {
+    std::string ascii;
+    size_t i = 0;
+    const size_t n = text.size();
+    auto skipBlanks = [&] {
+        while (i < n && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n')) ++i;
+    };
+    skipBlanks();
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        ascii.push_back(text[i++]);
+        skipBlanks();
+    }
+    int digits = 0;
+    bool point = false;
+    while (i < n) {
+        if (IsDigit(text[i])) {
+            ascii.push_back(text[i++]);
+            ++digits;
+        } else if (text[i] == '.' && !point) {
+            ascii.push_back('.');
+            point = true;
+            ++i;
+        } else {
+            break;
+        }
+        skipBlanks();
+    }
+    if (digits == 0) return 0.0;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        // The exponent counts only when digits follow.
+        size_t j = i + 1;
+        std::string exponent = "e";
+        while (j < n && (text[j] == ' ' || text[j] == '\t' || text[j] == '\n')) ++j;
+        if (j < n && (text[j] == '+' || text[j] == '-')) exponent.push_back(text[j++]);
+        int expDigits = 0;
+        while (j < n) {
+            if (IsDigit(text[j])) {
+                exponent.push_back(text[j]);
+                ++expDigits;
+            } else if (!(text[j] == ' ' || text[j] == '\t' || text[j] == '\n')) {
+                break;
+            }
+            ++j;
+        }
+        if (expDigits > 0) ascii += exponent;
+    }
+    if (ascii.back() == '.') ascii.pop_back();
+    return Convert<double>(ascii);
+}
+
+double CDbl(std::string_view text, const NumberLocale& loc) {
+    return Convert<double>(WholeNumberOrRaise(text, loc));
+}
+
+float CSng(std::string_view text, const NumberLocale& loc) {
+    return Convert<float>(WholeNumberOrRaise(text, loc));
+}
+
+bool IsNumeric(std::string_view text, const NumberLocale& loc) {
+    std::string ascii;
+    if (ParseWhole(text, loc, ascii) != ParseResult::Ok) return false;
+    try {
+        Convert<double>(ascii);
+        return true;
+    } catch (const RuntimeError&) {
+        return false;
+    }
+}
+
+bool CBool(std::string_view text, const NumberLocale& loc) {
+    size_t i = 0;
+    size_t end = text.size();
+    while (i < end && IsBlank(text[i])) ++i;
+    while (end > i && IsBlank(text[end - 1])) --end;
+    const std::string_view word = text.substr(i, end - i);
+    if (EqualsNoCase(word, "True")) return true;
+    if (EqualsNoCase(word, "False")) return false;
+    return CDbl(text, loc) != 0.0;
+}
+
+std::int16_t CInt(std::string_view text, const NumberLocale& loc) { return CInt(CDbl(text, loc)); }
+std::int32_t CLng(std::string_view text, const NumberLocale& loc) { return CLng(CDbl(text, loc)); }
+
+}  // namespace orv

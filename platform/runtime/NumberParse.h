@@ -1,0 +1,31 @@
+#pragma once
+// Text-to-number conversions.
+//
+//   Val        the number a text begins with: blanks (space, tab, line feed) are skipped, also inside
+//              the number; an optional sign, digits with "." as the decimal point whatever the locale,
+//              an optional exponent ("1.5E3"); reading stops at the first other character; 0 when
+//              the text begins with no number ("12mm" = 12, "/5" = 0, "" = 0).
+//   CDbl/CSng  the whole text as a number in the given locale: blanks before and after, a sign, the
+//              locale's decimal separator (and "." when the locale accepts it), an exponent. Digit
+//              grouping is refused ("1,5" in a "." locale is no number, never 15). Error 13 (type
+//              mismatch) when the text is no number, 6 (overflow) when it lies beyond the type.
+//   IsNumeric  whether CDbl would succeed.
+//   CBool      "True"/"False" (any case) or a number (0 is false, any other true); else error 13.
+//   CInt/CLng  of a text: CDbl, then the integer conversion (half to even, error 6 when too large).
+#include <cstdint>
+#include <string_view>
+
+#include "platform/runtime/NumberLocale.h"
+
+namespace orv {
+
+double Val(std::string_view text);
+
+double CDbl(std::string_view text, const NumberLocale& loc = NumberLocale::Invariant());
+float CSng(std::string_view text, const NumberLocale& loc = NumberLocale::Invariant());
+bool IsNumeric(std::string_view text, const NumberLocale& loc = NumberLocale::Invariant());
+bool CBool(std::string_view text, const NumberLocale& loc = NumberLocale::Invariant());
+std::int16_t CInt(std::string_view text, const NumberLocale& loc = NumberLocale::Invariant());
+std::int32_t CLng(std::string_view text, const NumberLocale& loc = NumberLocale::Invariant());
+
+}  // namespace orv
