@@ -14,13 +14,13 @@ namespace {
 std::string StrOf(double v, int precision) {
     if (!std::isfinite(v)) return detail::NonFiniteText(v);
     const detail::DecimalDigits d = detail::ToDecimal(v, precision);
-    return (d.negative ? "-" : " ") + detail::GeneralDigits(d, precision, ".", false);
+    return detail::Concat(d.negative ? "-" : " ", detail::GeneralDigits(d, precision, ".", false));
 }
 
 std::string CStrOf(double v, int precision, const NumberLocale& loc) {
     if (!std::isfinite(v)) return detail::NonFiniteText(v);
     const detail::DecimalDigits d = detail::ToDecimal(v, precision);
-    return (d.negative ? "-" : "") + detail::GeneralDigits(d, precision, loc.decimal, true);
+    return detail::Concat(d.negative ? "-" : "", detail::GeneralDigits(d, precision, loc.decimal, true));
 }
 
 double RoundHalfEven(double v) {
@@ -35,7 +35,7 @@ double RoundHalfEven(double v) {
 
 std::string Str(double v) { return StrOf(v, detail::DoubleDigits); }
 std::string Str(float v) { return StrOf(v, detail::SingleDigits); }
-std::string StrInteger(long long v) { return v < 0 ? std::to_string(v) : " " + std::to_string(v); }
+std::string StrInteger(long long v) { return detail::Concat(v < 0 ? "" : " ", std::to_string(v)); }
 
 std::string CStr(double v, const NumberLocale& loc) { return CStrOf(v, detail::DoubleDigits, loc); }
 std::string CStr(float v, const NumberLocale& loc) { return CStrOf(v, detail::SingleDigits, loc); }

@@ -99,7 +99,10 @@ std::string GeneralDigits(const DecimalDigits& d, int precision, const std::stri
     std::string s;
     if (exponent < -4 || exponent >= precision) {
         s.push_back(d.digits[0]);
-        if (d.digits.size() > 1) s += separator + d.digits.substr(1);
+        if (d.digits.size() > 1) {
+            s += separator;
+            s += d.digits.substr(1);
+        }
         s += exponent < 0 ? "E-" : "E+";
         const std::string e = std::to_string(std::abs(exponent));
         if (e.size() < 2) s.push_back('0');
@@ -107,9 +110,12 @@ std::string GeneralDigits(const DecimalDigits& d, int precision, const std::stri
         return s;
     }
     s = d.IntegerDigits();
-    if (s.empty() && leadingZero) s = "0";
+    if (s.empty() && leadingZero) s.push_back('0');
     const int fraction = static_cast<int>(d.digits.size()) - d.pointPos;
-    if (fraction > 0) s += separator + d.FractionDigits(fraction);
+    if (fraction > 0) {
+        s += separator;
+        s += d.FractionDigits(fraction);
+    }
     return s;
 }
 

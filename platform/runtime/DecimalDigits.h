@@ -3,6 +3,7 @@
 // first written with the significant digits of their type (15 for a double, 7 for a single) and
 // then rounded on those decimal digits, half away from zero, as the program's number texts are.
 #include <string>
+#include <string_view>
 
 namespace orv::detail {
 
@@ -36,6 +37,15 @@ void RoundToSignificant(DecimalDigits& d, int count);
 // caller adds the sign. With leadingZero false a value below 1 starts with the separator (".25").
 std::string GeneralDigits(const DecimalDigits& d, int precision, const std::string& separator,
                           bool leadingZero);
+
+// a followed by b. (Written out because GCC 12 warns falsely about "literal" + std::string&&.)
+inline std::string Concat(std::string_view a, std::string_view b) {
+    std::string s;
+    s.reserve(a.size() + b.size());
+    s.append(a);
+    s.append(b);
+    return s;
+}
 
 // Text for a value that is not finite (the run-time stops such values before they are shown; this
 // keeps a stray one readable).

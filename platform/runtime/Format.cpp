@@ -134,9 +134,9 @@ std::string PadInteger(std::string digits, int minDigits) {
 std::string FormatFixed(const Section& sec, DecimalDigits d, const std::string& separator, bool withSign) {
     detail::RoundToFraction(d, sec.fractionPlaces);
     const bool minus = withSign && d.negative && !d.IsZero();
-    return (minus ? "-" : "") +
-           Render(sec, PadInteger(d.IntegerDigits(), sec.minIntegerDigits), d.FractionDigits(sec.fractionPlaces),
-                  separator);
+    return detail::Concat(minus ? "-" : "",
+                          Render(sec, PadInteger(d.IntegerDigits(), sec.minIntegerDigits),
+                                 d.FractionDigits(sec.fractionPlaces), separator));
 }
 
 std::string FormatScientific(const Section& sec, DecimalDigits d, const std::string& separator, bool withSign) {
@@ -152,7 +152,7 @@ std::string FormatScientific(const Section& sec, DecimalDigits d, const std::str
     std::string integerDigits = mantissa.substr(0, static_cast<size_t>(sec.integerPlaces));
     const std::string fraction = mantissa.substr(static_cast<size_t>(sec.integerPlaces));
     const bool minus = withSign && d.negative && !d.IsZero();
-    std::string out = (minus ? "-" : "") + Render(sec, integerDigits, fraction, separator);
+    std::string out = detail::Concat(minus ? "-" : "", Render(sec, integerDigits, fraction, separator));
     out.push_back(sec.exponentLetter);
     if (exponent < 0) out.push_back('-');
     else if (sec.exponentPlus) out.push_back('+');
@@ -165,7 +165,7 @@ std::string FormatScientific(const Section& sec, DecimalDigits d, const std::str
 std::string FormatDigits(const DecimalDigits& value, std::string_view pattern, const NumberLocale& loc,
                          int precision) {
     if (pattern.empty()) {
-        return (value.negative ? "-" : "") + detail::GeneralDigits(value, precision, loc.decimal, true);
+        return detail::Concat(value.negative ? "-" : "", detail::GeneralDigits(value, precision, loc.decimal, true));
     }
     std::vector<std::string_view> sections;
     size_t start = 0;
@@ -197,7 +197,7 @@ std::string FormatFloating(double value, std::string_view pattern, const NumberL
 
 std::string TwoDigits(int v) {
     std::string s = std::to_string(v);
-    return s.size() < 2 ? "0" + s : s;
+    return s.size() < 2 ? detail::Concat("0", s) : s;
 }
 
 }  // namespace

@@ -16,7 +16,38 @@ namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// Converts the ASCII number text; error 6 beyond the type's range, 0 on underflow.
+// Whether the ASCII number text ("-12.5e3") lies below 1 in magnitude, from its digits alone.
+bool BelowOne(const std::string& ascii) {
+    int magnitude = 0;  // power of ten just above the first significant digit
+    bool afterPoint = false;
+    bool significant = false;
+    int zerosAfterPoint = 0;
+    size_t i = 0;
+    for (; i < ascii.size(); ++i) {
+        const char c = ascii[i];
+        if (c == '.') {
+            afterPoint = true;
+        } else if (IsDigit(c)) {
+            if (c != '0') significant = true;
+            if (!afterPoint && significant) ++magnitude;
+            if (afterPoint && !significant) ++zerosAfterPoint;
+        } else if (c == 'e') {
+            break;
+        }
+    }
+    if (!significant) return true;
+    if (magnitude == 0) magnitude = -zerosAfterPoint;
+    long long exponent = 0;
+    if (i < ascii.size()) {
+        // Clamp long exponents; only the sign of the sum matters.
+        const std::string digits = ascii.substr(i + 1);
+        exponent = digits.size() > 12 ? (digits[0] == '-' ? -1000000000000LL : 1000000000000LL)
+                                      : std::stoll(digits);
+    }
+    return magnitude + exponent <= 0;
+}
+
+// Converts the ASCII number text; error 6 beyond the type's range, 0 when too small for it.
 template <typename T>
 T Convert(const std::string& ascii) {
     const char* first = ascii.c_str();
@@ -24,12 +55,7 @@ T Convert(const std::string& ascii) {
     T value{};
     const auto res = std::from_chars(first, ascii.c_str() + ascii.size(), value);
     if (res.ec == std::errc::result_out_of_range) {
-        // Too small for the type reads as 0; too large is an overflow.
-        double wide = 0;
-        const auto wideRes = std::from_chars(first, ascii.c_str() + ascii.size(), wide);
-        const bool tiny = wideRes.ec == std::errc() ? std::fabs(wide) < 1.0
-                                                    : ascii.find("e-") != std::string::npos;
-        if (!tiny) RuntimeError::Raise(err::Overflow);
+        if (!BelowOne(ascii)) RuntimeError::Raise(err::Overflow);
         return T{0};
     }
     return value;
