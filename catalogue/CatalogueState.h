@@ -1,0 +1,51 @@
+#pragma once
+// Program-wide state of the glass catalogue core, in one place so that a test can reset it.
+#include <array>
+#include <functional>
+#include <set>
+#include <string>
+#include "catalogue/Dispersion.h"
+#include "catalogue/GlassRecord.h"
+#include "catalogue/Reporting.h"
+#include "catalogue/SpectralLines.h"
+
+namespace orv {
+
+struct CatalogueState {
+    // Spectral lines: built by BuildLineTables; the analysis wavelengths are replaced by their
+    // writers, each followed by UpdateStandardLineFlags.
+    LineTable lineTable;
+    NamedLineIndex namedLines;
+    AnalysisWavelengths analysis;
+    StandardLineFlags lineFlags;
+    WaveGrid waveGrid;
+    SpectralLine probeLine;
+
+    // Glass records held for the whole run.
+    GlassRecord currentGlass;
+    GlassRecord otherGlass;  // the doublet partner; a negative GlassID means none
+    std::array<GlassRecord, 2> referenceGlasses;  // [0] K7, [1] F2, both of maker SCHOTT
+
+    // The doublet designer's parameters, written by the designer and by the main window's power
+    // entry: total power K (0 = no doublet) and target Abbe number of a pseudo-glass doublet
+    // (0 = plain achromat).
+    float doubletPower = 0.0f;
+    float doubletV = 0.0f;
+
+    // Reads the formula fields of the main window's current row; installed by the main window
+    // once its selection exists.
+    std::function<RowFormula()> currentRow;
+
+    // Where evaluation messages go, and the bookkeeping of ReportOncePerGlass.
+    MessageSink messageSink;
+    int reportScopeDepth = 0;
+    std::set<std::string> reportedInScope;
+};
+
+// The one catalogue state of the program.
+CatalogueState& Catalogue();
+
+// Puts the state back to its start values (empty tables, empty records, no sink).
+void ResetCatalogue();
+
+}  // namespace orv
