@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <vector>
 
 #include "platform/runtime/DecimalDigits.h"
@@ -82,6 +84,17 @@ Section ParseSection(std::string_view s) {
         }
     }
     return sec;
+}
+
+// Parsed sections by their text: the program uses a few dozen fixed patterns, each parsed once.
+const Section& ParsedSection(std::string_view text) {
+    thread_local std::map<std::string, Section, std::less<>> cache;
+    auto it = cache.find(text);
+    if (it == cache.end()) {
+        if (cache.size() >= 512) cache.clear();  // patterns built at run time must not pile up
+        it = cache.emplace(std::string(text), ParseSection(text)).first;
+    }
+    return it->second;
 }
 
 std::string Render(const Section& sec, const std::string& integerDigits, std::string fraction,
@@ -167,25 +180,26 @@ std::string FormatDigits(const DecimalDigits& value, std::string_view pattern, c
     if (pattern.empty()) {
         return detail::Concat(value.negative ? "-" : "", detail::GeneralDigits(value, precision, loc.decimal, true));
     }
-    std::vector<std::string_view> sections;
+    std::string_view sections[3];
+    size_t count = 0;
     size_t start = 0;
-    for (size_t i = 0; i <= pattern.size(); ++i) {
+    for (size_t i = 0; i <= pattern.size() && count < 3; ++i) {
         if (i == pattern.size() || pattern[i] == ';') {
-            sections.push_back(pattern.substr(start, i - start));
+            sections[count++] = pattern.substr(start, i - start);
             start = i + 1;
         }
     }
     std::string_view chosen = sections[0];
     bool withSign = true;
     DecimalDigits d = value;
-    if (value.negative && sections.size() >= 2 && !sections[1].empty()) {
+    if (value.negative && count >= 2 && !sections[1].empty()) {
         chosen = sections[1];
         withSign = false;
         d.negative = false;
-    } else if (value.IsZero() && sections.size() >= 3 && !sections[2].empty()) {
+    } else if (value.IsZero() && count >= 3 && !sections[2].empty()) {
         chosen = sections[2];
     }
-    const Section sec = ParseSection(chosen);
+    const Section& sec = ParsedSection(chosen);
     return sec.scientific ? FormatScientific(sec, d, loc.decimal, withSign)
                           : FormatFixed(sec, d, loc.decimal, withSign);
 }
