@@ -197,7 +197,7 @@ std::string_view SqlTypeName(ColumnKind kind) {
     case K::Short: return "SMALLINT";
     case K::Single: return "FLOAT";
     case K::Double: return "DOUBLE";
-    case K::Text: return "TEXT COLLATE NOCASE";
+    case K::Text: return "TEXT";
     case K::YesNo: return "BOOLEAN";
     }
     return "";
@@ -212,6 +212,8 @@ std::string CreateTableSql(const CatalogueTable& table) {
         sql += Quoted(column.name);
         sql += ' ';
         sql += SqlTypeName(column.kind);
+        if (column.kind == K::Text)
+            sql += " COLLATE NOCASE";  // texts compare without regard to case, as the program expects
         // Only the identifiers are enforced; the other required columns are checked by readers.
         if (i == 0 && column.required)
             sql += " NOT NULL";

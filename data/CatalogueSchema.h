@@ -10,14 +10,15 @@
 
 namespace orv {
 
-// Storage kind of a column. Each maps to one declared SQL type (SqlTypeName), so that a reader
-// can tell a single from a double, a 16-bit from a 32-bit integer, and a yes/no column.
+// Storage kind of a column. Each maps to one declared SQL type (SqlTypeName, what
+// sqlite3_column_decltype reports), so that a reader can tell a single from a double, a 16-bit
+// from a 32-bit integer, and a yes/no column.
 enum class ColumnKind {
     Long,    // 32-bit integer, "INTEGER"
     Short,   // 16-bit integer, "SMALLINT"
     Single,  // single-precision number, "FLOAT"
     Double,  // double-precision number, "DOUBLE"
-    Text,    // text compared without regard to case, "TEXT COLLATE NOCASE"
+    Text,    // text, "TEXT", declared COLLATE NOCASE so that it compares without regard to case
     YesNo,   // yes/no stored as -1 (yes) and 0 (no), "BOOLEAN"
 };
 

@@ -126,7 +126,8 @@ void SetOpticalValues(CatalogueRow& row, const Glass& g) {
     const double ng = IndexAt(g, kLineg), ns = IndexAt(g, kLines);
     const double dFC = nF - nC, dFpCp = nFp - nCp;
     const double ndR = Rounded(nd, 5), vdR = Rounded((nd - 1) / dFC, 2);
-    row.Set("GlassCode", std::llround((ndR - 1) * 1000) * 1000 + std::llround(vdR * 10))
+    // Six digits: the first three decimals of nd - 1, then ten times Vd (each kept to three digits).
+    row.Set("GlassCode", std::llround((ndR - 1) * 1000) % 1000 * 1000 + std::llround(vdR * 10) % 1000)
         .Set("nd", ndR)
         .Set("Vd", vdR)
         .Set("ne", Rounded(ne, 5))
@@ -195,7 +196,7 @@ void FillProperties(Generator& gen, CatalogueRow& row, double nd) {
     maybeText("Bubble", 0.3, std::to_string(gen.Below(4)));
     maybe("Price", 0.2, Rounded(gen.Between(8, 400), 1));
     // Colour code: wavelengths in tens of nm of internal transmittance 0.80 and 0.05.
-    const int edge5 = 26 + static_cast<int>((nd - 1.4) * 25) + gen.Below(5);
+    const int edge5 = 23 + static_cast<int>((nd - 1.4) * 25) + gen.Below(6);
     const int edge80 = edge5 + 2 + gen.Below(6);
     char cc[16];
     std::snprintf(cc, sizeof cc, "%02d/%02d", edge80, edge5);
