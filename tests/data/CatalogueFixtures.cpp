@@ -9,6 +9,8 @@
 #include <cmath>
 #include <memory>
 
+#include <unistd.h>
+
 namespace orv::fixtures {
 
 namespace {
@@ -42,7 +44,9 @@ std::filesystem::path FreshTempDir() {
         if (c == '/')
             c = '_';
     }
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "orvane-tests" / name;
+    // The process id keeps concurrent runs of the same test apart.
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("orvane-tests-" + std::to_string(::getpid())) / name;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;

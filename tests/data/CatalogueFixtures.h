@@ -13,7 +13,8 @@ namespace orv::fixtures {
 // The password of every fixture catalogue.
 std::string FixturePassword();
 
-// A fresh empty folder under the system's temporary folder, named after the running test.
+// A fresh empty folder under the system's temporary folder, named after the running test and
+// the process.
 std::filesystem::path FreshTempDir();
 
 // The reference glasses K7 and F2 of maker SCHOTT with their catalogue values.
