@@ -1,0 +1,107 @@
+#pragma once
+// The window base of the program: a form placed and sized in twips, a top-level window or a child
+// window of the multiple-document frame, with the life cycle the program's windows follow.
+//
+// Load runs once, before the form is first shown (or when EnsureLoaded is called). Closing the
+// form, by its close box or by Unload(), runs QueryUnload (never vetoed by the program's windows
+// unless they say so) and then OnUnload; the form is destroyed afterwards when DestroyOnUnload is
+// set (the default), so the next show starts afresh. A modal show returns when the form is hidden
+// or closed.
+#include <QIcon>
+#include <QWidget>
+
+#include "platform/ui/Screen.h"
+
+class QMdiSubWindow;
+
+namespace orv {
+
+class MdiFrame;
+
+enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
+
+// Placement of any window in twips: the outer rectangle (frame included) of the window that holds
+// the widget: the MDI sub-window of a child form, relative to the frame's inner area, or the
+// top-level window, relative to the screen.
+TwipsRect WindowRect(const QWidget* widget);
+void MoveWindow(QWidget* widget, double left, double top);
+void MoveWindow(QWidget* widget, double left, double top, double width, double height);
+// The widget that carries the window's frame: the MDI sub-window of a child, else widget->window().
+QWidget* OuterWindow(const QWidget* widget);
+// The inner size in twips of the area a window moves in: the MDI frame's inner area for a child,
+// the screen otherwise.
+double ContainerWidth(const QWidget* widget);
+double ContainerHeight(const QWidget* widget);
+// Keeps the window above the others (true) or not, without moving, sizing or activating it.
+void SetWindowOnTop(QWidget* widget, bool onTop);
+bool IsWindowOnTop(const QWidget* widget);
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+    ~Form() override;
+
+    // Makes this form a child window of the frame; it appears in the frame's inner area when shown.
+    void SetMdiFrame(MdiFrame* frame);
+    MdiFrame* Frame() const { return m_frame; }
+    bool IsMdiChild() const { return m_frame != nullptr; }
+    QMdiSubWindow* SubWindow() const;
+
+    // Outer placement in twips (see WindowRect).
+    double Left() const { return WindowRect(this).left; }
+    double Top() const { return WindowRect(this).top; }
+    double Width() const { return WindowRect(this).width; }
+    double Height() const { return WindowRect(this).height; }
+    void Move(double left, double top) { MoveWindow(this, left, top); }
+    void Move(double left, double top, double width, double height) { MoveWindow(this, left, top, width, height); }
+    // Inner (client) size in twips.
+    double ScaleWidth() const { return PixelsToTwipsX(width()); }
+    double ScaleHeight() const { return PixelsToTwipsY(height()); }
+    // Sets the inner size in twips (the designed size of a form).
+    void SetClientSize(double width, double height);
+
+    WindowState State() const;
+    void SetState(WindowState state);
+
+    QString Caption() const { return windowTitle(); }
+    void SetCaption(const QString& caption);
+    void SetIcon(const QIcon& icon);
+
+    bool IsLoaded() const { return m_loaded; }
+    void EnsureLoaded();
+    void ShowModeless();
+    void ShowModal();  // returns when the form is hidden or closed
+    bool IsShownModal() const { return m_modal; }
+    void Unload();     // closes the form as its close box would
+
+    void SetDestroyOnUnload(bool destroy) { m_destroyOnUnload = destroy; }
+
+signals:
+    void Loaded();
+    void Unloaded();
+    void Resized();
+    void Hidden();
+
+protected:
+    virtual void OnLoad() {}
+    virtual bool OnQueryUnload() { return true; }  // false keeps the form open
+    virtual void OnUnload() {}
+    virtual void OnResize() {}
+    virtual void OnActivate() {}
+
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    MdiFrame* m_frame = nullptr;
+    QMdiSubWindow* m_subWindow = nullptr;
+    bool m_loaded = false;
+    bool m_modal = false;
+    bool m_unloading = false;
+    bool m_destroyOnUnload = true;
+};
+
+}  // namespace orv

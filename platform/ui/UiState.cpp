@@ -1,0 +1,10 @@
+#include "platform/ui/UiState.h"
+
+namespace orv {
+
+UiState& UiGlobals() {
+    static UiState state;
+    return state;
+}
+
+}  // namespace orv

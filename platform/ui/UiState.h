@@ -1,0 +1,26 @@
+#pragma once
+// Program-wide state of the window layer, in one place so that a test can reset it.
+#include <QString>
+#include <functional>
+
+#include "platform/ui/MessageBox.h"
+
+namespace orv {
+
+class CommonDialog;
+enum class CommonDialogKind;
+
+// Answers a common dialog instead of showing it: reads the dialog's set-up, writes the choice into
+// it and returns true for OK, false for Cancel.
+using CommonDialogHook = std::function<bool(CommonDialogKind, CommonDialog&)>;
+
+struct UiState {
+    QString applicationTitle;        // title of boxes that name none
+    BoxHook boxHook;                 // answers message and input boxes when set
+    CommonDialogHook dialogHook;     // answers common dialogs when set
+    int mousePointer = 0;            // the application-wide pointer: 0 default, 11 hourglass
+};
+
+UiState& UiGlobals();
+
+}  // namespace orv

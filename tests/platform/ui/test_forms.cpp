@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+
+#include "platform/runtime/RuntimeError.h"
+#include "platform/ui/CommonDialog.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MdiFrame.h"
+#include "platform/ui/UiState.h"
+
+using namespace orv;
+
+namespace {
+
+class CountingForm : public Form {
+public:
+    using Form::Form;
+    int loads = 0, unloads = 0;
+    bool refuse = false;
+    TwipsRect placeInLoad{-1, 0, 0, 0};
+
+protected:
+    void OnLoad() override {
+        ++loads;
+        if (placeInLoad.left >= 0) Move(placeInLoad.left, placeInLoad.top, placeInLoad.width, placeInLoad.height);
+    }
+    bool OnQueryUnload() override { return !refuse; }
+    void OnUnload() override { ++unloads; }
+};
+
+}  // namespace
+
+TEST(Screen, TwipsFollowTheLogicalDpi) {
+    const double tpp = TwipsPerPixelX();
+    EXPECT_DOUBLE_EQ(tpp, 1440.0 / qApp->primaryScreen()->logicalDotsPerInchX());
+    EXPECT_EQ(TwipsToPixelsX(15 * tpp), 15);
+    EXPECT_DOUBLE_EQ(ScreenWidth(), qApp->primaryScreen()->geometry().width() * tpp);
+    QWidget parent;
+    QWidget child(&parent);
+    PlaceControl(&child, 60 * tpp, 30 * tpp, 375 * tpp, 345 * TwipsPerPixelY());
+    EXPECT_EQ(child.geometry(), QRect(60, 30, 375, 345));
+    EXPECT_DOUBLE_EQ(ControlRect(&child).left, 60 * tpp);
+}
+
+TEST(MdiFrame, ChildFormsAreLoadedPlacedInTwipsAndClosedBeforeTheFrame) {
+    const double tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
+    auto* frame = new MdiFrame;
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->resize(600, 500);
+    auto* bar = new Panel3D;
+    bar->resize(10, 48);
+    frame->AlignPanel(bar, Align::Top);
+    auto* status = new Panel3D;
+    status->resize(10, 32);
+    frame->AlignPanel(status, Align::Bottom);
+    auto* side = new Panel3D;
+    side->resize(100, 10);
+    frame->AlignPanel(side, Align::Left);
+    frame->show();
+    QApplication::processEvents();
+
+    EXPECT_EQ(bar->geometry().width(), frame->Client()->width());
+    EXPECT_EQ(side->geometry().top(), 48);
+    EXPECT_EQ(side->geometry().height(), frame->Client()->height() - 48 - 32);
+    EXPECT_DOUBLE_EQ(frame->ScaleHeight(), frame->Area()->viewport()->height() * ty);
+    const double before = frame->ScaleHeight();
+    SetAlignedVisible(bar, false);  // the room shows at once
+    EXPECT_DOUBLE_EQ(frame->ScaleHeight(), before + 48 * ty);
+
+    auto* child = new CountingForm;
+    child->SetMdiFrame(frame);
+    child->SetClientSize(200 * tx, 100 * ty);
+    child->placeInLoad = {30 * tx, 20 * ty, 300 * tx, 200 * ty};
+    child->ShowModeless();
+    QApplication::processEvents();
+    ASSERT_TRUE(child->IsMdiChild());
+    ASSERT_NE(child->SubWindow(), nullptr);
+    EXPECT_EQ(child->loads, 1);
+    EXPECT_EQ(child->SubWindow()->geometry(), QRect(30, 20, 300, 200)) << "a move in Load sticks";
+    EXPECT_DOUBLE_EQ(child->Left(), 30 * tx);
+    EXPECT_DOUBLE_EQ(child->Height(), 200 * ty);
+    EXPECT_LT(child->ScaleHeight(), child->Height());
+    EXPECT_DOUBLE_EQ(ContainerHeight(child), frame->ScaleHeight());
+    EXPECT_EQ(frame->Children().size(), 1);
+    child->ShowModeless();
+    EXPECT_EQ(child->loads, 1) << "Load runs once";
+
+    QMenu windows;
+    frame->AttachWindowList(&windows);
+    child->SetCaption("n : V");
+    emit windows.aboutToShow();
+    ASSERT_FALSE(windows.actions().isEmpty());
+    EXPECT_EQ(windows.actions().back()->text(), "&1 n : V");
+
+    // A child that refuses keeps the frame open; once it agrees both go, the child first.
+    QPointer<CountingForm> watch(child);
+    child->refuse = true;
+    bool frameUnloaded = false;
+    int childUnloadsWhenFrameUnloaded = -1;
+    QObject::connect(frame, &MdiFrame::Unloaded, [&] {
+        frameUnloaded = true;
+        childUnloadsWhenFrameUnloaded = watch ? watch->unloads : 1;
+    });
+    frame->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(frameUnloaded);
+    EXPECT_TRUE(frame->isVisible());
+    child->refuse = false;
+    frame->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(frameUnloaded);
+    EXPECT_EQ(childUnloadsWhenFrameUnloaded, 1);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watch.isNull()) << "an unloaded child is destroyed";
+}
+
+TEST(MdiFrame, TilesHorizontallyAndVertically) {
+    MdiFrame frame;
+    frame.resize(600, 400);
+    frame.show();
+    std::vector<CountingForm*> forms;
+    for (int i = 0; i < 2; ++i) {
+        auto* f = new CountingForm;
+        f->SetMdiFrame(&frame);
+        f->ShowModeless();
+        forms.push_back(f);
+    }
+    QApplication::processEvents();
+    const QSize area = frame.Area()->viewport()->size();
+    frame.Arrange(1);
+    EXPECT_EQ(forms[0]->SubWindow()->width(), area.width());
+    EXPECT_EQ(forms[0]->SubWindow()->height() + forms[1]->SubWindow()->height(), area.height());
+    frame.Arrange(2);
+    EXPECT_EQ(forms[0]->SubWindow()->height(), area.height());
+    EXPECT_EQ(forms[0]->SubWindow()->width() + forms[1]->SubWindow()->width(), area.width());
+}
+
+TEST(Form, ModalShowReturnsWhenHiddenAndClosingUnloads) {
+    CountingForm dialog;
+    dialog.SetDestroyOnUnload(false);
+    bool wasModal = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        wasModal = dialog.IsShownModal() && dialog.isModal();
+        dialog.hide();
+    });
+    dialog.ShowModal();
+    EXPECT_TRUE(wasModal);
+    EXPECT_FALSE(dialog.IsShownModal());
+    EXPECT_EQ(dialog.loads, 1);
+    EXPECT_EQ(dialog.unloads, 0) << "hiding is no unload";
+
+    dialog.Unload();
+    EXPECT_EQ(dialog.unloads, 1);
+    EXPECT_FALSE(dialog.IsLoaded());
+    dialog.ShowModeless();  // loads afresh
+    EXPECT_EQ(dialog.loads, 2);
+    dialog.Unload();
+}
+
+TEST(Form, TopLevelPlacementCountsTheFrameAndOnTopKeepsTheWindowShown) {
+    const double tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
+    CountingForm form;
+    form.SetDestroyOnUnload(false);
+    form.SetClientSize(200 * tx, 100 * ty);
+    form.ShowModeless();
+    QApplication::processEvents();
+    form.Move(45 * tx, 60 * ty, 300 * tx, 250 * ty);
+    QApplication::processEvents();
+    EXPECT_EQ(form.frameGeometry(), QRect(45, 60, 300, 250));
+    EXPECT_DOUBLE_EQ(form.Width(), 300 * tx);
+
+    SetWindowOnTop(&form, true);
+    EXPECT_TRUE(IsWindowOnTop(&form));
+    EXPECT_TRUE(form.isVisible());
+    SetWindowOnTop(&form, false);
+    EXPECT_FALSE(IsWindowOnTop(&form));
+    EXPECT_TRUE(form.isVisible());
+    QApplication::processEvents();
+    EXPECT_EQ(form.frameGeometry().topLeft(), QPoint(45, 60));
+    form.Unload();
+}
+
+TEST(CommonDialog, FiltersAndTheHookWithCancelAsError32755) {
+    EXPECT_EQ(NameFiltersOf("Zemax AGF (*.AGF)|*.AGF|OSLO GLC (*.GLC)|*.GLC"),
+              QStringList({"Zemax AGF (*.AGF)", "OSLO GLC (*.GLC)"}));
+    EXPECT_EQ(NameFiltersOf("Orvane (Calyx.mdb)|Calyx.mdb|Text|*.txt;*.lst"),
+              QStringList({"Orvane (Calyx.mdb)", "Text (*.txt *.lst)"}));
+
+    CommonDialog dialog;
+    std::vector<CommonDialogKind> kinds;
+    UiGlobals().dialogHook = [&](CommonDialogKind kind, CommonDialog& d) {
+        kinds.push_back(kind);
+        if (kind == CommonDialogKind::Save) {
+            d.fileName = "/tmp/out/cat.AGF";
+            d.filterIndex = 2;
+            return true;
+        }
+        return false;
+    };
+    dialog.ShowSave();
+    EXPECT_EQ(dialog.fileTitle, "cat.AGF");
+    EXPECT_EQ(dialog.filterIndex, 2);
+
+    dialog.ShowColor();  // cancelled without the error switch: nothing raised
+    dialog.cancelError = true;
+    try {
+        dialog.ShowFont();
+        ADD_FAILURE() << "Cancel did not raise";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.Number(), 32755);
+    }
+    EXPECT_EQ(kinds, std::vector<CommonDialogKind>(
+                         {CommonDialogKind::Save, CommonDialogKind::Colour, CommonDialogKind::Font}));
+    UiGlobals().dialogHook = nullptr;
+}
