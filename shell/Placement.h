@@ -1,0 +1,56 @@
+#pragma once
+// The placement rules of windows and dialogs, as computations on numbers in twips (no window
+// needed): where a restored child window goes, where the main window goes, where a dialog goes.
+#include <optional>
+#include <string>
+
+namespace orv {
+
+struct PlacementRect {
+    double left = 0, top = 0, width = 0, height = 0;
+    bool operator==(const PlacementRect&) const = default;
+};
+
+// A child window's saved "Positions" value ("state, left, top, width, height") turned into the
+// rectangle to apply, or nothing when the window is to stay where its design puts it (state 0,
+// width or height 0 or below, a number beyond 32 bits). screenWidth and the frame's inner height
+// are the limits the rule clamps against.
+std::optional<PlacementRect> RestoredChildPlacement(const std::string& saved, double screenWidth,
+                                                    double frameInnerHeight);
+
+// The text SaveWindowPosition writes: " 1, left, top, width, height", each number with its sign
+// place.
+std::string SavedChildPlacement(double left, double top, double width, double height);
+
+// Splits text at its commas into count parts: from each piece one leading blank is removed (when
+// the piece is longer than one character) and then every trailing blank, never below one
+// character; a part beyond the last piece is "0".
+void SplitCommaList(const std::string& text, std::string* parts, int count);
+
+// The saved placement of a top-level window ([FormPosMDI_<name>]), as read: top, left and the
+// crossed keys (height from "fWidth", width from "fHeight").
+struct SavedFormPosition {
+    bool present = false;  // "fTop" has a value
+    int top = 0, left = 0, height = 0, width = 0;
+};
+
+// ThisFormPosnGet's rule: the saved placement clamped on the screen, or the designed size centred
+// when nothing is saved. Every value is rounded half to even.
+PlacementRect FormPositionToApply(const SavedFormPosition& saved, double designedWidth, double designedHeight,
+                                  bool mainForm, double screenWidth, double screenHeight);
+
+// PlaceDialog's rule: the dialog's left and top for a position code (not rounded, not clamped).
+struct DialogPlacementInput {
+    int positionCode = 0;
+    double cursorLeft = 0, cursorTop = 0;  // twips
+    PlacementRect parent;
+    double dialogWidth = 0, dialogHeight = 0;
+    double screenWidth = 0, screenHeight = 0;
+};
+struct DialogPosition {
+    double left = 0, top = 0;
+    bool operator==(const DialogPosition&) const = default;
+};
+DialogPosition DialogPlacementFor(const DialogPlacementInput& in);
+
+}  // namespace orv
