@@ -169,3 +169,18 @@ TEST(MousePointer, IsSetAndResetAbsolutely) {
     EXPECT_EQ(MousePointer(), pointer::Default);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
+
+TEST(SpinButton, ArrowsRaiseUpAndDown) {
+    SpinButton spin;
+    spin.resize(16, 30);
+    int up = 0, down = 0;
+    QObject::connect(&spin, &SpinButton::SpinUp, [&] { ++up; });
+    QObject::connect(&spin, &SpinButton::SpinDown, [&] { ++down; });
+    spin.show();
+    QTest::mouseClick(spin.UpButton(), Qt::LeftButton);
+    QTest::mouseClick(spin.DownButton(), Qt::LeftButton);
+    QTest::mouseClick(spin.DownButton(), Qt::LeftButton);
+    EXPECT_EQ(up, 1);
+    EXPECT_EQ(down, 2);
+    EXPECT_LT(spin.UpButton()->geometry().bottom(), spin.DownButton()->geometry().top());
+}
