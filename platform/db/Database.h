@@ -1,0 +1,80 @@
+#pragma once
+// An open, password-protected database file (SQLCipher).
+//
+// Open with exclusive = true takes the file's lock at once and keeps it until Close: a
+// read-write open holds it alone, so any other connection, in this process or another, is
+// refused; a read-only open holds a shared lock, which refuses every read-write open but lets
+// other read-only opens read. The password only ever goes to the engine's key call.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/db/DbError.h"
+#include "platform/db/FieldValue.h"
+#include "platform/db/Recordset.h"
+
+namespace orv {
+
+namespace dbdetail {
+struct Connection;
+}
+
+class Database {
+public:
+    Database();
+    Database(Database&&) noexcept;
+    Database& operator=(Database&&) noexcept;
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+    ~Database();
+
+    // Opens an existing file. Errors, each naming the file and never the password:
+    // 3024 the file does not exist; 3031 wrong password or not a catalogue file;
+    // 3045 the file is held by another connection or program; 3000 any other failure.
+    static Database Open(const std::string& path, bool exclusive, bool readOnly,
+                         const std::string& password);
+    // Creates a new empty file encrypted with the password and opens it exclusively for
+    // writing; error 3000 when the file already exists.
+    static Database Create(const std::string& path, const std::string& password);
+
+    bool IsOpen() const;
+    void Close();
+    // The file's path as given to Open.
+    const std::string& Name() const;
+    bool IsReadOnly() const;
+    bool IsExclusive() const;
+
+    // The tables a SELECT text may read unless the caller names others.
+    static const std::vector<std::string>& SelectionTables();
+
+    // A record set over `source`: a table name (Table or Dynaset) or a SELECT text in the
+    // Jet dialect (Dynaset only), run through the query bridge: exactly one statement that may
+    // read only `readableTables` (by default GlassData). Errors: 3078 unknown table, 3075 a
+    // query the engine rejects, 3112 a query reaching beyond what it may read, 3142 a second
+    // statement, 3251 a Table record set asked for a SELECT text.
+    Recordset OpenRecordset(const std::string& source, RecordsetType type = RecordsetType::Dynaset) const;
+    Recordset OpenRecordset(const std::string& source, RecordsetType type,
+                            const std::vector<std::string>& readableTables) const;
+
+    // Runs the program's own SQL, unchecked: one or more statements. Never pass text the user
+    // typed or a file supplied. Open record sets do not see the changes.
+    void Execute(const std::string& sql);
+    // Runs one statement with bound parameters ("?" in the text, in order).
+    void Execute(const std::string& sql, const std::vector<FieldValue>& parameters);
+
+    // One transaction at a time. Rollback also undoes, in the rows held by open table record
+    // sets, what they added, edited or deleted since BeginTrans. Commit or Rollback without a
+    // transaction raises 3034.
+    void BeginTrans();
+    void CommitTrans();
+    void Rollback();
+    bool InTransaction() const;
+
+private:
+    explicit Database(std::shared_ptr<dbdetail::Connection> conn);
+    dbdetail::Connection& Conn() const;
+
+    std::shared_ptr<dbdetail::Connection> m_conn;
+};
+
+}  // namespace orv

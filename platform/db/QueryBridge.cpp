@@ -1,0 +1,574 @@
+#include "platform/db/QueryBridge.h"
+
+#include <cctype>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/db/DbInternal.h"
+
+namespace orv {
+
+using dbdetail::Connection;
+using dbdetail::FoldCase;
+
+// ---- LIKE ----
+
+namespace {
+
+// Decodes one UTF-8 character at s[i], advancing i; malformed bytes read as themselves.
+char32_t NextChar(std::string_view s, std::size_t& i) {
+    unsigned char c = static_cast<unsigned char>(s[i++]);
+    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+    char32_t cp = extra == 3 ? (c & 0x07) : extra == 2 ? (c & 0x0F) : extra == 1 ? (c & 0x1F) : c;
+    for (int k = 0; k < extra; ++k) {
+        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return c;
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+    }
+    return cp;
+}
+
+char32_t Lower(char32_t c) { return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c; }
+char32_t Upper(char32_t c) { return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c; }
+
+struct PatternItem {
+    enum Kind { Any, One, Digit, Set, Literal, Empty } kind;
+    char32_t ch = 0;
+    bool negate = false;
+    std::vector<std::pair<char32_t, char32_t>> ranges;
+
+    bool Matches(char32_t c) const {
+        switch (kind) {
+            case One: return true;
+            case Digit: return c >= '0' && c <= '9';
+            case Literal: return Lower(c) == Lower(ch);
+            case Set: {
+                bool in = false;
+                for (auto [lo, hi] : ranges) {
+                    if ((c >= lo && c <= hi) || (Lower(c) >= lo && Lower(c) <= hi) || (Upper(c) >= lo && Upper(c) <= hi)) {
+                        in = true;
+                        break;
+                    }
+                }
+                return in != negate;
+            }
+            default: return false;
+        }
+    }
+};
+
+std::vector<PatternItem> ParsePattern(std::string_view p) {
+    std::vector<PatternItem> items;
+    std::size_t i = 0;
+    while (i < p.size()) {
+        char32_t c = NextChar(p, i);
+        PatternItem item{PatternItem::Literal, 0, false, {}};
+        if (c == '*') {
+            if (!items.empty() && items.back().kind == PatternItem::Any) continue;
+            item.kind = PatternItem::Any;
+        } else if (c == '?') {
+            item.kind = PatternItem::One;
+        } else if (c == '#') {
+            item.kind = PatternItem::Digit;
+        } else if (c == '[') {
+            std::vector<char32_t> chars;
+            bool closed = false;
+            while (i < p.size()) {
+                char32_t d = NextChar(p, i);
+                if (d == ']') {
+                    closed = true;
+                    break;
+                }
+                chars.push_back(d);
+            }
+            if (!closed) throw DbError(dberr::InvalidPattern, "Invalid pattern string in LIKE: an unclosed \"[\".");
+            if (chars.empty()) {
+                item.kind = PatternItem::Empty;  // "[]" stands for no character at all
+            } else {
+                item.kind = PatternItem::Set;
+                std::size_t k = 0;
+                if (chars[0] == '!') {
+                    item.negate = true;
+                    k = 1;
+                }
+                for (; k < chars.size(); ++k) {
+                    if (k + 2 < chars.size() && chars[k + 1] == '-') {
+                        item.ranges.emplace_back(chars[k], chars[k + 2]);
+                        k += 2;
+                    } else {
+                        item.ranges.emplace_back(chars[k], chars[k]);
+                    }
+                }
+            }
+        } else {
+            item.ch = c;
+        }
+        if (item.kind != PatternItem::Empty) items.push_back(std::move(item));
+    }
+    return items;
+}
+
+}  // namespace
+
+bool LikeMatch(std::string_view pattern, std::string_view text) {
+    std::vector<PatternItem> items = ParsePattern(pattern);
+    std::vector<char32_t> chars;
+    chars.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) chars.push_back(NextChar(text, i));
+
+    // Greedy match with a return to the last "*" on a mismatch.
+    std::size_t pi = 0, ti = 0;
+    std::size_t starItem = SIZE_MAX, starText = 0;
+    while (ti < chars.size()) {
+        if (pi < items.size() && items[pi].kind == PatternItem::Any) {
+            starItem = pi++;
+            starText = ti;
+        } else if (pi < items.size() && items[pi].Matches(chars[ti])) {
+            ++pi;
+            ++ti;
+        } else if (starItem != SIZE_MAX) {
+            pi = starItem + 1;
+            ti = ++starText;
+        } else {
+            return false;
+        }
+    }
+    while (pi < items.size() && items[pi].kind == PatternItem::Any) ++pi;
+    return pi == items.size();
+}
+
+// ---- Translation ----
+
+namespace {
+
+const std::unordered_map<std::string, std::string>& JetFunctionNames() {
+    static const std::unordered_map<std::string, std::string> names{
+        {"val", "jet_val"},     {"csng", "jet_csng"},   {"cdbl", "jet_cdbl"},   {"cint", "jet_cint"},
+        {"clng", "jet_clng"},   {"int", "jet_int"},     {"fix", "jet_fix"},     {"left", "jet_left"},
+        {"right", "jet_right"}, {"mid", "jet_mid"},     {"len", "jet_len"},     {"ucase", "jet_ucase"},
+        {"lcase", "jet_lcase"}, {"trim", "trim"},       {"ltrim", "ltrim"},     {"rtrim", "rtrim"},
+    };
+    return names;
+}
+
+std::string Lowered(std::string_view s) {
+    std::string out(s);
+    for (auto& c : out) c = FoldCase(c);
+    return out;
+}
+
+bool IsIdentStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
+bool IsIdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+}  // namespace
+
+std::string TranslateJetSql(std::string_view sql) {
+    std::string out;
+    out.reserve(sql.size() + 16);
+    std::size_t i = 0, n = sql.size();
+    char previous = 0;  // last significant character written, to spot qualified names
+    while (i < n) {
+        char c = sql[i];
+        if (c == '\'') {  // string literal, '' inside
+            std::size_t j = i + 1;
+            while (j < n) {
+                if (sql[j] == '\'') {
+                    if (j + 1 < n && sql[j + 1] == '\'') {
+                        j += 2;
+                        continue;
+                    }
+                    ++j;
+                    break;
+                }
+                ++j;
+            }
+            out.append(sql.substr(i, j - i));
+            i = j;
+            previous = '\'';
+        } else if (c == '"') {  // Jet text in double quotes: "" inside stands for "
+            std::string text;
+            std::size_t j = i + 1;
+            while (j < n) {
+                if (sql[j] == '"') {
+                    if (j + 1 < n && sql[j + 1] == '"') {
+                        text += '"';
+                        j += 2;
+                        continue;
+                    }
+                    ++j;
+                    break;
+                }
+                text += sql[j++];
+            }
+            out += '\'';
+            for (char t : text) {
+                if (t == '\'') out += '\'';
+                out += t;
+            }
+            out += '\'';
+            i = j;
+            previous = '\'';
+        } else if (c == '[' || c == '`') {  // bracketed or quoted name
+            char close = c == '[' ? ']' : '`';
+            std::size_t j = sql.find(close, i + 1);
+            j = j == std::string_view::npos ? n : j + 1;
+            out.append(sql.substr(i, j - i));
+            i = j;
+            previous = close;
+        } else if (IsIdentStart(c)) {
+            std::size_t j = i;
+            while (j < n && IsIdentChar(sql[j])) ++j;
+            std::string_view word = sql.substr(i, j - i);
+            bool dollar = j < n && sql[j] == '$';
+            std::size_t after = dollar ? j + 1 : j;
+            std::size_t k = after;
+            while (k < n && std::isspace(static_cast<unsigned char>(sql[k]))) ++k;
+            bool call = k < n && sql[k] == '(';
+            bool qualified = previous == '.';
+            std::string lower = Lowered(word);
+            const auto& functions = JetFunctionNames();
+            auto fn = functions.find(lower);
+            if (call && !qualified && fn != functions.end()) {
+                out += fn->second;
+            } else if (!qualified && !call && lower == "distinctrow") {
+                out += "ALL";
+            } else if (!qualified && !call && (lower == "true" || lower == "yes")) {
+                out += "-1";
+            } else if (!qualified && !call && (lower == "false" || lower == "no")) {
+                out += "0";
+            } else {
+                out.append(word);
+                if (dollar && !call) out += '$';
+            }
+            i = after;
+            previous = 'a';
+        } else if (std::isdigit(static_cast<unsigned char>(c))) {  // a number, so "1e5" stays whole
+            std::size_t j = i;
+            while (j < n && (IsIdentChar(sql[j]) || sql[j] == '.')) ++j;
+            out.append(sql.substr(i, j - i));
+            i = j;
+            previous = '0';
+        } else {
+            out += c;
+            if (!std::isspace(static_cast<unsigned char>(c))) previous = c;
+            ++i;
+        }
+    }
+    return out;
+}
+
+// ---- The Jet functions ----
+
+namespace {
+
+Connection& ConnOf(sqlite3_context* ctx) { return *static_cast<Connection*>(sqlite3_user_data(ctx)); }
+
+void Fail(sqlite3_context* ctx, int number, const std::string& message) {
+    Connection& conn = ConnOf(ctx);
+    if (conn.functionError == 0) {
+        conn.functionError = number;
+        conn.functionMessage = message;
+    }
+    sqlite3_result_error(ctx, message.c_str(), -1);
+}
+
+std::string TextOf(sqlite3_value* v) {
+    switch (sqlite3_value_type(v)) {
+        case SQLITE_INTEGER: return std::to_string(sqlite3_value_int64(v));
+        case SQLITE_FLOAT: return GeneralNumberText(sqlite3_value_double(v));
+        default: {
+            const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+            return std::string(p ? p : "", static_cast<std::size_t>(sqlite3_value_bytes(v)));
+        }
+    }
+}
+
+// A numeric argument: Null gives false (the result is Null); a text must be a whole number.
+bool NumberArg(sqlite3_context* ctx, sqlite3_value* v, const char* fn, double& out, bool& failed) {
+    failed = false;
+    switch (sqlite3_value_type(v)) {
+        case SQLITE_NULL: return false;
+        case SQLITE_INTEGER: out = static_cast<double>(sqlite3_value_int64(v)); return true;
+        case SQLITE_FLOAT: out = sqlite3_value_double(v); return true;
+        default:
+            if (!ParseWholeNumber(TextOf(v), out)) {
+                Fail(ctx, err::TypeMismatch, std::string("Type mismatch in ") + fn + ": \"" + TextOf(v) + "\" is not a number.");
+                failed = true;
+            }
+            return !failed;
+    }
+}
+
+// A length or position argument: a whole number, never Null.
+bool CountArg(sqlite3_context* ctx, sqlite3_value* v, const char* fn, long long minimum, long long& out) {
+    if (sqlite3_value_type(v) == SQLITE_NULL) {
+        Fail(ctx, dberr::InvalidUseOfNull, std::string("Invalid use of Null in ") + fn + ".");
+        return false;
+    }
+    double d;
+    bool failed;
+    if (!NumberArg(ctx, v, fn, d, failed)) return false;
+    out = static_cast<long long>(std::nearbyint(d));
+    if (out < minimum) {
+        Fail(ctx, err::InvalidCall, std::string("Invalid procedure call or argument in ") + fn + ".");
+        return false;
+    }
+    return true;
+}
+
+// Byte offset of the character at index `chars` in UTF-8 text (the text's size when beyond).
+std::size_t ByteOffset(const std::string& s, long long chars) {
+    std::size_t i = 0;
+    for (long long k = 0; k < chars && i < s.size(); ++k) NextChar(s, i);
+    return i;
+}
+
+long long CharCount(const std::string& s) {
+    long long count = 0;
+    for (std::size_t i = 0; i < s.size(); ++count) NextChar(s, i);
+    return count;
+}
+
+void ResultText(sqlite3_context* ctx, const std::string& s) {
+    sqlite3_result_text(ctx, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+}
+
+void FnVal(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    switch (sqlite3_value_type(argv[0])) {
+        case SQLITE_NULL: sqlite3_result_null(ctx); return;
+        case SQLITE_INTEGER: sqlite3_result_int64(ctx, sqlite3_value_int64(argv[0])); return;
+        case SQLITE_FLOAT: sqlite3_result_double(ctx, sqlite3_value_double(argv[0])); return;
+        default: sqlite3_result_double(ctx, LeadingNumber(TextOf(argv[0])));
+    }
+}
+
+template <bool Single>
+void FnToReal(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    double d;
+    bool failed;
+    const char* fn = Single ? "CSng" : "CDbl";
+    if (!NumberArg(ctx, argv[0], fn, d, failed)) {
+        if (!failed) sqlite3_result_null(ctx);
+        return;
+    }
+    if (Single) {
+        if (std::fabs(d) > FLT_MAX) return Fail(ctx, err::Overflow, "Overflow in CSng.");
+        d = static_cast<double>(static_cast<float>(d));
+    }
+    sqlite3_result_double(ctx, d);
+}
+
+template <long long Low, long long High>
+void FnToWhole(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    double d;
+    bool failed;
+    const char* fn = High == 32767 ? "CInt" : "CLng";
+    if (!NumberArg(ctx, argv[0], fn, d, failed)) {
+        if (!failed) sqlite3_result_null(ctx);
+        return;
+    }
+    double r = std::nearbyint(d);  // halves to the even neighbour
+    if (!(r >= static_cast<double>(Low) && r <= static_cast<double>(High)))
+        return Fail(ctx, err::Overflow, std::string("Overflow in ") + fn + ".");
+    sqlite3_result_int64(ctx, static_cast<long long>(r));
+}
+
+template <bool Floor>
+void FnIntFix(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER) return sqlite3_result_int64(ctx, sqlite3_value_int64(argv[0]));
+    double d;
+    bool failed;
+    if (!NumberArg(ctx, argv[0], Floor ? "Int" : "Fix", d, failed)) {
+        if (!failed) sqlite3_result_null(ctx);
+        return;
+    }
+    sqlite3_result_double(ctx, Floor ? std::floor(d) : std::trunc(d));
+}
+
+void FnLeft(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    long long count;
+    if (!CountArg(ctx, argv[1], "Left", 0, count)) return;
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    std::string s = TextOf(argv[0]);
+    ResultText(ctx, s.substr(0, ByteOffset(s, count)));
+}
+
+void FnRight(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    long long count;
+    if (!CountArg(ctx, argv[1], "Right", 0, count)) return;
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    std::string s = TextOf(argv[0]);
+    long long total = CharCount(s);
+    ResultText(ctx, s.substr(ByteOffset(s, total > count ? total - count : 0)));
+}
+
+void FnMid(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    long long start, count = -1;
+    if (!CountArg(ctx, argv[1], "Mid", 1, start)) return;
+    if (argc == 3 && !CountArg(ctx, argv[2], "Mid", 0, count)) return;
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    std::string s = TextOf(argv[0]);
+    std::size_t from = ByteOffset(s, start - 1);
+    std::size_t to = count < 0 ? s.size() : from + ByteOffset(s.substr(from), count);
+    ResultText(ctx, s.substr(from, to - from));
+}
+
+void FnLen(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    sqlite3_result_int64(ctx, CharCount(TextOf(argv[0])));
+}
+
+template <bool ToUpper>
+void FnCase(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    std::string s = TextOf(argv[0]);
+    for (auto& c : s) {
+        if (ToUpper && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (!ToUpper && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    ResultText(ctx, s);
+}
+
+// "x LIKE y" calls like(y, x).
+void FnLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (argc != 2) return Fail(ctx, dberr::QueryError, "LIKE ... ESCAPE is not supported.");
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
+    try {
+        sqlite3_result_int(ctx, LikeMatch(TextOf(argv[0]), TextOf(argv[1])) ? 1 : 0);
+    } catch (const DbError& e) {
+        Fail(ctx, e.Number(), e.Description());
+    }
+}
+
+using ScalarFn = void (*)(sqlite3_context*, int, sqlite3_value**);
+
+struct FunctionDef {
+    const char* name;
+    int args;
+    ScalarFn fn;
+};
+
+const FunctionDef kFunctions[] = {
+    {"jet_val", 1, FnVal},
+    {"jet_csng", 1, FnToReal<true>},
+    {"jet_cdbl", 1, FnToReal<false>},
+    {"jet_cint", 1, FnToWhole<-32768, 32767>},
+    {"jet_clng", 1, FnToWhole<-2147483648LL, 2147483647LL>},
+    {"jet_int", 1, FnIntFix<true>},
+    {"jet_fix", 1, FnIntFix<false>},
+    {"jet_left", 2, FnLeft},
+    {"jet_right", 2, FnRight},
+    {"jet_mid", 2, FnMid},
+    {"jet_mid", 3, FnMid},
+    {"jet_len", 1, FnLen},
+    {"jet_ucase", 1, FnCase<true>},
+    {"jet_lcase", 1, FnCase<false>},
+    {"like", 2, FnLike},
+    {"like", 3, FnLike},
+};
+
+// Functions a selection may call besides the bridge's own.
+bool FunctionAllowed(std::string_view name) {
+    static const char* const kEngine[] = {"like",  "abs",    "upper", "lower", "length",  "substr", "trim",
+                                          "ltrim", "rtrim",  "round", "coalesce", "ifnull", "nullif", "min",
+                                          "max",   "count",  "sum",   "avg",   "total",   "instr",  "replace",
+                                          "typeof"};
+    for (const auto& f : kFunctions)
+        if (dbdetail::EqualsNoCase(name, f.name)) return true;
+    for (const char* f : kEngine)
+        if (dbdetail::EqualsNoCase(name, f)) return true;
+    return false;
+}
+
+struct AuthContext {
+    const std::vector<std::string>* readable;
+    std::string refusal;
+};
+
+std::string Describe(int action, const char* a1, const char* a2) {
+    auto s = [](const char* p) { return std::string(p ? p : "?"); };
+    switch (action) {
+        case SQLITE_READ: return "read table " + s(a1);
+        case SQLITE_FUNCTION: return "call the function " + s(a2);
+        case SQLITE_INSERT: return "add rows to " + s(a1);
+        case SQLITE_UPDATE: return "change rows of " + s(a1);
+        case SQLITE_DELETE: return "delete rows of " + s(a1);
+        case SQLITE_PRAGMA: return "run PRAGMA " + s(a1);
+        case SQLITE_ATTACH: return "attach another database";
+        case SQLITE_DETACH: return "detach a database";
+        case SQLITE_TRANSACTION:
+        case SQLITE_SAVEPOINT: return "control a transaction";
+        case SQLITE_RECURSIVE: return "run a recursive query";
+        default: return "change the database";
+    }
+}
+
+int Authorize(void* user, int action, const char* a1, const char* a2, const char*, const char*) {
+    auto* ctx = static_cast<AuthContext*>(user);
+    bool ok = false;
+    switch (action) {
+        case SQLITE_SELECT: ok = true; break;
+        case SQLITE_READ:
+            for (const auto& t : *ctx->readable)
+                if (a1 && dbdetail::EqualsNoCase(a1, t)) ok = true;
+            break;
+        case SQLITE_FUNCTION: ok = a2 && FunctionAllowed(a2); break;
+        default: break;
+    }
+    if (!ok && ctx->refusal.empty()) ctx->refusal = Describe(action, a1, a2);
+    return ok ? SQLITE_OK : SQLITE_DENY;
+}
+
+std::string TableList(const std::vector<std::string>& tables) {
+    std::string out;
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        if (i) out += i + 1 == tables.size() ? " and " : ", ";
+        out += tables[i];
+    }
+    return out.empty() ? "no table" : out;
+}
+
+}  // namespace
+
+namespace dbdetail {
+
+void RegisterJetFunctions(Connection& conn) {
+    for (const auto& f : kFunctions) {
+        int rc = sqlite3_create_function_v2(conn.Handle(), f.name, f.args, SQLITE_UTF8 | SQLITE_DETERMINISTIC, &conn,
+                                            f.fn, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) RaiseEngineError(conn, rc, "The query functions cannot be registered");
+    }
+}
+
+void PrepareBridgeQuery(Connection& conn, std::string_view jetSql, const std::vector<std::string>& readableTables,
+                        Statement& out) {
+    std::string sql = TranslateJetSql(jetSql);
+    AuthContext auth{&readableTables, {}};
+    sqlite3* db = conn.Handle();
+    const char* tail = nullptr;
+    sqlite3_set_authorizer(db, Authorize, &auth);
+    int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), out.out(), &tail);
+    sqlite3_set_authorizer(db, nullptr, nullptr);
+
+    if (!auth.refusal.empty() || (rc & 0xff) == SQLITE_AUTH)
+        throw DbError(dberr::QueryRefused, "The query is refused: it may only read " + TableList(readableTables) +
+                                               ", but it tries to " +
+                                               (auth.refusal.empty() ? std::string("do more") : auth.refusal) + ".");
+    if (rc != SQLITE_OK)
+        throw DbError(dberr::QueryError, std::string("There is an error in the query: ") + sqlite3_errmsg(db) + ".");
+    if (!out.get()) throw DbError(dberr::QueryError, "The query is empty.");
+    for (const char* t = tail; t && *t; ++t)
+        if (!std::isspace(static_cast<unsigned char>(*t)) && *t != ';')
+            throw DbError(dberr::ExtraStatement, "The query is refused: it holds more than one statement.");
+    if (!sqlite3_stmt_readonly(out.get()))
+        throw DbError(dberr::QueryRefused, "The query is refused: it may only read " + TableList(readableTables) + ".");
+    if (sqlite3_bind_parameter_count(out.get()) != 0)
+        throw DbError(dberr::QueryError, "There is an error in the query: it holds a parameter.");
+}
+
+}  // namespace dbdetail
+
+}  // namespace orv

@@ -1,0 +1,202 @@
+#pragma once
+// A record set: the rows of a table or of a SELECT held in memory, with a cursor over them.
+//
+// Table record sets (RecordsetType::Table) are opened on a table name and write through to the
+// database (AddNew/Edit/Update/Delete); dynasets (RecordsetType::Dynaset) are opened on a table
+// name or a SELECT text and are read-only. Clone() gives a second cursor over the same rows.
+// Record sets are moved, never copied: a copy would silently be a second cursor.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/db/FieldValue.h"
+
+namespace orv {
+
+namespace dbdetail {
+struct RowStore;
+struct FieldSet;
+}  // namespace dbdetail
+
+class Database;
+class DataControl;
+
+enum class RecordsetType { Table, Dynaset };
+enum class SeekOp { Equal, GreaterOrEqual, Greater, LessOrEqual, Less };
+enum class EditMode { None, Edit, AddNew };
+
+// A row's place in a record set. A bookmark is valid in the set that gave it and in its clones.
+class Bookmark {
+public:
+    Bookmark() = default;
+    bool IsValid() const { return m_store != nullptr; }
+    friend bool operator==(const Bookmark& a, const Bookmark& b) {
+        return a.m_store == b.m_store && a.m_row == b.m_row;
+    }
+
+private:
+    friend class Recordset;
+    const void* m_store = nullptr;
+    std::size_t m_row = 0;
+};
+
+// Read access to one row, handed to find predicates.
+class RowView {
+public:
+    RowView(const dbdetail::FieldSet* fields, const FieldValue* row) : m_fields(fields), m_row(row) {}
+    int FieldCount() const;
+    // The field at an ordinal (0-based); error 3265 outside the columns.
+    const FieldValue& operator[](int ordinal) const;
+    // The field of that name, without regard to case; error 3265 for an unknown name.
+    const FieldValue& Field(std::string_view name) const;
+    // The ordinal of a name, or -1.
+    int Ordinal(std::string_view name) const;
+    // Identifies the column list, so a predicate can keep a looked-up ordinal.
+    const void* Columns() const { return m_fields; }
+
+private:
+    const dbdetail::FieldSet* m_fields;
+    const FieldValue* m_row;
+};
+
+using RowPredicate = std::function<bool(const RowView&)>;
+
+// Ready-made find predicates. Null never matches.
+namespace find {
+// The field equals the value: numbers by value (a field holding a text that reads as a number
+// matches that number), texts without regard to case.
+RowPredicate FieldEquals(std::string field, FieldValue value);
+// The text of the field equals the text without regard to case.
+RowPredicate TextEqualsNoCase(std::string field, std::string text);
+// Both predicates hold.
+RowPredicate And(RowPredicate a, RowPredicate b);
+}  // namespace find
+
+class Recordset {
+public:
+    Recordset();
+    Recordset(Recordset&& other) noexcept;
+    Recordset& operator=(Recordset&& other) noexcept;
+    Recordset(const Recordset&) = delete;
+    Recordset& operator=(const Recordset&) = delete;
+    ~Recordset();
+
+    bool IsOpen() const { return m_store != nullptr; }
+    void Close();
+    RecordsetType Type() const { return m_type; }
+    // The table name or SELECT text the set was opened on.
+    const std::string& Source() const { return m_source; }
+    // True for a table record set on a database opened for writing.
+    bool Updatable() const;
+
+    // Columns.
+    int FieldCount() const;
+    const std::string& FieldName(int ordinal) const;
+    int FieldOrdinal(std::string_view name) const;  // -1 when there is no such field
+
+    // Fields of the current row (of the edit buffer during AddNew/Edit). Error 3021 with no
+    // current row, 3167 on a deleted row, 3265 for an unknown name or ordinal. The reference
+    // stays valid until the set's rows change.
+    const FieldValue& Field(std::string_view name) const;
+    const FieldValue& Field(int ordinal) const;
+    RowView CurrentRow() const;
+    // A field of the row at a position (0 to RecordCount() - 1) without moving the cursor.
+    const FieldValue& ValueAt(long position, int ordinal) const;
+
+    // Cursor. BOF and EOF are both true on an empty set.
+    bool IsBOF() const;
+    bool IsEOF() const;
+    // Every row is held, so the count is exact at once (deleted rows not counted).
+    long RecordCount() const;
+    // 0-based position of the current row, -1 when there is none.
+    long AbsolutePosition() const;
+    void SetAbsolutePosition(long position);  // error 3021 outside 0 .. RecordCount() - 1
+    // MoveFirst/MoveLast fail with 3021 on an empty set; MoveNext at EOF and MovePrevious at
+    // BOF fail with 3021. MoveNext from the last row gives EOF, MovePrevious from the first BOF.
+    void MoveFirst();
+    void MoveLast();
+    void MoveNext();
+    void MovePrevious();
+
+    Bookmark GetBookmark() const;       // error 3021 with no current row
+    void SetBookmark(const Bookmark&);  // error 3159 for a bookmark of another set
+    Bookmark LastModified() const;      // the row last added or edited through this set
+
+    // A second cursor over the same rows in the same order, standing on the first row.
+    Recordset Clone() const;
+
+    // Finds move to the matching row; with no match the cursor stays and NoMatch() is true.
+    // FindFirst/FindLast search the whole set; FindNext/FindPrevious start after/before the
+    // current row.
+    bool FindFirst(const RowPredicate& match);
+    bool FindLast(const RowPredicate& match);
+    bool FindNext(const RowPredicate& match);
+    bool FindPrevious(const RowPredicate& match);
+    bool NoMatch() const { return m_noMatch; }
+
+    // Table record sets: the index for Seek, by its name in the database (e.g. "IDIndex").
+    // Only single-column indexes are supported. The row order does not change.
+    void SetIndex(const std::string& indexName);
+    const std::string& Index() const { return m_index; }
+    // Seeks the first row (in key order) meeting op against key: Equal, GreaterOrEqual and
+    // Greater search upwards from the lowest key, LessOrEqual and Less downwards from the
+    // highest. Texts compare without regard to case. No match leaves the cursor.
+    bool Seek(SeekOp op, const FieldValue& key);
+
+    // Table record sets only (error 3251 otherwise, 3027 on a read-only database).
+    // AddNew starts an empty row (every field Null); Edit copies the current row. SetField
+    // writes the edit buffer; Update stores it (INSERT or UPDATE) and leaves the cursor where
+    // it was, LastModified() naming the stored row; a row the table refuses raises 3022
+    // (duplicate), 3314 (Null in a required column) or 3421 (a value the column's type refuses)
+    // and the edit stays pending. A move or CancelUpdate drops a pending edit.
+    void AddNew();
+    void Edit();
+    void SetField(std::string_view name, FieldValue value);
+    void SetField(int ordinal, FieldValue value);
+    void Update();
+    void CancelUpdate();
+    EditMode GetEditMode() const { return m_editMode; }
+    // Deletes the current row; the cursor stays on the deleted row until it moves.
+    void Delete();
+
+private:
+    friend class Database;
+    friend class DataControl;
+
+    Recordset(std::shared_ptr<dbdetail::RowStore> store, RecordsetType type, std::string source);
+
+    enum class Place : std::uint8_t { BeforeFirst, OnRow, AfterLast };
+
+    const dbdetail::RowStore& Store() const;
+    dbdetail::RowStore& Store();
+    bool OnLiveRow() const;
+    const FieldValue* CurrentValues() const;
+    void RequireUpdatable(const char* what) const;
+    int ResolveOrdinal(std::string_view name) const;
+    void SetFieldAt(int ordinal, FieldValue value);
+    void Land(std::size_t row);  // stands on a row and tells the observer
+    void DropEdit();
+    std::size_t PositionToRow(long position) const;
+    long NextLive(long from, int step) const;  // next live row index from `from` going by step, or -1
+    std::size_t LiveEnd() const;
+
+    std::shared_ptr<dbdetail::RowStore> m_store;
+    RecordsetType m_type = RecordsetType::Dynaset;
+    std::string m_source;
+    Place m_place = Place::BeforeFirst;
+    std::size_t m_row = 0;
+    bool m_noMatch = false;
+    std::string m_index;
+    int m_indexOrdinal = -1;
+    EditMode m_editMode = EditMode::None;
+    std::vector<FieldValue> m_buffer;
+    std::vector<bool> m_dirty;
+    bool m_hasLastModified = false;
+    std::size_t m_lastModified = 0;
+    std::function<void()> m_onMove;  // set by the DataControl holding this set
+};
+
+}  // namespace orv

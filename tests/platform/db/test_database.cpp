@@ -1,0 +1,218 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+
+#include "platform/db/Database.h"
+#include "tests/platform/db/DbTestSupport.h"
+
+namespace orv {
+namespace {
+
+using test::kPassword;
+using test::TempDir;
+
+// Runs f and returns the database error it raised.
+DbError Raised(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const DbError& e) {
+        return e;
+    }
+    return DbError(0, "no error");
+}
+
+// The other process: this test program started again with only the test below registered.
+constexpr int kChildSawFileInUse = 42;
+constexpr int kChildOpened = 43;
+constexpr int kChildOtherError = 44;
+
+class OpenFromChild : public ::testing::Test {
+public:
+    OpenFromChild(std::string path, bool readOnly) : m_path(std::move(path)), m_readOnly(readOnly) {}
+    void TestBody() override {
+        int code = kChildOpened;
+        try {
+            Database::Open(m_path, true, m_readOnly, kPassword);
+        } catch (const DbError& e) {
+            code = e.Number() == dberr::FileInUse ? kChildSawFileInUse : kChildOtherError;
+        } catch (...) {
+            code = kChildOtherError;
+        }
+        _exit(code);
+    }
+
+private:
+    std::string m_path;
+    bool m_readOnly;
+};
+
+const bool kChildRegistered = [] {
+    const char* path = std::getenv("ORVANE_TEST_OPEN_CHILD");
+    if (!path) return false;
+    bool readOnly = std::getenv("ORVANE_TEST_OPEN_CHILD_RO") != nullptr;
+    std::string file = path;
+    ::testing::RegisterTest("OpenFromChild", "Open", nullptr, nullptr, __FILE__, __LINE__,
+                            [=]() -> ::testing::Test* { return new OpenFromChild(file, readOnly); });
+    return true;
+}();
+
+int RunOpenInAnotherProcess(const std::string& path, bool readOnly) {
+    pid_t child = fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        ::setenv("ORVANE_TEST_OPEN_CHILD", path.c_str(), 1);
+        if (readOnly) ::setenv("ORVANE_TEST_OPEN_CHILD_RO", "1", 1);
+        else ::unsetenv("ORVANE_TEST_OPEN_CHILD_RO");
+        ::execl("/proc/self/exe", "test_db", "--gtest_filter=OpenFromChild.Open", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+TEST(DatabaseOpen, FailuresNameTheFileAndNeverThePassword) {
+    TempDir dir;
+    test::MakeDatabase(dir.File("good.mdb"), "CREATE TABLE t (a INTEGER);").Close();
+    {  // an unencrypted database
+        Database plain = Database::Create(dir.File("plain.mdb"), "");
+        plain.Execute("CREATE TABLE t (a INTEGER);");
+    }
+    std::ofstream(dir.File("text.mdb")) << "this is no database at all, just some text\n";
+    std::ofstream(dir.File("empty.mdb")).close();
+    std::filesystem::create_directory(dir.File("folder.mdb"));
+
+    struct Case {
+        const char* file;
+        std::string password;
+        int number;
+        const char* words;
+    } cases[] = {
+        {"missing.mdb", kPassword, dberr::FileNotFound, "was not found"},
+        {"good.mdb", "not-the-password", dberr::WrongPassword, "wrong password or not a catalogue file"},
+        {"plain.mdb", kPassword, dberr::WrongPassword, "wrong password or not a catalogue file"},
+        {"text.mdb", kPassword, dberr::WrongPassword, "wrong password or not a catalogue file"},
+        {"empty.mdb", kPassword, dberr::WrongPassword, "wrong password or not a catalogue file"},
+        {"folder.mdb", kPassword, dberr::EngineError, "is not a file"},
+    };
+    for (const auto& c : cases) {
+        std::string path = dir.File(c.file);
+        DbError e = Raised([&] { Database::Open(path, true, false, c.password); });
+        EXPECT_EQ(e.Number(), c.number) << c.file;
+        std::string message = e.Description();
+        EXPECT_NE(message.find(path), std::string::npos) << message;
+        EXPECT_NE(message.find(c.words), std::string::npos) << message;
+        EXPECT_EQ(message.find(c.password), std::string::npos) << message;
+    }
+    // The right password opens the good file, read-write and read-only.
+    EXPECT_NO_THROW(Database::Open(dir.File("good.mdb"), true, false, kPassword));
+    EXPECT_NO_THROW(Database::Open(dir.File("good.mdb"), true, true, kPassword));
+}
+
+TEST(DatabaseOpen, ExclusiveReadWriteRefusesEveryOtherConnection) {
+    TempDir dir;
+    std::string path = dir.File("cat.mdb");
+    test::MakeDatabase(path, "CREATE TABLE t (a INTEGER); INSERT INTO t VALUES (1);").Close();
+
+    Database holder = Database::Open(path, true, false, kPassword);
+    for (bool readOnly : {false, true}) {
+        DbError e = Raised([&] { Database::Open(path, true, readOnly, kPassword); });
+        EXPECT_EQ(e.Number(), dberr::FileInUse);
+        EXPECT_NE(e.Description().find("in use by another program"), std::string::npos);
+        EXPECT_NE(e.Description().find(path), std::string::npos);
+        // Even a non-exclusive reader is refused.
+        EXPECT_EQ(Raised([&] { Database::Open(path, false, readOnly, kPassword); }).Number(), dberr::FileInUse);
+    }
+    // A wrong password does not get past the lock either: the holder is reported first.
+    EXPECT_EQ(Raised([&] { Database::Open(path, true, true, "other"); }).Number(), dberr::FileInUse);
+
+    // Another program (as the companion tool would be) is refused too: a fresh process runs
+    // the open (a forked copy would share this process's lock table).
+    EXPECT_EQ(RunOpenInAnotherProcess(path, true), kChildSawFileInUse);
+    EXPECT_EQ(RunOpenInAnotherProcess(path, false), kChildSawFileInUse);
+
+    // The holder still works, and the file is free once it closes.
+    holder.Execute("INSERT INTO t VALUES (2);");
+    EXPECT_EQ(holder.OpenRecordset("t").RecordCount(), 2);
+    holder.Close();
+    Database next = Database::Open(path, true, false, kPassword);
+    EXPECT_EQ(next.OpenRecordset("t").RecordCount(), 2);
+}
+
+TEST(DatabaseOpen, ExclusiveReadOnlySharesWithReadersButRefusesWriters) {
+    TempDir dir;
+    std::string path = dir.File("old.mdb");
+    test::MakeDatabase(path, "CREATE TABLE t (a INTEGER); INSERT INTO t VALUES (1);").Close();
+
+    Database reader = Database::Open(path, true, true, kPassword);
+    EXPECT_EQ(Raised([&] { Database::Open(path, true, false, kPassword); }).Number(), dberr::FileInUse);
+    Database second = Database::Open(path, true, true, kPassword);
+    EXPECT_EQ(second.OpenRecordset("t").RecordCount(), 1);
+    EXPECT_EQ(RunOpenInAnotherProcess(path, false), kChildSawFileInUse);
+    EXPECT_EQ(RunOpenInAnotherProcess(path, true), kChildOpened);
+}
+
+TEST(Database, ReadOnlyRefusesWrites) {
+    TempDir dir;
+    std::string path = dir.File("cat.mdb");
+    test::MakeDatabase(path, test::kGlassSchema).Close();
+    Database db = Database::Open(path, true, true, kPassword);
+    EXPECT_TRUE(db.IsReadOnly());
+    EXPECT_EQ(Raised([&] { db.Execute("DELETE FROM GlassData;"); }).Number(), dberr::ReadOnly);
+    Recordset table = db.OpenRecordset("GlassData", RecordsetType::Table);
+    EXPECT_FALSE(table.Updatable());
+    EXPECT_EQ(Raised([&] { table.AddNew(); }).Number(), dberr::ReadOnly);
+    EXPECT_EQ(Raised([&] { table.Delete(); }).Number(), dberr::ReadOnly);
+    EXPECT_EQ(db.OpenRecordset("GlassData").RecordCount(), 6);
+}
+
+TEST(Database, ExecuteWithParameters) {
+    TempDir dir;
+    Database db = test::MakeDatabase(dir.File("cat.mdb"), test::kGlassSchema);
+    db.Execute("DELETE FROM GlassData WHERE GlassName = ? AND Source = ?", {FieldValue("o'hare 1"), FieldValue("QUILLMARSH")});
+    EXPECT_EQ(db.OpenRecordset("GlassData").RecordCount(), 5);
+    EXPECT_EQ(Raised([&] { db.Execute("DELETE FROM GlassData WHERE GlassID = ?; DELETE FROM GlassData", {FieldValue(3)}); })
+                  .Number(),
+              dberr::ExtraStatement);
+    EXPECT_EQ(db.OpenRecordset("GlassData").RecordCount(), 5);
+    EXPECT_EQ(Raised([&] { db.Execute("DELETE FROM GlassData WHERE GlassID = ?", {}); }).Number(), dberr::EngineError);
+}
+
+TEST(Database, TransactionsCommitAndRollBack) {
+    TempDir dir;
+    std::string path = dir.File("cat.mdb");
+    {
+        Database db = test::MakeDatabase(path, test::kGlassSchema);
+        EXPECT_EQ(Raised([&] { db.CommitTrans(); }).Number(), dberr::NoTransaction);
+        EXPECT_EQ(Raised([&] { db.Rollback(); }).Number(), dberr::NoTransaction);
+
+        db.BeginTrans();
+        EXPECT_TRUE(db.InTransaction());
+        db.Execute("DELETE FROM GlassData WHERE GlassID = 3");
+        db.Rollback();
+        EXPECT_FALSE(db.InTransaction());
+        EXPECT_EQ(db.OpenRecordset("GlassData").RecordCount(), 6);
+
+        db.BeginTrans();
+        db.Execute("DELETE FROM GlassData WHERE GlassID = 3");
+        db.CommitTrans();
+    }
+    Database reopened = Database::Open(path, true, true, kPassword);
+    EXPECT_EQ(reopened.OpenRecordset("GlassData").RecordCount(), 5);
+}
+
+TEST(Database, CreateRefusesAnExistingFile) {
+    TempDir dir;
+    std::string path = dir.File("cat.mdb");
+    test::MakeDatabase(path, "CREATE TABLE t (a);").Close();
+    EXPECT_EQ(Raised([&] { Database::Create(path, kPassword); }).Number(), dberr::EngineError);
+    EXPECT_NO_THROW(Database::Open(path, true, false, kPassword).OpenRecordset("t"));
+}
+
+}  // namespace
+}  // namespace orv
