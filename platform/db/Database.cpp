@@ -107,9 +107,7 @@ std::shared_ptr<RowStore> ReadRows(Connection& conn, sqlite3_stmt* stmt, int ski
             if (conn.functionError != 0) throw DbError(conn.functionError, conn.functionMessage);
             RaiseEngineError(conn, rc, "The rows cannot be read");
         }
-        std::size_t at = store->values.size();
-        store->values.resize(at + store->ncol);
-        ReadRowValues(stmt, skipColumns, ncol, store->values.data() + at);
+        ReadRowValues(stmt, skipColumns, ncol, store->AppendRow());
         if (skipColumns > 0) store->rowids.push_back(sqlite3_column_int64(stmt, 0));
         ++store->rowCount;
     }

@@ -92,7 +92,10 @@ struct Connection {
 struct RowStore : std::enable_shared_from_this<RowStore> {
     std::shared_ptr<const FieldSet> fields;
     std::size_t ncol = 0;
-    std::vector<FieldValue> values;     // row-major, ncol values a row
+    // Rows in blocks of kBlockRows, so that adding rows never moves the ones already held (and
+    // references to their values stay valid).
+    static constexpr std::size_t kBlockShift = 8, kBlockRows = std::size_t(1) << kBlockShift;
+    std::vector<std::unique_ptr<FieldValue[]>> blocks;
     std::vector<std::int64_t> rowids;   // table record sets: the row's rowid
     std::vector<bool> deleted;          // empty until the first deletion
     std::size_t rowCount = 0;           // rows ever held, deleted ones included
@@ -112,8 +115,16 @@ struct RowStore : std::enable_shared_from_this<RowStore> {
     };
     std::unordered_map<int, SeekOrder> seekOrders;
 
-    const FieldValue* Row(std::size_t r) const { return values.data() + r * ncol; }
-    FieldValue* Row(std::size_t r) { return values.data() + r * ncol; }
+    const FieldValue* Row(std::size_t r) const {
+        return blocks[r >> kBlockShift].get() + (r & (kBlockRows - 1)) * ncol;
+    }
+    FieldValue* Row(std::size_t r) { return blocks[r >> kBlockShift].get() + (r & (kBlockRows - 1)) * ncol; }
+    // Makes room for one more row (all Null) and returns it; the caller counts it.
+    FieldValue* AppendRow() {
+        if ((rowCount >> kBlockShift) >= blocks.size())
+            blocks.emplace_back(new FieldValue[kBlockRows * (ncol ? ncol : 1)]);
+        return Row(rowCount);
+    }
     bool IsDeleted(std::size_t r) const { return deletedCount != 0 && r < deleted.size() && deleted[r]; }
     void MarkDeleted(std::size_t r, bool on) {
         if (deleted.size() < rowCount) deleted.resize(rowCount, false);

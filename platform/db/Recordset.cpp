@@ -557,8 +557,7 @@ void Recordset::Update() {
     std::size_t row;
     if (m_editMode == EditMode::AddNew) {
         row = store.rowCount;
-        store.values.insert(store.values.end(), std::make_move_iterator(stored.begin()),
-                            std::make_move_iterator(stored.end()));
+        std::move(stored.begin(), stored.end(), store.AppendRow());
         store.rowids.push_back(rowid);
         if (!store.deleted.empty()) store.deleted.push_back(false);
         ++store.rowCount;

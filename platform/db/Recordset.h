@@ -98,8 +98,9 @@ public:
     int FieldOrdinal(std::string_view name) const;  // -1 when there is no such field
 
     // Fields of the current row (of the edit buffer during AddNew/Edit). Error 3021 with no
-    // current row, 3167 on a deleted row, 3265 for an unknown name or ordinal. The reference
-    // stays valid until the set's rows change.
+    // current row, 3167 on a deleted row, 3265 for an unknown name or ordinal. A reference to a
+    // row's value stays valid while the rows are held, until that row is edited (an edit-buffer
+    // value: until the edit ends).
     const FieldValue& Field(std::string_view name) const;
     const FieldValue& Field(int ordinal) const;
     RowView CurrentRow() const;

@@ -1,0 +1,131 @@
+#include "platform/settings/AppPath.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/runtime/RuntimeError.h"
+
+namespace orv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kPathFileAccessError = 75;
+
+[[noreturn]] void Fail(const std::string& what, const fs::path& path, const std::string& detail = {}) {
+    std::string message = what + " \"" + path.string() + "\"";
+    if (!detail.empty()) message += ": " + detail;
+    throw RuntimeError(kPathFileAccessError, message + ".");
+}
+
+std::string Env(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string WithSlash(std::string path) {
+    if (path.empty() || path.back() != '/') path += '/';
+    return path;
+}
+
+std::string HomeFolder() {
+    std::string home = Env("HOME");
+    if (!home.empty()) return home;
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
+    return "/tmp";
+}
+
+// Copies the file when the target does not exist; returns whether it did.
+bool CopyMissingFile(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(to, ec))) return false;
+    fs::copy_file(from, to, fs::copy_options::none, ec);
+    if (ec) Fail("Cannot copy to", to, ec.message());
+    fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
+    return true;
+}
+
+bool CreateMissingFolder(const fs::path& folder) {
+    std::error_code ec;
+    if (fs::is_directory(folder, ec)) return false;
+    fs::create_directories(folder, ec);
+    if (ec) Fail("Cannot create the folder", folder, ec.message());
+    return true;
+}
+
+void WriteKeyFile(const fs::path& keyFile, const fs::path& target, std::vector<std::string>& created) {
+    std::error_code ec;
+    if (keyFile.empty() || !fs::is_regular_file(keyFile, ec) || fs::exists(fs::symlink_status(target, ec))) return;
+    std::ifstream in(keyFile, std::ios::binary);
+    std::string line;
+    std::getline(in, line);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty()) return;
+    line += '\n';
+    int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0) Fail("Cannot create the key file", target);
+    bool ok = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 &&
+              ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+    ok = ::close(fd) == 0 && ok;
+    if (!ok) {
+        fs::remove(target, ec);
+        Fail("Cannot write the key file", target);
+    }
+    created.push_back(target.string());
+}
+
+}  // namespace
+
+std::string AppPath() {
+    std::string home = Env("ORVANE_HOME");
+    if (!home.empty()) return WithSlash(home);
+    std::string data = Env("XDG_DATA_HOME");
+    if (data.empty() || data.front() != '/') data = WithSlash(HomeFolder()) + ".local/share";
+    return WithSlash(data) + "OrvaneTD/";
+}
+
+const std::vector<std::string>& SeedEntries() {
+    static const std::vector<std::string> entries{"CalyxExA.mdb", "Orvel.INI", "UserData", "Help"};
+    return entries;
+}
+
+std::vector<std::string> SeedAppPath(const std::string& appPath, const std::string& sourceFolder,
+                                     const std::string& keyFile) {
+    std::vector<std::string> created;
+    const fs::path target(appPath);
+    const fs::path source(sourceFolder);
+    if (CreateMissingFolder(target)) created.push_back(target.string());
+
+    std::error_code ec;
+    for (const auto& name : SeedEntries()) {
+        const fs::path from = source / name;
+        const fs::path to = target / name;
+        if (fs::is_regular_file(from, ec)) {
+            if (CopyMissingFile(from, to)) created.push_back(to.string());
+        } else if (fs::is_directory(from, ec)) {
+            if (CreateMissingFolder(to)) created.push_back(to.string());
+            fs::recursive_directory_iterator it(from, ec), end;
+            if (ec) Fail("Cannot read the folder", from, ec.message());
+            for (; it != end; it.increment(ec)) {
+                if (ec) Fail("Cannot read the folder", from, ec.message());
+                const fs::path dest = to / fs::relative(it->path(), from);
+                if (it->is_directory()) {
+                    if (CreateMissingFolder(dest)) created.push_back(dest.string());
+                } else if (it->is_regular_file()) {
+                    if (CopyMissingFile(it->path(), dest)) created.push_back(dest.string());
+                }
+            }
+        }
+    }
+    WriteKeyFile(keyFile, target / kCatalogueKeyFileName, created);
+    return created;
+}
+
+}  // namespace orv
