@@ -1,16 +1,15 @@
-// Opening a catalogue and reading every row of GlassData, at 3,000 and 30,000 glasses.
-// The catalogue is a stand-in made here: a GlassData table of 100 columns of the catalogue's
-// mix (whole numbers, doubles, short and long texts, about one value in ten Null), filled with
-// generated rows, encrypted like the shipped file.
+// Opening a catalogue and reading every row of GlassData, at 3,000 and 30,000 glasses, on the
+// synthetic catalogues of the catalogue builder (the full GlassData layout, Null where maker data
+// has gaps), encrypted like the shipped file.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <filesystem>
 #include <map>
-#include <random>
 #include <string>
 
+#include "data/CatalogueBuilder.h"
 #include "platform/db/Database.h"
 
 namespace {
@@ -21,16 +20,6 @@ using orv::Recordset;
 using orv::RecordsetType;
 
 const std::string kPassword = "bench-only-password";
-constexpr int kTextColumns = 14, kLongTextColumns = 7, kIntegerColumns = 6, kRealColumns = 73;
-
-std::string ColumnList() {
-    std::string cols = "GlassID INTEGER NOT NULL, GlassName TEXT COLLATE NOCASE";
-    for (int i = 0; i < kTextColumns; ++i) cols += ", Txt" + std::to_string(i) + " TEXT COLLATE NOCASE";
-    for (int i = 0; i < kLongTextColumns; ++i) cols += ", Long" + std::to_string(i) + " TEXT COLLATE NOCASE";
-    for (int i = 0; i < kIntegerColumns; ++i) cols += ", Int" + std::to_string(i) + " INTEGER";
-    for (int i = 0; i < kRealColumns; ++i) cols += ", Real" + std::to_string(i) + " REAL";
-    return cols;
-}
 
 // The files made for this run, removed at its end.
 struct BenchFiles {
@@ -40,41 +29,16 @@ struct BenchFiles {
     }
 };
 
-// Builds (once per size and run) a catalogue of n rows and returns its path.
+// Builds (once per size and run) a synthetic catalogue of n glasses and returns its path.
 const std::string& Catalogue(int n) {
     static BenchFiles bench;
-    auto& files = bench.paths;
-    auto it = files.find(n);
-    if (it != files.end()) return it->second;
+    auto it = bench.paths.find(n);
+    if (it != bench.paths.end()) return it->second;
     std::string path = (std::filesystem::temp_directory_path() /
                         ("orvane-bench-" + std::to_string(::getpid()) + "-" + std::to_string(n) + ".mdb"))
                            .string();
-    std::filesystem::remove(path);
-    Database db = Database::Create(path, kPassword);
-    db.Execute("CREATE TABLE GlassData (" + ColumnList() + "); CREATE UNIQUE INDEX IDIndex ON GlassData (GlassID);");
-    int total = 2 + kTextColumns + kLongTextColumns + kIntegerColumns + kRealColumns;
-    std::string insert = "INSERT INTO GlassData VALUES (?";
-    for (int i = 1; i < total; ++i) insert += ",?";
-    insert += ")";
-    std::mt19937 rng(7);
-    std::uniform_real_distribution<double> real(0.0, 2.0);
-    std::uniform_int_distribution<int> tenth(0, 9);
-    db.BeginTrans();
-    std::vector<FieldValue> row;
-    for (int id = 1; id <= n; ++id) {
-        row.clear();
-        row.emplace_back(id);
-        row.emplace_back("N-GLASS" + std::to_string(id));
-        for (int i = 0; i < kTextColumns; ++i) row.emplace_back(tenth(rng) ? FieldValue(std::to_string(i) + "." + std::to_string(id % 7)) : FieldValue());
-        for (int i = 0; i < kLongTextColumns; ++i)
-            row.emplace_back(tenth(rng) ? FieldValue("temperature row " + std::to_string(id) + " -2.1 0.9 1.4 0.7") : FieldValue());
-        for (int i = 0; i < kIntegerColumns; ++i) row.emplace_back(tenth(rng) ? FieldValue(-(id % 2)) : FieldValue());
-        for (int i = 0; i < kRealColumns; ++i) row.emplace_back(tenth(rng) ? FieldValue(real(rng)) : FieldValue());
-        db.Execute(insert, row);
-    }
-    db.CommitTrans();
-    db.Close();
-    return files.emplace(n, path).first->second;
+    orv::BuildSyntheticCatalogue(path, kPassword, n, 11);
+    return bench.paths.emplace(n, path).first->second;
 }
 
 // Touches every field of every row, so nothing is skipped.

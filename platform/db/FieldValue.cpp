@@ -1,12 +1,12 @@
 #include "platform/db/FieldValue.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <new>
 
 #include "platform/db/DbError.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/NumberParse.h"
 
 namespace orv {
 
@@ -84,11 +84,7 @@ double FieldValue::ToDouble() const {
     switch (GetKind()) {
         case Kind::Integer: return static_cast<double>(RawInteger());
         case Kind::Double: return RawDouble();
-        case Kind::Text: {
-            double d = 0;
-            if (!ParseWholeNumber(TextView(), d)) RuntimeError::Raise(err::TypeMismatch);
-            return d;
-        }
+        case Kind::Text: return CDbl(TextView());
         default: throw DbError(dberr::InvalidUseOfNull, "Invalid use of Null");
     }
 }
@@ -104,7 +100,7 @@ std::int64_t FieldValue::ToInteger() const {
 std::string FieldValue::ToText() const {
     switch (GetKind()) {
         case Kind::Integer: return std::to_string(RawInteger());
-        case Kind::Double: return GeneralNumberText(RawDouble());
+        case Kind::Double: return CStr(RawDouble());
         case Kind::Text: return std::string(TextView());
         default: throw DbError(dberr::InvalidUseOfNull, "Invalid use of Null");
     }
@@ -119,64 +115,6 @@ bool operator==(const FieldValue& a, const FieldValue& b) noexcept {
     double da = ka == K::Integer ? static_cast<double>(a.RawInteger()) : a.RawDouble();
     double db = kb == K::Integer ? static_cast<double>(b.RawInteger()) : b.RawDouble();
     return da == db;
-}
-
-namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-// Length of the number at the start of s (sign, digits, ".", digits, exponent); 0 when none.
-std::size_t NumberPrefix(std::string_view s) {
-    std::size_t i = 0, n = s.size();
-    if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
-    std::size_t digits = 0;
-    while (i < n && s[i] >= '0' && s[i] <= '9') ++i, ++digits;
-    if (i < n && s[i] == '.') {
-        ++i;
-        while (i < n && s[i] >= '0' && s[i] <= '9') ++i, ++digits;
-    }
-    if (digits == 0) return 0;
-    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
-        std::size_t j = i + 1;
-        if (j < n && (s[j] == '+' || s[j] == '-')) ++j;
-        std::size_t expDigits = 0;
-        while (j < n && s[j] >= '0' && s[j] <= '9') ++j, ++expDigits;
-        if (expDigits > 0) i = j;
-    }
-    return i;
-}
-
-double ParsePrefix(std::string_view s, std::size_t len) {
-    std::string copy(s.substr(0, len));
-    return std::strtod(copy.c_str(), nullptr);
-}
-
-}  // namespace
-
-double LeadingNumber(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && IsBlank(text[i])) ++i;
-    text.remove_prefix(i);
-    std::size_t len = NumberPrefix(text);
-    return len == 0 ? 0.0 : ParsePrefix(text, len);
-}
-
-bool ParseWholeNumber(std::string_view text, double& out) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    std::size_t len = NumberPrefix(text);
-    if (len == 0 || len != text.size()) return false;
-    out = ParsePrefix(text, len);
-    return std::isfinite(out);
-}
-
-std::string GeneralNumberText(double value) {
-    if (value == 0.0) return "0";
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15G", value);
-    return buf;
 }
 
 }  // namespace orv

@@ -70,12 +70,12 @@ public:
     std::string_view TextView() const noexcept;
 
     // Conversions. Null raises run-time error 94 (invalid use of Null). A text converts to a
-    // number only when the whole text (blanks around it allowed) is a number with "." as the
-    // decimal point; any other text raises error 13 (type mismatch).
+    // number as CDbl reads it (the whole text, "." as the decimal point); any other text raises
+    // error 13 (type mismatch).
     double ToDouble() const;
     // A double rounds to the nearest whole number, halves to the even neighbour.
     std::int64_t ToInteger() const;
-    // Whole numbers in decimal; doubles in their general form with up to 15 significant digits.
+    // Whole numbers in decimal; doubles as CStr writes them (up to 15 significant digits, ".").
     std::string ToText() const;
     // Yes/no reading: any non-zero number is true.
     bool ToYesNo() const { return ToDouble() != 0.0; }
@@ -113,15 +113,5 @@ private:
 };
 
 static_assert(sizeof(FieldValue) == 16, "FieldValue must stay compact");
-
-// The leading number of a text: blanks skipped, an optional sign, digits with "." as the decimal
-// point and an optional exponent; 0 when the text begins with no number ("12mm" gives 12).
-double LeadingNumber(std::string_view text);
-
-// Parses the whole text (blanks around it allowed) as a number with "." as the decimal point.
-bool ParseWholeNumber(std::string_view text, double& out);
-
-// The general text of a double: up to 15 significant digits, no trailing zeros.
-std::string GeneralNumberText(double value);
 
 }  // namespace orv

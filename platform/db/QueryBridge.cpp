@@ -1,13 +1,14 @@
 #include "platform/db/QueryBridge.h"
 
 #include <cctype>
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/db/DbInternal.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/NumberParse.h"
 
 namespace orv {
 
@@ -277,7 +278,7 @@ void Fail(sqlite3_context* ctx, int number, const std::string& message) {
 std::string TextOf(sqlite3_value* v) {
     switch (sqlite3_value_type(v)) {
         case SQLITE_INTEGER: return std::to_string(sqlite3_value_int64(v));
-        case SQLITE_FLOAT: return GeneralNumberText(sqlite3_value_double(v));
+        case SQLITE_FLOAT: return CStr(sqlite3_value_double(v));
         default: {
             const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
             return std::string(p ? p : "", static_cast<std::size_t>(sqlite3_value_bytes(v)));
@@ -285,7 +286,20 @@ std::string TextOf(sqlite3_value* v) {
     }
 }
 
-// A numeric argument: Null gives false (the result is Null); a text must be a whole number.
+// Runs a conversion of the run-time library; its error (type mismatch, overflow) fails the query.
+template <typename F>
+bool Guarded(sqlite3_context* ctx, const char* fn, F&& convert) {
+    try {
+        convert();
+        return true;
+    } catch (const RuntimeError& e) {
+        Fail(ctx, e.Number(), e.Description() + " in " + fn + ".");
+        return false;
+    }
+}
+
+// A numeric argument: Null gives false (the result is Null); a text must be a number as CDbl
+// reads it, else the query fails (failed is then true).
 bool NumberArg(sqlite3_context* ctx, sqlite3_value* v, const char* fn, double& out, bool& failed) {
     failed = false;
     switch (sqlite3_value_type(v)) {
@@ -293,10 +307,7 @@ bool NumberArg(sqlite3_context* ctx, sqlite3_value* v, const char* fn, double& o
         case SQLITE_INTEGER: out = static_cast<double>(sqlite3_value_int64(v)); return true;
         case SQLITE_FLOAT: out = sqlite3_value_double(v); return true;
         default:
-            if (!ParseWholeNumber(TextOf(v), out)) {
-                Fail(ctx, err::TypeMismatch, std::string("Type mismatch in ") + fn + ": \"" + TextOf(v) + "\" is not a number.");
-                failed = true;
-            }
+            failed = !Guarded(ctx, fn, [&] { out = CDbl(TextOf(v)); });
             return !failed;
     }
 }
@@ -310,7 +321,7 @@ bool CountArg(sqlite3_context* ctx, sqlite3_value* v, const char* fn, long long 
     double d;
     bool failed;
     if (!NumberArg(ctx, v, fn, d, failed)) return false;
-    out = static_cast<long long>(std::nearbyint(d));
+    if (!Guarded(ctx, fn, [&] { out = CLng(d); })) return false;
     if (out < minimum) {
         Fail(ctx, err::InvalidCall, std::string("Invalid procedure call or argument in ") + fn + ".");
         return false;
@@ -340,7 +351,7 @@ void FnVal(sqlite3_context* ctx, int, sqlite3_value** argv) {
         case SQLITE_NULL: sqlite3_result_null(ctx); return;
         case SQLITE_INTEGER: sqlite3_result_int64(ctx, sqlite3_value_int64(argv[0])); return;
         case SQLITE_FLOAT: sqlite3_result_double(ctx, sqlite3_value_double(argv[0])); return;
-        default: sqlite3_result_double(ctx, LeadingNumber(TextOf(argv[0])));
+        default: sqlite3_result_double(ctx, Val(TextOf(argv[0])));
     }
 }
 
@@ -353,26 +364,23 @@ void FnToReal(sqlite3_context* ctx, int, sqlite3_value** argv) {
         if (!failed) sqlite3_result_null(ctx);
         return;
     }
-    if (Single) {
-        if (std::fabs(d) > FLT_MAX) return Fail(ctx, err::Overflow, "Overflow in CSng.");
-        d = static_cast<double>(static_cast<float>(d));
-    }
+    if (Single && !Guarded(ctx, fn, [&] { d = static_cast<double>(CSng(d)); })) return;
     sqlite3_result_double(ctx, d);
 }
 
-template <long long Low, long long High>
+template <bool Long>
 void FnToWhole(sqlite3_context* ctx, int, sqlite3_value** argv) {
     double d;
     bool failed;
-    const char* fn = High == 32767 ? "CInt" : "CLng";
+    const char* fn = Long ? "CLng" : "CInt";
     if (!NumberArg(ctx, argv[0], fn, d, failed)) {
         if (!failed) sqlite3_result_null(ctx);
         return;
     }
-    double r = std::nearbyint(d);  // halves to the even neighbour
-    if (!(r >= static_cast<double>(Low) && r <= static_cast<double>(High)))
-        return Fail(ctx, err::Overflow, std::string("Overflow in ") + fn + ".");
-    sqlite3_result_int64(ctx, static_cast<long long>(r));
+    long long whole = 0;
+    if (!Guarded(ctx, fn, [&] { whole = Long ? static_cast<long long>(CLng(d)) : static_cast<long long>(CInt(d)); }))
+        return;
+    sqlite3_result_int64(ctx, whole);
 }
 
 template <bool Floor>
@@ -384,7 +392,7 @@ void FnIntFix(sqlite3_context* ctx, int, sqlite3_value** argv) {
         if (!failed) sqlite3_result_null(ctx);
         return;
     }
-    sqlite3_result_double(ctx, Floor ? std::floor(d) : std::trunc(d));
+    sqlite3_result_double(ctx, Floor ? Int(d) : Fix(d));
 }
 
 void FnLeft(sqlite3_context* ctx, int, sqlite3_value** argv) {
@@ -455,8 +463,8 @@ const FunctionDef kFunctions[] = {
     {"jet_val", 1, FnVal},
     {"jet_csng", 1, FnToReal<true>},
     {"jet_cdbl", 1, FnToReal<false>},
-    {"jet_cint", 1, FnToWhole<-32768, 32767>},
-    {"jet_clng", 1, FnToWhole<-2147483648LL, 2147483647LL>},
+    {"jet_cint", 1, FnToWhole<false>},
+    {"jet_clng", 1, FnToWhole<true>},
     {"jet_int", 1, FnIntFix<true>},
     {"jet_fix", 1, FnIntFix<false>},
     {"jet_left", 2, FnLeft},

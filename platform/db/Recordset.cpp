@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/db/DbInternal.h"
+#include "platform/runtime/NumberParse.h"
 
 namespace orv {
 
@@ -83,8 +84,7 @@ RowPredicate FieldEquals(std::string field, FieldValue value) {
         const FieldValue& v = lookup(row);
         if (v.IsNull() || value.IsNull()) return false;
         if (v.IsNumeric()) return v == value;
-        double d;
-        return ParseWholeNumber(v.TextView(), d) && d == value.ToDouble();
+        return IsNumeric(v.TextView()) && CDbl(v.TextView()) == value.ToDouble();
     };
 }
 
@@ -476,9 +476,8 @@ void Recordset::SetFieldAt(int ordinal, FieldValue value) {
     if (m_editMode == EditMode::None)
         throw DbError(dberr::UpdateWithoutEdit, "A field can only be set after AddNew or Edit.");
     const auto& fields = *Store().fields;
-    double unused;
     if (value.IsText() && static_cast<std::size_t>(ordinal) < fields.numeric.size() && fields.numeric[ordinal] &&
-        !ParseWholeNumber(value.TextView(), unused))
+        !IsNumeric(value.TextView()))
         throw DbError(dberr::DataTypeConversion,
                       "The number field \"" + fields.names[ordinal] + "\" cannot hold a text that is not a number.");
     m_buffer[static_cast<std::size_t>(ordinal)] = std::move(value);

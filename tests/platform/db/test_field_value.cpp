@@ -68,15 +68,5 @@ TEST(FieldValue, Conversions) {
     EXPECT_FALSE(FieldValue(0).ToYesNo());
 }
 
-TEST(FieldValue, LeadingNumber) {
-    struct Case {
-        const char* text;
-        double value;
-    } cases[] = {{"3.2", 3.2},   {"  2.3 (acid)", 2.3}, {"4(5)", 4},  {"-1.5e2x", -150},
-                 {"abc", 0},     {"", 0},               {".5", 0.5},  {"1e", 1},
-                 {"+7", 7},      {"12mm", 12}};
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.value) << c.text;
-}
-
 }  // namespace
 }  // namespace orv
