@@ -1,5 +1,5 @@
 #pragma once
-// Inner pieces shared by Database, Recordset and the query bridge. Not for callers outside
+// Internals shared by Database, Recordset and the query bridge. Not for callers outside
 // platform/db.
 #include <sqlite3.h>
 
