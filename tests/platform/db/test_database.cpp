@@ -26,54 +26,62 @@ DbError Raised(const std::function<void()>& f) {
     return DbError(0, "no error");
 }
 
-// The other process: this test program started again with only the test below registered.
-constexpr int kChildSawFileInUse = 42;
-constexpr int kChildOpened = 43;
-constexpr int kChildOtherError = 44;
+// The other process: this test program started again with only the test below registered. It
+// writes what the open gave into a result file and ends normally (so its test main tidies up).
+const std::string kChildSawFileInUse = "in use";
+const std::string kChildOpened = "opened";
 
 class OpenFromChild : public ::testing::Test {
 public:
-    OpenFromChild(std::string path, bool readOnly) : m_path(std::move(path)), m_readOnly(readOnly) {}
+    OpenFromChild(std::string path, bool readOnly, std::string resultFile)
+        : m_path(std::move(path)), m_readOnly(readOnly), m_resultFile(std::move(resultFile)) {}
     void TestBody() override {
-        int code = kChildOpened;
+        std::string outcome = kChildOpened;
         try {
             Database::Open(m_path, true, m_readOnly, kPassword);
         } catch (const DbError& e) {
-            code = e.Number() == dberr::FileInUse ? kChildSawFileInUse : kChildOtherError;
-        } catch (...) {
-            code = kChildOtherError;
+            outcome = e.Number() == dberr::FileInUse ? kChildSawFileInUse : "error " + std::to_string(e.Number());
         }
-        _exit(code);
+        std::ofstream(m_resultFile) << outcome;
     }
 
 private:
     std::string m_path;
     bool m_readOnly;
+    std::string m_resultFile;
 };
 
 const bool kChildRegistered = [] {
     const char* path = std::getenv("ORVANE_TEST_OPEN_CHILD");
-    if (!path) return false;
+    const char* result = std::getenv("ORVANE_TEST_OPEN_CHILD_RESULT");
+    if (!path || !result) return false;
     bool readOnly = std::getenv("ORVANE_TEST_OPEN_CHILD_RO") != nullptr;
-    std::string file = path;
+    std::string file = path, resultFile = result;
     ::testing::RegisterTest("OpenFromChild", "Open", nullptr, nullptr, __FILE__, __LINE__,
-                            [=]() -> ::testing::Test* { return new OpenFromChild(file, readOnly); });
+                            [=]() -> ::testing::Test* { return new OpenFromChild(file, readOnly, resultFile); });
     return true;
 }();
 
-int RunOpenInAnotherProcess(const std::string& path, bool readOnly) {
+// What opening the file gave in a fresh process.
+std::string RunOpenInAnotherProcess(const std::string& path, bool readOnly) {
+    std::string resultFile = path + ".child-result";
+    std::filesystem::remove(resultFile);
     pid_t child = fork();
-    if (child < 0) return -1;
+    if (child < 0) return "no fork";
     if (child == 0) {
         ::setenv("ORVANE_TEST_OPEN_CHILD", path.c_str(), 1);
+        ::setenv("ORVANE_TEST_OPEN_CHILD_RESULT", resultFile.c_str(), 1);
         if (readOnly) ::setenv("ORVANE_TEST_OPEN_CHILD_RO", "1", 1);
         else ::unsetenv("ORVANE_TEST_OPEN_CHILD_RO");
         ::execl("/proc/self/exe", "test_db", "--gtest_filter=OpenFromChild.Open", static_cast<char*>(nullptr));
         _exit(127);
     }
     int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return "child failed";
+    std::ifstream in(resultFile);
+    std::string outcome;
+    std::getline(in, outcome);
+    return outcome.empty() ? "no result" : outcome;
 }
 
 TEST(DatabaseOpen, FailuresNameTheFileAndNeverThePassword) {
