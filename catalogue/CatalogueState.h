@@ -8,6 +8,8 @@
 #include "catalogue/GlassRecord.h"
 #include "catalogue/Reporting.h"
 #include "catalogue/SpectralLines.h"
+#include "catalogue/Transmission.h"
+#include "catalogue/TransmissionSpline.h"
 
 namespace orv {
 
@@ -25,6 +27,14 @@ struct CatalogueState {
     GlassRecord currentGlass;
     GlassRecord otherGlass;  // the doublet partner; a negative GlassID means none
     std::array<GlassRecord, 2> referenceGlasses;  // [0] K7, [1] F2, both of maker SCHOTT
+    std::array<GlassRecord, 3> taggedGlasses;     // an empty GlassName marks a free slot
+
+    // Transmission of the main window's current row and its spline, and the short-wave limits of
+    // the current row and of the second glass.
+    TransmissionCurve currentTransmission;
+    SplineState currentSpline;
+    float currentRowUvLimit = 0.0f;
+    float otherGlassUvLimit = 0.0f;
 
     // The doublet designer's parameters, written by the designer and by the main window's power
     // entry: total power K (0 = no doublet) and target Abbe number of a pseudo-glass doublet
