@@ -1,4 +1,5 @@
 #include "catalogue/CatalogueState.h"
+#include "platform/db/DbError.h"
 
 namespace orv {
 
@@ -12,5 +13,23 @@ CatalogueState& Instance() {
 CatalogueState& Catalogue() { return Instance(); }
 
 void ResetCatalogue() { Instance() = CatalogueState{}; }
+
+namespace {
+[[noreturn]] void RaiseObjectNotSet() {
+    throw DbError(dberr::ObjectNotSet, "Object variable or With block variable not set");
+}
+}  // namespace
+
+const Database& CatalogueDatabase() {
+    const Database* db = Instance().catalogueDb;
+    if (db == nullptr) RaiseObjectNotSet();
+    return *db;
+}
+
+DataControl& SelectionControl() {
+    DataControl* data1 = Instance().data1;
+    if (data1 == nullptr) RaiseObjectNotSet();
+    return *data1;
+}
 
 }  // namespace orv

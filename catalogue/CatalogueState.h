@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 #include "catalogue/Dispersion.h"
+#include "catalogue/GlassCache.h"
+#include "catalogue/GlassComboList.h"
 #include "catalogue/GlassRecord.h"
 #include "catalogue/Reporting.h"
 #include "catalogue/SpectralLines.h"
@@ -12,6 +14,9 @@
 #include "catalogue/TransmissionSpline.h"
 
 namespace orv {
+
+class Database;
+class DataControl;
 
 struct CatalogueState {
     // Spectral lines: built by BuildLineTables; the analysis wavelengths are replaced by their
@@ -42,8 +47,27 @@ struct CatalogueState {
     float doubletPower = 0.0f;
     float doubletV = 0.0f;
 
-    // Reads the formula fields of the main window's current row; installed by the main window
-    // once its selection exists.
+    // The open catalogue database and the main window's data control, whose record set is the
+    // current selection and whose current row is the current glass. Installed by the shell (not
+    // owned here).
+    const Database* catalogueDb = nullptr;
+    DataControl* data1 = nullptr;
+    // The main window's second-glass combo box, installed by the main window (not owned here).
+    GlassComboList* otherGlassCombo = nullptr;
+
+    // The glasses of the current selection and their positions by GlassID.
+    GlassCache glassCache;
+    GlassIdMap glassIdIndex;
+    std::int32_t highestGlassId = 0;   // the largest GlassID of the catalogue, found at start-up
+    std::int32_t selectionSize = 0;    // glasses in the current selection
+    std::int32_t catalogueCount = 0;   // rows of GlassData, counted at start-up
+    std::string selectionSql;          // the record source of data1 for the current selection
+    bool doubletPairsValid = false;    // the doublet designer's pair list fits the current state
+    bool comboRefilling = false;       // the program itself is changing a glass combo box
+    int goToGlassIdDepth = 0;          // nesting counter of GoToGlassId
+
+    // Reads the formula fields of the main window's current row. When it is not set, the current
+    // row of data1's record set is read.
     std::function<RowFormula()> currentRow;
 
     // Where evaluation messages go, and the bookkeeping of ReportOncePerGlass.
@@ -57,5 +81,10 @@ CatalogueState& Catalogue();
 
 // Puts the state back to its start values (empty tables, empty records, no sink).
 void ResetCatalogue();
+
+// The installed catalogue database and selection data control; run-time error 91 when the shell
+// has not installed them.
+const Database& CatalogueDatabase();
+DataControl& SelectionControl();
 
 }  // namespace orv

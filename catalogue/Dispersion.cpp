@@ -1,6 +1,8 @@
 #include "catalogue/Dispersion.h"
 #include <cmath>
 #include "catalogue/CatalogueState.h"
+#include "catalogue/GlassRowReader.h"
+#include "platform/db/DataControl.h"
 #include "catalogue/Reporting.h"
 #include "platform/runtime/CheckedMath.h"
 
@@ -157,9 +159,8 @@ double RefractiveIndexFromRow(const SpectralLine& line, const RowFormula& row) {
 
 double RefractiveIndexFromRow(const SpectralLine& line) {
     const CatalogueState& state = Catalogue();
-    // Without a selection there is no current row to read.
-    if (!state.currentRow) RuntimeError::Raise(err::InvalidCall);
-    return RefractiveIndexFromRow(line, state.currentRow());
+    if (state.currentRow) return RefractiveIndexFromRow(line, state.currentRow());
+    return RefractiveIndexFromRow(line, ReadRowFormula(SelectionControl().GetRecordset()));
 }
 
 double IndexFirstDerivative(const GlassRecord& glass, const SpectralLine& line) {

@@ -37,7 +37,8 @@ double RefractiveIndex(const SpectralLine& line, const GlassRecord& glass);
 // negative n² raises run-time error 5.
 double RefractiveIndexFromRow(const SpectralLine& line, const RowFormula& row);
 
-// The same for the main window's current row, read anew through Catalogue().currentRow.
+// The same for the main window's current row, read anew through Catalogue().currentRow or, when
+// that is not set, from the current row of Catalogue().data1's record set.
 double RefractiveIndexFromRow(const SpectralLine& line);
 
 // dn/dλ in µm⁻¹ and d²n/dλ² in µm⁻² (n² taken without clamp).

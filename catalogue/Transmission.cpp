@@ -3,6 +3,12 @@
 #include <cstdio>
 #include "catalogue/CatalogueState.h"
 #include "catalogue/Reporting.h"
+#include "catalogue/TransmissionSpline.h"
+#include "platform/db/DataControl.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/runtime/CheckedMath.h"
 #include "platform/runtime/NumberParse.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/Strings.h"
@@ -85,6 +91,56 @@ std::string_view AbsorptionColumnName(int pos) {
     return Names[pos - 1];
 }
 
+namespace {
+
+std::vector<AbsorptionColumn> AbsorptionColumnsOf(const Recordset& recordset) {
+    const int first = recordset.FieldOrdinal("T250");
+    const int last = recordset.FieldOrdinal("T2500");
+    if (first < 0 || last < 0) throw DbError(dberr::ItemNotFound, "Item not found in this collection");
+    std::vector<AbsorptionColumn> columns;
+    if (last >= first) columns.reserve(static_cast<std::size_t>(last - first + 1));
+    for (int ordinal = first; ordinal <= last; ++ordinal) {
+        const FieldValue& value = recordset.Field(ordinal);
+        AbsorptionColumn column{recordset.FieldName(ordinal), std::nullopt};
+        if (!value.IsNull()) column.Value = value.ToDouble();
+        columns.push_back(std::move(column));
+    }
+    return columns;
+}
+
+}  // namespace
+
+void ReadTransmissionCurve(const Recordset& recordset, TransmissionCurve& curve) {
+    curve = FilteredTransmissionCurve(AbsorptionColumnsOf(recordset));
+}
+
+void ReadRawTransmissionCurve(const Recordset& recordset, TransmissionCurve& curve) {
+    curve = RawTransmissionCurve(AbsorptionColumnsOf(recordset));
+}
+
+void LoadTransmissionCurveByName(const std::string& name, const std::string& source, TransmissionCurve& curve) {
+    Recordset table = CatalogueDatabase().OpenRecordset("GlassData", RecordsetType::Table);
+    const RowPredicate glass = find::And(find::TextEqualsNoCase("GlassName", name), find::TextEqualsNoCase("Source", source));
+    if (!table.FindFirst(glass)) {
+        curve = TransmissionCurve();
+        return;
+    }
+    ReadTransmissionCurve(table, curve);
+}
+
+void LoadCurrentTransmission() {
+    CatalogueState& state = Catalogue();
+    TransmissionCurve curve;
+    ReadTransmissionCurve(SelectionControl().GetRecordset(), curve);
+    state.currentTransmission = std::move(curve);
+    SplineSetup(state.currentTransmission);
+}
+
+void UpdateCurrentRowUvLimit() {
+    const FieldValue& cc = SelectionControl().GetRecordset().Field("CC");
+    Catalogue().currentRowUvLimit = CurrentRowUvLimitOf(cc.IsNull() ? std::nullopt : std::optional<std::string>(cc.ToText()));
+}
+
 float InternalTransmittance(float nm, float mm, const TransmissionCurve& curve) {
     const int n = curve.Count();
     int lo = 1;
@@ -108,8 +164,8 @@ float InternalTransmittance(float nm, float mm, const TransmissionCurve& curve) 
         ReportEvaluationMessage(CurveKey(curve), "bad xval input to linear interpolator");
         return 0.0f;
     }
-    const double tLo = std::exp(-static_cast<double>(mm) * curve[lo].Coefficient);
-    const double tHi = std::exp(-static_cast<double>(mm) * curve[hi].Coefficient);
+    const double tLo = CheckedExp(-static_cast<double>(mm) * curve[lo].Coefficient);
+    const double tHi = CheckedExp(-static_cast<double>(mm) * curve[hi].Coefficient);
     const double t = tLo + (static_cast<double>(nm) - curve[lo].Wavelength) * (tHi - tLo) / width;
     return static_cast<float>(t) * 100.0f;
 }
@@ -136,8 +192,10 @@ float UvLimit(GlassRecord& glass) {
 }
 
 float CurrentRowUvLimitOf(const std::optional<std::string>& colourCode) {
-    if (!colourCode || Trim(*colourCode).empty()) return NoColourCodeLimit;
-    return ColourCodeUvLimit(*colourCode);
+    // Trimmed as the row reader trims the record's code, so that the row and its record agree.
+    const std::string code = colourCode ? Trim(*colourCode) : std::string();
+    if (code.empty()) return NoColourCodeLimit;
+    return ColourCodeUvLimit(code);
 }
 
 float FinderUvLimit(const GlassRecord& glass) {

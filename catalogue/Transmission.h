@@ -11,6 +11,8 @@
 
 namespace orv {
 
+class Recordset;
+
 // One point of a curve: wavelength in nm and absorption coefficient per mm.
 struct TransmissionPoint {
     float Wavelength = 0.0f;
@@ -53,6 +55,23 @@ TransmissionCurve FilteredTransmissionCurve(std::span<const AbsorptionColumn> co
 // The same with only Null columns skipped: every value taken as it stands, no zero dropped.
 TransmissionCurve RawTransmissionCurve(std::span<const AbsorptionColumn> columns);
 
+// The curve of the record set's current row, from the run of columns "T250" to "T2500" in the
+// record set's column order, filtered or raw as above. A record set lacking either column raises
+// 3265.
+void ReadTransmissionCurve(const Recordset& recordset, TransmissionCurve& curve);
+void ReadRawTransmissionCurve(const Recordset& recordset, TransmissionCurve& curve);
+
+// The filtered curve of the glass of that name and maker (compared without regard to case) in the
+// whole table of the catalogue database; the empty curve when there is no such glass.
+void LoadTransmissionCurveByName(const std::string& name, const std::string& source, TransmissionCurve& curve);
+
+// Reads the current row of the selection (Catalogue().data1) into the current glass's curve and
+// sets up its spline.
+void LoadCurrentTransmission();
+
+// Sets the current row's short-wave limit from its CC column (see CurrentRowUvLimitOf).
+void UpdateCurrentRowUvLimit();
+
 // The names of the twelve absorption columns a GlassRecord keeps as T[1] .. T[12]:
 // "T250", "T280", ... "T1530"; a position outside 1..12 gives the empty text.
 std::string_view AbsorptionColumnName(int pos);
@@ -74,8 +93,8 @@ float ColourCodeUvLimit(std::string_view code);
 // Short-wave limit of a glass; trims the glass's CC in place. No colour code gives 280 nm.
 float UvLimit(GlassRecord& glass);
 
-// Short-wave limit of the main window's current row, from its CC column as stored (not trimmed);
-// a Null or blank code gives 280 nm.
+// Short-wave limit of the main window's current row from its CC column, trimmed as UvLimit trims
+// (the row's text is not changed); a Null or blank code gives 280 nm.
 float CurrentRowUvLimitOf(const std::optional<std::string>& colourCode);
 
 // The glass finder's limit: the colour code's limit when the code has exactly five characters and

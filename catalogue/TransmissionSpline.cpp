@@ -3,6 +3,7 @@
 #include "catalogue/CatalogueState.h"
 #include "catalogue/Reporting.h"
 #include "platform/runtime/Format.h"
+#include "platform/runtime/NumberLocale.h"
 
 namespace orv {
 
@@ -71,12 +72,13 @@ float SplineEvaluate(float nm, int n, const TransmissionCurve& curve, const std:
 
 void DumpSplineDiagnostics(int n, const TransmissionCurve& curve, const std::vector<float>& y2) {
     const MessageSink& sink = Catalogue().messageSink;
+    const NumberLocale& shown = UserNumberLocale();
     if (n < 3 || curve.Count() < n || static_cast<int>(y2.size()) < n) return;
     std::string points;
     for (int i = 1; i <= n; ++i) {
         const float s = SplineEvaluate(curve[i].Wavelength, n, curve, y2);
-        points += Format(curve[i].Wavelength, "0.0") + "\t" + Format(curve[i].Coefficient, "0.00000") + "\t" +
-                  Format(s, "0.00000") + "\r\n";
+        points += Format(curve[i].Wavelength, "0.0", shown) + "\t" + Format(curve[i].Coefficient, "0.00000", shown) +
+                  "\t" + Format(s, "0.00000", shown) + "\r\n";
     }
     if (sink) sink(points);
 
@@ -86,7 +88,7 @@ void DumpSplineDiagnostics(int n, const TransmissionCurve& curve, const std::vec
     float x = curve[1].Wavelength;
     for (int k = 0; k < m; ++k) {
         const float s = SplineEvaluate(x, n, curve, y2);
-        sweep += Format(x, "0.0") + "\t" + Format(s, "0.000000") + "\r\n";
+        sweep += Format(x, "0.0", shown) + "\t" + Format(s, "0.000000", shown) + "\r\n";
         x += step;
     }
     if (sink) sink(sweep);

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 #include "catalogue/Reporting.h"
+#include "platform/db/DbError.h"
 #include "tests/catalogue/CatalogueFixture.h"
 
 namespace orv::test {
@@ -144,7 +145,7 @@ TEST_F(DispersionTest, ArithmeticFaultsRaiseRunTimeErrors) {
         {"negative n² in the second derivative", [&] { IndexSecondDerivative(negative, d); }, err::InvalidCall},
         {"Null coefficient in use", [&] { RefractiveIndexFromRow(d, nullUsed); }, InvalidUseOfNull},
         {"Null coefficient not in use", [&] { RefractiveIndexFromRow(d, nullUnused); }, 0},
-        {"no current row", [&] { RefractiveIndexFromRow(d); }, err::InvalidCall},
+        {"no selection installed", [&] { RefractiveIndexFromRow(d); }, dberr::ObjectNotSet},
     };
     for (const auto& c : cases) EXPECT_EQ(ErrorNumberOf(c.call), c.error) << c.what;
 }

@@ -120,11 +120,13 @@ TEST_F(TransmissionTest, ShortWaveLimitsFromTheColourCode) {
         EXPECT_EQ(UvLimit(glass), c.uv);
         EXPECT_EQ(glass.CC, c.trimmed);
     }
-    // The current row's code is taken as stored; no code, Null or blank, gives 280.
+    // The current row's code: no code, Null or blank, gives 280; blanks around it do not count.
     EXPECT_EQ(CurrentRowUvLimitOf(std::nullopt), 280.0f);
     EXPECT_EQ(CurrentRowUvLimitOf(std::string()), 280.0f);
+    EXPECT_EQ(CurrentRowUvLimitOf(std::string("  ")), 280.0f);
     EXPECT_EQ(CurrentRowUvLimitOf(std::string("33/30")), 300.0f);
-    EXPECT_EQ(CurrentRowUvLimitOf(std::string("33/30 ")), 0.0f);
+    EXPECT_EQ(CurrentRowUvLimitOf(std::string("  33/30 ")), 300.0f);
+    EXPECT_EQ(CurrentRowUvLimitOf(std::string("33/5")), 0.0f);
 
     CatalogueState& state = Catalogue();
     state.otherGlass.CC = " 33/30";

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 #include "catalogue/TransmissionSpline.h"
+#include "platform/runtime/NumberLocale.h"
 #include "platform/runtime/Strings.h"
 #include "tests/catalogue/CatalogueFixture.h"
 
@@ -112,7 +113,14 @@ TEST_F(SplineTest, DiagnosticListingsShowThePointsAndTwoNMinusOneSamples) {
     const TransmissionCurve curve({{300, 0.3f}, {400, 0.1f}, {500, 0.05f}, {600, 0.02f}});
     SplineSetup(curve);
     const SplineState state = GetSplineState();
+    const NumberLocale userLocale = UserNumberLocale();
+    UserNumberLocale() = NumberLocale::Separator(",");
     DumpSplineDiagnostics(state.PointCount, curve, state.SecondDerivatives);
+    EXPECT_EQ(messages.at(0).substr(0, 14), "300,0\t0,30000\t");
+    messages.clear();
+    UserNumberLocale() = NumberLocale::Invariant();
+    DumpSplineDiagnostics(state.PointCount, curve, state.SecondDerivatives);
+    UserNumberLocale() = userLocale;
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(Split(messages[0], "\r\n"),
               (std::vector<std::string>{"300.0\t0.30000\t0.30000", "400.0\t0.10000\t0.10000",

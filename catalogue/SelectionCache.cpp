@@ -1,0 +1,205 @@
+#include "catalogue/SelectionCache.h"
+#include <charconv>
+#include <limits>
+#include <optional>
+#include "catalogue/CatalogueState.h"
+#include "catalogue/DerivedValues.h"
+#include "catalogue/GlassRowColumns.h"
+#include "catalogue/Reporting.h"
+#include "platform/db/DataControl.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/runtime/Strings.h"
+
+namespace orv {
+
+namespace {
+
+Recordset& SelectionRecordset() { return SelectionControl().GetRecordset(); }
+
+std::int32_t CountToInt32(long n) {
+    if (n > std::numeric_limits<std::int32_t>::max()) RuntimeError::Raise(err::Overflow);
+    return static_cast<std::int32_t>(n);
+}
+
+std::int32_t GlassIdOf(const FieldValue& value) {
+    const std::int64_t id = value.ToInteger();
+    if (id < std::numeric_limits<std::int32_t>::min() || id > std::numeric_limits<std::int32_t>::max())
+        RuntimeError::Raise(err::Overflow);
+    return static_cast<std::int32_t>(id);
+}
+
+// A whole number with an optional sign, blanks around it allowed; nothing else.
+std::optional<std::int32_t> ParseGlassId(std::string_view text) {
+    const std::string trimmed = Trim(text);
+    std::string_view digits = trimmed;
+    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+    if (digits.empty()) return std::nullopt;
+    std::int32_t id = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
+    if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return id;
+}
+
+// Sets a flag or counter back however the enclosing call ends.
+template <class T>
+class RestoreOnExit {
+public:
+    RestoreOnExit(T& target, T value) : m_target(target), m_value(value) {}
+    ~RestoreOnExit() { m_target = m_value; }
+    RestoreOnExit(const RestoreOnExit&) = delete;
+    RestoreOnExit& operator=(const RestoreOnExit&) = delete;
+
+private:
+    T& m_target;
+    T m_value;
+};
+
+// Adds every row of the copy, from its first, to the combo box: the name as text, the
+// identifier as item data.
+void FillFrom(Recordset& copy, GlassComboList& combo) {
+    copy.MoveFirst();
+    const int name = copy.FieldOrdinal("GlassName");
+    const int id = copy.FieldOrdinal("GlassID");
+    while (!copy.IsEOF()) {
+        const FieldValue& nameValue = copy.Field(name);
+        if (nameValue.IsNull()) throw DbError(dberr::InvalidUseOfNull, "Invalid use of Null");
+        combo.AddItem(nameValue.ToText(), GlassIdOf(copy.Field(id)));
+        copy.MoveNext();
+    }
+}
+
+void ShowMessage(const std::string& text) {
+    const MessageSink& sink = Catalogue().messageSink;
+    if (sink) sink(text);
+}
+
+}  // namespace
+
+void LoadGlassCache(const Recordset& recordset) {
+    CatalogueState& state = Catalogue();
+    Recordset copy = recordset.Clone();
+    copy.MoveLast();
+    const std::int32_t n = CountToInt32(copy.RecordCount());
+    state.glassCache.Reset(n);
+    state.glassIdIndex.Reset(state.highestGlassId);
+    copy.MoveFirst();
+    const GlassColumns columns(copy);
+    ReportOncePerGlass scope;
+    for (std::int32_t pos = 1; !copy.IsEOF(); ++pos) {
+        GlassRecord& glass = state.glassCache[pos];
+        // The identifier and its index entry first: an identifier the map cannot hold stops the
+        // load before the rest of the row is read.
+        glass.GlassID = GlassIdOf(copy.Field(columns.GlassID));
+        state.glassIdIndex.Set(glass.GlassID, pos);
+        glass.CachePos = pos;
+        ReadGlassColumns(copy, columns, glass, OptionalCoefficientsFrom::C6);
+        ComputeFixedLineValues(glass);
+        copy.MoveNext();
+    }
+}
+
+void RecomputeAllGlasses() {
+    CatalogueState& state = Catalogue();
+    ReportOncePerGlass scope;
+    ComputeDispersionProperties(state.referenceGlasses[0], true);
+    ComputeDispersionProperties(state.referenceGlasses[1], true);
+    const std::int32_t n = GetSelectionCount();
+    for (std::int32_t pos = 1; pos <= n; ++pos) ComputeDispersionProperties(state.glassCache[pos], false);
+    ComputeDispersionProperties(state.currentGlass, false);
+    for (GlassRecord& tagged : state.taggedGlasses) {
+        if (!tagged.GlassName.empty()) ComputeDispersionProperties(tagged, false);
+    }
+}
+
+std::int32_t GetSelectionCount() { return Catalogue().selectionSize; }
+
+std::int32_t SetSelectionCount() {
+    const std::int32_t n = SelectionCount();
+    Catalogue().selectionSize = n;
+    return n;
+}
+
+std::int32_t GetCatalogueCount() { return Catalogue().catalogueCount; }
+
+std::int32_t GetHighestGlassId() { return Catalogue().highestGlassId; }
+
+std::int32_t GlassIdIndex(int glassId) { return Catalogue().glassIdIndex[glassId]; }
+
+bool IsSelectionEmpty() {
+    const DataControl* data1 = Catalogue().data1;
+    if (data1 == nullptr || !data1->HasRecordset()) return true;
+    try {
+        Recordset copy = data1->GetRecordset().Clone();
+        copy.MoveLast();
+        return false;
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
+bool HasWildcard(std::string_view text) { return text.find_first_of("*?#") != std::string_view::npos; }
+
+void SetDoubletPairsValid(bool valid) { Catalogue().doubletPairsValid = valid; }
+
+bool GetDoubletPairsValid() { return Catalogue().doubletPairsValid; }
+
+void GoToGlassId(std::string_view idText) {
+    CatalogueState& state = Catalogue();
+    if (++state.goToGlassIdDepth >= 2) {
+        state.goToGlassIdDepth = 0;
+        return;
+    }
+    RestoreOnExit<int> resetDepth(state.goToGlassIdDepth, 0);
+    const std::optional<std::int32_t> id = ParseGlassId(idText);
+    bool found = false;
+    if (id) found = SelectionRecordset().FindFirst(find::FieldEquals("GlassID", FieldValue(static_cast<long long>(*id))));
+    if (!found) ShowMessage("no match");
+}
+
+void FillCurrentGlassCombo(GlassComboList& combo, const Recordset& recordset) {
+    CatalogueState& state = Catalogue();
+    state.comboRefilling = true;
+    RestoreOnExit<bool> clearFlag(state.comboRefilling, false);
+    Recordset copy = recordset.Clone();
+    combo.Clear();
+    FillFrom(copy, combo);
+}
+
+void FillOtherGlassCombo(const Recordset* recordset) {
+    CatalogueState& state = Catalogue();
+    state.comboRefilling = true;
+    RestoreOnExit<bool> clearFlag(state.comboRefilling, false);
+    GlassComboList* combo = state.otherGlassCombo;
+    std::optional<Recordset> copy;
+    try {
+        if (recordset == nullptr || combo == nullptr) return;
+        copy.emplace(recordset->Clone());
+        combo->Clear();
+    } catch (const std::exception&) {
+        return;
+    }
+    FillFrom(*copy, *combo);
+}
+
+void FindHighestGlassId() {
+    CatalogueState& state = Catalogue();
+    state.highestGlassId = 0;
+    // Only the identifiers are needed, not every column of every glass.
+    Recordset ids = CatalogueDatabase().OpenRecordset("SELECT GlassID FROM GlassData", RecordsetType::Dynaset);
+    ids.MoveFirst();
+    while (!ids.IsEOF()) {
+        const std::int32_t id = GlassIdOf(ids.Field(0));
+        if (id > state.highestGlassId) state.highestGlassId = id;
+        ids.MoveNext();
+    }
+}
+
+std::int32_t SelectionCount() {
+    Recordset copy = SelectionRecordset().Clone();
+    copy.MoveLast();
+    return CountToInt32(copy.RecordCount());
+}
+
+}  // namespace orv

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+#include <cmath>
+#include <string>
+#include "tests/catalogue/CatalogueDbFixture.h"
+
+namespace orv::test {
+namespace {
+
+// The shipped sample catalogue, opened read-only with the shipped password from its key file.
+class SampleCatalogueTest : public CatalogueDbTest {
+protected:
+    void SetUp() override {
+        CatalogueDbTest::SetUp();
+        const std::string password = ReadPasswordFile(std::filesystem::path(ORVANE_SOURCE_DIR) / "data/catalogue.key");
+        db = Database::Open(std::string(ORVANE_BINARY_DIR) + "/data/CalyxExA.mdb", true, true, password);
+        data1.SetDatabase(&db);
+        Catalogue().catalogueDb = &db;
+        Catalogue().data1 = &data1;
+        StartUp();
+    }
+
+    const GlassRecord& Cached(const std::string& name) {
+        const CatalogueState& state = Catalogue();
+        for (const GlassRecord& g : state.glassCache)
+            if (g.GlassName == name && g.Source == "SCHOTT") return g;
+        ADD_FAILURE() << name << " is not in the sample catalogue";
+        return state.glassCache[1];
+    }
+};
+
+TEST_F(SampleCatalogueTest, PartialDispersionsAtDCAndFDAddUpToOne) {
+    const CatalogueState& state = Catalogue();
+    ASSERT_GT(state.glassCache.Count(), 10);
+    EXPECT_EQ(state.glassCache.Count(), GetCatalogueCount());
+    int checked = 0;
+    for (const GlassRecord& g : state.glassCache) {
+        if (ParseFormulaCode(g.PolyType) == FormulaCode::Unknown) continue;
+        SCOPED_TRACE(g.GlassName + " " + g.Source);
+        // At the default analysis wavelengths s, C, d, F, g.
+        EXPECT_NEAR(g.P1 + g.P2, 1.0, 1e-12);
+        // The catalogue's P(d,C) with P(F,d) from the glass's own formula.
+        EXPECT_NEAR(g.PdC + g.PFd, 1.0, 2e-4);
+        ++checked;
+    }
+    EXPECT_EQ(checked, state.glassCache.Count());
+}
+
+TEST_F(SampleCatalogueTest, PgFDeviationsFollowThePublishedNormalLine) {
+    for (const char* name : {"K7", "F2", "N-BK7"}) {
+        SCOPED_TRACE(name);
+        const GlassRecord& g = Cached(name);
+        const double published = g.P3 - (0.6438 - 0.001682 * g.VAnalysis);
+        EXPECT_NEAR(g.dP3, published, 5e-4);
+    }
+    EXPECT_NEAR(Cached("K7").dP3, 0.0, 1e-6);
+    EXPECT_NEAR(Cached("F2").dP3, 0.0, 1e-6);
+}
+
+}  // namespace
+}  // namespace orv::test

@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "catalogue/DerivedValues.h"
+#include "tests/catalogue/CatalogueDbFixture.h"
+
+namespace orv::test {
+namespace {
+
+// K7, F2 and glasses with ids 3, 5, 6, 9 and 12 (gaps between them), stored out of id order.
+CatalogueContent SmallCatalogue() {
+    CatalogueContent content;
+    auto& g = content.glasses;
+    // Published Sellmeier coefficients of N-SF6.
+    g.push_back(fixtures::CompleteGlass(9, "N-SF6", "SCHOTT")
+                    .Set("C1", 1.77931763).Set("C2", 0.338149866).Set("C3", 2.08734474)
+                    .Set("C4", 0.0133714182).Set("C5", 0.0617533621).Set("C6", 174.01759));
+    g.push_back(fixtures::SchottK7(1));
+    g.push_back(fixtures::CompleteGlass(3, "N-BK7", "SCHOTT"));
+    g.push_back(fixtures::SchottF2(2));
+    g.push_back(fixtures::CompleteGlass(5, "BK7 HOYA", "HOYA").SetNull("C6"));
+    g.push_back(fixtures::CompleteGlass(12, "LAST", "OHARA"));
+    g.push_back(fixtures::CompleteGlass(6, "SIXTH", "OHARA"));
+    return content;
+}
+
+class SelectionCacheTest : public CatalogueDbTest {
+protected:
+    void SetUp() override {
+        CatalogueDbTest::SetUp();
+        OpenCatalogue(SmallCatalogue());
+        StartUp();
+    }
+
+    std::vector<int> CachedIds() {
+        std::vector<int> ids;
+        for (const GlassRecord& g : Catalogue().glassCache) ids.push_back(g.GlassID);
+        return ids;
+    }
+    int CurrentId() { return static_cast<int>(data1.GetRecordset().Field("GlassID").ToInteger()); }
+};
+
+TEST_F(SelectionCacheTest, StartUpHoldsTheWholeTableInRowOrder) {
+    const CatalogueState& state = Catalogue();
+    EXPECT_EQ(GetCatalogueCount(), 7);
+    EXPECT_EQ(GetSelectionCount(), 7);
+    EXPECT_EQ(GetHighestGlassId(), 12);
+    EXPECT_EQ(CachedIds(), (std::vector<int>{9, 1, 3, 2, 5, 12, 6}));
+    for (int pos = 1; pos <= 7; ++pos) {
+        EXPECT_EQ(state.glassCache[pos].CachePos, pos);
+        EXPECT_EQ(GlassIdIndex(state.glassCache[pos].GlassID), pos);
+    }
+    // The selection cache reads a Null C6 as 0.
+    EXPECT_EQ(state.glassCache[GlassIdIndex(5)].C[5], 0.0);
+    // Every cached glass has its values at the analysis wavelengths, measured from K7 and F2.
+    const GlassRecord& k7 = state.glassCache[GlassIdIndex(1)];
+    EXPECT_NEAR(k7.dP3, 0.0, 1e-6);
+    EXPECT_FLOAT_EQ(k7.VAnalysis, state.referenceGlasses[0].VAnalysis);
+    const GlassRecord& sf6 = state.glassCache[GlassIdIndex(9)];
+    EXPECT_LT(sf6.VAnalysis, 40.0f);
+    EXPECT_GT(std::abs(sf6.dP3), 1e-3);
+    EXPECT_EQ(sf6.WithinData, (std::array<std::int16_t, 5>{-1, -1, -1, -1, -1}));
+    // The current glass is the first row.
+    EXPECT_EQ(state.currentGlass.GlassID, 9);
+    EXPECT_EQ(CurrentId(), 9);
+}
+
+TEST_F(SelectionCacheTest, ACacheOfThreeGlassesHasThreePositions) {
+    ASSERT_TRUE(NewSelection("SELECT * FROM GlassData WHERE GlassID IN (3, 12, 6) ORDER BY GlassName DESC"));
+    const CatalogueState& state = Catalogue();
+    EXPECT_EQ(GetSelectionCount(), 3);
+    EXPECT_EQ(state.glassCache.Count(), 3);
+    EXPECT_EQ(CachedIds(), (std::vector<int>{6, 3, 12}));
+    EXPECT_EQ(ErrorNumberOf([&] { (void)state.glassCache[4]; }), err::SubscriptOutOfRange);
+    EXPECT_EQ(ErrorNumberOf([&] { (void)state.glassCache[0]; }), err::SubscriptOutOfRange);
+    for (const GlassRecord& g : state.glassCache) EXPECT_NE(g.nMid, 0.0f) << g.GlassName;
+    EXPECT_EQ(GetCatalogueCount(), 7);
+}
+
+TEST_F(SelectionCacheTest, GlassIdIndexOfGlassesInAndOutOfTheSelection) {
+    ASSERT_TRUE(NewSelection("SELECT * FROM GlassData WHERE Source = 'OHARA' ORDER BY GlassID"));
+    EXPECT_EQ(GlassIdIndex(6), 1);
+    EXPECT_EQ(GlassIdIndex(12), 2);
+    for (int id : {1, 2, 3, 4, 5, 9, 11}) EXPECT_EQ(GlassIdIndex(id), 0) << id;
+    EXPECT_EQ(ErrorNumberOf([] { GlassIdIndex(13); }), err::SubscriptOutOfRange);
+    EXPECT_EQ(ErrorNumberOf([] { GlassIdIndex(0); }), err::SubscriptOutOfRange);
+}
+
+TEST_F(SelectionCacheTest, ANewSelectionKeepsTheCurrentGlassWhenItHoldsIt) {
+    MoveTo(12);
+    EXPECT_EQ(Catalogue().currentGlass.GlassID, 12);
+    ASSERT_TRUE(NewSelection("SELECT * FROM GlassData WHERE GlassID > 4 ORDER BY GlassID"));
+    EXPECT_EQ(CurrentId(), 12);
+    EXPECT_EQ(Catalogue().currentGlass.GlassID, 12);
+    EXPECT_EQ(Catalogue().selectionSql, "SELECT * FROM GlassData WHERE GlassID > 4 ORDER BY GlassID");
+    EXPECT_TRUE(messages.empty());
+
+    // A selection without it stays on its first row.
+    ASSERT_TRUE(NewSelection("SELECT * FROM GlassData WHERE GlassID < 4 ORDER BY GlassID DESC"));
+    EXPECT_EQ(CurrentId(), 3);
+    EXPECT_EQ(Catalogue().currentGlass.GlassID, 3);
+    EXPECT_EQ(GetSelectionCount(), 3);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(SelectionCacheTest, AnEmptySelectionIsDetectedAndThePreviousOneRestored) {
+    EXPECT_FALSE(IsSelectionEmpty());
+    data1.SetRecordSource("SELECT * FROM GlassData WHERE GlassID = 4");
+    data1.Refresh();
+    EXPECT_TRUE(IsSelectionEmpty());
+    EXPECT_EQ(ErrorNumberOf([] { SelectionCount(); }), dberr::NoCurrentRecord);
+
+    data1.SetRecordSource("SELECT * FROM GlassData WHERE GlassID = 5");
+    data1.Refresh();
+    EXPECT_FALSE(IsSelectionEmpty());
+    EXPECT_EQ(SelectionCount(), 1);
+
+    const std::vector<int> before = CachedIds();
+    Catalogue().selectionSql = WholeTableSql;
+    EXPECT_FALSE(NewSelection("SELECT * FROM GlassData WHERE GlassName = 'NONE'"));
+    EXPECT_EQ(CachedIds(), before);
+    EXPECT_EQ(data1.RecordSource(), WholeTableSql);
+    EXPECT_EQ(SelectionCount(), 7);
+
+    Catalogue().data1 = nullptr;
+    EXPECT_TRUE(IsSelectionEmpty());
+}
+
+TEST_F(SelectionCacheTest, GoToGlassIdMovesTheSelectionOrSaysNoMatch) {
+    GoToGlassId("6");
+    EXPECT_EQ(CurrentId(), 6);
+    EXPECT_EQ(Catalogue().currentGlass.GlassID, 6);
+    GoToGlassId(" 2 ");
+    EXPECT_EQ(Catalogue().currentGlass.GlassID, 2);
+    EXPECT_TRUE(messages.empty());
+
+    for (const char* text : {"4", "13", "", "abc", "2.0", "2 OR 1=1", "3;", "-1", "99999999999"}) {
+        SCOPED_TRACE(text);
+        messages.clear();
+        GoToGlassId(text);
+        EXPECT_EQ(messages, std::vector<std::string>{"no match"});
+        EXPECT_EQ(Catalogue().currentGlass.GlassID, 2);
+    }
+    EXPECT_EQ(Catalogue().goToGlassIdDepth, 0);
+}
+
+TEST_F(SelectionCacheTest, AGoToGlassIdStartedFromWithinOneDoesNothing) {
+    int nested = 0;
+    onReposition = [&] {
+        ++nested;
+        GoToGlassId("3");  // the reposition of the outer call leads back here
+    };
+    GoToGlassId("12");
+    onReposition = nullptr;
+    EXPECT_EQ(nested, 1);
+    EXPECT_EQ(CurrentId(), 12);
+    EXPECT_EQ(Catalogue().currentGlass.GlassID, 12);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(Catalogue().goToGlassIdDepth, 0);
+    // Later calls run again.
+    GoToGlassId("3");
+    EXPECT_EQ(CurrentId(), 3);
+
+    // The counter is back at 0 when the move fails.
+    onReposition = [] { throw RuntimeError(err::InvalidCall, "handler failed"); };
+    EXPECT_EQ(ErrorNumberOf([] { GoToGlassId("5"); }), err::InvalidCall);
+    onReposition = nullptr;
+    EXPECT_EQ(Catalogue().goToGlassIdDepth, 0);
+}
+
+TEST_F(SelectionCacheTest, CombosListTheSelectionWithGlassIdsAsItemData) {
+    using Items = std::vector<std::pair<std::string, std::int32_t>>;
+    EXPECT_EQ(currentCombo.items, (Items{{"N-SF6", 9}, {"K7", 1}, {"N-BK7", 3}, {"F2", 2},
+                                         {"BK7 HOYA", 5}, {"LAST", 12}, {"SIXTH", 6}}));
+    EXPECT_EQ(otherCombo.clears, 0);  // no doublet power yet
+
+    Catalogue().doubletPower = 0.01f;
+    ASSERT_TRUE(NewSelection("SELECT * FROM GlassData WHERE GlassID IN (12, 1, 5) ORDER BY GlassName"));
+    const Items expected{{"BK7 HOYA", 5}, {"K7", 1}, {"LAST", 12}};
+    EXPECT_EQ(currentCombo.items, expected);
+    EXPECT_EQ(otherCombo.items, expected);
+    // Item k - 1 is the glass at cache position k.
+    for (std::size_t k = 0; k < expected.size(); ++k)
+        EXPECT_EQ(GlassIdIndex(currentCombo.items[k].second), static_cast<int>(k) + 1);
+    for (bool refilling : currentCombo.refillingAtAdd) EXPECT_TRUE(refilling);
+    for (bool refilling : otherCombo.refillingAtAdd) EXPECT_TRUE(refilling);
+    EXPECT_FALSE(Catalogue().comboRefilling);
+    // The record set itself has not moved.
+    EXPECT_EQ(CurrentId(), 5);
+}
+
+TEST_F(SelectionCacheTest, TheSecondGlassComboEndsQuietlyWithoutARecordSet) {
+    otherCombo.items = {{"OLD", 7}};
+    FillOtherGlassCombo(nullptr);
+    EXPECT_EQ(otherCombo.items.size(), 1u);
+    EXPECT_FALSE(Catalogue().comboRefilling);
+
+    const Recordset closed;
+    FillOtherGlassCombo(&closed);
+    EXPECT_EQ(otherCombo.items.size(), 1u);
+    EXPECT_FALSE(Catalogue().comboRefilling);
+
+    otherCombo.failClear = true;
+    FillOtherGlassCombo(&data1.GetRecordset());
+    EXPECT_EQ(otherCombo.items.size(), 1u);
+    EXPECT_FALSE(Catalogue().comboRefilling);
+
+    otherCombo.failClear = false;
+    Catalogue().otherGlassCombo = nullptr;
+    FillOtherGlassCombo(&data1.GetRecordset());
+    EXPECT_EQ(otherCombo.items.size(), 1u);
+
+    Catalogue().otherGlassCombo = &otherCombo;
+    FillOtherGlassCombo(&data1.GetRecordset());
+    EXPECT_EQ(otherCombo.items.size(), 7u);
+
+    // The current-glass combo needs a row: it fails after clearing, with the flag back.
+    data1.SetRecordSource("SELECT * FROM GlassData WHERE GlassID = 4");
+    data1.Refresh();
+    EXPECT_EQ(ErrorNumberOf([&] { FillCurrentGlassCombo(currentCombo, data1.GetRecordset()); }),
+              dberr::NoCurrentRecord);
+    EXPECT_TRUE(currentCombo.items.empty());
+    EXPECT_FALSE(Catalogue().comboRefilling);
+}
+
+TEST_F(SelectionCacheTest, RecomputationCoversTheHeldGlassesButNotTheSecondGlass) {
+    CatalogueState& state = Catalogue();
+    state.taggedGlasses[0] = state.glassCache[GlassIdIndex(9)];
+    state.taggedGlasses[2] = state.glassCache[GlassIdIndex(3)];
+    state.taggedGlasses[2].GlassName.clear();  // a freed slot
+    ASSERT_TRUE(table.FindFirst(find::FieldEquals("GlassID", FieldValue(3LL))));
+    ReadGlassRecord(table, state.otherGlass, false);
+    const GlassRecord otherBefore = state.otherGlass;
+    const GlassRecord freedBefore = state.taggedGlasses[2];
+
+    MakeSpectralLine(1013.98f, state.analysis.VLong);
+    MakeSpectralLine(365.0146f, state.analysis.VShort);
+    UpdateStandardLineFlags();
+    RecomputeAllGlasses();
+
+    // The references first, so every deviation is taken against them at the new wavelengths.
+    for (const GlassRecord& g : {state.glassCache[GlassIdIndex(1)], state.glassCache[GlassIdIndex(2)]})
+        for (double dev : {g.dP0, g.dP1, g.dP2, g.dP3}) EXPECT_NEAR(dev, 0.0, 1e-6) << g.GlassName;
+    GlassRecord fresh = state.glassCache[GlassIdIndex(9)];
+    ComputeDispersionProperties(fresh, false);
+    EXPECT_EQ(state.glassCache[GlassIdIndex(9)], fresh);
+    EXPECT_EQ(state.taggedGlasses[0].P3, fresh.P3);
+    EXPECT_EQ(state.currentGlass.P3, fresh.P3);  // the current glass is N-SF6 too
+    EXPECT_EQ(state.taggedGlasses[2], freedBefore);
+    EXPECT_EQ(state.otherGlass, otherBefore);
+    EXPECT_NE(state.otherGlass.P3, fresh.P3);
+    EXPECT_NE(state.otherGlass.P0, state.glassCache[GlassIdIndex(state.otherGlass.GlassID)].P0);
+}
+
+TEST_F(SelectionCacheTest, TheCacheLoaderStopsAtAGlassIdBeyondTheHighest) {
+    CatalogueState& state = Catalogue();
+    state.highestGlassId = 8;
+    const Recordset rows = db.OpenRecordset("SELECT * FROM GlassData ORDER BY GlassID");
+    EXPECT_EQ(ErrorNumberOf([&] { LoadGlassCache(rows); }), err::SubscriptOutOfRange);
+    EXPECT_EQ(state.glassCache.Count(), 7);
+    EXPECT_EQ(state.glassCache[5].GlassID, 6);
+    EXPECT_EQ(state.glassCache[6].GlassName, "");  // not read
+}
+
+TEST_F(SelectionCacheTest, CountsNeedARowToCount) {
+    const Recordset none = db.OpenRecordset("SELECT * FROM GlassData WHERE GlassID = 4");
+    EXPECT_EQ(ErrorNumberOf([&] { LoadGlassCache(none); }), dberr::NoCurrentRecord);
+    db.Execute("DELETE FROM GlassData");
+    EXPECT_EQ(ErrorNumberOf([] { FindHighestGlassId(); }), dberr::NoCurrentRecord);
+    EXPECT_EQ(GetHighestGlassId(), 0);
+}
+
+TEST(HasWildcard, PatternCharacters) {
+    EXPECT_FALSE(HasWildcard("N-BK7"));
+    EXPECT_FALSE(HasWildcard(""));
+    EXPECT_TRUE(HasWildcard("N-BK*"));
+    EXPECT_TRUE(HasWildcard("N-BK?"));
+    EXPECT_TRUE(HasWildcard("N-SF#"));
+}
+
+}  // namespace
+}  // namespace orv::test
