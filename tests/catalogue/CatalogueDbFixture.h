@@ -4,6 +4,7 @@
 // part of the main window's Data1 and a plain list in the part of its glass combo boxes.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
