@@ -1,6 +1,6 @@
 #pragma once
-// Points the per-user settings store and the program folder at a fresh folder of this test process,
-// so no test reads or writes a real user's files. Called by both test mains before any test runs.
+// Points the per-user settings store, the program folder and printouts at a fresh folder of this
+// test process, so no test reads or writes a real user's files or prints on a real printer. Called by both test mains before any test runs.
 #include <cstdlib>
 #include <string>
 #include <unistd.h>
@@ -22,6 +22,8 @@ inline void IsolateUserFiles() {
     ::setenv("ORVANE_HOME", home.c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (base + "/config").c_str(), 1);
     ::setenv("XDG_DATA_HOME", (base + "/data").c_str(), 1);
+    // Printouts go to PDF files there, never to a printer of the machine.
+    ::setenv("ORVANE_PRINT_TO_PDF_DIR", (base + "/printouts").c_str(), 1);
 }
 
 // Removes the folder again when the test process ends.

@@ -1,0 +1,119 @@
+#pragma once
+// The program's one printer object: a Canvas over the chosen printer, in twips from the top-left
+// corner of the printable area unless the scale is changed. A document starts with the first
+// output; NewPage finishes a page (a NewPage straight before EndDoc adds no empty page), EndDoc
+// sends the document, KillDoc discards it. Instead of a printer, every document can go to a PDF
+// file: one named file (SetOutputFile), or a new file per document in a folder (SetPdfFolder, or
+// the environment variable ORVANE_PRINT_TO_PDF_DIR) - for tests and for users without a printer.
+// Without a printer and without a PDF destination, output raises run-time error 482.
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QString>
+
+#include "platform/ui/Canvas.h"
+
+namespace orv {
+
+inline constexpr int PrinterErrorNumber = 482;
+
+// Printer orientation values.
+namespace orientation {
+inline constexpr int Portrait = 1;
+inline constexpr int Landscape = 2;
+}  // namespace orientation
+
+// Device measures of the printer, in device pixels (as a device context reports them).
+struct PrinterCaps {
+    int horzRes = 0;          // printable width
+    int vertRes = 0;          // printable height
+    int physicalWidth = 0;    // paper width
+    int physicalHeight = 0;   // paper height
+    int physicalOffsetX = 0;  // left unprintable strip
+    int physicalOffsetY = 0;  // top unprintable strip
+    int logPixelsX = 0;       // pixels per inch
+    int logPixelsY = 0;
+};
+
+class Printer : public Canvas {
+public:
+    Printer();
+    ~Printer() override;
+
+    // The printer device, for the printer setup dialog; its choice holds for every later document.
+    QPrinter& Device() {
+        MeasureDeviceChanged();  // the caller may choose another printer
+        return m_device;
+    }
+
+    // The printer's name, or "PDF" when documents go to PDF files.
+    QString DeviceName() const;
+    int Orientation() const;
+    void SetOrientation(int value);
+    // Stored as given (negative values: -1 draft .. -4 high); the resolution is the device's.
+    int PrintQuality() const { return m_printQuality; }
+    void SetPrintQuality(int value) { m_printQuality = value; }
+    QPageSize PageSize() const;
+    void SetPageSize(const QPageSize& size);
+    // The paper's width and height in twips (with the orientation applied).
+    double Width() const;
+    double Height() const;
+    PrinterCaps Caps() const;
+
+    // The job name of the next document.
+    QString DocumentName() const { return m_documentName; }
+    void SetDocumentName(const QString& name) { m_documentName = name; }
+
+    // Number of the page being drawn, from 1.
+    int Page() const { return m_page; }
+    bool DocumentOpen() const { return m_documentOpen; }
+    void NewPage();
+    void EndDoc();
+    void KillDoc();
+
+    // PDF destinations. A folder given here wins over ORVANE_PRINT_TO_PDF_DIR; an empty one
+    // leaves the environment variable (if any) in force.
+    void SetPdfFolder(const QString& folder) { m_pdfFolder = folder; }
+    QString PdfFolder() const;
+    // The next document alone goes to this PDF file.
+    void SetOutputFile(const QString& pdfPath) { m_nextOutputFile = pdfPath; }
+    // The PDF file of the last document ended (empty when it went to a printer).
+    QString LastDocumentFile() const { return m_lastFile; }
+
+    // The painter of the current page in device pixels, origin at the printable area's top-left
+    // (starting the document or the pending page first), for printouts that draw themselves.
+    QPainter* PagePainter() { return BeginDrawing(); }
+
+    void Cls() override {}
+
+protected:
+    QPainter* BeginDrawing() override;
+    QSize DrawingSizePixels() const override;
+    double DeviceTwipsPerPixelX() const override;
+    double DeviceTwipsPerPixelY() const override;
+    QPaintDevice* MeasureDevice() const override;
+    void ClearDrawing(const QColor&) override {}
+    bool SupportsRasterOps() const override { return false; }
+
+private:
+    void StartDocument();
+    QString NextPdfPath(const QString& folder) const;
+
+    QPrinter m_device{QPrinter::HighResolution};
+    QPainter m_painter;
+    QString m_documentName = QStringLiteral("OrvaneTD");
+    int m_printQuality = -4;
+    bool m_documentOpen = false;
+    int m_pendingPages = 0;
+    int m_page = 1;
+    QString m_pdfFolder;
+    QString m_nextOutputFile;
+    QString m_currentFile;
+    QString m_lastFile;
+};
+
+// The program's printer object; ResetThePrinter gives tests a fresh one.
+Printer& ThePrinter();
+void ResetThePrinter();
+
+}  // namespace orv

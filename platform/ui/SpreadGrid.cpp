@@ -1,0 +1,776 @@
+#include "platform/ui/SpreadGrid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QFontMetricsF>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QProxyStyle>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "platform/ui/FontMap.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/Printer.h"
+
+namespace orv {
+
+namespace {
+
+class GridLineStyle : public QProxyStyle {
+public:
+    QRgb colour = qRgb(0xC0, 0xC0, 0xC0);
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* ret) const override {
+        if (hint == SH_Table_GridLineColor) return static_cast<int>(colour);
+        return QProxyStyle::styleHint(hint, option, widget, ret);
+    }
+};
+
+Qt::Alignment AlignmentOf(const ColumnFormat& f) {
+    switch (f.align) {
+        case HAlign::Left: return Qt::AlignLeft;
+        case HAlign::Right: return Qt::AlignRight;
+        case HAlign::Centre: return Qt::AlignHCenter;
+        case HAlign::Default: break;
+    }
+    return (f.kind == CellKind::Float || f.kind == CellKind::Integer) ? Qt::AlignRight : Qt::AlignLeft;
+}
+
+GridPrintCancelCheck& PrintCancelHook() {
+    static GridPrintCancelCheck hook;
+    return hook;
+}
+
+}  // namespace
+
+// --- Model -------------------------------------------------------------------------------------
+
+SpreadModel::SpreadModel(GridStore& store, SpreadGrid& grid) : m_store(store), m_grid(grid) {}
+
+int SpreadModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_store.MaxRows();
+}
+
+int SpreadModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_store.MaxCols();
+}
+
+QVariant SpreadModel::data(const QModelIndex& index, int role) const {
+    const int col = index.column() + 1, row = index.row() + 1;
+    switch (role) {
+        case Qt::DisplayRole: return m_store.ShownText(col, row);
+        case Qt::EditRole: return m_store.Text(col, row);
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(AlignmentOf(m_store.Format(col)) | Qt::AlignVCenter);
+        case Qt::BackgroundRole: {
+            const auto back = m_store.BackColour(col, row);
+            return QBrush(ToQColor(back.value_or(m_grid.m_backColor)));
+        }
+        case Qt::ForegroundRole: {
+            const auto fore = m_store.ForeColour(col, row);
+            if (!fore) return {};
+            return QBrush(ToQColor(*fore));
+        }
+        default: return {};
+    }
+}
+
+QVariant SpreadModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role == Qt::DisplayRole)
+        return orientation == Qt::Horizontal ? m_store.ShownText(section + 1, 0)
+                                             : m_store.ShownText(0, section + 1);
+    if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter) | int(Qt::TextWordWrap);
+    return {};
+}
+
+Qt::ItemFlags SpreadModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    const int col = index.column() + 1, row = index.row() + 1;
+    const bool locked = m_grid.m_protect && m_store.Locked(col, row);
+    if (!locked && m_store.Format(col).kind != CellKind::StaticText) f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool SpreadModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
+    m_store.SetText(index.column() + 1, index.row() + 1, value.toString());
+    emit dataChanged(index, index);
+    return true;
+}
+
+// --- Print source ------------------------------------------------------------------------------
+
+class SpreadPrintSource : public GridPrintSource {
+public:
+    explicit SpreadPrintSource(const SpreadGrid& grid) : m_grid(grid) {}
+    int Cols() const override { return m_grid.MaxCols(); }
+    int Rows() const override { return m_grid.MaxRows(); }
+    QString CellText(int col, int row) const override { return m_grid.ShownText(col, row); }
+    double ColWidthTwips(int col) const override {
+        if (col == 0) {
+            if (!m_grid.m_showRowHeaders || !m_grid.m_store.ColShown(0)) return 0;
+            return m_grid.verticalHeader()->width() * m_grid.TwipsPerPixel();
+        }
+        if (!m_grid.m_store.ColShown(col)) return 0;
+        return m_grid.columnWidth(col - 1) * m_grid.TwipsPerPixel();
+    }
+    double RowHeightTwips(int row) const override { return m_grid.RowHeight(row); }
+    int CellAlignment(int col, int) const override {
+        return static_cast<int>(AlignmentOf(m_grid.m_store.Format(col)));
+    }
+    std::optional<ColourValue> CellBackColour(int col, int row) const override {
+        return m_grid.m_store.BackColour(col, row);
+    }
+    QFont Font() const override { return m_grid.font(); }
+
+private:
+    const SpreadGrid& m_grid;
+};
+
+// --- Grid --------------------------------------------------------------------------------------
+
+SpreadGrid::SpreadGrid(QWidget* parent) : QTableView(parent), m_store(4, 10) {
+    m_model = new SpreadModel(m_store, *this);
+    setModel(m_model);
+    m_style = new GridLineStyle;
+    m_style->setParent(this);
+    setStyle(m_style);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+    setWordWrap(false);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setHighlightSections(false);
+    verticalHeader()->setHighlightSections(false);
+    horizontalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setMinimumSectionSize(0);
+    horizontalHeader()->setDefaultAlignment(Qt::Alignment(int(Qt::AlignCenter) | int(Qt::TextWordWrap)));
+
+    m_frozen = new QTableView(this);
+    m_frozen->setModel(m_model);
+    m_frozen->setSelectionModel(selectionModel());
+    m_frozen->setStyle(m_style);
+    m_frozen->setFocusPolicy(Qt::NoFocus);
+    m_frozen->verticalHeader()->hide();
+    m_frozen->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_frozen->horizontalHeader()->setMinimumSectionSize(0);
+    m_frozen->horizontalHeader()->setHighlightSections(false);
+    m_frozen->horizontalHeader()->setDefaultAlignment(Qt::Alignment(int(Qt::AlignCenter) | int(Qt::TextWordWrap)));
+    m_frozen->verticalHeader()->setMinimumSectionSize(0);
+    m_frozen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_frozen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_frozen->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    m_frozen->setFrameShape(QFrame::NoFrame);
+    m_frozen->setEditTriggers(editTriggers());
+    m_frozen->setWordWrap(false);
+    viewport()->stackUnder(m_frozen);
+    m_frozen->hide();
+    // The two views scroll together; the guard keeps a value clamped by one from bouncing back.
+    connect(m_frozen->verticalScrollBar(), &QAbstractSlider::valueChanged, this, [this](int v) {
+        if (m_syncingScroll || !m_frozen->isVisible()) return;
+        m_syncingScroll = true;
+        verticalScrollBar()->setValue(v);
+        m_syncingScroll = false;
+    });
+    connect(verticalScrollBar(), &QAbstractSlider::valueChanged, this, [this](int v) {
+        if (m_syncingScroll) return;
+        m_syncingScroll = true;
+        m_frozen->verticalScrollBar()->setValue(v);
+        m_syncingScroll = false;
+    });
+    connect(verticalHeader(), &QHeaderView::sectionResized, this,
+            [this](int logical, int, int size) { m_frozen->setRowHeight(logical, size); });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int logical, int, int size) {
+        if (logical < m_colsFrozen) {
+            m_frozen->setColumnWidth(logical, size);
+            UpdateFrozen();
+        }
+    });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { OnUserSelection(); });
+
+    WatchMouse(viewport());
+    WatchMouse(horizontalHeader()->viewport());
+    WatchMouse(verticalHeader()->viewport());
+    WatchMouse(m_frozen->viewport());
+    WatchMouse(m_frozen->horizontalHeader()->viewport());
+    if (auto* corner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)) WatchMouse(corner);
+
+    SetGridFont(m_fontName, m_fontSize);
+    SetGridColor(0xC0C0C0);
+    ApplyAllColumns();
+}
+
+SpreadGrid::~SpreadGrid() {
+    // The views use the style; it goes after them.
+    m_frozen->setStyle(nullptr);
+    setStyle(nullptr);
+}
+
+void SpreadGrid::WatchMouse(QWidget* w) {
+    w->installEventFilter(this);
+    w->setMouseTracking(true);
+}
+
+double SpreadGrid::TwipsPerPixel() const { return 1440.0 / logicalDpiX(); }
+
+double SpreadGrid::CharUnitPixels() const {
+    return QFontMetricsF(font()).horizontalAdvance(QLatin1Char('0'));
+}
+
+GridBlock SpreadGrid::Normalized(GridBlock b) const {
+    const int firstCol = (m_showRowHeaders && m_store.ColShown(0)) ? 0 : 1;
+    const int firstRow = m_showColHeaders ? 0 : 1;
+    if (b.col == -1) {
+        b.col = firstCol;
+        b.col2 = m_store.MaxCols();
+    } else if (b.col2 == -1) {
+        b.col2 = m_store.MaxCols();
+    }
+    if (b.row == -1) {
+        b.row = firstRow;
+        b.row2 = m_store.MaxRows();
+    } else if (b.row2 == -1) {
+        b.row2 = m_store.MaxRows();
+    }
+    return m_store.Clamped(b);
+}
+
+// --- Size and content --------------------------------------------------------------------------
+
+void SpreadGrid::SetMaxCols(int cols) {
+    cols = std::max(cols, 0);
+    const int old = m_store.MaxCols();
+    if (cols == old) return;
+    if (cols > old) {
+        m_model->beginInsertColumns({}, old, cols - 1);
+        m_store.SetMaxCols(cols);
+        m_model->endInsertColumns();
+        for (int c = old + 1; c <= cols; ++c) ApplyColumn(c);
+    } else {
+        m_model->beginRemoveColumns({}, cols, old - 1);
+        m_store.SetMaxCols(cols);
+        m_model->endRemoveColumns();
+    }
+    UpdateFrozen();
+}
+
+void SpreadGrid::SetMaxRows(int rows) {
+    rows = std::max(rows, 0);
+    const int old = m_store.MaxRows();
+    if (rows == old) return;
+    if (rows > old) {
+        m_model->beginInsertRows({}, old, rows - 1);
+        m_store.SetMaxRows(rows);
+        m_model->endInsertRows();
+    } else {
+        m_model->beginRemoveRows({}, rows, old - 1);
+        m_store.SetMaxRows(rows);
+        m_model->endRemoveRows();
+    }
+}
+
+void SpreadGrid::SetText(int col, int row, const QString& text) {
+    m_store.SetText(col, row, text);
+    ContentChanged({col, row, col, row});
+}
+
+void SpreadGrid::SetClip(GridBlock block, const QString& text) {
+    const GridBlock b = Normalized(block);
+    m_store.SetClip(b, text);
+    ContentChanged(b);
+}
+
+QString SpreadGrid::Clip(GridBlock block) const { return m_store.Clip(Normalized(block)); }
+
+void SpreadGrid::ContentChanged(const GridBlock& b) {
+    if (!m_redraw) {
+        m_pendingRepaint = true;
+        return;
+    }
+    if (b.row == 0) emit m_model->headerDataChanged(Qt::Horizontal, std::max(b.col, 1) - 1, std::max(b.col2, 1) - 1);
+    if (b.col == 0) emit m_model->headerDataChanged(Qt::Vertical, std::max(b.row, 1) - 1, std::max(b.row2, 1) - 1);
+    const int r1 = std::max(b.row, 1), c1 = std::max(b.col, 1);
+    if (b.row2 >= r1 && b.col2 >= c1 && m_store.MaxRows() > 0 && m_store.MaxCols() > 0)
+        emit m_model->dataChanged(m_model->index(r1 - 1, c1 - 1), m_model->index(b.row2 - 1, b.col2 - 1));
+    if (b.col == 0 || b.row == 0) {
+        if (auto* corner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)) corner->update();
+    }
+}
+
+void SpreadGrid::SetReDraw(bool on) {
+    if (on == m_redraw) return;
+    m_redraw = on;
+    setUpdatesEnabled(on);
+    if (on && m_pendingRepaint) {
+        m_pendingRepaint = false;
+        ContentChanged({0, 0, m_store.MaxCols(), m_store.MaxRows()});
+    }
+}
+
+// --- Cell state --------------------------------------------------------------------------------
+
+void SpreadGrid::SetLock(GridBlock block, bool locked) { m_store.SetLocked(Normalized(block), locked); }
+
+void SpreadGrid::SetProtect(bool on) { m_protect = on; }
+
+void SpreadGrid::SetBlockBackColor(GridBlock block, ColourValue colour) {
+    const GridBlock b = Normalized(block);
+    m_store.SetBackColour(b, colour);
+    ContentChanged(b);
+}
+
+void SpreadGrid::SetBlockForeColor(GridBlock block, ColourValue colour) {
+    const GridBlock b = Normalized(block);
+    m_store.SetForeColour(b, colour);
+    ContentChanged(b);
+}
+
+void SpreadGrid::SetColFormat(int col, const ColumnFormat& format) {
+    m_store.SetFormat(col, format);
+    ContentChanged({col, 1, col, m_store.MaxRows()});
+}
+
+// --- Geometry ----------------------------------------------------------------------------------
+
+void SpreadGrid::ApplyColumn(int col) {
+    if (col == 0) {
+        ApplyHeadings();
+        return;
+    }
+    if (col < 1 || col > m_store.MaxCols()) return;
+    const bool shown = m_store.ColShown(col);
+    setColumnHidden(col - 1, !shown);
+    if (shown) setColumnWidth(col - 1, static_cast<int>(std::lround(m_store.ColWidth(col) * CharUnitPixels())) + 4);
+    if (col - 1 < m_colsFrozen) UpdateFrozen();
+}
+
+void SpreadGrid::ApplyAllColumns() {
+    for (int c = 1; c <= m_store.MaxCols(); ++c) {
+        const bool shown = m_store.ColShown(c);
+        setColumnHidden(c - 1, !shown);
+        if (shown) setColumnWidth(c - 1, static_cast<int>(std::lround(m_store.ColWidth(c) * CharUnitPixels())) + 4);
+    }
+    ApplyHeadings();
+    UpdateFrozen();
+}
+
+void SpreadGrid::ApplyHeadings() {
+    horizontalHeader()->setVisible(m_showColHeaders);
+    const bool rowHeadings = m_showRowHeaders && m_store.ColShown(0);
+    verticalHeader()->setVisible(rowHeadings);
+    if (rowHeadings) {
+        const int w = static_cast<int>(std::lround(m_store.ColWidth(0) * CharUnitPixels())) + 4;
+        verticalHeader()->setMinimumWidth(w);
+        verticalHeader()->setMaximumWidth(w);
+    }
+    const double h0 = m_store.RowHeight(0);
+    if (h0 >= 0) {
+        const int px = static_cast<int>(std::lround(h0 / TwipsPerPixel()));
+        horizontalHeader()->setMinimumHeight(px);
+        horizontalHeader()->setMaximumHeight(px);
+    } else {
+        horizontalHeader()->setMinimumHeight(0);
+        horizontalHeader()->setMaximumHeight(QWIDGETSIZE_MAX);
+    }
+    m_frozen->horizontalHeader()->setVisible(m_showColHeaders);
+    updateGeometries();
+    UpdateFrozen();
+}
+
+void SpreadGrid::SetColWidth(int col, double chars) {
+    m_store.SetColWidth(col, chars);
+    ApplyColumn(col);
+}
+
+double SpreadGrid::ColWidthTwips(int col) const {
+    if (col == 0) return verticalHeader()->isVisible() ? verticalHeader()->width() * TwipsPerPixel() : 0.0;
+    return m_store.ColShown(col) ? columnWidth(col - 1) * TwipsPerPixel() : 0.0;
+}
+
+void SpreadGrid::SetColWidthTwips(int col, double twips) {
+    SetColWidth(col, std::max(0.0, twips / TwipsPerPixel() - 4) / CharUnitPixels());
+    if (col >= 1 && twips > 0) setColumnWidth(col - 1, static_cast<int>(std::lround(twips / TwipsPerPixel())));
+}
+
+double SpreadGrid::MaxTextColWidth(int col) const {
+    const QFontMetricsF fm(font());
+    double widest = 0;
+    for (int r = 0; r <= m_store.MaxRows(); ++r) {
+        const QString text = m_store.ShownText(col, r);
+        if (!text.isEmpty()) widest = std::max(widest, fm.horizontalAdvance(text));
+    }
+    return widest / CharUnitPixels();
+}
+
+void SpreadGrid::SetColHidden(int col, bool hidden) {
+    m_store.SetColHidden(col, hidden);
+    ApplyColumn(col);
+}
+
+double SpreadGrid::RowHeight(int row) const {
+    if (row == 0) return horizontalHeader()->height() * TwipsPerPixel();
+    if (row < 1 || row > m_store.MaxRows()) return 0.0;
+    return rowHeight(row - 1) * TwipsPerPixel();
+}
+
+void SpreadGrid::SetRowHeight(int row, double twips) {
+    m_store.SetRowHeight(row, twips);
+    if (row == 0) {
+        ApplyHeadings();
+        return;
+    }
+    if (row >= 1 && row <= m_store.MaxRows())
+        setRowHeight(row - 1, static_cast<int>(std::lround(std::max(twips, 0.0) / TwipsPerPixel())));
+}
+
+void SpreadGrid::SetColsFrozen(int cols) {
+    m_colsFrozen = std::max(cols, 0);
+    UpdateFrozen();
+}
+
+void SpreadGrid::SetDisplayColHeaders(bool on) {
+    m_showColHeaders = on;
+    ApplyHeadings();
+}
+
+void SpreadGrid::SetDisplayRowHeaders(bool on) {
+    m_showRowHeaders = on;
+    ApplyHeadings();
+}
+
+void SpreadGrid::UpdateFrozen() {
+    const int n = std::min(m_colsFrozen, m_store.MaxCols());
+    if (n <= 0) {
+        m_frozen->hide();
+        return;
+    }
+    int width = 0;
+    for (int c = 0; c < m_store.MaxCols(); ++c) {
+        const bool inFrozen = c < n && !isColumnHidden(c);
+        m_frozen->setColumnHidden(c, !inFrozen);
+        if (inFrozen) {
+            m_frozen->setColumnWidth(c, columnWidth(c));
+            width += columnWidth(c);
+        }
+    }
+    m_frozen->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    m_frozen->horizontalHeader()->setMinimumHeight(horizontalHeader()->minimumHeight());
+    m_frozen->horizontalHeader()->setMaximumHeight(horizontalHeader()->maximumHeight());
+    const int x = frameWidth() + (verticalHeader()->isVisible() ? verticalHeader()->width() : 0);
+    const int headerHeight = horizontalHeader()->isVisible() ? horizontalHeader()->height() : 0;
+    m_frozen->setGeometry(x, frameWidth(), width, viewport()->height() + headerHeight);
+    m_frozen->setVisible(width > 0);
+    m_syncingScroll = true;
+    m_frozen->verticalScrollBar()->setValue(verticalScrollBar()->value());
+    m_syncingScroll = false;
+}
+
+void SpreadGrid::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    UpdateFrozen();
+}
+
+void SpreadGrid::updateGeometries() {
+    QTableView::updateGeometries();
+    if (m_frozen) UpdateFrozen();
+}
+
+void SpreadGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    // Keep a cell to the right of the frozen columns clear of them.
+    if (index.column() >= m_colsFrozen) QTableView::scrollTo(index, hint);
+    else if (index.isValid()) QTableView::scrollTo(m_model->index(index.row(), m_colsFrozen < m_store.MaxCols() ? m_colsFrozen : index.column()), hint);
+    if (m_colsFrozen > 0 && index.column() >= m_colsFrozen && m_frozen->isVisible()) {
+        const int left = columnViewportPosition(index.column());
+        const int frozenWidth = m_frozen->width();
+        if (left < frozenWidth)
+            horizontalScrollBar()->setValue(horizontalScrollBar()->value() + left - frozenWidth);
+    }
+}
+
+// --- Look --------------------------------------------------------------------------------------
+
+void SpreadGrid::SetGridFont(const QString& name, double sizePoints, bool bold) {
+    m_fontName = name;
+    m_fontSize = sizePoints;
+    const QFont f = MakeFont(name, sizePoints, bold);
+    setFont(f);
+    m_frozen->setFont(f);
+    horizontalHeader()->setFont(f);
+    verticalHeader()->setFont(f);
+    m_frozen->horizontalHeader()->setFont(f);
+    const int rowPx = static_cast<int>(std::ceil(QFontMetricsF(f).height())) + 4;
+    verticalHeader()->setDefaultSectionSize(rowPx);
+    m_frozen->verticalHeader()->setDefaultSectionSize(rowPx);
+    ApplyAllColumns();
+}
+
+void SpreadGrid::SetBackColor(ColourValue colour) {
+    m_backColor = colour;
+    ContentChanged({1, 1, m_store.MaxCols(), m_store.MaxRows()});
+}
+
+void SpreadGrid::SetGrayAreaBackColor(ColourValue colour) {
+    for (QTableView* view : {static_cast<QTableView*>(this), m_frozen}) {
+        QPalette pal = view->viewport()->palette();
+        pal.setColor(QPalette::Base, ToQColor(colour));
+        view->viewport()->setPalette(pal);
+        view->viewport()->setAutoFillBackground(true);
+    }
+}
+
+void SpreadGrid::SetGridColor(ColourValue colour) {
+    static_cast<GridLineStyle*>(m_style)->colour = ToQColor(colour).rgb();
+    viewport()->update();
+    m_frozen->viewport()->update();
+}
+
+void SpreadGrid::SetBorderStyle(int style) { setFrameShape(style == 0 ? QFrame::NoFrame : QFrame::StyledPanel); }
+
+// --- Cursor, selection, clipboard --------------------------------------------------------------
+
+void SpreadGrid::SetActiveCell(int col, int row) {
+    if (col < 1 || row < 1 || col > m_store.MaxCols() || row > m_store.MaxRows()) return;
+    const QModelIndex idx = m_model->index(row - 1, col - 1);
+    selectionModel()->setCurrentIndex(idx, QItemSelectionModel::NoUpdate);
+    scrollTo(idx);
+}
+
+int SpreadGrid::ActiveCol() const {
+    const QModelIndex idx = currentIndex();
+    return idx.isValid() ? idx.column() + 1 : 0;
+}
+
+int SpreadGrid::ActiveRow() const {
+    const QModelIndex idx = currentIndex();
+    return idx.isValid() ? idx.row() + 1 : 0;
+}
+
+void SpreadGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (current.isValid()) emit ActiveCellChanged(current.column() + 1, current.row() + 1);
+}
+
+std::pair<int, int> SpreadGrid::CellFromPoint(double xTwips, double yTwips) const {
+    const QPoint pos(static_cast<int>(std::floor(xTwips / TwipsPerPixel())),
+                     static_cast<int>(std::floor(yTwips / TwipsPerPixel())));
+    const auto inside = [&](const QWidget* w) { return w->isVisible() && w->geometry().contains(pos); };
+    if (m_frozen->isVisible() && m_frozen->geometry().contains(pos)) {
+        const QPoint local = pos - m_frozen->pos();
+        const QHeaderView* hh = m_frozen->horizontalHeader();
+        if (hh->isVisible() && hh->geometry().contains(local)) {
+            const int c = hh->logicalIndexAt(local.x() - hh->x());
+            return c < 0 ? std::pair{-1, -1} : std::pair{c + 1, 0};
+        }
+        const QModelIndex idx = m_frozen->indexAt(local - m_frozen->viewport()->pos());
+        return idx.isValid() ? std::pair{idx.column() + 1, idx.row() + 1} : std::pair{-1, -1};
+    }
+    const QHeaderView* hh = horizontalHeader();
+    const QHeaderView* vh = verticalHeader();
+    if (inside(hh)) {
+        const int c = hh->logicalIndexAt(pos.x() - hh->x());
+        return c < 0 ? std::pair{-1, -1} : std::pair{c + 1, 0};
+    }
+    if (inside(vh)) {
+        const int r = vh->logicalIndexAt(pos.y() - vh->y());
+        return r < 0 ? std::pair{-1, -1} : std::pair{0, r + 1};
+    }
+    const QRect vp = viewport()->geometry();
+    if (pos.x() < vp.left() && pos.y() < vp.top() && pos.x() >= frameWidth() && pos.y() >= frameWidth() &&
+        (hh->isVisible() || vh->isVisible()))
+        return {0, 0};
+    if (vp.contains(pos)) {
+        const QModelIndex idx = indexAt(pos - vp.topLeft());
+        if (idx.isValid()) return {idx.column() + 1, idx.row() + 1};
+    }
+    return {-1, -1};
+}
+
+int SpreadGrid::TopRow() const {
+    const int r = rowAt(0);
+    return r < 0 ? 0 : r + 1;
+}
+
+void SpreadGrid::SetTopRow(int row) {
+    if (row < 1 || row > m_store.MaxRows()) return;
+    executeDelayedItemsLayout();
+    updateGeometries();
+    verticalScrollBar()->setValue(row - 1);
+}
+
+void SpreadGrid::ShowCell(int col, int row) {
+    if (row < 1 || row > m_store.MaxRows()) return;
+    executeDelayedItemsLayout();
+    const int c = std::clamp(col, 1, std::max(m_store.MaxCols(), 1)) - 1;
+    scrollTo(m_model->index(row - 1, c));
+}
+
+void SpreadGrid::SetSelectionPolicy(SelectionPolicy policy) {
+    switch (policy) {
+        case SelectionPolicy::Block:
+            setSelectionMode(ContiguousSelection);
+            setSelectionBehavior(SelectItems);
+            break;
+        case SelectionPolicy::SingleRow:
+            setSelectionMode(SingleSelection);
+            setSelectionBehavior(SelectRows);
+            break;
+        case SelectionPolicy::SingleCell:
+            setSelectionMode(SingleSelection);
+            setSelectionBehavior(SelectItems);
+            break;
+    }
+}
+
+void SpreadGrid::SetSelection(GridBlock block) {
+    const GridBlock b = Normalized(block);
+    m_settingSelection = true;
+    const int r1 = std::max(b.row, 1), c1 = std::max(b.col, 1);
+    if (b.row2 >= r1 && b.col2 >= c1) {
+        const QItemSelection sel(m_model->index(r1 - 1, c1 - 1), m_model->index(b.row2 - 1, b.col2 - 1));
+        selectionModel()->select(sel, QItemSelectionModel::ClearAndSelect);
+    } else {
+        selectionModel()->clearSelection();
+    }
+    m_settingSelection = false;
+    m_block = b;
+}
+
+std::optional<GridBlock> SpreadGrid::SelectedBlock() const { return m_block; }
+
+void SpreadGrid::ClearGridSelection() {
+    m_settingSelection = true;
+    selectionModel()->clearSelection();
+    m_settingSelection = false;
+    m_block.reset();
+}
+
+void SpreadGrid::OnUserSelection() {
+    if (m_settingSelection) return;
+    const QModelIndexList picked = selectionModel()->selectedIndexes();
+    if (picked.isEmpty()) {
+        m_block.reset();
+        return;
+    }
+    GridBlock b{INT_MAX, INT_MAX, 0, 0};
+    for (const QModelIndex& i : picked) {
+        b.col = std::min(b.col, i.column() + 1);
+        b.col2 = std::max(b.col2, i.column() + 1);
+        b.row = std::min(b.row, i.row() + 1);
+        b.row2 = std::max(b.row2, i.row() + 1);
+    }
+    m_block = b;
+    emit BlockSelected(b.col, b.row, b.col2, b.row2);
+}
+
+void SpreadGrid::ClipboardCopy() {
+    if (!m_block) return;
+    const GridBlock b = *m_block;
+    GridBlock shown = b;
+    if (!m_showColHeaders && shown.row == 0) shown.row = 1;
+    const bool rowHeadings = m_showRowHeaders && m_store.ColShown(0);
+    const QString text = m_store.Clip(shown, [&](int col) { return col == 0 ? rowHeadings : m_store.ColShown(col); });
+    QGuiApplication::clipboard()->setText(text);
+}
+
+// --- Sorting -----------------------------------------------------------------------------------
+
+void SpreadGrid::Sort(GridBlock block, const std::vector<SortKey>& keys) {
+    GridBlock b = Normalized(block);
+    if (b.row == 0) b.row = 1;  // the heading row stays in place
+    m_store.Sort(b, keys);
+    ContentChanged(b);
+}
+
+// --- Virtual mode ------------------------------------------------------------------------------
+
+void SpreadGrid::SetVirtualRows(int rowCount, RowProvider provider) {
+    m_model->beginResetModel();
+    m_store.SetVirtual(std::max(rowCount, 0), std::move(provider));
+    m_model->endResetModel();
+    ApplyAllColumns();
+}
+
+void SpreadGrid::RefreshVirtualRows() {
+    m_store.ClearVirtualRows();
+    ContentChanged({1, 1, m_store.MaxCols(), m_store.MaxRows()});
+}
+
+// --- Printing ----------------------------------------------------------------------------------
+
+void SpreadGrid::SetPrintCancelHook(GridPrintCancelCheck hook) { PrintCancelHook() = std::move(hook); }
+
+bool SpreadGrid::PrintSheet(const GridPrintSettings& settings) {
+    SpreadPrintSource source(*this);
+    // The cancel box: the abort message and a Cancel button, live while the pages print.
+    QDialog box(window());
+    box.setWindowTitle(QCoreApplication::applicationName());
+    box.setModal(false);
+    auto* layout = new QVBoxLayout(&box);
+    layout->addWidget(new QLabel(settings.abortMessage, &box));
+    auto* cancel = new QPushButton(QObject::tr("Cancel"), &box);
+    layout->addWidget(cancel);
+    bool cancelled = false;
+    QObject::connect(cancel, &QPushButton::clicked, &box, [&cancelled] { cancelled = true; });
+    box.show();
+    QCoreApplication::processEvents();
+    const auto check = [&](int done, int count) {
+        if (PrintCancelHook()) return PrintCancelHook()(done, count);
+        QCoreApplication::processEvents();
+        return cancelled;
+    };
+    const bool printed = PrintGrid(ThePrinter(), source, settings, check);
+    box.hide();
+    return printed;
+}
+
+// --- Mouse -------------------------------------------------------------------------------------
+
+bool SpreadGrid::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove &&
+        type != QEvent::MouseButtonDblClick)
+        return QTableView::eventFilter(watched, event);
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w) return QTableView::eventFilter(watched, event);
+    auto* me = static_cast<QMouseEvent*>(event);
+    const QPoint pos = w->mapTo(this, me->position().toPoint());
+    const double tpp = TwipsPerPixel();
+    const double x = pos.x() * tpp, y = pos.y() * tpp;
+    const int shift = ShiftStateCode(me->modifiers());
+    switch (type) {
+        case QEvent::MouseButtonPress:
+            m_pressCell = CellFromPoint(x, y);
+            emit MouseDown(MouseButtonCode(me->button()), shift, x, y);
+            break;
+        case QEvent::MouseMove: emit MouseMove(MouseButtonCode(me->buttons()), shift, x, y); break;
+        case QEvent::MouseButtonRelease: {
+            emit MouseUp(MouseButtonCode(me->button()), shift, x, y);
+            const auto cell = CellFromPoint(x, y);
+            if (me->button() == Qt::LeftButton && cell == m_pressCell && cell.first >= 0)
+                emit Click(cell.first, cell.second);
+            m_pressCell = {-1, -1};
+            break;
+        }
+        case QEvent::MouseButtonDblClick: {
+            const auto cell = CellFromPoint(x, y);
+            m_pressCell = cell;
+            if (me->button() == Qt::LeftButton && cell.first >= 0) emit DblClick(cell.first, cell.second);
+            break;
+        }
+        default: break;
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+}  // namespace orv

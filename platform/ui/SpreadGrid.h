@@ -1,0 +1,201 @@
+#pragma once
+// The spreadsheet grid control: a table view over a GridStore. Row 0 is the column-heading row and
+// column 0 the row-heading column; both take text like any cell. Text goes in by blocks (TAB
+// between cells, CR LF between rows), cells can be locked, columns sized in character units (0
+// hides), rows sized in twips, leading columns frozen, rows sorted as whole rows, blocks selected
+// and copied to the clipboard in the same text format, and the sheet printed across pages
+// (GridPrint.h). Rows can be read on demand from a provider (virtual mode). The plain grid of the
+// obsolete-glass window is this grid with its column widths in twips (SetColWidthTwips).
+#include <functional>
+#include <QAbstractTableModel>
+#include <QTableView>
+
+#include "platform/ui/GridPrint.h"
+#include "platform/ui/GridStore.h"
+
+class QProxyStyle;
+
+namespace orv {
+
+class SpreadGrid;
+
+// The model the view shows: data cells are store cells (col + 1, row + 1); headings come from
+// row 0 and column 0.
+class SpreadModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    SpreadModel(GridStore& store, SpreadGrid& grid);
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+private:
+    friend class SpreadGrid;
+    GridStore& m_store;
+    SpreadGrid& m_grid;
+};
+
+// How the user's clicks select.
+enum class SelectionPolicy { Block, SingleRow, SingleCell };
+
+class SpreadGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit SpreadGrid(QWidget* parent = nullptr);
+    ~SpreadGrid() override;
+
+    GridStore& Store() { return m_store; }
+    const GridStore& Store() const { return m_store; }
+
+    // --- Size and content ----------------------------------------------------------------
+    int MaxCols() const { return m_store.MaxCols(); }
+    int MaxRows() const { return m_store.MaxRows(); }
+    void SetMaxCols(int cols);
+    void SetMaxRows(int rows);
+    // GetText: the stored text of a cell.
+    QString Text(int col, int row) const { return m_store.Text(col, row); }
+    void SetText(int col, int row, const QString& text);
+    // The text as shown (formatted; default headings for unwritten heading cells).
+    QString ShownText(int col, int row) const { return m_store.ShownText(col, row); }
+    // Block text (GridStore::SetClip). A block column or row of -1 means every column or row:
+    // from the heading column (row) when it is shown, else from 1, to the last.
+    void SetClip(GridBlock block, const QString& text);
+    QString Clip(GridBlock block) const;
+    // Suspends and resumes repainting; changes made meanwhile show at once when it resumes.
+    bool ReDraw() const { return m_redraw; }
+    void SetReDraw(bool on);
+
+    // --- Cell state ----------------------------------------------------------------------
+    void SetLock(GridBlock block, bool locked);
+    bool Locked(int col, int row) const { return m_store.Locked(col, row); }
+    // Locks take effect while the sheet is protected (the default); unlocked cells are editable.
+    bool Protect() const { return m_protect; }
+    void SetProtect(bool on);
+    void SetBlockBackColor(GridBlock block, ColourValue colour);
+    void SetBlockForeColor(GridBlock block, ColourValue colour);
+    void SetColFormat(int col, const ColumnFormat& format);
+
+    // --- Geometry ------------------------------------------------------------------------
+    // Column width in character units (the width of "0" in the grid's font); 0 hides.
+    double ColWidth(int col) const { return m_store.ColWidth(col); }
+    void SetColWidth(int col, double chars);
+    // Width in twips (the plain grid's unit).
+    double ColWidthTwips(int col) const;
+    void SetColWidthTwips(int col, double twips);
+    // The width in character units that the widest shown text of the column needs.
+    double MaxTextColWidth(int col) const;
+    bool ColHidden(int col) const { return m_store.ColHidden(col); }
+    void SetColHidden(int col, bool hidden);
+    // Row height in twips (row 0: the heading row).
+    double RowHeight(int row) const;
+    void SetRowHeight(int row, double twips);
+    int ColsFrozen() const { return m_colsFrozen; }
+    void SetColsFrozen(int cols);
+    bool DisplayColHeaders() const { return m_showColHeaders; }
+    void SetDisplayColHeaders(bool on);
+    bool DisplayRowHeaders() const { return m_showRowHeaders; }
+    void SetDisplayRowHeaders(bool on);
+
+    // --- Look ----------------------------------------------------------------------------
+    void SetGridFont(const QString& name, double sizePoints, bool bold = false);
+    QString GridFontName() const { return m_fontName; }
+    double GridFontSize() const { return m_fontSize; }
+    ColourValue BackColor() const { return m_backColor; }
+    void SetBackColor(ColourValue colour);
+    void SetGrayAreaBackColor(ColourValue colour);
+    void SetGridColor(ColourValue colour);
+    // 0: no border; 1: a single border.
+    void SetBorderStyle(int style);
+
+    // --- Cursor, selection, clipboard ----------------------------------------------------
+    void SetActiveCell(int col, int row);
+    int ActiveCol() const;
+    int ActiveRow() const;
+    // The cell under a point given in twips from the grid's top-left corner: headings included
+    // (row 0, column 0), -1 for no cell.
+    std::pair<int, int> CellFromPoint(double xTwips, double yTwips) const;
+    // First data row in view; setting it scrolls.
+    int TopRow() const;
+    void SetTopRow(int row);
+    // Scrolls the cell into view.
+    void ShowCell(int col, int row);
+    void SetSelectionPolicy(SelectionPolicy policy);
+    // Selects a block (the select-block action); -1 as in SetClip.
+    void SetSelection(GridBlock block);
+    // The selected block (the last one set, or the user's selection).
+    std::optional<GridBlock> SelectedBlock() const;
+    void ClearGridSelection();
+    // Copies the selected block to the clipboard as block text (hidden columns left out).
+    void ClipboardCopy();
+
+    // --- Sorting -------------------------------------------------------------------------
+    // Reorders the rows of the block, whole within it, by the keys (GridStore::Sort).
+    void Sort(GridBlock block, const std::vector<SortKey>& keys);
+
+    // --- Virtual mode --------------------------------------------------------------------
+    void SetVirtualRows(int rowCount, RowProvider provider);
+    // Drops the rows read so far; they are read again as they come into view.
+    void RefreshVirtualRows();
+
+    // --- Printing ------------------------------------------------------------------------
+    // Prints the sheet on ThePrinter() with a cancel box showing the abort message. Returns false
+    // when the user cancelled (nothing is printed then).
+    bool PrintSheet(const GridPrintSettings& settings);
+    // Answers the cancel box in tests: asked after each page, true cancels. Empty: the real box.
+    static void SetPrintCancelHook(GridPrintCancelCheck hook);
+
+signals:
+    void Click(int col, int row);
+    void DblClick(int col, int row);
+    // Positions in twips from the grid's top-left corner; button and shift as PictureBox's.
+    void MouseDown(int button, int shift, double x, double y);
+    void MouseMove(int button, int shift, double x, double y);
+    void MouseUp(int button, int shift, double x, double y);
+    void ActiveCellChanged(int col, int row);
+    // The user selected a block with the mouse or keyboard.
+    void BlockSelected(int col, int row, int col2, int row2);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    void updateGeometries() override;
+
+private:
+    friend class SpreadModel;
+    friend class SpreadPrintSource;
+    GridBlock Normalized(GridBlock block) const;
+    double TwipsPerPixel() const;
+    double CharUnitPixels() const;
+    void ApplyColumn(int col);
+    void ApplyAllColumns();
+    void ApplyHeadings();
+    void ContentChanged(const GridBlock& block);
+    void UpdateFrozen();
+    void WatchMouse(QWidget* w);
+    void OnUserSelection();
+
+    GridStore m_store;
+    SpreadModel* m_model = nullptr;
+    QTableView* m_frozen = nullptr;
+    QProxyStyle* m_style = nullptr;
+    int m_colsFrozen = 0;
+    bool m_redraw = true;
+    bool m_pendingRepaint = false;
+    bool m_protect = true;
+    bool m_showColHeaders = true;
+    bool m_showRowHeaders = true;
+    bool m_settingSelection = false;
+    bool m_syncingScroll = false;
+    QString m_fontName = QStringLiteral("MS Sans Serif");
+    double m_fontSize = 8.25;
+    ColourValue m_backColor = 0xFFFFFF;
+    std::optional<GridBlock> m_block;
+    std::pair<int, int> m_pressCell{-1, -1};
+};
+
+}  // namespace orv

@@ -1,0 +1,147 @@
+// Grid printing: the header and footer codes, the split into pages, and whole printouts read back
+// from PDF files, including a cancelled one.
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "PdfProbe.h"
+#include "platform/ui/GridPrint.h"
+#include "platform/ui/Printer.h"
+#include "platform/ui/SpreadGrid.h"
+
+using namespace orv;
+using namespace orv::test;
+
+TEST(GridPrintCodes, HeaderAndFooterCodesResolvePerPage) {
+    struct Case {
+        const char* codes;
+        int page;
+        std::vector<HeaderFooterLine> lines;
+    };
+    const Case cases[] = {
+        {"/l Current Glass Selection /rPage /p/n", 3, {{" Current Glass Selection ", "", "Page 3"}, {}}},
+        {"/c Orvane", 1, {{"", " Orvane", ""}}},
+        {"/lDoublet Glasses /rPage /p/nGlass 1: F2  1.62  36.4/n/nGlass 2 options:",
+         12,
+         {{"Doublet Glasses ", "", "Page 12"}, {"Glass 1: F2  1.62  36.4", "", ""}, {}, {"Glass 2 options:", "", ""}}},
+        {"plain /c/p of it", 2, {{"plain ", "2 of it", ""}}},
+        {"a/xb 1/2 /", 1, {{"a/xb 1/2 /", "", ""}}},
+        {"", 1, {}},
+    };
+    for (const Case& k : cases) EXPECT_EQ(ExpandHeaderFooter(k.codes, k.page), k.lines) << k.codes;
+}
+
+TEST(GridPrintPages, SheetsSplitDownThenAcrossWithHeadingsOnEveryPage) {
+    // Widths 1..5 (column 3 hidden), 10 rows of 100; 250 across and 420 down beside 50 of headings.
+    const std::vector<double> widths{0, 100, 100, 0, 150, 90};
+    const std::vector<double> heights(11, 100.0);
+    const auto pages = PaginateGrid(widths, heights, 50, 20, 300, 440);
+    const std::vector<GridPrintPage> expected{{1, 2, 1, 4}, {1, 2, 5, 8}, {1, 2, 9, 10},
+                                              {4, 5, 1, 4}, {4, 5, 5, 8}, {4, 5, 9, 10}};
+    EXPECT_EQ(pages, expected);
+    // A column wider than the page gets a page of its own; a sheet without rows prints headings.
+    const auto wide = PaginateGrid({0, 80, 900, 80}, {0, 10}, 0, 10, 200, 100);
+    EXPECT_EQ(wide, (std::vector<GridPrintPage>{{1, 1, 1, 1}, {2, 2, 1, 1}, {3, 3, 1, 1}}));
+    EXPECT_EQ(PaginateGrid({0, 10}, {0}, 0, 0, 100, 100), (std::vector<GridPrintPage>{{1, 1, 1, 0}}));
+}
+
+namespace {
+
+class GridPrintout : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        ResetThePrinter();
+        ThePrinter().SetPdfFolder(dir.path());
+        grid.SetMaxCols(8);
+        grid.SetMaxRows(150);
+        QString headings;
+        for (int c = 1; c <= 8; ++c) headings += QStringLiteral("Head%1\t").arg(c);
+        grid.SetClip({1, 0, 8, 0}, headings + "\r\n");
+        QString body;
+        for (int r = 1; r <= 150; ++r) {
+            for (int c = 1; c <= 8; ++c) body += QStringLiteral("R%1C%2\t").arg(r).arg(c);
+            body += "\r\n";
+        }
+        grid.SetClip({1, 1, 8, 150}, body);
+        for (int c = 1; c <= 8; ++c) grid.SetColWidth(c, 20);
+        grid.SetColHidden(4, true);
+        settings.abortMessage = "Printing SpreadSheet - Click Cancel to abort";
+        settings.header = "/l Index data for Glass Selection /rPage /p/n";
+        settings.footer = "/c Orvane";
+    }
+    void TearDown() override {
+        SpreadGrid::SetPrintCancelHook({});
+        ResetThePrinter();
+    }
+    QTemporaryDir dir;
+    SpreadGrid grid;
+    GridPrintSettings settings;
+};
+
+}  // namespace
+
+TEST_F(GridPrintout, EveryPageCarriesItsHeaderFooterHeadingsAndCells) {
+    int pagesSeen = 0;
+    SpreadGrid::SetPrintCancelHook([&](int done, int) {
+        pagesSeen = done;
+        return false;
+    });
+    EXPECT_TRUE(grid.PrintSheet(settings));
+    const QString file = ThePrinter().LastDocumentFile();
+    ASSERT_FALSE(file.isEmpty());
+    const int pages = PdfPageCount(file);
+    EXPECT_GE(pages, 4) << "150 rows and 7 wide columns need pages down and across";
+    EXPECT_EQ(pages, pagesSeen);
+    QString all;
+    for (int p = 1; p <= pages; ++p) {
+        const QString text = PdfText(file, p);
+        all += text;
+        EXPECT_TRUE(text.contains("Index data for Glass Selection")) << p;
+        EXPECT_TRUE(text.contains(QStringLiteral("Page %1").arg(p))) << p;
+        EXPECT_TRUE(text.contains("Orvane")) << p;
+        EXPECT_TRUE(text.contains("Head")) << "column headings on page " << p;
+        EXPECT_FALSE(text.contains("/p")) << "no code is printed";
+    }
+    for (const char* cell : {"R1C1", "R150C8", "R75C5", "Head8"}) EXPECT_TRUE(all.contains(cell)) << cell;
+    EXPECT_FALSE(all.contains("R1C4")) << "hidden columns are not printed";
+    EXPECT_FALSE(all.contains("Head4"));
+    // The header's text stands above the first row of cells and the footer below the last.
+    const auto header = PdfWordBox(file, "Index");
+    const auto firstCell = PdfWordBox(file, "R1C1");
+    const auto footer = PdfWordBox(file, "Orvane");
+    ASSERT_TRUE(header && firstCell && footer);
+    EXPECT_LT(header->yMax, firstCell->yMin);
+    EXPECT_GT(footer->yMin, firstCell->yMax);
+}
+
+TEST_F(GridPrintout, RowHeadingsAndMarginsFollowTheSettings) {
+    SpreadGrid::SetPrintCancelHook([](int, int) { return false; });
+    grid.SetMaxRows(3);
+    settings.marginLeft = 2880;  // two inches
+    ASSERT_TRUE(grid.PrintSheet(settings));
+    const QString file = ThePrinter().LastDocumentFile();
+    const PrinterCaps caps = ThePrinter().Caps();
+    const double leftPt = caps.physicalOffsetX * ThePrinter().TwipsPerPixelX() / 20.0 + 144;
+    const auto header = PdfWordBox(file, "Index");
+    ASSERT_TRUE(header.has_value());
+    EXPECT_NEAR(header->xMin, leftPt, 3) << "the header starts at the left margin";
+    const QString text = PdfText(file, 1);
+    EXPECT_TRUE(text.contains(QRegularExpression("\\b3\\s+R3C1"))) << "row numbers head the rows";
+
+    settings.rowHeaders = false;
+    settings.colHeaders = false;
+    ASSERT_TRUE(grid.PrintSheet(settings));
+    const QString bare = PdfText(ThePrinter().LastDocumentFile(), 1);
+    EXPECT_FALSE(bare.contains("Head1"));
+    EXPECT_FALSE(bare.contains(QRegularExpression("\\b3\\s+R3C1")));
+    EXPECT_TRUE(bare.contains("R3C1"));
+}
+
+TEST_F(GridPrintout, CancelledPrintLeavesNothing) {
+    SpreadGrid::SetPrintCancelHook([](int done, int) { return done >= 1; });
+    EXPECT_FALSE(grid.PrintSheet(settings));
+    EXPECT_TRUE(QDir(dir.path()).entryList({"*.pdf"}).isEmpty());
+    EXPECT_FALSE(ThePrinter().DocumentOpen());
+    EXPECT_EQ(ThePrinter().DocumentName(), "OrvaneTD") << "the job name is the printer's again";
+}

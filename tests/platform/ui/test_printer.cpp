@@ -1,0 +1,177 @@
+// The printer object writing PDF files: pages, text and its place on the page, orientation,
+// discarded documents, the setup hook and the error without any destination.
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
+
+#include "PdfProbe.h"
+#include "platform/runtime/RuntimeError.h"
+#include "platform/ui/Printer.h"
+#include "platform/ui/PrinterSetup.h"
+
+using namespace orv;
+using namespace orv::test;
+
+namespace {
+
+class PrinterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        qunsetenv("ORVANE_PRINT_TO_PDF_DIR");
+        ResetThePrinter();
+        ThePrinter().SetPdfFolder(dir.path());
+    }
+    void TearDown() override {
+        ResetThePrinter();
+        SetPrinterSetupHook({});
+    }
+    QStringList Files() const { return QDir(dir.path()).entryList({"*.pdf"}, QDir::Files, QDir::Name); }
+    QTemporaryDir dir;
+};
+
+}  // namespace
+
+TEST_F(PrinterTest, PagesTextAndNoTrailingEmptyPage) {
+    Printer& p = ThePrinter();
+    p.SetDocumentName("Orvane");
+    p.SetCurrentX(1440);
+    p.SetCurrentY(1440);
+    p.Print("Hello Orvane");
+    EXPECT_TRUE(p.DocumentOpen()) << "the first output starts the document";
+    EXPECT_EQ(p.Page(), 1);
+    p.NewPage();
+    EXPECT_EQ(p.Page(), 2);
+    EXPECT_DOUBLE_EQ(p.CurrentY(), 0);
+    p.Print("Second page");
+    p.NewPage();
+    p.EndDoc();
+    EXPECT_FALSE(p.DocumentOpen());
+    EXPECT_EQ(p.Page(), 1);
+
+    ASSERT_EQ(Files().size(), 1);
+    const QString file = p.LastDocumentFile();
+    EXPECT_TRUE(file.startsWith(dir.path()));
+    EXPECT_TRUE(file.endsWith("Orvane-001.pdf"));
+    EXPECT_EQ(PdfPageCount(file), 2);
+    EXPECT_TRUE(PdfText(file, 1).contains("Hello Orvane"));
+    EXPECT_FALSE(PdfText(file, 1).contains("Second"));
+    EXPECT_TRUE(PdfText(file, 2).contains("Second page"));
+}
+
+TEST_F(PrinterTest, TextLandsAtItsTwipsFromThePrintableOrigin) {
+    Printer& p = ThePrinter();
+    const PrinterCaps caps = p.Caps();
+    const double marginLeftPt = caps.physicalOffsetX * p.TwipsPerPixelX() / 20.0;
+    const double marginTopPt = caps.physicalOffsetY * p.TwipsPerPixelY() / 20.0;
+    EXPECT_GT(marginLeftPt, 0) << "a printer has an unprintable strip";
+    EXPECT_NEAR(p.ScaleWidth(), caps.horzRes * p.TwipsPerPixelX(), 1e-6);
+    EXPECT_NEAR(p.Width(), caps.physicalWidth * p.TwipsPerPixelX(), 1.0);
+
+    p.SetFontName("Arial");
+    p.SetFontSize(12);
+    p.SetCurrentX(2880);  // two inches
+    p.SetCurrentY(1440);  // one inch
+    const double textWidthPt = p.TextWidth("Marker") / 20.0;
+    p.Print("Marker");
+    // Centimetres: 5 cm right of the origin, 10 cm down.
+    p.SetScaleMode(scalemode::Centimetres);
+    p.SetCurrentX(5);
+    p.SetCurrentY(10);
+    p.Print("Second");
+    p.EndDoc();
+    const QString file = p.LastDocumentFile();
+    const auto box = PdfWordBox(file, "Marker");
+    ASSERT_TRUE(box.has_value());
+    EXPECT_NEAR(box->xMin, marginLeftPt + 144, 2.0);
+    EXPECT_NEAR(box->yMin, marginTopPt + 72, 3.0);
+    EXPECT_NEAR(box->xMax - box->xMin, textWidthPt, 2.0);
+    const auto second = PdfWordBox(file, "Second");
+    ASSERT_TRUE(second.has_value());
+    EXPECT_NEAR(second->xMin, marginLeftPt + 5 / 2.54 * 72, 2.0);
+    EXPECT_NEAR(second->yMin, marginTopPt + 10 / 2.54 * 72, 3.0);
+}
+
+TEST_F(PrinterTest, LandscapePaperAndLinesAndSymbolText) {
+    Printer& p = ThePrinter();
+    p.SetOrientation(orientation::Landscape);
+    EXPECT_EQ(p.Orientation(), orientation::Landscape);
+    EXPECT_GT(p.Width(), p.Height());
+    p.Line(0, 0, p.ScaleWidth(), p.ScaleHeight(), 0, Box::Outline);
+    EXPECT_DOUBLE_EQ(p.CurrentX(), p.ScaleWidth()) << "a box moves the position to its far corner";
+    p.SetCurrentX(720);
+    p.SetCurrentY(720);
+    p.SetFontName("Symbol");
+    p.Print("lDm");
+    p.EndDoc();
+    const auto [w, h] = PdfPageSize(p.LastDocumentFile());
+    EXPECT_GT(w, h);
+    EXPECT_NEAR(w * 20, p.Width(), 2);
+    EXPECT_TRUE(PdfText(p.LastDocumentFile()).contains(QString::fromUtf8("λΔμ")));
+}
+
+TEST_F(PrinterTest, KillDocDiscardsAndEndDocWithoutOutputWritesNothing) {
+    Printer& p = ThePrinter();
+    p.EndDoc();
+    EXPECT_TRUE(Files().isEmpty());
+    p.Print("to be discarded");
+    p.KillDoc();
+    EXPECT_FALSE(p.DocumentOpen());
+    EXPECT_TRUE(Files().isEmpty());
+    p.Print("kept");
+    p.EndDoc();
+    ASSERT_EQ(Files().size(), 1);
+    EXPECT_TRUE(PdfText(p.LastDocumentFile()).contains("kept"));
+}
+
+TEST_F(PrinterTest, EnvironmentFolderAndSingleOutputFile) {
+    QTemporaryDir envDir;
+    qputenv("ORVANE_PRINT_TO_PDF_DIR", envDir.path().toUtf8());
+    ResetThePrinter();
+    Printer& p = ThePrinter();
+    EXPECT_EQ(p.PdfFolder(), envDir.path());
+    EXPECT_EQ(p.DeviceName(), "PDF");
+    p.Print("one");
+    p.EndDoc();
+    p.Print("two");
+    p.EndDoc();
+    EXPECT_EQ(QDir(envDir.path()).entryList({"*.pdf"}).size(), 2) << "a new file per document";
+
+    const QString single = dir.filePath("chosen.pdf");
+    p.SetOutputFile(single);
+    p.Print("three");
+    p.EndDoc();
+    EXPECT_EQ(p.LastDocumentFile(), single);
+    EXPECT_TRUE(PdfText(single).contains("three"));
+    qunsetenv("ORVANE_PRINT_TO_PDF_DIR");
+}
+
+TEST_F(PrinterTest, SetupChoiceReachesLaterPrintouts) {
+    SetPrinterSetupHook([](QPrinter& printer) {
+        printer.setPageOrientation(QPageLayout::Landscape);
+        return true;
+    });
+    EXPECT_TRUE(ShowPrinterSetup());
+    Printer& p = ThePrinter();
+    p.Print("after setup");
+    p.EndDoc();
+    const auto [w, h] = PdfPageSize(p.LastDocumentFile());
+    EXPECT_GT(w, h);
+    SetPrinterSetupHook([](QPrinter&) { return false; });
+    EXPECT_FALSE(ShowPrinterSetup());
+}
+
+TEST_F(PrinterTest, WithoutPrinterOrPdfOutputIsError482) {
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed here";
+    ResetThePrinter();
+    Printer& p = ThePrinter();
+    p.SetPdfFolder(QString());
+    try {
+        p.Print("nowhere");
+        FAIL() << "printing without a printer must fail";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.Number(), PrinterErrorNumber);
+    }
+    EXPECT_FALSE(p.DocumentOpen());
+}

@@ -1,0 +1,250 @@
+// The grid control on the screen: the whole catalogue in one block, copying to the clipboard and
+// back, hidden and frozen columns, locks, the cell under the mouse and clicks, heading heights,
+// column widths from text, sorting and rows read on demand.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include "platform/ui/SpreadGrid.h"
+
+using namespace orv;
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+QString CatalogueText(int rows, int cols) {
+    QString text;
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 1; c <= cols; ++c) {
+            if (c > 1) text += QLatin1Char('\t');
+            text += QStringLiteral("r%1c%2").arg(r).arg(c);
+        }
+        text += CRLF;
+    }
+    return text;
+}
+
+void Click(QWidget* w, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(pos), QPointF(w->mapToGlobal(pos)), button, button,
+                      Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(pos), QPointF(w->mapToGlobal(pos)), button,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+struct Shown {
+    SpreadGrid grid;
+    Shown() {
+        grid.resize(500, 300);
+        grid.show();
+        QApplication::processEvents();
+    }
+    // Twips of a point in a widget of the grid.
+    std::pair<double, double> Twips(QWidget* w, QPoint p) const {
+        const QPoint g = w->mapTo(const_cast<SpreadGrid*>(&grid), p);
+        return {g.x() * 15.0, g.y() * 15.0};
+    }
+};
+
+}  // namespace
+
+TEST(SpreadGridFill, WholeCatalogueInOneBlock) {
+    SpreadGrid grid;
+    grid.SetReDraw(false);
+    grid.SetMaxCols(60);
+    grid.SetMaxRows(3000);
+    grid.SetClip({1, 1, -1, -1}, CatalogueText(3000, 60));
+    grid.SetReDraw(true);
+    EXPECT_EQ(grid.model()->rowCount(), 3000);
+    EXPECT_EQ(grid.model()->columnCount(), 60);
+    EXPECT_EQ(grid.Text(60, 3000), "r3000c60");
+    EXPECT_EQ(grid.model()->index(1499, 29).data().toString(), "r1500c30");
+    EXPECT_EQ(grid.model()->headerData(2, Qt::Horizontal).toString(), "C");
+    EXPECT_EQ(grid.model()->headerData(2, Qt::Vertical).toString(), "3");
+}
+
+TEST(SpreadGridClipboard, CopiedBlockRoundTripsAndLeavesNoSelection) {
+    SpreadGrid grid;
+    grid.SetMaxCols(3);
+    grid.SetMaxRows(4);
+    grid.SetClip({0, 0, 3, 0}, "    [C]\tnd\tVd\tP" + CRLF);
+    grid.SetClip({0, 1, 3, 4}, "a\t1.5\t64\t.5" + CRLF + "b\t1.6\t40\t" + CRLF + "c\t\t\t" + CRLF + "d\t2\t20\t.6" + CRLF);
+    // The table popup's copy: every column of rows 0 to the last, select, copy, clear.
+    grid.SetSelection({-1, 0, -1, grid.MaxRows()});
+    grid.ClipboardCopy();
+    grid.ClearGridSelection();
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_EQ(copied, grid.Clip({0, 0, 3, 4}));
+    EXPECT_TRUE(copied.startsWith("    [C]\tnd\tVd\tP" + CRLF));
+    EXPECT_TRUE(copied.endsWith("d\t2\t20\t.6" + CRLF));
+    EXPECT_FALSE(grid.SelectedBlock().has_value());
+    EXPECT_TRUE(grid.selectionModel()->selectedIndexes().isEmpty());
+
+    SpreadGrid other;
+    other.SetMaxCols(3);
+    other.SetMaxRows(4);
+    other.SetClip({0, 0, 3, 4}, copied);
+    EXPECT_EQ(other.Clip({0, 0, 3, 4}), copied);
+}
+
+TEST(SpreadGridClipboard, HiddenColumnsAndHiddenHeadingsStayOutOfTheCopy) {
+    SpreadGrid grid;
+    grid.SetMaxCols(4);
+    grid.SetMaxRows(2);
+    grid.SetClip({1, 0, 4, 2}, "ID\tName\tCode\tSource" + CRLF + "17\tF2\t620364\tSCHOTT" + CRLF + "18\tK7\t511604\tSCHOTT" + CRLF);
+    grid.SetColHidden(1, true);
+    grid.SetColWidth(3, 0);
+    EXPECT_TRUE(grid.isColumnHidden(0));
+    EXPECT_TRUE(grid.isColumnHidden(2));
+    EXPECT_FALSE(grid.isColumnHidden(1));
+    grid.SetDisplayRowHeaders(false);
+    grid.SetSelection({-1, 0, -1, 2});
+    grid.ClipboardCopy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Name\tSource" + CRLF + "F2\tSCHOTT" + CRLF + "K7\tSCHOTT" + CRLF);
+    EXPECT_EQ(grid.Text(1, 2), "18") << "a hidden cell keeps its text";
+    grid.SetDisplayColHeaders(false);
+    grid.ClipboardCopy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "F2\tSCHOTT" + CRLF + "K7\tSCHOTT" + CRLF);
+    grid.SetColWidth(3, 6);
+    EXPECT_FALSE(grid.isColumnHidden(2));
+}
+
+TEST(SpreadGridCells, LockedCellsRefuseEditingWhileProtected) {
+    SpreadGrid grid;
+    grid.SetMaxCols(3);
+    grid.SetMaxRows(3);
+    grid.SetLock({1, 1, 3, 2}, true);
+    QAbstractItemModel* m = grid.model();
+    EXPECT_FALSE(m->flags(m->index(0, 0)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(m->flags(m->index(2, 0)) & Qt::ItemIsEditable) << "unlocked cells take typing";
+    EXPECT_FALSE(m->setData(m->index(0, 0), "typed"));
+    EXPECT_TRUE(m->setData(m->index(2, 2), "typed"));
+    EXPECT_EQ(grid.Text(3, 3), "typed");
+    grid.SetProtect(false);
+    EXPECT_TRUE(m->flags(m->index(0, 0)) & Qt::ItemIsEditable);
+    grid.SetProtect(true);
+    grid.SetColFormat(3, {CellKind::StaticText});
+    EXPECT_FALSE(m->flags(m->index(2, 2)) & Qt::ItemIsEditable) << "static text is never edited";
+}
+
+TEST(SpreadGridMouse, CellUnderThePointAndClicksWithColumnAndRow) {
+    Shown s;
+    SpreadGrid& g = s.grid;
+    g.SetMaxCols(5);
+    g.SetMaxRows(3);
+    std::vector<std::pair<int, int>> clicks;
+    QObject::connect(&g, &SpreadGrid::Click, [&](int c, int r) { clicks.emplace_back(c, r); });
+    int downButton = 0;
+    QObject::connect(&g, &SpreadGrid::MouseDown, [&](int b, int, double, double) { downButton = b; });
+
+    const QRect cell = g.visualRect(g.model()->index(1, 2));  // column 3, row 2
+    const auto [cx, cy] = s.Twips(g.viewport(), cell.center());
+    EXPECT_EQ(g.CellFromPoint(cx, cy), std::make_pair(3, 2));
+    QHeaderView* hh = g.horizontalHeader();
+    const auto [hx, hy] = s.Twips(hh->viewport(), QPoint(hh->sectionViewportPosition(1) + 5, 5));
+    EXPECT_EQ(g.CellFromPoint(hx, hy), std::make_pair(2, 0));
+    QHeaderView* vh = g.verticalHeader();
+    const auto [vx, vy] = s.Twips(vh->viewport(), QPoint(5, vh->sectionViewportPosition(2) + 3));
+    EXPECT_EQ(g.CellFromPoint(vx, vy), std::make_pair(0, 3));
+    EXPECT_EQ(g.CellFromPoint((g.frameWidth() + 2) * 15.0, (g.frameWidth() + 2) * 15.0), std::make_pair(0, 0));
+    const auto [bx, by] = s.Twips(g.viewport(), QPoint(5, g.viewport()->height() - 3));
+    EXPECT_EQ(g.CellFromPoint(bx, by), std::make_pair(-1, -1)) << "below the last row";
+
+    Click(g.viewport(), cell.center());
+    Click(hh->viewport(), QPoint(hh->sectionViewportPosition(4) + 5, 5));
+    Click(g.viewport(), cell.center(), Qt::RightButton);
+    EXPECT_EQ(downButton, 2);
+    EXPECT_EQ(clicks, (std::vector<std::pair<int, int>>{{3, 2}, {5, 0}})) << "no click for the right button";
+}
+
+TEST(SpreadGridLayout, FrozenColumnsStayInViewWhenTheSheetScrolls) {
+    Shown s;
+    SpreadGrid& g = s.grid;
+    g.SetMaxCols(40);
+    g.SetMaxRows(5);
+    g.SetColHidden(1, true);
+    g.SetColsFrozen(2);
+    QApplication::processEvents();
+    auto* frozen = g.findChildren<QTableView*>().value(0);
+    ASSERT_NE(frozen, nullptr);
+    EXPECT_TRUE(frozen->isVisible());
+    EXPECT_TRUE(frozen->isColumnHidden(0)) << "hidden column 1 stays hidden";
+    EXPECT_FALSE(frozen->isColumnHidden(1));
+    EXPECT_TRUE(frozen->isColumnHidden(2));
+    EXPECT_EQ(frozen->width(), g.columnWidth(1));
+    g.horizontalScrollBar()->setValue(g.horizontalScrollBar()->maximum());
+    QApplication::processEvents();
+    const QPoint inFrozen = frozen->viewport()->mapTo(&g, frozen->visualRect(g.model()->index(0, 1)).center());
+    EXPECT_EQ(g.CellFromPoint(inFrozen.x() * 15.0, inFrozen.y() * 15.0), std::make_pair(2, 1));
+    g.SetColsFrozen(0);
+    EXPECT_FALSE(frozen->isVisible());
+}
+
+TEST(SpreadGridLayout, WidthsInCharactersHeadingRowHeightAndActiveCell) {
+    Shown s;
+    SpreadGrid& g = s.grid;
+    g.SetMaxCols(3);
+    g.SetMaxRows(4);
+    g.SetClip({1, 1, 2, 4}, "x\tB1" + CRLF + "x\tA-longer-coefficient" + CRLF + "x\t" + CRLF + "x\tC" + CRLF);
+    const double need = g.MaxTextColWidth(2);
+    g.SetColWidth(2, need * 1.1);
+    const QFontMetrics fm(g.font());
+    EXPECT_GE(g.columnWidth(1), fm.horizontalAdvance("A-longer-coefficient"));
+    EXPECT_LT(g.columnWidth(1), fm.horizontalAdvance("A-longer-coefficient") * 1.3);
+    g.SetColWidthTwips(3, 1500);
+    EXPECT_EQ(g.columnWidth(2), 100);
+    EXPECT_NEAR(g.ColWidthTwips(3), 1500, 15);
+
+    const double row1 = g.RowHeight(1);
+    g.SetRowHeight(0, 2 * row1);
+    QApplication::processEvents();
+    EXPECT_NEAR(g.RowHeight(0), 2 * row1, 15);
+    g.SetRowHeight(2, 3 * row1);
+    EXPECT_NEAR(g.RowHeight(2), 3 * row1, 15);
+
+    std::pair<int, int> active{0, 0};
+    QObject::connect(&g, &SpreadGrid::ActiveCellChanged, [&](int c, int r) { active = {c, r}; });
+    g.SetActiveCell(1, 3);
+    EXPECT_EQ(active, std::make_pair(1, 3));
+    EXPECT_EQ(g.ActiveRow(), 3);
+    EXPECT_TRUE(g.selectionModel()->selectedIndexes().isEmpty()) << "the active cell is not a selection";
+}
+
+TEST(SpreadGridSort, HeadingSortKeepsRowsTogetherAndTheHeadingRow) {
+    SpreadGrid g;
+    g.SetMaxCols(3);
+    g.SetMaxRows(3);
+    g.SetClip({1, 0, 3, 3}, "#\tGlass\tVd" + CRLF + "1\tN-BK7\t64.17" + CRLF + "2\tF2\t36.37" + CRLF + "3\tSF6\t25.43" + CRLF);
+    g.Sort({0, 0, -1, -1}, {{3, true}});
+    EXPECT_EQ(g.Clip({1, 0, 3, 3}), "#\tGlass\tVd" + CRLF + "3\tSF6\t25.43" + CRLF + "2\tF2\t36.37" + CRLF +
+                                         "1\tN-BK7\t64.17" + CRLF);
+    g.Sort({0, 0, -1, -1}, {{1, false}});
+    EXPECT_EQ(g.Text(2, 1), "SF6");
+    EXPECT_EQ(g.model()->index(0, 1).data().toString(), "SF6");
+}
+
+TEST(SpreadGridVirtual, OnlyRowsInViewAreRead) {
+    Shown s;
+    SpreadGrid& g = s.grid;
+    g.SetMaxCols(2);
+    int reads = 0;
+    g.SetVirtualRows(3000, [&](int row) {
+        ++reads;
+        return QStringList{QString::number(row), QStringLiteral("glass %1").arg(row)};
+    });
+    g.repaint();
+    EXPECT_GT(reads, 0);
+    EXPECT_LT(reads, 100) << "a screenful, not the catalogue";
+    EXPECT_EQ(g.Text(2, 2999), "glass 2999");
+    g.SetTopRow(1500);
+    EXPECT_EQ(g.TopRow(), 1500);
+    g.RefreshVirtualRows();
+    reads = 0;
+    EXPECT_EQ(g.Text(1, 1500), "1500");
+    EXPECT_EQ(reads, 1);
+}
