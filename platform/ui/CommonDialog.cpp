@@ -8,7 +8,7 @@
 
 #include "platform/runtime/RuntimeError.h"
 #include "platform/ui/FontDialog.h"
-#include "platform/ui/OleColour.h"
+#include "platform/ui/ColourValue.h"
 #include "platform/ui/UiState.h"
 
 namespace orv {
@@ -87,9 +87,9 @@ void CommonDialog::ShowColor() {
     if (!RunHook(CommonDialogKind::Colour, *this, accepted)) {
         QColorDialog dialog(parent);
         if (!dialogTitle.isEmpty()) dialog.setWindowTitle(dialogTitle);
-        if (flags & cdl::RgbInit) dialog.setCurrentColor(QColorFromOle(color));
+        if (flags & cdl::RgbInit) dialog.setCurrentColor(ToQColor(color));
         accepted = dialog.exec() == QDialog::Accepted;
-        if (accepted) color = OleFromQColor(dialog.selectedColor());
+        if (accepted) color = FromQColor(dialog.selectedColor());
     }
     Finish(accepted);
 }

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QStyle>
 
-#include "platform/ui/OleColour.h"
+#include "platform/ui/ColourValue.h"
 
 namespace orv {
 
@@ -27,7 +27,7 @@ int VbButtons(Qt::MouseButtons b) {
 
 void SetPaletteColour(QWidget* w, QPalette::ColorRole role, std::uint32_t bgr) {
     QPalette p = w->palette();
-    p.setColor(role, QColorFromOle(bgr));
+    p.setColor(role, ToQColor(bgr));
     w->setPalette(p);
 }
 

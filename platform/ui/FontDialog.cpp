@@ -11,7 +11,7 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
-#include "platform/ui/OleColour.h"
+#include "platform/ui/ColourValue.h"
 
 namespace orv {
 
@@ -44,7 +44,7 @@ FontDialog::FontDialog(QWidget* parent, bool effects) : QDialog(parent) {
     m_colour = new QComboBox(this);
     for (const NamedColour& c : kColours) {
         QPixmap swatch(12, 12);
-        swatch.fill(QColorFromOle(c.bgr));
+        swatch.fill(ToQColor(c.bgr));
         m_colour->addItem(QIcon(swatch), tr(c.name), QVariant::fromValue<uint>(c.bgr));
     }
     m_sample = new QLabel(QStringLiteral("AaBbYyZz"), this);
@@ -88,7 +88,7 @@ void FontDialog::SetChoice(const FontChoice& c) {
     int index = m_colour->findData(QVariant::fromValue<uint>(c.color));
     if (index < 0) {
         QPixmap swatch(12, 12);
-        swatch.fill(QColorFromOle(c.color));
+        swatch.fill(ToQColor(c.color));
         m_colour->addItem(QIcon(swatch), tr("Custom"), QVariant::fromValue<uint>(c.color));
         index = m_colour->count() - 1;
     }
@@ -121,7 +121,7 @@ void FontDialog::UpdateSample() {
     f.setStrikeOut(c.strikethru);
     m_sample->setFont(f);
     QPalette p = m_sample->palette();
-    p.setColor(QPalette::WindowText, QColorFromOle(c.color));
+    p.setColor(QPalette::WindowText, ToQColor(c.color));
     m_sample->setPalette(p);
 }
 
