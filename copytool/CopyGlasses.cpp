@@ -1,0 +1,266 @@
+#include "copytool/CopyGlasses.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <limits>
+
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/runtime/RuntimeError.h"
+#include "platform/runtime/Strings.h"
+#include "platform/settings/AppPath.h"
+#include "platform/settings/CataloguePassword.h"
+
+namespace orv {
+
+namespace {
+
+constexpr const char* kGlassDataTable = "GlassData";
+constexpr const char* kIdIndex = "IDIndex";
+constexpr const char* kCrLf = "\r\n";
+constexpr std::size_t kMaxDuplicatesShown = 10;
+
+std::string WithSlash(std::string folder) {
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    return folder;
+}
+
+bool SameTextNoCase(std::string_view a, std::string_view b) { return UCase(a) == UCase(b); }
+
+std::int32_t ToGlassId(const FieldValue& value) {
+    const std::int64_t id = value.ToInteger();
+    if (id < std::numeric_limits<std::int32_t>::min() || id > std::numeric_limits<std::int32_t>::max())
+        RuntimeError::Raise(err::Overflow);
+    return static_cast<std::int32_t>(id);
+}
+
+// The highest GlassID of the table, 0 when it holds no row.
+std::int32_t HighestGlassId(const Recordset& table) {
+    const int ordinal = table.FieldOrdinal("GlassID");
+    if (ordinal < 0) throw DbError(dberr::ItemNotFound, "The table GlassData has no field GlassID.");
+    std::int32_t highest = 0;
+    for (long row = 0, n = table.RecordCount(); row < n; ++row) {
+        const FieldValue& value = table.ValueAt(row, ordinal);
+        if (!value.IsNull()) highest = std::max(highest, ToGlassId(value));
+    }
+    return highest;
+}
+
+// Reads every row of the file's GlassData into the collection; a glass is skipped when `skip`
+// says so, and a row whose key the collection already holds is noted as a duplicate.
+template <typename Skip>
+void LoadCollection(const std::string& file, bool newFile, GlassCollection& into, Skip skip,
+                    std::vector<DuplicateGlass>& duplicates) {
+    ClearCollection(into);
+    Database db = Database::Open(file, true, true, CataloguePassword());
+    Recordset rows = db.OpenRecordset(kGlassDataTable, RecordsetType::Table);
+    for (; !rows.IsEOF(); rows.MoveNext()) {
+        CGlassInfo glass = GlassInfoFromRow(rows);
+        if (skip(glass)) continue;
+        if (const CGlassInfo* earlier = into.Find(glass.szKey))
+            duplicates.push_back({newFile, *earlier, glass});
+        else
+            into.Add(std::move(glass));
+    }
+}
+
+CopyFailure FailureOf(const RuntimeError& e) { return {e.Number(), e.Description()}; }
+
+}  // namespace
+
+std::string BuildGlassKey(std::string_view name, std::string_view maker) {
+    std::string key = UCase(Trim(name)) + "_*K*_";
+    std::string upperMaker = UCase(Trim(maker));
+    const std::string from = "CHENGDU", to = "CDGM";
+    for (std::size_t at = upperMaker.find(from); at != std::string::npos; at = upperMaker.find(from, at + to.size()))
+        upperMaker.replace(at, from.size(), to);
+    return key + upperMaker;
+}
+
+bool GlassCollection::Add(CGlassInfo glass) {
+    if (m_byKey.count(glass.szKey)) return false;
+    m_byKey.emplace(glass.szKey, m_items.size());
+    m_items.push_back(std::move(glass));
+    return true;
+}
+
+const CGlassInfo* GlassCollection::Find(const std::string& key) const {
+    auto it = m_byKey.find(key);
+    return it == m_byKey.end() ? nullptr : &m_items[it->second];
+}
+
+void GlassCollection::Clear() {
+    m_items.clear();
+    m_byKey.clear();
+}
+
+CopyToolState& CopyTool() {
+    static CopyToolState state;
+    return state;
+}
+
+void ResetCopyTool() { CopyTool() = CopyToolState(); }
+
+void InitDbFolders() {
+    CopyTool().NewDbFolder = WithSlash(AppPath());
+    CopyTool().OldDbFolder = CopyTool().NewDbFolder;
+}
+
+void SetOldDbFolder(const std::string& folder) { CopyTool().OldDbFolder = WithSlash(folder); }
+std::string GetOldDbFolder() { return CopyTool().OldDbFolder; }
+std::string GetNewDbFolder() { return CopyTool().NewDbFolder; }
+void SetCopyAllGlasses(bool copyAll) { CopyTool().CopyAllGlasses = copyAll; }
+
+std::string FileInFolder(const std::string& folder, const std::string& fileName) {
+    namespace fs = std::filesystem;
+    const fs::path exact = fs::path(folder) / fileName;
+    std::error_code ec;
+    if (fs::exists(exact, ec)) return exact.string();
+    // Sorted, so that the choice among several spellings does not depend on the directory order.
+    std::vector<std::string> matches;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (SameTextNoCase(it->path().filename().string(), fileName)) matches.push_back(it->path().string());
+    }
+    if (matches.empty()) return exact.string();
+    std::sort(matches.begin(), matches.end());
+    return matches.front();
+}
+
+std::string NewDbFile() { return FileInFolder(CopyTool().NewDbFolder, kNewDbFileName); }
+std::string OldDbFile() { return FileInFolder(CopyTool().OldDbFolder, kOldDbFileName); }
+
+void ClearCollection(GlassCollection& collection) { collection.Clear(); }
+
+bool IsInNewGlasses(const CGlassInfo& glass) { return CopyTool().NewGlasses.Contains(glass.szKey); }
+
+CGlassInfo GlassInfoFromRow(const Recordset& glassData) {
+    CGlassInfo glass;
+    glass.lID = ToGlassId(glassData.Field("GlassID"));
+    glass.szName = glassData.Field("GlassName").TextOr("");
+    glass.szMaker = glassData.Field("Source").TextOr("");
+    glass.szKey = BuildGlassKey(glass.szName, glass.szMaker);
+    return glass;
+}
+
+void LoadNewGlasses(std::vector<DuplicateGlass>& duplicates) {
+    LoadCollection(NewDbFile(), true, CopyTool().NewGlasses, [](const CGlassInfo&) { return false; }, duplicates);
+}
+
+void LoadUserGlasses(std::vector<DuplicateGlass>& duplicates) {
+    LoadCollection(OldDbFile(), false, CopyTool().UserGlasses, IsInNewGlasses, duplicates);
+}
+
+std::vector<DuplicateGlass> ListUserGlasses() {
+    std::vector<DuplicateGlass> duplicates;
+    try {
+        LoadNewGlasses(duplicates);
+        LoadUserGlasses(duplicates);
+    } catch (...) {
+        // Half a listing would pair list entries with the wrong glasses: keep none.
+        ClearCollection(CopyTool().NewGlasses);
+        ClearCollection(CopyTool().UserGlasses);
+        throw;
+    }
+    return duplicates;
+}
+
+bool CopyGlassRow(std::int32_t lID, std::int32_t newId, Recordset& older, Recordset& current, CopyFailure& failure) {
+    try {
+        if (!older.Seek(SeekOp::Equal, FieldValue(lID)))
+            throw DbError(dberr::NoCurrentRecord,
+                          "The older database holds no glass with GlassID " + std::to_string(lID) + ".");
+        const int idOrdinal = current.FieldOrdinal("GlassID");
+        current.AddNew();
+        current.SetField("GlassID", FieldValue(newId));
+        for (int column = 0; column < current.FieldCount(); ++column) {
+            if (column == idOrdinal) continue;
+            const int from = older.FieldOrdinal(current.FieldName(column));
+            if (from >= 0) current.SetField(column, older.Field(from));
+        }
+        current.Update();
+        return true;
+    } catch (const RuntimeError& e) {
+        if (current.GetEditMode() != EditMode::None) current.CancelUpdate();
+        failure = FailureOf(e);
+        return false;
+    }
+}
+
+CopyOutcome CopySelectedGlasses(const std::vector<bool>& ticked) {
+    CopyOutcome outcome;
+    const CopyToolState& state = CopyTool();
+    const std::size_t n = state.UserGlasses.Count();
+
+    Database current, older;
+    Recordset currentTable, olderTable;
+    std::int32_t highest = 0;
+    try {
+        const std::string password = CataloguePassword();
+        current = Database::Open(NewDbFile(), true, false, password);
+        older = Database::Open(OldDbFile(), true, true, password);
+        currentTable = current.OpenRecordset(kGlassDataTable, RecordsetType::Table);
+        olderTable = older.OpenRecordset(kGlassDataTable, RecordsetType::Table);
+        olderTable.SetIndex(kIdIndex);
+        highest = HighestGlassId(currentTable);
+    } catch (const RuntimeError& e) {
+        outcome.result = CopyResult::NotOpened;
+        outcome.failure = FailureOf(e);
+        return outcome;
+    }
+
+    current.BeginTrans();
+    try {
+        std::int32_t nextId = highest;
+        for (std::size_t i = 0; i < n; ++i) {
+            const bool chosen = state.CopyAllGlasses || (i < ticked.size() && ticked[i]);
+            if (!chosen) continue;
+            if (nextId == std::numeric_limits<std::int32_t>::max()) RuntimeError::Raise(err::Overflow);
+            ++nextId;
+            if (!CopyGlassRow(state.UserGlasses.Item(i).lID, nextId, olderTable, currentTable, outcome.failure)) {
+                outcome.result = CopyResult::RolledBack;
+                break;
+            }
+            outcome.newIds.push_back(nextId);
+        }
+        if (outcome.result == CopyResult::Committed) current.CommitTrans();
+    } catch (const RuntimeError& e) {
+        outcome.result = CopyResult::RolledBack;
+        outcome.failure = FailureOf(e);
+    }
+    if (outcome.result == CopyResult::RolledBack) {
+        if (current.InTransaction()) current.Rollback();
+        outcome.newIds.clear();
+    }
+    return outcome;
+}
+
+std::string CopyFailureMessage(const CopyFailure& failure) {
+    return std::string("Error in archiving glass. Process rolled back.") + kCrLf + kCrLf +
+           std::to_string(failure.number) + "\t" + failure.description;
+}
+
+std::string DatabaseErrorMessage(const std::string& what, const CopyFailure& failure) {
+    std::string message = what + kCrLf + kCrLf + std::to_string(failure.number) + "\t" + failure.description;
+    if (failure.number == dberr::FileInUse) message += std::string(kCrLf) + kCrLf + "Make sure that OrvaneTD is not running!";
+    return message;
+}
+
+std::string DuplicateGlassesMessage(const std::vector<DuplicateGlass>& duplicates) {
+    if (duplicates.empty()) return {};
+    auto describe = [](const CGlassInfo& g) { return std::to_string(g.lID) + " " + g.szName + " " + g.szMaker; };
+    std::string message =
+        "These glasses have the same name and maker as an earlier glass of the same database; only the "
+        "earlier glass is used:";
+    message += kCrLf;
+    for (std::size_t i = 0; i < duplicates.size() && i < kMaxDuplicatesShown; ++i) {
+        const DuplicateGlass& d = duplicates[i];
+        message += kCrLf;
+        message += (d.inNewFile ? "New database: " : "Old database: ") + describe(d.dropped) + " (as " +
+                   describe(d.kept) + ")";
+    }
+    if (duplicates.size() > kMaxDuplicatesShown)
+        message += std::string(kCrLf) + "... and " + std::to_string(duplicates.size() - kMaxDuplicatesShown) + " more.";
+    return message;
+}
+
+}  // namespace orv

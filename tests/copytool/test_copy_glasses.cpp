@@ -1,0 +1,318 @@
+// The copy tool's work without its window: glass keys, the listing of the older file's glasses
+// that the current file lacks, the copy in one transaction, and files that cannot be opened.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "copytool/CopyGlasses.h"
+#include "data/CatalogueSchema.h"
+#include "platform/db/Database.h"
+#include "platform/settings/AppPath.h"
+#include "tests/copytool/CopyToolFixtures.h"
+
+namespace orv {
+namespace {
+
+using namespace copytest;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+TEST(GlassKey, TrimsUpperCasesAndReadsChengduAsCdgm) {
+    struct Case {
+        const char* name;
+        const char* maker;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"N-BK7", "SCHOTT", "N-BK7_*K*_SCHOTT"},
+        {" n-bk7", "Schott", "N-BK7_*K*_SCHOTT"},
+        {"N-BK7 ", " schott ", "N-BK7_*K*_SCHOTT"},
+        {"H-K9L", "Chengdu", "H-K9L_*K*_CDGM"},
+        {"H-K9L", "CDGM", "H-K9L_*K*_CDGM"},
+        {"H-K9L", "chengdu glass chengdu", "H-K9L_*K*_CDGM GLASS CDGM"},
+        {"", "", "_*K*_"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(BuildGlassKey(c.name, c.maker), c.key) << c.name << " / " << c.maker;
+}
+
+class CopyGlassesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetCopyTool();
+        CopyTool().NewDbFolder = files.Folder();
+        CopyTool().OldDbFolder = files.Folder();
+    }
+    void TearDown() override { ResetCopyTool(); }
+
+    static std::vector<std::int32_t> UserIds() {
+        std::vector<std::int32_t> ids;
+        for (const CGlassInfo& g : CopyTool().UserGlasses.Items()) ids.push_back(g.lID);
+        return ids;
+    }
+
+    // The copied row's values equal those of its source row in the older file, by column name.
+    void ExpectCopiedFrom(const fixtures::TableDump& current, long long newId, long long olderId) {
+        const fixtures::TableDump older =
+            fixtures::ReadCatalogueTable(files.Older(), fixtures::FixturePassword(), "GlassData");
+        const auto* copied = RowWithId(current, newId);
+        const auto* source = RowWithId(older, olderId);
+        ASSERT_TRUE(copied && source) << newId << " from " << olderId;
+        EXPECT_EQ(ValuesByName(current, *copied), ValuesByName(older, *source)) << newId << " from " << olderId;
+    }
+
+    FixturePasswordSetting password;
+    CopyToolFiles files;
+};
+
+TEST_F(CopyGlassesTest, ListsTheOlderGlassesMissingFromTheCurrentFileInTableOrder) {
+    EXPECT_TRUE(ListUserGlasses().empty());
+    EXPECT_EQ(CopyTool().NewGlasses.Count(), 4u);
+    ASSERT_EQ(CopyTool().UserGlasses.Count(), kListed.size());
+    for (std::size_t i = 0; i < kListed.size(); ++i) {
+        const CGlassInfo& g = CopyTool().UserGlasses.Item(i);
+        EXPECT_EQ(g.lID, kListed[i].id);
+        EXPECT_EQ(g.szName, kListed[i].name);
+        EXPECT_EQ(g.szMaker, kListed[i].maker);
+        EXPECT_EQ(g.szKey, BuildGlassKey(g.szName, g.szMaker));
+    }
+
+    // A second listing starts afresh rather than adding to the first.
+    ListUserGlasses();
+    EXPECT_EQ(CopyTool().UserGlasses.Count(), kListed.size());
+}
+
+TEST_F(CopyGlassesTest, RowsSharingAKeyAreReportedAndTheFirstIsUsed) {
+    auto current = CurrentRows();
+    current.push_back(fixtures::CompleteGlass(50, "H-K9L", "CHENGDU"));  // same key as 7 H-K9L CDGM
+    files.BuildCurrent(current);
+    auto older = OlderRows();
+    older.push_back(fixtures::CompleteGlass(30, "myglass ", "user"));  // same key as 9 MYGLASS USER
+    older.push_back(fixtures::CompleteGlass(31, "N-BK7", "SCHOTT"));   // present: no duplicate
+    files.BuildOlder(older);
+
+    const std::vector<DuplicateGlass> duplicates = ListUserGlasses();
+    ASSERT_EQ(duplicates.size(), 2u);
+    EXPECT_TRUE(duplicates[0].inNewFile);
+    EXPECT_EQ(duplicates[0].kept.lID, 7);
+    EXPECT_EQ(duplicates[0].dropped.lID, 50);
+    EXPECT_FALSE(duplicates[1].inNewFile);
+    EXPECT_EQ(duplicates[1].kept.lID, 9);
+    EXPECT_EQ(duplicates[1].dropped.lID, 30);
+    EXPECT_THAT(UserIds(), ElementsAre(9, 6, 12));
+
+    const std::string message = DuplicateGlassesMessage(duplicates);
+    EXPECT_THAT(message, HasSubstr("New database: 50 H-K9L CHENGDU (as 7 H-K9L CDGM)"));
+    EXPECT_THAT(message, HasSubstr("Old database: 30 myglass  user (as 9 MYGLASS USER)"));
+    EXPECT_EQ(DuplicateGlassesMessage({}), "");
+}
+
+TEST_F(CopyGlassesTest, CopiesTheTickedGlassesAfterTheHighestIdentifier) {
+    ListUserGlasses();
+    // Four rows with the highest identifier 40: counting rows would give 5 and 6.
+    const CopyOutcome outcome = CopySelectedGlasses({true, false, true});
+    ASSERT_EQ(outcome.result, CopyResult::Committed) << outcome.failure.description;
+    EXPECT_THAT(outcome.newIds, ElementsAre(41, 42));
+
+    const fixtures::TableDump current = files.CurrentTable();
+    EXPECT_EQ(current.rows.size(), 6u);
+    ExpectCopiedFrom(current, 41, 9);
+    ExpectCopiedFrom(current, 42, 12);
+
+    ListUserGlasses();
+    EXPECT_THAT(UserIds(), ElementsAre(6)) << "copied glasses are no longer listed";
+}
+
+TEST_F(CopyGlassesTest, CopyAllTakesEveryListedGlassWhateverTheTicks) {
+    // Gaps below the highest identifier are never reused: 7 is taken, 41 .. 43 are new.
+    ListUserGlasses();
+    SetCopyAllGlasses(true);
+    const CopyOutcome outcome = CopySelectedGlasses({false, true});
+    ASSERT_EQ(outcome.result, CopyResult::Committed) << outcome.failure.description;
+    EXPECT_THAT(outcome.newIds, ElementsAre(41, 42, 43));
+    const fixtures::TableDump current = files.CurrentTable();
+    for (std::size_t i = 0; i < kListed.size(); ++i) ExpectCopiedFrom(current, 41 + static_cast<long long>(i), kListed[i].id);
+
+    ListUserGlasses();
+    EXPECT_EQ(CopyTool().UserGlasses.Count(), 0u);
+    EXPECT_TRUE(CopyTool().CopyAllGlasses) << "the flag keeps its state after a copy";
+}
+
+TEST_F(CopyGlassesTest, NothingTickedCommitsNothing) {
+    ListUserGlasses();
+    const fixtures::TableDump before = files.CurrentTable();
+    const CopyOutcome outcome = CopySelectedGlasses({false, false, false});
+    EXPECT_EQ(outcome.result, CopyResult::Committed);
+    EXPECT_TRUE(outcome.newIds.empty());
+    EXPECT_EQ(files.CurrentTable().rows, before.rows);
+}
+
+TEST_F(CopyGlassesTest, AFailedGlassRollsTheWholeCopyBack) {
+    struct Case {
+        const char* what;
+        int number;
+        std::function<void()> spoil;  // after the listing, before the copy
+    };
+    const Case cases[] = {
+        {"a value the current table refuses", dberr::DataTypeConversion,
+         [this] {
+             auto older = OlderRows();
+             older[5].Set("nd", std::string("not a number"));  // 6 H-K9L HOYA, the second listed
+             files.BuildOlder(older);
+         }},
+        {"a listed glass gone from the older file", dberr::NoCurrentRecord,
+         [this] {
+             auto older = OlderRows();
+             older.erase(older.begin() + 5);
+             files.BuildOlder(older);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        files.BuildOlder(OlderRows());
+        ListUserGlasses();
+        c.spoil();
+        const fixtures::TableDump before = files.CurrentTable();
+        SetCopyAllGlasses(true);
+
+        const CopyOutcome outcome = CopySelectedGlasses({});
+        EXPECT_EQ(outcome.result, CopyResult::RolledBack);
+        EXPECT_EQ(outcome.failure.number, c.number);
+        EXPECT_TRUE(outcome.newIds.empty());
+        EXPECT_EQ(files.CurrentTable().rows, before.rows) << "the first glass must not stay either";
+        EXPECT_THAT(CopyFailureMessage(outcome.failure),
+                    StartsWith("Error in archiving glass. Process rolled back.\r\n\r\n" + std::to_string(c.number) + "\t"));
+    }
+}
+
+// An older file of another layout: the columns in reverse order, "Price" missing and a column
+// "OldNote" the current file lacks.
+void BuildReorderedOlderFile(const fs::path& path, const std::vector<CatalogueRow>& rows) {
+    Database db = Database::Create(path.string(), fixtures::FixturePassword());
+    const CatalogueTable& table = GlassDataTable();
+    std::string sql = "CREATE TABLE GlassData (OldNote TEXT";
+    for (auto it = table.columns.rbegin(); it != table.columns.rend(); ++it) {
+        if (SameName(it->name, "Price")) continue;
+        sql += ", \"" + std::string(it->name) + "\" " + std::string(SqlTypeName(it->kind));
+    }
+    sql += "); CREATE UNIQUE INDEX IDIndex ON GlassData (GlassID);";
+    db.Execute(sql);
+    Recordset rs = db.OpenRecordset("GlassData", RecordsetType::Table);
+    for (const CatalogueRow& row : rows) {
+        rs.AddNew();
+        rs.SetField("OldNote", "from the older release");
+        for (const auto& [column, value] : row.Cells()) {
+            if (SameName(column, "Price")) continue;
+            FieldValue v;
+            if (const auto* i = std::get_if<long long>(&value)) v = FieldValue(*i);
+            else if (const auto* d = std::get_if<double>(&value)) v = FieldValue(*d);
+            else if (const auto* s = std::get_if<std::string>(&value)) v = FieldValue(*s);
+            rs.SetField(column, v);
+        }
+        rs.Update();
+    }
+}
+
+TEST_F(CopyGlassesTest, ValuesGoToTheColumnOfTheSameName) {
+    fs::remove(files.Older());
+    BuildReorderedOlderFile(files.Older(), OlderRows());
+    ListUserGlasses();
+    ASSERT_THAT(UserIds(), ElementsAre(9, 6, 12));
+    const CopyOutcome outcome = CopySelectedGlasses({true, true, false});
+    ASSERT_EQ(outcome.result, CopyResult::Committed) << outcome.failure.description;
+
+    const fixtures::TableDump current = files.CurrentTable();
+    const CatalogueRow source = OlderRows()[5];  // 6 H-K9L HOYA
+    const auto* copied = RowWithId(current, 42);
+    ASSERT_NE(copied, nullptr);
+    for (const auto& [column, value] : source.Cells()) {
+        if (SameName(column, "GlassID")) continue;
+        const auto& stored = (*copied)[static_cast<std::size_t>(current.Column(column))];
+        if (SameName(column, "Price"))
+            EXPECT_TRUE(std::holds_alternative<std::monostate>(stored)) << "the older file has no Price";
+        else
+            EXPECT_EQ(stored, value) << column;
+    }
+    EXPECT_EQ(current.Column("OldNote"), -1);
+}
+
+TEST_F(CopyGlassesTest, AFileThatCannotBeOpenedIsReportedWithoutThePassword) {
+    struct Case {
+        const char* what;
+        int number;
+        std::function<void()> spoil;
+    };
+    const Case cases[] = {
+        {"older file missing", dberr::FileNotFound, [this] { fs::remove(files.Older()); }},
+        {"older file under another password", dberr::WrongPassword,
+         [this] { BuildCatalogue(files.Older(), fixtures::FixturePassword() + "-other", OlderRows()); }},
+        {"older file not a catalogue", dberr::WrongPassword,
+         [this] { std::ofstream(files.Older(), std::ios::trunc) << "not a database\n"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        files.BuildOlder(OlderRows());
+        ListUserGlasses();
+        ASSERT_EQ(CopyTool().UserGlasses.Count(), kListed.size());
+        c.spoil();
+        try {
+            ListUserGlasses();
+            ADD_FAILURE() << "the listing went on";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.Number(), c.number);
+            const std::string message = DatabaseErrorMessage("The glasses cannot be listed.", {e.Number(), e.Description()});
+            EXPECT_THAT(message, HasSubstr(std::to_string(c.number) + "\t"));
+            EXPECT_THAT(message, Not(HasSubstr(fixtures::FixturePassword())));
+        }
+        EXPECT_EQ(CopyTool().NewGlasses.Count(), 0u) << "no half listing is kept";
+        EXPECT_EQ(CopyTool().UserGlasses.Count(), 0u);
+    }
+}
+
+TEST_F(CopyGlassesTest, ACurrentFileHeldElsewhereIsNeitherListedNorChanged) {
+    ListUserGlasses();
+    const fixtures::TableDump before = files.CurrentTable();
+    {
+        // As the main program holds it for its whole run.
+        Database held = Database::Open(files.Current().string(), true, false, fixtures::FixturePassword());
+        SetCopyAllGlasses(true);
+        const CopyOutcome outcome = CopySelectedGlasses({});
+        EXPECT_EQ(outcome.result, CopyResult::NotOpened);
+        EXPECT_EQ(outcome.failure.number, dberr::FileInUse);
+        const std::string message = DatabaseErrorMessage("The glasses cannot be copied.", outcome.failure);
+        EXPECT_THAT(message, HasSubstr("Make sure that OrvaneTD is not running!"));
+        EXPECT_THAT(message, Not(HasSubstr(fixtures::FixturePassword())));
+        EXPECT_EQ(CopyTool().UserGlasses.Count(), kListed.size()) << "the listing still matches the list";
+
+        try {
+            ListUserGlasses();
+            ADD_FAILURE() << "a held file was listed";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.Number(), dberr::FileInUse);
+        }
+    }
+    EXPECT_EQ(files.CurrentTable().rows, before.rows);
+    ListUserGlasses();  // released: usable again
+    EXPECT_EQ(CopyTool().UserGlasses.Count(), kListed.size());
+}
+
+TEST_F(CopyGlassesTest, FoldersStartAtTheProgramFolderAndFileNamesIgnoreCase) {
+    InitDbFolders();
+    EXPECT_EQ(GetNewDbFolder(), AppPath());
+    EXPECT_EQ(GetOldDbFolder(), AppPath());
+
+    const fs::path other = files.folder / "old release";
+    fs::create_directories(other);
+    SetOldDbFolder(other.string());
+    EXPECT_EQ(GetOldDbFolder(), other.string() + "/");
+    EXPECT_EQ(OldDbFile(), (other / "Calyx.mdb").string()) << "no match: the exact name, reported as missing";
+    std::ofstream(other / "calyx.MDB") << "";
+    EXPECT_EQ(OldDbFile(), (other / "calyx.MDB").string());
+    std::ofstream(other / "Calyx.mdb") << "";
+    EXPECT_EQ(OldDbFile(), (other / "Calyx.mdb").string()) << "the exact name comes first";
+}
+
+}  // namespace
+}  // namespace orv

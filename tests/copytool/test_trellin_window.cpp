@@ -1,0 +1,190 @@
+// The copy tool's window driven as a user would: show the glasses, tick some, copy, choose the
+// older file; message boxes and the open dialog are answered through the test hooks.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <memory>
+
+#include "copytool/CopyGlasses.h"
+#include "copytool/frmTrellin.h"
+#include "platform/db/Database.h"
+#include "platform/ui/CommonDialog.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/UiState.h"
+#include "tests/copytool/CopyToolFixtures.h"
+
+namespace orv {
+namespace {
+
+using namespace copytest;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+class TrellinWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetCopyTool();
+        previousHome = std::getenv("ORVANE_HOME") ? std::getenv("ORVANE_HOME") : "";
+        ::setenv("ORVANE_HOME", files.Folder().c_str(), 1);  // the program folder holds both files
+        window = std::make_unique<frmTrellin>();
+        window->SetDestroyOnUnload(false);
+        window->ShowModeless();
+    }
+    void TearDown() override {
+        window.reset();
+        UiGlobals().dialogHook = nullptr;
+        ::setenv("ORVANE_HOME", previousHome.c_str(), 1);
+        ResetCopyTool();
+    }
+
+    QStringList Entries() const {
+        QStringList out;
+        for (int i = 0; i < window->lstUserGlasses->count(); ++i) out << window->lstUserGlasses->item(i)->text();
+        return out;
+    }
+    void Tick(int row) { window->lstUserGlasses->item(row)->setCheckState(Qt::Checked); }
+
+    FixturePasswordSetting password;
+    CopyToolFiles files;
+    std::string previousHome;
+    std::unique_ptr<frmTrellin> window;
+};
+
+const QStringList kAllEntries = {"9 MYGLASS USER", "6 H-K9L HOYA", "12 LABGLASS 2 QUILLMARSH"};
+
+TEST_F(TrellinWindowTest, ListsTicksAndCopiesSoTheMainProgramFindsTheGlasses) {
+    // The current file has H-K9L of CDGM and of CHENGDU: reported once per run, not on each listing.
+    auto current = CurrentRows();
+    current.push_back(fixtures::CompleteGlass(50, "H-K9L", "CHENGDU"));
+    files.BuildCurrent(current);
+
+    EXPECT_EQ(window->Caption(), "Copy existing user defined glasses data");
+    EXPECT_EQ(window->ssTab->currentIndex(), 0);
+    EXPECT_EQ(window->lblPathNew->Caption().toStdString(), files.Folder());
+    EXPECT_EQ(window->lblPathOld->Caption().toStdString(), files.Folder());
+    EXPECT_EQ(window->lblNotes->Caption(), frmTrellin::NotesText());
+    EXPECT_FALSE(window->comCopyGlasses->isEnabled());
+    EXPECT_EQ(window->lstUserGlasses->count(), 0);
+
+    ScriptedBoxes boxes;
+    window->ssTab->setCurrentIndex(1);
+    window->comViewGlasses->click();
+    EXPECT_EQ(window->ssTab->currentIndex(), 0);
+    EXPECT_EQ(Entries(), kAllEntries);
+    EXPECT_TRUE(window->comCopyGlasses->isEnabled());
+    for (int i = 0; i < window->lstUserGlasses->count(); ++i)
+        EXPECT_EQ(window->lstUserGlasses->item(i)->checkState(), Qt::Unchecked);
+
+    Tick(0);
+    Tick(2);
+    window->comCopyGlasses->click();
+    EXPECT_EQ(Entries(), QStringList{"6 H-K9L HOYA"});
+
+    ASSERT_EQ(boxes.Shown().size(), 1u) << "only the duplicate report, and only once";
+    EXPECT_THAT(boxes.Shown()[0].text.toStdString(), HasSubstr("New database: 50 H-K9L CHENGDU (as 7 H-K9L CDGM)"));
+
+    // The main program opens the file exclusively and reads it through its selection.
+    Database db = Database::Open(files.Current().string(), true, false, fixtures::FixturePassword());
+    Recordset all = db.OpenRecordset("SELECT ALL * From GlassData ");
+    EXPECT_EQ(all.RecordCount(), 7);
+    ASSERT_TRUE(all.FindFirst(find::FieldEquals("GlassName", "MYGLASS")));
+    EXPECT_EQ(all.Field("GlassID").ToInteger(), 51);
+    EXPECT_EQ(all.Field("Remark").ToText(), "my own melt");
+    ASSERT_TRUE(all.FindFirst(find::FieldEquals("GlassName", "LABGLASS 2")));
+    EXPECT_EQ(all.Field("GlassID").ToInteger(), 52);
+}
+
+TEST_F(TrellinWindowTest, AFailedCopyIsReportedOnceAndTheListStays) {
+    auto older = OlderRows();
+    older[5].Set("nd", std::string("not a number"));  // 6 H-K9L HOYA
+    files.BuildOlder(older);
+    const fixtures::TableDump before = files.CurrentTable();
+
+    ScriptedBoxes boxes;
+    window->comViewGlasses->click();
+    window->chkCopyAllGlasses->click();
+    EXPECT_TRUE(CopyTool().CopyAllGlasses);
+    window->comCopyGlasses->click();
+
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_THAT(boxes.Shown()[0].text.toStdString(),
+                StartsWith("Error in archiving glass. Process rolled back.\r\n\r\n3421\t"));
+    EXPECT_EQ(Entries(), kAllEntries);
+    EXPECT_EQ(files.CurrentTable().rows, before.rows);
+    EXPECT_TRUE(window->chkCopyAllGlasses->Value());
+}
+
+TEST_F(TrellinWindowTest, AHeldFileGivesAMessageAndTheWindowStaysUsable) {
+    ScriptedBoxes boxes;
+    window->comViewGlasses->click();
+    ASSERT_EQ(Entries(), kAllEntries);
+    Tick(1);
+    {
+        Database held = Database::Open(files.Current().string(), true, false, fixtures::FixturePassword());
+        window->comCopyGlasses->click();
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_THAT(boxes.Shown()[0].text.toStdString(), StartsWith("The glasses cannot be copied.\r\n\r\n3045\t"));
+        EXPECT_EQ(Entries(), kAllEntries) << "nothing changed, so the list and its ticks stay";
+        EXPECT_EQ(window->lstUserGlasses->item(1)->checkState(), Qt::Checked);
+
+        window->comViewGlasses->click();
+        ASSERT_EQ(boxes.Shown().size(), 2u);
+        const std::string text = boxes.Shown()[1].text.toStdString();
+        EXPECT_THAT(text, StartsWith("The glasses cannot be listed.\r\n\r\n3045\t"));
+        EXPECT_THAT(text, HasSubstr("Make sure that OrvaneTD is not running!"));
+        EXPECT_THAT(text, ::testing::Not(HasSubstr(fixtures::FixturePassword())));
+        EXPECT_EQ(window->lstUserGlasses->count(), 0);
+        EXPECT_TRUE(window->comViewGlasses->isEnabled());
+    }
+    window->comViewGlasses->click();
+    EXPECT_EQ(Entries(), kAllEntries);
+    EXPECT_EQ(boxes.Shown().size(), 2u);
+}
+
+TEST_F(TrellinWindowTest, TheOlderFileIsChosenByItsNameWithoutRegardToCase) {
+    const fs::path other = files.folder / "release 1";
+    fs::create_directories(other);
+    BuildCatalogue(other / "calyx.MDB", fixtures::FixturePassword(),
+                   {fixtures::CompleteGlass(3, "OTHER GLASS", "USER"), fixtures::SchottK7(4)});
+
+    std::vector<CommonDialog> seen;
+    QString answer;  // the chosen file; empty cancels
+    UiGlobals().dialogHook = [&](CommonDialogKind kind, CommonDialog& d) {
+        EXPECT_EQ(kind, CommonDialogKind::Open);
+        seen.push_back(d);
+        if (answer.isEmpty()) return false;
+        d.fileName = answer;
+        return true;
+    };
+    ScriptedBoxes boxes;
+    window->comViewGlasses->click();
+
+    window->ssTab->setCurrentIndex(1);
+    window->comPathOld->click();  // cancelled
+    answer = QString::fromStdString((files.folder / "Calyx.txt").string());
+    window->comPathOld->click();  // another name
+    EXPECT_EQ(GetOldDbFolder(), files.Folder());
+    EXPECT_EQ(Entries(), kAllEntries);
+
+    answer = QString::fromStdString((other / "calyx.MDB").string());
+    window->comPathOld->click();
+    EXPECT_EQ(GetOldDbFolder(), other.string() + "/");
+    EXPECT_EQ(window->lblPathOld->Caption().toStdString(), other.string() + "/");
+    EXPECT_EQ(Entries(), QStringList{"3 OTHER GLASS USER"});
+    EXPECT_TRUE(boxes.Shown().empty());
+
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].filter, "Orvane (Calyx.mdb)|Calyx.mdb");
+    EXPECT_EQ(seen[0].filterIndex, 1);
+    EXPECT_EQ(seen[0].defaultExt, "MDB");
+    EXPECT_EQ(seen[0].dialogTitle, "Finding path to OLD Orvane database [earlier release]");
+    EXPECT_EQ(seen[0].initDir, "");
+}
+
+}  // namespace
+}  // namespace orv
