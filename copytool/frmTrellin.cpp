@@ -173,6 +173,9 @@ void frmTrellin::RefreshUserGlassList() {
         return;
     }
     FillUserGlassList(lstUserGlasses);
+    // Two rows of the current file with one key change nothing (the file is only asked whether it
+    // holds a glass), so only the older file's doubles, where a glass is left out, are reported.
+    std::erase_if(duplicates, [](const DuplicateGlass& d) { return d.inNewFile; });
     ShowDuplicates(Q(DuplicateGlassesMessage(duplicates)));
 }
 

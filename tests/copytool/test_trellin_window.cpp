@@ -58,7 +58,8 @@ protected:
 const QStringList kAllEntries = {"9 MYGLASS USER", "6 H-K9L HOYA", "12 LABGLASS 2 QUILLMARSH"};
 
 TEST_F(TrellinWindowTest, ListsTicksAndCopiesSoTheMainProgramFindsTheGlasses) {
-    // The current file has H-K9L of CDGM and of CHENGDU: reported once per run, not on each listing.
+    // The current file has H-K9L of CDGM and of CHENGDU: one key twice there leaves nothing out,
+    // so no box interrupts the listing.
     auto current = CurrentRows();
     current.push_back(fixtures::CompleteGlass(50, "H-K9L", "CHENGDU"));
     files.BuildCurrent(current);
@@ -85,8 +86,7 @@ TEST_F(TrellinWindowTest, ListsTicksAndCopiesSoTheMainProgramFindsTheGlasses) {
     window->comCopyGlasses->click();
     EXPECT_EQ(Entries(), QStringList{"6 H-K9L HOYA"});
 
-    ASSERT_EQ(boxes.Shown().size(), 1u) << "only the duplicate report, and only once";
-    EXPECT_THAT(boxes.Shown()[0].text.toStdString(), HasSubstr("New database: 50 H-K9L CHENGDU (as 7 H-K9L CDGM)"));
+    EXPECT_TRUE(boxes.Shown().empty());
 
     // The main program opens the file exclusively and reads it through its selection.
     Database db = Database::Open(files.Current().string(), true, false, fixtures::FixturePassword());
@@ -97,6 +97,21 @@ TEST_F(TrellinWindowTest, ListsTicksAndCopiesSoTheMainProgramFindsTheGlasses) {
     EXPECT_EQ(all.Field("Remark").ToText(), "my own melt");
     ASSERT_TRUE(all.FindFirst(find::FieldEquals("GlassName", "LABGLASS 2")));
     EXPECT_EQ(all.Field("GlassID").ToInteger(), 52);
+}
+
+TEST_F(TrellinWindowTest, OneKeyTwiceInTheOlderFileIsReportedOnceAndTheFirstRowIsListed) {
+    auto older = OlderRows();
+    older.push_back(fixtures::CompleteGlass(20, "myglass", " user"));
+    files.BuildOlder(older);
+
+    ScriptedBoxes boxes;
+    window->comViewGlasses->click();
+    EXPECT_EQ(Entries(), kAllEntries);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_THAT(boxes.Shown()[0].text.toStdString(), HasSubstr("MYGLASS"));
+
+    window->comViewGlasses->click();
+    EXPECT_EQ(boxes.Shown().size(), 1u) << "the same doubles are not reported again";
 }
 
 TEST_F(TrellinWindowTest, AFailedCopyIsReportedOnceAndTheListStays) {
