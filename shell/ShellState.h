@@ -1,8 +1,13 @@
 #pragma once
 // Program-wide state of the application shell, in one place so that a test can reset it.
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace orv {
+
+class Database;
+class Orvane;
 
 // The one pending-error record every guarded procedure shares. An empty ErrorText means that no
 // error is pending; ErrorProcedure and ErrorNumber are then empty and 0.
@@ -41,6 +46,29 @@ struct ShellState {
     bool restoringPosition = false;
     short fullCaptionsOption = 0;  // -1: long axis titles
     short glassTipsOption = -1;    // -1: glass tips shown
+
+    // The one open catalogue database (CatalogueDb): opened by the main window's load and kept
+    // open for the rest of the run. Resetting the state closes it.
+    std::shared_ptr<Database> catalogueDb;
+    // The main window while it exists (not owned here).
+    Orvane* mainWindow = nullptr;
+    // What ends the program after the exit routine; empty: the process ends at once.
+    std::function<void()> programEnd;
+
+    // True during the first part of the main window's load, while the shared tables are built:
+    // view notices and the reposition handler's reload of the current glass wait until it clears.
+    bool mainWindowLoading = false;
+    // True while the selector or the history window installs a new selection.
+    bool selectionChanging = false;
+    // Display options from the per-user settings, read by the main window's load.
+    bool largeSpotOption = false;
+    bool thickLinesOption = false;
+    bool glassNamesOption = true;
+    // Modal tools that are open.
+    bool searchWindowOpen = false;
+    bool doubletDesignerOpen = false;
+    bool wavelengthDialogOpen = false;
+    bool obsoleteWindowOpen = false;
 };
 
 ShellState& Shell();

@@ -1,0 +1,19 @@
+#pragma once
+// The program's entry routine. It sets the shared globals, takes the program folder, shows the
+// main window (whose load opens the catalogue and builds the shared tables in their fixed order)
+// and then, until the user declines it, the disclaimer note. From then on the toolkit's event
+// loop runs the program.
+#include <string>
+
+namespace orv {
+
+// True once the main window is up. False when start-up cannot go on because the catalogue cannot
+// be used (missing, wrong password, held by another program, not a catalogue, unreadable, without
+// the reference glasses): the user has been shown one message naming the file and the reason,
+// the main window is gone, the catalogue is released, and nothing was written.
+bool Main();
+
+// The catalogue file in the program folder.
+std::string CatalogueFilePath();
+
+}  // namespace orv

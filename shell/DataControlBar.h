@@ -1,0 +1,48 @@
+#pragma once
+// The bound data control as the main window shows it: four move buttons (first, previous, next,
+// last) around a caption, over the record set of a DataControl. A move made with the buttons
+// stops at the first and last rows and is delivered to the bound fields and the Reposition
+// handler like any other move.
+#include <QFrame>
+#include <cstdint>
+
+#include "platform/db/DataControl.h"
+
+class QLabel;
+class QToolButton;
+
+namespace orv {
+
+class DataControlBar : public QFrame {
+    Q_OBJECT
+public:
+    explicit DataControlBar(QWidget* parent = nullptr);
+    ~DataControlBar() override;
+
+    DataControl& Control() { return m_control; }
+    const DataControl& Control() const { return m_control; }
+
+    QString Caption() const;
+    void SetCaption(const QString& caption);
+    void SetBackColor(std::uint32_t bgr);
+
+    QToolButton* FirstButton() const { return m_first; }
+    QToolButton* PreviousButton() const { return m_previous; }
+    QToolButton* NextButton() const { return m_next; }
+    QToolButton* LastButton() const { return m_last; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Move(void (DataControl::*move)());
+
+    DataControl m_control;
+    QToolButton* m_first;
+    QToolButton* m_previous;
+    QToolButton* m_next;
+    QToolButton* m_last;
+    QLabel* m_caption;
+};
+
+}  // namespace orv

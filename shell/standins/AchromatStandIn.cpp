@@ -1,0 +1,110 @@
+#include "shell/standins/AchromatStandIn.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "catalogue/CatalogueState.h"
+#include "catalogue/GlassRowReader.h"
+#include "catalogue/SelectionCache.h"
+#include "catalogue/Transmission.h"
+#include "platform/db/DataControl.h"
+#include "platform/runtime/NumberLocale.h"
+#include "platform/runtime/NumberParse.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Screen.h"
+#include "shell/DataEntry.h"
+#include "shell/DialogPlacement.h"
+#include "shell/ErrorCodes.h"
+#include "shell/GlassCombo.h"
+#include "shell/MainWindowRules.h"
+#include "shell/Orvane.h"
+#include "shell/ShellState.h"
+#include "shell/standins/HistoryLogsStandIn.h"
+#include "shell/standins/StandInState.h"
+#include "shell/standins/ViewRegistryStandIn.h"
+
+namespace orv {
+
+AchromatStandIn::AchromatStandIn(QWidget* parent)
+    : Form(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("Achromat"));
+    SetCaption(QStringLiteral("Doublet Maker"));
+    SetClientSize(4500, 1800);
+    auto* glassLabel = new QLabel(QStringLiteral("Second glass:"), this);
+    PlaceControl(glassLabel, 150, 180, 1800, 285);
+    cmbGlass = new GlassCombo(this);
+    cmbGlass->setObjectName(QStringLiteral("cmbGlass"));
+    PlaceControl(cmbGlass, 2040, 150, 2250, 315);
+    auto* powerLabel = new QLabel(QStringLiteral("Doublet power K:"), this);
+    PlaceControl(powerLabel, 150, 660, 1800, 285);
+    txtPower = new TextBox(this);
+    txtPower->setObjectName(QStringLiteral("txtPower"));
+    PlaceControl(txtPower, 2040, 630, 1200, 315);
+    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    PlaceControl(cmdOK, 1800, 1230, 1200, 375);
+    cmdOK->setDefault(true);
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    PlaceControl(cmdCancel, 3090, 1230, 1200, 375);
+    connect(cmdOK, &QPushButton::clicked, this, &AchromatStandIn::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &AchromatStandIn::cmdCancel_Click);
+}
+
+void AchromatStandIn::OnLoad() {
+    RecordStandInCall("Achromat");
+    PlaceDialog(this);
+    Shell().doubletDesignerOpen = true;
+    const CatalogueState& c = Catalogue();
+    Guarded("Achromat", [&] {
+        FillCurrentGlassCombo(*cmbGlass, SelectionControl().GetRecordset());
+        const int other = cmbGlass->FindItemData(c.otherGlass.GlassID);
+        Catalogue().comboRefilling = true;
+        cmbGlass->SetListIndex(other >= 0 ? other : (cmbGlass->ListCount() > 0 ? 0 : -1));
+        Catalogue().comboRefilling = false;
+    });
+    if (c.doubletPower != 0.0f) txtPower->SetText(QString::fromStdString(DoubletPowerText(c.doubletPower)));
+}
+
+void AchromatStandIn::OnUnload() { Shell().doubletDesignerOpen = false; }
+
+void AchromatStandIn::cmdOK_Click() {
+    Guarded("Achromat", [this] {
+        if (!IsValidNumber(*txtPower, true)) return;
+        const float power = CSng(txtPower->Text().toStdString(), UserNumberLocale());
+        if (cmbGlass->ListIndex() < 0) {
+            MsgBox(QStringLiteral("Choose the second glass of the doublet."));
+            return;
+        }
+        Recordset copy = SelectionControl().GetRecordset().Clone();
+        const std::int32_t id = cmbGlass->ItemData(cmbGlass->ListIndex());
+        if (!copy.FindFirst(find::FieldEquals("GlassID", FieldValue(static_cast<long long>(id))))) {
+            MsgBox(QStringLiteral("no match"));
+            return;
+        }
+        CatalogueState& c = Catalogue();
+        ReadGlassRecord(copy, c.otherGlass, false);
+        UpdateOtherGlassUvLimit();
+        c.doubletPower = power;
+        c.doubletV = 0.0f;
+        SetDoubletPairsValid(false);
+        FillOtherGlassCombo(&SelectionControl().GetRecordset());
+        RequireMainWindow().SelectOtherGlassInCombo();
+        LogOtherGlass();
+        SendUpdateNdVdPointer();
+        SendUpdatePCsVdPointer();
+        SendUpdatePdCVdPointer();
+        SendUpdatePFdVdPointer();
+        SendUpdatePgFVdPointer();
+        SendUpdateNdDensityPointer();
+        SendUpdateCustomPointer();
+        SetDialogResult(1);
+        Unload();
+    });
+}
+
+void AchromatStandIn::cmdCancel_Click() {
+    SetDialogResult(2);
+    Unload();
+}
+
+}  // namespace orv

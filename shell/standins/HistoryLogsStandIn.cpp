@@ -1,0 +1,141 @@
+#include "shell/standins/HistoryLogsStandIn.h"
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "catalogue/CatalogueState.h"
+#include "platform/runtime/RuntimeError.h"
+#include "shell/ShellState.h"
+
+namespace orv {
+
+namespace {
+
+constexpr int kPathFileAccessError = 75;
+
+void PutAtHead(std::vector<LoggedGlass>& log, const GlassRecord& glass) {
+    LoggedGlass entry{glass.GlassID, glass.GlassName, glass.Source};
+    log.erase(std::remove_if(log.begin(), log.end(), [&](const LoggedGlass& e) { return e.GlassID == entry.GlassID; }),
+              log.end());
+    log.insert(log.begin(), std::move(entry));
+    if (log.size() > static_cast<std::size_t>(kGlassLogLimit)) log.resize(kGlassLogLimit);
+}
+
+// The items of one line: texts between double quotes, other items as they stand.
+std::vector<std::string> LineItems(const std::string& line, std::vector<bool>& quoted) {
+    std::vector<std::string> items;
+    quoted.clear();
+    std::size_t i = 0;
+    while (i <= line.size()) {
+        std::string item;
+        bool isQuoted = false;
+        if (i < line.size() && line[i] == '"') {
+            const std::size_t close = line.find('"', i + 1);
+            if (close == std::string::npos) break;
+            item = line.substr(i + 1, close - i - 1);
+            isQuoted = true;
+            i = close + 1;
+        } else {
+            const std::size_t comma = line.find(',', i);
+            item = line.substr(i, comma == std::string::npos ? std::string::npos : comma - i);
+            i = comma == std::string::npos ? line.size() : comma;
+        }
+        items.push_back(std::move(item));
+        quoted.push_back(isQuoted);
+        if (i >= line.size() || line[i] != ',') break;
+        ++i;
+    }
+    return items;
+}
+
+bool ReadInt(const std::string& text, long& value) {
+    const char* first = text.data();
+    const char* last = first + text.size();
+    auto [end, ec] = std::from_chars(first, last, value);
+    return ec == std::errc() && end == last;
+}
+
+std::string FilePath() { return Shell().programFolder + kStandInGlassLogFile; }
+
+}  // namespace
+
+void SetGlassLogSuspended(bool suspended) {
+    RecordStandInCall(suspended ? "SetGlassLogSuspended(True)" : "SetGlassLogSuspended(False)");
+    StandIns().glassLogSuspended = suspended;
+}
+
+void LogCurrentGlass() {
+    RecordStandInCall("LogCurrentGlass");
+    StandInState& s = StandIns();
+    if (s.glassLogSuspended) return;
+    PutAtHead(s.glassLog, Catalogue().currentGlass);
+}
+
+void LogOtherGlass() {
+    RecordStandInCall("LogOtherGlass");
+    PutAtHead(StandIns().otherGlassLog, Catalogue().otherGlass);
+}
+
+void ShowHideOtherGlassLog() { RecordStandInCall("ShowHideOtherGlassLog"); }
+void RefreshHistoryWindow() { RecordStandInCall("RefreshHistoryWindow"); }
+
+const std::vector<LoggedGlass>& GlassLog() { return StandIns().glassLog; }
+const std::vector<LoggedGlass>& OtherGlassLog() { return StandIns().otherGlassLog; }
+
+std::string GlassLogFileText(const std::vector<LoggedGlass>& log) {
+    std::string text = "\"Glasses\"," + std::to_string(log.size()) + "\r\n";
+    for (std::size_t i = 0; i < log.size(); ++i) {
+        const LoggedGlass& e = log[i];
+        text += "\"GlassLog " + std::to_string(i + 1) + "\"," + std::to_string(e.GlassID) + ",\"" + e.GlassName +
+                "\",\"" + e.Source + "\"\r\n";
+    }
+    return text;
+}
+
+std::vector<LoggedGlass> ParseGlassLogFile(const std::string& text) {
+    std::vector<LoggedGlass> log;
+    std::istringstream in(text);
+    std::string line;
+    std::vector<bool> quoted;
+    auto next = [&]() -> bool {
+        if (!std::getline(in, line)) return false;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        return true;
+    };
+    if (!next()) return log;
+    std::vector<std::string> head = LineItems(line, quoted);
+    long count = 0;
+    if (head.size() != 2 || !ReadInt(head[1], count) || count < 0) return log;
+    for (long i = 0; i < count && next(); ++i) {
+        std::vector<std::string> items = LineItems(line, quoted);
+        long id = 0;
+        if (items.size() != 4 || !ReadInt(items[1], id) || !quoted[2] || !quoted[3]) break;
+        log.push_back({static_cast<std::int32_t>(id), items[2], items[3]});
+        if (log.size() == static_cast<std::size_t>(kGlassLogLimit)) break;
+    }
+    return log;
+}
+
+void LoadHistoryLogs() {
+    RecordStandInCall("LoadHistoryLogs");
+    std::ifstream in(FilePath(), std::ios::binary);
+    if (!in) return;
+    std::ostringstream text;
+    text << in.rdbuf();
+    StandIns().glassLog = ParseGlassLogFile(text.str());
+}
+
+void SaveHistoryLogs() {
+    RecordStandInCall("SaveHistoryLogs");
+    const std::string path = FilePath();
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (out) out << GlassLogFileText(StandIns().glassLog);
+    if (!out) throw RuntimeError(kPathFileAccessError, "Path/File access error: " + path);
+}
+
+}  // namespace orv

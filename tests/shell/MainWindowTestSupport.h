@@ -1,0 +1,179 @@
+#pragma once
+// Start-ups of the program on a fixture catalogue in a fresh program folder of the test's own:
+// the catalogue "CalyxExA.mdb" built with the fixture password, the key file beside it, a
+// per-user store of its own, every message box answered by script, and the program's end
+// recorded instead of ending the test process.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "catalogue/CatalogueState.h"
+#include "platform/runtime/NumberLocale.h"
+#include "platform/settings/AppPath.h"
+#include "platform/settings/CataloguePassword.h"
+#include "platform/settings/UserSettings.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MessageBox.h"
+#include "shell/AMain.h"
+#include "shell/CSApplication.h"
+#include "shell/ExitRoutine.h"
+#include "shell/Orvane.h"
+#include "shell/ShellState.h"
+#include "shell/standins/StandInState.h"
+#include "shell/standins/ViewRegistryStandIn.h"
+#include "tests/data/CatalogueFixtures.h"
+
+namespace orv::test {
+
+namespace fs = std::filesystem;
+
+inline std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// K7 and F2 of SCHOTT and a few glasses with known values, GlassIDs 1 .. 5.
+inline CatalogueContent SmallCatalogue() {
+    CatalogueContent content;
+    content.glasses.push_back(fixtures::SchottK7(1));
+    content.glasses.push_back(fixtures::SchottF2(2));
+    content.glasses.push_back(fixtures::CompleteGlass(3, "N-BK7", "SCHOTT"));
+    content.glasses.push_back(fixtures::CompleteGlass(4, "H-K9L", "CHENGDU"));
+    content.glasses.push_back(fixtures::CompleteGlass(5, "S-BSL7", "OHARA"));
+    return content;
+}
+
+// Stands for open view windows: records what each message port receives (the message and the
+// current glass's name at that moment) and then clears the port, as a view does after handling.
+struct Delivery {
+    std::string port;
+    std::string message;
+    std::string currentGlass;
+    bool operator==(const Delivery&) const = default;
+};
+
+class PortRecorder {
+public:
+    PortRecorder() : m_holder(std::make_unique<QWidget>()) {}
+
+    MessagePort* Port(const std::string& name) {
+        auto* port = new MessagePort(m_holder.get());
+        QObject::connect(port, &Label::Change, [this, port, name] {
+            if (port->Caption().isEmpty()) return;
+            deliveries.push_back({name, port->Caption().toStdString(), Catalogue().currentGlass.GlassName});
+            port->SetCaption(QString());
+        });
+        return port;
+    }
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> out;
+        for (const Delivery& d : deliveries) out.push_back(d.port + ":" + d.message);
+        return out;
+    }
+
+    std::vector<Delivery> deliveries;
+
+private:
+    std::unique_ptr<QWidget> m_holder;
+};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        if (const char* p = std::getenv(kCataloguePasswordVariable)) savedPassword = p;
+        ::unsetenv(kCataloguePasswordVariable);
+        if (const char* h = std::getenv("ORVANE_HOME")) savedHome = h;
+        home = fixtures::FreshTempDir() / "program";
+        fs::create_directories(home);
+        ::setenv("ORVANE_HOME", (home.string() + "/").c_str(), 1);
+        SetUserSettingsFolder(home.parent_path() / "user");
+        UserNumberLocale() = NumberLocale::Invariant();
+        ResetAll();
+        WriteKey(fixtures::FixturePassword());
+        NewBoxes();
+    }
+
+    // A fresh script of answers (the old one first gives the hook back).
+    void NewBoxes() {
+        boxes.reset();
+        boxes = std::make_unique<ScriptedBoxes>();
+    }
+
+    void TearDown() override {
+        DiscardWindow();
+        boxes.reset();
+        ResetShell();
+        ResetCatalogue();
+        ResetStandIns();
+        SetUserSettingsFolder({});
+        if (savedHome) ::setenv("ORVANE_HOME", savedHome->c_str(), 1);
+        if (savedPassword) ::setenv(kCataloguePasswordVariable, savedPassword->c_str(), 1);
+    }
+
+    // Every program-wide state back to its start; the program's end is counted.
+    void ResetAll() {
+        ResetShell();
+        ResetCatalogue();
+        const bool record = StandIns().recordCalls;
+        ResetStandIns();
+        StandIns().recordCalls = record;
+        SetProgramEndAction([this] { ++programEnds; });
+    }
+
+    void WriteKey(const std::string& password) {
+        std::ofstream(home / kCatalogueKeyFileName, std::ios::binary | std::ios::trunc) << password << "\n";
+    }
+
+    fs::path CatalogueFile() const { return home / "CalyxExA.mdb"; }
+    void InstallCatalogue(const CatalogueContent& content) { fixtures::BuildFixtureCatalogue(CatalogueFile(), content); }
+
+    // Runs the entry routine; the main window is `window` when it came up.
+    bool Start() {
+        const bool ok = Main();
+        window = MainWindow();
+        return ok;
+    }
+
+    // Drops the window without closing it (no position saved, no exit routine), as the end of the
+    // process would.
+    void DiscardWindow() {
+        delete window;
+        window = nullptr;
+    }
+
+    // A second start in the same folder, as the next run of the program.
+    bool Restart() {
+        DiscardWindow();
+        ResetAll();
+        return Start();
+    }
+
+    // The boxes shown so far with the given title.
+    std::vector<BoxRequest> BoxesTitled(const QString& title) const {
+        std::vector<BoxRequest> out;
+        for (const BoxRequest& r : boxes->Shown())
+            if (r.title == title) out.push_back(r);
+        return out;
+    }
+
+    fs::path home;
+    Orvane* window = nullptr;
+    std::unique_ptr<ScriptedBoxes> boxes;
+    int programEnds = 0;
+    std::optional<std::string> savedHome;
+    std::optional<std::string> savedPassword;
+};
+
+}  // namespace orv::test

@@ -1,0 +1,217 @@
+// The road of the current glass: the glass combo box, the data control's move buttons, the bar,
+// the status line, and the notices to the open views in their fixed order.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QToolButton>
+
+#include "MainWindowTestSupport.h"
+#include "catalogue/SelectionCache.h"
+#include "platform/ui/MousePointer.h"
+#include "platform/ui/Screen.h"
+#include "shell/DataControlBar.h"
+#include "shell/ErrorCodes.h"
+#include "shell/GlassCombo.h"
+#include "shell/standins/HistoryLogsStandIn.h"
+
+using namespace orv;
+using namespace orv::test;
+
+class CurrentGlassTest : public MainWindowTest {
+protected:
+    void StartOn(const CatalogueContent& content) {
+        InstallCatalogue(content);
+        ASSERT_TRUE(Start());
+        boxes->Clear();
+    }
+    std::string NameCode() const { return window->pnlNameCode->Caption().toStdString(); }
+};
+
+TEST_F(CurrentGlassTest, GlassPickedInTheComboBoxBecomesCurrentInOneStep) {
+    StartOn(SmallCatalogue());
+    window->cmbCurrGlass->SetListIndex(3);  // H-K9L of CHENGDU
+    EXPECT_EQ(NameCode(), " H-K9L\r\n 517642");
+    EXPECT_EQ(window->pnlSupplier->Caption(), "CDGM");
+    EXPECT_EQ(window->lblSupplier->Caption(), "CHENGDU");
+    EXPECT_EQ(window->lblStatus->Caption(), "Recommended ECO");
+    EXPECT_EQ(window->Data1->Caption(), "4");
+    EXPECT_EQ(window->cmbCurrGlass->ListIndex(), 3);
+    EXPECT_EQ(Catalogue().currentGlass.GlassName, "H-K9L");
+    EXPECT_EQ(Catalogue().currentGlass.GlassID, 4);
+    ASSERT_EQ(GlassLog().size(), 1u);
+    EXPECT_EQ(GlassLog()[0], (LoggedGlass{4, "H-K9L", "CHENGDU"}));
+    EXPECT_TRUE(boxes->Shown().empty());
+}
+
+TEST_F(CurrentGlassTest, MoveButtonsMoveTheCurrentGlassAndTheComboBoxFollows) {
+    StartOn(SmallCatalogue());
+    auto click = [&](QToolButton* b) { QTest::mouseClick(b, Qt::LeftButton); };
+    DataControlBar& data = *window->Data1;
+
+    click(data.NextButton());
+    EXPECT_EQ(Catalogue().currentGlass.GlassName, "F2");
+    EXPECT_EQ(window->cmbCurrGlass->ListIndex(), 1);
+    EXPECT_EQ(data.Caption(), "2");
+
+    click(data.LastButton());
+    EXPECT_EQ(Catalogue().currentGlass.GlassName, "S-BSL7");
+    EXPECT_EQ(window->cmbCurrGlass->ListIndex(), 4);
+    EXPECT_EQ(NameCode(), " S-BSL7\r\n 517642");
+
+    // At the last glass "next" moves nowhere and notifies nobody.
+    click(data.NextButton());
+    EXPECT_EQ(data.Caption(), "5");
+    EXPECT_EQ(GlassLog().size(), 2u);
+
+    click(data.FirstButton());
+    click(data.PreviousButton());
+    EXPECT_EQ(Catalogue().currentGlass.GlassName, "K7");
+    EXPECT_EQ(window->cmbCurrGlass->ListIndex(), 0);
+    EXPECT_EQ(GlassLog().size(), 3u);
+    EXPECT_TRUE(boxes->Shown().empty());
+}
+
+TEST_F(CurrentGlassTest, OpenViewsHearOfTheMoveInTheirFixedOrder) {
+    StartOn(SmallCatalogue());
+    PortRecorder ports;
+    for (const char* name : {"GraphNdVd", "GraphPCsVd", "GraphPdCVd", "GraphPFdVd", "GraphPgFVd", "GraphNdDensity",
+                             "GraphCustom", "GraphDoublet", "TableAllData", "TableCalculator", "TableMelt",
+                             "TableIndexDataSel"})
+        AttachSingleWindow(name, ports.Port(name));
+    // One window of every registry type, two of type 6 (opened in the order A, B).
+    for (int type = 1; type <= 12; ++type) {
+        FormsRegistry().AttachView(type, ports.Port("type" + std::to_string(type) + (type == 6 ? "A" : "")));
+        if (type == 6) FormsRegistry().AttachView(6, ports.Port("type6B"));
+    }
+
+    window->cmbCurrGlass->SetListIndex(2);  // N-BK7
+
+    // The markers of the maps and the selection table move while the current glass is still the
+    // old one (they find the new glass through the current row); every other view reads the
+    // reloaded glass.
+    const std::vector<Delivery> expected = {
+        {"GraphNdVd", "UpdateNdVdPointer", "K7"},     {"GraphPgFVd", "UpdatePgFVdPointer", "K7"},
+        {"GraphPdCVd", "UpdatePdCVdPointer", "K7"},   {"GraphPFdVd", "UpdatePFdVdPointer", "K7"},
+        {"GraphPCsVd", "UpdatePCsVdPointer", "K7"},   {"GraphNdDensity", "UpdateNdDensityPointer", "K7"},
+        {"GraphCustom", "UpdateCustomPointer", "K7"}, {"TableAllData", "ShowCurrentGlass", "K7"},
+        {"type6A", "1", "N-BK7"},                      {"type6B", "1", "N-BK7"},
+        {"type7", "1", "N-BK7"},                       {"type8", "1", "N-BK7"},
+        {"type9", "1", "N-BK7"},                       {"type10", "1", "N-BK7"},
+        {"type11", "1", "N-BK7"},                      {"type12", "1", "N-BK7"},
+        {"TableCalculator", "UpdateCalculator", "N-BK7"}, {"TableMelt", "UpdateMeltTable", "N-BK7"},
+        {"type1", "1", "N-BK7"},                       {"type2", "1", "N-BK7"},
+        {"type3", "1", "N-BK7"},                       {"type4", "1", "N-BK7"},
+        {"type5", "1", "N-BK7"},                       {"GraphDoublet", "UpdateDoubletPlot", "N-BK7"},
+    };
+    EXPECT_EQ(ports.deliveries, expected);
+
+    // The next move reaches every view again.
+    ports.deliveries.clear();
+    window->cmbCurrGlass->SetListIndex(4);
+    EXPECT_EQ(ports.deliveries.size(), expected.size()) << ::testing::PrintToString(ports.Messages());
+    EXPECT_EQ(ports.deliveries[8], (Delivery{"type6A", "1", "S-BSL7"}));
+}
+
+TEST_F(CurrentGlassTest, GlassOutsideTheRecordSetGivesNoMatchAndNoMove) {
+    StartOn(SmallCatalogue());
+    window->cmbCurrGlass->SetListIndex(1);
+    window->cmbCurrGlass->AddItem(std::string("GONE"), 99);
+    window->cmbCurrGlass->SetListIndex(5);
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].text, "no match");
+    EXPECT_EQ(boxes->Shown()[0].style, mb::OKOnly);
+    EXPECT_EQ(Catalogue().currentGlass.GlassName, "F2");
+    EXPECT_EQ(window->Data1->Caption(), "2");
+    EXPECT_EQ(window->CurrentGlassComboBusy, 0);
+}
+
+TEST_F(CurrentGlassTest, GlassThatCannotBeReadIsReportedOnceAndTheNextMoveWorks) {
+    CatalogueContent content = SmallCatalogue();
+    // The cache reads a missing C6 as 0; the row reader of the current glass requires it.
+    content.glasses.push_back(fixtures::CompleteGlass(6, "NO-C6", "HOYA").SetNull("C6"));
+    StartOn(content);
+    window->cmbCurrGlass->SetListIndex(5);
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].title, kGeneralErrorTitle);
+    EXPECT_TRUE(boxes->Shown()[0].text.startsWith("Error:  94 ")) << boxes->Shown()[0].text.toStdString();
+    EXPECT_FALSE(IsErrorPending());
+    EXPECT_EQ(window->RepositionBusy, 0);
+    EXPECT_EQ(MousePointer(), pointer::Default);
+
+    window->cmbCurrGlass->SetListIndex(2);
+    EXPECT_EQ(Catalogue().currentGlass.GlassName, "N-BK7");
+    EXPECT_EQ(NameCode(), " N-BK7\r\n 517642");
+    EXPECT_EQ(boxes->Shown().size(), 1u);
+}
+
+TEST_F(CurrentGlassTest, MoveMadeInsideTheRepositionDoesNotRunTheRoadAgain) {
+    StartOn(SmallCatalogue());
+    // A glass map that moves the selection while it handles its marker notice.
+    QWidget holder;
+    auto* map = new MessagePort(&holder);
+    AttachSingleWindow("GraphNdVd", map);
+    int received = 0;
+    QObject::connect(map, &Label::Change, [&] {
+        if (map->Caption().isEmpty()) return;
+        if (++received == 1) window->Data1->Control().MoveNext();  // re-enters the handler
+        map->SetCaption(QString());
+    });
+    window->cmbCurrGlass->SetListIndex(1);
+    EXPECT_EQ(received, 1);  // the nested move's notices were not sent
+    EXPECT_EQ(window->RepositionBusy, 0);
+    EXPECT_EQ(GlassLog().size(), 1u);
+    // The next event runs the whole road again.
+    window->cmbCurrGlass->SetListIndex(4);
+    EXPECT_EQ(received, 2);
+    EXPECT_EQ(Catalogue().currentGlass.GlassName, "S-BSL7");
+    EXPECT_EQ(NameCode(), " S-BSL7\r\n 517642");
+    EXPECT_EQ(GlassLog().size(), 2u);
+}
+
+TEST_F(CurrentGlassTest, HandlersDoNothingWhileAnErrorIsPending) {
+    StartOn(SmallCatalogue());
+    RecordError("elsewhere", 5, "Invalid procedure call");
+    window->cmbCurrGlass->SetListIndex(2);
+    EXPECT_EQ(Catalogue().currentGlass.GlassName, "K7");
+    ClearPendingError();
+}
+
+TEST_F(CurrentGlassTest, SideNotePagesWrapAtBothEnds) {
+    StartOn(SmallCatalogue());
+    EXPECT_EQ(StandIns().currentSideNote, 0);
+    QTest::mouseClick(window->lblSideNotes(0), Qt::LeftButton);
+    EXPECT_EQ(StandIns().currentSideNote, 9);
+    QTest::mouseClick(window->lblSideNotes(1), Qt::LeftButton);
+    EXPECT_EQ(StandIns().currentSideNote, 0);
+    QTest::mouseClick(window->lblSideNotes(1), Qt::LeftButton);
+    EXPECT_EQ(StandIns().currentSideNote, 1);
+}
+
+TEST_F(CurrentGlassTest, NarrowFrameHidesTheLogoAndTheTogglePanel) {
+    StartOn(SmallCatalogue());
+    const double px = TwipsPerPixelY();
+    struct Case {
+        double widthTwips;
+        bool logo, toggle;
+    };
+    // The logo needs the tag panel's right edge (12165) + 1 pixel < width - 2130 - 20 pixels;
+    // the toggle panel needs width - 3495 - 190 >= 9390.
+    const Case cases[] = {{19500, true, true}, {13500, false, true}, {12600, false, false}, {19500, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.widthTwips);
+        window->resize(TwipsToPixelsX(c.widthTwips), 700);
+        QApplication::processEvents();
+        const double width = window->Width();
+        EXPECT_EQ(!window->comLogo->isHidden(), c.logo);
+        if (c.logo) {
+            EXPECT_NEAR(ControlRect(window->comLogo).left, width - 2130 - 20 * px, px);
+        }
+        EXPECT_EQ(!window->pnlToggle->isHidden(), c.toggle);
+        if (c.toggle) {
+            EXPECT_NEAR(ControlRect(window->pnlToggle).left, width - 3495 - 190, px);
+        }
+        // The side bar's link panel sits at its foot.
+        EXPECT_EQ(window->pnlSideLink->geometry().bottom(), window->pnlSideBar->height() - 1);
+    }
+}

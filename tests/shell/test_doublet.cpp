@@ -1,0 +1,242 @@
+// The second glass and the doublet power: the doublet panel, the second-glass box and spin
+// button, the power entry, and the doublet maker that sets a doublet up.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "MainWindowTestSupport.h"
+#include "catalogue/SelectionCache.h"
+#include "platform/ui/Menus.h"
+#include "shell/DataControlBar.h"
+#include "shell/ErrorCodes.h"
+#include "shell/GlassCombo.h"
+#include "shell/MenuCode.h"
+#include "shell/standins/AchromatStandIn.h"
+#include "shell/standins/HistoryLogsStandIn.h"
+
+using namespace orv;
+using namespace orv::test;
+
+class DoubletTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        InstallCatalogue(SmallCatalogue());
+        ASSERT_TRUE(Start());
+        boxes->Clear();
+    }
+
+    // A doublet as a glass map's right click sets it up: the power first, then the second-glass
+    // box filled from the selection and a glass picked in it.
+    void SetUpDoublet(float power, int listIndex) {
+        Catalogue().doubletPower = power;
+        FillOtherGlassCombo(&window->Data1->Control().GetRecordset());
+        window->cmbOtherGlass->SetListIndex(listIndex);
+    }
+
+    bool PanelShown() const {
+        const bool shown = !window->pnldubGlassA(0)->isHidden();
+        // The four controls and the print item always go together.
+        EXPECT_EQ(!window->pnldubGlassA(1)->isHidden(), shown);
+        EXPECT_EQ(!window->cmbOtherGlass->isHidden(), shown);
+        EXPECT_EQ(!window->spnOtherGlass->isHidden(), shown);
+        EXPECT_EQ(window->mnuFile->Enabled(6), shown);
+        return shown;
+    }
+
+    void TypePower(const QString& text) {
+        window->txtDubGlassA->setFocus();
+        window->txtDubGlassA->selectAll();
+        QTest::keyClicks(window->txtDubGlassA, text);
+        QTest::keyClick(window->txtDubGlassA, Qt::Key_Return);
+    }
+};
+
+TEST_F(DoubletTest, SecondGlassAndPowerShowTheDoubletPanel) {
+    PortRecorder ports;
+    for (const char* name : {"GraphNdVd", "GraphPCsVd", "GraphPdCVd", "GraphPFdVd", "GraphPgFVd", "GraphNdDensity",
+                             "GraphCustom", "GraphDoublet"})
+        AttachSingleWindow(name, ports.Port(name));
+    EXPECT_FALSE(PanelShown());
+
+    SetUpDoublet(0.5f, 2);
+    EXPECT_TRUE(PanelShown());
+    EXPECT_EQ(window->lblDubGlassA->Caption(), "N-BK7: 517642");
+    EXPECT_EQ(window->txtDubGlassA->Text(), ".5");
+    EXPECT_EQ(Catalogue().otherGlass.GlassName, "N-BK7");
+    ASSERT_EQ(OtherGlassLog().size(), 1u);
+    EXPECT_EQ(OtherGlassLog()[0].GlassID, 3);
+    // The current glass stays.
+    EXPECT_EQ(Catalogue().currentGlass.GlassName, "K7");
+    EXPECT_EQ(window->Data1->Caption(), "1");
+    EXPECT_EQ(ports.Messages(), (std::vector<std::string>{
+                                    "GraphDoublet:UpdateDoubletPlot", "GraphNdVd:UpdateNdVdPointer",
+                                    "GraphPCsVd:UpdatePCsVdPointer", "GraphPdCVd:UpdatePdCVdPointer",
+                                    "GraphPFdVd:UpdatePFdVdPointer", "GraphPgFVd:UpdatePgFVdPointer",
+                                    "GraphNdDensity:UpdateNdDensityPointer", "GraphCustom:UpdateCustomPointer"}));
+
+    // A second glass chosen stays when the current glass changes.
+    window->cmbCurrGlass->SetListIndex(4);
+    EXPECT_EQ(Catalogue().currentGlass.GlassName, "S-BSL7");
+    EXPECT_EQ(Catalogue().otherGlass.GlassName, "N-BK7");
+    EXPECT_TRUE(PanelShown());
+}
+
+TEST_F(DoubletTest, PowerIsShownWithOneToThreeDecimals) {
+    struct Case {
+        float power;
+        const char* text;
+    };
+    for (const Case c : {Case{0.5f, ".5"}, Case{1.0f, "1.0"}, Case{-2.0f, "-2.0"}, Case{1.23456f, "1.235"},
+                         Case{12.25f, "12.25"}}) {
+        SCOPED_TRACE(c.power);
+        SetUpDoublet(c.power, 1);
+        window->UpdateDoubletPanel();
+        EXPECT_EQ(window->txtDubGlassA->Text(), c.text);
+    }
+}
+
+TEST_F(DoubletTest, ZeroPowerGivesTheDoubletUp) {
+    SetUpDoublet(1.5f, 2);
+    PortRecorder ports;
+    AttachSingleWindow("GraphNdVd", ports.Port("GraphNdVd"));
+    // The doublet graph is open, with its item ticked and enabled and its button shown.
+    AttachSingleWindow("GraphDoublet", ports.Port("GraphDoublet"));
+    window->mnuGraph->SetEnabled(22, true);
+    window->mnuGraph->SetChecked(22, true);
+    window->grpGraph(22)->show();
+    Catalogue().doubletV = 45.0f;
+
+    TypePower("0");
+    EXPECT_FALSE(IsSingleWindowOpen("GraphDoublet"));
+    EXPECT_FALSE(window->mnuGraph->Checked(22));
+    EXPECT_FALSE(window->mnuGraph->Enabled(22));
+    EXPECT_TRUE(window->grpGraph(22)->isHidden());
+    EXPECT_FALSE(PanelShown());
+    EXPECT_EQ(window->txtDubGlassA->Text(), "");
+    EXPECT_EQ(Catalogue().doubletPower, 0.0f);
+    EXPECT_EQ(Catalogue().doubletV, 0.0f);
+    EXPECT_LT(Catalogue().otherGlass.GlassID, 0);
+    EXPECT_EQ(ports.Messages(), (std::vector<std::string>{"GraphNdVd:UpdateNdVdPointer"}));
+    EXPECT_TRUE(boxes->Shown().empty());
+}
+
+TEST_F(DoubletTest, NonZeroPowerMovesTheMarkersAndKeepsTheTypedText) {
+    SetUpDoublet(1.5f, 2);
+    SetDoubletPairsValid(true);
+    PortRecorder ports;
+    for (const char* name : {"GraphNdVd", "GraphPCsVd", "GraphPdCVd", "GraphPFdVd", "GraphPgFVd", "GraphNdDensity",
+                             "GraphCustom", "GraphDoublet"})
+        AttachSingleWindow(name, ports.Port(name));
+
+    TypePower("-2.50");
+    EXPECT_EQ(Catalogue().doubletPower, -2.5f);
+    EXPECT_EQ(window->txtDubGlassA->Text(), "-2.50");
+    EXPECT_FALSE(GetDoubletPairsValid());
+    EXPECT_TRUE(PanelShown());
+    EXPECT_EQ(ports.Messages(), (std::vector<std::string>{
+                                    "GraphNdVd:UpdateNdVdPointer", "GraphCustom:UpdateCustomPointer",
+                                    "GraphDoublet:UpdateDoubletPlot", "GraphPCsVd:UpdatePCsVdPointer",
+                                    "GraphPdCVd:UpdatePdCVdPointer", "GraphPFdVd:UpdatePFdVdPointer",
+                                    "GraphPgFVd:UpdatePgFVdPointer", "GraphNdDensity:UpdateNdDensityPointer"}));
+}
+
+TEST_F(DoubletTest, PowerThatIsNoNumberOrTooLargeLeavesKAsItWas) {
+    SetUpDoublet(0.5f, 2);
+    TypePower("abc");
+    EXPECT_EQ(Catalogue().doubletPower, 0.5f);
+    EXPECT_EQ(window->txtDubGlassA->Text(), ".5");  // the typing was undone
+    EXPECT_TRUE(boxes->Shown().empty());
+
+    TypePower("1e39");
+    EXPECT_EQ(Catalogue().doubletPower, 0.5f);
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].title, kGeneralErrorTitle);
+    EXPECT_TRUE(boxes->Shown()[0].text.startsWith("Error:  6 ")) << boxes->Shown()[0].text.toStdString();
+
+    // Keys other than Enter are the box's own.
+    window->txtDubGlassA->SetText("3");
+    QTest::keyClick(window->txtDubGlassA, Qt::Key_Tab);
+    EXPECT_EQ(Catalogue().doubletPower, 0.5f);
+}
+
+TEST_F(DoubletTest, SpinButtonStepsThroughTheSecondGlassList) {
+    Catalogue().doubletPower = 1.0f;
+    FillOtherGlassCombo(&window->Data1->Control().GetRecordset());
+    ASSERT_EQ(window->cmbOtherGlass->ListIndex(), -1);
+    QToolButton* down = window->spnOtherGlass->DownButton();
+    QToolButton* up = window->spnOtherGlass->UpButton();
+
+    // From no selection, down takes the first glass.
+    down->click();
+    EXPECT_EQ(window->cmbOtherGlass->ListIndex(), 0);
+    EXPECT_EQ(Catalogue().otherGlass.GlassName, "K7");
+    EXPECT_TRUE(PanelShown());
+    up->click();  // at the first entry: nothing
+    EXPECT_EQ(window->cmbOtherGlass->ListIndex(), 0);
+    for (int i = 0; i < 4; ++i) down->click();
+    EXPECT_EQ(Catalogue().otherGlass.GlassName, "S-BSL7");
+    const std::size_t logged = OtherGlassLog().size();
+    down->click();  // at the last entry: nothing
+    EXPECT_EQ(window->cmbOtherGlass->ListIndex(), 4);
+    EXPECT_EQ(OtherGlassLog().size(), logged);
+    up->click();
+    EXPECT_EQ(Catalogue().otherGlass.GlassName, "H-K9L");
+}
+
+TEST_F(DoubletTest, SecondGlassOutsideTheSelectionGivesNoMatch) {
+    SetUpDoublet(1.0f, 1);
+    window->cmbOtherGlass->AddItem(std::string("GONE"), 99);
+    window->cmbOtherGlass->SetListIndex(5);
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].text, "no match");
+    EXPECT_EQ(Catalogue().otherGlass.GlassName, "F2");
+}
+
+TEST_F(DoubletTest, SelectingTheSecondGlassInTheBoxFromCodeReadsNothing) {
+    SetUpDoublet(1.0f, 1);
+    const std::size_t logged = OtherGlassLog().size();
+    Catalogue().otherGlass.GlassID = 5;
+    window->SelectOtherGlassInCombo();
+    EXPECT_EQ(window->cmbOtherGlass->ListIndex(), 4);
+    EXPECT_EQ(OtherGlassLog().size(), logged);
+    EXPECT_FALSE(Catalogue().comboRefilling);
+    // A glass the box does not list leaves the selection.
+    Catalogue().otherGlass.GlassID = 77;
+    window->SelectOtherGlassInCombo();
+    EXPECT_EQ(window->cmbOtherGlass->ListIndex(), 4);
+}
+
+TEST_F(DoubletTest, DoubletMakerSetsADoubletUpAndCancelChangesNothing) {
+    auto answer = [this](bool ok, int listIndex, const QString& power) {
+        QTimer::singleShot(0, [=, this] {
+            auto* dialog = window->findChild<AchromatStandIn*>();
+            ASSERT_NE(dialog, nullptr);
+            dialog->cmbGlass->SetListIndex(listIndex);
+            dialog->txtPower->SetText(power);
+            (ok ? dialog->cmdOK : dialog->cmdCancel)->click();
+        });
+    };
+    answer(true, 3, "2.5");
+    window->mnuAchromat->Trigger(0);
+    EXPECT_EQ(Catalogue().doubletPower, 2.5f);
+    EXPECT_EQ(Catalogue().doubletV, 0.0f);
+    EXPECT_EQ(Catalogue().otherGlass.GlassName, "H-K9L");
+    EXPECT_TRUE(PanelShown());
+    EXPECT_EQ(window->txtDubGlassA->Text(), "2.5");
+    EXPECT_EQ(window->cmbOtherGlass->ListIndex(), 3);
+    EXPECT_TRUE(window->mnuGraph->Enabled(22));
+    EXPECT_FALSE(window->grpGraph(22)->isHidden());
+    EXPECT_FALSE(Shell().doubletDesignerOpen);
+
+    answer(false, 1, "9");
+    window->mnuAchromat->Trigger(0);
+    EXPECT_EQ(Catalogue().doubletPower, 2.5f);
+    EXPECT_EQ(Catalogue().otherGlass.GlassName, "H-K9L");
+    EXPECT_TRUE(PanelShown());
+    EXPECT_TRUE(boxes->Shown().empty());
+}

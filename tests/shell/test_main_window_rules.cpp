@@ -1,0 +1,86 @@
+// The main window's texts and placement rules, and the stand-in history file, without a window.
+#include <gtest/gtest.h>
+
+#include "shell/MainWindowRules.h"
+#include "shell/standins/HistoryLogsStandIn.h"
+#include "shell/standins/ViewRegistryStandIn.h"
+
+using namespace orv;
+
+TEST(MainWindowRules, MakerPanelShowsChengduAsCdgmAndEveryOtherMakerAsStored) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"CHENGDU", "CDGM"},   {" chengdu ", "CDGM"}, {"Chengdu", "CDGM"},   {"CHENGDU X", "CHENGDU X"},
+        {"SCHOTT", "SCHOTT"}, {" HOYA ", " HOYA "}, {"", ""},
+    };
+    for (const auto& [source, shown] : cases) EXPECT_EQ(SupplierDisplayName(source), shown) << source;
+}
+
+TEST(MainWindowRules, LogoStaysClearOfTheTagPanel) {
+    const double px = 15;
+    // Tag panel 9810 + 2355 = 12165; logo 2130 wide, 20 pixels from the right edge.
+    struct Case {
+        double frameWidth;
+        bool visible;
+    };
+    for (const Case c : {Case{17325, true}, Case{14612, true}, Case{14610, false}, Case{9000, false}}) {
+        SCOPED_TRACE(c.frameWidth);
+        const double left = LogoLeft(c.frameWidth, 2130, px);
+        EXPECT_EQ(left, c.frameWidth - 2130 - 300);
+        const LogoPlacement p = PlaceLogo(left, 9810, 2355, px);
+        EXPECT_EQ(p.visible, c.visible);
+    }
+    // Whole twips.
+    EXPECT_EQ(LogoLeft(17325.4, 2130, 13.3333), 14929);
+}
+
+TEST(MainWindowRules, TogglePanelSitsAtTheRightUnlessItWouldPassTheReadOut) {
+    EXPECT_EQ(ToggleLeft(17325, 3495, false, 9390), 17325 - 3495 - 190);
+    EXPECT_EQ(ToggleLeft(17325, 3495, true, 9390), 17325 - 3495 - 200);
+    EXPECT_EQ(ToggleLeft(13075, 3495, false, 9390), 9390);
+    EXPECT_EQ(ToggleLeft(13074, 3495, false, 9390), std::nullopt);
+}
+
+TEST(MainWindowRules, StartupFailureNamesTheFileTheReasonAndTheNumber) {
+    const std::string text = StartupFailureText("/home/u/CalyxExA.mdb", 3045, "The file is in use.");
+    EXPECT_EQ(text,
+              "OrvaneTD cannot start: its glass catalogue cannot be used.\r\n\r\nCatalogue: /home/u/CalyxExA.mdb\r\n"
+              "Reason: The file is in use. (error 3045)");
+}
+
+TEST(MainWindowRules, StatusTextByStatusLetterAndUserGlass) {
+    EXPECT_EQ(GlassStatusText("R", 0, 0), "Recommended");
+    EXPECT_EQ(GlassStatusText("A", 0, 0), "Available?");
+    EXPECT_EQ(GlassStatusText("O", 0, 0), "Obsolete");
+    EXPECT_EQ(GlassStatusText("X", 0, 0), "");
+    EXPECT_EQ(GlassStatusText("r", 0, 0), "");
+    EXPECT_EQ(GlassStatusText("R", 8, -1), "Melt glass");
+    EXPECT_EQ(GlassStatusText("R", 8, 0), "User defined");
+}
+
+TEST(StandInGlassLogFile, WrittenAndReadBack) {
+    const std::vector<LoggedGlass> log = {{3, "N-BK7", "SCHOTT"}, {21, "O'HARA'S TEST", "HOYA"}};
+    const std::string text = GlassLogFileText(log);
+    EXPECT_EQ(text, "\"Glasses\",2\r\n\"GlassLog 1\",3,\"N-BK7\",\"SCHOTT\"\r\n"
+                    "\"GlassLog 2\",21,\"O'HARA'S TEST\",\"HOYA\"\r\n");
+    EXPECT_EQ(ParseGlassLogFile(text), log);
+    EXPECT_TRUE(ParseGlassLogFile(GlassLogFileText({})).empty());
+}
+
+TEST(StandInGlassLogFile, DamagedFileGivesTheGlassesReadSoFar) {
+    struct Case {
+        const char* text;
+        std::size_t glasses;
+    };
+    const Case cases[] = {
+        {"", 0},
+        {"\"Glasses\",x\r\n", 0},
+        {"\"Glasses\",3\r\n\"GlassLog 1\",3,\"A\",\"B\"\r\n", 1},                            // ends early
+        {"\"Glasses\",2\r\n\"GlassLog 1\",3,\"A\",\"B\"\r\n\"GlassLog 2\",y,\"C\",\"D\"\r\n", 1},  // bad number
+        {"\"Glasses\",2\n\"GlassLog 1\",3,\"A\",\"B\"\n\"GlassLog 2\",4,\"C\",\"D\"\n", 2},        // LF only
+    };
+    for (const Case& c : cases) EXPECT_EQ(ParseGlassLogFile(c.text).size(), c.glasses) << c.text;
+    // At most 25 glasses are kept.
+    std::vector<LoggedGlass> many;
+    for (int i = 1; i <= 30; ++i) many.push_back({i, "G" + std::to_string(i), "M"});
+    EXPECT_EQ(ParseGlassLogFile(GlassLogFileText(many)).size(), 25u);
+}

@@ -1,0 +1,355 @@
+// Start-up and shut-down of the program on fixture catalogues.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QToolButton>
+
+#include "MainWindowTestSupport.h"
+#include "catalogue/Dispersion.h"
+#include "catalogue/SelectionCache.h"
+#include "platform/db/Database.h"
+#include "platform/settings/ProfileFile.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/Screen.h"
+#include "shell/DataControlBar.h"
+#include "shell/ErrorCodes.h"
+#include "shell/GlassCombo.h"
+#include "shell/MainWindowRules.h"
+#include "shell/UserOptions.h"
+#include "shell/standins/HistoryLogsStandIn.h"
+#include "shell/standins/PlotFrameworkStandIn.h"
+
+using namespace orv;
+using namespace orv::test;
+
+namespace {
+
+// The notices of one move of the current glass, as the stand-ins note them.
+std::vector<std::string> MoveNotices(bool reloads) {
+    std::vector<std::string> calls = {
+        "SendUpdateNdVdPointer",  "SendUpdatePgFVdPointer",     "SendUpdatePdCVdPointer",
+        "SendUpdatePFdVdPointer", "SendUpdatePCsVdPointer",     "SendUpdateNdDensityPointer",
+        "SendUpdateCustomPointer", "SendShowCurrentGlass"};
+    if (reloads) calls.push_back("LogCurrentGlass");
+    for (const char* c :
+         {"RefreshTableRefIndViews", "RefreshTableIndexDataViews", "RefreshTableDispConViews", "RefreshTablePartDispViews",
+          "RefreshTableIntTransViews", "RefreshTableTempViews", "RefreshTableOtherViews", "SendUpdateCalculator",
+          "SendUpdateMeltTable", "RefreshGraphNWaveViews", "RefreshGraphNDWaveViews", "RefreshGraphNDDWaveViews",
+          "RefreshGraphIntTranViews", "RefreshGraphTotTranViews", "SendUpdateDoubletPlot"})
+        calls.push_back(c);
+    return calls;
+}
+
+template <class... Parts>
+std::vector<std::string> Joined(const Parts&... parts) {
+    std::vector<std::string> all;
+    (all.insert(all.end(), parts.begin(), parts.end()), ...);
+    return all;
+}
+
+}  // namespace
+
+class StartupTest : public MainWindowTest {};
+
+TEST_F(StartupTest, FirstStartShowsTheFirstGlassOfTheCatalogue) {
+    InstallCatalogue(SmallCatalogue());
+    ASSERT_TRUE(Start());
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->Caption(), "Braxel OrvaneTD 2.3.6");
+
+    // The bar shows the table's first row, K7.
+    EXPECT_EQ(window->pnlNameCode->Caption(), " K7\r\n 511604");
+    EXPECT_EQ(window->pnlSupplier->Caption(), "SCHOTT");
+    EXPECT_EQ(window->pnlOldName->Caption(), "K7");
+    EXPECT_EQ(window->lblNd->Caption(), "1.51112");
+    EXPECT_EQ(window->lblVd->Caption(), "60.41");
+    EXPECT_EQ(window->lblNfNc->Caption(), "0.008461");
+    EXPECT_EQ(window->lblStatus->Caption(), "Recommended");
+    EXPECT_EQ(window->pnlGlassNos->Caption(), "5 of 5");
+    EXPECT_EQ(window->Data1->Caption(), "1");
+    EXPECT_EQ(window->cmbCurrGlass->ListCount(), 5);
+    EXPECT_EQ(window->cmbCurrGlass->ListIndex(), 0);
+    EXPECT_EQ(window->cmbCurrGlass->ItemData(2), 3);
+
+    // The current glass is read and derived; the first positioning is not logged.
+    const GlassRecord& current = Catalogue().currentGlass;
+    EXPECT_EQ(current.GlassName, "K7");
+    EXPECT_NEAR(current.VAnalysis, 60.41, 0.05);
+    EXPECT_TRUE(GlassLog().empty());
+
+    // The shared globals after start-up.
+    EXPECT_EQ(Shell().lineBreak, "\t\r\n");
+    EXPECT_FALSE(Shell().mainWindowLoading);
+    EXPECT_TRUE(PendingError().ErrorTrap);
+    EXPECT_EQ(SheetStyle(), 1);
+    EXPECT_EQ(Catalogue().selectionSql, "SELECT ALL * From GlassData ");
+    EXPECT_EQ(GetCatalogueCount(), 5);
+    EXPECT_EQ(GetHighestGlassId(), 5);
+
+    // The disclaimer, once: Yes and No, no icon.
+    const std::vector<BoxRequest> notes = BoxesTitled("Initial Message");
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].style, mb::YesNo);
+    EXPECT_TRUE(notes[0].text.startsWith("WARNING\r\nBraxel has taken reasonable"));
+    EXPECT_TRUE(notes[0].text.endsWith("\r\n\r\n\r\nSelect YES if you want to see this note next time the program is started"));
+    EXPECT_EQ(boxes->Shown().size(), 1u);
+}
+
+TEST_F(StartupTest, DisclaimerAnswerDecidesTheNextStart) {
+    struct Case {
+        int answer;
+        std::size_t shownOverTwoStarts;
+    };
+    for (const Case c : {Case{mb::No, 1}, Case{mb::Yes, 2}}) {
+        SCOPED_TRACE(c.answer);
+        fs::remove(home / "Orvel.INI");
+        NewBoxes();
+        boxes->Answer(c.answer);
+        InstallCatalogue(SmallCatalogue());
+        ASSERT_TRUE(Restart());
+        ASSERT_TRUE(Restart());
+        EXPECT_EQ(BoxesTitled("Initial Message").size(), c.shownOverTwoStarts);
+    }
+    // No stored the flag in the settings file.
+    EXPECT_EQ(ProfileFile(home / "Orvel.INI").ReadInt("InitialMessages", "Intro", -1), -1);
+}
+
+TEST_F(StartupTest, DeclinedDisclaimerIsStoredAsZero) {
+    InstallCatalogue(SmallCatalogue());
+    boxes->Answer(mb::No);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(ProfileFile(home / "Orvel.INI").ReadValue("InitialMessages", "Intro"), "0");
+}
+
+TEST_F(StartupTest, StartUpRunsInItsFixedOrder) {
+    InstallCatalogue(SmallCatalogue());
+    StandIns().recordCalls = true;
+    ASSERT_TRUE(Start());
+    const std::vector<std::string> expected = Joined(
+        std::vector<std::string>{"frmSplash.Display", "LoadPlotColours", "CManageForms"},
+        // Data1 takes its record set while the window loads: the notices find the load flag set.
+        MoveNotices(false),
+        std::vector<std::string>{"LocateHelpFile", "InitPlotScales", "InitParamCatalogue", "ResetFinderEcoFilter",
+                                 "ResetFinderMouldFilter", "GlassFamilyLinePoints", "RestoreTaggedGlasses",
+                                 "LoadComparisonLists", "ShowCurrentGlassStatus", "ResetPrintBaseSizes",
+                                 "LoadGlassNameFont", "LoadHistoryLogs", "ApplyStyleToMainWindow", "BuildSideNotes",
+                                 "ShowSideNote", "SetGlassLogSuspended(True)"},
+        // The refresh positions on the first glass and reloads it, unlogged.
+        MoveNotices(true),
+        std::vector<std::string>{"SetGlassLogSuspended(False)", "CNewMsg.UseThisTimer", "CNewMsg.Display",
+                                 "frmSplash.ForceUnload"});
+    EXPECT_EQ(StandIns().calls, expected);
+}
+
+TEST_F(StartupTest, NoticesWaitUntilTheLoadHasBuiltTheTables) {
+    InstallCatalogue(SmallCatalogue());
+    PortRecorder ports;
+    AttachSingleWindow("GraphNdVd", ports.Port("GraphNdVd"));
+    AttachSingleWindow("GraphDoublet", ports.Port("GraphDoublet"));
+    ASSERT_TRUE(Start());
+    // The record set's assignment during the load delivers nothing; the refresh at its end does,
+    // once, with the current glass already read.
+    EXPECT_EQ(ports.deliveries, (std::vector<Delivery>{{"GraphNdVd", "UpdateNdVdPointer", "K7"},
+                                                       {"GraphDoublet", "UpdateDoubletPlot", "K7"}}));
+}
+
+TEST_F(StartupTest, SettingsGiveTheWindowItsSwitches) {
+    InstallCatalogue(SmallCatalogue());
+    struct Case {
+        bool stored;  // non-default values stored before the start
+        bool toolbar, sidebar, largeSpot, thickLines, glassNames, glassTips;
+    };
+    for (const Case c : {Case{false, true, true, false, false, true, true}, Case{true, false, false, true, true, false, false}}) {
+        SCOPED_TRACE(c.stored);
+        if (c.stored) {
+            SaveToolbarShown(false);
+            SaveSidebarShown(false);
+            SaveLargeSpotOption(true);
+            SaveThickLinesOption(true);
+            SaveGlassNamesOption(false);
+            ProfileFile(home / "Orvel.INI").WriteString("Tips", "GlassTips", "0");
+        }
+        ASSERT_TRUE(Restart());
+        EXPECT_EQ(!window->pnlToolBar->isHidden(), c.toolbar);
+        EXPECT_EQ(window->mnuView->Checked(0), c.toolbar);
+        EXPECT_EQ(!window->pnlSideBar->isHidden(), c.sidebar);
+        EXPECT_EQ(window->mnuView->Checked(1), c.sidebar);
+        EXPECT_EQ(window->mnuSpots->Checked(1), c.largeSpot);
+        EXPECT_EQ(Shell().largeSpotOption, c.largeSpot);
+        EXPECT_EQ(window->mnuSpots->Checked(2), c.thickLines);
+        EXPECT_EQ(window->mnuGlassNames->Checked(1), c.glassNames);
+        EXPECT_EQ(Shell().glassNamesOption, c.glassNames);
+        EXPECT_EQ(window->mnuView->Checked(6), c.glassTips);
+        // The custom plot and its colour options are always offered.
+        EXPECT_TRUE(window->mnuGraph->Visible(20));
+        EXPECT_FALSE(window->grpGraph(20)->isHidden());
+        EXPECT_TRUE(window->mnuPlotColours->Visible(1));
+        // No doublet at start.
+        EXPECT_TRUE(window->pnldubGlassA(0)->isHidden());
+        EXPECT_FALSE(window->mnuFile->Enabled(6));
+        EXPECT_FALSE(window->mnuGraph->Enabled(22));
+    }
+}
+
+TEST_F(StartupTest, AnalysisWavelengthsFromTheSettingsFileReachEveryHeldGlass) {
+    InstallCatalogue(SmallCatalogue());
+    ProfileFile(home / "Orvel.INI").WriteString("Wavelengths", "WavMid", "550");
+    ASSERT_TRUE(Start());
+    const SpectralLine& mid = Catalogue().analysis.Mid;
+    EXPECT_DOUBLE_EQ(mid.Wave, 550.0);
+    // The cache was recomputed after the settings were read, not only the current glass.
+    const GlassRecord& nbk7 = Catalogue().glassCache[3];
+    EXPECT_NEAR(nbk7.nMid, RefractiveIndex(mid, nbk7), 1e-6);
+    EXPECT_NEAR(Catalogue().currentGlass.nMid, RefractiveIndex(mid, Catalogue().currentGlass), 1e-6);
+}
+
+// ---- Start-ups that cannot go on
+
+namespace {
+
+enum class Fault { Missing, WrongPassword, NotACatalogue, HeldOpen, NoReferenceGlasses, EmptyTable, NoPassword };
+
+}  // namespace
+
+TEST_F(StartupTest, UnusableCatalogueEndsStartUpWithOneMessageAndWritesNothing) {
+    struct Case {
+        Fault fault;
+        int number;
+        const char* reason;  // a word of the reason the message gives
+    };
+    const Case cases[] = {
+        {Fault::Missing, 3024, "not found"},
+        {Fault::WrongPassword, 3031, "wrong password"},
+        {Fault::NotACatalogue, 3031, "not a catalogue"},
+        {Fault::HeldOpen, 3045, "in use"},
+        {Fault::NoReferenceGlasses, 3021, "K7"},
+        {Fault::EmptyTable, 3021, "Reason:"},
+        {Fault::NoPassword, 75, "Catalogue.key"},
+    };
+    const std::string wrongPassword = fixtures::FixturePassword() + "-other";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.fault));
+        DiscardWindow();
+        ResetAll();
+        fs::remove_all(home);
+        fs::create_directories(home);
+        WriteKey(fixtures::FixturePassword());
+        NewBoxes();
+        std::optional<Database> holder;
+        switch (c.fault) {
+            case Fault::Missing: break;
+            case Fault::WrongPassword:
+                InstallCatalogue(SmallCatalogue());
+                WriteKey(wrongPassword);
+                break;
+            case Fault::NotACatalogue: std::ofstream(CatalogueFile(), std::ios::binary) << std::string(4096, 'x'); break;
+            case Fault::HeldOpen:
+                InstallCatalogue(SmallCatalogue());
+                holder = Database::Open(CatalogueFile().string(), true, false, fixtures::FixturePassword());
+                break;
+            case Fault::NoReferenceGlasses: {
+                CatalogueContent content;
+                content.glasses.push_back(fixtures::CompleteGlass(1, "N-BK7", "SCHOTT"));
+                InstallCatalogue(content);
+                break;
+            }
+            case Fault::EmptyTable: InstallCatalogue(CatalogueContent{}); break;
+            case Fault::NoPassword: InstallCatalogue(SmallCatalogue()); fs::remove(home / kCatalogueKeyFileName); break;
+        }
+        std::vector<fs::path> filesBefore;
+        for (const auto& e : fs::directory_iterator(home)) filesBefore.push_back(e.path());
+
+        EXPECT_FALSE(Start());
+        EXPECT_EQ(window, nullptr);
+        ASSERT_EQ(boxes->Shown().size(), 1u);
+        const BoxRequest& box = boxes->Shown()[0];
+        const std::string text = box.text.toStdString();
+        EXPECT_EQ(box.style, mb::OKOnly + mb::Critical);
+        EXPECT_NE(text.find(CatalogueFile().string()), std::string::npos) << text;
+        EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+        EXPECT_NE(text.find("(error " + std::to_string(c.number) + ")"), std::string::npos) << text;
+        EXPECT_EQ(text.find(fixtures::FixturePassword()), std::string::npos);
+        EXPECT_EQ(text.find(wrongPassword), std::string::npos);
+
+        // Nothing was written: the folder holds what it held, and the per-user store is untouched.
+        std::vector<fs::path> filesAfter;
+        for (const auto& e : fs::directory_iterator(home)) filesAfter.push_back(e.path());
+        EXPECT_EQ(filesAfter.size(), filesBefore.size());
+        EXPECT_FALSE(fs::exists(home / "Orvel.INI"));
+        EXPECT_FALSE(fs::exists(home / "HistoryLogs"));
+        EXPECT_FALSE(fs::exists(UserSettingsFile(kApplicationTitle)));
+        EXPECT_EQ(programEnds, 0);
+
+        // The catalogue is released again.
+        holder.reset();
+        if (c.fault != Fault::Missing && c.fault != Fault::NotACatalogue && c.fault != Fault::NoPassword) {
+            EXPECT_NO_THROW(Database::Open(CatalogueFile().string(), true, false, fixtures::FixturePassword()));
+        }
+    }
+}
+
+// ---- Shut-down
+
+TEST_F(StartupTest, ClosingSavesThePlacementWhichTheNextStartRestores) {
+    InstallCatalogue(SmallCatalogue());
+    ASSERT_TRUE(Start());
+    window->Data1->Control().MoveNext();
+    window->Data1->Control().MoveNext();
+    ASSERT_EQ(GlassLog().size(), 2u);
+    window->Move(1500, 1200, 9000, 6750);
+    QApplication::processEvents();
+    const TwipsRect placed = WindowRect(window);
+
+    window->close();
+    EXPECT_EQ(programEnds, 1);
+    const ProfileFile ini(home / "Orvel.INI");
+    EXPECT_EQ(ini.ReadInt("FormPosMDI_Orvane", "fTop", -1), static_cast<int>(placed.top));
+    EXPECT_EQ(ini.ReadInt("FormPosMDI_Orvane", "fHeight", -1), static_cast<int>(placed.width));
+    // The glass log went to the stand-in history file, newest first.
+    EXPECT_EQ(ReadFile(home / kStandInGlassLogFile),
+              "\"Glasses\",2\r\n\"GlassLog 1\",3,\"N-BK7\",\"SCHOTT\"\r\n\"GlassLog 2\",2,\"F2\",\"SCHOTT\"\r\n");
+
+    ASSERT_TRUE(Restart());
+    QApplication::processEvents();
+    const TwipsRect restored = WindowRect(window);
+    EXPECT_EQ(TwipsToPixels(restored), TwipsToPixels(placed));
+    // The log came back; the first positioning added nothing.
+    ASSERT_EQ(GlassLog().size(), 2u);
+    EXPECT_EQ(GlassLog()[0], (LoggedGlass{3, "N-BK7", "SCHOTT"}));
+}
+
+TEST_F(StartupTest, ExitFromTheFileMenuWritesTheHistoryButNoPlacement) {
+    InstallCatalogue(SmallCatalogue());
+    ASSERT_TRUE(Start());
+    window->Data1->Control().MoveLast();
+    window->mnuFile->Trigger(13);
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_FALSE(ProfileFile(home / "Orvel.INI").ReadValue("FormPosMDI_Orvane", "fTop").has_value());
+    EXPECT_EQ(ParseGlassLogFile(ReadFile(home / kStandInGlassLogFile)),
+              (std::vector<LoggedGlass>{{5, "S-BSL7", "OHARA"}}));
+}
+
+TEST_F(StartupTest, PendingErrorNeverBlocksTheExit) {
+    InstallCatalogue(SmallCatalogue());
+    ASSERT_TRUE(Start());
+    boxes->Clear();
+    RecordError("test", 5, "Invalid procedure call");
+    window->mnuFile->Trigger(13);
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].title, kGeneralErrorTitle);
+    EXPECT_TRUE(fs::exists(home / kStandInGlassLogFile));
+    EXPECT_EQ(programEnds, 1);
+}
+
+TEST_F(StartupTest, HistoryThatCannotBeWrittenIsReportedAndTheProgramStillEnds) {
+    InstallCatalogue(SmallCatalogue());
+    ASSERT_TRUE(Start());
+    boxes->Clear();
+    // A file where the history folder belongs.
+    std::ofstream(home / "HistoryLogs") << "x";
+    window->mnuFile->Trigger(13);
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_TRUE(boxes->Shown()[0].text.startsWith("Error:  75 "));
+    EXPECT_EQ(programEnds, 1);
+}
