@@ -35,6 +35,7 @@ class GlassCombo;
 class Label;
 class MenuArray;
 class Panel3D;
+class Recordset;
 class RibbonButton;
 class SpinButton;
 class TextBox;
@@ -177,6 +178,12 @@ private:
     double m_logoMemoLeft = 0;
     bool m_logoMemoVisible = false;
 };
+
+// Moves a record set of the selection to the glass with that GlassID; false, with the record set
+// where it was, when it holds no such glass. The glass cache, built from the selection's rows in
+// their order, gives the glass's row at once (checked against the row's GlassID); a record set in
+// another order is searched.
+bool MoveToGlass(Recordset& recordset, std::int32_t glassId);
 
 // The main window while it exists, else nullptr; RequireMainWindow raises run-time error 91.
 Orvane* MainWindow();

@@ -32,15 +32,27 @@ struct ZeroOnExit {
 
 }  // namespace
 
+bool MoveToGlass(Recordset& recordset, std::int32_t glassId) {
+    const GlassIdMap& index = Catalogue().glassIdIndex;
+    if (glassId >= 1 && glassId <= index.Upper()) {
+        const long row = static_cast<long>(index[glassId]) - 1;
+        const int id = recordset.FieldOrdinal("GlassID");
+        if (id >= 0 && row >= 0 && row < recordset.RecordCount() &&
+            recordset.ValueAt(row, id) == FieldValue(static_cast<long long>(glassId))) {
+            recordset.SetAbsolutePosition(row);
+            return true;
+        }
+    }
+    return recordset.FindFirst(find::FieldEquals("GlassID", FieldValue(static_cast<long long>(glassId))));
+}
+
 void Orvane::cmbCurrGlass_Click() {
     if (Catalogue().comboRefilling) return;
     ZeroOnExit<int> reset{CurrentGlassComboBusy};
     Guarded("cmbCurrGlass", [this] {
         if (++CurrentGlassComboBusy >= 2) return;
         const std::int32_t id = cmbCurrGlass->ItemData(cmbCurrGlass->ListIndex());
-        Recordset& selection = Data1->Control().GetRecordset();
-        if (!selection.FindFirst(find::FieldEquals("GlassID", FieldValue(static_cast<long long>(id)))))
-            MsgBox(QStringLiteral("no match"));
+        if (!MoveToGlass(Data1->Control().GetRecordset(), id)) MsgBox(QStringLiteral("no match"));
     });
 }
 

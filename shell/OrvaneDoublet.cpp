@@ -62,7 +62,7 @@ void Orvane::cmbOtherGlass_Click() {
         const std::int32_t id = cmbOtherGlass->ItemData(cmbOtherGlass->ListIndex());
         // A copy of the selection, so that the current glass stays where it is.
         Recordset copy = Data1->Control().GetRecordset().Clone();
-        if (!copy.FindFirst(find::FieldEquals("GlassID", FieldValue(static_cast<long long>(id))))) {
+        if (!MoveToGlass(copy, id)) {
             MsgBox(QStringLiteral("no match"));
             return;
         }

@@ -88,9 +88,10 @@ void Orvane::OnLoad() {
 
     {
         // The whole table, counted; the reference glasses, the current glass, the cache, the
-        // comparison lists and the glass combo box are all read from it.
-        Recordset table = db.OpenRecordset(kGlassTable, RecordsetType::Table);
-        Recordset counting = table.Clone();
+        // comparison lists and the glass combo box are all read from it. Data1 already holds every
+        // row of the table in memory: the counting set is a second cursor over those rows rather
+        // than a second read of the table.
+        Recordset counting = data.GetRecordset().Clone();
         counting.MoveLast();
         catalogue.catalogueCount = catalogue.selectionSize = static_cast<std::int32_t>(counting.RecordCount());
         counting.MoveFirst();
@@ -143,9 +144,11 @@ void Orvane::OnLoad() {
 
     SetMainCaption();
 
-    // The first positioning on a glass takes the current glass over; it is not logged.
+    // The first positioning on a glass takes the current glass over; it is not logged. Data1's
+    // rows are those of its record source, read in this load: it is put on its first row again
+    // rather than reading the table a third time.
     SetGlassLogSuspended(true);
-    data.Refresh();
+    data.GetRecordset().MoveFirst();
     SetGlassLogSuspended(false);
 
     CSApplication().ThisFormPosnGet(this, -1, 0);

@@ -8,6 +8,7 @@
 
 #include "MainWindowTestSupport.h"
 #include "catalogue/SelectionCache.h"
+#include "platform/db/Database.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/Screen.h"
 #include "shell/DataControlBar.h"
@@ -213,5 +214,32 @@ TEST_F(CurrentGlassTest, NarrowFrameHidesTheLogoAndTheTogglePanel) {
         }
         // The side bar's link panel sits at its foot.
         EXPECT_EQ(window->pnlSideLink->geometry().bottom(), window->pnlSideBar->height() - 1);
+    }
+}
+
+TEST_F(CurrentGlassTest, MoveToGlassFindsTheGlassWhateverTheRowOrder) {
+    StartOn(SmallCatalogue());
+    struct Case {
+        const char* sql;
+        std::int32_t glassId;
+        bool found;
+    };
+    const Case cases[] = {
+        {"SELECT * FROM GlassData", 4, true},
+        {"SELECT * FROM GlassData ORDER BY GlassID DESC", 2, true},  // rows not in the cache's order
+        {"SELECT * FROM GlassData WHERE GlassID > 2", 3, true},
+        {"SELECT * FROM GlassData WHERE GlassID > 2", 1, false},  // a glass the set lacks
+        {"SELECT * FROM GlassData", 99, false},                    // beyond every GlassID
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        Recordset rs = Catalogue().catalogueDb->OpenRecordset(c.sql);
+        rs.MoveLast();
+        const long before = rs.AbsolutePosition();
+        EXPECT_EQ(MoveToGlass(rs, c.glassId), c.found);
+        if (c.found)
+            EXPECT_EQ(rs.Field("GlassID").ToInteger(), c.glassId);
+        else
+            EXPECT_EQ(rs.AbsolutePosition(), before);
     }
 }
