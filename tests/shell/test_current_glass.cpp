@@ -243,3 +243,15 @@ TEST_F(CurrentGlassTest, MoveToGlassFindsTheGlassWhateverTheRowOrder) {
             EXPECT_EQ(rs.AbsolutePosition(), before);
     }
 }
+
+TEST_F(CurrentGlassTest, CatalogueMessagesAboutAGlassComeUpOncePerMove) {
+    CatalogueContent content = SmallCatalogue();
+    content.glasses.push_back(fixtures::CompleteGlass(6, "ODD", "HOYA").Set("PolyType", std::string("Xyz")));
+    StartOn(content);
+    window->cmbCurrGlass->SetListIndex(5);
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].text, "ODD HOYANot yet implemented");
+    EXPECT_EQ(boxes->Shown()[0].title, "OrvaneTD");
+    EXPECT_EQ(boxes->Shown()[0].style, mb::OKOnly);
+    EXPECT_EQ(Catalogue().currentGlass.GlassName, "ODD");
+}
