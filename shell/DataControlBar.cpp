@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include "platform/ui/OleColour.h"
+#include "platform/ui/ColourValue.h"
 #include "shell/ErrorCodes.h"
 
 namespace orv {
@@ -42,9 +42,9 @@ QString DataControlBar::Caption() const { return m_caption->text(); }
 
 void DataControlBar::SetCaption(const QString& caption) { m_caption->setText(caption); }
 
-void DataControlBar::SetBackColor(std::uint32_t bgr) {
+void DataControlBar::SetBackColor(ColourValue bgr) {
     QPalette p = palette();
-    p.setColor(QPalette::Window, QColorFromOle(bgr));
+    p.setColor(QPalette::Window, ToQColor(bgr));
     setPalette(p);
     setAutoFillBackground(true);
 }

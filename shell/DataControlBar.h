@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/db/DataControl.h"
+#include "platform/ui/ColourValue.h"
 
 class QLabel;
 class QToolButton;
@@ -24,7 +25,7 @@ public:
 
     QString Caption() const;
     void SetCaption(const QString& caption);
-    void SetBackColor(std::uint32_t bgr);
+    void SetBackColor(ColourValue bgr);
 
     QToolButton* FirstButton() const { return m_first; }
     QToolButton* PreviousButton() const { return m_previous; }

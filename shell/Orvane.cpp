@@ -17,7 +17,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
-#include "platform/ui/OleColour.h"
+#include "platform/ui/ColourValue.h"
 #include "platform/ui/Screen.h"
 #include "shell/CCommonDialog.h"
 #include "shell/DataControlBar.h"
@@ -38,7 +38,7 @@ constexpr double kFrameWidth = 17325;
 constexpr double kFrameHeight = 12150;
 
 // The slot colours of the tag panel.
-constexpr std::uint32_t kTagColours[3] = {0xFF0000, 0x00FF00, 0xFF00FF};
+constexpr ColourValue kTagColours[3] = {0xFF0000, 0x00FF00, 0xFF00FF};
 
 template <class T>
 T* Place(T* control, const QString& name, double left, double top, double width, double height) {
@@ -344,7 +344,7 @@ void Orvane::ConnectHandlers() {
     ConnectMenuCommands(*this);
 }
 
-void Orvane::SetBackColor(std::uint32_t bgr) { Area()->setBackground(QBrush(QColorFromOle(bgr))); }
+void Orvane::SetBackColor(ColourValue bgr) { Area()->setBackground(QBrush(ToQColor(bgr))); }
 
 CCommonDialog& Orvane::CommonDialogWrapper() {
     if (!m_commonDialog) {

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "platform/ui/MdiFrame.h"
+#include "platform/ui/ColourValue.h"
 #include "shell/ControlArray.h"
 
 class QLabel;
@@ -144,7 +145,7 @@ public:
     // The window's common-dialog wrapper, bound to CMDialog.
     CCommonDialog& CommonDialogWrapper();
     // The background behind the child windows (0x00BBGGRR).
-    void SetBackColor(std::uint32_t bgr);
+    void SetBackColor(ColourValue bgr);
 
     // ---- Event handlers
     void cmbCurrGlass_Click();

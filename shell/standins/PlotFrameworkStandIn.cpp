@@ -6,7 +6,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MousePointer.h"
-#include "platform/ui/OleColour.h"
+#include "platform/ui/ColourValue.h"
 #include "shell/DataControlBar.h"
 #include "shell/GlassCombo.h"
 #include "shell/Orvane.h"
@@ -25,18 +25,18 @@ void SetFace(QWidget* w, bool bold, bool houseFace) {
     w->setFont(f);
 }
 
-void StylePanel(Panel3D* panel, std::uint32_t colour, bool bold, bool houseFace) {
+void StylePanel(Panel3D* panel, ColourValue colour, bool bold, bool houseFace) {
     panel->SetBackColor(colour);
     SetFace(panel, bold, houseFace);
 }
 
-void StyleLabel(Label* label, std::uint32_t colour, bool bold, const QString& caption) {
+void StyleLabel(Label* label, ColourValue colour, bool bold, const QString& caption) {
     label->SetBackColor(colour);
     SetFace(label, bold, true);
     label->SetCaption(caption);
 }
 
-void StyleCheckBox(CheckBox3D* box, std::uint32_t colour) {
+void StyleCheckBox(CheckBox3D* box, ColourValue colour) {
     box->SetBackColor(colour);
     SetFace(box, box->font().bold(), true);
 }
@@ -52,7 +52,7 @@ void InitParamCatalogue() { RecordStandInCall("InitParamCatalogue"); }
 void GlassFamilyLinePoints() { RecordStandInCall("GlassFamilyLinePoints"); }
 void LoadGlassNameFont() { RecordStandInCall("LoadGlassNameFont"); }
 
-std::uint32_t StyleBackColour() {
+ColourValue StyleBackColour() {
     switch (SheetStyle()) {
         case 0: return 0xFFFFFF;
         case 1: return 0xE4FAFE;
@@ -62,7 +62,7 @@ std::uint32_t StyleBackColour() {
     }
 }
 
-std::uint32_t StyleAccentColour() {
+ColourValue StyleAccentColour() {
     switch (SheetStyle()) {
         case 0: return 0x5BB700;
         case 1: return 0x5AD1A8;
@@ -82,16 +82,16 @@ std::uint32_t StyleAccentColour() {
 void ApplyStyleToMainWindow() {
     RecordStandInCall("ApplyStyleToMainWindow");
     Orvane& w = RequireMainWindow();
-    const std::uint32_t b = StyleBackColour();
-    const std::uint32_t a = StyleAccentColour();
+    const ColourValue b = StyleBackColour();
+    const ColourValue a = StyleAccentColour();
     w.SetBackColor(b);
     w.Data1->SetBackColor(b);
     SetFace(w.Data1, w.Data1->font().bold(), true);
     SetFace(w.cmbCurrGlass, w.cmbCurrGlass->font().bold(), true);
     {
         QPalette p = w.cmbCurrGlass->palette();
-        p.setColor(QPalette::Base, QColorFromOle(b));
-        p.setColor(QPalette::Button, QColorFromOle(b));
+        p.setColor(QPalette::Base, ToQColor(b));
+        p.setColor(QPalette::Button, ToQColor(b));
         w.cmbCurrGlass->setPalette(p);
     }
     for (Panel3D* panel : {w.pnlSupplier, w.pnlOldName, w.pnlMainBar, w.pnlToolBar}) StylePanel(panel, a, true, true);

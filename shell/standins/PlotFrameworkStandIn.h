@@ -3,7 +3,7 @@
 // main window call, until that subsystem is built: the plot tables and colour scheme are not
 // built yet (their loaders only note the call), the house style is applied to the main window,
 // and the side bar's note pages exist but hold no text yet.
-#include <cstdint>
+#include "platform/ui/ColourValue.h"
 
 namespace orv {
 
@@ -21,8 +21,8 @@ void LoadGlassNameFont();
 
 // Background and accent colours (0x00BBGGRR) of the current style; style 3 takes the accent by
 // the current glass's maker. Any other style gives black.
-std::uint32_t StyleBackColour();
-std::uint32_t StyleAccentColour();
+ColourValue StyleBackColour();
+ColourValue StyleAccentColour();
 
 // Colours, bold fonts and the house face on the main window's panels, labels and controls.
 void ApplyStyleToMainWindow();
