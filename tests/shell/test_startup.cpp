@@ -47,6 +47,8 @@ std::vector<std::string> Joined(const Parts&... parts) {
     return all;
 }
 
+std::string NameCodeOf(const Orvane& w) { return w.pnlNameCode->Caption().toStdString(); }
+
 }  // namespace
 
 class StartupTest : public MainWindowTest {};
@@ -94,6 +96,23 @@ TEST_F(StartupTest, FirstStartShowsTheFirstGlassOfTheCatalogue) {
     EXPECT_TRUE(notes[0].text.startsWith("WARNING\r\nBraxel has taken reasonable"));
     EXPECT_TRUE(notes[0].text.endsWith("\r\n\r\n\r\nSelect YES if you want to see this note next time the program is started"));
     EXPECT_EQ(boxes->Shown().size(), 1u);
+}
+
+TEST_F(StartupTest, NewUserStartsOnTheShippedSampleCatalogue) {
+    // The program folder is seeded as on a first start: the sample catalogue and its key.
+    fs::remove(home / kCatalogueKeyFileName);
+    SeedAppPath(home.string() + "/", ORVANE_BINARY_DIR "/data", ORVANE_SOURCE_DIR "/data/catalogue.key");
+    ASSERT_TRUE(Start());
+    const long glasses = GetCatalogueCount();
+    EXPECT_GT(glasses, 100);
+    EXPECT_EQ(window->pnlGlassNos->Caption().toStdString(), std::to_string(glasses) + " of " + std::to_string(glasses));
+    EXPECT_EQ(window->cmbCurrGlass->ListCount(), glasses);
+    EXPECT_EQ(NameCodeOf(*window), " " + Catalogue().glassCache[1].GlassName + "\r\n " +
+                                        std::to_string(Catalogue().glassCache[1].GlassCode));
+    EXPECT_EQ(Catalogue().currentGlass.GlassID, Catalogue().glassCache[1].GlassID);
+    EXPECT_EQ(window->Data1->Caption(), "1");
+    EXPECT_EQ(BoxesTitled("Initial Message").size(), 1u);
+    EXPECT_EQ(boxes->Shown().size(), 1u);  // every glass of the sample evaluates without a message
 }
 
 TEST_F(StartupTest, DisclaimerAnswerDecidesTheNextStart) {
