@@ -5,7 +5,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <cmath>
+#include <algorithm>
 
 #include "platform/ui/FontMap.h"
 
