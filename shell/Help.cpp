@@ -57,7 +57,7 @@ void ShowHelp(int command, int context) {
     window->ShowPage(page);
 }
 
-void CloseHelp() {
+void QuitHelp() {
     if (HelpWindow* window = HelpWindow::Current()) window->Unload();
 }
 

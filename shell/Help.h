@@ -21,7 +21,7 @@ void ShowHelp(int command, int context);
 
 // Closes the program's own help window when it is open (the File menu's exit). A browser that
 // shows the pages is a program of its own and stays.
-void CloseHelp();
+void QuitHelp();
 
 // The program's own help window: one window, reused, that shows the help pages and follows their
 // links.

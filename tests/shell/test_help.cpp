@@ -125,9 +125,9 @@ TEST_F(Help, WithoutABrowserTheHelpWindowShowsTheStartPage) {
     EXPECT_EQ(HelpWindow::Current(), window);
     EXPECT_EQ(window->Source(), QUrl::fromLocalFile(QString::fromStdString(StartPage())));
 
-    CloseHelp();
+    QuitHelp();
     EXPECT_EQ(HelpWindow::Current(), nullptr);
-    CloseHelp();  // nothing open: nothing happens
+    QuitHelp();  // nothing open: nothing happens
 }
 
 TEST_F(Help, NothingOpensWhenNoHelpWasFound) {
