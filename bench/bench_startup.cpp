@@ -15,6 +15,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 #include "shell/AMain.h"
+#include "shell/HelpState.h"
 #include "shell/ExitRoutine.h"
 #include "shell/GlassCombo.h"
 #include "shell/Orvane.h"
@@ -65,6 +66,7 @@ fs::path ProgramFolder(int syntheticGlasses) {
 
 void ResetProgram() {
     delete MainWindow();
+    ResetHelp();
     ResetShell();
     ResetCatalogue();
     ResetStandIns();

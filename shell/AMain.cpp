@@ -13,6 +13,7 @@
 #include "shell/MainWindowRules.h"
 #include "shell/Orvane.h"
 #include "shell/ShellState.h"
+#include "shell/Splash.h"
 #include "shell/standins/NeighbourStandIns.h"
 #include "shell/standins/PlotFrameworkStandIn.h"
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "shell/ErrorCodes.h"
+#include "shell/Help.h"
 #include "shell/ShellState.h"
 #include "shell/standins/HistoryLogsStandIn.h"
 #include "shell/standins/NeighbourStandIns.h"

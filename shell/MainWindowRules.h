@@ -6,10 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace orv {
+#include "shell/MakerDetails.h"  // kMakerName, the maker's name as the program shows it
 
-// The maker's name as the program shows it.
-inline constexpr const char* kMakerName = "Braxel";
+namespace orv {
 
 // The maker panel's text for a Source: "CDGM" when the text, trimmed and upper-cased, is
 // "CHENGDU"; otherwise the text unchanged, blanks included.

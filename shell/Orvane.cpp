@@ -20,6 +20,7 @@
 #include "platform/ui/ColourValue.h"
 #include "platform/ui/Screen.h"
 #include "shell/CCommonDialog.h"
+#include "shell/Contact.h"
 #include "shell/DataControlBar.h"
 #include "shell/DialogPlacement.h"
 #include "shell/GlassCombo.h"
@@ -341,6 +342,9 @@ void Orvane::ConnectHandlers() {
     for (int i = 0; i < 2; ++i)
         connect(lblSideNotes(i), &Label::Click, this, [this, i] { lblSideNotes_Click(i); });
     connect(GlassTipTime, &QTimer::timeout, this, &Orvane::GlassTipTime_Timer);
+    // The logo and the side bar's link offer the maker's web site.
+    connect(comLogo, &QToolButton::clicked, this, [this] { OfferWebSite(this); });
+    connect(pnlSideLink, &Panel3D::Click, this, [this] { OfferWebSite(this); });
     ConnectMenuCommands(*this);
 }
 

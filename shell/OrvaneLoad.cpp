@@ -19,6 +19,7 @@
 #include "shell/DataControlBar.h"
 #include "shell/ExitRoutine.h"
 #include "shell/GlassCombo.h"
+#include "shell/HelpFile.h"
 #include "shell/IniFile.h"
 #include "shell/MainWindowRules.h"
 #include "shell/MenuCode.h"

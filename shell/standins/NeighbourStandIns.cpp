@@ -1,7 +1,5 @@
 #include "shell/standins/NeighbourStandIns.h"
 
-#include "platform/ui/MousePointer.h"
-#include "shell/ShellState.h"
 #include "shell/standins/StandInState.h"
 
 namespace orv {
@@ -11,21 +9,6 @@ void ResetPrintBaseSizes(short) { RecordStandInCall("ResetPrintBaseSizes"); }
 void ResetFinderEcoFilter() { RecordStandInCall("ResetFinderEcoFilter"); }
 void ResetFinderMouldFilter() { RecordStandInCall("ResetFinderMouldFilter"); }
 void RestoreTaggedGlasses() { RecordStandInCall("RestoreTaggedGlasses"); }
-
-std::string LocateHelpFile(const std::string&) {
-    RecordStandInCall("LocateHelpFile");
-    return {};
-}
-
-void QuitHelp() { RecordStandInCall("QuitHelp"); }
-
-void frmSplash::Display() {
-    RecordStandInCall("frmSplash.Display");
-    Shell().lineBreak = "\r\n";
-    SetMousePointer(pointer::Hourglass);
-}
-
-void frmSplash::ForceUnload() { RecordStandInCall("frmSplash.ForceUnload"); }
 
 void CNewMsg::UseThisTimer(QTimer* tmrToUse) {
     RecordStandInCall("CNewMsg.UseThisTimer");

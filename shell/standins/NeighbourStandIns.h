@@ -8,9 +8,6 @@
 //   does not exist yet.
 // - RestoreTaggedGlasses (the tag panel of the main window): tagging comes with its own code;
 //   until then no slot is restored and the tag panel is switched off.
-// - LocateHelpFile, QuitHelp (help): no help file is looked for or opened yet.
-// - frmSplash (splash window): no window is shown; Display sets the line break of messages to
-//   CR LF and shows the hourglass, as the splash's load does.
 // - CNewMsg (what's-new notes): no note is shown yet.
 #include <string>
 
@@ -26,15 +23,6 @@ void ResetPrintBaseSizes(short size);
 void ResetFinderEcoFilter();
 void ResetFinderMouldFilter();
 void RestoreTaggedGlasses();
-std::string LocateHelpFile(const std::string& folder);
-void QuitHelp();
-
-class frmSplash {
-public:
-    static void Display();
-    static void ForceUnload();
-};
-
 class CNewMsg {
 public:
     void UseThisTimer(QTimer* tmrToUse);

@@ -1,7 +1,7 @@
 #pragma once
 // State of the stand-ins that take the place of later subsystems' services until those are built
 // (view registry, plot framework, history logs, glass equivalents, printing, selection, doublet
-// designer, and the shell's own splash, help, what's-new and tag pieces). Each stand-in does the
+// designer, and the shell's own what's-new and tag pieces). Each stand-in does the
 // least its callers rely on; this struct holds what they keep, so that a test can reset it, and an
 // optional record of the calls they receive, in order, for tests of the order of start-up and
 // notification. Recording is off unless a test switches it on.

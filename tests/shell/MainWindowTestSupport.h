@@ -26,6 +26,7 @@
 #include "shell/AMain.h"
 #include "shell/CSApplication.h"
 #include "shell/ExitRoutine.h"
+#include "shell/HelpState.h"
 #include "shell/Orvane.h"
 #include "shell/ShellState.h"
 #include "shell/standins/StandInState.h"
@@ -114,6 +115,7 @@ protected:
     void TearDown() override {
         DiscardWindow();
         boxes.reset();
+        ResetHelp();
         ResetShell();
         ResetCatalogue();
         ResetStandIns();
@@ -124,6 +126,7 @@ protected:
 
     // Every program-wide state back to its start; the program's end is counted.
     void ResetAll() {
+        ResetHelp();
         ResetShell();
         ResetCatalogue();
         const bool record = StandIns().recordCalls;

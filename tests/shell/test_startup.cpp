@@ -146,18 +146,17 @@ TEST_F(StartupTest, StartUpRunsInItsFixedOrder) {
     StandIns().recordCalls = true;
     ASSERT_TRUE(Start());
     const std::vector<std::string> expected = Joined(
-        std::vector<std::string>{"frmSplash.Display", "LoadPlotColours", "CManageForms"},
+        std::vector<std::string>{"LoadPlotColours", "CManageForms"},
         // Data1 takes its record set while the window loads: the notices find the load flag set.
         MoveNotices(false),
-        std::vector<std::string>{"LocateHelpFile", "InitPlotScales", "InitParamCatalogue", "ResetFinderEcoFilter",
+        std::vector<std::string>{"InitPlotScales", "InitParamCatalogue", "ResetFinderEcoFilter",
                                  "ResetFinderMouldFilter", "GlassFamilyLinePoints", "RestoreTaggedGlasses",
                                  "LoadComparisonLists", "ShowCurrentGlassStatus", "ResetPrintBaseSizes",
                                  "LoadGlassNameFont", "LoadHistoryLogs", "ApplyStyleToMainWindow", "BuildSideNotes",
                                  "ShowSideNote", "SetGlassLogSuspended(True)"},
         // The refresh positions on the first glass and reloads it, unlogged.
         MoveNotices(true),
-        std::vector<std::string>{"SetGlassLogSuspended(False)", "CNewMsg.UseThisTimer", "CNewMsg.Display",
-                                 "frmSplash.ForceUnload"});
+        std::vector<std::string>{"SetGlassLogSuspended(False)", "CNewMsg.UseThisTimer", "CNewMsg.Display"});
     EXPECT_EQ(StandIns().calls, expected);
 }
 
