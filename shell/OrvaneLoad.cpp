@@ -22,6 +22,7 @@
 #include "shell/HelpFile.h"
 #include "shell/IniFile.h"
 #include "shell/MainWindowRules.h"
+#include "shell/MakerDetails.h"
 #include "shell/MenuCode.h"
 #include "shell/Orvane.h"
 #include "shell/ShellState.h"
@@ -135,6 +136,8 @@ void Orvane::OnLoad() {
     ShowSideNote(*lblSideNote, 0);
     if (auto* picture = pnlSideLink->findChild<QLabel*>(QStringLiteral("pnlSideLinkPicture")))
         picture->setPixmap(comLogo->icon().pixmap(32, 32));
+    // The link panel shows the web address that a click on it offers.
+    pnlSideLink->SetCaption(QString::fromStdString(MakerWebAddress()));
 
     const bool toolbar = ReadToolbarShown();
     mnuView->SetChecked(0, toolbar);

@@ -84,6 +84,7 @@ TEST_F(StartupPeriphery, TheLoadFindsTheShippedHelp) {
 TEST_F(StartupPeriphery, LogoAndSideBarLinkOfferTheMakersWebSite) {
     InstallCatalogue(SmallCatalogue());
     ASSERT_TRUE(Start());
+    EXPECT_EQ(window->pnlSideLink->Caption(), "https://braxel.example.com/");
     shelltest::BrowserStandIn browser;
     NewBoxes();
     boxes->Answer(mb::Yes).Answer(mb::Yes);
