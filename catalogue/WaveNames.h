@@ -1,0 +1,94 @@
+#pragma once
+// Named wavelengths and wavebands: the fixed lists of spectral lines and laser lines the user can
+// pick from, their texts for grids and captions, the lookups from a wavelength to its name, the
+// user's named sets of five analysis wavelengths ("UserData/WaveBand.lst") and the user's own
+// named wavelengths ("UserData/WaveLen.lst").
+//
+// Wavelengths are in nm and single precision throughout. Lists are vectors; where the program
+// speaks of entry k of a list, that is element k - 1.
+//
+// The files live in the folder "UserData" of the program folder. Numbers are written with "." and
+// read with "." or the user's decimal separator. Lines that do not parse are skipped.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/settings/AppPath.h"
+
+namespace orv {
+
+// One named set of the five analysis wavelengths, in the order very long, long, mid, short, very
+// short. Nothing checks the values: they need not be in order, positive or distinct.
+struct WaveBand {
+    std::string Name;
+    std::array<float, 5> Wave{};
+
+    bool operator==(const WaveBand&) const = default;
+};
+using WaveBandList = std::vector<WaveBand>;
+
+// One entry of a list of named wavelengths. Name holds a label part and a detail part separated by
+// the first "|" (see WaveNameText). ListedWave is the value the laser list states (the laser grid
+// shows it); 0 in the other lists.
+struct NamedWavelength {
+    std::string Name;
+    float Wave = 0.0f;
+    float ListedWave = 0.0f;
+
+    bool operator==(const NamedWavelength&) const = default;
+};
+using NamedWavelengthList = std::vector<NamedWavelength>;
+
+inline constexpr const char* kStandardWaveband1 = "d,C,F,s,g - standard 1";
+inline constexpr const char* kStandardWaveband2 = "e,C',F',s,g - standard 2";
+inline constexpr const char* kWavebandFileName = "WaveBand.lst";
+inline constexpr const char* kCustomWavelengthFileName = "WaveLen.lst";
+
+// programFolder (ending in "/") & "UserData/", and the two files in it.
+std::string UserDataFolder(const std::string& programFolder);
+std::string WavebandFilePath(const std::string& programFolder);
+std::string CustomWavelengthFilePath(const std::string& programFolder);
+
+// The two standard sets (s, C, d, F, g and s, C', e, F', g of the line table, in single
+// precision) followed by the valid lines of "WaveBand.lst". A missing or unreadable file gives the
+// two standard sets. The line tables must have been built.
+WaveBandList LoadWavebands(const std::string& programFolder = AppPath());
+
+// Rewrites "WaveBand.lst" from entries 3 onward (the standard sets are never written). The file
+// is replaced only once the new content is completely written, so a failed save leaves the old
+// file as it was. False when the file could not be written.
+bool SaveWavebands(const WaveBandList& list, const std::string& programFolder = AppPath());
+
+// A waveband name can be stored when it holds no "|" (the field separator) and no line break.
+bool IsValidWavebandName(std::string_view name);
+
+// The user's named wavelengths from "WaveLen.lst": one per line, the name, "|", the wavelength;
+// further fields ignored. Lines without a wavelength, or whose wavelength is no number, are
+// skipped. Empty when the file is missing or has no valid line.
+NamedWavelengthList LoadWavesCustom(const std::string& programFolder = AppPath());
+
+// The 22 spectral lines and the 81 laser lines, built on first use and never changed.
+const NamedWavelengthList& WavesFraun();
+const NamedWavelengthList& WavesLaser();
+// Copies for a caller that keeps its own.
+inline NamedWavelengthList GetWavesFraun() { return WavesFraun(); }
+inline NamedWavelengthList GetWavesLaser() { return WavesLaser(); }
+
+// The text of an entry: for a grid row (forGrid) the label part, a TAB and the detail part; for a
+// caption the label part, " |", the detail part and "]". A name without "|" is its own text in
+// both cases; an empty or blank name gives "".
+std::string WaveNameText(const NamedWavelength& entry, bool forGrid);
+
+// The first entry whose Wave equals nm exactly (single precision): its caption text goes to text
+// and the result is true. Otherwise false and text is left alone.
+bool FindWaveName(const NamedWavelengthList& list, float nm, std::string& text);
+
+// The caption name of a wavelength: the spectral entry's text, else the laser entry's, else " * ".
+std::string WavelengthName(float nm);
+
+// The short name used inside quantity labels: the letter(s) of a lettered spectral line ("d",
+// "A'", "C'"), else the wavelength rounded to whole nm ("588", "1060").
+std::string ShortWavelengthLabel(float nm);
+
+}  // namespace orv
