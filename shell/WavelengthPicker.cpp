@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "platform/settings/AppPath.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FontMap.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/SpreadGrid.h"
@@ -39,6 +41,8 @@ SpreadGrid* MakeGrid(QWidget* page, std::initializer_list<double> widths) {
     for (double w : widths) grid->SetColWidth(col++, w);
     grid->SetLock({-1, -1, -1, -1}, true);
     grid->SetSelectionPolicy(SelectionPolicy::SingleRow);
+    // Narrow columns show what fits ("A'" of "A'  ") rather than an ellipsis.
+    grid->setTextElideMode(Qt::ElideNone);
     PlaceControl(grid, 60, 60, 3705, 4740);
     return grid;
 }
@@ -61,6 +65,8 @@ WavelengthPicker::WavelengthPicker(short nWaveNos, const std::vector<float>& wav
 
     tabWaveSel = new QTabWidget(this);
     PlaceControl(tabWaveSel, 150, 120, 3915, 5325);
+    tabWaveSel->setUsesScrollButtons(false);  // all three tabs in view
+    tabWaveSel->tabBar()->setFont(MakeFont("MS Sans Serif", 8.25));
     auto* pageFraun = new QWidget;
     auto* pageLaser = new QWidget;
     auto* pageCustom = new QWidget;
@@ -73,7 +79,7 @@ WavelengthPicker::WavelengthPicker(short nWaveNos, const std::vector<float>& wav
 
     lblWave = new Label(this);
     lblWave->setWordWrap(true);
-    PlaceControl(lblWave, 150, 5520, 2715, 495);
+    PlaceControl(lblWave, 150, 5480, 2715, 560);
     comCancel = new QPushButton("&Cancel", this);
     PlaceControl(comCancel, 2970, 5610, 1095, 375);
 
