@@ -64,6 +64,7 @@ TableWavSelector::TableWavSelector(QWidget* parent)
     // The band with its pointers, on the left.
     pnl[0] = new Panel3D(this);
     PlaceControl(pnl[0], 60, 60, 3180, 4755);
+    pnl[0]->installEventFilter(this);
     pctWaveBand = new PictureBox(pnl[0]);
     PlaceControl(pctWaveBand, 60, 60, 3060, 4635);
     pctWaveBand->SetBackColor(0xFFFFFF);
@@ -391,9 +392,12 @@ void TableWavSelector::ShowWindowPopup(int button) {
 }
 
 bool TableWavSelector::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress) {
+    if (event->type() == QEvent::MouseButtonPress && WavelengthDialogs().popup) {
         const auto* me = static_cast<QMouseEvent*>(event);
-        if (me->button() == Qt::RightButton) ShowWindowPopup(mouse::Right);
+        if (me->button() == Qt::RightButton) {
+            ShowWindowPopup(mouse::Right);
+            return true;  // shown once, not again by the containers the press would reach
+        }
     }
     return Form::eventFilter(watched, event);
 }

@@ -420,6 +420,22 @@ TEST_F(WavelengthDialogWindow, WavelengthsFromTheSettingsOffTheBandAreMovedOntoI
     EXPECT_EQ(Catalogue().analysis.VLong.Wave, 2500.0);
 }
 
+TEST_F(WavelengthDialogWindow, RightPressesShowTheGraphPopupOnce) {
+    std::vector<QWidget*> targets;
+    WavelengthDialogs().popup = [&](QWidget* d) { targets.push_back(d); };
+    const auto press = [](QWidget* w, Qt::MouseButton button) {
+        QMouseEvent e(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(w->mapToGlobal(QPoint(2, 2))), button, button,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    press(dialog->frm[1], Qt::RightButton);
+    press(dialog->txtWaveVal[3], Qt::RightButton);
+    press(dialog->pctWaveBand, Qt::RightButton);
+    press(dialog->lblMovingWave, Qt::LeftButton);
+    WavelengthDialogs().popup = nullptr;
+    EXPECT_EQ(targets, (std::vector<QWidget*>(3, dialog.data())));
+}
+
 // ---------------------------------------------------------------------------------------------
 // The menu command
 
