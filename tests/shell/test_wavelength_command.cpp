@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "catalogue/Dispersion.h"
+#include "catalogue/SelectionCache.h"
+#include "platform/settings/ProfileFile.h"
+#include "platform/ui/Controls.h"
+#include "shell/WavelengthCommand.h"
+#include "shell/WavelengthDialog.h"
+#include "tests/shell/MainWindowTestSupport.h"
+
+namespace orv::test {
+namespace {
+
+// The dialog, once the command has shown it.
+void WhenDialogShown(std::function<void(TableWavSelector&)> action) {
+    QTimer::singleShot(0, [action] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* d = qobject_cast<TableWavSelector*>(w); d && d->isVisible()) {
+                action(*d);
+                return;
+            }
+        }
+        ADD_FAILURE() << "the dialog was not shown";
+    });
+}
+
+void TypeValue(TableWavSelector& d, int index, const char* text) {
+    d.txtWaveVal[index]->selectAll();
+    QTest::keyClicks(d.txtWaveVal[index], text);
+    QTest::keyClick(d.txtWaveVal[index], Qt::Key_Return);
+}
+
+class WavelengthCommandTest : public MainWindowTest {
+protected:
+    // Started as a new user starts: the program folder seeded with the shipped sample catalogue.
+    void StartAsNewUser() {
+        fs::remove(home / kCatalogueKeyFileName);
+        SeedAppPath(home.string() + "/", ORVANE_BINARY_DIR "/data", ORVANE_SOURCE_DIR "/data/catalogue.key");
+        ASSERT_TRUE(Start());
+    }
+    std::string Ini(const char* key) const {
+        return ProfileFile(home / "Orvel.INI").ReadValue("Wavelengths", key).value_or("(missing)");
+    }
+    // Every held glass carries its values at the current analysis wavelengths.
+    void ExpectHeldGlassesAt(double midNm) const {
+        const CatalogueState& c = Catalogue();
+        EXPECT_DOUBLE_EQ(c.analysis.Mid.Wave, midNm);
+        const GlassRecord& current = c.currentGlass;
+        EXPECT_NEAR(current.nMid, RefractiveIndex(c.analysis.Mid, current), 1e-6) << current.GlassName;
+        const GlassRecord& last = c.glassCache[GetSelectionCount()];
+        EXPECT_NEAR(last.nMid, RefractiveIndex(c.analysis.Mid, last), 1e-6) << last.GlassName;
+        const double v = (RefractiveIndex(c.analysis.Mid, last) - 1) /
+                         (RefractiveIndex(c.analysis.Short, last) - RefractiveIndex(c.analysis.Long, last));
+        EXPECT_NEAR(last.VAnalysis, v, 1e-3) << last.GlassName;
+    }
+};
+
+TEST_F(WavelengthCommandTest, TheELineSetReachesEveryHeldGlassAndSurvivesARestart) {
+    StartAsNewUser();
+    const float ndAtD = Catalogue().currentGlass.nMid;
+    PortRecorder ports;
+    FormsRegistry().AttachView(1, ports.Port("GraphNWave"));
+    FormsRegistry().AttachView(7, ports.Port("TableIndexData"));
+    FormsRegistry().AttachView(6, ports.Port("TableRefInd"));
+    AttachSingleWindow("TableIndexDataSel", ports.Port("TableIndexDataSel"));
+
+    WhenDialogShown([](TableWavSelector& d) {
+        EXPECT_EQ(d.lblMovingWave->Caption(), "All at default value");
+        d.cmbWaveBands->SetListIndex(1);  // "e,C',F',s,g - standard 2"
+        d.comWaveOK->click();
+    });
+    DefineWavelengthsCommand();
+    EXPECT_TRUE(Catalogue().lineFlags.IsELineSet);
+    EXPECT_FALSE(Catalogue().lineFlags.IsNd);
+    ExpectHeldGlassesAt(static_cast<float>(546.074));
+    EXPECT_NE(Catalogue().currentGlass.nMid, ndAtD);
+    EXPECT_EQ(ports.Messages(),
+              (std::vector<std::string>{"GraphNWave:1", "TableIndexData:1", "TableIndexDataSel:UpdateIndexDataTable"}));
+    EXPECT_EQ(Ini("WavVLong"), "0");
+    EXPECT_EQ(Ini("WavLong"), "643.8469");
+    EXPECT_EQ(Ini("WavMid"), "546.074");
+    EXPECT_EQ(Ini("WavShort"), "479.9914");
+    EXPECT_EQ(Ini("WavVShort"), "0");
+
+    ASSERT_TRUE(Restart());
+    EXPECT_TRUE(Catalogue().lineFlags.IsELineSet);
+    ExpectHeldGlassesAt(static_cast<float>(546.074));
+    // The dialog opens on the chosen set.
+    WhenDialogShown([](TableWavSelector& d) {
+        EXPECT_EQ(d.cmbWaveBands->Text(), "e,C',F',s,g - standard 2");
+        d.comWaveCancel->click();
+    });
+    DefineWavelengthsCommand();
+    EXPECT_TRUE(Catalogue().lineFlags.IsELineSet);
+}
+
+TEST_F(WavelengthCommandTest, ACustomSetAndItsWavebandSurviveARestart) {
+    StartAsNewUser();
+    boxes->AnswerText("Mid at 550");
+    WhenDialogShown([](TableWavSelector& d) {
+        TypeValue(d, 2, "550");
+        d.comWaveBandAdd->click();
+        d.comWaveOK->click();
+    });
+    DefineWavelengthsCommand();
+    ExpectHeldGlassesAt(550.0);
+    EXPECT_EQ(Catalogue().analysis.Mid.Name, "550");
+    EXPECT_EQ(Ini("WavMid"), "550");
+    EXPECT_EQ(ReadFile(home / "UserData" / "WaveBand.lst"), "Mid at 550|852.11|656.2725|550|486.1327|435.8343\r\n");
+
+    ASSERT_TRUE(Restart());
+    ExpectHeldGlassesAt(550.0);
+    EXPECT_TRUE(Catalogue().lineFlags.IsPgF);
+    EXPECT_FALSE(Catalogue().lineFlags.IsDLineSet);
+    WhenDialogShown([](TableWavSelector& d) {
+        EXPECT_EQ(d.cmbWaveBands->Text(), "Mid at 550");
+        d.cmbWaveBands->SetListIndex(0);  // back to the d-line set
+        d.comWaveOK->click();
+    });
+    DefineWavelengthsCommand();
+    EXPECT_TRUE(Catalogue().lineFlags.IsDLineSet);
+    ExpectHeldGlassesAt(static_cast<float>(587.5618));
+    EXPECT_EQ(Ini("WavMid"), "0");
+}
+
+}  // namespace
+}  // namespace orv::test
