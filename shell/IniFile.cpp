@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "catalogue/CatalogueState.h"
+#include "catalogue/WavelengthRules.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/NumberParse.h"
 #include "platform/settings/ProfileFile.h"
@@ -78,6 +79,7 @@ StartupSettings ReadStartupSettings() {
             float nm = 0.0f;
             if (IsNumeric(text, FileReadingLocale())) nm = CSng(text, FileReadingLocale());
             if (nm == 0.0f) continue;
+            nm = ClampToBand(nm);  // a hand-edited file never gives the engine a wavelength off the band
             SpectralLine line = *lines[i];
             MakeSpectralLine(nm, line);
             line.Name = std::to_string(CLng(static_cast<double>(nm)));

@@ -74,6 +74,15 @@ TEST_F(SettingsFile, StartupReadsTipsAndWavelengths) {
     EXPECT_EQ(Catalogue().analysis.Mid.Name, "588");
 }
 
+TEST_F(SettingsFile, StartupWavelengthsOffTheBandAreHeldOnIt) {
+    dir.WriteIni("[Wavelengths]\r\nWavVLong=-5\r\nWavLong=9000\r\nWavMid=100\r\n");
+    ReadStartupSettings();
+    const AnalysisWavelengths& a = Catalogue().analysis;
+    EXPECT_FLOAT_EQ(static_cast<float>(a.VLong.Wave), 145.0f) << "no wavelength of 0 or below reaches the engine";
+    EXPECT_FLOAT_EQ(static_cast<float>(a.Long.Wave), 2500.0f);
+    EXPECT_FLOAT_EQ(static_cast<float>(a.Mid.Wave), 145.0f);
+}
+
 TEST_F(SettingsFile, OneTimeNoteFlags) {
     EXPECT_EQ(InitialMessageFlag(dir.Folder(), "Initial Message"), -1);
     SetInitialMessageFlag(dir.Folder(), "Initial Message", 0);
