@@ -33,6 +33,10 @@ struct CatalogueState {
     GlassRecord otherGlass;  // the doublet partner; a negative GlassID means none
     std::array<GlassRecord, 2> referenceGlasses;  // [0] K7, [1] F2, both of maker SCHOTT
     std::array<GlassRecord, 3> taggedGlasses;     // an empty GlassName marks a free slot
+    // The absorption curve of each tag slot, written when the slot is tagged and kept when it is
+    // freed; and the record through which another window hands a glass to a tag slot.
+    std::array<TransmissionCurve, 3> taggedTransmission;
+    GlassRecord tagBuffer;
 
     // Transmission of the main window's current row and its spline, and the short-wave limits of
     // the current row and of the second glass.
