@@ -215,8 +215,6 @@ void Orvane::BuildCurrentGlassBar() {
         auto* box = Place(new CheckBox3D(pnlTagGlass), Indexed("chkTagGlass", i), 240, 240.0 * i, 1905, 255);
         box->SetBackColor(0xE0E0E0);
         if (i == 0) box->setText(QStringLiteral("Check to tag glass"));
-        // Tagging arrives with its own code; until then the slots cannot be ticked.
-        box->setEnabled(false);
         chkTagGlass.Set(i, box);
         Label* colour = MakeLabel(pnlTagGlass, Indexed("lblTagGlass", i), 15, 30 + 240.0 * i, 195, 195);
         colour->SetCaption(QStringLiteral(" %1").arg(i + 1));
@@ -341,6 +339,10 @@ void Orvane::ConnectHandlers() {
     connect(txtDubGlassA, &TextBox::KeyDown, this, &Orvane::txtDubGlassA_KeyDown);
     for (int i = 0; i < 2; ++i)
         connect(lblSideNotes(i), &Label::Click, this, [this, i] { lblSideNotes_Click(i); });
+    for (int i = 0; i < 3; ++i) {
+        connect(chkTagGlass(i), &CheckBox3D::Click, this, [this, i] { chkTagGlass_Click(i); });
+        connect(lblTagGlass(i), &Label::Click, this, [this, i] { lblTagGlass_Click(i); });
+    }
     connect(GlassTipTime, &QTimer::timeout, this, &Orvane::GlassTipTime_Timer);
     // The logo and the side bar's link offer the maker's web site.
     connect(comLogo, &QToolButton::clicked, this, [this] { OfferWebSite(this); });

@@ -33,6 +33,7 @@ class CommonDialog;
 class DataControlBar;
 class Form;
 class GlassCombo;
+struct GlassRecord;
 class Label;
 class MenuArray;
 class Panel3D;
@@ -158,6 +159,20 @@ public:
     void txtDubGlassA_GotFocus();
     void txtDubGlassA_KeyDown(int KeyCode, int Shift);
     void GlassTipTime_Timer();
+
+    // ---- Tag panel
+    // Tags (set 1) or frees (any other set) one slot, stores it, sets its caption and tells the
+    // views; a freed slot's box is unticked. Does nothing while TagClickSuppressed is set. A tag
+    // from another window (fromOutside) takes the glass's curve from the catalogue, else the
+    // current glass's curve. Errors are reported under "CkhTagGlass".
+    void SetTagSlot(int slot, int set, const GlassRecord& glass, bool fromOutside);
+    // Tags the glass of the tag buffer (PutTagBuffer) into slot nTagGlass, replacing any glass
+    // there; a buffered GlassID of 0 or less frees the slot instead. How other windows tag.
+    void ExtTagGlass(int nTagGlass);
+    // Ticking a box tags the current glass into its slot; unticking frees the slot.
+    void chkTagGlass_Click(int Index);
+    // Makes the slot's glass the current glass when the selection holds it.
+    void lblTagGlass_Click(int Index);
 
 protected:
     void OnLoad() override;

@@ -46,6 +46,8 @@ struct ShellState {
     bool restoringPosition = false;
     short fullCaptionsOption = 0;  // -1: long axis titles
     short glassTipsOption = -1;    // -1: glass tips shown
+    // The tip text last built for a plot's hover tip (LastGlassTip).
+    std::string lastGlassTip;
 
     // The one open catalogue database (CatalogueDb): opened by the main window's load and kept
     // open for the rest of the run. Resetting the state closes it.

@@ -150,13 +150,12 @@ TEST_F(StartupTest, StartUpRunsInItsFixedOrder) {
         // Data1 takes its record set while the window loads: the notices find the load flag set.
         MoveNotices(false),
         std::vector<std::string>{"InitPlotScales", "InitParamCatalogue", "ResetFinderEcoFilter",
-                                 "ResetFinderMouldFilter", "GlassFamilyLinePoints", "RestoreTaggedGlasses",
-                                 "LoadComparisonLists", "ShowCurrentGlassStatus", "ResetPrintBaseSizes",
-                                 "LoadGlassNameFont", "LoadHistoryLogs", "ApplyStyleToMainWindow", "BuildSideNotes",
-                                 "ShowSideNote", "SetGlassLogSuspended(True)"},
+                                 "ResetFinderMouldFilter", "GlassFamilyLinePoints", "LoadComparisonLists",
+                                 "ShowCurrentGlassStatus", "ResetPrintBaseSizes", "LoadGlassNameFont",
+                                 "LoadHistoryLogs", "ApplyStyleToMainWindow", "BuildSideNotes", "ShowSideNote",
+                                 "SetGlassLogSuspended(True)"},
         // The refresh positions on the first glass and reloads it, unlogged.
-        MoveNotices(true),
-        std::vector<std::string>{"SetGlassLogSuspended(False)", "CNewMsg.UseThisTimer", "CNewMsg.Display"});
+        MoveNotices(true), std::vector<std::string>{"SetGlassLogSuspended(False)"});
     EXPECT_EQ(StandIns().calls, expected);
 }
 

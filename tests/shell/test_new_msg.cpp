@@ -1,0 +1,140 @@
+// The what's-new notes: shown from the lent timer's tick after their delay, silenced for good by
+// No, one box for two requests within the delay.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "MainWindowTestSupport.h"
+#include "platform/settings/UserSettings.h"
+#include "shell/CNewMsg.h"
+#include "shell/CSApplication.h"
+
+using namespace orv;
+using namespace orv::test;
+
+namespace {
+
+const char* kSection = "CNM_NewUserMsg";
+
+QString NoteTitle(int item) { return QString::fromStdString(WhatsNewNoteItem(item)->title); }
+
+class NewMsgTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetUserSettingsFolder(fixtures::FreshTempDir() / "user");
+        notes.UseThisTimer(&timer);
+    }
+    void TearDown() override { SetUserSettingsFolder({}); }
+
+    std::string Stored(const char* key) const { return GetSetting(kApplicationTitle, kSection, key, "<missing>"); }
+    void WaitForTheTick() {
+        ASSERT_TRUE(timer.isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!timer.isActive(), 2000);
+    }
+
+    QTimer timer;
+    CNewMsg notes;
+    ScriptedBoxes boxes;
+};
+
+TEST_F(NewMsgTest, NoteComesAfterItsDelayAndNoSilencesIt) {
+    notes.Display(0, true, 250);
+    EXPECT_EQ(timer.interval(), 250);
+    EXPECT_TRUE(boxes.Shown().empty()) << "not inside the load that asks for it";
+    boxes.Answer(mb::No);
+    WaitForTheTick();
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    const BoxRequest& box = boxes.Shown()[0];
+    EXPECT_EQ(box.title, "New: Orvane - improved find and compare tools");
+    EXPECT_EQ(box.style, mb::YesNo);
+    EXPECT_TRUE(box.text.startsWith("Orvane - improved find and compare tools\r\n\r\nGraphs & Tables"));
+    EXPECT_TRUE(box.text.endsWith("or many other properties.\r\n\r\nDo you want to see this message again?"));
+    EXPECT_EQ(timer.interval(), 100);
+    EXPECT_EQ(Stored("NewMsgOVIntro"), "-1");
+    EXPECT_EQ(Stored("NewMsgOVCloneFix"), "<missing>");
+
+    notes.Display(0, true, 250);
+    WaitForTheTick();
+    notes.Display(0, false, 0);
+    EXPECT_EQ(boxes.Shown().size(), 1u);
+    // The other note is not silenced by it.
+    notes.Display(1, false, 0);
+    ASSERT_EQ(boxes.Shown().size(), 2u);
+    EXPECT_EQ(boxes.Shown()[1].title, "New: Clone and Lock Graphs/Tables");
+    EXPECT_TRUE(
+        boxes.Shown()[1].text.startsWith("Orvane - Clone and Lock\r\n\r\nRight click this graph/table to:\r\n\t"));
+}
+
+TEST_F(NewMsgTest, YesStoresNothingAndTheNoteComesAgain) {
+    boxes.Answer(mb::Yes);
+    notes.Display(1, false, 0);
+    notes.Display(1, false, 0);
+    EXPECT_EQ(boxes.Shown().size(), 2u);
+    EXPECT_EQ(Stored("NewMsgOVCloneFix"), "<missing>");
+}
+
+TEST_F(NewMsgTest, StoredValueDecidesWhetherTheNoteIsShown) {
+    struct Case {
+        const char* stored;
+        bool shown;
+    };
+    for (const Case c : {Case{" 0", true}, Case{"0", true}, Case{"-1", false}, Case{"1", false}, Case{"True", false},
+                         Case{"not a flag", true}, Case{"", true}}) {
+        SCOPED_TRACE(c.stored);
+        SaveSetting(kApplicationTitle, kSection, "NewMsgOVCloneFix", c.stored);
+        boxes.Clear();
+        notes.Display(1, false, 0);
+        EXPECT_EQ(boxes.Shown().size(), c.shown ? 1u : 0u);
+    }
+}
+
+TEST_F(NewMsgTest, TwoRequestsWithinTheDelayGiveOneBoxOfTheLaterNote) {
+    notes.Display(1, true, 250);
+    notes.Display(0, true, 250);
+    WaitForTheTick();
+    QTest::qWait(300);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].title, NoteTitle(0));
+}
+
+TEST_F(NewMsgTest, DelayIsRoundedToWholeMillisecondsAndZeroKeepsTheInterval) {
+    struct Case {
+        float delay;
+        int interval;
+    };
+    timer.setInterval(1000);
+    for (const Case c : {Case{250.5f, 250}, Case{251.5f, 252}, Case{0.0f, 252}, Case{40.2f, 40}}) {
+        SCOPED_TRACE(c.delay);
+        notes.Display(0, true, c.delay);
+        EXPECT_EQ(timer.interval(), c.interval);
+        EXPECT_TRUE(timer.isActive());
+        timer.stop();
+    }
+    // Without a lent timer a delayed note is never shown.
+    CNewMsg alone;
+    alone.Display(0, true, 1);
+    QTest::qWait(50);
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+class NewMsgStartTest : public MainWindowTest {};
+
+TEST_F(NewMsgStartTest, NoteSilencedByNoStaysSilentAfterRestart) {
+    InstallCatalogue(SmallCatalogue());
+    boxes->Answer(mb::Yes);  // the disclaimer
+    boxes->Answer(mb::No);   // the what's-new note
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(BoxesTitled(NoteTitle(0)).empty());
+    QTRY_COMPARE_WITH_TIMEOUT(BoxesTitled(NoteTitle(0)).size(), 1u, 2000);
+    EXPECT_EQ(GetSetting(kApplicationTitle, kSection, "NewMsgOVIntro"), "-1");
+
+    ASSERT_TRUE(Restart());
+    QTest::qWait(600);
+    EXPECT_EQ(BoxesTitled(NoteTitle(0)).size(), 1u);
+    EXPECT_EQ(BoxesTitled("Initial Message").size(), 2u);
+}
+
+}  // namespace
