@@ -212,7 +212,7 @@ void Orvane::BuildCurrentGlassBar() {
 
     pnlTagGlass = MakePanel(pnlMainBar, QStringLiteral("pnlTagGlass"), 9810, 0, 2355, 705);
     for (int i = 0; i < 3; ++i) {
-        auto* box = Place(new CheckBox3D(pnlTagGlass), Indexed("chkTagGlass", i), 240, 240.0 * i, 1905, 255);
+        auto* box = Place(new CheckBox3D(pnlTagGlass), Indexed("chkTagGlass", i), 240, 240.0 * i, 2100, 255);  // wide enough for the caption in our font
         box->SetBackColor(0xE0E0E0);
         if (i == 0) box->setText(QStringLiteral("Check to tag glass"));
         chkTagGlass.Set(i, box);
