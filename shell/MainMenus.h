@@ -1,16 +1,17 @@
 #pragma once
-// The main window's menu bar and toolbar, built from tables in the order of the window's design.
-// They hold so far the items and buttons that the main window's own code uses (the doublet and
-// display-option items, the custom-plot and doublet-graph buttons, the exit item and the doublet
-// maker); the rows of the other items are added to the same tables, in their places, together
-// with their commands.
+// The main window's menu bar, its hidden popup menus and its toolbar, built from tables in the
+// order of the window's design, and the wiring of every item and button to its command routine.
 namespace orv {
 
 class Orvane;
 
+// The top-level menus, their items (captions with accelerators, shortcuts, the start states) and
+// the three hidden popups.
 void BuildMainMenus(Orvane& window);
+// The toolbar's buttons in pnlToolBar, left to right.
 void BuildToolBarButtons(Orvane& window);
-// Connects the menu items and buttons to the command routines.
+// Connects the menu items and buttons to the command routines, and enables the commands whose
+// windows exist.
 void ConnectMenuCommands(Orvane& window);
 
 }  // namespace orv

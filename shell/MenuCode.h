@@ -1,13 +1,91 @@
 #pragma once
-// The command routines of the main window's menus, one per menu, each taking the item's index.
-// So far the File menu's exit and the Doublets menu's doublet maker; any other index does
-// nothing.
+// The command routines of the main window's menus, toolbar and buttons: one routine per menu,
+// each taking the item's index, so that a menu item and its toolbar button run the same command.
+// The File menu's routine and its export command live in FileMenu.cpp, the popup menus of the
+// view windows in PopupMenus.h, the display options in MenuOptions.cpp.
+//
+// Ticks and pressed buttons: the item of a view window carries a tick exactly while the window
+// is open (for a registry view type: while any window of the type is open), and its ribbon button
+// is pressed exactly while the item is ticked. The windows' load and unload (and the view
+// registry) set both through SetViewItemOpen; the commands never do. Pressing or releasing a
+// ribbon button from code raises its Click, which would run the command again: SetViewItemOpen
+// and the busy counters of the Graphs, Tables and View routines absorb that Click.
+#include <QPointer>
+#include <cstdint>
+#include <map>
+#include <string>
+
+class QWidget;
+
 namespace orv {
 
-// 13: the exit routine (see ExitRoutine.h).
-void FileMenuCommand(int Index);
-// 0: the doublet designer, then the doublet graph's item and button and the doublet panel follow
-// the doublet it leaves.
+class Form;
+class MenuArray;
+class Orvane;
+class SpreadGrid;
+
+// The menus whose items open view windows, each with its ribbon buttons of the same index.
+enum class ViewMenu { Table, Graph, View };
+
+// Module state of the command routines, for the whole run.
+struct MenuCodeState {
+    // Busy counters of GraphMenuCommand, TableMenuCommand and ViewMenuCommand.
+    short GraphMenuBusy = 0;
+    short TableMenuBusy = 0;
+    short ViewMenuBusy = 0;
+    // The quick finder's find type, kept from one "Find a Glass" to the next.
+    std::int32_t SearchMenuFindType = 0;
+    // The window (and, for tables, the grid) that last opened a graph or table popup.
+    QPointer<QWidget> PopupTargetForm;
+    QPointer<SpreadGrid> PopupGrid;
+    // The open single-instance view windows by form name.
+    std::map<std::string, QPointer<Form>> singleWindows;
+};
+
+MenuCodeState& MenuCodeGlobals();
+void ResetMenuCode();
+
+// Graphs: 0, 2, 4, 6, 8 the wavelength graphs (registry types 1 to 5); 12, 14, 16, 17, 18, 19
+// the glass maps, 20 the custom plot, 22 the doublet graph (single windows).
+void GraphMenuCommand(int Index);
+// Tables: 0, 1, 2, 4, 6, 8, 10 the per-glass tables (registry types 6 to 12); 14, 16, 18, 26 the
+// single-window tables; 22 the obsolete glasses; 30 the glass comparisons.
+void TableMenuCommand(int Index);
+// View: 0 toolbar, 1 side bar, 6 glass tips, 10 the history window.
+void ViewMenuCommand(int Index);
+// Search: 0 the criteria selector, 2 the quick finder.
+void SearchMenuCommand(int Index);
+// Doublets: 0 the doublet designer, then the doublet graph's item and button and the doublet
+// panel follow the doublet it leaves.
 void DoubletMenuCommand(int Index);
+// Window: 0 cascade, 2 tile horizontally, 4 tile vertically.
+void WindowMenuCommand(int Index);
+// Plot colours: 1 the plot colour-scheme dialog.
+void PlotColourCommand(int Index);
+// A click on a top-level menu's title: the hourglass for a moment.
+void TopMenuClick(int Index);
+// File: 2 data sheet of the current glass, 4 data sheets of the selection, 6 the doublet sheet,
+// 8 the base font size box, 10 screen dump of the main window, 11 printer setup, 13 the exit
+// routine (which a pending error never blocks). Any other index does nothing.
+void FileMenuCommand(int Index);
+
+// Shows the single-instance window of that form name as a child window of the main window when
+// the item carries no tick, and unloads it when it does. The window's load and unload tick and
+// press, clear and release (see RegisterSingleWindow in MenuServices.h).
+void ToggleSingleWindow(const std::string& formName, MenuArray& mnuItem, int index);
+// The open window of that form name, or nullptr.
+Form* OpenSingleWindow(const std::string& formName);
+
+// Ticks or clears the item of a view window and presses or releases its ribbon button (where it
+// has one), absorbing the Click that the button raises. For the view registry and the windows'
+// own load and unload.
+void SetViewItemOpen(ViewMenu menu, int index, bool open);
+
+// The doublet graph's item and button while a doublet is set (offered) or not: the button shows
+// while offered, the item is enabled while offered and the doublet graph exists.
+void SetDoubletGraphOffered(Orvane& window, bool offered);
+
+// The seven redraw messages of the glass plots, in their order (each reaches an open window only).
+void SendGlassPlotRedraws();
 
 }  // namespace orv

@@ -22,6 +22,7 @@
 #include "shell/ControlArray.h"
 
 class QLabel;
+class QMenu;
 class QTimer;
 class QToolButton;
 
@@ -72,9 +73,18 @@ public:
     ControlArray<Label> lblTagGlass;       // 0 .. 2: " 1" blue, " 2" green, " 3" magenta
     QToolButton* comLogo;
 
-    // ---- Toolbar
+    // ---- Toolbar (its buttons are made from the table in MainMenus.cpp)
     Panel3D* pnlToolBar;
-    ControlArray<RibbonButton> grpGraph;  // 20 custom plot, 22 doublet graph
+    ControlArray<RibbonButton> grpTable;  // pressed while the window of the Tables item is open
+    ControlArray<RibbonButton> grpGraph;  // the same for the Graphs items
+    ControlArray<RibbonButton> grpView;   // 10: the history window
+    QToolButton* comOldGlass;
+    QToolButton* comEcoGlass;
+    QToolButton* comSearch;
+    QToolButton* comFind;
+    QToolButton* comDoublet;
+    QToolButton* comWavLen;
+    QToolButton* comPrint;
 
     // ---- Side bar
     Panel3D* pnlSideBar;
@@ -114,14 +124,24 @@ public:
     Form* GlassTip;        // never shown
     Label* lblGlass;
 
-    // ---- Menus (the items the window itself uses; see MainMenus.cpp)
+    // ---- Menus (made from the tables in MainMenus.cpp)
+    ControlArray<QMenu> mnu;  // the top-level menus; 16, 17 and 18 are the hidden popups
     MenuArray* mnuFile;
+    MenuArray* mnuExport;
     MenuArray* mnuView;
+    MenuArray* mnuTable;
     MenuArray* mnuGraph;
     MenuArray* mnuSpots;
     MenuArray* mnuGlassNames;
     MenuArray* mnuPlotColours;
+    MenuArray* mnuSearch;
     MenuArray* mnuAchromat;
+    MenuArray* mnuWave;
+    MenuArray* mnuWnd;
+    MenuArray* mnuHelp;
+    MenuArray* mnuXtra;         // the graph popup
+    MenuArray* mnuXtraTable;    // the table popup
+    MenuArray* mnuXtraHistLog;  // the history popup
 
     // ---- Members
     int CurrentGlassComboBusy = 0;
@@ -159,6 +179,12 @@ public:
     void txtDubGlassA_GotFocus();
     void txtDubGlassA_KeyDown(int KeyCode, int Shift);
     void GlassTipTime_Timer();
+    // The display options of the Graphs menu and the toggle buttons of the status bar.
+    void mnuSpots_Click(int Index);
+    void mnuGlassNames_Click(int Index);
+    void comToggle_Click(int Index);
+    // The File menu's Export submenu: 0 the current glass, 1 the selection.
+    void mnuExport_Click(int Index);
 
     // ---- Tag panel
     // Tags (set 1) or frees (any other set) one slot, stores it, sets its caption and tells the

@@ -81,6 +81,8 @@ void LogOtherGlass() {
 
 void ShowHideOtherGlassLog() { RecordStandInCall("ShowHideOtherGlassLog"); }
 void RefreshHistoryWindow() { RecordStandInCall("RefreshHistoryWindow"); }
+void DeleteLogItem() { RecordStandInCall("DeleteLogItem"); }
+void ClearLog() { RecordStandInCall("ClearLog"); }
 
 const std::vector<LoggedGlass>& GlassLog() { return StandIns().glassLog; }
 const std::vector<LoggedGlass>& OtherGlassLog() { return StandIns().otherGlassLog; }

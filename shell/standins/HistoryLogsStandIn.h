@@ -24,6 +24,10 @@ void LogOtherGlass();
 // The history window does not exist yet: these note the call.
 void ShowHideOtherGlassLog();
 void RefreshHistoryWindow();
+// The history popup's commands on the list the history window recorded; no history window exists
+// yet to record one: these note the call.
+void DeleteLogItem();
+void ClearLog();
 
 // Reads the glass log back from the program folder; a missing or damaged file leaves the glasses
 // read so far.

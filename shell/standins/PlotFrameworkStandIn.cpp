@@ -3,6 +3,9 @@
 #include <QFont>
 
 #include "catalogue/CatalogueState.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/NumberParse.h"
+#include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MousePointer.h"
@@ -10,6 +13,7 @@
 #include "shell/DataControlBar.h"
 #include "shell/GlassCombo.h"
 #include "shell/Orvane.h"
+#include "shell/UserOptions.h"
 #include "shell/standins/StandInState.h"
 
 namespace orv {
@@ -50,7 +54,42 @@ void LoadPlotColours() { RecordStandInCall("LoadPlotColours"); }
 void InitPlotScales() { RecordStandInCall("InitPlotScales"); }
 void InitParamCatalogue() { RecordStandInCall("InitParamCatalogue"); }
 void GlassFamilyLinePoints() { RecordStandInCall("GlassFamilyLinePoints"); }
-void LoadGlassNameFont() { RecordStandInCall("LoadGlassNameFont"); }
+void LoadGlassNameFont() {
+    RecordStandInCall("LoadGlassNameFont");
+    // A stored value that does not convert keeps its default: a damaged setting must not keep
+    // the main window from loading.
+    auto read = [](const char* key, const std::string& fallback, auto convert) {
+        try {
+            return convert(GetUserSetting("Options", key, fallback));
+        } catch (const RuntimeError&) {
+            return convert(fallback);
+        }
+    };
+    auto toBool = [](const std::string& t) { return CBool(t); };
+    FontSpec& f = GlassNameFont();
+    f.Name = GetUserSetting("Options", "GPFont", "Small Fonts");
+    f.Size = read("GPFontSize1", f.Name == "Small Fonts" ? "7" : "8", [](const std::string& t) { return CInt(t); });
+    f.Bold = read("GPFontBold1", "0", toBool);
+    f.Italic = read("GPFontItalic1", "0", toBool);
+    f.Strikethrough = read("GPFontStrike1", "0", toBool);
+    f.Underline = read("GPFontUnder1", "0", toBool);
+    f.Colour = static_cast<std::uint32_t>(read("GPFontColour1", "0", [](const std::string& t) { return CLng(t); }));
+    f.Transparent = true;
+}
+
+void SaveGlassNameFont() {
+    RecordStandInCall("SaveGlassNameFont");
+    const FontSpec& f = GlassNameFont();
+    SaveUserSetting("Options", "GPFont", f.Name);
+    SaveUserSetting("Options", "GPFontSize1", Str(f.Size));
+    SaveUserBool("Options", "GPFontBold1", f.Bold);
+    SaveUserBool("Options", "GPFontItalic1", f.Italic);
+    SaveUserBool("Options", "GPFontStrike1", f.Strikethrough);
+    SaveUserBool("Options", "GPFontUnder1", f.Underline);
+    SaveUserSetting("Options", "GPFontColour1", Str(static_cast<std::int32_t>(f.Colour)));
+}
+
+FontSpec& GlassNameFont() { return StandIns().glassNameFont; }
 
 ColourValue StyleBackColour() {
     switch (SheetStyle()) {

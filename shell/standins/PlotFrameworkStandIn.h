@@ -2,8 +2,10 @@
 // Stand-ins for the plot framework of the view-registry subsystem (views/) that start-up and the
 // main window call, until that subsystem is built: the plot tables and colour scheme are not
 // built yet (their loaders only note the call), the house style is applied to the main window,
-// and the side bar's note pages exist but hold no text yet.
+// the side bar's note pages exist but hold no text yet, and the font of the glass names on plots
+// is kept in the per-user settings (no plot draws names yet).
 #include "platform/ui/ColourValue.h"
+#include "platform/ui/FontSpec.h"
 
 namespace orv {
 
@@ -17,7 +19,14 @@ void LoadPlotColours();
 void InitPlotScales();
 void InitParamCatalogue();
 void GlassFamilyLinePoints();
+// GlassNameFont: the font of the glass names on plots; empty until LoadGlassNameFont reads it from
+// the per-user settings ("Options": "GPFont" default "Small Fonts", "GPFontSize1" default 7 for
+// exactly "Small Fonts" else 8, "GPFontBold1", "GPFontItalic1", "GPFontStrike1", "GPFontUnder1"
+// default false, "GPFontColour1" default 0; always transparent). A stored value that does not
+// convert gives the key's default. SaveGlassNameFont writes the same keys.
 void LoadGlassNameFont();
+void SaveGlassNameFont();
+FontSpec& GlassNameFont();
 
 // Background and accent colours (0x00BBGGRR) of the current style; style 3 takes the accent by
 // the current glass's maker. Any other style gives black.

@@ -15,6 +15,8 @@
 
 #include <QPointer>
 
+#include "platform/ui/FontSpec.h"
+
 namespace orv {
 
 class CManageForms;
@@ -43,8 +45,10 @@ struct StandInState {
     std::unique_ptr<CManageForms> formsRegistry;
     std::map<std::string, QPointer<MessagePort>> singleWindows;
 
-    // Plot framework (views/): the house style index and the side-bar note pages.
+    // Plot framework (views/): the house style index, the side-bar note pages and the font of the
+    // glass names on plots.
     short sheetStyle = 0;
+    FontSpec glassNameFont;
     std::array<std::string, 10> sideNotes;
     short lastSideNote = 0;
     short currentSideNote = 0;

@@ -7,9 +7,11 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/NumberParse.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
 #include "shell/DataControlBar.h"
 #include "shell/GlassCombo.h"
+#include "shell/MenuCode.h"
 #include "shell/Orvane.h"
 #include "shell/ShellState.h"
 #include "shell/standins/StandInState.h"
@@ -105,6 +107,28 @@ void SendUpdateIndexDataTable() {
     DeliverNamed("SendUpdateIndexDataTable", "TableIndexDataSel", "UpdateIndexDataTable", true);
 }
 
+void SendUpdateNdVdPlot() { DeliverNamed("SendUpdateNdVdPlot", "GraphNdVd", "UpdateNdVdPlot", true); }
+void SendUpdatePCsVdPlot() { DeliverNamed("SendUpdatePCsVdPlot", "GraphPCsVd", "UpdatePCsVdPlot", false); }
+void SendUpdatePdCVdPlot() { DeliverNamed("SendUpdatePdCVdPlot", "GraphPdCVd", "UpdatePdCVdPlot", false); }
+void SendUpdatePFdVdPlot() { DeliverNamed("SendUpdatePFdVdPlot", "GraphPFdVd", "UpdatePFdVdPlot", false); }
+void SendUpdatePgFVdPlot() { DeliverNamed("SendUpdatePgFVdPlot", "GraphPgFVd", "UpdatePgFVdPlot", false); }
+void SendUpdateNdDensityPlot() {
+    DeliverNamed("SendUpdateNdDensityPlot", "GraphNdDensity", "UpdateNdDensityPlot", true);
+}
+void SendUpdateCustomPlot() { DeliverNamed("SendUpdateCustomPlot", "GraphCustom", "UpdateCustomPlot", true); }
+void SendReScaleNdVdPlot() { DeliverNamed("SendReScaleNdVdPlot", "GraphNdVd", "ReScaleNdVdPlot", true); }
+void SendReScalePCsVdPlot() { DeliverNamed("SendReScalePCsVdPlot", "GraphPCsVd", "ReScalePCsVdPlot", false); }
+void SendReScalePdCVdPlot() { DeliverNamed("SendReScalePdCVdPlot", "GraphPdCVd", "ReScalePdCVdPlot", false); }
+void SendReScalePFdVdPlot() { DeliverNamed("SendReScalePFdVdPlot", "GraphPFdVd", "ReScalePFdVdPlot", false); }
+void SendReScalePgFVdPlot() { DeliverNamed("SendReScalePgFVdPlot", "GraphPgFVd", "ReScalePgFVdPlot", false); }
+void SendReScaleNdDensityPlot() {
+    DeliverNamed("SendReScaleNdDensityPlot", "GraphNdDensity", "ReScaleNdDensityPlot", true);
+}
+void SendReScaleCustomPlot() { DeliverNamed("SendReScaleCustomPlot", "GraphCustom", "ReScaleCustomPlot", true); }
+void SendReScaleDoubletPlot() {
+    DeliverNamed("SendReScaleDoubletPlot", "GraphDoublet", "ReScaleDoubletPlot", true);
+}
+
 void RefreshGraphNWaveViews() { Refresh("RefreshGraphNWaveViews", 1); }
 void RefreshGraphNDWaveViews() { Refresh("RefreshGraphNDWaveViews", 2); }
 void RefreshGraphNDDWaveViews() { Refresh("RefreshGraphNDDWaveViews", 3); }
@@ -120,6 +144,9 @@ void RefreshTableOtherViews() { Refresh("RefreshTableOtherViews", 12); }
 
 void UnloadDoubletGraph() {
     RecordStandInCall("UnloadDoubletGraph");
+    // A doublet graph opened from the menu unloads as its close box would; its unload clears the
+    // tick and the button.
+    if (Form* open = OpenSingleWindow("GraphDoublet")) open->Unload();
     AttachSingleWindow("GraphDoublet", nullptr);
     if (Orvane* w = MainWindow()) w->mnuGraph->SetChecked(22, false);
 }

@@ -67,6 +67,25 @@ void SendUpdateMeltTable();
 void SendUpdateDoubletPlot();
 void SendUpdateIndexDataTable();
 
+// Redraw notices of the glass plots (the glass points) and rescale notices (the default range
+// after the analysis wavelengths changed). Those of the four partial-dispersion maps reach an open
+// map also while the main window loads.
+void SendUpdateNdVdPlot();
+void SendUpdatePCsVdPlot();
+void SendUpdatePdCVdPlot();
+void SendUpdatePFdVdPlot();
+void SendUpdatePgFVdPlot();
+void SendUpdateNdDensityPlot();
+void SendUpdateCustomPlot();
+void SendReScaleNdVdPlot();
+void SendReScalePCsVdPlot();
+void SendReScalePdCVdPlot();
+void SendReScalePFdVdPlot();
+void SendReScalePgFVdPlot();
+void SendReScaleNdDensityPlot();
+void SendReScaleCustomPlot();
+void SendReScaleDoubletPlot();
+
 // Refresh notices: message 1 to every open window of one registry type, unless the main window
 // is loading.
 void RefreshGraphNWaveViews();

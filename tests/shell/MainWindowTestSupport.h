@@ -27,6 +27,7 @@
 #include "shell/CSApplication.h"
 #include "shell/ExitRoutine.h"
 #include "shell/HelpState.h"
+#include "shell/MenuCode.h"
 #include "shell/Orvane.h"
 #include "shell/ShellState.h"
 #include "shell/standins/StandInState.h"
@@ -129,6 +130,7 @@ protected:
         ResetHelp();
         ResetShell();
         ResetCatalogue();
+        ResetMenuCode();
         const bool record = StandIns().recordCalls;
         ResetStandIns();
         StandIns().recordCalls = record;

@@ -229,8 +229,11 @@ TEST_F(DoubletTest, DoubletMakerSetsADoubletUpAndCancelChangesNothing) {
     EXPECT_TRUE(PanelShown());
     EXPECT_EQ(window->txtDubGlassA->Text(), "2.5");
     EXPECT_EQ(window->cmbOtherGlass->ListIndex(), 3);
-    EXPECT_TRUE(window->mnuGraph->Enabled(22));
+    // The doublet graph's button shows; no doublet graph window exists here, so the button and
+    // the item stay disabled.
     EXPECT_FALSE(window->grpGraph(22)->isHidden());
+    EXPECT_FALSE(window->grpGraph(22)->isEnabled());
+    EXPECT_FALSE(window->mnuGraph->Enabled(22));
     EXPECT_FALSE(Shell().doubletDesignerOpen);
 
     answer(false, 1, "9");

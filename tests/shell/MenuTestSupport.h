@@ -1,0 +1,95 @@
+#pragma once
+// The main window started on the small fixture catalogue, with small view windows that stand for
+// the view windows of later subsystems: a single-instance view registered under a form name, and
+// a registry view that answers the common view interface.
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "MainWindowTestSupport.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/UiState.h"
+#include "shell/CommonView.h"
+#include "shell/MenuCode.h"
+#include "shell/MenuServices.h"
+
+namespace orv::test {
+
+// A single-instance view window: a caption and the hidden message label that receives its notices.
+class TestView : public Form {
+public:
+    explicit TestView(const QString& caption) {
+        SetCaption(caption);
+        SetClientSize(3000, 2000);
+        lblSM = new MessagePort(this);
+        lblSM->setObjectName(QStringLiteral("lblSM"));
+        lblSM->hide();
+    }
+    MessagePort* lblSM;
+};
+
+// A registry view: its type, its lock, and what the popup commands asked of it.
+class TestRegistryView : public Form, public CommonView {
+public:
+    explicit TestRegistryView(int type) : m_type(type) { SetCaption(QStringLiteral("Registry view %1").arg(type)); }
+    int FormType() const override { return m_type; }
+    bool IsLocked() const override { return locked; }
+    void Clone() override { ++clones; }
+    void ChangeLockedState(bool bLocked, bool bFindGlass) override {
+        locked = bLocked;
+        lockCalls.emplace_back(bLocked, bFindGlass);
+    }
+    bool locked = false;
+    int clones = 0;
+    std::vector<std::pair<bool, bool>> lockCalls;
+
+private:
+    int m_type;
+};
+
+class MenuTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        InstallCatalogue(SmallCatalogue());
+        ASSERT_TRUE(Start());
+        boxes->Clear();
+    }
+
+    void TearDown() override {
+        UiGlobals().dialogHook = nullptr;
+        ResetMenuServices();
+        MainWindowTest::TearDown();
+    }
+
+    // Registers a small window under the form name; counts the windows made.
+    void RegisterTestView(const std::string& formName) {
+        RegisterSingleWindow(formName, [this, formName]() -> Form* {
+            ++made[formName];
+            return new TestView(QString::fromStdString(formName));
+        });
+    }
+
+    // Lets closed windows go, as the event loop would.
+    static void Settle() {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+
+    int OpenChildren() const {
+        int n = 0;
+        for (QMdiSubWindow* sub : window->Area()->subWindowList())
+            if (sub->isVisible()) ++n;
+        return n;
+    }
+
+    std::map<std::string, int> made;
+};
+
+}  // namespace orv::test

@@ -1,0 +1,142 @@
+// The File menu: the export dialog and its format, the printing items, the screen dump of the main
+// window and the printer setup.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QToolButton>
+
+#include "MenuTestSupport.h"
+#include "platform/ui/CommonDialog.h"
+#include "platform/ui/Printer.h"
+#include "platform/ui/PrinterSetup.h"
+#include "shell/ErrorCodes.h"
+#include "tests/platform/ui/PdfProbe.h"
+
+using namespace orv;
+using namespace orv::test;
+
+class FileMenuTest : public MenuTest {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        StandIns().recordCalls = true;
+        StandIns().calls.clear();
+    }
+    void TearDown() override {
+        SetPrinterSetupHook(nullptr);
+        ResetThePrinter();
+        MenuTest::TearDown();
+    }
+    std::vector<std::string>& Calls() { return StandIns().calls; }
+};
+
+TEST_F(FileMenuTest, ExportAsksForTheFileAndTheFilterDecidesTheFormat) {
+    struct Answer {
+        bool ok;
+        QString file;
+        int filterIndex;
+    };
+    Answer answer{true, "/data/out/cat.AGF", 2};
+    std::vector<CommonDialog> seen;
+    UiGlobals().dialogHook = [&](CommonDialogKind kind, CommonDialog& d) {
+        EXPECT_EQ(kind, CommonDialogKind::Save);
+        seen.push_back(d);
+        d.fileName = answer.file;
+        d.fileTitle = QFileInfo(answer.file).fileName();
+        d.filterIndex = answer.filterIndex;
+        return answer.ok;
+    };
+
+    // GLC chosen, a name typed with .AGF: a GLC file under that name.
+    window->mnuExport->Trigger(0);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].filter, "Zemax AGF (*.AGF)|*.AGF|OSLO GLC (*.GLC)|*.GLC");
+    EXPECT_EQ(seen[0].filterIndex, 1);
+    EXPECT_EQ(seen[0].defaultExt, "AGF");
+    EXPECT_EQ(seen[0].dialogTitle, "Save current glass in AGF/GLC format");
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"ExportCurrentGlass 2 /data/out/cat.AGF"}));
+    // The export itself is not built yet: the user is told that nothing was written.
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].text,
+              "Export of glasses to AGF and GLC files is not available in this version yet. Nothing was written to "
+              "/data/out/cat.AGF.");
+
+    answer = {true, "/data/out/all.GLC", 1};
+    window->mnuExport->Trigger(1);
+    EXPECT_EQ(seen.back().dialogTitle, "Save current selection in AGF/GLC format");
+    EXPECT_EQ(Calls().back(), "ExportSelection 1 /data/out/all.GLC");
+
+    // A filter that is neither ends the command; a cancelled dialog ends it silently.
+    Calls().clear();
+    boxes->Clear();
+    answer = {true, "/data/out/x.AGF", 3};
+    window->mnuExport->Trigger(0);
+    answer = {false, "", 1};
+    window->mnuExport->Trigger(1);
+    EXPECT_TRUE(Calls().empty());
+    EXPECT_TRUE(boxes->Shown().empty());
+}
+
+TEST_F(FileMenuTest, PrintingItemsReachTheirServices) {
+    struct Case {
+        std::function<void()> action;
+        const char* call;
+        const char* message;
+    };
+    const Case cases[] = {
+        {[this] { window->mnuFile->Trigger(2); }, "PrintDataSheetCurrent",
+         "Printing glass data sheets is not available in this version yet."},
+        {[this] { window->comPrint->click(); }, "PrintDataSheetCurrent",
+         "Printing glass data sheets is not available in this version yet."},
+        {[this] { window->mnuFile->Trigger(4); }, "PrintDataSheetsSelected",
+         "Printing glass data sheets is not available in this version yet."},
+        {[] { FileMenuCommand(6); }, "PrintDoublet", "Printing the doublet sheet is not available in this version yet."},
+        {[] { FileMenuCommand(8); }, "FontSize",
+         "The base font size of the doublet sheet is not available in this version yet."},
+    };
+    for (const Case& c : cases) {
+        Calls().clear();
+        boxes->Clear();
+        c.action();
+        EXPECT_EQ(Calls(), std::vector<std::string>{c.call});
+        ASSERT_EQ(boxes->Shown().size(), 1u) << c.call;
+        EXPECT_EQ(boxes->Shown()[0].text, c.message);
+        EXPECT_EQ(mb::Icon(boxes->Shown()[0].style), mb::Information);
+    }
+
+    // While an error is pending, the File items do nothing.
+    Calls().clear();
+    boxes->Clear();
+    RecordError("test", 5, "Invalid procedure call");
+    window->mnuFile->Trigger(2);
+    EXPECT_TRUE(Calls().empty());
+    EXPECT_TRUE(boxes->Shown().empty());
+    ClearPendingError();
+}
+
+TEST_F(FileMenuTest, ScreenDumpPrintsTheMainWindowOnOnePage) {
+    const QString folder = QString::fromStdString((home / "printouts").string());
+    QDir().mkpath(folder);
+    ThePrinter().SetPdfFolder(folder);
+    window->mnuFile->Trigger(10);
+    EXPECT_TRUE(boxes->Shown().empty());
+    const QString file = ThePrinter().LastDocumentFile();
+    ASSERT_FALSE(file.isEmpty());
+    EXPECT_TRUE(file.startsWith(folder));
+    EXPECT_EQ(PdfPageCount(file), 1);
+    // The main window's picture alone: no header band with texts.
+    EXPECT_TRUE(PdfText(file).trimmed().isEmpty());
+}
+
+TEST_F(FileMenuTest, PrinterSetupOpensTheSetupDialogOfTheProgramsPrinter) {
+    int shown = 0;
+    SetPrinterSetupHook([&](QPrinter& printer) {
+        EXPECT_EQ(&printer, &ThePrinter().Device());
+        ++shown;
+        return false;
+    });
+    window->mnuFile->Trigger(11);
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(boxes->Shown().empty());
+}

@@ -1,0 +1,209 @@
+// The options of the View and Graphs menus and the status bar's toggles: what each toggles, what
+// it tells the open views, and that the choice is kept for the next start.
+#include <gtest/gtest.h>
+
+#include <QToolButton>
+#include <functional>
+
+#include "MenuTestSupport.h"
+#include "platform/settings/ProfileFile.h"
+#include "platform/ui/AlignedLayout.h"
+#include "platform/ui/CommonDialog.h"
+#include "platform/ui/Screen.h"
+#include "shell/IniFile.h"
+#include "shell/UserOptions.h"
+#include "shell/standins/PlotFrameworkStandIn.h"
+#include "shell/standins/ViewRegistryStandIn.h"
+
+using namespace orv;
+using namespace orv::test;
+
+namespace {
+
+const char* const kGlassPlots[] = {"GraphNdVd",  "GraphPCsVd",     "GraphPdCVd", "GraphPFdVd",
+                                   "GraphPgFVd", "GraphNdDensity", "GraphCustom"};
+const std::vector<std::string> kPlotRedraws = {
+    "GraphNdVd:UpdateNdVdPlot",   "GraphPCsVd:UpdatePCsVdPlot",         "GraphPdCVd:UpdatePdCVdPlot",
+    "GraphPFdVd:UpdatePFdVdPlot", "GraphPgFVd:UpdatePgFVdPlot",         "GraphNdDensity:UpdateNdDensityPlot",
+    "GraphCustom:UpdateCustomPlot"};
+const std::vector<std::string> kGraphRefreshes = {"type1:1", "type2:1", "type3:1", "type4:1", "type5:1"};
+
+}  // namespace
+
+class MenuOptionsTest : public MenuTest {
+protected:
+    // Message ports for the seven glass plots and one window of each wavelength-graph type.
+    void AttachViews(PortRecorder& ports) {
+        for (const char* plot : kGlassPlots) AttachSingleWindow(plot, ports.Port(plot));
+        for (int type = 1; type <= 5; ++type)
+            FormsRegistry().AttachView(type, ports.Port("type" + std::to_string(type)));
+    }
+};
+
+TEST_F(MenuOptionsTest, DisplayOptionsToggleTellTheViewsAndSurviveARestart) {
+    struct Case {
+        const char* name;
+        std::function<void(Orvane&)> toggle;
+        bool ShellState::*option;
+        MenuArray* Orvane::*array;
+        int index;
+        const char* key;
+        bool atStart;
+        std::vector<std::string> messages;
+    };
+    std::vector<std::string> namesMessages = kPlotRedraws;
+    namesMessages.insert(namesMessages.end(), kGraphRefreshes.begin(), kGraphRefreshes.end());
+    const Case cases[] = {
+        {"large points (menu)", [](Orvane& w) { w.mnuSpots->Trigger(1); }, &ShellState::largeSpotOption,
+         &Orvane::mnuSpots, 1, "OptionLargeSpot", false, kPlotRedraws},
+        {"large points (button)", [](Orvane& w) { w.comToggle(0)->click(); }, &ShellState::largeSpotOption,
+         &Orvane::mnuSpots, 1, "OptionLargeSpot", false, kPlotRedraws},
+        {"thick curves (menu)", [](Orvane& w) { w.mnuSpots->Trigger(2); }, &ShellState::thickLinesOption,
+         &Orvane::mnuSpots, 2, "OptionThickLines", false, kGraphRefreshes},
+        {"thick curves (button)", [](Orvane& w) { w.comToggle(2)->click(); }, &ShellState::thickLinesOption,
+         &Orvane::mnuSpots, 2, "OptionThickLines", false, kGraphRefreshes},
+        {"glass names (menu)", [](Orvane& w) { w.mnuGlassNames->Trigger(1); }, &ShellState::glassNamesOption,
+         &Orvane::mnuGlassNames, 1, "OptionGlassNamesOnPlots1", true, namesMessages},
+        {"glass names (button)", [](Orvane& w) { w.comToggle(1)->click(); }, &ShellState::glassNamesOption,
+         &Orvane::mnuGlassNames, 1, "OptionGlassNamesOnPlots1", true, namesMessages},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(Shell().*c.option, c.atStart);
+        PortRecorder ports;
+        AttachViews(ports);
+        c.toggle(*window);
+        EXPECT_EQ(Shell().*c.option, !c.atStart);
+        EXPECT_EQ((window->*c.array)->Checked(c.index), !c.atStart);
+        EXPECT_EQ(GetUserBool("Options", c.key, c.atStart), !c.atStart);
+        EXPECT_EQ(ports.Messages(), c.messages);
+
+        ASSERT_TRUE(Restart());
+        EXPECT_EQ(Shell().*c.option, !c.atStart);
+        EXPECT_EQ((window->*c.array)->Checked(c.index), !c.atStart);
+
+        // Back as it was, for the next start too.
+        c.toggle(*window);
+        ASSERT_TRUE(Restart());
+        EXPECT_EQ(Shell().*c.option, c.atStart);
+        EXPECT_EQ((window->*c.array)->Checked(c.index), c.atStart);
+    }
+}
+
+TEST_F(MenuOptionsTest, ToolbarAndSideBarHideAndComeBackAtTheNextStart) {
+    window->mnuView->Trigger(0);
+    EXPECT_TRUE(window->pnlToolBar->isHidden());
+    EXPECT_FALSE(window->mnuView->Checked(0));
+    EXPECT_FALSE(GetUserBool("ViewOptions", "Toolbar1", true));
+    // The link panel sits at the foot of the enlarged inner area.
+    const TwipsRect link = ControlRect(window->pnlSideLink);
+    EXPECT_NEAR(link.top + link.height, PixelsToTwipsY(window->Area()->height()), 15);
+
+    window->comSideBarHide->click();
+    EXPECT_TRUE(window->pnlSideBar->isHidden());
+    EXPECT_FALSE(window->mnuView->Checked(1));
+    EXPECT_FALSE(GetUserBool("ViewOptions", "Sidebar2", true));
+
+    ASSERT_TRUE(Restart());
+    EXPECT_TRUE(window->pnlToolBar->isHidden());
+    EXPECT_TRUE(window->pnlSideBar->isHidden());
+    EXPECT_FALSE(window->mnuView->Checked(0));
+    EXPECT_FALSE(window->mnuView->Checked(1));
+
+    window->mnuView->Trigger(0);
+    window->mnuView->Trigger(1);
+    EXPECT_FALSE(window->pnlToolBar->isHidden());
+    EXPECT_FALSE(window->pnlSideBar->isHidden());
+    ASSERT_TRUE(Restart());
+    EXPECT_TRUE(window->mnuView->Checked(0));
+    EXPECT_TRUE(window->mnuView->Checked(1));
+    EXPECT_FALSE(window->pnlToolBar->isHidden());
+}
+
+TEST_F(MenuOptionsTest, GlassTipsAreWrittenToTheSettingsFile) {
+    ASSERT_TRUE(window->mnuView->Checked(6));
+    window->GlassTip->show();
+    window->mnuView->Trigger(6);
+    EXPECT_FALSE(window->mnuView->Checked(6));
+    EXPECT_EQ(GlassTipsOption(), 0);
+    EXPECT_TRUE(window->GlassTip->isHidden());
+    EXPECT_EQ(ProfileFile(home / "Orvel.INI").ReadValue("Tips", "GlassTips"), "0");
+
+    ASSERT_TRUE(Restart());
+    EXPECT_FALSE(window->mnuView->Checked(6));
+    window->mnuView->Trigger(6);
+    EXPECT_EQ(GlassTipsOption(), -1);
+    EXPECT_EQ(ProfileFile(home / "Orvel.INI").ReadValue("Tips", "GlassTips"), "-1");
+}
+
+TEST_F(MenuOptionsTest, GlassNameFontIsChosenInTheFontDialogAndKept) {
+    // Nothing stored yet: the default face.
+    EXPECT_EQ(GlassNameFont().Name, "Small Fonts");
+    EXPECT_EQ(GlassNameFont().Size, 7);
+
+    PortRecorder ports;
+    AttachViews(ports);
+    std::vector<QString> offered;
+    bool ok = false;
+    UiGlobals().dialogHook = [&](CommonDialogKind kind, CommonDialog& d) {
+        EXPECT_EQ(kind, CommonDialogKind::Font);
+        offered.push_back(d.fontName);
+        d.fontName = "DejaVu Sans";
+        d.fontSize = 11;
+        d.fontBold = true;
+        d.color = 0x0000FF;
+        return ok;
+    };
+    // Cancelled: font, settings and plots stay.
+    window->mnuGlassNames->Trigger(2);
+    EXPECT_EQ(GlassNameFont().Name, "Small Fonts");
+    EXPECT_EQ(GetUserSetting("Options", "GPFont", "none"), "none");
+    EXPECT_TRUE(ports.Messages().empty());
+
+    ok = true;
+    window->mnuGlassNames->Trigger(2);
+    EXPECT_EQ(offered, (std::vector<QString>{"Small Fonts", "Small Fonts"}));
+    EXPECT_EQ(GlassNameFont().Name, "DejaVu Sans");
+    EXPECT_EQ(GlassNameFont().Size, 11);
+    EXPECT_TRUE(GlassNameFont().Bold);
+    EXPECT_EQ(ports.Messages(), kPlotRedraws);
+
+    ASSERT_TRUE(Restart());
+    const FontSpec& font = GlassNameFont();
+    EXPECT_EQ(font.Name, "DejaVu Sans");
+    EXPECT_EQ(font.Size, 11);
+    EXPECT_TRUE(font.Bold);
+    EXPECT_FALSE(font.Italic);
+    EXPECT_EQ(font.Colour, 0x0000FFu);
+    EXPECT_TRUE(font.Transparent);
+}
+
+TEST_F(MenuOptionsTest, DamagedFontSettingsFallBackToTheDefaults) {
+    SaveUserSetting("Options", "GPFont", "Arial");
+    SaveUserSetting("Options", "GPFontSize1", "big");
+    SaveUserSetting("Options", "GPFontBold1", "perhaps");
+    ASSERT_TRUE(Restart());
+    EXPECT_EQ(GlassNameFont().Name, "Arial");
+    EXPECT_EQ(GlassNameFont().Size, 8);  // not exactly "Small Fonts"
+    EXPECT_FALSE(GlassNameFont().Bold);
+}
+
+TEST_F(MenuOptionsTest, PlotColourCommandRedrawsThePlotsOnlyAfterOK) {
+    PortRecorder ports;
+    AttachViews(ports);
+    int answer = 0;
+    int shown = 0;
+    ProvidePlotColours([&] {
+        ++shown;
+        return answer;
+    });
+    window->comColCode->click();
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(ports.Messages().empty());
+    answer = -1;
+    window->mnuPlotColours->Trigger(1);
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(ports.Messages(), kPlotRedraws);
+    PlotColourCommand(0);
+    EXPECT_EQ(shown, 2);
+}

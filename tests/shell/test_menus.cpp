@@ -1,0 +1,436 @@
+// The menu tree and the toolbar, which commands are offered, and the view windows that the
+// Graphs, Tables and View menus open and close, with their ticks and pressed buttons.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+
+#include "MenuTestSupport.h"
+#include "catalogue/SelectionCache.h"
+#include "platform/runtime/RuntimeError.h"
+#include "platform/ui/Screen.h"
+#include "shell/DataControlBar.h"
+#include "shell/ErrorCodes.h"
+#include "shell/GlassCombo.h"
+#include "shell/standins/AchromatStandIn.h"
+#include "shell/standins/HistoryLogsStandIn.h"
+#include "shell/standins/ViewRegistryStandIn.h"
+
+using namespace orv;
+using namespace orv::test;
+
+namespace {
+
+// The items of a menu as the user sees them: captions joined with "|".
+QString Shown(const QMenu* menu) {
+    QStringList captions;
+    for (const QAction* a : menu->actions())
+        if (a->isVisible()) captions << a->text();
+    return captions.join(QLatin1Char('|'));
+}
+
+}  // namespace
+
+TEST_F(MenuTest, MenuTreeFollowsTheDesign) {
+    QStringList bar;
+    for (const QAction* a : window->menuBar()->actions()) bar << a->text();
+    EXPECT_EQ(bar.join('|'), "&File|&View|&Tables|&Graphs|&Search|&Doublets|&Wavelength|&Window|&Help");
+
+    const std::vector<std::pair<int, QString>> menus = {
+        {0, "&Export|-|Print |Print &Select Glasses|Print &Doublet Data|-|Screen &Dump|&Printer Setup|-|E&xit"},
+        {2, "Tool&bar|&Sidebar|-|&Glass Tips|-|&History Log"},
+        {4, "&Refractive Indices [set wavelengths]|Indices [current waveband]|&Dispersion Constants|"
+            "Relative &Partial Dispersion|&Transmittance|Temperature &Coefficients of Ref.Index|&Other Properties|-|"
+            "Current &Selection of Glasses|&Index data - current selection/waveband|C&alculator ...|-|"
+            "&Obsolete Glasses ...|-|&Melt Predictor ...|-|&Glass comparisons ..."},
+        // The custom plot and the plot colour items are shown by start-up.
+        {6, "&Refractive Index|Refractive Index (&1st deriv)|Refractive Index (&2nd deriv)|&Internal Transmittance|"
+            "&Total Transmission|-|&nd : Vd|&PCs : Vd|&PdC : Vd|&PFd : Vd|&PgF : Vd|&nd : Density|&Custom plot|-|"
+            "&Doublet Chromatic Abn|-|Large glass 'points'|Thick glass curves|-|Glass names on plots|"
+            "Glass name options ...|-|Plot colour options"},
+        {8, "&Select Glasses|&Find a Glass"},
+        {10, "&Doublet Maker"},
+        {11, "&Define Wavelengths"},
+        {12, "&Cascade |Tile &Vertically|-|&Windows"},
+        {14, "&Contents|&How to use Help|-|&About Orvane..."},
+        {16, "Dump to printer|Copy to clipboard|-|Clone this graph|-|Always display current glass|"
+             "Always display selected glass"},
+        {17, "Dump to printer|Copy to clipboard|Copy table data to clipboard|-|Clone this table|-|"
+             "Always display current glass|Always display selected glass"},
+        {18, "Delete item|Clear log"},
+    };
+    for (const auto& [index, expected] : menus) EXPECT_EQ(Shown(window->mnu(index)), expected) << "mnu(" << index << ")";
+    EXPECT_EQ(Shown(window->mnuFile->Item(0)->menu()), "Current &Glass|Current &Selection");
+
+    // Hidden items keep their captions; the Help item's "F1" stands 33 blanks after its caption.
+    EXPECT_EQ(window->mnuHelp->Caption(0), "&Help" + QString(33, ' ') + "F1");
+    EXPECT_FALSE(window->mnuHelp->Enabled(4));
+    for (auto [array, index] : std::vector<std::pair<MenuArray*, int>>{{window->mnuGraph, 13},
+                                                                      {window->mnuView, 4},
+                                                                      {window->mnuAchromat, 2},
+                                                                      {window->mnuFile, 8},
+                                                                      {window->mnuWnd, 2}})
+        EXPECT_FALSE(array->Visible(index)) << array->Caption(index).toStdString();
+
+    struct Shortcut {
+        MenuArray* array;
+        int index;
+        const char* keys;
+    };
+    const Shortcut shortcuts[] = {
+        {window->mnuExport, 0, "Ctrl+F2"},    {window->mnuExport, 1, "Ctrl+F3"},    {window->mnuView, 10, "F9"},
+        {window->mnuGraph, 0, "Ctrl+R"},      {window->mnuGraph, 6, "Ctrl+I"},      {window->mnuGraph, 8, "Ctrl+T"},
+        {window->mnuGraph, 12, "Ctrl+N"},     {window->mnuSpots, 1, "F6"},          {window->mnuSpots, 2, "F7"},
+        {window->mnuGlassNames, 1, "Shift+F6"}, {window->mnuGlassNames, 2, "Shift+F7"},
+        {window->mnuPlotColours, 1, "F8"},    {window->mnuSearch, 0, "F2"},         {window->mnuSearch, 2, "Ctrl+F"},
+        {window->mnuAchromat, 0, "F3"},       {window->mnuWave, 0, "F4"},
+    };
+    for (const Shortcut& s : shortcuts)
+        EXPECT_EQ(s.array->Item(s.index)->shortcut().toString(), s.keys) << s.array->Caption(s.index).toStdString();
+}
+
+TEST_F(MenuTest, ToolbarButtonsStandInTheirOrderWithTheirTips) {
+    std::vector<QToolButton*> buttons;
+    for (QToolButton* b : window->pnlToolBar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+        buttons.push_back(b);
+    std::sort(buttons.begin(), buttons.end(),
+              [](QToolButton* a, QToolButton* b) { return ControlRect(a).left < ControlRect(b).left; });
+    QStringList names;
+    for (QToolButton* b : buttons) names << b->objectName();
+    EXPECT_EQ(names.join(' '),
+              "grpTable(0) grpTable(1) grpTable(2) grpTable(4) grpTable(6) grpTable(8) grpTable(10) grpTable(14) "
+              "grpTable(16) grpTable(18) comOldGlass grpTable(26) comEcoGlass grpGraph(0) grpGraph(2) grpGraph(4) "
+              "grpGraph(6) grpGraph(8) grpGraph(12) grpGraph(14) grpGraph(16) grpGraph(17) grpGraph(18) "
+              "grpGraph(19) grpGraph(20) grpGraph(22) comSearch comFind comDoublet comWavLen grpView(10) comPrint");
+    ASSERT_EQ(buttons.size(), 32u);
+    EXPECT_NEAR(ControlRect(buttons.front()).left, 60, 15);
+    EXPECT_NEAR(ControlRect(buttons.back()).left, 12270, 15);
+    for (QToolButton* b : buttons) {
+        const TwipsRect r = ControlRect(b);
+        EXPECT_NEAR(r.top, 30, 15);
+        EXPECT_NEAR(r.width, 375, 15);
+        EXPECT_NEAR(r.height, 345, 15);
+    }
+    EXPECT_EQ(window->grpTable(16)->toolTip(), "Index data for selected glasses [mini catalog] at current waveband");
+    EXPECT_EQ(window->comEcoGlass->toolTip(), "Load glass comparison form");
+    EXPECT_EQ(window->grpView(10)->toolTip(), "History log");
+    // The custom plot's button is shown by start-up; the doublet graph's waits for a doublet.
+    EXPECT_FALSE(window->grpGraph(20)->isHidden());
+    EXPECT_TRUE(window->grpGraph(22)->isHidden());
+}
+
+TEST_F(MenuTest, CommandsOfLaterSubsystemsAreDisabledUntilTheirWindowsExist) {
+    struct Item {
+        MenuArray* array;
+        int index;
+        std::vector<QToolButton*> buttons;
+    };
+    Orvane& w = *window;
+    std::vector<Item> later = {
+        {w.mnuSearch, 0, {w.comSearch}},
+        {w.mnuSearch, 2, {w.comFind, w.comFind2}},
+        {w.mnuTable, 22, {w.comOldGlass}},
+        {w.mnuTable, 30, {w.comEcoGlass}},
+        {w.mnuPlotColours, 1, {w.comColCode}},
+        {w.mnuView, 10, {w.grpView(10)}},
+    };
+    for (int i : {0, 1, 2, 4, 6, 8, 10, 14, 16, 18, 26}) later.push_back({w.mnuTable, i, {w.grpTable(i)}});
+    for (int i : {0, 2, 4, 6, 8, 12, 14, 16, 17, 18, 19, 20}) later.push_back({w.mnuGraph, i, {w.grpGraph(i)}});
+    for (const Item& item : later) {
+        EXPECT_FALSE(item.array->Enabled(item.index)) << item.array->Caption(item.index).toStdString();
+        for (QToolButton* b : item.buttons) EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    }
+
+    const std::vector<std::pair<MenuArray*, int>> now = {
+        {w.mnuFile, 0},  {w.mnuExport, 0}, {w.mnuExport, 1},  {w.mnuFile, 2},       {w.mnuFile, 4},
+        {w.mnuFile, 10}, {w.mnuFile, 11},  {w.mnuFile, 13},   {w.mnuView, 0},       {w.mnuView, 1},
+        {w.mnuView, 6},  {w.mnuSpots, 1},  {w.mnuSpots, 2},   {w.mnuGlassNames, 1}, {w.mnuGlassNames, 2},
+        {w.mnuAchromat, 0}, {w.mnuWnd, 0}, {w.mnuWnd, 4},
+    };
+    for (auto [array, index] : now) EXPECT_TRUE(array->Enabled(index)) << array->Caption(index).toStdString();
+    for (QToolButton* b : {w.comDoublet, w.comPrint, w.comToggle(0), w.comToggle(1), w.comToggle(2), w.comSideBarHide})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+
+    // The window's subsystem fills its slot, and its item and button come alive at once.
+    RegisterTestView("GraphNdVd");
+    ProvideRegistryViewType(1);
+    ProvideFindGlass([](std::string&, std::int32_t&, std::int32_t&) { return false; });
+    ProvideObsoleteGlasses([] { return new TestView("Obsolete"); });
+    for (auto [array, index] : std::vector<std::pair<MenuArray*, int>>{
+             {w.mnuGraph, 12}, {w.mnuGraph, 0}, {w.mnuSearch, 2}, {w.mnuTable, 22}})
+        EXPECT_TRUE(array->Enabled(index)) << array->Caption(index).toStdString();
+    for (QToolButton* b : {(QToolButton*)w.grpGraph(12), (QToolButton*)w.grpGraph(0), w.comFind, w.comFind2, w.comOldGlass})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_FALSE(w.mnuGraph->Enabled(14));
+}
+
+TEST_F(MenuTest, HiddenItemsAndMissingIndicesHaveNoCommand) {
+    for (const char* name : {"GraphNdVd", "TableAllData", "frmHistoryLog"}) RegisterTestView(name);
+    GraphMenuCommand(13);
+    GraphMenuCommand(10);
+    TableMenuCommand(3);
+    ViewMenuCommand(4);
+    DoubletMenuCommand(2);
+    SearchMenuCommand(1);
+    WindowMenuCommand(2 + 1);
+    FileMenuCommand(0);
+    Settle();
+    EXPECT_EQ(OpenChildren(), 0);
+    EXPECT_TRUE(made.empty());
+    EXPECT_TRUE(boxes->Shown().empty());
+    EXPECT_EQ(MenuCodeGlobals().GraphMenuBusy, 0);
+    EXPECT_EQ(MenuCodeGlobals().ViewMenuBusy, 0);
+}
+
+// A single-instance window of each menu: opened from the menu or its button, closed from the menu,
+// its button or its close box, the item's tick and the button's pressed state follow the window,
+// and one action never makes two windows.
+TEST_F(MenuTest, TickAndButtonFollowTheSingleWindow) {
+    struct Case {
+        const char* formName;
+        MenuArray* array;
+        RibbonButton* button;
+        int index;
+        const char* notice;
+        void (*send)();
+    };
+    const Case cases[] = {
+        {"GraphNdVd", window->mnuGraph, window->grpGraph(12), 12, "UpdateNdVdPlot", SendUpdateNdVdPlot},
+        {"TableAllData", window->mnuTable, window->grpTable(14), 14, "ShowCurrentGlass", SendShowCurrentGlass},
+        {"frmHistoryLog", window->mnuView, window->grpView(10), 10, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formName);
+        RegisterTestView(c.formName);
+        auto inStep = [&](bool open) {
+            Settle();
+            EXPECT_EQ(OpenChildren(), open ? 1 : 0);
+            EXPECT_EQ(c.array->Checked(c.index), open);
+            EXPECT_EQ(c.button->Value(), open);
+            EXPECT_EQ(OpenSingleWindow(c.formName) != nullptr, open);
+        };
+
+        c.array->Trigger(c.index);
+        inStep(true);
+        EXPECT_EQ(made[c.formName], 1);
+        if (c.send) {
+            // The open window receives its notices through its message label.
+            auto* view = static_cast<TestView*>(OpenSingleWindow(c.formName));
+            c.send();
+            EXPECT_EQ(view->lblSM->Caption(), c.notice);
+        }
+        c.array->Trigger(c.index);
+        inStep(false);
+
+        c.button->click();  // pressed by the user
+        inStep(true);
+        EXPECT_EQ(made[c.formName], 2);
+        c.button->click();  // released by the user
+        inStep(false);
+
+        c.button->click();
+        inStep(true);
+        OpenSingleWindow(c.formName)->SubWindow()->close();  // its close box
+        inStep(false);
+        EXPECT_EQ(made[c.formName], 3);
+        if (c.send) c.send();  // a closed window receives nothing and is not made again
+        EXPECT_EQ(made[c.formName], 3);
+    }
+    EXPECT_EQ(MenuCodeGlobals().GraphMenuBusy, 0);
+    EXPECT_EQ(MenuCodeGlobals().TableMenuBusy, 0);
+    EXPECT_EQ(MenuCodeGlobals().ViewMenuBusy, 0);
+}
+
+TEST_F(MenuTest, ClosingTheMainWindowClosesTheViewsAndReleasesTheirButtons) {
+    RegisterTestView("GraphNdVd");
+    window->grpGraph(12)->click();
+    Settle();
+    ASSERT_EQ(OpenChildren(), 1);
+    window->close();
+    Settle();
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_EQ(made["GraphNdVd"], 1);
+    EXPECT_FALSE(window->mnuGraph->Checked(12));
+    EXPECT_FALSE(window->grpGraph(12)->Value());
+}
+
+TEST_F(MenuTest, AFailingCommandIsShownOnceAndTheNextClickRuns) {
+    bool fail = true;
+    RegisterSingleWindow("GraphPCsVd", [&]() -> Form* {
+        if (fail) throw RuntimeError(5, "Invalid procedure call");
+        return new TestView("PCs");
+    });
+    window->grpGraph(14)->click();
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].title, kGeneralErrorTitle);
+    EXPECT_TRUE(boxes->Shown()[0].text.startsWith("Error:  5 Invalid procedure call"));
+    EXPECT_FALSE(IsErrorPending());
+    // The user's press did not open anything: the button follows the tick.
+    EXPECT_FALSE(window->grpGraph(14)->Value());
+    EXPECT_FALSE(window->mnuGraph->Checked(14));
+    EXPECT_EQ(MenuCodeGlobals().GraphMenuBusy, 0);
+
+    fail = false;
+    window->grpGraph(14)->click();
+    Settle();
+    EXPECT_EQ(OpenChildren(), 1);
+    EXPECT_TRUE(window->grpGraph(14)->Value());
+    EXPECT_EQ(boxes->Shown().size(), 1u);
+}
+
+TEST_F(MenuTest, CommandsIgnoreClicksWhileAnErrorIsPending) {
+    RegisterTestView("GraphNdVd");
+    RecordError("test", 5, "Invalid procedure call");
+    GraphMenuCommand(12);
+    EXPECT_TRUE(made.empty());
+    ClearPendingError();
+    GraphMenuCommand(12);
+    EXPECT_EQ(made["GraphNdVd"], 1);
+}
+
+TEST_F(MenuTest, WindowMenuArrangesAndListsTheChildWindows) {
+    RegisterTestView("GraphNdVd");
+    RegisterTestView("TableAllData");
+    window->mnu(12)->aboutToShow();
+    EXPECT_FALSE(window->mnuWnd->Enabled(8));  // nothing to list
+    window->mnuGraph->Trigger(12);
+    window->mnuTable->Trigger(14);
+    Settle();
+    const QList<QMdiSubWindow*> subs = window->Area()->subWindowList();
+    ASSERT_EQ(subs.size(), 2);
+    const QRect area = window->Area()->viewport()->rect();
+
+    window->mnuWnd->Trigger(4);  // side by side, full height
+    EXPECT_EQ(subs[0]->geometry().top(), 0);
+    EXPECT_EQ(subs[1]->geometry().top(), 0);
+    EXPECT_EQ(subs[0]->height(), area.height());
+    EXPECT_NE(subs[0]->geometry().left(), subs[1]->geometry().left());
+
+    window->mnuWnd->Trigger(0);  // cascade
+    EXPECT_NE(subs[0]->geometry().top(), subs[1]->geometry().top());
+
+    WindowMenuCommand(2);  // the hidden item: one above the other, full width
+    EXPECT_EQ(subs[0]->width(), area.width());
+    EXPECT_NE(subs[0]->geometry().top(), subs[1]->geometry().top());
+
+    window->mnu(12)->aboutToShow();
+    ASSERT_TRUE(window->mnuWnd->Enabled(8));
+    QMenu* list = window->mnuWnd->Item(8)->menu();
+    list->aboutToShow();
+    QStringList listed;
+    for (const QAction* a : list->actions())
+        if (!a->isSeparator()) listed << a->text();
+    EXPECT_EQ(listed.join('|'), "&1 GraphNdVd|&2 TableAllData");
+}
+
+TEST_F(MenuTest, FindAGlassMakesItCurrentOrTheSecondGlass) {
+    std::int32_t answerId = 3;
+    std::vector<std::int32_t> typesSeen;
+    bool ok = true;
+    ProvideFindGlass([&](std::string& szGlass, std::int32_t& nGlassID, std::int32_t& nFindGlassType) {
+        EXPECT_TRUE(szGlass.empty());
+        typesSeen.push_back(nFindGlassType);
+        if (!ok) return false;
+        nGlassID = answerId;
+        nFindGlassType = 4;
+        return true;
+    });
+    Services().finder = {"N-BK7", false, false};
+
+    window->comFind2->click();
+    EXPECT_EQ(Catalogue().currentGlass.GlassName, "N-BK7");
+    EXPECT_EQ(window->Data1->Caption(), "3");
+    EXPECT_EQ(MenuCodeGlobals().SearchMenuFindType, 4);
+
+    // Meant as the second glass: the current glass stays, the second glass and its box move.
+    Catalogue().doubletPower = 1.0f;
+    FillOtherGlassCombo(&window->Data1->Control().GetRecordset());
+    Services().finder.FinderSecondGlass = true;
+    answerId = 5;
+    window->mnuSearch->Trigger(2);
+    EXPECT_EQ(Catalogue().currentGlass.GlassName, "N-BK7");
+    EXPECT_EQ(Catalogue().otherGlass.GlassName, "S-BSL7");
+    EXPECT_EQ(window->cmbOtherGlass->ListIndex(), 4);
+    EXPECT_FALSE(window->pnldubGlassA(0)->isHidden());
+    ASSERT_FALSE(OtherGlassLog().empty());
+    EXPECT_EQ(OtherGlassLog()[0].GlassID, 5);
+    EXPECT_TRUE(boxes->Shown().empty());
+
+    // A glass outside the selection: a warning named by the kind of name searched.
+    answerId = 77;
+    for (bool oldStyle : {false, true}) {
+        Services().finder.FinderOldStyleNames = oldStyle;
+        window->comFind->click();
+    }
+    ASSERT_EQ(boxes->Shown().size(), 2u);
+    EXPECT_EQ(boxes->Shown()[0].text, "N-BK7 is not in the current selection of glasses from the database.");
+    EXPECT_EQ(boxes->Shown()[0].title, "MODERN NAME");
+    EXPECT_EQ(boxes->Shown()[1].title, "OLD STYLE NAME");
+    EXPECT_EQ(mb::Icon(boxes->Shown()[0].style), mb::Exclamation);
+    EXPECT_EQ(Catalogue().currentGlass.GlassName, "N-BK7");
+    EXPECT_EQ(Catalogue().otherGlass.GlassName, "S-BSL7");
+
+    // Cancelled: nothing moves; the find type goes to the finder from one call to the next.
+    ok = false;
+    answerId = 1;
+    window->mnuSearch->Trigger(2);
+    EXPECT_EQ(Catalogue().currentGlass.GlassName, "N-BK7");
+    EXPECT_EQ(typesSeen, (std::vector<std::int32_t>{0, 4, 4, 4, 4}));
+}
+
+TEST_F(MenuTest, SelectGlassesRefillsTheSecondGlassBoxOnlyWithADoublet) {
+    int shown = 0;
+    ProvideSelector([&shown]() -> Form* {
+        auto* selector = new TestView("Search");
+        QObject::connect(selector, &Form::Loaded, selector, [selector, &shown] {
+            ++shown;
+            QTimer::singleShot(0, selector, &Form::Unload);
+        });
+        return selector;
+    });
+    window->cmbOtherGlass->Clear();
+    window->comSearch->click();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(window->cmbOtherGlass->ListCount(), 0);
+
+    Catalogue().doubletPower = 2.0f;
+    window->mnuSearch->Trigger(0);
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(window->cmbOtherGlass->ListCount(), 5);
+}
+
+TEST_F(MenuTest, DoubletGraphIsOfferedWhileADoubletIsSet) {
+    RegisterTestView("GraphDoublet");
+    EXPECT_FALSE(window->mnuGraph->Enabled(22));
+    QTimer::singleShot(0, [this] {
+        auto* dialog = window->findChild<AchromatStandIn*>();
+        ASSERT_NE(dialog, nullptr);
+        dialog->cmbGlass->SetListIndex(2);
+        dialog->txtPower->SetText("1.5");
+        dialog->cmdOK->click();
+    });
+    window->comDoublet->click();
+    EXPECT_TRUE(window->mnuGraph->Enabled(22));
+    EXPECT_FALSE(window->grpGraph(22)->isHidden());
+    EXPECT_TRUE(window->grpGraph(22)->isEnabled());
+
+    window->mnuGraph->Trigger(22);
+    Settle();
+    ASSERT_EQ(OpenChildren(), 1);
+    EXPECT_TRUE(window->grpGraph(22)->Value());
+
+    // K = 0 in the power box gives the doublet up and closes its graph.
+    window->txtDubGlassA->SetText("0");
+    window->txtDubGlassA_KeyDown(13, 0);
+    Settle();
+    EXPECT_EQ(OpenChildren(), 0);
+    EXPECT_FALSE(window->mnuGraph->Checked(22));
+    EXPECT_FALSE(window->mnuGraph->Enabled(22));
+    EXPECT_TRUE(window->grpGraph(22)->isHidden());
+    EXPECT_FALSE(window->grpGraph(22)->Value());
+}
