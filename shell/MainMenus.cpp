@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QToolButton>
 
 #include "platform/ui/Controls.h"
@@ -13,6 +14,7 @@
 #include "shell/MenuServices.h"
 #include "shell/Orvane.h"
 #include "shell/PopupMenus.h"
+#include "shell/WavelengthDialog.h"
 
 namespace orv {
 
@@ -55,7 +57,7 @@ struct ToolButtonSpec {
     bool visible;
 };
 
-QKeySequence Key(int key) { return QKeySequence(key); }
+QKeySequence Key(QKeyCombination key) { return QKeySequence(key); }
 
 }  // namespace
 
@@ -294,7 +296,9 @@ void ConnectMenuCommands(Orvane& w) {
     connectMenu(w.mnuPlotColours, PlotColourCommand);
     connectMenu(w.mnuSearch, SearchMenuCommand);
     connectMenu(w.mnuAchromat, DoubletMenuCommand);
+    connectMenu(w.mnuWave, WavelengthMenuCommand);
     connectMenu(w.mnuWnd, WindowMenuCommand);
+    connectMenu(w.mnuHelp, HelpMenuCommand);
     connectMenu(w.mnuXtra, GraphPopupCommand);
     connectMenu(w.mnuXtraTable, TablePopupCommand);
     connectMenu(w.mnuXtraHistLog, HistoryPopupCommand);
@@ -327,13 +331,23 @@ void ConnectMenuCommands(Orvane& w) {
     connectButton(w.comFind, SearchMenuCommand, 2);
     connectButton(w.comFind2, SearchMenuCommand, 2);
     connectButton(w.comDoublet, DoubletMenuCommand, 0);
+    connectButton(w.comWavLen, WavelengthMenuCommand, 0);
     connectButton(w.comPrint, FileMenuCommand, 2);
     connectButton(w.comColCode, PlotColourCommand, 1);
     connectButton(w.comSideBarHide, ViewMenuCommand, 1);
     for (const auto& [index, button] : w.comToggle.Items())
         QObject::connect(button, &QToolButton::clicked, &w, [&w, index = index] { w.comToggle_Click(index); });
 
+    // F1 opens the help's contents, as the hidden Help item's caption says.
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &w);
+    f1->setContext(Qt::ApplicationShortcut);
+    QObject::connect(f1, &QShortcut::activated, &w, [] { HelpMenuCommand(2); });
+    // A right press on the analysis-wavelength dialog shows the graph popup.
+    WavelengthDialogs().popup = [](QWidget* dialog) { ShowGraphPopup(dialog); };
+
     ApplyCommandAvailability(w);
+    // The help is looked for by the window's load.
+    QObject::connect(&w, &MdiFrame::Loaded, &w, [&w] { ApplyCommandAvailability(w); });
 }
 
 }  // namespace orv

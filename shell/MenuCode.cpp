@@ -18,13 +18,17 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
 #include "shell/DataControlBar.h"
+#include "shell/AboutBox.h"
 #include "shell/DialogPlacement.h"
 #include "shell/ErrorCodes.h"
+#include "shell/Help.h"
 #include "shell/IniFile.h"
 #include "shell/MenuServices.h"
 #include "shell/Orvane.h"
 #include "shell/ShellState.h"
 #include "shell/UserOptions.h"
+#include "shell/WavelengthCommand.h"
+#include "shell/WavelengthDialog.h"
 #include "shell/standins/AchromatStandIn.h"
 #include "shell/standins/HistoryLogsStandIn.h"
 #include "shell/standins/ViewRegistryStandIn.h"
@@ -385,6 +389,40 @@ void DoubletMenuCommand(int Index) {
         }
         w.UpdateDoubletPanel();
     });
+    SetMousePointer(pointer::Default);
+}
+
+void WavelengthMenuCommand(int) {
+    Orvane* w = MainWindow();
+    if (!w) return;
+    SetMousePointer(pointer::Hourglass);
+    RunWavelengthCommand(w, [] {
+        SendReScaleNdVdPlot();
+        SendReScaleCustomPlot();
+        SendReScalePgFVdPlot();
+        SendReScalePdCVdPlot();
+        SendReScalePFdVdPlot();
+        SendReScalePCsVdPlot();
+        SendReScaleNdDensityPlot();
+        SendReScaleDoubletPlot();
+        NotifyViewsOfNewWavelengths();
+    });
+    SetMousePointer(pointer::Default);
+}
+
+void HelpMenuCommand(int Index) {
+    SetMousePointer(pointer::Hourglass);
+    try {
+        switch (Index) {
+            case 2:
+            case 4:
+            case 6: ShowHelp(Index, 0); break;
+            case 16: About::Display(); break;
+            default: break;
+        }
+    } catch (...) {
+        // A help or About box that cannot be shown simply has no effect.
+    }
     SetMousePointer(pointer::Default);
 }
 

@@ -58,8 +58,13 @@ void SearchMenuCommand(int Index);
 // Doublets: 0 the doublet designer, then the doublet graph's item and button and the doublet
 // panel follow the doublet it leaves.
 void DoubletMenuCommand(int Index);
+// Wavelength: the analysis-wavelength dialog (the index is not used); after OK every held glass
+// is recomputed and the open views rescale and redraw.
+void WavelengthMenuCommand(int Index);
 // Window: 0 cascade, 2 tile horizontally, 4 tile vertically.
 void WindowMenuCommand(int Index);
+// Help: 2 contents, 4 search, 6 how to use help, 16 the About box. Errors are ignored.
+void HelpMenuCommand(int Index);
 // Plot colours: 1 the plot colour-scheme dialog.
 void PlotColourCommand(int Index);
 // A click on a top-level menu's title: the hourglass for a moment.

@@ -5,6 +5,7 @@
 #include "catalogue/CatalogueState.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menus.h"
+#include "shell/HelpFile.h"
 #include "shell/MenuCode.h"
 #include "shell/Orvane.h"
 
@@ -21,7 +22,7 @@ enum class Needs {
     Selector,          // Search
     FindGlass,         // frmFindGlass
     PlotColours,       // popPlotCustColour
-    NotWiredYet,       // a command of the shell itself that is not wired yet
+    HelpFile,          // the help pages found at start-up
 };
 
 // One command of a later subsystem: its menu item, the ribbon button of the same index (when the
@@ -75,11 +76,9 @@ const CommandRow kCommandRows[] = {
     // The criteria selector and the quick finder (subsystem 5).
     {&Orvane::mnuSearch, 0, N::Selector, 0, nullptr, &Orvane::comSearch},
     {&Orvane::mnuSearch, 2, N::FindGlass, 0, nullptr, &Orvane::comFind, &Orvane::comFind2},
-    // The analysis-wavelength dialog, the help and the About box.
-    {&Orvane::mnuWave, 0, N::NotWiredYet, 0, nullptr, &Orvane::comWavLen},
-    {&Orvane::mnuHelp, 2, N::NotWiredYet},
-    {&Orvane::mnuHelp, 6, N::NotWiredYet},
-    {&Orvane::mnuHelp, 16, N::NotWiredYet},
+    // The help, while the program found its pages.
+    {&Orvane::mnuHelp, 2, N::HelpFile},
+    {&Orvane::mnuHelp, 6, N::HelpFile},
 };
 
 bool Available(const CommandRow& row) {
@@ -92,7 +91,7 @@ bool Available(const CommandRow& row) {
         case N::Selector: return static_cast<bool>(s.selector);
         case N::FindGlass: return static_cast<bool>(s.findGlass);
         case N::PlotColours: return static_cast<bool>(s.plotColours);
-        case N::NotWiredYet: return false;
+        case N::HelpFile: return !HelpPath().empty();
     }
     return false;
 }

@@ -1,0 +1,111 @@
+// The commands of the menus that open the shell's own tools: the analysis-wavelength dialog, the
+// help and the About box.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+
+#include "BrowserStandIn.h"
+#include "MenuTestSupport.h"
+#include "platform/settings/AppPath.h"
+#include "shell/AboutBox.h"
+#include "shell/HelpFile.h"
+#include "shell/PopupMenus.h"
+#include "shell/WavelengthDialog.h"
+#include "shell/standins/ViewRegistryStandIn.h"
+
+using namespace orv;
+using namespace orv::test;
+
+namespace {
+
+// The first visible top-level window of the type, once the command has shown it.
+template <class W>
+void WhenShown(std::function<void(W&)> action) {
+    QTimer::singleShot(0, [action] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* found = qobject_cast<W*>(w); found && found->isVisible()) return action(*found);
+        ADD_FAILURE() << "the window was not shown";
+    });
+}
+
+}  // namespace
+
+class MenuShellToolsTest : public MenuTest {};
+
+TEST_F(MenuShellToolsTest, DefineWavelengthsTellsTheViewsOnlyAfterOK) {
+    PortRecorder ports;
+    for (const char* plot : {"GraphNdVd", "GraphPCsVd", "GraphPdCVd", "GraphPFdVd", "GraphPgFVd", "GraphNdDensity",
+                             "GraphCustom", "GraphDoublet", "TableIndexDataSel"})
+        AttachSingleWindow(plot, ports.Port(plot));
+    for (int type : {1, 5, 6, 7}) FormsRegistry().AttachView(type, ports.Port("type" + std::to_string(type)));
+    ASSERT_TRUE(window->mnuWave->Enabled(0));
+    ASSERT_TRUE(window->comWavLen->isEnabled());
+
+    WhenShown<TableWavSelector>([](TableWavSelector& d) { d.comWaveCancel->click(); });
+    window->comWavLen->click();
+    EXPECT_TRUE(ports.Messages().empty());
+
+    WhenShown<TableWavSelector>([](TableWavSelector& d) { d.comWaveOK->click(); });
+    window->mnuWave->Trigger(0);
+    EXPECT_EQ(ports.Messages(),
+              (std::vector<std::string>{"GraphNdVd:ReScaleNdVdPlot", "GraphCustom:ReScaleCustomPlot",
+                                        "GraphPgFVd:ReScalePgFVdPlot", "GraphPdCVd:ReScalePdCVdPlot",
+                                        "GraphPFdVd:ReScalePFdVdPlot", "GraphPCsVd:ReScalePCsVdPlot",
+                                        "GraphNdDensity:ReScaleNdDensityPlot", "GraphDoublet:ReScaleDoubletPlot",
+                                        "type1:1", "type5:1", "type7:1", "TableIndexDataSel:UpdateIndexDataTable"}));
+    EXPECT_TRUE(boxes->Shown().empty());
+}
+
+TEST_F(MenuShellToolsTest, ARightPressOnTheWavelengthDialogShowsTheGraphPopup) {
+    ASSERT_TRUE(WavelengthDialogs().popup);
+    TestView dialog("Analysis Wavelengths [nm]");
+    QTimer::singleShot(0, [this] { window->mnu(16)->close(); });
+    WavelengthDialogs().popup(&dialog);
+    EXPECT_EQ(PopupTargetForm(), &dialog);
+    EXPECT_TRUE(window->mnuXtra->Visible(0));
+    EXPECT_FALSE(window->mnuXtra->Visible(6));
+}
+
+TEST_F(MenuShellToolsTest, HelpItemsOpenTheHelpWhileThePagesAreThere) {
+    // No help in a fresh folder: the help items cannot do anything and are disabled.
+    EXPECT_FALSE(window->mnuHelp->Enabled(2));
+    EXPECT_FALSE(window->mnuHelp->Enabled(6));
+    EXPECT_TRUE(window->mnuHelp->Enabled(16));
+
+    SeedAppPath(home.string() + "/", ORVANE_BINARY_DIR "/data", "");
+    ASSERT_TRUE(Restart());
+    ASSERT_FALSE(HelpPath().empty());
+    EXPECT_TRUE(window->mnuHelp->Enabled(2));
+    EXPECT_TRUE(window->mnuHelp->Enabled(6));
+    shelltest::BrowserStandIn browser;
+    window->mnuHelp->Trigger(2);
+    window->mnuHelp->Trigger(6);
+    HelpMenuCommand(0);  // the hidden item has no command
+    // F1, anywhere in the program.
+    QShortcut* f1 = nullptr;
+    for (QShortcut* s : window->findChildren<QShortcut*>())
+        if (s->key() == QKeySequence(Qt::Key_F1)) f1 = s;
+    ASSERT_NE(f1, nullptr);
+    EXPECT_EQ(f1->context(), Qt::ApplicationShortcut);
+    emit f1->activated();
+    const QUrl start = QUrl::fromLocalFile(QString::fromStdString(HelpPath()));
+    EXPECT_EQ(browser.opened, (std::vector<QUrl>{start, start, start}));
+    EXPECT_EQ(MousePointer(), pointer::Default);
+}
+
+TEST_F(MenuShellToolsTest, AboutItemShowsTheAboutBox) {
+    QString caption;
+    WhenShown<About>([&caption](About& box) {
+        caption = box.windowTitle();
+        box.cmdOK->click();
+    });
+    window->mnuHelp->Trigger(16);
+    EXPECT_EQ(caption, "About OrvaneTD");
+    EXPECT_TRUE(boxes->Shown().empty());
+}
