@@ -203,7 +203,9 @@ void BuildMainMenus(Orvane& w) {
     };
     for (const MenuItemSpec& spec : items) {
         MenuArray* array = w.*(spec.array);
-        array->Add(spec.index, QString::fromUtf8(spec.caption), spec.shortcut);
+        QAction* item = array->Add(spec.index, QString::fromUtf8(spec.caption), spec.shortcut);
+        // A separator is drawn as a line alone (a style would show its text beside the line).
+        if (item->isSeparator()) item->setText(QString());
         switch (spec.state) {
             case S::Hidden: array->SetVisible(spec.index, false); break;
             case S::Disabled: array->SetEnabled(spec.index, false); break;
@@ -309,9 +311,11 @@ void ConnectMenuCommands(Orvane& w) {
     // A click on a menu's title.
     for (const auto& [index, menu] : w.mnu.Items())
         if (index < 16) QObject::connect(menu, &QMenu::aboutToShow, &w, [index = index] { TopMenuClick(index); });
-    // The list of windows is offered while there is a child window to list.
-    QObject::connect(w.mnu(12), &QMenu::aboutToShow, &w,
-                     [&w] { w.mnuWnd->SetEnabled(8, !w.Children().isEmpty()); });
+    // The arrangements and the list of windows are offered while there is a child window.
+    QObject::connect(w.mnu(12), &QMenu::aboutToShow, &w, [&w] {
+        const bool any = !w.Children().isEmpty();
+        for (int index : {0, 2, 4, 8}) w.mnuWnd->SetEnabled(index, any);
+    });
 
     // Ribbon buttons pass their index alone (the pressed state they also carry is not used).
     auto connectRibbons = [&w](ControlArray<RibbonButton>& ribbons, auto command) {

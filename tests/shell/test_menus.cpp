@@ -30,7 +30,7 @@ namespace {
 QString Shown(const QMenu* menu) {
     QStringList captions;
     for (const QAction* a : menu->actions())
-        if (a->isVisible()) captions << a->text();
+        if (a->isVisible()) captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
     return captions.join(QLatin1Char('|'));
 }
 
@@ -150,7 +150,7 @@ TEST_F(MenuTest, CommandsOfLaterSubsystemsAreDisabledUntilTheirWindowsExist) {
         {w.mnuFile, 0},  {w.mnuExport, 0}, {w.mnuExport, 1},  {w.mnuFile, 2},       {w.mnuFile, 4},
         {w.mnuFile, 10}, {w.mnuFile, 11},  {w.mnuFile, 13},   {w.mnuView, 0},       {w.mnuView, 1},
         {w.mnuView, 6},  {w.mnuSpots, 1},  {w.mnuSpots, 2},   {w.mnuGlassNames, 1}, {w.mnuGlassNames, 2},
-        {w.mnuAchromat, 0}, {w.mnuWnd, 0}, {w.mnuWnd, 4},
+        {w.mnuAchromat, 0},
     };
     for (auto [array, index] : now) EXPECT_TRUE(array->Enabled(index)) << array->Caption(index).toStdString();
     for (QToolButton* b : {w.comDoublet, w.comPrint, w.comToggle(0), w.comToggle(1), w.comToggle(2), w.comSideBarHide})
@@ -296,11 +296,14 @@ TEST_F(MenuTest, CommandsIgnoreClicksWhileAnErrorIsPending) {
 TEST_F(MenuTest, WindowMenuArrangesAndListsTheChildWindows) {
     RegisterTestView("GraphNdVd");
     RegisterTestView("TableAllData");
-    window->mnu(12)->aboutToShow();
-    EXPECT_FALSE(window->mnuWnd->Enabled(8));  // nothing to list
+    // Nothing to arrange or list: the items are offered once there is a child window.
+    emit window->mnu(12)->aboutToShow();
+    for (int index : {0, 4, 8}) EXPECT_FALSE(window->mnuWnd->Enabled(index));
     window->mnuGraph->Trigger(12);
     window->mnuTable->Trigger(14);
     Settle();
+    emit window->mnu(12)->aboutToShow();
+    for (int index : {0, 4, 8}) EXPECT_TRUE(window->mnuWnd->Enabled(index));
     const QList<QMdiSubWindow*> subs = window->Area()->subWindowList();
     ASSERT_EQ(subs.size(), 2);
     const QRect area = window->Area()->viewport()->rect();
@@ -318,10 +321,8 @@ TEST_F(MenuTest, WindowMenuArrangesAndListsTheChildWindows) {
     EXPECT_EQ(subs[0]->width(), area.width());
     EXPECT_NE(subs[0]->geometry().top(), subs[1]->geometry().top());
 
-    window->mnu(12)->aboutToShow();
-    ASSERT_TRUE(window->mnuWnd->Enabled(8));
     QMenu* list = window->mnuWnd->Item(8)->menu();
-    list->aboutToShow();
+    emit list->aboutToShow();
     QStringList listed;
     for (const QAction* a : list->actions())
         if (!a->isSeparator()) listed << a->text();
