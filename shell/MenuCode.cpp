@@ -1,6 +1,7 @@
 #include "shell/MenuCode.h"
 
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTimer>
 #include <QPointer>
 #include <exception>
@@ -170,7 +171,7 @@ void SetViewItemOpen(ViewMenu menu, int index, bool open) {
 Form* OpenSingleWindow(const std::string& formName) {
     auto& open = MenuCodeGlobals().singleWindows;
     auto it = open.find(formName);
-    return it == open.end() ? nullptr : it->second.data();
+    return it == open.end() ? nullptr : qobject_cast<Form*>(it->second.data());
 }
 
 void ToggleSingleWindow(const std::string& formName, MenuArray& mnuItem, int index) {
@@ -203,10 +204,22 @@ void ToggleSingleWindow(const std::string& formName, MenuArray& mnuItem, int ind
     };
     QObject::connect(frm, &Form::Unloaded, frm, closed);
     // A window destroyed without its unload (a failed load) leaves nothing ticked either.
-    QObject::connect(frm, &QObject::destroyed, [formName, closed] {
-        if (OpenSingleWindow(formName) == nullptr && MenuCodeGlobals().singleWindows.count(formName)) closed();
+    QObject::connect(frm, &QObject::destroyed, [formName, closed](QObject* gone) {
+        auto& open = MenuCodeGlobals().singleWindows;
+        auto it = open.find(formName);
+        if (it != open.end() && it->second.data() == gone) closed();
     });
-    frm->ShowModeless();
+    try {
+        frm->ShowModeless();
+    } catch (...) {
+        // A window whose load failed is dropped; nothing stays ticked or pressed.
+        if (OpenSingleWindow(formName) == frm) closed();
+        if (QWidget* outer = frm->SubWindow())
+            outer->deleteLater();  // with the window inside it
+        else
+            frm->deleteLater();
+        throw;
+    }
 }
 
 void GraphMenuCommand(int Index) {
@@ -269,7 +282,8 @@ void TableMenuCommand(int Index) {
 
 void ViewMenuCommand(int Index) {
     short& busy = MenuCodeGlobals().ViewMenuBusy;
-    if (++busy < 2) {
+    const bool outermost = ++busy < 2;
+    if (outermost) {
         RunReported("mnuView", [Index] {
             Orvane* w = MainWindow();
             if (!w) return;
@@ -304,7 +318,6 @@ void ViewMenuCommand(int Index) {
                 case 10:
                     SetMousePointer(pointer::Hourglass);
                     ToggleSingleWindow("frmHistoryLog", *w->mnuView, 10);
-                    SyncButtonWithTick(ViewMenu::View, 10);
                     break;
                 default: return;
             }
@@ -312,6 +325,7 @@ void ViewMenuCommand(int Index) {
         });
     }
     busy = 0;
+    if (outermost && Index == 10) SyncButtonWithTick(ViewMenu::View, 10);
 }
 
 void SearchMenuCommand(int Index) {

@@ -15,6 +15,7 @@
 #include <map>
 #include <string>
 
+class QObject;
 class QWidget;
 
 namespace orv {
@@ -38,8 +39,9 @@ struct MenuCodeState {
     // The window (and, for tables, the grid) that last opened a graph or table popup.
     QPointer<QWidget> PopupTargetForm;
     QPointer<SpreadGrid> PopupGrid;
-    // The open single-instance view windows by form name.
-    std::map<std::string, QPointer<Form>> singleWindows;
+    // The open single-instance view windows by form name (held as objects, so that a window on
+    // its way out is never taken for a whole one).
+    std::map<std::string, QPointer<QObject>> singleWindows;
 };
 
 MenuCodeState& MenuCodeGlobals();

@@ -129,12 +129,14 @@ void HistoryPopupCommand(int Index) {
 }
 
 void ShowGraphPopup(QWidget* frm) {
+    if (!MainWindow()) return;
     PrepareGraphPopup(frm);
     MenuCodeGlobals().PopupTargetForm = frm;
     PopUp(16);
 }
 
 void ShowTablePopup(QWidget* frm, SpreadGrid* grid) {
+    if (!MainWindow()) return;
     PrepareTablePopup(frm);
     MenuCodeGlobals().PopupTargetForm = frm;
     MenuCodeGlobals().PopupGrid = grid;

@@ -275,12 +275,31 @@ TEST_F(MenuTest, AFailingCommandIsShownOnceAndTheNextClickRuns) {
     EXPECT_FALSE(window->mnuGraph->Checked(14));
     EXPECT_EQ(MenuCodeGlobals().GraphMenuBusy, 0);
 
+    // A window whose own load fails is dropped: nothing stays open, ticked or pressed.
+    struct FailingView : TestView {
+        FailingView() : TestView("PCs") {}
+        void OnLoad() override { throw RuntimeError(75, "Path/File access error"); }
+    };
+    RegisterSingleWindow("GraphPCsVd", []() -> Form* { return new FailingView; });
+    window->mnuGraph->Trigger(14);
+    Settle();
+    ASSERT_EQ(boxes->Shown().size(), 2u);
+    EXPECT_TRUE(boxes->Shown()[1].text.startsWith("Error:  75 "));
+    EXPECT_TRUE(window->Area()->subWindowList().isEmpty());
+    EXPECT_EQ(OpenSingleWindow("GraphPCsVd"), nullptr);
+    EXPECT_FALSE(window->mnuGraph->Checked(14));
+    EXPECT_FALSE(window->grpGraph(14)->Value());
+
     fail = false;
+    RegisterSingleWindow("GraphPCsVd", [&]() -> Form* {
+        if (fail) throw RuntimeError(5, "Invalid procedure call");
+        return new TestView("PCs");
+    });
     window->grpGraph(14)->click();
     Settle();
     EXPECT_EQ(OpenChildren(), 1);
     EXPECT_TRUE(window->grpGraph(14)->Value());
-    EXPECT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown().size(), 2u);
 }
 
 TEST_F(MenuTest, CommandsIgnoreClicksWhileAnErrorIsPending) {
