@@ -175,11 +175,14 @@ Form* OpenSingleWindow(const std::string& formName) {
 }
 
 void ToggleSingleWindow(const std::string& formName, MenuArray& mnuItem, int index) {
+    const SingleWindowItem* item = FindSingleWindowItem(formName);
     if (mnuItem.Checked(index)) {
-        if (Form* open = OpenSingleWindow(formName)) open->Unload();
+        if (Form* open = OpenSingleWindow(formName))
+            open->Unload();
+        else if (item)
+            SetViewItemOpen(item->menu, item->index, false);  // a tick without its window
         return;
     }
-    const SingleWindowItem* item = FindSingleWindowItem(formName);
     auto factory = Services().singleWindows.find(formName);
     if (!item || factory == Services().singleWindows.end() || !factory->second) return;
     Orvane& w = RequireMainWindow();
@@ -203,7 +206,7 @@ void ToggleSingleWindow(const std::string& formName, MenuArray& mnuItem, int ind
         SetViewItemOpen(menu, itemIndex, false);
     };
     QObject::connect(frm, &Form::Unloaded, frm, closed);
-    // A window destroyed without its unload (a failed load) leaves nothing ticked either.
+    // A window destroyed without its unload leaves nothing ticked either.
     QObject::connect(frm, &QObject::destroyed, [formName, closed](QObject* gone) {
         auto& open = MenuCodeGlobals().singleWindows;
         auto it = open.find(formName);
