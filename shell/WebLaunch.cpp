@@ -1,8 +1,27 @@
 #include "shell/WebLaunch.h"
 
 #include <QDesktopServices>
+#include <QProcess>
 
 namespace orv {
+
+namespace {
+
+// Whether the desktop names a program for web pages. Without one, the desktop's opener reports
+// success while nothing opens, so the caller must be told the launch failed. Asked once per run.
+bool DesktopHasBrowser() {
+    static const bool has = [] {
+        QProcess query;
+        query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
+                                                 QStringLiteral("text/html")});
+        if (!query.waitForFinished(3000) || query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
+            return false;
+        return !query.readAllStandardOutput().trimmed().isEmpty();
+    }();
+    return has;
+}
+
+}  // namespace
 
 UrlLauncher SetUrlLauncher(UrlLauncher launcher) {
     UrlLauncher previous = std::move(HelpGlobals().launcher);
@@ -12,7 +31,7 @@ UrlLauncher SetUrlLauncher(UrlLauncher launcher) {
 
 bool LaunchUrl(const QUrl& url) {
     if (const UrlLauncher& launcher = HelpGlobals().launcher) return launcher(url);
-    return QDesktopServices::openUrl(url);
+    return DesktopHasBrowser() && QDesktopServices::openUrl(url);
 }
 
 QUrl WebAddressUrl(const QString& address) {
