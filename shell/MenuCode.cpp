@@ -372,13 +372,7 @@ void SearchMenuCommand(int Index) {
         UpdateOtherGlassUvLimit();
         LogOtherGlass();
         SendUpdateDoubletPlot();
-        SendUpdateNdVdPointer();
-        SendUpdatePCsVdPointer();
-        SendUpdatePdCVdPointer();
-        SendUpdatePFdVdPointer();
-        SendUpdatePgFVdPointer();
-        SendUpdateNdDensityPointer();
-        SendUpdateCustomPointer();
+        SendUpdateSecondGlassPointers();
         w.UpdateDoubletPanel();
         w.SelectOtherGlassInCombo();
     });

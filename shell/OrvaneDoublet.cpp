@@ -70,13 +70,7 @@ void Orvane::cmbOtherGlass_Click() {
         UpdateOtherGlassUvLimit();
         LogOtherGlass();
         SendUpdateDoubletPlot();
-        SendUpdateNdVdPointer();
-        SendUpdatePCsVdPointer();
-        SendUpdatePdCVdPointer();
-        SendUpdatePFdVdPointer();
-        SendUpdatePgFVdPointer();
-        SendUpdateNdDensityPointer();
-        SendUpdateCustomPointer();
+        SendUpdateSecondGlassPointers();
         UpdateDoubletPanel();
     });
 }
@@ -121,13 +115,7 @@ void Orvane::txtDubGlassA_KeyDown(int KeyCode, int) {
         if (mnuGraph->Checked(22)) UnloadDoubletGraph();
         c.doubletV = 0.0f;
         ClearGlassRecord(c.otherGlass);
-        SendUpdateNdVdPointer();
-        SendUpdatePCsVdPointer();
-        SendUpdatePdCVdPointer();
-        SendUpdatePFdVdPointer();
-        SendUpdatePgFVdPointer();
-        SendUpdateNdDensityPointer();
-        SendUpdateCustomPointer();
+        SendUpdateSecondGlassPointers();
         mnuGraph->SetEnabled(22, false);
         grpGraph(22)->hide();
         UpdateDoubletPanel();

@@ -306,9 +306,12 @@ Recordset Recordset::Clone() const {
     return Recordset(m_store, m_type, m_source);
 }
 
-bool Recordset::FindFirst(const RowPredicate& match) {
+// Searches rows [from, to) upwards, or downwards from to - 1 when backwards; lands on the first
+// live match.
+bool Recordset::FindIn(std::size_t from, std::size_t to, bool backwards, const RowPredicate& match) {
     const RowStore& store = Store();
-    for (std::size_t r = 0; r < store.rowCount; ++r) {
+    for (std::size_t i = from; i < to; ++i) {
+        const std::size_t r = backwards ? to - 1 - (i - from) : i;
         if (store.IsDeleted(r)) continue;
         if (match(RowView(store.fields.get(), store.Row(r)))) {
             m_noMatch = false;
@@ -320,52 +323,20 @@ bool Recordset::FindFirst(const RowPredicate& match) {
     return false;
 }
 
-bool Recordset::FindLast(const RowPredicate& match) {
-    const RowStore& store = Store();
-    for (std::size_t r = store.rowCount; r-- > 0;) {
-        if (store.IsDeleted(r)) continue;
-        if (match(RowView(store.fields.get(), store.Row(r)))) {
-            m_noMatch = false;
-            Land(r);
-            return true;
-        }
-    }
-    m_noMatch = true;
-    return false;
-}
+bool Recordset::FindFirst(const RowPredicate& match) { return FindIn(0, Store().rowCount, false, match); }
+
+bool Recordset::FindLast(const RowPredicate& match) { return FindIn(0, Store().rowCount, true, match); }
 
 bool Recordset::FindNext(const RowPredicate& match) {
-    const RowStore& store = Store();
-    if (m_place != Place::AfterLast) {
-        std::size_t start = m_place == Place::BeforeFirst ? 0 : m_row + 1;
-        for (std::size_t r = start; r < store.rowCount; ++r) {
-            if (store.IsDeleted(r)) continue;
-            if (match(RowView(store.fields.get(), store.Row(r)))) {
-                m_noMatch = false;
-                Land(r);
-                return true;
-            }
-        }
-    }
-    m_noMatch = true;
-    return false;
+    const std::size_t rows = Store().rowCount;
+    if (m_place == Place::AfterLast) return FindIn(rows, rows, false, match);
+    return FindIn(m_place == Place::BeforeFirst ? 0 : m_row + 1, rows, false, match);
 }
 
 bool Recordset::FindPrevious(const RowPredicate& match) {
-    const RowStore& store = Store();
-    if (m_place != Place::BeforeFirst) {
-        std::size_t end = m_place == Place::AfterLast ? store.rowCount : m_row;
-        for (std::size_t r = end; r-- > 0;) {
-            if (store.IsDeleted(r)) continue;
-            if (match(RowView(store.fields.get(), store.Row(r)))) {
-                m_noMatch = false;
-                Land(r);
-                return true;
-            }
-        }
-    }
-    m_noMatch = true;
-    return false;
+    const std::size_t rows = Store().rowCount;
+    if (m_place == Place::BeforeFirst) return FindIn(0, 0, true, match);
+    return FindIn(0, m_place == Place::AfterLast ? rows : m_row, true, match);
 }
 
 void Recordset::SetIndex(const std::string& indexName) {

@@ -179,6 +179,7 @@ private:
     int ResolveOrdinal(std::string_view name) const;
     void SetFieldAt(int ordinal, FieldValue value);
     void Land(std::size_t row);  // stands on a row and tells the observer
+    bool FindIn(std::size_t from, std::size_t to, bool backwards, const RowPredicate& match);
     void DropEdit();
     std::size_t PositionToRow(long position) const;
     long NextLive(long from, int step) const;  // next live row index from `from` going by step, or -1

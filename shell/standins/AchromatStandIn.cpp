@@ -90,13 +90,7 @@ void AchromatStandIn::cmdOK_Click() {
         FillOtherGlassCombo(&SelectionControl().GetRecordset());
         RequireMainWindow().SelectOtherGlassInCombo();
         LogOtherGlass();
-        SendUpdateNdVdPointer();
-        SendUpdatePCsVdPointer();
-        SendUpdatePdCVdPointer();
-        SendUpdatePFdVdPointer();
-        SendUpdatePgFVdPointer();
-        SendUpdateNdDensityPointer();
-        SendUpdateCustomPointer();
+        SendUpdateSecondGlassPointers();
         SetDialogResult(1);
         Unload();
     });

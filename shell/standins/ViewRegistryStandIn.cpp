@@ -99,6 +99,15 @@ void SendUpdateNdDensityPointer() {
     DeliverNamed("SendUpdateNdDensityPointer", "GraphNdDensity", "UpdateNdDensityPointer", true);
 }
 void SendUpdateCustomPointer() { DeliverNamed("SendUpdateCustomPointer", "GraphCustom", "UpdateCustomPointer", true); }
+void SendUpdateSecondGlassPointers() {
+    SendUpdateNdVdPointer();
+    SendUpdatePCsVdPointer();
+    SendUpdatePdCVdPointer();
+    SendUpdatePFdVdPointer();
+    SendUpdatePgFVdPointer();
+    SendUpdateNdDensityPointer();
+    SendUpdateCustomPointer();
+}
 void SendShowCurrentGlass() { DeliverNamed("SendShowCurrentGlass", "TableAllData", "ShowCurrentGlass", true); }
 void SendUpdateCalculator() { DeliverNamed("SendUpdateCalculator", "TableCalculator", "UpdateCalculator", true); }
 void SendUpdateMeltTable() { DeliverNamed("SendUpdateMeltTable", "TableMelt", "UpdateMeltTable", true); }

@@ -60,6 +60,9 @@ void SendUpdatePFdVdPointer();
 void SendUpdatePgFVdPointer();
 void SendUpdateNdDensityPointer();
 void SendUpdateCustomPointer();
+// The seven marker notices above in the order a second-glass change sends them: the five
+// Abbe-diagram maps, the density map, then the custom plot.
+void SendUpdateSecondGlassPointers();
 // Single-window notices.
 void SendShowCurrentGlass();
 void SendUpdateCalculator();

@@ -5,11 +5,24 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/db/Database.h"
+#include "platform/runtime/RuntimeError.h"
 
 namespace orv::test {
+
+// The number of the run-time error that f raises (its text into *message), 0 when it raises none.
+inline int ErrorOf(const std::function<void()>& f, std::string* message = nullptr) {
+    try {
+        f();
+    } catch (const RuntimeError& e) {
+        if (message) *message = e.Description();
+        return e.Number();
+    }
+    return 0;
+}
 
 // A password for the test files only (the shipped catalogue's password is never used here).
 inline const std::string kPassword = "fixture-pass-Zq81";

@@ -10,14 +10,7 @@
 namespace orv {
 namespace {
 
-int ErrorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e.Number();
-    }
-    return 0;
-}
+using test::ErrorOf;
 
 // A data control on the test catalogue that logs what it delivers: "id:<GlassID>" for the bound
 // GlassID label's change, "src:<Source>" for the bound Source label's, "repos:<GlassID>" for

@@ -13,15 +13,7 @@
 namespace orv {
 namespace {
 
-int ErrorOf(const std::function<void()>& f, std::string* message = nullptr) {
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        if (message) *message = e.Description();
-        return e.Number();
-    }
-    return 0;
-}
+using test::ErrorOf;
 
 TEST(LikeMatch, JetPatterns) {
     struct Case {

@@ -9,16 +9,9 @@
 namespace orv {
 namespace {
 
-using test::kPassword;
+using test::ErrorOf;
 
-int ErrorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e.Number();
-    }
-    return 0;
-}
+using test::kPassword;
 
 std::vector<long long> Ids(Recordset& rs) {
     std::vector<long long> ids;
