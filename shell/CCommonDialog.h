@@ -27,7 +27,7 @@ public:
     // The open dialog, in the same way; every failure returns false without a message.
     bool FileRead(const QString& szFilter, short& nFilterIndex, const QString& szDefaultExt,
                   const QString& szDialogTitle, QString& szFilePath, QString& szFileTitle);
-    // The font dialog preset with the spec's name and size; on OK the spec gets the choice with
+    // The font dialog preset with the font's name and size; on OK the font gets the choice with
     // its size rounded half to even, and is transparent.
     bool GetFont(FontSpec& spec);
     // The colour dialog opened on lColour; true with the choice.

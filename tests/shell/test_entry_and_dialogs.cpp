@@ -155,7 +155,7 @@ TEST_F(CommonDialogWrapper, FontSizeRoundsHalfToEvenAndEffectsPersist) {
         return true;
     };
     ASSERT_TRUE(wrapper.GetFont(spec));
-    EXPECT_TRUE(seen[1].fontBold) << "bold chosen before is ticked again, whatever the spec says";
+    EXPECT_TRUE(seen[1].fontBold) << "bold chosen before is ticked again, whatever the font passed in says";
     EXPECT_EQ(spec.Size, 10);
 
     const FontSpec kept = spec;
