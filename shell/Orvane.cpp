@@ -116,7 +116,7 @@ Orvane::Orvane() {
     AlignPanel(pnlStatus, Align::Bottom);
     AlignPanel(pnlSideBar, Align::Left);
 
-    CMDialog = new CommonDialog(this);
+    CMDialog = std::make_unique<CommonDialog>(this);
     tmrNewMsg = new QTimer(this);
     tmrNewMsg->setObjectName(QStringLiteral("tmrNewMsg"));
     tmrNewMsg->setInterval(1000);
@@ -355,7 +355,7 @@ void Orvane::SetBackColor(ColourValue bgr) { Area()->setBackground(QBrush(ToQCol
 CCommonDialog& Orvane::CommonDialogWrapper() {
     if (!m_commonDialog) {
         m_commonDialog = std::make_unique<CCommonDialog>();
-        m_commonDialog->SetDialog(CMDialog);
+        m_commonDialog->SetDialog(CMDialog.get());
     }
     return *m_commonDialog;
 }

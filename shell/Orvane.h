@@ -118,7 +118,7 @@ public:
     Label* lblID;  // hidden, bound to GlassID
 
     // ---- Other parts of the window
-    CommonDialog* CMDialog;
+    std::unique_ptr<CommonDialog> CMDialog;
     QTimer* tmrNewMsg;     // lent to the what's-new notes
     QTimer* GlassTipTime;  // only ever switched off
     Form* GlassTip;        // never shown

@@ -53,7 +53,8 @@ GridPrintCancelCheck& PrintCancelHook() {
 
 // --- Model -------------------------------------------------------------------------------------
 
-SpreadModel::SpreadModel(GridStore& store, SpreadGrid& grid) : m_store(store), m_grid(grid) {}
+// Owned by the grid, so that it goes with it.
+SpreadModel::SpreadModel(GridStore& store, SpreadGrid& grid) : QAbstractTableModel(&grid), m_store(store), m_grid(grid) {}
 
 int SpreadModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : m_store.MaxRows();
