@@ -8,7 +8,7 @@ extra=()
 if [ "${1:-}" = "--sanitize" ]; then
   dir="$root/build/sanitize"
   extra=(-DORVANE_SANITIZE=ON)
-  export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 fi
 "$root/scripts/install-deps.sh"
@@ -16,4 +16,12 @@ cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${extra[@
 cmake --build "$dir"
 export QT_QPA_PLATFORM=offscreen
 cd "$dir"
+if [ "${1:-}" = "--sanitize" ]; then
+  # The leak checker stops every thread through ptrace; where the machine forbids that it cannot
+  # run at all, and the address and behaviour checks go on without it.
+  if ! ASAN_OPTIONS="detect_leaks=1" ./tests/catalogue/test_catalogue_core --gtest_filter=-* >/dev/null 2>&1; then
+    echo "Leak checking is not possible on this machine; running without it."
+    export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
+  fi
+fi
 ctest --output-on-failure --timeout 600 -j "$(nproc)"
