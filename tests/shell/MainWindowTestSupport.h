@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWidget>
 #include <cstdlib>
 #include <filesystem>
@@ -148,6 +149,9 @@ protected:
     bool Start() {
         const bool ok = Main();
         window = MainWindow();
+        // The start-up what's-new note waits on a timer; on a loaded machine it could land in the
+        // middle of any test that waits on a dialog. Only the tests of that note let it come.
+        if (window && !startUpNoteComes) window->tmrNewMsg->stop();
         return ok;
     }
 
@@ -177,6 +181,7 @@ protected:
     Orvane* window = nullptr;
     std::unique_ptr<ScriptedBoxes> boxes;
     int programEnds = 0;
+    bool startUpNoteComes = false;
     std::optional<std::string> savedHome;
     std::optional<std::string> savedPassword;
 };

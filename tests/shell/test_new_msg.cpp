@@ -120,7 +120,10 @@ TEST_F(NewMsgTest, DelayIsRoundedToWholeMillisecondsAndZeroKeepsTheInterval) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-class NewMsgStartTest : public MainWindowTest {};
+class NewMsgStartTest : public MainWindowTest {
+protected:
+    NewMsgStartTest() { startUpNoteComes = true; }
+};
 
 TEST_F(NewMsgStartTest, NoteSilencedByNoStaysSilentAfterRestart) {
     InstallCatalogue(SmallCatalogue());
