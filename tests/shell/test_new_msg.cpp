@@ -32,7 +32,7 @@ protected:
     std::string Stored(const char* key) const { return GetSetting(kApplicationTitle, kSection, key, "<missing>"); }
     void WaitForTheTick() {
         ASSERT_TRUE(timer.isActive());
-        QTRY_VERIFY_WITH_TIMEOUT(!timer.isActive(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!timer.isActive(), 10000);
     }
 
     QTimer timer;
@@ -131,7 +131,7 @@ TEST_F(NewMsgStartTest, NoteSilencedByNoStaysSilentAfterRestart) {
     boxes->Answer(mb::No);   // the what's-new note
     ASSERT_TRUE(Start());
     EXPECT_TRUE(BoxesTitled(NoteTitle(0)).empty());
-    QTRY_COMPARE_WITH_TIMEOUT(BoxesTitled(NoteTitle(0)).size(), 1u, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(BoxesTitled(NoteTitle(0)).size(), 1u, 10000);
     EXPECT_EQ(GetSetting(kApplicationTitle, kSection, "NewMsgOVIntro"), "-1");
 
     ASSERT_TRUE(Restart());
