@@ -14,15 +14,14 @@
 #include "shell/mainwindow/Orvane.h"
 #include "shell/services/ShellState.h"
 #include "shell/info/Splash.h"
-#include "shell/standins/NeighbourStandIns.h"
-#include "shell/standins/PlotFrameworkStandIn.h"
+#include "views/HouseStyle.h"
+#include "views/PlotServices.h"
 
 namespace orv {
 
 namespace {
 
 constexpr const char* kCatalogueFile = "CalyxExA.mdb";
-constexpr int kInternalError = 51;
 
 bool StartupFailed(Orvane* window, int number, const std::string& description) {
     frmSplash::ForceUnload();
@@ -58,7 +57,7 @@ bool Main() {
     } catch (const RuntimeError& e) {
         return StartupFailed(window, e.Number(), e.Description());
     } catch (const std::exception& e) {
-        return StartupFailed(window, kInternalError, e.what());
+        return StartupFailed(window, err::InternalError, e.what());
     }
     window->show();
     // Shown, the window has its frame: the saved outer placement is applied again, so that the

@@ -28,7 +28,7 @@
 #include "shell/mainwindow/MainWindowRules.h"
 #include "shell/services/ShellState.h"
 #include "shell/common/WindowIcons.h"
-#include "shell/standins/PlotFrameworkStandIn.h"
+#include "views/HouseStyle.h"
 
 namespace orv {
 
@@ -95,7 +95,7 @@ Orvane* MainWindow() { return Shell().mainWindow; }
 
 Orvane& RequireMainWindow() {
     Orvane* w = MainWindow();
-    if (!w) throw DbError(dberr::ObjectNotSet, "Object variable or With block variable not set");
+    if (!w) throw DbError(dberr::ObjectNotSet, RuntimeError::StandardDescription(err::ObjectNotSet));
     return *w;
 }
 

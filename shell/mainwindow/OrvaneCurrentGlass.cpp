@@ -7,6 +7,8 @@
 #include "catalogue/SelectionCache.h"
 #include "catalogue/Transmission.h"
 #include "platform/db/DataControl.h"
+#include "platform/runtime/NumberParse.h"
+#include "platform/runtime/Format.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
@@ -16,8 +18,9 @@
 #include "shell/mainwindow/MainWindowRules.h"
 #include "shell/mainwindow/Orvane.h"
 #include "shell/services/ShellState.h"
-#include "shell/standins/HistoryLogsStandIn.h"
+#include "history/HistoryLogs.h"
 #include "shell/standins/ViewRegistryStandIn.h"
+#include "views/GlassStatus.h"
 
 namespace orv {
 
@@ -115,6 +118,18 @@ void Orvane::Data1_Reposition() {
         }
     });
     SetMousePointer(pointer::Default);
+}
+
+void ShowCurrentGlassStatus() {
+    Orvane& w = RequireMainWindow();
+    CatalogueState& state = Catalogue();
+    const std::int32_t id = CLng(w.lblID->Caption().toStdString());
+    const std::int32_t p = GlassIdIndex(id);
+    w.Data1->SetCaption(QString::fromStdString(Format(p, "#")));
+    w.lblStatus->SetCaption(QString::fromStdString(GlassStatusLine(state.glassCache[p])));
+    state.comboRefilling = true;
+    w.cmbCurrGlass->SetListIndex(p - 1);
+    state.comboRefilling = false;
 }
 
 }  // namespace orv

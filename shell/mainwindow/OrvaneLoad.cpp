@@ -30,9 +30,12 @@
 #include "shell/mainwindow/TagPanel.h"
 #include "shell/services/UserOptions.h"
 #include "shell/common/WindowIcons.h"
-#include "shell/standins/HistoryLogsStandIn.h"
-#include "shell/standins/NeighbourStandIns.h"
-#include "shell/standins/PlotFrameworkStandIn.h"
+#include "history/HistoryLogs.h"
+#include "equivalents/ComparisonLists.h"
+#include "printing/Printing.h"
+#include "selection/FinderFilters.h"
+#include "views/HouseStyle.h"
+#include "views/PlotServices.h"
 #include "shell/standins/ViewRegistryStandIn.h"
 
 namespace orv {
@@ -126,7 +129,7 @@ void Orvane::OnLoad() {
         shell.thickLinesOption = ReadThickLinesOption();
         mnuSpots->SetChecked(1, shell.largeSpotOption);
         mnuSpots->SetChecked(2, shell.thickLinesOption);
-        LoadGlassNameFont();
+        LoadGlassNameFont(GetUserSetting);
         shell.glassNamesOption = ReadGlassNamesOption();
         mnuGlassNames->SetChecked(1, shell.glassNamesOption);
     }

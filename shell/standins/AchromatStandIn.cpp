@@ -1,5 +1,7 @@
 #include "shell/standins/AchromatStandIn.h"
 
+#include <QPointer>
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -20,7 +22,8 @@
 #include "shell/mainwindow/MainWindowRules.h"
 #include "shell/mainwindow/Orvane.h"
 #include "shell/services/ShellState.h"
-#include "shell/standins/HistoryLogsStandIn.h"
+#include "doublet/Achromat.h"
+#include "history/HistoryLogs.h"
 #include "shell/standins/StandInState.h"
 #include "shell/standins/ViewRegistryStandIn.h"
 
@@ -99,6 +102,14 @@ void AchromatStandIn::cmdOK_Click() {
 void AchromatStandIn::cmdCancel_Click() {
     SetDialogResult(2);
     Unload();
+}
+
+void ShowDoubletDesigner(QWidget* owner) {
+    QPointer<AchromatStandIn> designer = new AchromatStandIn(owner);
+    int positionCode = 0;
+    int modal = 1;
+    ShowDialogAt(designer, owner, positionCode, modal);
+    if (designer) designer->deleteLater();
 }
 
 }  // namespace orv
