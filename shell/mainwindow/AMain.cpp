@@ -7,6 +7,7 @@
 #include "platform/settings/AppPath.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
+#include "platform/ui/Printer.h"
 #include "shell/services/CSApplication.h"
 #include "shell/services/ErrorCodes.h"
 #include "shell/services/IniFile.h"
@@ -45,6 +46,7 @@ bool Main() {
     if (folder.empty() || folder.back() != '/') folder += '/';
     Shell().programFolder = folder;
     SetApplicationTitle(QString::fromLatin1(kApplicationTitle));
+    ThePrinter().SetDocumentName(QString::fromLatin1(kApplicationTitle));
     // What the catalogue core has to say about a glass comes up in a message box.
     Catalogue().messageSink = [](const std::string& text) { MsgBox(QString::fromStdString(text)); };
 

@@ -30,6 +30,7 @@
 #include "shell/mainwindow/TagPanel.h"
 #include "shell/services/UserOptions.h"
 #include "shell/common/WindowIcons.h"
+#include "data/CatalogueSchema.h"
 #include "history/HistoryLogs.h"
 #include "equivalents/ComparisonLists.h"
 #include "printing/Printing.h"
@@ -39,13 +40,6 @@
 #include "shell/standins/ViewRegistryStandIn.h"
 
 namespace orv {
-
-namespace {
-
-constexpr const char* kGlassTable = "GlassData";
-constexpr const char* kWholeCatalogueSql = "SELECT ALL * From GlassData ";
-
-}  // namespace
 
 void Orvane::OpenCatalogue() {
     const std::string folder = Shell().programFolder;
@@ -77,9 +71,9 @@ void Orvane::OnLoad() {
     shell.selectionChanging = false;
     DataControl& data = Data1->Control();
     data.SetDatabase(&db);
-    data.SetRecordSource(kGlassTable);
+    data.SetRecordSource(schema::GlassData);
     data.SetRecordsetType(RecordsetType::Dynaset);
-    data.SetRecordset(db.OpenRecordset(kGlassTable, RecordsetType::Dynaset));
+    data.SetRecordset(db.OpenRecordset(schema::GlassData, RecordsetType::Dynaset));
     LocateHelpFile(shell.programFolder);
     BuildLineTables();
     InitPlotScales();
@@ -88,7 +82,7 @@ void Orvane::OnLoad() {
     ResetFinderMouldFilter();
     SetDoubletPairsValid(false);
     shell.lineBreak = "\t\r\n";
-    catalogue.selectionSql = kWholeCatalogueSql;
+    catalogue.selectionSql = std::string("SELECT ALL * From ") + schema::GlassData + " ";
     GlassFamilyLinePoints();
     SetMousePointer(pointer::Hourglass);
     shell.mainWindowLoading = false;

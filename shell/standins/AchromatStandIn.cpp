@@ -9,6 +9,7 @@
 #include "catalogue/GlassRowReader.h"
 #include "catalogue/SelectionCache.h"
 #include "catalogue/Transmission.h"
+#include "data/CatalogueSchema.h"
 #include "platform/db/DataControl.h"
 #include "platform/runtime/NumberLocale.h"
 #include "platform/runtime/NumberParse.h"
@@ -80,7 +81,7 @@ void AchromatStandIn::cmdOK_Click() {
         }
         Recordset copy = SelectionControl().GetRecordset().Clone();
         const std::int32_t id = cmbGlass->ItemData(cmbGlass->ListIndex());
-        if (!copy.FindFirst(find::FieldEquals("GlassID", FieldValue(static_cast<long long>(id))))) {
+        if (!copy.FindFirst(find::FieldEquals(col::GlassID, FieldValue(static_cast<long long>(id))))) {
             MsgBox(QStringLiteral("no match"));
             return;
         }
