@@ -111,7 +111,10 @@ void Form::SetIcon(const QIcon& icon) {
 }
 
 void Form::EnsureLoaded() {
-    if (m_loaded) return;
+    m_cycle.EnsureLoaded([this] { Load(); });
+}
+
+void Form::Load() {
     if (m_frame && !m_subWindow) {
         // The sub-window exists before Load runs, so that Load can place the window.
         const QSize client = size();
@@ -124,8 +127,6 @@ void Form::EnsureLoaded() {
                             client.height() + frame.top() + frame.bottom());
     }
     if (!m_subWindow) setAttribute(Qt::WA_DeleteOnClose, m_destroyOnUnload);
-    m_loaded = true;
-    m_unloading = false;
     OnLoad();
     emit Loaded();
 }
@@ -168,17 +169,10 @@ void Form::Unload() {
 }
 
 void Form::closeEvent(QCloseEvent* event) {
-    if (!m_unloading) {
-        if (!OnQueryUnload()) {
-            event->ignore();
-            return;
-        }
-        m_unloading = true;
+    m_cycle.Close(event, [this] { return OnQueryUnload(); }, [this] {
         OnUnload();
         emit Unloaded();
-    }
-    m_loaded = false;
-    event->accept();
+    });
 }
 
 void Form::resizeEvent(QResizeEvent* event) {

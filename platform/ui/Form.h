@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QWidget>
 
+#include "platform/ui/LoadCycle.h"
 #include "platform/ui/Screen.h"
 
 class QMdiSubWindow;
@@ -68,7 +69,7 @@ public:
     void SetCaption(const QString& caption);
     void SetIcon(const QIcon& icon);
 
-    bool IsLoaded() const { return m_loaded; }
+    bool IsLoaded() const { return m_cycle.IsLoaded(); }
     void EnsureLoaded();
     void ShowModeless();
     void ShowModal();  // returns when the form is hidden or closed
@@ -98,9 +99,10 @@ protected:
 private:
     MdiFrame* m_frame = nullptr;
     QMdiSubWindow* m_subWindow = nullptr;
-    bool m_loaded = false;
+    void Load();
+
+    LoadCycle m_cycle;
     bool m_modal = false;
-    bool m_unloading = false;
     bool m_destroyOnUnload = true;
 };
 

@@ -95,31 +95,24 @@ void MdiFrame::AttachWindowList(QMenu* menu) {
 }
 
 void MdiFrame::EnsureLoaded() {
-    if (m_loaded) return;
-    m_loaded = true;
-    m_unloading = false;
-    OnLoad();
-    emit Loaded();
+    m_cycle.EnsureLoaded([this] {
+        OnLoad();
+        emit Loaded();
+    });
 }
 
 void MdiFrame::closeEvent(QCloseEvent* event) {
-    if (!m_unloading) {
-        if (!OnQueryUnload()) {
-            event->ignore();
-            return;
-        }
+    auto mayClose = [this] {
+        if (!OnQueryUnload()) return false;
         m_area->closeAllSubWindows();
         for (QMdiSubWindow* sub : m_area->subWindowList())
-            if (sub->isVisible()) {  // a child refused to close
-                event->ignore();
-                return;
-            }
-        m_unloading = true;
+            if (sub->isVisible()) return false;  // a child refused to close
+        return true;
+    };
+    m_cycle.Close(event, mayClose, [this] {
         OnUnload();
         emit Unloaded();
-    }
-    m_loaded = false;
-    event->accept();
+    });
 }
 
 void MdiFrame::resizeEvent(QResizeEvent* event) {

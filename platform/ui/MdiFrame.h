@@ -49,7 +49,7 @@ public:
     // Keeps a menu's tail listing the open child windows; choosing one activates it.
     void AttachWindowList(QMenu* menu);
 
-    bool IsLoaded() const { return m_loaded; }
+    bool IsLoaded() const { return m_cycle.IsLoaded(); }
     void EnsureLoaded();
 
 signals:
@@ -70,8 +70,7 @@ protected:
 private:
     QWidget* m_client = nullptr;
     QMdiArea* m_area = nullptr;
-    bool m_loaded = false;
-    bool m_unloading = false;
+    LoadCycle m_cycle;
 };
 
 }  // namespace orv
