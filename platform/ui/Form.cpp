@@ -111,10 +111,10 @@ void Form::SetIcon(const QIcon& icon) {
 }
 
 void Form::EnsureLoaded() {
-    m_cycle.EnsureLoaded([this] { Load(); });
+    RunLoad([this] { PrepareLoad(); }, [this] { emit Loaded(); });
 }
 
-void Form::Load() {
+void Form::PrepareLoad() {
     if (m_frame && !m_subWindow) {
         // The sub-window exists before Load runs, so that Load can place the window.
         const QSize client = size();
@@ -127,8 +127,6 @@ void Form::Load() {
                             client.height() + frame.top() + frame.bottom());
     }
     if (!m_subWindow) setAttribute(Qt::WA_DeleteOnClose, m_destroyOnUnload);
-    OnLoad();
-    emit Loaded();
 }
 
 void Form::ShowModeless() {
@@ -169,10 +167,7 @@ void Form::Unload() {
 }
 
 void Form::closeEvent(QCloseEvent* event) {
-    m_cycle.Close(event, [this] { return OnQueryUnload(); }, [this] {
-        OnUnload();
-        emit Unloaded();
-    });
+    RunClose(event, {}, [this] { emit Unloaded(); });
 }
 
 void Form::resizeEvent(QResizeEvent* event) {

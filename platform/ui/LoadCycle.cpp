@@ -4,21 +4,25 @@
 
 namespace orv {
 
-void LoadCycle::EnsureLoaded(const std::function<void()>& load) {
+void LoadCycle::RunLoad(const std::function<void()>& prepare, const std::function<void()>& loaded) {
     if (m_loaded) return;
+    if (prepare) prepare();
     m_loaded = true;
     m_unloading = false;
-    load();
+    OnLoad();
+    loaded();
 }
 
-void LoadCycle::Close(QCloseEvent* event, const std::function<bool()>& mayClose, const std::function<void()>& unload) {
+void LoadCycle::RunClose(QCloseEvent* event, const std::function<bool()>& mayClose,
+                         const std::function<void()>& unloaded) {
     if (!m_unloading) {
-        if (!mayClose()) {
+        if (!OnQueryUnload() || (mayClose && !mayClose())) {
             event->ignore();
             return;
         }
         m_unloading = true;
-        unload();
+        OnUnload();
+        unloaded();
     }
     m_loaded = false;
     event->accept();

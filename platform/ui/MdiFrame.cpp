@@ -95,24 +95,17 @@ void MdiFrame::AttachWindowList(QMenu* menu) {
 }
 
 void MdiFrame::EnsureLoaded() {
-    m_cycle.EnsureLoaded([this] {
-        OnLoad();
-        emit Loaded();
-    });
+    RunLoad({}, [this] { emit Loaded(); });
 }
 
 void MdiFrame::closeEvent(QCloseEvent* event) {
     auto mayClose = [this] {
-        if (!OnQueryUnload()) return false;
         m_area->closeAllSubWindows();
         for (QMdiSubWindow* sub : m_area->subWindowList())
             if (sub->isVisible()) return false;  // a child refused to close
         return true;
     };
-    m_cycle.Close(event, mayClose, [this] {
-        OnUnload();
-        emit Unloaded();
-    });
+    RunClose(event, mayClose, [this] { emit Unloaded(); });
 }
 
 void MdiFrame::resizeEvent(QResizeEvent* event) {
