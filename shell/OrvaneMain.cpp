@@ -6,6 +6,7 @@
 #include "shell/AMain.h"
 #include "shell/CSApplication.h"
 #include "shell/FirstStart.h"
+#include "shell/TableWindows.h"
 #include "shell/WindowIcons.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     orv::SetApplicationTitle(QString::fromLatin1(orv::kApplicationTitle));
     QApplication::setWindowIcon(orv::ProgramIcon(QStringLiteral("DOD2014")));
     orv::SeedProgramFolder();
+    orv::RegisterTableWindows();
 
     if (!orv::Main()) return 1;
     return app.exec();
