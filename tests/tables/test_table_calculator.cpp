@@ -8,14 +8,14 @@
 
 #include "catalogue/SelectionCache.h"
 #include "data/CatalogueSchema.h"
-#include "shell/ErrorCodes.h"
+#include "shell/services/ErrorCodes.h"
 #include "platform/runtime/Format.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menus.h"
-#include "shell/MenuCode.h"
-#include "shell/MenuServices.h"
-#include "shell/PopupMenus.h"
-#include "shell/TableWindows.h"
+#include "shell/mainwindow/MenuCode.h"
+#include "shell/mainwindow/MenuServices.h"
+#include "shell/mainwindow/PopupMenus.h"
+#include "shell/mainwindow/TableWindows.h"
 #include "tables/TableCalculator.h"
 #include "tables/TablesState.h"
 #include "tests/shell/MainWindowTestSupport.h"
@@ -190,7 +190,9 @@ TEST_F(CalculatorTest, WavelengthRules) {
         } else {
             EXPECT_TRUE(boxes->Shown().empty());
         }
-        if (*c.typed) EXPECT_EQ(calc->txtWave->Text().toStdString(), c.boxAfter);
+        if (*c.typed) {
+            EXPECT_EQ(calc->txtWave->Text().toStdString(), c.boxAfter);
+        }
     }
     EXPECT_FLOAT_EQ(calc->Wavelength(), 2400.0f);
 
