@@ -1,6 +1,7 @@
 #include "views/AxisLabels.h"
 
 #include <cmath>
+#include <utility>
 
 #include "catalogue/CatalogueState.h"
 #include "catalogue/WaveNames.h"

@@ -1,7 +1,7 @@
 #include "views/PlotMarks.h"
 
-#include <algorithm>
 #include <cmath>
+#include <exception>
 
 #include "catalogue/CatalogueState.h"
 #include "platform/runtime/Conversions.h"

@@ -24,7 +24,7 @@ bool EnoughPixelsY(const Canvas& picture, float distance);
 // every fifth step between them. Horizontal lines first, bottom up; vertical lines right to left,
 // each major line over its minor lines. Lines are counted from the rounded ends by an integer
 // index; major lines closer than 2 pixels to the last one drawn are skipped, so that any step
-// draws in bounded time. Returns the number of lines drawn.
+// draws in bounded time. The frame is the caller's. Returns the number of lines drawn.
 std::int64_t DrawPlotGridLines(Canvas& picture, const ScaleSet& view, float majorX, float majorY, bool darkMajor = true);
 
 // Which axis of the plot carries the wavelength: across on the wavelength graphs, up on the
