@@ -346,20 +346,51 @@ void ResultText(sqlite3_context* ctx, const std::string& s) {
     sqlite3_result_text(ctx, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
 }
 
+// Whether Val finds a number at the start of the text: after blanks and a sign, at least one digit
+// among the digits, blanks and the one point that Val reads.
+bool BeginsWithNumber(std::string_view text) {
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n'; };
+    std::size_t i = 0;
+    while (i < text.size() && blank(text[i])) ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') return true;
+        if (c == '.' && !point) {
+            point = true;
+        } else if (!blank(c)) {
+            return false;
+        }
+    }
+    return false;
+}
+
+// Val of a text that begins with no number (the empty text included) is Null rather than 0, so
+// that a class limit never takes a glass whose class is no number.
 void FnVal(sqlite3_context* ctx, int, sqlite3_value** argv) {
     switch (sqlite3_value_type(argv[0])) {
         case SQLITE_NULL: sqlite3_result_null(ctx); return;
         case SQLITE_INTEGER: sqlite3_result_int64(ctx, sqlite3_value_int64(argv[0])); return;
         case SQLITE_FLOAT: sqlite3_result_double(ctx, sqlite3_value_double(argv[0])); return;
-        default: sqlite3_result_double(ctx, Val(TextOf(argv[0])));
+        default: {
+            const std::string text = TextOf(argv[0]);
+            if (!BeginsWithNumber(text)) return sqlite3_result_null(ctx);
+            sqlite3_result_double(ctx, Val(text));
+        }
     }
 }
 
+// CSng of a text that is no number (the empty text included) is Null, so that a stored colour code
+// such as "" or "3x/33" leaves its row out instead of failing the whole statement. CDbl keeps the
+// type-mismatch error.
 template <bool Single>
 void FnToReal(sqlite3_context* ctx, int, sqlite3_value** argv) {
     double d;
     bool failed;
     const char* fn = Single ? "CSng" : "CDbl";
+    if (Single && sqlite3_value_type(argv[0]) == SQLITE_TEXT && !IsNumeric(TextOf(argv[0])))
+        return sqlite3_result_null(ctx);
     if (!NumberArg(ctx, argv[0], fn, d, failed)) {
         if (!failed) sqlite3_result_null(ctx);
         return;

@@ -24,6 +24,10 @@ bool LikeMatch(std::string_view pattern, std::string_view text);
 // - True/Yes become -1 and False/No 0, as yes/no columns hold them;
 // - double-quoted texts become single-quoted literals.
 // Bracketed names ([GlassName]) pass unchanged.
+//
+// The functions take Null to Null. Val reads the number a text begins with and gives Null for a
+// text that begins with none (the empty text too); CSng of a text that is no number gives Null;
+// the other conversions fail the query with the run-time error (13 type mismatch, 6 overflow).
 std::string TranslateJetSql(std::string_view jetSql);
 
 }  // namespace orv
