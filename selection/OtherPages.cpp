@@ -113,7 +113,9 @@ std::string BuildTransmissionClause(const SearchCriteria& criteria) {
     std::string transmittance;
     const float thickness = BoxNumber(trans[criteria::TransThickness]).value_or(0.0f);
     if (thickness > 0.0f) {
-        const std::string d = "(" + SqlNumber(thickness) + "*GlassData.";
+        std::string d = "(";
+        d += SqlNumber(thickness);
+        d += "*GlassData.";
         for (int box = 0; box < criteria::TransBoxes; ++box) {
             const auto t = BoxNumber(trans[box]);
             if (!t || !(*t > 0.0f && *t < 1.0f)) continue;
