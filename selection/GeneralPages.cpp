@@ -44,33 +44,29 @@ std::string IndexBound(std::string_view opening, const CriterionValue& box) {
     return out;
 }
 
-struct Maker {
-    const char* clause;  // the partial clause of a ticked box
+// The partial clauses of maker boxes 1 to 10 (box 0 is "All"). The "CDGM" box also takes the
+// maker's older name, under which catalogues still hold its glasses.
+constexpr std::array<const char*, criteria::GenMakerCount - 1> kMakerClauses{
+    "(GlassData.Source = 'Corning')",
+    "(GlassData.Source = 'Hikari')",
+    "(GlassData.Source = 'Hoya')",
+    "(GlassData.Source = 'Ohara')",
+    "(GlassData.Source = 'Quillmarsh')",
+    "(GlassData.Source = 'Schott')",
+    "(GlassData.Source = 'Sumita')",
+    "(GlassData.Source = '[generic]')",
+    "(GlassData.S1 = 8)",
+    "((GlassData.Source = 'CDGM') OR (GlassData.Source = 'CHENGDU'))",
 };
-
-// Maker boxes 1 to 10 (box 0 is "All"). The "CDGM" box also takes the maker's older name, under
-// which catalogues still hold its glasses.
-constexpr std::array<Maker, 10> kMakers{{
-    {"(GlassData.Source = 'Corning')"},
-    {"(GlassData.Source = 'Hikari')"},
-    {"(GlassData.Source = 'Hoya')"},
-    {"(GlassData.Source = 'Ohara')"},
-    {"(GlassData.Source = 'Quillmarsh')"},
-    {"(GlassData.Source = 'Schott')"},
-    {"(GlassData.Source = 'Sumita')"},
-    {"(GlassData.Source = '[generic]')"},
-    {"(GlassData.S1 = 8)"},
-    {"((GlassData.Source = 'CDGM') OR (GlassData.Source = 'CHENGDU'))"},
-}};
 
 // The window keeps "All" and the single makers exclusive, with one of them always ticked: the
 // makers shown ticked are the ticked maker values, and "All" stands when there is none.
 std::string MakerCriterion(Page page) {
     std::string out;
     int ticked = 0;
-    for (std::size_t i = 0; i < kMakers.size(); ++i) {
+    for (std::size_t i = 0; i < kMakerClauses.size(); ++i) {
         if (!Ticked(page[criteria::GenMakerAll + 1 + i])) continue;
-        AppendJoined(out, kMakers[i].clause, " OR ");
+        AppendJoined(out, kMakerClauses[i], " OR ");
         ++ticked;
     }
     if (ticked > 1) out = "(" + out + ")";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "data/CatalogueSchema.h"
 #include "platform/runtime/NumberParse.h"

@@ -5,8 +5,8 @@
 // Database::OpenRecordset runs every SELECT text through it: the text is rewritten by
 // TranslateJetSql, the Jet functions and the Jet LIKE are registered on every connection, and
 // the statement is prepared under an authorizer that lets it read only the tables the caller
-// names (GlassData for a selection) and call only known functions. It must be exactly one
-// statement; anything else fails with a DbError and changes nothing.
+// names and call only known functions. It must be exactly one statement; anything else fails with
+// a DbError and changes nothing.
 #include <string>
 #include <string_view>
 

@@ -47,7 +47,7 @@ CatalogueContent SelectionContent() {
     g.push_back(CompleteGlass(5, "TWIN", "CDGM").Set("Density", 2.4));
     g.push_back(CompleteGlass(6, "A%B", "QUILLMARSH"));
     g.push_back(CompleteGlass(7, "AXB", "QUILLMARSH"));
-    g.push_back(CompleteGlass(8, "A_C", "QUILLMARSH"));
+    g.push_back(CompleteGlass(8, "A_C", "QUILLMARSH").Set("S1", std::string("8")));  // user-defined
     g.push_back(CompleteGlass(9, "AYC", "QUILLMARSH").Set("PgF", 0.56).Set("Density", 3.0));
     g.push_back(CompleteGlass(17, "GROUPED", "SUMITA").Set("GlassCode", 12345LL));
     for (std::size_t i = 2; i + 1 < g.size(); ++i) g[i].Set("GlassCode", 500000LL + static_cast<long long>(i));
@@ -135,6 +135,7 @@ TEST_F(SelectionQueryTest, CriteriaFindTheExpectedGlasses) {
              c.Transmission[5] = T("0.5");
          }, {2}},
         {"CDGM under both names", [](auto& c) { c.General1[7 + 10] = B(true); }, {4, 5}},
+        {"user-defined glasses", [](auto& c) { c.General2[7 + 9] = B(true); }, {8}},
         {"glass code of N-BK7", [](auto& c) { c.General1[1] = T("517642"); }, {1}},
         {"glass code pattern", [](auto& c) { c.General1[1] = T("6#####"); }, {2}},
         {"two makers", [](auto& c) {

@@ -85,6 +85,7 @@ TEST_F(QueryBridgeTest, SelectorCriteriaSelectTheRightGlasses) {
         {"(GlassData.GlassName LIKE 'n-*')", {3, 21}},
         {"(GlassData.GlassName LIKE '?-*')", {3, 12, 21}},
         {"(GlassData.GlassName LIKE 'K#')", {8}},
+        {"(GlassData.GlassName LIKE Left$(GlassData.GlassName, 1) || '-*')", {3, 12, 21}},  // a pattern per row
         {"(GlassData.GlassName = 'n-bk7')", {3}},
         {"(GlassData.GlassName = 'O''HARE 1')", {20}},
         {"(GlassData.GlassName = 'N-BK7 ')", {}},  // a trailing blank stays significant
