@@ -8,7 +8,7 @@
 
 #include "catalogue/CatalogueState.h"
 #include "platform/runtime/RuntimeError.h"
-#include "shell/ShellState.h"
+#include "shell/services/ShellState.h"
 
 namespace orv {
 

@@ -10,10 +10,10 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/ColourValue.h"
-#include "shell/DataControlBar.h"
-#include "shell/GlassCombo.h"
-#include "shell/Orvane.h"
-#include "shell/UserOptions.h"
+#include "shell/mainwindow/DataControlBar.h"
+#include "shell/mainwindow/GlassCombo.h"
+#include "shell/mainwindow/Orvane.h"
+#include "shell/services/UserOptions.h"
 #include "shell/standins/StandInState.h"
 
 namespace orv {

@@ -16,10 +16,10 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/Printer.h"
-#include "shell/MainWindowRules.h"
-#include "shell/MenuCode.h"
-#include "shell/Orvane.h"
-#include "shell/ShellState.h"
+#include "shell/mainwindow/MainWindowRules.h"
+#include "shell/mainwindow/MenuCode.h"
+#include "shell/mainwindow/Orvane.h"
+#include "shell/services/ShellState.h"
 #include "shell/standins/StandInState.h"
 
 namespace orv {

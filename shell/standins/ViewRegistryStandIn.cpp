@@ -9,11 +9,11 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
-#include "shell/DataControlBar.h"
-#include "shell/GlassCombo.h"
-#include "shell/MenuCode.h"
-#include "shell/Orvane.h"
-#include "shell/ShellState.h"
+#include "shell/mainwindow/DataControlBar.h"
+#include "shell/mainwindow/GlassCombo.h"
+#include "shell/mainwindow/MenuCode.h"
+#include "shell/mainwindow/Orvane.h"
+#include "shell/services/ShellState.h"
 #include "shell/standins/StandInState.h"
 
 namespace orv {

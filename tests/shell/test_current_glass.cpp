@@ -11,9 +11,9 @@
 #include "platform/db/Database.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/Screen.h"
-#include "shell/DataControlBar.h"
-#include "shell/ErrorCodes.h"
-#include "shell/GlassCombo.h"
+#include "shell/mainwindow/DataControlBar.h"
+#include "shell/services/ErrorCodes.h"
+#include "shell/mainwindow/GlassCombo.h"
 #include "shell/standins/HistoryLogsStandIn.h"
 
 using namespace orv;

@@ -1,7 +1,7 @@
 // The main window's texts and placement rules, and the stand-in history file, without a window.
 #include <gtest/gtest.h>
 
-#include "shell/MainWindowRules.h"
+#include "shell/mainwindow/MainWindowRules.h"
 #include "shell/standins/HistoryLogsStandIn.h"
 #include "shell/standins/ViewRegistryStandIn.h"
 
