@@ -515,7 +515,6 @@ void FnLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         if (items == nullptr) {
             std::string buffer;
             auto parsed = std::make_unique<std::vector<PatternItem>>(ParsePattern(TextView(argv[0], buffer)));
-            items = parsed.get();
             sqlite3_set_auxdata(ctx, 0, parsed.release(),
                                 [](void* p) { delete static_cast<std::vector<PatternItem>*>(p); });
             // The engine may drop the data at once (a pattern that is no constant): ask again.
