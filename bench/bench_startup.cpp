@@ -22,6 +22,7 @@
 #include "shell/services/ShellState.h"
 #include "shell/standins/StandInState.h"
 #include "shell/standins/ViewRegistryStandIn.h"
+#include "views/HouseStyle.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ void ResetProgram() {
     ResetShell();
     ResetCatalogue();
     ResetStandIns();
+    ResetHouseStyle();
     SetProgramEndAction([] {});
 }
 
