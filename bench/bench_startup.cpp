@@ -23,6 +23,7 @@
 #include "shell/services/ShellState.h"
 #include "shell/standins/StandInState.h"
 #include "shell/standins/ViewRegistryStandIn.h"
+#include "views/HouseStyle.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ void ResetProgram() {
     ResetShell();
     ResetCatalogue();
     ResetStandIns();
-    SetProgramEndAction([] {});
+    ResetHouseStyle();
 }
 
 void StartOrFail(benchmark::State& state) {

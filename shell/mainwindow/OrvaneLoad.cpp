@@ -30,19 +30,16 @@
 #include "shell/mainwindow/TagPanel.h"
 #include "shell/services/UserOptions.h"
 #include "shell/common/WindowIcons.h"
-#include "shell/standins/HistoryLogsStandIn.h"
-#include "shell/standins/NeighbourStandIns.h"
-#include "shell/standins/PlotFrameworkStandIn.h"
+#include "data/CatalogueSchema.h"
+#include "history/HistoryLogs.h"
+#include "equivalents/ComparisonLists.h"
+#include "printing/Printing.h"
+#include "selection/FinderFilters.h"
+#include "views/HouseStyle.h"
+#include "views/PlotServices.h"
 #include "shell/standins/ViewRegistryStandIn.h"
 
 namespace orv {
-
-namespace {
-
-constexpr const char* kGlassTable = "GlassData";
-constexpr const char* kWholeCatalogueSql = "SELECT ALL * From GlassData ";
-
-}  // namespace
 
 void Orvane::OpenCatalogue() {
     const std::string folder = Shell().programFolder;
@@ -74,9 +71,9 @@ void Orvane::OnLoad() {
     shell.selectionChanging = false;
     DataControl& data = Data1->Control();
     data.SetDatabase(&db);
-    data.SetRecordSource(kGlassTable);
+    data.SetRecordSource(schema::GlassData);
     data.SetRecordsetType(RecordsetType::Dynaset);
-    data.SetRecordset(db.OpenRecordset(kGlassTable, RecordsetType::Dynaset));
+    data.SetRecordset(db.OpenRecordset(schema::GlassData, RecordsetType::Dynaset));
     LocateHelpFile(shell.programFolder);
     BuildLineTables();
     InitPlotScales();
@@ -85,7 +82,7 @@ void Orvane::OnLoad() {
     ResetFinderMouldFilter();
     SetDoubletPairsValid(false);
     shell.lineBreak = "\t\r\n";
-    catalogue.selectionSql = kWholeCatalogueSql;
+    catalogue.selectionSql = std::string("SELECT ALL * From ") + schema::GlassData + " ";
     GlassFamilyLinePoints();
     SetMousePointer(pointer::Hourglass);
     shell.mainWindowLoading = false;
@@ -126,7 +123,7 @@ void Orvane::OnLoad() {
         shell.thickLinesOption = ReadThickLinesOption();
         mnuSpots->SetChecked(1, shell.largeSpotOption);
         mnuSpots->SetChecked(2, shell.thickLinesOption);
-        LoadGlassNameFont();
+        LoadGlassNameFont(GetUserSetting);
         shell.glassNamesOption = ReadGlassNamesOption();
         mnuGlassNames->SetChecked(1, shell.glassNamesOption);
     }

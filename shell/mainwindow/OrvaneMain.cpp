@@ -9,6 +9,7 @@
 #include "shell/services/CSApplication.h"
 #include "shell/common/FirstStart.h"
 #include "shell/common/WindowIcons.h"
+#include "shell/mainwindow/TableWindows.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     // SIGTERM and the session's end close the main window, as the close box does.
     orv::ShutdownRequests shutdownRequests;
     orv::SeedProgramFolder();
+    orv::RegisterTableWindows();
 
     if (!orv::Main()) return 1;
     return orv::Run();

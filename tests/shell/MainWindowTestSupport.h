@@ -34,6 +34,7 @@
 #include "shell/services/ShellState.h"
 #include "shell/standins/StandInState.h"
 #include "shell/standins/ViewRegistryStandIn.h"
+#include "views/HouseStyle.h"
 #include "tests/data/CatalogueFixtures.h"
 
 namespace orv::test {
@@ -122,6 +123,7 @@ protected:
         ResetShell();
         ResetCatalogue();
         ResetStandIns();
+        ResetHouseStyle();
         SetUserSettingsFolder({});
         if (savedHome) ::setenv("ORVANE_HOME", savedHome->c_str(), 1);
         if (savedPassword) ::setenv(kCataloguePasswordVariable, savedPassword->c_str(), 1);
@@ -136,6 +138,7 @@ protected:
         const bool record = StandIns().recordCalls;
         ResetStandIns();
         StandIns().recordCalls = record;
+        ResetHouseStyle();
     }
 
     void WriteKey(const std::string& password) {
