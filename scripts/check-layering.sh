@@ -5,10 +5,12 @@
 #   2 platform/ui
 #   3 data (the catalogue file's schema and builder)
 #   4 catalogue
-#   5 views
-#   6 glassmaps, selection, tables, wavegraphs, doublet, customplot, equivalents, history,
+#   5 the shell's services that every window uses: shell/common, shell/services, shell/info,
+#     shell/wavelengths
+#   6 views
+#   7 glassmaps, selection, tables, wavegraphs, doublet, customplot, equivalents, history,
 #     printing, datasheets
-#   7 shell
+#   8 the main window (shell/mainwindow) and the stand-ins it compiles in (shell/standins)
 # A file may include its own layer and those below. The copy tool (copytool/) may include
 # platform/, shell/common/ and the schema (data/CatalogueSchema.h) only, so shell/common/ itself
 # may include nothing else of the shell. tests/ and bench/ may include anything. An include that
@@ -26,10 +28,11 @@ layer_of() {
     platform/ui/*) layer=2 ;;
     data/*) layer=3 ;;
     catalogue/*) layer=4 ;;
-    views/*) layer=5 ;;
+    shell/common/* | shell/services/* | shell/info/* | shell/wavelengths/*) layer=5 ;;
+    views/*) layer=6 ;;
     glassmaps/* | selection/* | tables/* | wavegraphs/* | doublet/* | customplot/* | equivalents/* | \
-      history/* | printing/* | datasheets/*) layer=6 ;;
-    shell/*) layer=7 ;;
+      history/* | printing/* | datasheets/*) layer=7 ;;
+    shell/*) layer=8 ;;
     copytool/*) layer=copytool ;;
     *) layer=none ;;
   esac

@@ -1,14 +1,12 @@
 #pragma once
-// What start-up and the glass tip call of the plot framework (views/) that is not built yet: the
-// plot tables' loaders and the plot colour scheme. Until the plot framework provides them,
-// shell/standins/PlotFrameworkStandIn and shell/standins/PlotColourSchemeStandIn implement these.
+// What start-up and the glass tip call of the plot colour scheme (views/), which is not built yet.
+// Until it is, shell/standins/PlotFrameworkStandIn and shell/standins/PlotColourSchemeStandIn
+// implement these. The plot tables' loaders are in views/PlotScales.h, views/ParamCatalogue.h and
+// views/GlassFamilyPoints.h.
 namespace orv {
 
-// The plot colours, the plot-scale table, the parameter catalogue and the glass-family lines.
+// Reads the plot colour scheme.
 void LoadPlotColours();
-void InitPlotScales();
-void InitParamCatalogue();
-void GlassFamilyLinePoints();
 
 // Scheme types: how glass points are coloured.
 namespace scheme {

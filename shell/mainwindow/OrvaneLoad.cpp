@@ -17,6 +17,7 @@
 #include "shell/common/CCommonDialog.h"
 #include "shell/mainwindow/CNewMsg.h"
 #include "shell/services/CSApplication.h"
+#include "shell/services/ErrorCodes.h"
 #include "shell/mainwindow/DataControlBar.h"
 #include "shell/mainwindow/ExitRoutine.h"
 #include "shell/mainwindow/GlassCombo.h"
@@ -36,6 +37,10 @@
 #include "printing/Printing.h"
 #include "selection/FinderFilters.h"
 #include "views/HouseStyle.h"
+#include "views/GlassFamilyPoints.h"
+#include "views/ParamCatalogue.h"
+#include "views/PlotFrameworkState.h"
+#include "views/PlotScales.h"
 #include "views/PlotServices.h"
 #include "shell/standins/ViewRegistryStandIn.h"
 
@@ -76,6 +81,11 @@ void Orvane::OnLoad() {
     data.SetRecordset(db.OpenRecordset(schema::GlassData, RecordsetType::Dynaset));
     LocateHelpFile(shell.programFolder);
     BuildLineTables();
+    // The plot routines that trap their own errors follow the pending-error convention.
+    PlotFramework().errorPending = [] { return PendingError().ErrorTrap && IsErrorPending(); };
+    PlotFramework().trapError = [](std::string_view procedure, int number, std::string_view description) {
+        RecordError(procedure, number, description);
+    };
     InitPlotScales();
     InitParamCatalogue();
     ResetFinderEcoFilter();

@@ -9,10 +9,4 @@ PlotColourScheme GetPlotColourScheme() {
     return PlotColourScheme{};
 }
 
-float ParamValue(const PlotColourQuantity&, const GlassRecord&, short& defined) {
-    RecordStandInCall("ParamValue");
-    defined = 0;
-    return 0.0f;
-}
-
 }  // namespace orv

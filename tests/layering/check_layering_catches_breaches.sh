@@ -29,6 +29,8 @@ expect fail catalogue/A.cpp views/HouseStyle.h
 expect fail views/A.cpp history/HistoryLogs.h
 expect fail printing/A.cpp shell/mainwindow/Orvane.h
 expect fail shell/common/A.cpp shell/services/ErrorCodes.h
+expect fail shell/services/A.cpp views/HouseStyle.h
+expect fail views/A.cpp shell/mainwindow/Orvane.h
 expect fail copytool/A.cpp catalogue/GlassRecord.h
 expect fail shell/mainwindow/A.cpp copytool/CopyGlasses.h
 expect fail catalogue/A.cpp ../views/HouseStyle.h
@@ -36,6 +38,7 @@ expect pass platform/db/A.cpp platform/settings/ProfileFile.h
 expect pass catalogue/A.cpp data/CatalogueSchema.h
 expect pass history/A.cpp views/HouseStyle.h
 expect pass shell/mainwindow/A.cpp printing/Printing.h
+expect pass tables/A.cpp shell/services/ErrorCodes.h
 expect pass copytool/A.cpp shell/common/CCommonDialog.h
 expect pass tests/shell/A.cpp shell/mainwindow/Orvane.h
 

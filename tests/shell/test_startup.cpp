@@ -16,6 +16,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/Screen.h"
 #include "shell/common/FirstStart.h"
+#include "views/PlotScales.h"
 #include "shell/mainwindow/DataControlBar.h"
 #include "shell/services/ErrorCodes.h"
 #include "shell/mainwindow/GlassCombo.h"
@@ -169,9 +170,10 @@ TEST_F(StartupTest, StartUpBuildsTheTablesBeforeTheUnloggedRefresh) {
     EXPECT_LT(at("CManageForms"), at("SendUpdateNdVdPointer"));
     // What the views and the logs read is in place before the refresh that ends the load...
     const auto suspended = at("SetGlassLogSuspended(True)");
-    for (const char* built : {"InitPlotScales", "InitParamCatalogue", "GlassFamilyLinePoints", "LoadComparisonLists",
-                              "ResetFinderEcoFilter", "ResetFinderMouldFilter", "LoadHistoryLogs"})
+    for (const char* built : {"LoadComparisonLists", "ResetFinderEcoFilter", "ResetFinderMouldFilter", "LoadHistoryLogs"})
         EXPECT_LT(at(built), suspended) << built;
+    // The plot tables are built: the n:V map's factory extents are not empty.
+    EXPECT_NE(PlotScalesOf(1).XMax, PlotScalesOf(1).XMin);
     // ...which positions on the first glass and reloads it with the glass log suspended, so the
     // start leaves nothing logged.
     const std::vector<std::string> refresh(calls.begin() + suspended + 1, calls.end());
