@@ -85,6 +85,14 @@ std::optional<float> ReadNumber(const std::string& text) {
 
 std::string Fmt(float v, const char* pattern) { return Format(v, pattern, UserNumberLocale()); }
 
+// Whether a typed value is the stored one: equal as a number, or equal to the number the box shows
+// for it, so that leaving a box untouched never stores its rounded text.
+bool SameAsStored(float typed, float stored, const char* pattern) {
+    if (typed == stored) return true;
+    const std::optional<float> shown = ReadNumber(Fmt(stored, pattern));
+    return shown && typed == *shown;
+}
+
 // Index(1) and Index(2) from MeltN and MeltV at the analysis wavelengths, which become the melt
 // wavelengths so that the model later uses the wavelengths the indices belong to.
 void DeriveFromNV(MeltWindowState& s, const GlassRecord& glass) {
@@ -201,7 +209,7 @@ std::array<std::string, 6> MeltInputTexts(const MeltData& melt) {
 
 MeltCommit CommitMeltIndex(MeltWindowState& s, int i, const std::string& text) {
     const std::optional<float> x = ReadNumber(text);
-    if (!x || *x == s.melt.Index[i]) return MeltCommit::Unchanged;
+    if (!x || SameAsStored(*x, s.melt.Index[i], "0.0000000")) return MeltCommit::Unchanged;
     if (*x > 1.0f && *x < 10.0f) {
         s.melt.Index[i] = *x;
         s.changesMade = true;
@@ -211,7 +219,7 @@ MeltCommit CommitMeltIndex(MeltWindowState& s, int i, const std::string& text) {
 
 MeltCommit CommitMeltN(MeltWindowState& s, const GlassRecord& glass, const std::string& text) {
     const std::optional<float> x = ReadNumber(text);
-    if (!x || *x == s.melt.MeltN) return MeltCommit::Unchanged;
+    if (!x || SameAsStored(*x, s.melt.MeltN, "0.0000000")) return MeltCommit::Unchanged;
     if (*x > 1.0f && *x < 10.0f) {
         s.melt.MeltN = *x;
         s.changesMade = true;
@@ -222,7 +230,7 @@ MeltCommit CommitMeltN(MeltWindowState& s, const GlassRecord& glass, const std::
 
 MeltCommit CommitMeltV(MeltWindowState& s, const GlassRecord& glass, const std::string& text) {
     const std::optional<float> x = ReadNumber(text);
-    if (!x || *x == s.melt.MeltV) return MeltCommit::Unchanged;
+    if (!x || SameAsStored(*x, s.melt.MeltV, "0.000000")) return MeltCommit::Unchanged;
     if (*x > 0.0f && *x < 5000.0f) {
         s.melt.MeltV = *x;
         s.changesMade = true;
@@ -233,14 +241,14 @@ MeltCommit CommitMeltV(MeltWindowState& s, const GlassRecord& glass, const std::
 
 bool MeltWavelengthUnchanged(const MeltWindowState& s, int i, const std::string& text) {
     const std::optional<float> typed = ReadNumber(text);
-    return typed && *typed == s.melt.Wave[i];
+    return typed && SameAsStored(*typed, s.melt.Wave[i], "0.0###");
 }
 
 MeltCommit CommitMeltWavelength(MeltWindowState& s, int i, const std::string& wave1, const std::string& wave2) {
     const std::optional<float> w1 = ReadNumber(wave1);
     const std::optional<float> w2 = ReadNumber(wave2);
     const std::optional<float> typed = i == 1 ? w1 : w2;
-    if (!typed || *typed == s.melt.Wave[i]) return MeltCommit::Unchanged;
+    if (!typed || SameAsStored(*typed, s.melt.Wave[i], "0.0###")) return MeltCommit::Unchanged;
     if (w1 && w2) {
         if (i == 1 && *w1 >= kShortestWave && *w2 > *w1) {
             s.melt.Wave[1] = *w1;

@@ -102,6 +102,8 @@ TableMelt::TableMelt(QWidget* parent) : Form(parent) {
     ssMelt->SetMaxRows(21);
     ssMelt->SetDisplayRowHeaders(false);
     ssMelt->SetColWidth(0, 0);
+    for (int col : {1, 6}) ssMelt->SetColWidth(col, 9);
+    for (int col : {2, 3, 4, 7, 8, 9}) ssMelt->SetColWidth(col, 11);
     ssMelt->SetColWidth(5, 1);
     ssMelt->SetLock({-1, -1, -1, -1}, true);
     PlaceControl(ssMelt, 60, 1560, 8295, 3435);

@@ -40,6 +40,7 @@ class MeltTableTest : public MeltTest {
 protected:
     void Open(const GlassRecord& g) {
         glass = g;
+        s.changesMade = false;  // as the window's load sets it
         InitMeltFromGlass(s, glass);
         InitMeltWavelengths(s);
         ComputeMeltResults(s, glass);
@@ -153,6 +154,13 @@ TEST_F(MeltTableTest, InputLimitsStoreOnlyInsideAndATypedEqualValueDoesNothing) 
     EXPECT_EQ(CommitMeltWavelength(s, 1, "500", "656.2725"), MeltCommit::Unchanged);
     EXPECT_EQ(CommitMeltIndex(s, 2, "1.517"), MeltCommit::Refresh);
     EXPECT_EQ(CommitMeltIndex(s, 2, "1.5170000"), MeltCommit::Unchanged);
+    // Leaving an untouched box: its rounded text is the stored value.
+    Open(NBK7());
+    const auto shownTexts = MeltInputTexts(s.melt);
+    EXPECT_EQ(CommitMeltIndex(s, 1, shownTexts[2]), MeltCommit::Unchanged);
+    EXPECT_EQ(CommitMeltN(s, glass, shownTexts[4]), MeltCommit::Unchanged);
+    EXPECT_EQ(CommitMeltV(s, glass, shownTexts[5]), MeltCommit::Unchanged);
+    EXPECT_FALSE(s.changesMade);
 }
 
 TEST_F(MeltTableTest, NAndVModePredictsMeltNAtTheMidWavelength) {
