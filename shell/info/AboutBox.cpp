@@ -81,7 +81,9 @@ About::About()
     lblDisclaimer->setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25));
 
     cmdOK = Button(this, "cmdOK", QStringLiteral("&OK"), 4440, 3180);
-    cmdOK->setDefault(true);
+    // The box has one answer: Enter and Esc both close it.
+    SetDefaultButton(cmdOK);
+    SetCancelButton(cmdOK);
     cmdSysInfo = Button(this, "cmdSysInfo", QStringLiteral("&System Info..."), 4440, 3675);
     connect(cmdOK, &QPushButton::clicked, this, &Form::Unload);
     connect(cmdSysInfo, &QPushButton::clicked, this, &About::StartSysInfo);

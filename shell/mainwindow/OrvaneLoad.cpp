@@ -136,6 +136,8 @@ void Orvane::OnLoad() {
     ApplyStyleToMainWindow();
     BuildSideNotes();
     ShowSideNote(*lblSideNote, 0);
+    // Paging is offered only when there are notes to page through.
+    for (int i = 0; i < 2; ++i) lblSideNotes(i)->setEnabled(!lblSideNote->Caption().trimmed().isEmpty());
     if (auto* picture = pnlSideLink->findChild<QLabel*>(QStringLiteral("pnlSideLinkPicture")))
         picture->setPixmap(comLogo->icon().pixmap(32, 32));
     // The link panel shows the web address that a click on it offers.

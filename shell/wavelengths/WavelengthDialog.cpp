@@ -149,6 +149,7 @@ TableWavSelector::TableWavSelector(QWidget* parent)
     comWaveCancel->setAutoDefault(false);
     PlaceControl(comWaveCancel, 4590, 4890, 1200, 375);
     connect(comWaveCancel, &QPushButton::clicked, this, [this] { CancelClick(); });
+    SetCancelButton(comWaveCancel);
 }
 
 TableWavSelector::~TableWavSelector() = default;

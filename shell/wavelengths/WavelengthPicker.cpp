@@ -87,6 +87,7 @@ WavelengthPicker::WavelengthPicker(short nWaveNos, const std::vector<float>& wav
     connect(ssWavesLaser, &SpreadGrid::Click, this, [this](int c, int r) { GridClick(PickerList::Laser, c, r); });
     connect(ssWavesCustom, &SpreadGrid::Click, this, [this](int c, int r) { GridClick(PickerList::Custom, c, r); });
     connect(comCancel, &QPushButton::clicked, this, [this] { CancelClick(); });
+    SetCancelButton(comCancel);
 
     m_custom = LoadWavesCustom(WavelengthFilesFolder());
     m_customList = !m_custom.empty();

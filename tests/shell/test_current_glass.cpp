@@ -181,11 +181,15 @@ TEST_F(CurrentGlassTest, HandlersDoNothingWhileAnErrorIsPending) {
 TEST_F(CurrentGlassTest, SideNotePagesWrapAtBothEnds) {
     StartOn(SmallCatalogue());
     EXPECT_EQ(StandIns().currentSideNote, 0);
+    // No notes are written yet: "previous" and "next" are offered only once there are pages.
+    for (int i = 0; i < 2; ++i) EXPECT_FALSE(window->lblSideNotes(i)->isEnabled());
     QTest::mouseClick(window->lblSideNotes(0), Qt::LeftButton);
-    EXPECT_EQ(StandIns().currentSideNote, 9);
-    QTest::mouseClick(window->lblSideNotes(1), Qt::LeftButton);
     EXPECT_EQ(StandIns().currentSideNote, 0);
-    QTest::mouseClick(window->lblSideNotes(1), Qt::LeftButton);
+    window->lblSideNotes_Click(0);
+    EXPECT_EQ(StandIns().currentSideNote, 9);
+    window->lblSideNotes_Click(1);
+    EXPECT_EQ(StandIns().currentSideNote, 0);
+    window->lblSideNotes_Click(1);
     EXPECT_EQ(StandIns().currentSideNote, 1);
 }
 

@@ -48,6 +48,13 @@ TEST_F(FileMenuTest, ExportAsksForTheFileAndTheFilterDecidesTheFormat) {
         return answer.ok;
     };
 
+    // Until the export exists, its items are disabled and do nothing.
+    EXPECT_FALSE(window->mnuFile->Enabled(0));
+    window->mnuExport->Trigger(0);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_TRUE(boxes->Shown().empty());
+    ProvideCatalogueExport();
+
     // GLC chosen, a name typed with .AGF: a GLC file under that name.
     window->mnuExport->Trigger(0);
     ASSERT_EQ(seen.size(), 1u);

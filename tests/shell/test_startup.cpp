@@ -316,7 +316,7 @@ TEST_F(StartupTest, ClosingSavesThePlacementWhichTheNextStartRestores) {
     ASSERT_EQ(GlassLog().size(), 2u);
     window->Move(1500, 1200, 9000, 6750);
     QApplication::processEvents();
-    const TwipsRect placed = WindowRect(window);
+    const TwipsRect placed = KeptPlacement(window);
 
     window->close();
     EXPECT_EQ(programEnds, 1);
@@ -329,7 +329,7 @@ TEST_F(StartupTest, ClosingSavesThePlacementWhichTheNextStartRestores) {
 
     ASSERT_TRUE(Restart());
     QApplication::processEvents();
-    const TwipsRect restored = WindowRect(window);
+    const TwipsRect restored = KeptPlacement(window);
     EXPECT_EQ(TwipsToPixels(restored), TwipsToPixels(placed));
     // The log came back; the first positioning added nothing.
     ASSERT_EQ(GlassLog().size(), 2u);
