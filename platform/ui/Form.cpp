@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include "platform/ui/MdiFrame.h"
+#include "platform/ui/TextFit.h"
 
 namespace orv {
 
@@ -225,6 +226,15 @@ void Form::closeEvent(QCloseEvent* event) {
     }
     m_loaded = false;
     event->accept();
+}
+
+void Form::FitToTexts() {
+    const bool fixed = minimumSize() == maximumSize();
+    const QSize need = size().expandedTo(FitTexts(this));
+    if (fixed)
+        setFixedSize(need);
+    else if (need != size())
+        resize(need);
 }
 
 void Form::SetDefaultButton(QAbstractButton* button) {

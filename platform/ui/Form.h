@@ -90,6 +90,10 @@ public:
 
     void SetDestroyOnUnload(bool destroy) { m_destroyOnUnload = destroy; }
 
+    // Fits the texts of the form's controls (FitTexts) and grows the form to hold them: a
+    // fixed-size form keeps a fixed size, the new one.
+    void FitToTexts();
+
     // The dialog keys: Enter clicks the default button (when the form has one), Esc clicks the
     // cancel button; a modal form without a cancel button closes on Esc. A key that a control
     // uses itself (Enter in a text box that handles it, Esc closing an open list) is its own.

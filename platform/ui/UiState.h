@@ -22,6 +22,9 @@ struct UiState {
     int mousePointer = 0;            // the application-wide pointer: 0 default, 11 hourglass
     // Lists the installed printers in place of the print system when set (tests).
     std::function<QStringList()> installedPrinters;
+    // The user's font size as a factor of the design's: windows scale their fonts by it and fit
+    // their texts (ApplyFontScale, FitTexts).
+    double fontScale = 1.0;
 };
 
 UiState& UiGlobals();

@@ -109,6 +109,7 @@ void About::Display() {
     box->lblComment->SetCaption(QString::fromStdString(app.Comment()));
     box->lblDisclaimer->SetCaption(QString::fromStdString(CopyrightWarning()));
     box->lblVer->SetCaption(QString::fromStdString(app.Version()));
+    box->FitToTexts();
     SetMousePointer(pointer::Default);
     CSWindow().Center(box);
     box->ShowModal();

@@ -156,6 +156,11 @@ public:
     // Places and shows or hides the logo button; does nothing when neither the computed place nor
     // the doublet panel's visibility changed since the last call.
     void PlaceLogoButton();
+    // Sizes the bars' labels, panels, buttons and combo boxes from their fonts and the longest
+    // texts they can hold (the catalogue's longest glass name, maker ...), moves the controls
+    // beside them along, and gives the window the minimum size at which every control of the
+    // bars can be reached. Runs after the build, the load and every change of the doublet panel.
+    void FitBarTexts();
     void ClearCurrentGlassCaption();
     bool IsCustomPlotChecked() const;
     // The doublet panel, the second-glass box and spin button and the doublet print item, from

@@ -151,6 +151,7 @@ void Orvane::OnLoad() {
     SetAlignedVisible(pnlSideBar, sidebar);
 
     SetMainCaption();
+    FitBarTexts();
 
     // The first positioning on a glass takes the current glass over; it is not logged. Data1's
     // rows are those of its record source, read in this load: it is put on its first row again

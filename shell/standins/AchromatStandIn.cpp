@@ -54,6 +54,7 @@ AchromatStandIn::AchromatStandIn(QWidget* parent)
 
 void AchromatStandIn::OnLoad() {
     RecordStandInCall("Achromat");
+    FitToTexts();
     PlaceDialog(this);
     Shell().doubletDesignerOpen = true;
     const CatalogueState& c = Catalogue();

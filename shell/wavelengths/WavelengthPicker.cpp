@@ -101,9 +101,10 @@ WavelengthPicker::WavelengthPicker(short nWaveNos, const std::vector<float>& wav
 void WavelengthPicker::OnLoad() {
     const QIcon icon = ProgramIcon("DOD2014");
     if (!icon.isNull()) SetIcon(icon);
-    CSWindow().Center(this);
     tabWaveSel->setCurrentIndex(0);
     lblWave->SetCaption(QString::fromStdString(PickerLabelText(m_waveNos, m_waveVals)));
+    FitToTexts();
+    CSWindow().Center(this);
 }
 
 const NamedWavelengthList& WavelengthPicker::ListOf(PickerList kind) const {

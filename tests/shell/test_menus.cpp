@@ -109,12 +109,18 @@ TEST_F(MenuTest, ToolbarButtonsStandInTheirOrderWithTheirTips) {
               "grpGraph(19) grpGraph(20) grpGraph(22) comSearch comFind comDoublet comWavLen grpView(10) comPrint");
     ASSERT_EQ(buttons.size(), 32u);
     EXPECT_NEAR(ControlRect(buttons.front()).left, 60, 15);
-    EXPECT_NEAR(ControlRect(buttons.back()).left, 12270, 15);
-    for (QToolButton* b : buttons) {
-        const TwipsRect r = ControlRect(b);
+    // Designed 375 wide and 390 apart; a button whose text needs more is wider, and the buttons
+    // after it move along, keeping their gaps.
+    EXPECT_GE(ControlRect(buttons.back()).left, 12270 - 15);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const TwipsRect r = ControlRect(buttons[i]);
         EXPECT_NEAR(r.top, 30, 15);
-        EXPECT_NEAR(r.width, 375, 15);
+        EXPECT_GE(r.width, 375 - 15);
         EXPECT_NEAR(r.height, 345, 15);
+        if (i > 0) {
+            const TwipsRect before = ControlRect(buttons[i - 1]);
+            EXPECT_GE(r.left, before.left + before.width) << buttons[i]->objectName().toStdString();
+        }
     }
     EXPECT_EQ(window->grpTable(16)->toolTip(), "Index data for selected glasses [mini catalog] at current waveband");
     EXPECT_EQ(window->comEcoGlass->toolTip(), "Load glass comparison form");

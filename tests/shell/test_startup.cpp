@@ -314,7 +314,7 @@ TEST_F(StartupTest, ClosingSavesThePlacementWhichTheNextStartRestores) {
     window->Data1->Control().MoveNext();
     window->Data1->Control().MoveNext();
     ASSERT_EQ(GlassLog().size(), 2u);
-    window->Move(1500, 1200, 9000, 6750);
+    window->Move(0, 1200, 9000, 6750);  // as narrow as the window goes, at the screen's left
     QApplication::processEvents();
     const TwipsRect placed = KeptPlacement(window);
 
