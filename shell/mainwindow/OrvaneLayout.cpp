@@ -118,14 +118,12 @@ void Orvane::FitBarTexts() {
     const int bars = pnlMainBar->height() + pnlToolBar->height() + pnlStatus->height();
     const int side = imgQuils->height() + pnlSideNotes->height() + pnlSideLink->height();
     const int menu = menuBar() ? menuBar()->sizeHint().height() : 0;
+    m_barsMinimumSize = QSize(width, menu + bars + side);
     // Never wider or higher than the screen can show.
-    if (const QScreen* screen = this->screen()) {
-        const QSize room = screen->availableGeometry().size() - (frameGeometry().size() - size());
-        width = std::min(width, room.width());
-        setMinimumSize(width, std::min(menu + bars + side, room.height()));
-    } else {
-        setMinimumSize(width, menu + bars + side);
-    }
+    QSize least = m_barsMinimumSize;
+    if (const QScreen* screen = this->screen())
+        least = least.boundedTo(screen->availableGeometry().size() - (frameGeometry().size() - size()));
+    setMinimumSize(least);
     if (QLayout* layout = Client()->layout()) layout->invalidate();
     m_logoMemoLeft = -1;
     LayOut();

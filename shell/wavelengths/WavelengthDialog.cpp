@@ -106,6 +106,9 @@ TableWavSelector::TableWavSelector(QWidget* parent)
     lblMovingWave = new Label(pnl[1]);
     lblMovingWave->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PlaceControl(lblMovingWave, 60, 60, 2610, 255);
+    // Room for either status text.
+    SetLongestTexts(lblMovingWave, {QString::fromStdString(WaveStatusText(StandardAnalysisWaves())),
+                                    QString::fromStdString(WaveStatusText(FiveWaves{}))});
     lblMovingWave->installEventFilter(this);
     for (int i = 0; i < 5; ++i) {
         frm[i] = new QGroupBox(pnl[1]);

@@ -8,7 +8,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include <QTabWidget>
+#include <filesystem>
+#include <fstream>
+
 #include "ShellTestSupport.h"
+#include "platform/ui/UiState.h"
+#include "tests/support/TextFitCheck.h"
 #include "catalogue/CatalogueState.h"
 #include "catalogue/SpectralLines.h"
 #include "catalogue/WavelengthRules.h"
@@ -107,3 +113,79 @@ TEST(DialogKeys, WavelengthPickerEscCancels) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ResetCatalogue();
 }
+
+// ---------------------------------------------------------------------------------------------
+// Every text of the About box and the wavelength dialogs fits its control, at the design's font
+// and at 1.25 times its size.
+
+class DialogTextsFit : public ::testing::TestWithParam<double> {
+protected:
+    void SetUp() override {
+        UiGlobals().fontScale = GetParam();
+        ResetCatalogue();
+        BuildLineTables();
+    }
+    void TearDown() override {
+        UiGlobals().fontScale = 1.0;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ResetCatalogue();
+    }
+    static std::string Joined(const std::vector<std::string>& lines) {
+        std::string out;
+        for (const std::string& l : lines) out += l + "\n";
+        return out;
+    }
+    shelltest::TempProgramFolder folder;
+};
+
+TEST_P(DialogTextsFit, AboutBox) {
+    ScriptedBoxes boxes;
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        About* box = ShownWindow<About>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(Joined(orv::test::TextsThatDoNotFit(box)), "");
+        checked = true;
+        box->Unload();
+    });
+    About::Display();
+    EXPECT_TRUE(checked);
+}
+
+TEST_P(DialogTextsFit, WavelengthDialogWithALongWavebandName) {
+    std::filesystem::create_directories(folder.Folder() + "UserData");
+    std::ofstream(folder.Folder() + "UserData/WaveBand.lst", std::ios::binary)
+        << "Visible and near infrared for the long-wave camera|1013.98|852.11|587.5618|486.1327|435.8343\r\n";
+    QPointer<TableWavSelector> dialog = new TableWavSelector;
+    dialog->ShowModeless();
+    dialog->cmbWaveBands->SetListIndex(dialog->cmbWaveBands->ListCount() - 1);
+    EXPECT_EQ(Joined(orv::test::TextsThatDoNotFit(dialog)), "");
+    dialog->Unload();
+}
+
+TEST_P(DialogTextsFit, WavelengthPickerOnEveryTab) {
+    std::filesystem::create_directories(folder.Folder() + "UserData");
+    std::ofstream(folder.Folder() + "UserData/WaveLen.lst", std::ios::binary)
+        << "Sodium doublet middle line, 589.3\r\n";
+    std::vector<float> values(5, 0.0f);
+    const FiveWaves defaults = CurrentAnalysisWaves();
+    values.assign(defaults.begin(), defaults.end());
+    short position = 2;
+    int x = 0, y = 0;
+    bool anyWave = false;
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        WavelengthPicker* picker = ShownWindow<WavelengthPicker>();
+        ASSERT_NE(picker, nullptr);
+        for (int tab = 0; tab < picker->tabWaveSel->count(); ++tab) {
+            picker->tabWaveSel->setCurrentIndex(tab);
+            EXPECT_EQ(Joined(orv::test::TextsThatDoNotFit(picker)), "") << "tab " << tab;
+        }
+        checked = true;
+        picker->comCancel->click();
+    });
+    WavelengthPicker::Display(position, values, x, y, anyWave);
+    EXPECT_TRUE(checked);
+}
+
+INSTANTIATE_TEST_SUITE_P(FontScales, DialogTextsFit, ::testing::Values(1.0, 1.25));
