@@ -99,7 +99,12 @@ void Label::SetBackColor(std::uint32_t bgr) {
         // Relative luminance of the back colour (0x00BBGGRR): dark backs take white text.
         const double r = (bgr & 0xFF) / 255.0, g = ((bgr >> 8) & 0xFF) / 255.0, b = ((bgr >> 16) & 0xFF) / 255.0;
         const double luminance = 0.2126 * r + 0.7152 * g + 0.0722 * b;
-        SetPaletteColour(this, QPalette::WindowText, luminance < 0.45 ? 0xFFFFFF : 0x000000);
+        // A disabled label keeps the style's greyed text.
+        QPalette p = palette();
+        const QColor text = luminance < 0.45 ? Qt::white : Qt::black;
+        p.setColor(QPalette::Active, QPalette::WindowText, text);
+        p.setColor(QPalette::Inactive, QPalette::WindowText, text);
+        setPalette(p);
     }
 }
 

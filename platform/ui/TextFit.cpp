@@ -58,9 +58,7 @@ QRect DesignRect(QWidget* w) {
 
 // Containers whose children FitTexts places; other composite controls place their own parts.
 bool IsPlainContainer(const QWidget* w) {
-    if (qobject_cast<const Panel3D*>(w) || qobject_cast<const QGroupBox*>(w) || qobject_cast<const QTabWidget*>(w) ||
-        qobject_cast<const QStackedWidget*>(w))
-        return true;
+    if (qobject_cast<const Panel3D*>(w) || qobject_cast<const QGroupBox*>(w)) return true;
     const char* name = w->metaObject()->className();
     return qstrcmp(name, "QWidget") == 0 || qstrcmp(name, "QFrame") == 0;
 }
@@ -103,10 +101,22 @@ QSize FitChildren(QWidget* parent, bool place) {
             need = need.expandedTo(inner);
         }
         if (auto* tabs = qobject_cast<QTabWidget*>(it.w)) {
+            // The tab titles in full, and each page's controls (placed in twips on the page, whose
+            // own size the tab widget sets only when it is first laid out).
             tabs->setElideMode(Qt::ElideNone);
             tabs->setUsesScrollButtons(false);
+            const int barHeight = tabs->tabBar()->sizeHint().height();
             const int bar = tabs->tabBar()->sizeHint().width() + 2 * tabs->style()->pixelMetric(QStyle::PM_TabBarBaseOverlap);
             need.setWidth(std::max(need.width(), bar + 4));
+            constexpr int kPageFrame = 4;
+            for (int i = 0; i < tabs->count(); ++i) {
+                QWidget* page = tabs->widget(i);
+                if (!page->property(kDesignRect).isValid())
+                    page->setProperty(kDesignRect, QRect(0, 0, it.design.width() - kPageFrame,
+                                                         it.design.height() - barHeight - kPageFrame));
+                const QSize inner = FitChildren(page, page->layout() == nullptr);
+                need = need.expandedTo(QSize(inner.width() + kPageFrame, inner.height() + barHeight + kPageFrame));
+            }
         }
         if (auto* label = qobject_cast<QLabel*>(it.w); label && label->wordWrap()) {
             need.setHeight(std::max(need.height(), WrappedHeight(label, need.width())));

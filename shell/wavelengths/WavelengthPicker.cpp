@@ -104,6 +104,12 @@ void WavelengthPicker::OnLoad() {
     tabWaveSel->setCurrentIndex(0);
     lblWave->SetCaption(QString::fromStdString(PickerLabelText(m_waveNos, m_waveVals)));
     FitToTexts();
+    // A shown column is at least as wide as its longest entry ("Na: middle of pair"), in the
+    // grid's font as fitted.
+    for (SpreadGrid* grid : {ssWavesFraun, ssWavesLaser, ssWavesCustom})
+        for (int col = 1; col <= grid->MaxCols(); ++col)
+            if (grid->ColWidth(col) > 0 && grid->MaxTextColWidth(col) > grid->ColWidth(col))
+                grid->SetColWidth(col, grid->MaxTextColWidth(col) + 0.5);
     CSWindow().Center(this);
 }
 

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <QTabWidget>
+#include <QTableView>
 #include <filesystem>
 #include <fstream>
 
@@ -23,6 +24,7 @@
 #include "shell/info/AboutBox.h"
 #include "shell/services/DialogPlacement.h"
 #include "shell/wavelengths/WavelengthDialog.h"
+#include "platform/ui/SpreadGrid.h"
 #include "shell/wavelengths/WavelengthPicker.h"
 
 using namespace orv;
@@ -180,6 +182,18 @@ TEST_P(DialogTextsFit, WavelengthPickerOnEveryTab) {
         for (int tab = 0; tab < picker->tabWaveSel->count(); ++tab) {
             picker->tabWaveSel->setCurrentIndex(tab);
             EXPECT_EQ(Joined(orv::test::TextsThatDoNotFit(picker)), "") << "tab " << tab;
+        }
+        // Every entry of the three lists fits its shown column.
+        for (QTableView* grid : {static_cast<QTableView*>(picker->ssWavesFraun), static_cast<QTableView*>(picker->ssWavesLaser),
+                                 static_cast<QTableView*>(picker->ssWavesCustom)}) {
+            const QFontMetrics fm(grid->font());
+            for (int c = 0; c < grid->model()->columnCount(); ++c) {
+                if (grid->isColumnHidden(c) || grid->columnWidth(c) == 0) continue;
+                for (int r = 0; r < grid->model()->rowCount(); ++r) {
+                    const QString text = grid->model()->index(r, c).data().toString().trimmed();
+                    EXPECT_LE(fm.horizontalAdvance(text), grid->columnWidth(c)) << text.toStdString();
+                }
+            }
         }
         checked = true;
         picker->comCancel->click();
