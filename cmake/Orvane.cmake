@@ -16,10 +16,12 @@ function(orvane_add_folders)
   endforeach()
 endfunction()
 
-# orvane_library(<target> SOURCES ... [DEPS ...] [QT]) : one static library per folder.
-# QT turns on moc for the target's QObject classes.
+# orvane_library(<target> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...] [QT]) : one static library per
+# folder. DEPS are the libraries whose headers the target's own headers include (its dependants get
+# them too); PRIVATE_DEPS those only its sources use. QT turns on moc for the target's QObject
+# classes. Which folder may include which is checked by scripts/check-layering.sh.
 function(orvane_library target)
-  cmake_parse_arguments(ARG "QT" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
   add_library(${target} STATIC ${ARG_SOURCES})
   if(ARG_QT)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
@@ -29,6 +31,18 @@ function(orvane_library target)
   if(ARG_DEPS)
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
   endif()
+  if(ARG_PRIVATE_DEPS)
+    target_link_libraries(${target} PRIVATE ${ARG_PRIVATE_DEPS})
+  endif()
+endfunction()
+
+# orvane_program(<target>) : one of the two programs: built into bin/ of the build tree beside
+# the shipped files it seeds its folder from, and installed into bin/ under the prefix.
+function(orvane_program target)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/${ORVANE_BIN_SUBDIR})
+  target_compile_options(${target} PRIVATE ${ORVANE_WARNINGS})
+  add_dependencies(${target} shipped_data)
+  install(TARGETS ${target} RUNTIME DESTINATION ${ORVANE_BIN_SUBDIR})
 endfunction()
 
 # orvane_test(<name> SOURCES ... DEPS ... [QT]) : one GoogleTest executable, discovered at test time.
@@ -45,7 +59,8 @@ function(orvane_test name)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock)
   target_compile_definitions(${name} PRIVATE
-    ORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ORVANE_BINARY_DIR="${PROJECT_BINARY_DIR}")
+    ORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ORVANE_BINARY_DIR="${PROJECT_BINARY_DIR}"
+    ORVANE_SHIPPED_DIR="${ORVANE_SHIPPED_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

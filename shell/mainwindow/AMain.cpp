@@ -1,5 +1,6 @@
 #include "shell/mainwindow/AMain.h"
 
+#include <QApplication>
 #include <exception>
 
 #include "catalogue/CatalogueState.h"
@@ -7,22 +8,23 @@
 #include "platform/settings/AppPath.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
+#include "platform/ui/Printer.h"
 #include "shell/services/CSApplication.h"
 #include "shell/services/ErrorCodes.h"
 #include "shell/services/IniFile.h"
+#include "shell/mainwindow/ExitRoutine.h"
 #include "shell/mainwindow/MainWindowRules.h"
 #include "shell/mainwindow/Orvane.h"
 #include "shell/services/ShellState.h"
 #include "shell/info/Splash.h"
-#include "shell/standins/NeighbourStandIns.h"
-#include "shell/standins/PlotFrameworkStandIn.h"
+#include "views/HouseStyle.h"
+#include "views/PlotServices.h"
 
 namespace orv {
 
 namespace {
 
 constexpr const char* kCatalogueFile = "CalyxExA.mdb";
-constexpr int kInternalError = 51;
 
 bool StartupFailed(Orvane* window, int number, const std::string& description) {
     frmSplash::ForceUnload();
@@ -46,6 +48,7 @@ bool Main() {
     if (folder.empty() || folder.back() != '/') folder += '/';
     Shell().programFolder = folder;
     SetApplicationTitle(QString::fromLatin1(kApplicationTitle));
+    ThePrinter().SetDocumentName(QString::fromLatin1(kApplicationTitle));
     // What the catalogue core has to say about a glass comes up in a message box.
     Catalogue().messageSink = [](const std::string& text) { MsgBox(QString::fromStdString(text)); };
 
@@ -58,7 +61,7 @@ bool Main() {
     } catch (const RuntimeError& e) {
         return StartupFailed(window, e.Number(), e.Description());
     } catch (const std::exception& e) {
-        return StartupFailed(window, kInternalError, e.what());
+        return StartupFailed(window, err::InternalError, e.what());
     }
     window->show();
     // Shown, the window has its frame: the saved outer placement is applied again, so that the
@@ -67,11 +70,25 @@ bool Main() {
     frmSplash::ForceUnload();
 
     if (InitialMessageFlag(folder, kDisclaimerFlag) == -1) {
-        if (MsgBox(QString::fromStdString(DisclaimerText()), mb::YesNo, QString::fromLatin1(kDisclaimerTitle)) == mb::No)
-            SetInitialMessageFlag(folder, kDisclaimerFlag, 0);
+        const int answer =
+            MsgBox(QString::fromStdString(DisclaimerText()), mb::YesNo, QString::fromLatin1(kDisclaimerTitle));
+        // A box cut short by the program's end (SIGTERM, the session's end) was not answered.
+        if (answer == mb::No && !ProgramEnding()) SetInitialMessageFlag(folder, kDisclaimerFlag, 0);
     }
     SetMousePointer(pointer::Default);
     return true;
+}
+
+int Run() {
+    int code = 0;
+    if (!ProgramEnding()) code = QApplication::exec();
+    // A loop that ended some other way has not saved anything yet: the close takes the exit road.
+    if (!ProgramEnding())
+        if (Orvane* window = MainWindow(); window && window->IsLoaded()) window->close();
+    delete MainWindow();
+    Catalogue().catalogueDb = nullptr;
+    Shell().catalogueDb.reset();
+    return code;
 }
 
 }  // namespace orv

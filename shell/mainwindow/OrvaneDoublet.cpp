@@ -16,7 +16,7 @@
 #include "shell/mainwindow/GlassCombo.h"
 #include "shell/mainwindow/MainWindowRules.h"
 #include "shell/mainwindow/Orvane.h"
-#include "shell/standins/HistoryLogsStandIn.h"
+#include "history/HistoryLogs.h"
 #include "shell/standins/ViewRegistryStandIn.h"
 
 namespace orv {

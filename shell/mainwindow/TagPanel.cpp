@@ -6,7 +6,7 @@
 #include "shell/mainwindow/Orvane.h"
 #include "shell/services/UserOptions.h"
 #include "shell/standins/GraphWindowPortStandIn.h"
-#include "shell/standins/HistoryLogsStandIn.h"
+#include "history/HistoryLogs.h"
 #include "shell/standins/ViewRegistryStandIn.h"
 
 namespace orv {

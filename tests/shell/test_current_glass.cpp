@@ -180,17 +180,17 @@ TEST_F(CurrentGlassTest, HandlersDoNothingWhileAnErrorIsPending) {
 
 TEST_F(CurrentGlassTest, SideNotePagesWrapAtBothEnds) {
     StartOn(SmallCatalogue());
-    EXPECT_EQ(StandIns().currentSideNote, 0);
+    EXPECT_EQ(HouseStyle().currentSideNote, 0);
     // No notes are written yet: "previous" and "next" are offered only once there are pages.
     for (int i = 0; i < 2; ++i) EXPECT_FALSE(window->lblSideNotes(i)->isEnabled());
     QTest::mouseClick(window->lblSideNotes(0), Qt::LeftButton);
-    EXPECT_EQ(StandIns().currentSideNote, 0);
+    EXPECT_EQ(HouseStyle().currentSideNote, 0);
     window->lblSideNotes_Click(0);
-    EXPECT_EQ(StandIns().currentSideNote, 9);
+    EXPECT_EQ(HouseStyle().currentSideNote, 9);
     window->lblSideNotes_Click(1);
-    EXPECT_EQ(StandIns().currentSideNote, 0);
+    EXPECT_EQ(HouseStyle().currentSideNote, 0);
     window->lblSideNotes_Click(1);
-    EXPECT_EQ(StandIns().currentSideNote, 1);
+    EXPECT_EQ(HouseStyle().currentSideNote, 1);
 }
 
 TEST_F(CurrentGlassTest, NarrowFrameHidesTheLogoAndTheTogglePanel) {

@@ -1,8 +1,12 @@
 // Start-up and shut-down of the program on fixture catalogues.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QDialog>
 #include <QToolButton>
+#include <csignal>
 
 #include "MainWindowTestSupport.h"
 #include "catalogue/Dispersion.h"
@@ -11,13 +15,16 @@
 #include "platform/settings/ProfileFile.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Screen.h"
+#include "shell/common/FirstStart.h"
+#include "views/PlotScales.h"
 #include "shell/mainwindow/DataControlBar.h"
 #include "shell/services/ErrorCodes.h"
 #include "shell/mainwindow/GlassCombo.h"
 #include "shell/mainwindow/MainWindowRules.h"
+#include "shell/mainwindow/ShutdownRequests.h"
 #include "shell/services/UserOptions.h"
 #include "shell/standins/HistoryLogsStandIn.h"
-#include "shell/standins/PlotFrameworkStandIn.h"
+#include "views/HouseStyle.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -51,14 +58,21 @@ std::string NameCodeOf(const Orvane& w) { return w.pnlNameCode->Caption().toStdS
 
 }  // namespace
 
-class StartupTest : public MainWindowTest {};
+class StartupTest : public MainWindowTest {
+protected:
+    // Once the program has ended its catalogue connection is closed: the file opens exclusively.
+    void ExpectCatalogueClosed() {
+        EXPECT_EQ(Shell().catalogueDb, nullptr);
+        EXPECT_NO_THROW(Database::Open(CatalogueFile().string(), true, false, fixtures::FixturePassword()));
+    }
+};
 
 TEST_F(StartupTest, FirstStartShowsTheFirstGlassOfTheCatalogue) {
     InstallCatalogue(SmallCatalogue());
     ASSERT_TRUE(Start());
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->Caption(), "Braxel OrvaneTD 2.3.6");
+    EXPECT_EQ(window->Caption(), QString("Braxel OrvaneTD ") + kVersionText);
 
     // The bar shows the table's first row, K7.
     EXPECT_EQ(window->pnlNameCode->Caption(), " K7\r\n 511604");
@@ -101,7 +115,7 @@ TEST_F(StartupTest, FirstStartShowsTheFirstGlassOfTheCatalogue) {
 TEST_F(StartupTest, NewUserStartsOnTheShippedSampleCatalogue) {
     // The program folder is seeded as on a first start: the sample catalogue and its key.
     fs::remove(home / kCatalogueKeyFileName);
-    SeedAppPath(home.string() + "/", ORVANE_BINARY_DIR "/data", ORVANE_SOURCE_DIR "/data/catalogue.key");
+    SeedProgramFolder(home.string() + "/", ORVANE_SHIPPED_DIR, ORVANE_SOURCE_DIR "/data/catalogue.key");
     ASSERT_TRUE(Start());
     const long glasses = GetCatalogueCount();
     EXPECT_GT(glasses, 100);
@@ -141,22 +155,30 @@ TEST_F(StartupTest, DeclinedDisclaimerIsStoredAsZero) {
     EXPECT_EQ(ProfileFile(home / "Orvel.INI").ReadValue("InitialMessages", "Intro"), "0");
 }
 
-TEST_F(StartupTest, StartUpRunsInItsFixedOrder) {
+TEST_F(StartupTest, StartUpBuildsTheTablesBeforeTheUnloggedRefresh) {
     InstallCatalogue(SmallCatalogue());
     StandIns().recordCalls = true;
     ASSERT_TRUE(Start());
-    const std::vector<std::string> expected = Joined(
-        std::vector<std::string>{"LoadPlotColours", "CManageForms"},
-        // Data1 takes its record set while the window loads: the notices find the load flag set.
-        MoveNotices(false),
-        std::vector<std::string>{"InitPlotScales", "InitParamCatalogue", "ResetFinderEcoFilter",
-                                 "ResetFinderMouldFilter", "GlassFamilyLinePoints", "LoadComparisonLists",
-                                 "ShowCurrentGlassStatus", "ResetPrintBaseSizes", "LoadGlassNameFont",
-                                 "LoadHistoryLogs", "ApplyStyleToMainWindow", "BuildSideNotes", "ShowSideNote",
-                                 "SetGlassLogSuspended(True)"},
-        // The refresh positions on the first glass and reloads it, unlogged.
-        MoveNotices(true), std::vector<std::string>{"SetGlassLogSuspended(False)"});
-    EXPECT_EQ(StandIns().calls, expected);
+    const std::vector<std::string>& calls = StandIns().calls;
+    auto at = [&calls](const std::string& name) {
+        const auto it = std::find(calls.begin(), calls.end(), name);
+        EXPECT_NE(it, calls.end()) << name;
+        return it - calls.begin();
+    };
+    // The registry exists before Data1's first notice, and the plot colours before the registry.
+    EXPECT_LT(at("LoadPlotColours"), at("CManageForms"));
+    EXPECT_LT(at("CManageForms"), at("SendUpdateNdVdPointer"));
+    // What the views and the logs read is in place before the refresh that ends the load...
+    const auto suspended = at("SetGlassLogSuspended(True)");
+    for (const char* built : {"LoadComparisonLists", "ResetFinderEcoFilter", "ResetFinderMouldFilter", "LoadHistoryLogs"})
+        EXPECT_LT(at(built), suspended) << built;
+    // The plot tables are built: the n:V map's factory extents are not empty.
+    EXPECT_NE(PlotScalesOf(1).XMax, PlotScalesOf(1).XMin);
+    // ...which positions on the first glass and reloads it with the glass log suspended, so the
+    // start leaves nothing logged.
+    const std::vector<std::string> refresh(calls.begin() + suspended + 1, calls.end());
+    EXPECT_EQ(refresh, Joined(MoveNotices(true), std::vector<std::string>{"SetGlassLogSuspended(False)"}));
+    EXPECT_TRUE(GlassLog().empty());
 }
 
 TEST_F(StartupTest, NoticesWaitUntilTheLoadHasBuiltTheTables) {
@@ -296,7 +318,7 @@ TEST_F(StartupTest, UnusableCatalogueEndsStartUpWithOneMessageAndWritesNothing) 
         EXPECT_FALSE(fs::exists(home / "Orvel.INI"));
         EXPECT_FALSE(fs::exists(home / "HistoryLogs"));
         EXPECT_FALSE(fs::exists(UserSettingsFile(kApplicationTitle)));
-        EXPECT_EQ(programEnds, 0);
+        EXPECT_FALSE(ProgramEnding());
 
         // The catalogue is released again.
         holder.reset();
@@ -318,8 +340,8 @@ TEST_F(StartupTest, ClosingSavesThePlacementWhichTheNextStartRestores) {
     QApplication::processEvents();
     const TwipsRect placed = KeptPlacement(window);
 
-    window->close();
-    EXPECT_EQ(programEnds, 1);
+    EXPECT_EQ(RunProgram([this] { window->close(); }), 0);
+    ExpectCatalogueClosed();
     const ProfileFile ini(home / "Orvel.INI");
     EXPECT_EQ(ini.ReadInt("FormPosMDI_Orvane", "fTop", -1), static_cast<int>(placed.top));
     EXPECT_EQ(ini.ReadInt("FormPosMDI_Orvane", "fHeight", -1), static_cast<int>(placed.width));
@@ -340,8 +362,9 @@ TEST_F(StartupTest, ExitFromTheFileMenuWritesTheHistoryButNoPlacement) {
     InstallCatalogue(SmallCatalogue());
     ASSERT_TRUE(Start());
     window->Data1->Control().MoveLast();
-    window->mnuFile->Trigger(13);
-    EXPECT_EQ(programEnds, 1);
+    Orvane* exiting = window;
+    EXPECT_EQ(RunProgram([exiting] { exiting->mnuFile->Trigger(13); }), 0);
+    ExpectCatalogueClosed();
     EXPECT_FALSE(ProfileFile(home / "Orvel.INI").ReadValue("FormPosMDI_Orvane", "fTop").has_value());
     EXPECT_EQ(ParseGlassLogFile(ReadFile(home / kStandInGlassLogFile)),
               (std::vector<LoggedGlass>{{5, "S-BSL7", "OHARA"}}));
@@ -352,11 +375,11 @@ TEST_F(StartupTest, PendingErrorNeverBlocksTheExit) {
     ASSERT_TRUE(Start());
     boxes->Clear();
     RecordError("test", 5, "Invalid procedure call");
-    window->mnuFile->Trigger(13);
+    Orvane* exiting = window;
+    EXPECT_EQ(RunProgram([exiting] { exiting->mnuFile->Trigger(13); }), 0);
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_EQ(boxes->Shown()[0].title, kGeneralErrorTitle);
     EXPECT_TRUE(fs::exists(home / kStandInGlassLogFile));
-    EXPECT_EQ(programEnds, 1);
 }
 
 TEST_F(StartupTest, HistoryThatCannotBeWrittenIsReportedAndTheProgramStillEnds) {
@@ -365,8 +388,55 @@ TEST_F(StartupTest, HistoryThatCannotBeWrittenIsReportedAndTheProgramStillEnds) 
     boxes->Clear();
     // A file where the history folder belongs.
     std::ofstream(home / "HistoryLogs") << "x";
-    window->mnuFile->Trigger(13);
+    Orvane* exiting = window;
+    EXPECT_EQ(RunProgram([exiting] { exiting->mnuFile->Trigger(13); }), 0);
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_TRUE(boxes->Shown()[0].text.startsWith("Error:  75 "));
-    EXPECT_EQ(programEnds, 1);
+    ExpectCatalogueClosed();
+}
+
+TEST_F(StartupTest, TerminationSignalClosesTheMainWindowAsItsCloseBoxDoes) {
+    InstallCatalogue(SmallCatalogue());
+    ShutdownRequests requests;
+    enum class When { InUse, UnderAModalBox, DuringStartUp };
+    for (When when : {When::InUse, When::UnderAModalBox, When::DuringStartUp}) {
+        SCOPED_TRACE(static_cast<int>(when));
+        DiscardWindow();
+        ResetAll();
+        fs::remove(home / "Orvel.INI");
+        fs::remove_all(home / "HistoryLogs");
+        // Before the window is up the request waits for it.
+        if (when == When::DuringStartUp) ::raise(SIGTERM);
+        ASSERT_TRUE(Start());
+        window->Data1->Control().MoveNext();
+        const int code = RunProgram([when] {
+            if (when == When::DuringStartUp) return;
+            ::raise(SIGTERM);
+            // A modal box does not hold the program up: its loop ends with the others.
+            if (when == When::UnderAModalBox) QDialog().exec();
+        });
+        EXPECT_EQ(code, 0);
+        EXPECT_TRUE(ProfileFile(home / "Orvel.INI").ReadValue("FormPosMDI_Orvane", "fTop").has_value());
+        EXPECT_EQ(ParseGlassLogFile(ReadFile(home / kStandInGlassLogFile)),
+                  (std::vector<LoggedGlass>{{2, "F2", "SCHOTT"}}));
+        ExpectCatalogueClosed();
+    }
+}
+
+TEST_F(StartupTest, DisclaimerCutShortByTheEndIsNoAnswer) {
+    InstallCatalogue(SmallCatalogue());
+    // The session ends while the disclaimer is up; the box comes back as if closed.
+    BoxHook script = SetBoxHook([](const BoxRequest& request) {
+        if (request.title == "Initial Message") RequestShutdown();
+        return BoxAnswer{mb::No, {}};
+    });
+    ASSERT_TRUE(Start());
+    SetBoxHook(std::move(script));
+    EXPECT_TRUE(ProgramEnding());
+    EXPECT_EQ(orv::Run(), 0);  // ended during start-up: the loop is not entered
+    window = nullptr;
+    const ProfileFile ini(home / "Orvel.INI");
+    EXPECT_EQ(ini.ReadInt("InitialMessages", "Intro", -1), -1);  // shown again at the next start
+    EXPECT_TRUE(ini.ReadValue("FormPosMDI_Orvane", "fTop").has_value());
+    ExpectCatalogueClosed();
 }
