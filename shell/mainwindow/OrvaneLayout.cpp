@@ -93,6 +93,8 @@ void Orvane::FitBarTexts() {
     SetLongestTexts(pnlGlassNos, {QString::fromStdString(GlassCountCaption(count, count))});
 
     FitTexts(Client());
+    // The status strip under the name is as wide as the name panel.
+    lblStatus->resize(std::max(lblStatus->width(), pnlNameCode->width()), lblStatus->height());
     // The side bar is as wide as its widest part.
     int sideWidth = pnlSideBar->width();
     for (QWidget* part : {static_cast<QWidget*>(pnlSideNotes), static_cast<QWidget*>(pnlSideLink)})
