@@ -22,6 +22,7 @@
 #include "tables/TablesState.h"
 #include "tests/platform/ui/PdfProbe.h"
 #include "tests/shell/MainWindowTestSupport.h"
+#include "tests/support/TextFitCheck.h"
 
 namespace orv::test {
 namespace {
@@ -101,6 +102,7 @@ TEST_F(MeltWindowTest, OpensOnFAndCAndReopensAtTheKeptWavelengths) {
     EXPECT_NEAR(Cell(m, 2, 17).toDouble(), NBK7Index(486.1327), 2e-6);
     for (int r = 1; r <= 20; ++r) EXPECT_NEAR(Cell(m, 4, r).toDouble(), 0.0, 2e-6);
     EXPECT_EQ(Cell(m, 1, 21), "");
+    for (const std::string& unfit : TextsThatDoNotFit(m)) ADD_FAILURE() << unfit;
 
     Type(m->txtWav[2], "700");
     Type(m->txtWav[1], "500 nm");
