@@ -34,6 +34,7 @@
 #include "shell/standins/StandInState.h"
 #include "shell/standins/ViewRegistryStandIn.h"
 #include "views/HouseStyle.h"
+#include "views/PlotColours.h"
 #include "tests/data/CatalogueFixtures.h"
 
 namespace orv::test {
@@ -123,6 +124,7 @@ protected:
         ResetCatalogue();
         ResetStandIns();
         ResetHouseStyle();
+        ResetPlotColours();
         SetUserSettingsFolder({});
         if (savedHome) ::setenv("ORVANE_HOME", savedHome->c_str(), 1);
         if (savedPassword) ::setenv(kCataloguePasswordVariable, savedPassword->c_str(), 1);
@@ -138,6 +140,7 @@ protected:
         ResetStandIns();
         StandIns().recordCalls = record;
         ResetHouseStyle();
+        ResetPlotColours();
         SetProgramEndAction([this] { ++programEnds; });
     }
 
