@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 
+#include <QFrame>
 #include <QImage>
 
 #include "platform/settings/UserSettings.h"
@@ -13,6 +14,9 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Printer.h"
+#include "platform/ui/SpreadGrid.h"
+#include "catalogue/CatalogueState.h"
+#include "views/WindowStyle.h"
 #include "shell/services/UserOptions.h"
 #include "views/GlassNameFont.h"
 #include "views/HouseStyle.h"
@@ -252,6 +256,66 @@ TEST_F(HouseStyleTest, VerticalTitleIsCentredAndReadsUpwards) {
     // An empty title clears the picture.
     DrawVerticalText("", picture);
     EXPECT_LT(InkOf(picture.Image()).right, 0);
+}
+
+}  // namespace
+}  // namespace orv
+
+namespace orv {
+namespace {
+
+TEST_F(HouseStyleTest, StyleColoursByIndexAndByTheCurrentGlassMaker) {
+    struct Case {
+        short style;
+        const char* source;
+        ColourValue back, accent;
+    };
+    const Case cases[] = {
+        {0, "", 0xFFFFFF, 0x5BB700},          {1, "", Rgb(254, 250, 228), Rgb(168, 209, 90)},
+        {2, "", Rgb(217, 234, 245), Rgb(0, 111, 187)}, {3, "Hoya", 0xFFFFFF, Rgb(235, 235, 226)},
+        {3, "HOYA ", 0xFFFFFF, 0x5BB700},     {3, "corning", 0xFFFFFF, Rgb(0, 0, 148)},
+        {3, "Hikari", 0xFFFFFF, Rgb(74, 122, 188)}, {3, "SUMITA", 0xFFFFFF, Rgb(176, 176, 176)},
+        {3, "", 0xFFFFFF, 0x5BB700},          {4, "", 0, 0},
+        {-1, "", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.style << " " << c.source);
+        SetSheetStyle(c.style);
+        Catalogue().currentGlass.Source = c.source;
+        EXPECT_EQ(StyleBackColour(), c.back);
+        EXPECT_EQ(StyleAccentColour(), c.accent);
+    }
+    Catalogue().currentGlass.Source.clear();
+}
+
+TEST_F(HouseStyleTest, WindowStylersTakeTheStyleInForceWhenTheyRun) {
+    SetSheetStyle(2);
+    QWidget table;
+    SpreadGrid sheet(&table);
+    ApplyStyleToTableForm(table, sheet);
+    EXPECT_EQ(table.palette().color(QPalette::Window), ToQColor(0xBB6F00));
+    EXPECT_EQ(sheet.BackColor(), 0xFFFFFFu);
+
+    SetSheetStyle(1);
+    QWidget window;
+    QFrame frame(&window);
+    PictureBox plot(&frame), labels(&window);
+    Label a(&window), b(&window);
+    Panel3D p0(&window), p1(&window), p2(&window), p3(&window), last(&window);
+    ApplyStyleToPlotForm({&window, &frame, &plot, &a, &b, {&p0, &p1, &p2, &p3}}, labels);
+    EXPECT_EQ(window.palette().color(QPalette::Window), ToQColor(0x5AD1A8));
+    EXPECT_EQ(frame.frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(plot.BackColor(), 0xE4FAFEu);
+    EXPECT_EQ(labels.BackColor(), 0x5AD1A8u);
+    EXPECT_TRUE(a.font().bold());
+    EXPECT_TRUE(p3.font().bold());
+    EXPECT_EQ(p3.font().family(), "Verdana");
+    // A graph window without a second label still styles the rest, and its last panel plain.
+    ApplyStyleToGraphForm({&window, &frame, &plot, &a, nullptr, {&p0, &p1, &p2, &p3}}, &last, false);
+    EXPECT_FALSE(last.font().bold());
+    EXPECT_EQ(last.palette().color(QPalette::Window), ToQColor(0x5AD1A8));
+    // The table styled before keeps its colours.
+    EXPECT_EQ(table.palette().color(QPalette::Window), ToQColor(0xBB6F00));
 }
 
 }  // namespace
