@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 
 #include <QFile>
 #include <QSaveFile>
@@ -11,7 +12,6 @@
 #include "catalogue/CatalogueState.h"
 #include "catalogue/GlassRecord.h"
 #include "platform/runtime/RuntimeError.h"
-#include "platform/runtime/Strings.h"
 #include "platform/settings/AppPath.h"
 #include "views/ParamCatalogue.h"
 
@@ -272,9 +272,21 @@ ColourValue MakerColour(int cachePosition) {
     const PlotColourScheme& s = CurrentScheme();
     const GlassRecord& glass = Catalogue().glassCache[cachePosition];
     if (glass.S1 == UserGlassKind) return s.MakerColours[8];
-    const std::string maker = UCase(Trim(glass.Source));
+    // The maker with blanks trimmed, compared without regard to case (no copy: this runs for
+    // every glass of every redraw).
+    std::string_view maker = glass.Source;
+    const std::size_t first = maker.find_first_not_of(' ');
+    maker = first == std::string_view::npos ? std::string_view() : maker.substr(first, maker.find_last_not_of(' ') - first + 1);
+    auto same = [maker](std::string_view upper) {
+        if (maker.size() != upper.size()) return false;
+        for (std::size_t k = 0; k < upper.size(); ++k) {
+            const char c = maker[k];
+            if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != upper[k]) return false;
+        }
+        return true;
+    };
     for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 9})
-        if (maker == kMakerSources[i]) return s.MakerColours[static_cast<std::size_t>(i)];
+        if (same(kMakerSources[i])) return s.MakerColours[static_cast<std::size_t>(i)];
     return 0;
 }
 
