@@ -7,21 +7,29 @@
 
 namespace orv {
 
+TextOrigin VerticalTextOrigin(double pictureWidth, double pictureHeight, double textWidth, double textHeight) {
+    return {static_cast<int>(std::nearbyint(pictureWidth / 2 - textHeight / 2)),
+            static_cast<int>(std::nearbyint(pictureHeight / 2 + textWidth / 2))};
+}
+
+int RotatedTextPixelHeight(float size, double twipsPerPixelY) {
+    return static_cast<int>(std::nearbyint(size * 20.0 / twipsPerPixelY));
+}
+
 void DrawVerticalText(const QString& text, PictureBox& picture) {
     picture.SetAutoRedraw(true);
     picture.Cls();
     picture.SetScaleMode(scalemode::Pixels);
-    const double w = picture.ScaleWidth(), h = picture.ScaleHeight();
-    const int x = static_cast<int>(std::nearbyint(w / 2 - picture.TextHeight(text) / 2));
-    const int y = static_cast<int>(std::nearbyint(h / 2 + picture.TextWidth(text) / 2));
-    DrawRotatedText(90, picture, picture.FontName(), static_cast<float>(picture.FontSize()), x, y, text);
+    const TextOrigin at =
+        VerticalTextOrigin(picture.ScaleWidth(), picture.ScaleHeight(), picture.TextWidth(text), picture.TextHeight(text));
+    DrawRotatedText(90, picture, picture.FontName(), static_cast<float>(picture.FontSize()), at.x, at.y, text);
     picture.SetAutoRedraw(false);
 }
 
 void DrawRotatedText(short angle, Canvas& picture, const QString& face, float size, int x, int y,
                      const QString& text) {
     // The character height in whole pixels, as a font of that size gets it on this device.
-    const double pixels = std::nearbyint(size * 20.0 / picture.TwipsPerPixelY());
+    const double pixels = RotatedTextPixelHeight(size, picture.TwipsPerPixelY());
     const QString keptName = picture.FontName();
     const double keptSize = picture.FontSize();
     const bool keptItalic = picture.FontItalic(), keptUnderline = picture.FontUnderline();

@@ -7,6 +7,17 @@ namespace orv {
 class Canvas;
 class PictureBox;
 
+// Where a title read upwards starts so that it is centred in a picture of the given inner size
+// (pixels), from the title's measured width and height: each rounded half to even.
+struct TextOrigin {
+    int x = 0;
+    int y = 0;
+};
+TextOrigin VerticalTextOrigin(double pictureWidth, double pictureHeight, double textWidth, double textHeight);
+// The character height in pixels of a font of the given size on a device of the given twips per
+// pixel: size x 20 / twips per pixel, rounded half to even.
+int RotatedTextPixelHeight(float size, double twipsPerPixelY);
+
 // Clears the picture and draws the text turned to read upwards, centred in it, in the picture's
 // own face and size; the title stays as the picture's persistent image.
 void DrawVerticalText(const QString& text, PictureBox& picture);

@@ -210,6 +210,18 @@ Ink InkOf(const QImage& image) {
     return ink;
 }
 
+TEST(RotatedTextPlace, OriginAndHeightRoundHalvesToEven) {
+    // 15 x 81 picture, text 60 wide and 13 high: x = round(7.5 - 6.5), y = round(70.5).
+    const TextOrigin at = VerticalTextOrigin(15, 81, 60, 13);
+    EXPECT_EQ(at.x, 1);
+    EXPECT_EQ(at.y, 70);
+    EXPECT_EQ(VerticalTextOrigin(16, 80, 61, 14).y, 70);  // 40 + 30.5 = 70.5 -> 70
+    EXPECT_EQ(VerticalTextOrigin(16, 80, 63, 14).y, 72);  // 71.5 -> 72
+    EXPECT_EQ(RotatedTextPixelHeight(9.75f, 15), 13);
+    EXPECT_EQ(RotatedTextPixelHeight(8.25f, 15), 11);
+    EXPECT_EQ(RotatedTextPixelHeight(6.375f, 15), 8);  // 8.5 -> 8
+}
+
 TEST_F(HouseStyleTest, VerticalTitleIsCentredAndReadsUpwards) {
     PictureBox picture;
     picture.resize(40, 240);
