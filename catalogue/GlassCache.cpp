@@ -89,6 +89,19 @@ void GlassCache::Build(int pos, GlassRecord& glass) const {
     entry.derived.CopyTo(glass);
 }
 
+void GlassCache::BuildFormula(int pos, GlassRecord& glass) const {
+    const Entry& entry = m_entries[Slot(pos)];
+    if (entry.row < 0 || !m_rows) {
+        Build(pos, glass);
+        return;
+    }
+    m_rows->SetAbsolutePosition(entry.row);
+    ReadFormulaColumns(*m_rows, *m_columns, glass, OptionalCoefficientsFrom::C6);
+    glass.GlassID = entry.glassId;
+    glass.CachePos = pos;
+    entry.derived.CopyTo(glass);
+}
+
 GlassRecord GlassCache::Record(int pos) const {
     Slot(pos);
     if (const GlassRecord* held = Held(pos)) return *held;

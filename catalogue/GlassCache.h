@@ -61,21 +61,21 @@ public:
     GlassRecord& operator[](int pos);
     const GlassRecord& operator[](int pos) const;
 
-    // Visits the glasses at positions 1 to n as records that may be changed, in position order;
-    // changes to the derived values are kept (changes to the catalogue values only for a glass
-    // held whole). For recomputing the derived values of the selection. A position beyond Count()
-    // raises run-time error 9 when it is reached.
-    template <class Update>
-    void UpdateFirst(int n, Update&& update) {
-        GlassRecord scratch;  // each glass built into the same record, whose texts keep their room
+    // Recomputes the derived values of the glasses at positions 1 to n, in position order: compute
+    // gets each glass as a record holding its identity, maker, formula, colour code and index
+    // range (see ReadFormulaColumns; a glass held whole comes whole) and derives its values in
+    // it, which the cache keeps. A position beyond Count() raises run-time error 9 when reached.
+    template <class Compute>
+    void RecomputeFirst(int n, Compute&& compute) {
+        GlassRecord scratch;  // each glass read into the same record, whose texts keep their room
         for (int pos = 1; pos <= n; ++pos) {
             Slot(pos);
             if (GlassRecord* held = Held(pos)) {
-                update(*held);
+                compute(*held);
                 continue;
             }
-            Build(pos, scratch);
-            update(scratch);
+            BuildFormula(pos, scratch);
+            compute(scratch);
             m_entries[Slot(pos)].derived = DerivedGlassValues::Of(scratch);
         }
     }
@@ -140,6 +140,7 @@ private:
     GlassRecord* Held(int pos) const;
     GlassRecord& Hold(int pos) const;
     void Build(int pos, GlassRecord& glass) const;
+    void BuildFormula(int pos, GlassRecord& glass) const;
 
     std::vector<Entry> m_entries;
     // A clone of the loaded record set, moved to a glass's row to build its record.

@@ -123,7 +123,7 @@ void RecomputeAllGlasses() {
     ReportOncePerGlass scope;
     ComputeDispersionProperties(state.referenceGlasses[0], true);
     ComputeDispersionProperties(state.referenceGlasses[1], true);
-    state.glassCache.UpdateFirst(GetSelectionCount(), [](GlassRecord& glass) { ComputeDispersionProperties(glass, false); });
+    state.glassCache.RecomputeFirst(GetSelectionCount(), [](GlassRecord& glass) { ComputeDispersionProperties(glass, false); });
     ComputeDispersionProperties(state.currentGlass, false);
     for (GlassRecord& tagged : state.taggedGlasses) {
         if (!tagged.GlassName.empty()) ComputeDispersionProperties(tagged, false);

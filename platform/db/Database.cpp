@@ -238,6 +238,10 @@ Database Database::Open(const std::string& path, bool exclusive, bool readOnly, 
         rc = sqlite3_key(conn->db, password.data(), static_cast<int>(password.size()));
         if (rc != SQLITE_OK) RaiseOpenError(rc, path, conn->db);
     }
+    // Record sets hold the rows they read, so pages are read once rather than read again: a page
+    // cache of 256 KiB keeps the tree's inner pages without holding a large file in memory twice.
+    rc = Exec(conn->db, "PRAGMA cache_size=-256");
+    if (rc != SQLITE_OK) RaiseOpenError(rc, path, conn->db);
     if (exclusive) {
         rc = Exec(conn->db, "PRAGMA locking_mode=EXCLUSIVE");
         if (rc != SQLITE_OK) RaiseOpenError(rc, path, conn->db);

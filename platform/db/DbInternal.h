@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -103,6 +104,7 @@ public:
     std::size_t Bytes() const { return m_bytes; }
 
 private:
+    friend struct RowStore;
     static constexpr unsigned kOffsetBits = 16;
     static constexpr std::uint32_t kOffsetMask = (std::uint32_t(1) << kOffsetBits) - 1;
     static constexpr std::size_t kMaxBlock = std::size_t(1) << kOffsetBits;
@@ -113,11 +115,13 @@ private:
 };
 
 // One column of a row store. Each cell takes 4 bytes while the column's values fit (whole numbers
-// of 32 bits, doubles that a float holds exactly, text handles) and 8 bytes once one does not;
-// Null is a bit. The kind of the cells is the column's, or one byte per cell in the rare column
-// that holds values of several kinds.
+// of 32 bits, doubles that are a short decimal or that a float holds exactly, text handles) and 8
+// bytes once one does not; Null is a bit. The kind of the cells is the column's, or one byte per
+// cell in the rare column that holds values of several kinds.
 struct Column {
-    enum class Kind : std::uint8_t { None, Integer, Float, Double, Text };
+    // Decimal: a double that is the nearest to m / 10^k, held as m (28 bits) and k (4 bits); the
+    // division gives back exactly that double.
+    enum class Kind : std::uint8_t { None, Integer, Float, Double, Text, Decimal };
 
     Kind kind = Kind::None;  // of every non-Null cell while the column is not mixed
     bool wide = false;
@@ -126,6 +130,11 @@ struct Column {
     std::vector<std::uint64_t> wideCells;
     std::vector<std::uint8_t> kinds;  // mixed columns only
     std::vector<std::uint64_t> nulls;  // one bit per row
+
+    // Texts of the column met lately, by a hash of their bytes: a text met again (a maker, a
+    // status, a formula code) takes the handle it has rather than new bytes.
+    static constexpr std::size_t kRecentTexts = 64;
+    std::unique_ptr<std::uint32_t[]> recentTexts;  // handle + 1, 0 for none
 
     std::size_t Size() const { return wide ? wideCells.size() : narrow.size(); }
     bool IsNull(std::size_t r) const { return (nulls[r >> 6] >> (r & 63)) & 1u; }
@@ -137,6 +146,12 @@ struct Column {
     void PutNull(std::size_t r);
     void Widen();
     void Shrink();
+    static double DecimalValue(std::uint32_t bits) {
+        static constexpr double kPowersOfTen[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const auto m = static_cast<std::int32_t>(bits) >> 4;  // arithmetic shift keeps the sign
+        return static_cast<double>(m) / kPowersOfTen[bits & 15u];
+    }
     std::size_t Bytes() const;
 
 private:
@@ -145,11 +160,42 @@ private:
     void SetKind(std::size_t r, Kind k);
 };
 
-// Turns the cells of a store back into values.
+// Turns the cells of a store back into values, written straight into the value's bytes: this is
+// every field read of a record set.
 class ValueReader {
 public:
     // The value of a cell; a text longer than a value holds inline is a view into the store.
-    static void Read(const Column& column, const TextArena& texts, std::size_t r, FieldValue& out);
+    static void Read(const Column& column, const TextArena& texts, std::size_t r, FieldValue& out) {
+        if (column.IsNull(r)) {
+            out.Release();
+            return;
+        }
+        const std::uint64_t bits = column.Bits(r);
+        switch (column.KindAt(r)) {
+            case Column::Kind::Integer:
+                SetNumber(out, FieldValue::kInteger,
+                          column.wide ? static_cast<std::int64_t>(bits)
+                                      : static_cast<std::int64_t>(static_cast<std::int32_t>(static_cast<std::uint32_t>(bits))));
+                return;
+            case Column::Kind::Float:
+                SetNumber(out, FieldValue::kDouble, static_cast<double>(std::bit_cast<float>(static_cast<std::uint32_t>(bits))));
+                return;
+            case Column::Kind::Decimal:
+                SetNumber(out, FieldValue::kDouble, Column::DecimalValue(static_cast<std::uint32_t>(bits)));
+                return;
+            case Column::Kind::Double: SetNumber(out, FieldValue::kDouble, std::bit_cast<double>(bits)); return;
+            case Column::Kind::Text: out.AssignView(texts.Get(static_cast<std::uint32_t>(bits))); return;
+            default: out.Release(); return;
+        }
+    }
+
+private:
+    template <class T>
+    static void SetNumber(FieldValue& out, std::uint8_t kind, T number) {
+        out.Release();
+        std::memcpy(out.m_buf, &number, sizeof number);
+        out.m_buf[FieldValue::kMeta] = kind;
+    }
 };
 
 // The rows of a record set, shared by the set and its clones: every row once, by column.
@@ -179,7 +225,8 @@ struct RowStore : std::enable_shared_from_this<RowStore> {
 
     void SetColumnCount(std::size_t n) {
         ncol = n;
-        columns.assign(n, Column());
+        columns.clear();
+        columns.resize(n);
     }
     // Writes one cell of row r (r = rowCount appends; the caller counts the row once every
     // column of it is written). An edited text is added anew: its old bytes stay until the

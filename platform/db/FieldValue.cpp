@@ -40,10 +40,7 @@ void FieldValue::AssignView(std::string_view text) noexcept {
     m_buf[kMeta] = kViewText;
 }
 
-void FieldValue::Release() noexcept {
-    if ((m_buf[kMeta] & kKindMask) == kHeapText) delete[] HeapPtr();
-    Clear();
-}
+void FieldValue::FreeHeap() noexcept { delete[] HeapPtr(); }
 
 FieldValue::FieldValue(const FieldValue& other) {
     const auto kind = other.m_buf[kMeta] & kKindMask;

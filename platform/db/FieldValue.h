@@ -112,7 +112,11 @@ private:
 
     void Clear() noexcept { std::memset(m_buf, 0, sizeof m_buf); }
     void SetText(std::string_view text);
-    void Release() noexcept;
+    void Release() noexcept {
+        if ((m_buf[kMeta] & kKindMask) == kHeapText) FreeHeap();
+        Clear();
+    }
+    void FreeHeap() noexcept;
     const char* HeapPtr() const noexcept {
         const char* p;
         std::memcpy(&p, m_buf, sizeof p);

@@ -19,7 +19,7 @@ std::uint32_t TextArena::Add(std::string_view text) {
         // offset reaches; a text longer than that gets a block of its own.
         std::size_t size = m_blocks.empty() ? 256 : std::min(kMaxBlock, m_capacity * 2);
         if (need > size) size = need;
-        if (m_blocks.size() >= (std::size_t(1) << (32 - kOffsetBits)))
+        if (m_blocks.size() + 1 >= (std::size_t(1) << (32 - kOffsetBits)))  // a handle + 1 still fits
             throw DbError(dberr::EngineError, "The record set's texts are too large to hold.");
         m_blocks.emplace_back(new char[size]);
         m_capacity = size;
@@ -37,6 +37,35 @@ std::uint32_t TextArena::Add(std::string_view text) {
 }
 
 // ---- Column ----
+
+namespace {
+
+constexpr double kPowersOfTen[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr std::int32_t kDecimalLimit = (1 << 27) - 1;  // |m| of a decimal cell
+
+// The decimal cell of a double, when one holds it exactly: the fewest decimals k whose m / 10^k
+// gives back the very same double (its sign of zero included).
+bool ToDecimal(double value, std::uint32_t& bits) {
+    if (!(std::fabs(value) <= static_cast<double>(kDecimalLimit))) return false;  // NaN too
+    const std::uint64_t wanted = std::bit_cast<std::uint64_t>(value);
+    for (std::uint32_t k = 0; k < 16; ++k) {
+        const double scaled = value * kPowersOfTen[k];
+        if (!(std::fabs(scaled) <= static_cast<double>(kDecimalLimit))) return false;
+        const double m = std::nearbyint(scaled);
+        // Only a scaled value within rounding of a whole number can be m / 10^k; the division
+        // then decides.
+        if (std::fabs(scaled - m) > std::fabs(scaled) * 1e-15) continue;
+        const auto im = static_cast<std::int32_t>(m);
+        if (std::bit_cast<std::uint64_t>(static_cast<double>(im) / kPowersOfTen[k]) == wanted) {
+            bits = (static_cast<std::uint32_t>(im) << 4) | k;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 void Column::SetNullBit(std::size_t r, bool on) {
     const std::size_t word = r >> 6;
@@ -83,14 +112,15 @@ void Column::Widen() {
             case Kind::Float:
                 wideCells[r] = std::bit_cast<std::uint64_t>(static_cast<double>(std::bit_cast<float>(bits)));
                 break;
+            case Kind::Decimal: wideCells[r] = std::bit_cast<std::uint64_t>(DecimalValue(bits)); break;
             default: wideCells[r] = bits; break;
         }
     }
+    auto widened = [](Kind k) { return k == Kind::Float || k == Kind::Decimal ? Kind::Double : k; };
     if (mixed) {
-        for (auto& k : kinds)
-            if (static_cast<Kind>(k) == Kind::Float) k = static_cast<std::uint8_t>(Kind::Double);
-    } else if (kind == Kind::Float) {
-        kind = Kind::Double;
+        for (auto& k : kinds) k = static_cast<std::uint8_t>(widened(static_cast<Kind>(k)));
+    } else {
+        kind = widened(kind);
     }
     std::vector<std::uint32_t>().swap(narrow);
     wide = true;
@@ -102,18 +132,16 @@ void Column::Put(std::size_t r, Kind k, std::uint64_t bits, bool needsWide) {
         // A 32-bit whole number in a wide column keeps its sign.
         bits = static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int32_t>(static_cast<std::uint32_t>(bits))));
     }
-    if (wide && k == Kind::Float) {
-        // A wide column holds its floats as doubles.
-        bits = std::bit_cast<std::uint64_t>(static_cast<double>(std::bit_cast<float>(static_cast<std::uint32_t>(bits))));
+    if (wide && (k == Kind::Float || k == Kind::Decimal)) {
+        // A wide column holds its doubles as such.
+        const auto narrowBits = static_cast<std::uint32_t>(bits);
+        const double value = k == Kind::Float ? static_cast<double>(std::bit_cast<float>(narrowBits)) : DecimalValue(narrowBits);
+        bits = std::bit_cast<std::uint64_t>(value);
         k = Kind::Double;
     }
     if (!mixed && kind != k) {
         if (kind == Kind::None) {
             kind = k;
-        } else if ((kind == Kind::Float && k == Kind::Double) || (kind == Kind::Double && k == Kind::Float)) {
-            // Only reached in a narrow Float column meeting a Double: the Double needed widening,
-            // which turned the column's floats into doubles.
-            kind = Kind::Double;
         } else {
             mixed = true;
             kinds.assign(Size(), static_cast<std::uint8_t>(kind));
@@ -131,6 +159,7 @@ void Column::PutNull(std::size_t r) {
 }
 
 void Column::Shrink() {
+    recentTexts.reset();  // for the rows read in one go; an edit adds its text anew
     narrow.shrink_to_fit();
     wideCells.shrink_to_fit();
     kinds.shrink_to_fit();
@@ -142,26 +171,6 @@ std::size_t Column::Bytes() const {
            kinds.capacity() + nulls.capacity() * sizeof(std::uint64_t);
 }
 
-// ---- ValueReader ----
-
-void ValueReader::Read(const Column& column, const TextArena& texts, std::size_t r, FieldValue& out) {
-    if (column.IsNull(r)) {
-        out = FieldValue();
-        return;
-    }
-    const std::uint64_t bits = column.Bits(r);
-    switch (column.KindAt(r)) {
-        case Column::Kind::Integer:
-            out = FieldValue(static_cast<long long>(column.wide ? static_cast<std::int64_t>(bits)
-                                                                : static_cast<std::int32_t>(static_cast<std::uint32_t>(bits))));
-            return;
-        case Column::Kind::Float: out = FieldValue(static_cast<double>(std::bit_cast<float>(static_cast<std::uint32_t>(bits)))); return;
-        case Column::Kind::Double: out = FieldValue(std::bit_cast<double>(bits)); return;
-        case Column::Kind::Text: out.AssignView(texts.Get(static_cast<std::uint32_t>(bits))); return;
-        default: out = FieldValue(); return;
-    }
-}
-
 // ---- RowStore ----
 
 void RowStore::PutInteger(std::size_t r, std::size_t c, std::int64_t value) {
@@ -171,16 +180,43 @@ void RowStore::PutInteger(std::size_t r, std::size_t c, std::int64_t value) {
 }
 
 void RowStore::PutDouble(std::size_t r, std::size_t c, double value) {
-    // A double that a float holds exactly (every single-precision column) takes 4 bytes.
+    Column& column = columns[c];
+    // A double written from a short decimal (most catalogue values) or one that a float holds
+    // exactly takes 4 bytes; either gives back the very same double.
+    std::uint32_t decimal = 0;
     const float narrowed = static_cast<float>(value);
-    if (!std::isnan(value) && static_cast<double>(narrowed) == value)
-        columns[c].Put(r, Column::Kind::Float, std::bit_cast<std::uint32_t>(narrowed), false);
+    const bool asFloat = std::bit_cast<std::uint64_t>(static_cast<double>(narrowed)) == std::bit_cast<std::uint64_t>(value);
+    // Keep the column's own kind where both would do, so that it needs no kind per cell.
+    if (asFloat && column.kind == Column::Kind::Float && !column.wide)
+        column.Put(r, Column::Kind::Float, std::bit_cast<std::uint32_t>(narrowed), false);
+    else if (!column.wide && ToDecimal(value, decimal))
+        column.Put(r, Column::Kind::Decimal, decimal, false);
+    else if (asFloat && !column.wide)
+        column.Put(r, Column::Kind::Float, std::bit_cast<std::uint32_t>(narrowed), false);
     else
-        columns[c].Put(r, Column::Kind::Double, std::bit_cast<std::uint64_t>(value), true);
+        column.Put(r, Column::Kind::Double, std::bit_cast<std::uint64_t>(value), true);
 }
 
+namespace {
+std::size_t HashText(std::string_view text) {
+    std::size_t h = 1469598103934665603ull;
+    for (char ch : text) h = (h ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
+    return h;
+}
+}  // namespace
+
 void RowStore::PutText(std::size_t r, std::size_t c, std::string_view text) {
-    columns[c].Put(r, Column::Kind::Text, texts.Add(text), false);
+    Column& column = columns[c];
+    if (!column.recentTexts) column.recentTexts = std::make_unique<std::uint32_t[]>(Column::kRecentTexts);
+    std::uint32_t& recent = column.recentTexts[HashText(text) % Column::kRecentTexts];
+    std::uint32_t handle;
+    if (recent != 0 && texts.Get(recent - 1) == text) {
+        handle = recent - 1;
+    } else {
+        handle = texts.Add(text);
+        recent = handle + 1;
+    }
+    column.Put(r, Column::Kind::Text, handle, false);
 }
 
 void RowStore::Put(std::size_t r, std::size_t c, const FieldValue& value) {

@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
+#include <vector>
+#include <bit>
 #include <string>
 
 #include "platform/db/Database.h"
@@ -60,6 +63,36 @@ TEST_F(RecordsetStoreTest, EveryKindReadsBackAsStoredInOneColumn) {
     EXPECT_EQ(rs.ValueAt(3, 0).RawDouble(), 1.5168);  // not the float nearest to it
     EXPECT_EQ(rs.ValueAt(4, 0).GetKind(), FieldValue::Kind::Integer);
     EXPECT_TRUE(rs.ValueAt(4, 0).ToYesNo());
+}
+
+// Doubles written from decimal texts of every length, whole numbers stored as doubles, and
+// doubles of no short decimal, mixed in one column: each comes back as the very same double.
+TEST_F(RecordsetStoreTest, EveryDoubleComesBackBitForBit) {
+    std::mt19937_64 random(20240611u);
+    std::vector<double> values = {0.0, 1.0, -1.0, 0.1, 1.5168, 64.17, 1e-15, -0.000123, 123456.789,
+                                  134217727.0, 134217728.0, 0.00600069867, 1.0 / 3.0, 2.5e-300, 1e300};
+    for (int i = 0; i < 3000; ++i) {
+        const int decimals = static_cast<int>(random() % 18);
+        const long long digits = static_cast<long long>(random() % 1000000000000ull) - 500000000000ll;
+        std::string text = std::to_string(digits);
+        values.push_back(std::stod(text + "e-" + std::to_string(decimals)));
+        values.push_back(std::bit_cast<double>(random() & 0x7FEFFFFFFFFFFFFFull));  // any finite double
+    }
+    db.Execute("CREATE TABLE GlassData (k INTEGER PRIMARY KEY, v REAL);");
+    db.BeginTrans();
+    for (double v : values) db.Execute("INSERT INTO GlassData (v) VALUES (?)", {FieldValue(v)});
+    db.CommitTrans();
+    Recordset rs = db.OpenRecordset("SELECT v FROM GlassData ORDER BY k");
+    ASSERT_EQ(rs.RecordCount(), static_cast<long>(values.size()));
+    int wrong = 0;
+    for (long p = 0; p < rs.RecordCount(); ++p) {
+        const FieldValue& v = rs.ValueAt(p, 0);
+        if (v.GetKind() != FieldValue::Kind::Double ||
+            std::bit_cast<std::uint64_t>(v.RawDouble()) != std::bit_cast<std::uint64_t>(values[p])) {
+            if (++wrong <= 5) ADD_FAILURE() << "row " << p << ": " << v.ToText() << " for " << values[p];
+        }
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 // A table record set's edits write over the compact row: a text longer than before, a number
