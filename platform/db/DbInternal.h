@@ -141,9 +141,37 @@ struct Column {
     Kind KindAt(std::size_t r) const { return mixed ? static_cast<Kind>(kinds[r]) : kind; }
     std::uint64_t Bits(std::size_t r) const { return wide ? wideCells[r] : narrow[r]; }
 
-    // Writes row r (appending when r is the column's size).
-    void Put(std::size_t r, Kind k, std::uint64_t bits, bool needsWide);
-    void PutNull(std::size_t r);
+    std::uint8_t decimalsHint = 0;  // the decimals of the column's last decimal cell
+
+    // Writes row r (appending when r is the column's size). Appending a cell of the column's own
+    // kind, every cell of a read, is the quick path.
+    void Put(std::size_t r, Kind k, std::uint64_t bits, bool needsWide) {
+        if (!mixed && kind == k && r == Size()) {
+            if (!wide && !needsWide) {
+                narrow.push_back(static_cast<std::uint32_t>(bits));
+                if ((r & 63) == 0) nulls.push_back(0);
+                return;
+            }
+            if (wide && k == Kind::Double) {
+                wideCells.push_back(bits);
+                if ((r & 63) == 0) nulls.push_back(0);
+                return;
+            }
+        }
+        PutSlow(r, k, bits, needsWide);
+    }
+    void PutNull(std::size_t r) {
+        if (!mixed && r == Size()) {
+            if (wide)
+                wideCells.push_back(0);
+            else
+                narrow.push_back(0);
+            if ((r & 63) == 0) nulls.push_back(0);
+            nulls[r >> 6] |= std::uint64_t(1) << (r & 63);
+            return;
+        }
+        PutNullSlow(r);
+    }
     void Widen();
     void Shrink();
     static double DecimalValue(std::uint32_t bits) {
@@ -155,6 +183,8 @@ struct Column {
     std::size_t Bytes() const;
 
 private:
+    void PutSlow(std::size_t r, Kind k, std::uint64_t bits, bool needsWide);
+    void PutNullSlow(std::size_t r);
     void SetNullBit(std::size_t r, bool on);
     void Store(std::size_t r, std::uint64_t bits);
     void SetKind(std::size_t r, Kind k);

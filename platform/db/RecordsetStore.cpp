@@ -44,21 +44,31 @@ constexpr double kPowersOfTen[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7
                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 constexpr std::int32_t kDecimalLimit = (1 << 27) - 1;  // |m| of a decimal cell
 
-// The decimal cell of a double, when one holds it exactly: the fewest decimals k whose m / 10^k
-// gives back the very same double (its sign of zero included).
-bool ToDecimal(double value, std::uint32_t& bits) {
+// The decimal cell of a double, when one holds it exactly: decimals k whose m / 10^k gives back
+// the very same double (its sign of zero included). hint is the column's last k.
+bool ToDecimal(double value, std::uint32_t& bits, std::uint8_t& hint) {
     if (!(std::fabs(value) <= static_cast<double>(kDecimalLimit))) return false;  // NaN too
     const std::uint64_t wanted = std::bit_cast<std::uint64_t>(value);
+    auto tryDecimals = [&](std::uint32_t k) {
+        const double m = std::nearbyint(value * kPowersOfTen[k]);
+        if (!(std::fabs(m) <= static_cast<double>(kDecimalLimit))) return false;
+        const auto im = static_cast<std::int32_t>(m);
+        if (std::bit_cast<std::uint64_t>(static_cast<double>(im) / kPowersOfTen[k]) != wanted) return false;
+        bits = (static_cast<std::uint32_t>(im) << 4) | k;
+        return true;
+    };
+    // The values of a column mostly have the same number of decimals, or fewer: any k whose
+    // m / 10^k gives the double back will do, so the column's last k is tried first.
+    if (tryDecimals(hint)) return true;
     for (std::uint32_t k = 0; k < 16; ++k) {
         const double scaled = value * kPowersOfTen[k];
         if (!(std::fabs(scaled) <= static_cast<double>(kDecimalLimit))) return false;
-        const double m = std::nearbyint(scaled);
         // Only a scaled value within rounding of a whole number can be m / 10^k; the division
         // then decides.
+        const double m = std::nearbyint(scaled);
         if (std::fabs(scaled - m) > std::fabs(scaled) * 1e-15) continue;
-        const auto im = static_cast<std::int32_t>(m);
-        if (std::bit_cast<std::uint64_t>(static_cast<double>(im) / kPowersOfTen[k]) == wanted) {
-            bits = (static_cast<std::uint32_t>(im) << 4) | k;
+        if (tryDecimals(k)) {
+            hint = static_cast<std::uint8_t>(k);
             return true;
         }
     }
@@ -126,7 +136,7 @@ void Column::Widen() {
     wide = true;
 }
 
-void Column::Put(std::size_t r, Kind k, std::uint64_t bits, bool needsWide) {
+void Column::PutSlow(std::size_t r, Kind k, std::uint64_t bits, bool needsWide) {
     if (needsWide && !wide) Widen();
     if (wide && !needsWide && k == Kind::Integer) {
         // A 32-bit whole number in a wide column keeps its sign.
@@ -152,7 +162,7 @@ void Column::Put(std::size_t r, Kind k, std::uint64_t bits, bool needsWide) {
     SetNullBit(r, false);
 }
 
-void Column::PutNull(std::size_t r) {
+void Column::PutNullSlow(std::size_t r) {
     Store(r, 0);
     SetKind(r, Kind::None);
     SetNullBit(r, true);
@@ -189,7 +199,7 @@ void RowStore::PutDouble(std::size_t r, std::size_t c, double value) {
     // Keep the column's own kind where both would do, so that it needs no kind per cell.
     if (asFloat && column.kind == Column::Kind::Float && !column.wide)
         column.Put(r, Column::Kind::Float, std::bit_cast<std::uint32_t>(narrowed), false);
-    else if (!column.wide && ToDecimal(value, decimal))
+    else if (!column.wide && ToDecimal(value, decimal, column.decimalsHint))
         column.Put(r, Column::Kind::Decimal, decimal, false);
     else if (asFloat && !column.wide)
         column.Put(r, Column::Kind::Float, std::bit_cast<std::uint32_t>(narrowed), false);
