@@ -21,7 +21,7 @@
 #include "platform/settings/AppPath.h"
 #include "platform/settings/CataloguePassword.h"
 #include "platform/ui/MessageBox.h"
-#include "shell/AMain.h"
+#include "shell/mainwindow/AMain.h"
 
 namespace {
 

@@ -14,14 +14,15 @@
 #include "platform/settings/CataloguePassword.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
-#include "shell/AMain.h"
-#include "shell/HelpState.h"
-#include "shell/ExitRoutine.h"
-#include "shell/GlassCombo.h"
-#include "shell/Orvane.h"
-#include "shell/ShellState.h"
+#include "shell/mainwindow/AMain.h"
+#include "shell/info/HelpState.h"
+#include "shell/mainwindow/ExitRoutine.h"
+#include "shell/mainwindow/GlassCombo.h"
+#include "shell/mainwindow/Orvane.h"
+#include "shell/services/ShellState.h"
 #include "shell/standins/StandInState.h"
 #include "shell/standins/ViewRegistryStandIn.h"
+#include "views/HouseStyle.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ void ResetProgram() {
     ResetShell();
     ResetCatalogue();
     ResetStandIns();
+    ResetHouseStyle();
     SetProgramEndAction([] {});
 }
 

@@ -1,5 +1,6 @@
 #include "shell/standins/StandInState.h"
 
+#include "platform/ui/MessageBox.h"
 #include "shell/standins/ViewRegistryStandIn.h"
 
 namespace orv {
@@ -19,6 +20,10 @@ void ResetStandIns() { StandIns() = StandInState{}; }
 void RecordStandInCall(std::string_view name) {
     StandInState& s = StandIns();
     if (s.recordCalls) s.calls.emplace_back(name);
+}
+
+void FunctionNotAvailableYet(const QString& what, const QString& more) {
+    MsgBox(what + QStringLiteral(" is not available in this version yet.") + more, mb::OKOnly + mb::Information);
 }
 
 }  // namespace orv

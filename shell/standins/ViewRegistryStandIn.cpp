@@ -9,11 +9,11 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
-#include "shell/DataControlBar.h"
-#include "shell/GlassCombo.h"
-#include "shell/MenuCode.h"
-#include "shell/Orvane.h"
-#include "shell/ShellState.h"
+#include "shell/mainwindow/DataControlBar.h"
+#include "shell/mainwindow/GlassCombo.h"
+#include "shell/mainwindow/MenuCode.h"
+#include "shell/mainwindow/Orvane.h"
+#include "shell/services/ShellState.h"
 #include "shell/standins/StandInState.h"
 
 namespace orv {
@@ -158,31 +158,6 @@ void UnloadDoubletGraph() {
     if (Form* open = OpenSingleWindow("GraphDoublet")) open->Unload();
     AttachSingleWindow("GraphDoublet", nullptr);
     if (Orvane* w = MainWindow()) w->mnuGraph->SetChecked(22, false);
-}
-
-void ShowCurrentGlassStatus() {
-    RecordStandInCall("ShowCurrentGlassStatus");
-    Orvane& w = RequireMainWindow();
-    CatalogueState& state = Catalogue();
-    const std::int32_t id = CLng(w.lblID->Caption().toStdString());
-    const std::int32_t p = GlassIdIndex(id);
-    w.Data1->SetCaption(QString::fromStdString(Format(p, "#")));
-    const GlassRecord& glass = state.glassCache[p];
-    std::string status = GlassStatusText(glass.Status, static_cast<short>(glass.S1), glass.StatusMelt);
-    if (glass.StatusECO != 0) status += " ECO";
-    if (glass.StatusMold != 0) status += " Moldable";
-    w.lblStatus->SetCaption(QString::fromStdString(status));
-    state.comboRefilling = true;
-    w.cmbCurrGlass->SetListIndex(p - 1);
-    state.comboRefilling = false;
-}
-
-std::string GlassStatusText(const std::string& status, short glassType, short meltFlag) {
-    if (glassType == 8) return meltFlag != 0 ? "Melt glass" : "User defined";
-    if (status == "R") return "Recommended";
-    if (status == "A") return "Available?";
-    if (status == "O") return "Obsolete";
-    return {};
 }
 
 }  // namespace orv

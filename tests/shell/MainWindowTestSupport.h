@@ -24,15 +24,16 @@
 #include "platform/settings/UserSettings.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
-#include "shell/AMain.h"
-#include "shell/CSApplication.h"
-#include "shell/ExitRoutine.h"
-#include "shell/HelpState.h"
-#include "shell/MenuCode.h"
-#include "shell/Orvane.h"
-#include "shell/ShellState.h"
+#include "shell/mainwindow/AMain.h"
+#include "shell/services/CSApplication.h"
+#include "shell/mainwindow/ExitRoutine.h"
+#include "shell/info/HelpState.h"
+#include "shell/mainwindow/MenuCode.h"
+#include "shell/mainwindow/Orvane.h"
+#include "shell/services/ShellState.h"
 #include "shell/standins/StandInState.h"
 #include "shell/standins/ViewRegistryStandIn.h"
+#include "views/HouseStyle.h"
 #include "tests/data/CatalogueFixtures.h"
 
 namespace orv::test {
@@ -121,6 +122,7 @@ protected:
         ResetShell();
         ResetCatalogue();
         ResetStandIns();
+        ResetHouseStyle();
         SetUserSettingsFolder({});
         if (savedHome) ::setenv("ORVANE_HOME", savedHome->c_str(), 1);
         if (savedPassword) ::setenv(kCataloguePasswordVariable, savedPassword->c_str(), 1);
@@ -135,6 +137,7 @@ protected:
         const bool record = StandIns().recordCalls;
         ResetStandIns();
         StandIns().recordCalls = record;
+        ResetHouseStyle();
         SetProgramEndAction([this] { ++programEnds; });
     }
 

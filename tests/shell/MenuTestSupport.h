@@ -14,9 +14,9 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/UiState.h"
-#include "shell/CommonView.h"
-#include "shell/MenuCode.h"
-#include "shell/MenuServices.h"
+#include "shell/mainwindow/CommonView.h"
+#include "shell/mainwindow/MenuCode.h"
+#include "shell/mainwindow/MenuServices.h"
 
 namespace orv::test {
 

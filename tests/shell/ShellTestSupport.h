@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/settings/UserSettings.h"
-#include "shell/ShellState.h"
+#include "shell/services/ShellState.h"
 
 namespace orv::shelltest {
 

@@ -11,9 +11,9 @@
 #include "platform/db/Database.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/Screen.h"
-#include "shell/DataControlBar.h"
-#include "shell/ErrorCodes.h"
-#include "shell/GlassCombo.h"
+#include "shell/mainwindow/DataControlBar.h"
+#include "shell/services/ErrorCodes.h"
+#include "shell/mainwindow/GlassCombo.h"
 #include "shell/standins/HistoryLogsStandIn.h"
 
 using namespace orv;
@@ -180,13 +180,13 @@ TEST_F(CurrentGlassTest, HandlersDoNothingWhileAnErrorIsPending) {
 
 TEST_F(CurrentGlassTest, SideNotePagesWrapAtBothEnds) {
     StartOn(SmallCatalogue());
-    EXPECT_EQ(StandIns().currentSideNote, 0);
+    EXPECT_EQ(HouseStyle().currentSideNote, 0);
     QTest::mouseClick(window->lblSideNotes(0), Qt::LeftButton);
-    EXPECT_EQ(StandIns().currentSideNote, 9);
+    EXPECT_EQ(HouseStyle().currentSideNote, 9);
     QTest::mouseClick(window->lblSideNotes(1), Qt::LeftButton);
-    EXPECT_EQ(StandIns().currentSideNote, 0);
+    EXPECT_EQ(HouseStyle().currentSideNote, 0);
     QTest::mouseClick(window->lblSideNotes(1), Qt::LeftButton);
-    EXPECT_EQ(StandIns().currentSideNote, 1);
+    EXPECT_EQ(HouseStyle().currentSideNote, 1);
 }
 
 TEST_F(CurrentGlassTest, NarrowFrameHidesTheLogoAndTheTogglePanel) {

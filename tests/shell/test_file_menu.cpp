@@ -10,7 +10,7 @@
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/Printer.h"
 #include "platform/ui/PrinterSetup.h"
-#include "shell/ErrorCodes.h"
+#include "shell/services/ErrorCodes.h"
 #include "tests/platform/ui/PdfProbe.h"
 
 using namespace orv;

@@ -8,8 +8,8 @@
 #include "catalogue/CatalogueState.h"
 #include "platform/runtime/NumberLocale.h"
 #include "platform/runtime/RuntimeError.h"
-#include "shell/GlassTip.h"
-#include "shell/ShellState.h"
+#include "shell/mainwindow/GlassTip.h"
+#include "shell/services/ShellState.h"
 #include "shell/standins/StandInState.h"
 
 using namespace orv;

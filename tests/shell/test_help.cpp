@@ -13,9 +13,9 @@
 #include "BrowserStandIn.h"
 #include "ShellTestSupport.h"
 #include "platform/settings/AppPath.h"
-#include "shell/Help.h"
-#include "shell/HelpFile.h"
-#include "shell/HelpState.h"
+#include "shell/info/Help.h"
+#include "shell/info/HelpFile.h"
+#include "shell/info/HelpState.h"
 
 using namespace orv;
 namespace fs = std::filesystem;

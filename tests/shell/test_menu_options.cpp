@@ -10,9 +10,9 @@
 #include "platform/ui/AlignedLayout.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/Screen.h"
-#include "shell/IniFile.h"
-#include "shell/UserOptions.h"
-#include "shell/standins/PlotFrameworkStandIn.h"
+#include "shell/services/IniFile.h"
+#include "shell/services/UserOptions.h"
+#include "views/HouseStyle.h"
 #include "shell/standins/ViewRegistryStandIn.h"
 
 using namespace orv;

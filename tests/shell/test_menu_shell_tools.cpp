@@ -13,10 +13,10 @@
 #include "BrowserStandIn.h"
 #include "MenuTestSupport.h"
 #include "platform/settings/AppPath.h"
-#include "shell/AboutBox.h"
-#include "shell/HelpFile.h"
-#include "shell/PopupMenus.h"
-#include "shell/WavelengthDialog.h"
+#include "shell/info/AboutBox.h"
+#include "shell/info/HelpFile.h"
+#include "shell/mainwindow/PopupMenus.h"
+#include "shell/wavelengths/WavelengthDialog.h"
 #include "shell/standins/ViewRegistryStandIn.h"
 
 using namespace orv;

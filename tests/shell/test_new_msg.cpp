@@ -9,8 +9,8 @@
 
 #include "MainWindowTestSupport.h"
 #include "platform/settings/UserSettings.h"
-#include "shell/CNewMsg.h"
-#include "shell/CSApplication.h"
+#include "shell/mainwindow/CNewMsg.h"
+#include "shell/services/CSApplication.h"
 
 using namespace orv;
 using namespace orv::test;

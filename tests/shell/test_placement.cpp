@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/Placement.h"
+#include "shell/services/Placement.h"
 
 using namespace orv;
 

@@ -11,8 +11,8 @@
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Printer.h"
 #include "platform/ui/SpreadGrid.h"
-#include "shell/ErrorCodes.h"
-#include "shell/PopupMenus.h"
+#include "shell/services/ErrorCodes.h"
+#include "shell/mainwindow/PopupMenus.h"
 #include "tests/platform/ui/PdfProbe.h"
 
 using namespace orv;

@@ -4,9 +4,9 @@
 #include "catalogue/CatalogueState.h"
 #include "platform/runtime/NumberLocale.h"
 #include "platform/settings/UserSettings.h"
-#include "shell/CSApplication.h"
-#include "shell/IniFile.h"
-#include "shell/UserOptions.h"
+#include "shell/services/CSApplication.h"
+#include "shell/services/IniFile.h"
+#include "shell/services/UserOptions.h"
 
 using namespace orv;
 

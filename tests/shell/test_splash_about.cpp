@@ -16,12 +16,12 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
-#include "shell/AboutBox.h"
-#include "shell/CSApplication.h"
-#include "shell/Contact.h"
-#include "shell/HelpState.h"
-#include "shell/MakerDetails.h"
-#include "shell/Splash.h"
+#include "shell/info/AboutBox.h"
+#include "shell/services/CSApplication.h"
+#include "shell/info/Contact.h"
+#include "shell/info/HelpState.h"
+#include "shell/info/MakerDetails.h"
+#include "shell/info/Splash.h"
 
 using namespace orv;
 

@@ -1,6 +1,8 @@
 // Start-up and shut-down of the program on fixture catalogues.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QToolButton>
 
@@ -11,13 +13,14 @@
 #include "platform/settings/ProfileFile.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Screen.h"
-#include "shell/DataControlBar.h"
-#include "shell/ErrorCodes.h"
-#include "shell/GlassCombo.h"
-#include "shell/MainWindowRules.h"
-#include "shell/UserOptions.h"
+#include "views/PlotScales.h"
+#include "shell/mainwindow/DataControlBar.h"
+#include "shell/services/ErrorCodes.h"
+#include "shell/mainwindow/GlassCombo.h"
+#include "shell/mainwindow/MainWindowRules.h"
+#include "shell/services/UserOptions.h"
 #include "shell/standins/HistoryLogsStandIn.h"
-#include "shell/standins/PlotFrameworkStandIn.h"
+#include "views/HouseStyle.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -141,22 +144,30 @@ TEST_F(StartupTest, DeclinedDisclaimerIsStoredAsZero) {
     EXPECT_EQ(ProfileFile(home / "Orvel.INI").ReadValue("InitialMessages", "Intro"), "0");
 }
 
-TEST_F(StartupTest, StartUpRunsInItsFixedOrder) {
+TEST_F(StartupTest, StartUpBuildsTheTablesBeforeTheUnloggedRefresh) {
     InstallCatalogue(SmallCatalogue());
     StandIns().recordCalls = true;
     ASSERT_TRUE(Start());
-    const std::vector<std::string> expected = Joined(
-        std::vector<std::string>{"LoadPlotColours", "CManageForms"},
-        // Data1 takes its record set while the window loads: the notices find the load flag set.
-        MoveNotices(false),
-        std::vector<std::string>{"InitPlotScales", "InitParamCatalogue", "ResetFinderEcoFilter",
-                                 "ResetFinderMouldFilter", "GlassFamilyLinePoints", "LoadComparisonLists",
-                                 "ShowCurrentGlassStatus", "ResetPrintBaseSizes", "LoadGlassNameFont",
-                                 "LoadHistoryLogs", "ApplyStyleToMainWindow", "BuildSideNotes", "ShowSideNote",
-                                 "SetGlassLogSuspended(True)"},
-        // The refresh positions on the first glass and reloads it, unlogged.
-        MoveNotices(true), std::vector<std::string>{"SetGlassLogSuspended(False)"});
-    EXPECT_EQ(StandIns().calls, expected);
+    const std::vector<std::string>& calls = StandIns().calls;
+    auto at = [&calls](const std::string& name) {
+        const auto it = std::find(calls.begin(), calls.end(), name);
+        EXPECT_NE(it, calls.end()) << name;
+        return it - calls.begin();
+    };
+    // The registry exists before Data1's first notice, and the plot colours before the registry.
+    EXPECT_LT(at("LoadPlotColours"), at("CManageForms"));
+    EXPECT_LT(at("CManageForms"), at("SendUpdateNdVdPointer"));
+    // What the views and the logs read is in place before the refresh that ends the load...
+    const auto suspended = at("SetGlassLogSuspended(True)");
+    for (const char* built : {"LoadComparisonLists", "ResetFinderEcoFilter", "ResetFinderMouldFilter", "LoadHistoryLogs"})
+        EXPECT_LT(at(built), suspended) << built;
+    // The plot tables are built: the n:V map's factory extents are not empty.
+    EXPECT_NE(PlotScalesOf(1).XMax, PlotScalesOf(1).XMin);
+    // ...which positions on the first glass and reloads it with the glass log suspended, so the
+    // start leaves nothing logged.
+    const std::vector<std::string> refresh(calls.begin() + suspended + 1, calls.end());
+    EXPECT_EQ(refresh, Joined(MoveNotices(true), std::vector<std::string>{"SetGlassLogSuspended(False)"}));
+    EXPECT_TRUE(GlassLog().empty());
 }
 
 TEST_F(StartupTest, NoticesWaitUntilTheLoadHasBuiltTheTables) {

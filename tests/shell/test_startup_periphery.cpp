@@ -9,8 +9,8 @@
 
 #include "BrowserStandIn.h"
 #include "MainWindowTestSupport.h"
-#include "shell/HelpFile.h"
-#include "shell/Splash.h"
+#include "shell/info/HelpFile.h"
+#include "shell/info/Splash.h"
 
 using namespace orv;
 using namespace orv::test;

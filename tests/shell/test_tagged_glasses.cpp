@@ -12,11 +12,11 @@
 #include "catalogue/Transmission.h"
 #include "platform/db/DataControl.h"
 #include "platform/ui/Menus.h"
-#include "shell/DataControlBar.h"
-#include "shell/ErrorCodes.h"
-#include "shell/GlassCombo.h"
-#include "shell/TagPanel.h"
-#include "shell/UserOptions.h"
+#include "shell/mainwindow/DataControlBar.h"
+#include "shell/services/ErrorCodes.h"
+#include "shell/mainwindow/GlassCombo.h"
+#include "shell/mainwindow/TagPanel.h"
+#include "shell/services/UserOptions.h"
 
 using namespace orv;
 using namespace orv::test;

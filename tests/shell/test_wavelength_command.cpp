@@ -9,8 +9,8 @@
 #include "catalogue/SelectionCache.h"
 #include "platform/settings/ProfileFile.h"
 #include "platform/ui/Controls.h"
-#include "shell/WavelengthCommand.h"
-#include "shell/WavelengthDialog.h"
+#include "shell/mainwindow/WavelengthCommand.h"
+#include "shell/wavelengths/WavelengthDialog.h"
 #include "tests/shell/MainWindowTestSupport.h"
 
 namespace orv::test {

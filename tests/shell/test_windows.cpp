@@ -9,10 +9,10 @@
 #include "ShellTestSupport.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MdiFrame.h"
-#include "shell/CSApplication.h"
-#include "shell/CSWindow.h"
-#include "shell/DialogPlacement.h"
-#include "shell/WindowPositions.h"
+#include "shell/services/CSApplication.h"
+#include "shell/services/CSWindow.h"
+#include "shell/services/DialogPlacement.h"
+#include "shell/services/WindowPositions.h"
 
 using namespace orv;
 

@@ -1,0 +1,64 @@
+#include "shell/info/Help.h"
+
+#include <QString>
+#include <QTextBrowser>
+
+#include "shell/services/CSApplication.h"
+#include "shell/services/CSWindow.h"
+#include "shell/info/HelpFile.h"
+#include "shell/info/HelpState.h"
+#include "shell/info/WebLaunch.h"
+#include "shell/common/WindowIcons.h"
+
+namespace orv {
+
+HelpWindow::HelpWindow() : Form(nullptr, Qt::Window), m_browser(new QTextBrowser(this)) {
+    setObjectName(QStringLiteral("frmHelp"));
+    m_browser->setObjectName(QStringLiteral("txtHelp"));
+    m_browser->setOpenLinks(true);
+    m_browser->setOpenExternalLinks(false);
+    SetCaption(QString::fromStdString(CSApplication().Title()) + QStringLiteral(" Help"));
+    SetIcon(ProgramIcon(QStringLiteral("DOD2014")));
+    SetClientSize(9600, 7800);
+    m_browser->setGeometry(rect());
+}
+
+void HelpWindow::OnResize() { m_browser->setGeometry(rect()); }
+
+void HelpWindow::ShowPage(const QUrl& page) {
+    m_browser->setSource(page);
+    if (!IsLoaded()) {
+        EnsureLoaded();
+        CSWindow().Center(this);
+    }
+    ShowModeless();
+    activateWindow();
+}
+
+QUrl HelpWindow::Source() const { return m_browser->source(); }
+
+HelpWindow* HelpWindow::Current() {
+    auto* window = qobject_cast<HelpWindow*>(HelpGlobals().helpWindow.data());
+    return window && window->IsLoaded() ? window : nullptr;
+}
+
+void ShowHelp(int command, int context) {
+    (void)command;
+    (void)context;
+    const std::string& path = HelpPath();
+    if (path.empty()) return;
+    const QUrl page = QUrl::fromLocalFile(QString::fromStdString(path));
+    if (LaunchUrl(page)) return;
+    HelpWindow* window = HelpWindow::Current();
+    if (!window) {
+        window = new HelpWindow;
+        HelpGlobals().helpWindow = window;
+    }
+    window->ShowPage(page);
+}
+
+void QuitHelp() {
+    if (HelpWindow* window = HelpWindow::Current()) window->Unload();
+}
+
+}  // namespace orv

@@ -1,0 +1,78 @@
+#include "shell/mainwindow/AMain.h"
+
+#include <exception>
+
+#include "catalogue/CatalogueState.h"
+#include "platform/runtime/RuntimeError.h"
+#include "platform/settings/AppPath.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/MousePointer.h"
+#include "platform/ui/Printer.h"
+#include "shell/services/CSApplication.h"
+#include "shell/services/ErrorCodes.h"
+#include "shell/services/IniFile.h"
+#include "shell/mainwindow/MainWindowRules.h"
+#include "shell/mainwindow/Orvane.h"
+#include "shell/services/ShellState.h"
+#include "shell/info/Splash.h"
+#include "views/HouseStyle.h"
+#include "views/PlotServices.h"
+
+namespace orv {
+
+namespace {
+
+constexpr const char* kCatalogueFile = "CalyxExA.mdb";
+
+bool StartupFailed(Orvane* window, int number, const std::string& description) {
+    frmSplash::ForceUnload();
+    delete window;
+    Catalogue().catalogueDb = nullptr;
+    Shell().catalogueDb.reset();
+    SetMousePointer(pointer::Default);
+    MsgBox(QString::fromStdString(StartupFailureText(CatalogueFilePath(), number, description)),
+           mb::OKOnly + mb::Critical, QString::fromLatin1(kApplicationTitle));
+    return false;
+}
+
+}  // namespace
+
+std::string CatalogueFilePath() { return Shell().programFolder + kCatalogueFile; }
+
+bool Main() {
+    SetSheetStyle(1);
+    PendingError().ErrorTrap = true;
+    std::string folder = AppPath();
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    Shell().programFolder = folder;
+    SetApplicationTitle(QString::fromLatin1(kApplicationTitle));
+    ThePrinter().SetDocumentName(QString::fromLatin1(kApplicationTitle));
+    // What the catalogue core has to say about a glass comes up in a message box.
+    Catalogue().messageSink = [](const std::string& text) { MsgBox(QString::fromStdString(text)); };
+
+    frmSplash::Display();
+    LoadPlotColours();
+
+    auto* window = new Orvane;
+    try {
+        window->EnsureLoaded();
+    } catch (const RuntimeError& e) {
+        return StartupFailed(window, e.Number(), e.Description());
+    } catch (const std::exception& e) {
+        return StartupFailed(window, err::InternalError, e.what());
+    }
+    window->show();
+    // Shown, the window has its frame: the saved outer placement is applied again, so that the
+    // frame is not added to the saved size.
+    CSApplication().ThisFormPosnGet(window, -1, 0);
+    frmSplash::ForceUnload();
+
+    if (InitialMessageFlag(folder, kDisclaimerFlag) == -1) {
+        if (MsgBox(QString::fromStdString(DisclaimerText()), mb::YesNo, QString::fromLatin1(kDisclaimerTitle)) == mb::No)
+            SetInitialMessageFlag(folder, kDisclaimerFlag, 0);
+    }
+    SetMousePointer(pointer::Default);
+    return true;
+}
+
+}  // namespace orv

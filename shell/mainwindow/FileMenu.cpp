@@ -1,0 +1,68 @@
+// The File menu: printing, the screen dump, printer setup, the exit routine, and the export of
+// the current glass or the selection to AGF or GLC files.
+#include "platform/ui/MousePointer.h"
+#include "platform/ui/PrinterSetup.h"
+#include "shell/common/CCommonDialog.h"
+#include "shell/services/ErrorCodes.h"
+#include "shell/mainwindow/ExitRoutine.h"
+#include "shell/mainwindow/MenuCode.h"
+#include "shell/mainwindow/Orvane.h"
+#include "datasheets/DataSheets.h"
+#include "printing/Printing.h"
+
+namespace orv {
+
+namespace {
+
+constexpr const char* kExportFilter = "Zemax AGF (*.AGF)|*.AGF|OSLO GLC (*.GLC)|*.GLC";
+constexpr const char* kExportDefaultExt = "AGF";
+constexpr short kAgfFormat = 1;
+constexpr short kGlcFormat = 2;
+
+}  // namespace
+
+void FileMenuCommand(int Index) {
+    // The exit is never blocked: a pending error is shown first and the history is still written.
+    if (Index == 13) {
+        ExitProgram();
+        return;
+    }
+    Guarded("mnuFile", [Index] {
+        Orvane& w = RequireMainWindow();
+        switch (Index) {
+            case 2: PrintDataSheetCurrent(); break;
+            case 4: PrintDataSheetsSelected(); break;
+            case 6: PrintDoublet(); break;
+            case 8: ShowPrinterOptions(); break;
+            case 10: ScreenDumpToPrinter(&w, 1); break;
+            case 11: ShowPrinterSetup(&w); break;
+            default: break;
+        }
+    });
+}
+
+void Orvane::mnuExport_Click(int Index) {
+    if (Index != 0 && Index != 1) return;
+    short filterIndex = 1;
+    QString folder;
+    QString fileName;
+    const QString title = Index == 0 ? QStringLiteral("Save current glass in AGF/GLC format")
+                                     : QStringLiteral("Save current selection in AGF/GLC format");
+    if (!CommonDialogWrapper().FileSave(QString::fromLatin1(kExportFilter), filterIndex,
+                                        QString::fromLatin1(kExportDefaultExt), title, folder, fileName))
+        return;
+    // The filter left selected decides the format, whatever extension was typed.
+    short format = 0;
+    if (filterIndex == 1)
+        format = kAgfFormat;
+    else if (filterIndex == 2)
+        format = kGlcFormat;
+    else
+        return;
+    if (Index == 0)
+        ExportCurrentGlass(folder, fileName, format);
+    else
+        ExportSelection(folder, fileName, format);
+}
+
+}  // namespace orv

@@ -1,0 +1,23 @@
+#include "shell/mainwindow/GlassCombo.h"
+
+#include <QListView>
+#include "platform/ui/CompactItemList.h"
+
+namespace orv {
+
+GlassCombo::GlassCombo(QWidget* parent) : ComboBox(parent) {
+    setModel(new CompactItemList(this));  // a name and an identifier per glass, nothing more
+    // The list holds every glass of the selection (tens of thousands in a large catalogue): its
+    // size comes from its place on the window, never from measuring every entry.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(4);
+    if (auto* list = qobject_cast<QListView*>(view())) list->setUniformItemSizes(true);
+}
+
+void GlassCombo::Clear() { ComboBox::Clear(); }
+
+void GlassCombo::AddItem(const std::string& text, std::int32_t itemData) {
+    ComboBox::AddItem(QString::fromStdString(text), itemData);
+}
+
+}  // namespace orv

@@ -1,0 +1,47 @@
+#include "shell/mainwindow/GlassTip.h"
+
+#include "catalogue/CatalogueState.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/NumberLocale.h"
+#include "shell/services/ShellState.h"
+#include "views/ParamCatalogue.h"
+#include "views/PlotServices.h"
+#include "views/ParamFormats.h"
+#include "views/PlotServices.h"
+
+namespace orv {
+
+namespace {
+
+std::string Formatted(float value, short quantity) {
+    return Format(value, ParamNumberFormat(quantity), UserNumberLocale());
+}
+
+}  // namespace
+
+std::string& LastGlassTip() { return Shell().lastGlassTip; }
+
+std::string ComposeGlassTip(const GlassRecord& glass, float x, float y, short xQuantity, short yQuantity,
+                            const std::optional<TipColourValue>& colour) {
+    std::string tip = glass.Source + ": " + glass.GlassName + "  [" + Formatted(y, yQuantity) + ": " +
+                      Formatted(x, xQuantity) + "]";
+    if (colour) tip += colour->defined ? " [" + Formatted(colour->value, colour->quantity) + "]" : " [Undefined]";
+    return tip;
+}
+
+void GlassTipText(std::int32_t cachePos, float x, float y, short xQuantity, short yQuantity, std::string& tip,
+                  std::string& name) {
+    const GlassRecord& glass = Catalogue().glassCache[cachePos];
+    std::optional<TipColourValue> colour;
+    const PlotColourScheme scheme = GetPlotColourScheme();
+    if (scheme.SchemeType == scheme::ByParameter) {
+        short defined = 0;
+        const float value = ParamValue(scheme.Range, glass, defined);
+        colour = TipColourValue{scheme.Range.Quantity, value, defined != 0};
+    }
+    tip = ComposeGlassTip(glass, x, y, xQuantity, yQuantity, colour);
+    LastGlassTip() = tip;
+    name = glass.GlassName;
+}
+
+}  // namespace orv

@@ -1,0 +1,471 @@
+#include "shell/mainwindow/MenuCode.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
+#include <QPointer>
+#include <exception>
+#include <functional>
+
+#include "catalogue/CatalogueState.h"
+#include "catalogue/GlassRowReader.h"
+#include "catalogue/SelectionCache.h"
+#include "catalogue/Transmission.h"
+#include "platform/db/DataControl.h"
+#include "platform/runtime/RuntimeError.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/MousePointer.h"
+#include "shell/mainwindow/DataControlBar.h"
+#include "shell/info/AboutBox.h"
+#include "shell/services/DialogPlacement.h"
+#include "shell/services/ErrorCodes.h"
+#include "shell/info/Help.h"
+#include "shell/services/IniFile.h"
+#include "shell/mainwindow/MenuServices.h"
+#include "shell/mainwindow/Orvane.h"
+#include "shell/services/ShellState.h"
+#include "shell/services/UserOptions.h"
+#include "shell/mainwindow/WavelengthCommand.h"
+#include "shell/wavelengths/WavelengthDialog.h"
+#include "doublet/Achromat.h"
+#include "history/HistoryLogs.h"
+#include "shell/standins/ViewRegistryStandIn.h"
+
+namespace orv {
+
+namespace {
+
+// The single-instance view windows and the item that carries their tick.
+struct SingleWindowItem {
+    const char* formName;
+    ViewMenu menu;
+    int index;
+};
+
+constexpr SingleWindowItem kSingleWindowItems[] = {
+    {"GraphNdVd", ViewMenu::Graph, 12},       {"GraphPCsVd", ViewMenu::Graph, 14},
+    {"GraphPdCVd", ViewMenu::Graph, 16},      {"GraphPFdVd", ViewMenu::Graph, 17},
+    {"GraphPgFVd", ViewMenu::Graph, 18},      {"GraphNdDensity", ViewMenu::Graph, 19},
+    {"GraphCustom", ViewMenu::Graph, 20},     {"GraphDoublet", ViewMenu::Graph, 22},
+    {"TableAllData", ViewMenu::Table, 14},    {"TableIndexDataSel", ViewMenu::Table, 16},
+    {"TableCalculator", ViewMenu::Table, 18}, {"TableMelt", ViewMenu::Table, 26},
+    {"frmHistoryLog", ViewMenu::View, 10},
+};
+
+const SingleWindowItem* FindSingleWindowItem(const std::string& formName) {
+    for (const SingleWindowItem& item : kSingleWindowItems)
+        if (formName == item.formName) return &item;
+    return nullptr;
+}
+
+MenuArray* MenuOf(Orvane& w, ViewMenu menu) {
+    switch (menu) {
+        case ViewMenu::Table: return w.mnuTable;
+        case ViewMenu::Graph: return w.mnuGraph;
+        case ViewMenu::View: return w.mnuView;
+    }
+    return nullptr;
+}
+
+ControlArray<RibbonButton>& ButtonsOf(Orvane& w, ViewMenu menu) {
+    switch (menu) {
+        case ViewMenu::Table: return w.grpTable;
+        case ViewMenu::Graph: return w.grpGraph;
+        case ViewMenu::View: break;
+    }
+    return w.grpView;
+}
+
+short& BusyOf(ViewMenu menu) {
+    MenuCodeState& s = MenuCodeGlobals();
+    switch (menu) {
+        case ViewMenu::Table: return s.TableMenuBusy;
+        case ViewMenu::Graph: return s.GraphMenuBusy;
+        case ViewMenu::View: break;
+    }
+    return s.ViewMenuBusy;
+}
+
+// Presses or releases a ribbon button from code. The Click it raises reaches the menu's routine
+// with the counter already at 1, so the routine skips it.
+void SetButtonFromCode(ViewMenu menu, RibbonButton* button, bool pressed) {
+    if (button->Value() == pressed) return;
+    short& busy = BusyOf(menu);
+    const short saved = busy;
+    busy = 1;
+    button->SetValue(pressed);
+    busy = saved;
+}
+
+// After a command, the item's button follows its tick: a window whose load failed leaves no
+// button pressed by the user's click behind.
+void SyncButtonWithTick(ViewMenu menu, int index) {
+    Orvane* w = MainWindow();
+    if (!w) return;
+    ControlArray<RibbonButton>& buttons = ButtonsOf(*w, menu);
+    if (!buttons.Exists(index)) return;
+    SetButtonFromCode(menu, buttons(index), MenuOf(*w, menu)->Checked(index));
+}
+
+// The frame of the Graphs and Tables commands: the pending-error convention under the label, the
+// busy counter (a call made while the command runs does nothing), the hourglass.
+void RunCountedCommand(const char* label, ViewMenu menu, int index, const std::function<void()>& body) {
+    bool outermost = false;
+    Guarded(label, [&] {
+        short& busy = BusyOf(menu);
+        if (++busy >= 2) {
+            busy = 0;
+            return;
+        }
+        outermost = true;
+        struct ResetBusy {
+            short& counter;
+            ~ResetBusy() { counter = 0; }
+        } reset{busy};
+        SetMousePointer(pointer::Hourglass);
+        body();
+        SetMousePointer(pointer::Default);
+    });
+    if (outermost) SyncButtonWithTick(menu, index);
+}
+
+// The number of a failure that carries none of its own.
+
+// A command without the pending-error test of its own (the View menu): an unexpected failure is
+// still shown in the error box.
+void RunReported(const char* label, const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const RuntimeError& e) {
+        RecordError(label, e.Number(), e.Description());
+        GeneralErrorHandler();
+    } catch (const std::exception& e) {
+        RecordError(label, err::InternalError, e.what());
+        GeneralErrorHandler();
+    }
+}
+
+void OpenRegistryView(int nFormType) { FormsRegistry().ManageForms(nFormType); }
+
+}  // namespace
+
+MenuCodeState& MenuCodeGlobals() {
+    static MenuCodeState state;
+    return state;
+}
+
+void ResetMenuCode() { MenuCodeGlobals() = MenuCodeState{}; }
+
+void SetViewItemOpen(ViewMenu menu, int index, bool open) {
+    Orvane* w = MainWindow();
+    if (!w) return;
+    MenuOf(*w, menu)->SetChecked(index, open);
+    ControlArray<RibbonButton>& buttons = ButtonsOf(*w, menu);
+    if (buttons.Exists(index)) SetButtonFromCode(menu, buttons(index), open);
+}
+
+Form* OpenSingleWindow(const std::string& formName) {
+    auto& open = MenuCodeGlobals().singleWindows;
+    auto it = open.find(formName);
+    return it == open.end() ? nullptr : qobject_cast<Form*>(it->second.data());
+}
+
+void ToggleSingleWindow(const std::string& formName, MenuArray& mnuItem, int index) {
+    const SingleWindowItem* item = FindSingleWindowItem(formName);
+    if (mnuItem.Checked(index)) {
+        if (Form* open = OpenSingleWindow(formName))
+            open->Unload();
+        else if (item)
+            SetViewItemOpen(item->menu, item->index, false);  // a tick without its window
+        return;
+    }
+    auto factory = Services().singleWindows.find(formName);
+    if (!item || factory == Services().singleWindows.end() || !factory->second) return;
+    Orvane& w = RequireMainWindow();
+    Form* frm = factory->second();
+    if (!frm) return;
+    frm->setObjectName(QString::fromStdString(formName));
+    frm->SetMdiFrame(&w);
+    MenuCodeGlobals().singleWindows[formName] = frm;
+    const ViewMenu menu = item->menu;
+    const int itemIndex = item->index;
+    // The window's load ticks its item and presses its button, and its message label starts to
+    // receive the window's notices; its unload undoes all three.
+    QObject::connect(frm, &Form::Loaded, frm, [frm, formName, menu, itemIndex] {
+        SetViewItemOpen(menu, itemIndex, true);
+        AttachSingleWindow(formName, frm->findChild<MessagePort*>(QStringLiteral("lblSM")));
+    });
+    auto closed = [formName, menu, itemIndex] {
+        auto& open = MenuCodeGlobals().singleWindows;
+        open.erase(formName);
+        AttachSingleWindow(formName, nullptr);
+        SetViewItemOpen(menu, itemIndex, false);
+    };
+    QObject::connect(frm, &Form::Unloaded, frm, closed);
+    // A window destroyed without its unload leaves nothing ticked either.
+    QObject::connect(frm, &QObject::destroyed, [formName, closed](QObject* gone) {
+        auto& open = MenuCodeGlobals().singleWindows;
+        auto it = open.find(formName);
+        if (it != open.end() && it->second.data() == gone) closed();
+    });
+    try {
+        frm->ShowModeless();
+    } catch (...) {
+        // A window whose load failed is dropped; nothing stays ticked or pressed.
+        if (OpenSingleWindow(formName) == frm) closed();
+        if (QWidget* outer = frm->SubWindow())
+            outer->deleteLater();  // with the window inside it
+        else
+            frm->deleteLater();
+        throw;
+    }
+}
+
+void GraphMenuCommand(int Index) {
+    RunCountedCommand("mnuGraph", ViewMenu::Graph, Index, [Index] {
+        Orvane& w = RequireMainWindow();
+        switch (Index) {
+            case 0:
+            case 2:
+            case 4:
+            case 6:
+            case 8: OpenRegistryView(Index / 2 + 1); break;
+            case 12: ToggleSingleWindow("GraphNdVd", *w.mnuGraph, Index); break;
+            case 14: ToggleSingleWindow("GraphPCsVd", *w.mnuGraph, Index); break;
+            case 16: ToggleSingleWindow("GraphPdCVd", *w.mnuGraph, Index); break;
+            case 17: ToggleSingleWindow("GraphPFdVd", *w.mnuGraph, Index); break;
+            case 18: ToggleSingleWindow("GraphPgFVd", *w.mnuGraph, Index); break;
+            case 19: ToggleSingleWindow("GraphNdDensity", *w.mnuGraph, Index); break;
+            case 20: ToggleSingleWindow("GraphCustom", *w.mnuGraph, Index); break;
+            case 22: ToggleSingleWindow("GraphDoublet", *w.mnuGraph, Index); break;
+            default: break;
+        }
+    });
+}
+
+void TableMenuCommand(int Index) {
+    RunCountedCommand("mnuTable", ViewMenu::Table, Index, [Index] {
+        Orvane& w = RequireMainWindow();
+        switch (Index) {
+            case 0: OpenRegistryView(6); break;
+            case 1: OpenRegistryView(7); break;
+            case 2: OpenRegistryView(8); break;
+            case 4: OpenRegistryView(9); break;
+            case 6: OpenRegistryView(10); break;
+            case 8: OpenRegistryView(11); break;
+            case 10: OpenRegistryView(12); break;
+            case 14: ToggleSingleWindow("TableAllData", *w.mnuTable, Index); break;
+            case 16: ToggleSingleWindow("TableIndexDataSel", *w.mnuTable, Index); break;
+            case 18: ToggleSingleWindow("TableCalculator", *w.mnuTable, Index); break;
+            case 26: ToggleSingleWindow("TableMelt", *w.mnuTable, Index); break;
+            case 22:
+                if (const WindowFactory& make = Services().obsoleteGlasses) {
+                    QPointer<Form> dialog = make();
+                    int positionCode = 0;
+                    int modal = 1;
+                    ShowDialogAt(dialog, &w, positionCode, modal);
+                    if (dialog) dialog->deleteLater();
+                }
+                break;
+            case 30:
+                if (Services().glassComparisons) {
+                    w.GlassTip->hide();
+                    w.GlassTipTime->stop();
+                    Services().glassComparisons();
+                }
+                break;
+            default: break;
+        }
+    });
+}
+
+void ViewMenuCommand(int Index) {
+    short& busy = MenuCodeGlobals().ViewMenuBusy;
+    const bool outermost = ++busy < 2;
+    if (outermost) {
+        RunReported("mnuView", [Index] {
+            Orvane* w = MainWindow();
+            if (!w) return;
+            switch (Index) {
+                case 0: {
+                    const bool on = !w->mnuView->Checked(0);
+                    w->mnuView->SetChecked(0, on);
+                    SaveToolbarShown(on);
+                    SetAlignedVisible(w->pnlToolBar, w->pnlToolBar->isHidden());
+                    // The link panel goes to the foot of the inner area, which the toolbar's
+                    // room has just changed.
+                    const TwipsRect link = ControlRect(w->pnlSideLink);
+                    const double inner = PixelsToTwipsY(w->Area()->height());
+                    PlaceControl(w->pnlSideLink, link.left, inner - link.height, link.width, link.height);
+                    break;
+                }
+                case 1: {
+                    const bool on = !w->mnuView->Checked(1);
+                    w->mnuView->SetChecked(1, on);
+                    SaveSidebarShown(on);
+                    SetAlignedVisible(w->pnlSideBar, w->pnlSideBar->isHidden());
+                    break;
+                }
+                case 6: {
+                    const bool on = !w->mnuView->Checked(6);
+                    w->mnuView->SetChecked(6, on);
+                    SetGlassTipsOption(on ? -1 : 0);
+                    if (!on) w->GlassTip->hide();
+                    SaveGlassTipsSetting(on);
+                    break;
+                }
+                case 10:
+                    SetMousePointer(pointer::Hourglass);
+                    ToggleSingleWindow("frmHistoryLog", *w->mnuView, 10);
+                    break;
+                default: return;
+            }
+            SetMousePointer(pointer::Default);
+        });
+    }
+    busy = 0;
+    if (outermost && Index == 10) SyncButtonWithTick(ViewMenu::View, 10);
+}
+
+void SearchMenuCommand(int Index) {
+    Guarded("mnuSearch", [Index] {
+        Orvane& w = RequireMainWindow();
+        MenuServices& services = Services();
+        if (Index == 0) {
+            if (!services.selector) return;
+            SetMousePointer(pointer::Hourglass);
+            QPointer<Form> selector = services.selector();
+            int positionCode = 0;
+            int modal = 1;
+            ShowDialogAt(selector, &w, positionCode, modal);
+            if (selector) selector->deleteLater();
+            // The second-glass box lists the selection as it now stands, searched or not.
+            if (Catalogue().doubletPower != 0.0f) FillOtherGlassCombo(&w.Data1->Control().GetRecordset());
+            SetMousePointer(pointer::Default);
+            return;
+        }
+        if (Index != 2 || !services.findGlass) return;
+        std::string szGlass;
+        std::int32_t nGlassID = 0;
+        if (!services.findGlass(szGlass, nGlassID, MenuCodeGlobals().SearchMenuFindType)) return;
+        Recordset& selection = w.Data1->Control().GetRecordset();
+        Recordset found = selection.Clone();
+        if (!MoveToGlass(found, nGlassID)) {
+            const FinderGlobals& f = services.finder;
+            MsgBox(QString::fromStdString(f.FinderText) +
+                       QStringLiteral(" is not in the current selection of glasses from the database."),
+                   mb::Exclamation | mb::OKOnly,
+                   f.FinderOldStyleNames ? QStringLiteral("OLD STYLE NAME") : QStringLiteral("MODERN NAME"));
+            return;
+        }
+        if (!services.finder.FinderSecondGlass) {
+            // The reposition of Data1 takes the glass over as the current glass.
+            selection.SetBookmark(found.GetBookmark());
+            return;
+        }
+        CatalogueState& c = Catalogue();
+        ReadGlassRecord(found, c.otherGlass, false);
+        UpdateOtherGlassUvLimit();
+        LogOtherGlass();
+        SendUpdateDoubletPlot();
+        SendUpdateSecondGlassPointers();
+        w.UpdateDoubletPanel();
+        w.SelectOtherGlassInCombo();
+    });
+    SetMousePointer(pointer::Default);
+}
+
+void DoubletMenuCommand(int Index) {
+    Guarded("mnuAchromat", [Index] {
+        if (Index != 0) return;
+        Orvane& w = RequireMainWindow();
+        SetMousePointer(pointer::Hourglass);
+        ShowDoubletDesigner(&w);
+        SetMousePointer(pointer::Default);
+        const CatalogueState& c = Catalogue();
+        if (c.doubletPower == 0.0f || c.otherGlass.GlassID < 0) {
+            SetDoubletGraphOffered(w, false);
+            if (w.mnuGraph->Checked(22)) UnloadDoubletGraph();
+        } else {
+            SetDoubletGraphOffered(w, true);
+            SendUpdateDoubletPlot();
+        }
+        w.UpdateDoubletPanel();
+    });
+    SetMousePointer(pointer::Default);
+}
+
+void WavelengthMenuCommand(int) {
+    Orvane* w = MainWindow();
+    if (!w) return;
+    SetMousePointer(pointer::Hourglass);
+    RunWavelengthCommand(w, [] {
+        SendReScaleNdVdPlot();
+        SendReScaleCustomPlot();
+        SendReScalePgFVdPlot();
+        SendReScalePdCVdPlot();
+        SendReScalePFdVdPlot();
+        SendReScalePCsVdPlot();
+        SendReScaleNdDensityPlot();
+        SendReScaleDoubletPlot();
+        NotifyViewsOfNewWavelengths();
+    });
+    SetMousePointer(pointer::Default);
+}
+
+void HelpMenuCommand(int Index) {
+    SetMousePointer(pointer::Hourglass);
+    try {
+        switch (Index) {
+            case 2:
+            case 4:
+            case 6: ShowHelp(Index, 0); break;
+            case 16: About::Display(); break;
+            default: break;
+        }
+    } catch (...) {
+        // A help or About box that cannot be shown simply has no effect.
+    }
+    SetMousePointer(pointer::Default);
+}
+
+void WindowMenuCommand(int Index) {
+    Guarded("mnuWnd", [Index] {
+        Orvane& w = RequireMainWindow();
+        SetMousePointer(pointer::Hourglass);
+        switch (Index) {
+            case 0: w.Arrange(0); break;
+            case 2: w.Arrange(1); break;
+            case 4: w.Arrange(2); break;
+            default: break;
+        }
+        SetMousePointer(pointer::Default);
+    });
+}
+
+void TopMenuClick(int) {
+    SetMousePointer(pointer::Hourglass);
+    SetMousePointer(pointer::Default);
+}
+
+void SetDoubletGraphOffered(Orvane& w, bool offered) {
+    const bool available = SingleWindowAvailable("GraphDoublet");
+    w.mnuGraph->SetEnabled(22, offered && available);
+    w.grpGraph(22)->setVisible(offered);
+    w.grpGraph(22)->setEnabled(available);
+}
+
+void SendGlassPlotRedraws() {
+    SendUpdateNdVdPlot();
+    SendUpdatePCsVdPlot();
+    SendUpdatePdCVdPlot();
+    SendUpdatePFdVdPlot();
+    SendUpdatePgFVdPlot();
+    SendUpdateNdDensityPlot();
+    SendUpdateCustomPlot();
+}
+
+}  // namespace orv

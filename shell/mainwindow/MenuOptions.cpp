@@ -1,0 +1,75 @@
+// The display options of the Graphs menu (large glass points, thick curves, glass names and their
+// font) with the toggle buttons of the status bar, and the plot colour command. Each option is
+// kept in the shell's state, ticked in the menu, saved in the per-user settings and announced to
+// the open plots.
+#include "platform/ui/Menus.h"
+#include "shell/common/CCommonDialog.h"
+#include "shell/mainwindow/MenuCode.h"
+#include "shell/mainwindow/MenuServices.h"
+#include "shell/mainwindow/Orvane.h"
+#include "shell/services/ShellState.h"
+#include "shell/services/UserOptions.h"
+#include "views/HouseStyle.h"
+#include "shell/standins/ViewRegistryStandIn.h"
+
+namespace orv {
+
+namespace {
+
+// View message 1 to every open wavelength graph (registry types 1 to 5), in type order.
+void RefreshWavelengthGraphs() {
+    for (int type = 1; type <= 5; ++type) FormsRegistry().SendMsgToSM(type, 1);
+}
+
+}  // namespace
+
+void Orvane::mnuSpots_Click(int Index) {
+    ShellState& s = Shell();
+    if (Index == 1) {
+        s.largeSpotOption = !s.largeSpotOption;
+        mnuSpots->SetChecked(1, s.largeSpotOption);
+        SendGlassPlotRedraws();
+        SaveLargeSpotOption(s.largeSpotOption);
+    } else if (Index == 2) {
+        s.thickLinesOption = !s.thickLinesOption;
+        mnuSpots->SetChecked(2, s.thickLinesOption);
+        RefreshWavelengthGraphs();
+        SaveThickLinesOption(s.thickLinesOption);
+    }
+}
+
+void Orvane::mnuGlassNames_Click(int Index) {
+    ShellState& s = Shell();
+    if (Index == 1) {
+        s.glassNamesOption = !s.glassNamesOption;
+        mnuGlassNames->SetChecked(1, s.glassNamesOption);
+        SendGlassPlotRedraws();
+        RefreshWavelengthGraphs();
+        SaveGlassNamesOption(s.glassNamesOption);
+    } else if (Index == 2) {
+        // The dialog works on a copy; Cancel leaves font, settings and plots as they were.
+        FontSpec font = GlassNameFont();
+        if (!CommonDialogWrapper().GetFont(font)) return;
+        GlassNameFont() = font;
+        SaveGlassNameFont(SaveUserSetting);
+        SendGlassPlotRedraws();
+    }
+}
+
+void Orvane::comToggle_Click(int Index) {
+    switch (Index) {
+        case 0: mnuSpots_Click(1); break;
+        case 1: mnuGlassNames_Click(1); break;
+        case 2: mnuSpots_Click(2); break;
+        default: break;
+    }
+}
+
+void PlotColourCommand(int Index) {
+    if (Index != 1) return;
+    const MenuServices& services = Services();
+    if (!services.plotColours) return;
+    if (services.plotColours() == -1) SendGlassPlotRedraws();
+}
+
+}  // namespace orv

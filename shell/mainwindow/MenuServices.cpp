@@ -1,0 +1,178 @@
+#include "shell/mainwindow/MenuServices.h"
+
+#include <QToolButton>
+
+#include "catalogue/CatalogueState.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Menus.h"
+#include "shell/info/HelpFile.h"
+#include "shell/mainwindow/MenuCode.h"
+#include "shell/mainwindow/Orvane.h"
+
+namespace orv {
+
+namespace {
+
+// What a command needs before it can run.
+enum class Needs {
+    RegistryType,      // the windows of a registry view type
+    SingleWindow,      // a single-instance window
+    ObsoleteGlasses,   // frmOldGlas
+    GlassComparisons,  // frmTableEco
+    Selector,          // Search
+    FindGlass,         // frmFindGlass
+    PlotColours,       // popPlotCustColour
+    HelpFile,          // the help pages found at start-up
+};
+
+// One command of a later subsystem: its menu item, the ribbon button of the same index (when the
+// menu has ribbon buttons and the index one), up to two other buttons, and what it needs.
+struct CommandRow {
+    MenuArray* Orvane::*menu;
+    int index;
+    Needs needs;
+    int viewType = 0;
+    const char* formName = nullptr;
+    QToolButton* Orvane::*button = nullptr;
+    QToolButton* Orvane::*secondButton = nullptr;
+};
+
+using N = Needs;
+const CommandRow kCommandRows[] = {
+    // Tables: the per-glass tables (registry types 6 to 12), the selection tables, the calculator
+    // and the melt predictor (tables/), the obsolete glasses and the comparisons (equivalents/).
+    {&Orvane::mnuTable, 0, N::RegistryType, 6},
+    {&Orvane::mnuTable, 1, N::RegistryType, 7},
+    {&Orvane::mnuTable, 2, N::RegistryType, 8},
+    {&Orvane::mnuTable, 4, N::RegistryType, 9},
+    {&Orvane::mnuTable, 6, N::RegistryType, 10},
+    {&Orvane::mnuTable, 8, N::RegistryType, 11},
+    {&Orvane::mnuTable, 10, N::RegistryType, 12},
+    {&Orvane::mnuTable, 14, N::SingleWindow, 0, "TableAllData"},
+    {&Orvane::mnuTable, 16, N::SingleWindow, 0, "TableIndexDataSel"},
+    {&Orvane::mnuTable, 18, N::SingleWindow, 0, "TableCalculator"},
+    {&Orvane::mnuTable, 22, N::ObsoleteGlasses, 0, nullptr, &Orvane::comOldGlass},
+    {&Orvane::mnuTable, 26, N::SingleWindow, 0, "TableMelt"},
+    {&Orvane::mnuTable, 30, N::GlassComparisons, 0, nullptr, &Orvane::comEcoGlass},
+    // Graphs: the wavelength graphs (registry types 1 to 5, wavegraphs/), the glass maps
+    // (glassmaps/), the custom plot (customplot/) and the doublet graph (doublet/).
+    {&Orvane::mnuGraph, 0, N::RegistryType, 1},
+    {&Orvane::mnuGraph, 2, N::RegistryType, 2},
+    {&Orvane::mnuGraph, 4, N::RegistryType, 3},
+    {&Orvane::mnuGraph, 6, N::RegistryType, 4},
+    {&Orvane::mnuGraph, 8, N::RegistryType, 5},
+    {&Orvane::mnuGraph, 12, N::SingleWindow, 0, "GraphNdVd"},
+    {&Orvane::mnuGraph, 14, N::SingleWindow, 0, "GraphPCsVd"},
+    {&Orvane::mnuGraph, 16, N::SingleWindow, 0, "GraphPdCVd"},
+    {&Orvane::mnuGraph, 17, N::SingleWindow, 0, "GraphPFdVd"},
+    {&Orvane::mnuGraph, 18, N::SingleWindow, 0, "GraphPgFVd"},
+    {&Orvane::mnuGraph, 19, N::SingleWindow, 0, "GraphNdDensity"},
+    {&Orvane::mnuGraph, 20, N::SingleWindow, 0, "GraphCustom"},
+    {&Orvane::mnuGraph, 22, N::SingleWindow, 0, "GraphDoublet"},
+    // The plot colour dialog (views/).
+    {&Orvane::mnuPlotColours, 1, N::PlotColours, 0, nullptr, &Orvane::comColCode},
+    // The history window (history/).
+    {&Orvane::mnuView, 10, N::SingleWindow, 0, "frmHistoryLog"},
+    // The criteria selector and the quick finder (selection/).
+    {&Orvane::mnuSearch, 0, N::Selector, 0, nullptr, &Orvane::comSearch},
+    {&Orvane::mnuSearch, 2, N::FindGlass, 0, nullptr, &Orvane::comFind, &Orvane::comFind2},
+    // The help, while the program found its pages.
+    {&Orvane::mnuHelp, 2, N::HelpFile},
+    {&Orvane::mnuHelp, 6, N::HelpFile},
+};
+
+bool Available(const CommandRow& row) {
+    const MenuServices& s = Services();
+    switch (row.needs) {
+        case N::RegistryType: return s.registryViewTypes.at(static_cast<std::size_t>(row.viewType));
+        case N::SingleWindow: return SingleWindowAvailable(row.formName);
+        case N::ObsoleteGlasses: return static_cast<bool>(s.obsoleteGlasses);
+        case N::GlassComparisons: return static_cast<bool>(s.glassComparisons);
+        case N::Selector: return static_cast<bool>(s.selector);
+        case N::FindGlass: return static_cast<bool>(s.findGlass);
+        case N::PlotColours: return static_cast<bool>(s.plotColours);
+        case N::HelpFile: return !HelpPath().empty();
+    }
+    return false;
+}
+
+RibbonButton* RibbonOf(Orvane& w, const CommandRow& row) {
+    const ControlArray<RibbonButton>* buttons = nullptr;
+    if (row.menu == &Orvane::mnuTable) buttons = &w.grpTable;
+    if (row.menu == &Orvane::mnuGraph) buttons = &w.grpGraph;
+    if (row.menu == &Orvane::mnuView) buttons = &w.grpView;
+    return buttons && buttons->Exists(row.index) ? (*buttons)(row.index) : nullptr;
+}
+
+void Refresh() {
+    if (Orvane* w = MainWindow()) ApplyCommandAvailability(*w);
+}
+
+}  // namespace
+
+MenuServices& Services() {
+    static MenuServices services;
+    return services;
+}
+
+void ResetMenuServices() { Services() = MenuServices{}; }
+
+void ProvideRegistryViewType(int nFormType) {
+    if (nFormType < 1 || nFormType > 12) return;
+    Services().registryViewTypes[static_cast<std::size_t>(nFormType)] = true;
+    Refresh();
+}
+
+void RegisterSingleWindow(const std::string& formName, WindowFactory factory) {
+    Services().singleWindows[formName] = std::move(factory);
+    Refresh();
+}
+
+void ProvideObsoleteGlasses(WindowFactory factory) {
+    Services().obsoleteGlasses = std::move(factory);
+    Refresh();
+}
+
+void ProvideGlassComparisons(std::function<void()> display) {
+    Services().glassComparisons = std::move(display);
+    Refresh();
+}
+
+void ProvideSelector(WindowFactory factory) {
+    Services().selector = std::move(factory);
+    Refresh();
+}
+
+void ProvideFindGlass(FindGlassDialog display) {
+    Services().findGlass = std::move(display);
+    Refresh();
+}
+
+void ProvidePlotColours(std::function<int()> display) {
+    Services().plotColours = std::move(display);
+    Refresh();
+}
+
+bool SingleWindowAvailable(const std::string& formName) {
+    const auto& windows = Services().singleWindows;
+    auto it = windows.find(formName);
+    return it != windows.end() && static_cast<bool>(it->second);
+}
+
+void ApplyCommandAvailability(Orvane& w) {
+    for (const CommandRow& row : kCommandRows) {
+        const bool available = Available(row);
+        if (row.menu == &Orvane::mnuGraph && row.index == 22) {
+            // The doublet graph's item also waits for a doublet.
+            const CatalogueState& c = Catalogue();
+            SetDoubletGraphOffered(w, c.doubletPower != 0.0f && c.otherGlass.GlassID >= 0);
+            continue;
+        }
+        (w.*row.menu)->SetEnabled(row.index, available);
+        if (RibbonButton* ribbon = RibbonOf(w, row)) ribbon->setEnabled(available);
+        if (row.button) (w.*row.button)->setEnabled(available);
+        if (row.secondButton) (w.*row.secondButton)->setEnabled(available);
+    }
+}
+
+}  // namespace orv

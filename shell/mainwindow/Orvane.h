@@ -1,0 +1,246 @@
+#pragma once
+// The program's main window Orvane: a multiple-document frame whose inner area holds the view
+// windows, with the current-glass bar on top (name, code, maker and catalogue values of the
+// current glass, the doublet panel and the tag panel), the toolbar under it, the side bar with its
+// notes on the left and the status bar at the foot (glass combo box, the data control Data1 with
+// its move buttons, the glass counts with the second-glass box, the cursor read-outs and the plot
+// toggles).
+//
+// The current glass is the current row of Data1. Every move of that row, whoever makes it, raises
+// lblID_Change (when the GlassID differs) and Data1_Reposition within the same call; the
+// reposition handler is the one place where a new current glass is taken over.
+//
+// Other windows read and write the controls directly; they carry the names of the window's
+// design. Handlers are public so that the rest of the program (and tests) can raise them as the
+// toolkit would.
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+#include "platform/ui/MdiFrame.h"
+#include "platform/ui/ColourValue.h"
+#include "shell/services/ControlArray.h"
+
+class QLabel;
+class QMenu;
+class QTimer;
+class QToolButton;
+
+namespace orv {
+
+class CCommonDialog;
+class CheckBox3D;
+class CommonDialog;
+class DataControlBar;
+class Form;
+class GlassCombo;
+struct GlassRecord;
+class Label;
+class MenuArray;
+class Panel3D;
+class Recordset;
+class RibbonButton;
+class SpinButton;
+class TextBox;
+
+class Orvane : public MdiFrame {
+    Q_OBJECT
+public:
+    Orvane();
+    ~Orvane() override;
+
+    // ---- Current-glass bar
+    Panel3D* pnlMainBar;
+    Panel3D* pnlNameCode;  // " " name, CR LF, " " code of the current glass
+    Label* lblName;        // hidden, bound to GlassName
+    Label* lblCode;        // hidden, bound to GlassCode
+    Label* lblSupplier;    // hidden, bound to Source
+    Label* lblStatus;      // status text of the current glass
+    Panel3D* pnlSupplier;  // the maker as shown
+    Panel3D* pnlOldName;   // bound to SchottName
+    ControlArray<Panel3D> pnl1;  // 0 .. 5: "nd: ", "ne: ", "Vd: ", "Ve: ", "nF-nC:", "nF'-nC':"
+    Label* lblNd;          // bound value labels inside pnl1(0) .. pnl1(5)
+    Label* lblNe;
+    Label* lblVd;
+    Label* lblVe;
+    Label* lblNfNc;
+    Label* lblNf_Nc_;
+    ControlArray<Panel3D> pnldubGlassA;  // 0: the second glass, 1: "Doublet Power:"
+    Label* lblDubGlassA;
+    TextBox* txtDubGlassA;
+    Panel3D* pnlTagGlass;
+    ControlArray<CheckBox3D> chkTagGlass;  // 0 .. 2
+    ControlArray<Label> lblTagGlass;       // 0 .. 2: " 1" blue, " 2" green, " 3" magenta
+    QToolButton* comLogo;
+
+    // ---- Toolbar (its buttons are made from the table in MainMenus.cpp)
+    Panel3D* pnlToolBar;
+    ControlArray<RibbonButton> grpTable;  // pressed while the window of the Tables item is open
+    ControlArray<RibbonButton> grpGraph;  // the same for the Graphs items
+    ControlArray<RibbonButton> grpView;   // 10: the history window
+    QToolButton* comOldGlass;
+    QToolButton* comEcoGlass;
+    QToolButton* comSearch;
+    QToolButton* comFind;
+    QToolButton* comDoublet;
+    QToolButton* comWavLen;
+    QToolButton* comPrint;
+
+    // ---- Side bar
+    Panel3D* pnlSideBar;
+    QLabel* imgQuils;
+    QToolButton* comSideBarHide;
+    Panel3D* pnlSideNotes;
+    ControlArray<Label> lblSideNotes;  // 0 "previous", 1 "next"
+    Label* lblSideNote;
+    Panel3D* pnlSideLink;
+
+    // ---- Status bar
+    Panel3D* pnlStatus;
+    Panel3D* pnl;
+    GlassCombo* cmbCurrGlass;
+    QToolButton* comFind2;
+    Panel3D* pnlDataControl;
+    DataControlBar* Data1;
+    Panel3D* pnlGlassNos;  // "n of m"
+    GlassCombo* cmbOtherGlass;
+    SpinButton* spnOtherGlass;
+    Panel3D* pnlCurrX;
+    Label* lblCurrX;
+    Panel3D* pnlCurrY;
+    Label* lblCurrY;
+    Panel3D* pnlCurrGlass;
+    Panel3D* pnlToggle;
+    Panel3D* pnlColCode;
+    Label* lblColCode;
+    QToolButton* comColCode;
+    ControlArray<QToolButton> comToggle;  // 0 .. 2
+    Label* lblID;  // hidden, bound to GlassID
+
+    // ---- Other parts of the window
+    std::unique_ptr<CommonDialog> CMDialog;
+    QTimer* tmrNewMsg;     // lent to the what's-new notes
+    QTimer* GlassTipTime;  // only ever switched off
+    Form* GlassTip;        // never shown
+    Label* lblGlass;
+
+    // ---- Menus (made from the tables in MainMenus.cpp)
+    ControlArray<QMenu> mnu;  // the top-level menus; 16, 17 and 18 are the hidden popups
+    MenuArray* mnuFile;
+    MenuArray* mnuExport;
+    MenuArray* mnuView;
+    MenuArray* mnuTable;
+    MenuArray* mnuGraph;
+    MenuArray* mnuSpots;
+    MenuArray* mnuGlassNames;
+    MenuArray* mnuPlotColours;
+    MenuArray* mnuSearch;
+    MenuArray* mnuAchromat;
+    MenuArray* mnuWave;
+    MenuArray* mnuWnd;
+    MenuArray* mnuHelp;
+    MenuArray* mnuXtra;         // the graph popup
+    MenuArray* mnuXtraTable;    // the table popup
+    MenuArray* mnuXtraHistLog;  // the history popup
+
+    // ---- Members
+    int CurrentGlassComboBusy = 0;
+    short RepositionBusy = 0;
+    bool TagClickSuppressed = false;
+
+    // ---- Procedures
+    // The caption: the maker's name, a blank, the application's title and version.
+    void SetMainCaption();
+    // Sets the five within-data flags of every glass of the selection cache.
+    void ResetValidityFlags();
+    // Places and shows or hides the logo button; does nothing when neither the computed place nor
+    // the doublet panel's visibility changed since the last call.
+    void PlaceLogoButton();
+    void ClearCurrentGlassCaption();
+    bool IsCustomPlotChecked() const;
+    // The doublet panel, the second-glass box and spin button and the doublet print item, from
+    // the doublet power and the second glass.
+    void UpdateDoubletPanel();
+    // Selects the second glass's entry in cmbOtherGlass without running its click handling.
+    void SelectOtherGlassInCombo();
+    // The window's common-dialog wrapper, bound to CMDialog.
+    CCommonDialog& CommonDialogWrapper();
+    // The background behind the child windows (0x00BBGGRR).
+    void SetBackColor(ColourValue bgr);
+
+    // ---- Event handlers
+    void cmbCurrGlass_Click();
+    void lblID_Change();
+    void Data1_Reposition();
+    void lblSideNotes_Click(int Index);
+    void cmbOtherGlass_Click();
+    void spnOtherGlass_SpinDown();
+    void spnOtherGlass_SpinUp();
+    void txtDubGlassA_GotFocus();
+    void txtDubGlassA_KeyDown(int KeyCode, int Shift);
+    void GlassTipTime_Timer();
+    // The display options of the Graphs menu and the toggle buttons of the status bar.
+    void mnuSpots_Click(int Index);
+    void mnuGlassNames_Click(int Index);
+    void comToggle_Click(int Index);
+    // The File menu's Export submenu: 0 the current glass, 1 the selection.
+    void mnuExport_Click(int Index);
+
+    // ---- Tag panel
+    // Tags (set 1) or frees (any other set) one slot, stores it, sets its caption and tells the
+    // views; a freed slot's box is unticked. Does nothing while TagClickSuppressed is set. A tag
+    // from another window (fromOutside) takes the glass's curve from the catalogue, else the
+    // current glass's curve. Errors are reported under "CkhTagGlass".
+    void SetTagSlot(int slot, int set, const GlassRecord& glass, bool fromOutside);
+    // Tags the glass of the tag buffer (PutTagBuffer) into slot nTagGlass, replacing any glass
+    // there; a buffered GlassID of 0 or less frees the slot instead. How other windows tag.
+    void ExtTagGlass(int nTagGlass);
+    // Ticking a box tags the current glass into its slot; unticking frees the slot.
+    void chkTagGlass_Click(int Index);
+    // Makes the slot's glass the current glass when the selection holds it.
+    void lblTagGlass_Click(int Index);
+
+protected:
+    void OnLoad() override;
+    bool OnQueryUnload() override;
+    void OnUnload() override;
+    void OnResize() override;
+
+private:
+    void BuildCurrentGlassBar();
+    void BuildToolBar();
+    void BuildSideBar();
+    void BuildStatusBar();
+    void BindDataControl();
+    void ConnectHandlers();
+    void OpenCatalogue();
+    void LayOut();
+
+    std::unique_ptr<CCommonDialog> m_commonDialog;
+    double m_logoMemoLeft = 0;
+    bool m_logoMemoVisible = false;
+};
+
+// Moves a record set of the selection to the glass with that GlassID; false, with the record set
+// where it was, when it holds no such glass. The glass cache, built from the selection's rows in
+// their order, gives the glass's row at once (checked against the row's GlassID); a record set in
+// another order is searched.
+bool MoveToGlass(Recordset& recordset, std::int32_t glassId);
+
+// The main window while it exists, else nullptr; RequireMainWindow raises run-time error 91.
+Orvane* MainWindow();
+Orvane& RequireMainWindow();
+
+// The main window's status line: the data control's caption shows the current glass's position
+// in the selection, lblStatus its status line, and the glass combo box selects its entry without
+// running its click handling. The position comes from the GlassID in lblID.
+void ShowCurrentGlassStatus();
+
+// The house style's colours, bold fonts and face on the main window's panels, labels and controls.
+void ApplyStyleToMainWindow();
+
+// The shell's text of a bound field as a bound label shows it: "" for Null, single-precision
+// numbers in the user's number style, whole numbers and texts as they stand.
+QString BoundFieldText(const class FieldValue& value);
+
+}  // namespace orv

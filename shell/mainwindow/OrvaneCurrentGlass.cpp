@@ -1,0 +1,136 @@
+// The road of a new current glass: a pick in the glass combo box moves Data1's record set; the
+// move raises lblID_Change and Data1_Reposition, which fills the bar, reloads the current glass
+// and tells the open views, the markers of the glass maps before the reload and every other view
+// after it.
+#include "catalogue/CatalogueState.h"
+#include "catalogue/GlassRowReader.h"
+#include "catalogue/SelectionCache.h"
+#include "catalogue/Transmission.h"
+#include "data/CatalogueSchema.h"
+#include "platform/db/DataControl.h"
+#include "platform/runtime/NumberParse.h"
+#include "platform/runtime/Format.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/MousePointer.h"
+#include "shell/mainwindow/DataControlBar.h"
+#include "shell/services/ErrorCodes.h"
+#include "shell/mainwindow/GlassCombo.h"
+#include "shell/mainwindow/MainWindowRules.h"
+#include "shell/mainwindow/Orvane.h"
+#include "shell/services/ShellState.h"
+#include "history/HistoryLogs.h"
+#include "shell/standins/ViewRegistryStandIn.h"
+#include "views/GlassStatus.h"
+
+namespace orv {
+
+namespace {
+
+// Sets a busy counter back to 0 however the handler ends.
+template <class T>
+struct ZeroOnExit {
+    T& counter;
+    ~ZeroOnExit() { counter = 0; }
+};
+
+}  // namespace
+
+bool MoveToGlass(Recordset& recordset, std::int32_t glassId) {
+    const GlassIdMap& index = Catalogue().glassIdIndex;
+    if (glassId >= 1 && glassId <= index.Upper()) {
+        const long row = static_cast<long>(index[glassId]) - 1;
+        const int id = recordset.FieldOrdinal(col::GlassID);
+        if (id >= 0 && row >= 0 && row < recordset.RecordCount() &&
+            recordset.ValueAt(row, id) == FieldValue(static_cast<long long>(glassId))) {
+            recordset.SetAbsolutePosition(row);
+            return true;
+        }
+    }
+    return recordset.FindFirst(find::FieldEquals(col::GlassID, FieldValue(static_cast<long long>(glassId))));
+}
+
+void Orvane::cmbCurrGlass_Click() {
+    if (Catalogue().comboRefilling) return;
+    ZeroOnExit<int> reset{CurrentGlassComboBusy};
+    Guarded("cmbCurrGlass", [this] {
+        if (++CurrentGlassComboBusy >= 2) return;
+        const std::int32_t id = cmbCurrGlass->ItemData(cmbCurrGlass->ListIndex());
+        if (!MoveToGlass(Data1->Control().GetRecordset(), id)) MsgBox(QStringLiteral("no match"));
+    });
+}
+
+void Orvane::lblID_Change() {
+    const ShellState& shell = Shell();
+    if (shell.mainWindowLoading || shell.selectionChanging) return;
+    Guarded("lblID", [] { ShowCurrentGlassStatus(); });
+}
+
+void Orvane::Data1_Reposition() {
+    Guarded("Data1", [this] {
+        if (++RepositionBusy >= 2) {
+            RepositionBusy = 0;
+            SetMousePointer(pointer::Default);
+            return;
+        }
+        ZeroOnExit<short> reset{RepositionBusy};
+        SetMousePointer(pointer::Hourglass);
+        if (!IsSelectionEmpty()) {
+            pnlNameCode->SetCaption(
+                QString::fromStdString(NameCodeCaption(lblName->Caption().toStdString(), lblCode->Caption().toStdString())));
+            pnlSupplier->SetCaption(QString::fromStdString(SupplierDisplayName(lblSupplier->Caption().toStdString())));
+            LoadCurrentTransmission();
+            UpdateCurrentRowUvLimit();
+
+            // The glass maps and the selection table find the new glass through the current row.
+            SendUpdateNdVdPointer();
+            SendUpdatePgFVdPointer();
+            SendUpdatePdCVdPointer();
+            SendUpdatePFdVdPointer();
+            SendUpdatePCsVdPointer();
+            SendUpdateNdDensityPointer();
+            SendUpdateCustomPointer();
+            SendShowCurrentGlass();
+
+            if (!Shell().mainWindowLoading) {
+                // The reader also derives the glass's values at the analysis wavelengths.
+                ReadGlassRecord(Data1->Control().GetRecordset(), Catalogue().currentGlass, false);
+                LogCurrentGlass();
+            }
+
+            // Every other view reads the reloaded current glass.
+            RefreshTableRefIndViews();
+            RefreshTableIndexDataViews();
+            RefreshTableDispConViews();
+            RefreshTablePartDispViews();
+            RefreshTableIntTransViews();
+            RefreshTableTempViews();
+            RefreshTableOtherViews();
+            SendUpdateCalculator();
+            SendUpdateMeltTable();
+            RefreshGraphNWaveViews();
+            RefreshGraphNDWaveViews();
+            RefreshGraphNDDWaveViews();
+            RefreshGraphIntTranViews();
+            RefreshGraphTotTranViews();
+            SendUpdateDoubletPlot();
+
+            SetDoubletPairsValid(false);
+        }
+    });
+    SetMousePointer(pointer::Default);
+}
+
+void ShowCurrentGlassStatus() {
+    Orvane& w = RequireMainWindow();
+    CatalogueState& state = Catalogue();
+    const std::int32_t id = CLng(w.lblID->Caption().toStdString());
+    const std::int32_t p = GlassIdIndex(id);
+    w.Data1->SetCaption(QString::fromStdString(Format(p, "#")));
+    w.lblStatus->SetCaption(QString::fromStdString(GlassStatusLine(state.glassCache[p])));
+    state.comboRefilling = true;
+    w.cmbCurrGlass->SetListIndex(p - 1);
+    state.comboRefilling = false;
+}
+
+}  // namespace orv

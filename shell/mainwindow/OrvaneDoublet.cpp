@@ -1,0 +1,125 @@
+// The second glass and the doublet power: the doublet panel of the current-glass bar, the
+// second-glass combo box and spin button of the status bar, and the power entry.
+#include "catalogue/CatalogueState.h"
+#include "catalogue/GlassRowReader.h"
+#include "catalogue/SelectionCache.h"
+#include "catalogue/Transmission.h"
+#include "platform/db/DataControl.h"
+#include "platform/runtime/NumberLocale.h"
+#include "platform/runtime/NumberParse.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/MessageBox.h"
+#include "shell/mainwindow/DataControlBar.h"
+#include "shell/services/DataEntry.h"
+#include "shell/services/ErrorCodes.h"
+#include "shell/mainwindow/GlassCombo.h"
+#include "shell/mainwindow/MainWindowRules.h"
+#include "shell/mainwindow/Orvane.h"
+#include "history/HistoryLogs.h"
+#include "shell/standins/ViewRegistryStandIn.h"
+
+namespace orv {
+
+namespace {
+constexpr int kEnterKey = 13;
+}
+
+void Orvane::UpdateDoubletPanel() {
+    const CatalogueState& c = Catalogue();
+    bool shown = false;
+    if (c.doubletPower == 0.0f || c.otherGlass.GlassID < 0) {
+        txtDubGlassA->SetText(QString());
+    } else {
+        lblDubGlassA->SetCaption(QString::fromStdString(c.otherGlass.GlassName + ": " + std::to_string(c.otherGlass.GlassCode)));
+        txtDubGlassA->SetText(QString::fromStdString(DoubletPowerText(c.doubletPower)));
+        shown = true;
+    }
+    pnldubGlassA(0)->setVisible(shown);
+    pnldubGlassA(1)->setVisible(shown);
+    cmbOtherGlass->setVisible(shown);
+    spnOtherGlass->setVisible(shown);
+    mnuFile->SetEnabled(6, shown);
+    PlaceLogoButton();
+}
+
+void Orvane::SelectOtherGlassInCombo() {
+    CatalogueState& c = Catalogue();
+    c.comboRefilling = true;
+    const std::int32_t id = c.otherGlass.GlassID;
+    for (int i = 0; i < cmbOtherGlass->ListCount(); ++i) {
+        if (cmbOtherGlass->ItemData(i) == id) {
+            cmbOtherGlass->SetListIndex(i);
+            break;
+        }
+    }
+    c.comboRefilling = false;
+}
+
+void Orvane::cmbOtherGlass_Click() {
+    if (Catalogue().comboRefilling) return;
+    Guarded("cmbOtherGlass", [this] {
+        const std::int32_t id = cmbOtherGlass->ItemData(cmbOtherGlass->ListIndex());
+        // A copy of the selection, so that the current glass stays where it is.
+        Recordset copy = Data1->Control().GetRecordset().Clone();
+        if (!MoveToGlass(copy, id)) {
+            MsgBox(QStringLiteral("no match"));
+            return;
+        }
+        ReadGlassRecord(copy, Catalogue().otherGlass, false);
+        UpdateOtherGlassUvLimit();
+        LogOtherGlass();
+        SendUpdateDoubletPlot();
+        SendUpdateSecondGlassPointers();
+        UpdateDoubletPanel();
+    });
+}
+
+void Orvane::spnOtherGlass_SpinDown() {
+    Guarded("spnOtherGlassDwn", [this] {
+        const int index = cmbOtherGlass->ListIndex();
+        if (index < cmbOtherGlass->ListCount() - 1) cmbOtherGlass->SetListIndex(index + 1);
+    });
+}
+
+void Orvane::spnOtherGlass_SpinUp() {
+    Guarded("spnOtherGlassUp", [this] {
+        const int index = cmbOtherGlass->ListIndex();
+        if (index > 0) cmbOtherGlass->SetListIndex(index - 1);
+    });
+}
+
+void Orvane::txtDubGlassA_GotFocus() { SelectAllText(*txtDubGlassA); }
+
+void Orvane::txtDubGlassA_KeyDown(int KeyCode, int) {
+    Guarded("txtDubGlassA", [this, KeyCode] {
+        if (KeyCode != kEnterKey) return;
+        if (!IsValidNumber(*txtDubGlassA)) return;
+        CatalogueState& c = Catalogue();
+        // No range test: any number, negative ones included, becomes K.
+        c.doubletPower = CSng(txtDubGlassA->Text().toStdString(), UserNumberLocale());
+        ShowHideOtherGlassLog();
+        SetDoubletPairsValid(false);
+        if (c.doubletPower != 0.0f) {
+            SendUpdateNdVdPointer();
+            SendUpdateCustomPointer();
+            SendUpdateDoubletPlot();
+            SendUpdatePCsVdPointer();
+            SendUpdatePdCVdPointer();
+            SendUpdatePFdVdPointer();
+            SendUpdatePgFVdPointer();
+            SendUpdateNdDensityPointer();
+            return;
+        }
+        // K = 0 gives the doublet up.
+        if (mnuGraph->Checked(22)) UnloadDoubletGraph();
+        c.doubletV = 0.0f;
+        ClearGlassRecord(c.otherGlass);
+        SendUpdateSecondGlassPointers();
+        mnuGraph->SetEnabled(22, false);
+        grpGraph(22)->hide();
+        UpdateDoubletPanel();
+    });
+}
+
+}  // namespace orv

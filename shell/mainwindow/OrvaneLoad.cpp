@@ -1,0 +1,189 @@
+// The main window's load, which brings the catalogue and the shared tables up in their fixed
+// order, and its close, which saves the window's placement and runs the exit routine.
+#include <QIcon>
+#include <QLabel>
+#include <QToolButton>
+
+#include "catalogue/CatalogueState.h"
+#include "catalogue/GlassRowReader.h"
+#include "catalogue/SelectionCache.h"
+#include "catalogue/SpectralLines.h"
+#include "platform/db/Database.h"
+#include "platform/settings/CataloguePassword.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/MousePointer.h"
+#include "shell/mainwindow/AMain.h"
+#include "shell/common/CCommonDialog.h"
+#include "shell/mainwindow/CNewMsg.h"
+#include "shell/services/CSApplication.h"
+#include "shell/services/ErrorCodes.h"
+#include "shell/mainwindow/DataControlBar.h"
+#include "shell/mainwindow/ExitRoutine.h"
+#include "shell/mainwindow/GlassCombo.h"
+#include "shell/info/HelpFile.h"
+#include "shell/services/IniFile.h"
+#include "shell/mainwindow/MainWindowRules.h"
+#include "shell/info/MakerDetails.h"
+#include "shell/mainwindow/MenuCode.h"
+#include "shell/mainwindow/Orvane.h"
+#include "shell/services/ShellState.h"
+#include "shell/mainwindow/TagPanel.h"
+#include "shell/services/UserOptions.h"
+#include "shell/common/WindowIcons.h"
+#include "data/CatalogueSchema.h"
+#include "history/HistoryLogs.h"
+#include "equivalents/ComparisonLists.h"
+#include "printing/Printing.h"
+#include "selection/FinderFilters.h"
+#include "views/HouseStyle.h"
+#include "views/GlassFamilyPoints.h"
+#include "views/ParamCatalogue.h"
+#include "views/PlotFrameworkState.h"
+#include "views/PlotScales.h"
+#include "views/PlotServices.h"
+#include "shell/standins/ViewRegistryStandIn.h"
+
+namespace orv {
+
+void Orvane::OpenCatalogue() {
+    const std::string folder = Shell().programFolder;
+    auto db = std::make_shared<Database>(Database::Open(CatalogueFilePath(), true, false, CataloguePassword(folder)));
+    Shell().catalogueDb = db;
+    Catalogue().catalogueDb = db.get();
+}
+
+void Orvane::OnLoad() {
+    ShellState& shell = Shell();
+    CatalogueState& catalogue = Catalogue();
+
+    SetWindowIcons(this, QStringLiteral("DOD2014"), -1);
+    SetMousePointer(pointer::Hourglass);
+    if (CustomPlotEnabled()) {
+        mnuGraph->SetVisible(20, true);
+        grpGraph(20)->show();
+        mnuPlotColours->SetVisible(0, true);
+        mnuPlotColours->SetVisible(1, true);
+    }
+    ReadPlotCaptionSetting();
+
+    // The catalogue, held alone and writable for the whole run.
+    OpenCatalogue();
+    const Database& db = *shell.catalogueDb;
+
+    shell.mainWindowLoading = true;
+    CreateFormsRegistry();
+    shell.selectionChanging = false;
+    DataControl& data = Data1->Control();
+    data.SetDatabase(&db);
+    data.SetRecordSource(schema::GlassData);
+    data.SetRecordsetType(RecordsetType::Dynaset);
+    data.SetRecordset(db.OpenRecordset(schema::GlassData, RecordsetType::Dynaset));
+    LocateHelpFile(shell.programFolder);
+    BuildLineTables();
+    // The plot routines that trap their own errors follow the pending-error convention.
+    PlotFramework().errorPending = [] { return PendingError().ErrorTrap && IsErrorPending(); };
+    PlotFramework().trapError = [](std::string_view procedure, int number, std::string_view description) {
+        RecordError(procedure, number, description);
+    };
+    InitPlotScales();
+    InitParamCatalogue();
+    ResetFinderEcoFilter();
+    ResetFinderMouldFilter();
+    SetDoubletPairsValid(false);
+    shell.lineBreak = "\t\r\n";
+    catalogue.selectionSql = std::string("SELECT ALL * From ") + schema::GlassData + " ";
+    GlassFamilyLinePoints();
+    SetMousePointer(pointer::Hourglass);
+    shell.mainWindowLoading = false;
+
+    {
+        // The whole table, counted; the reference glasses, the current glass, the cache, the
+        // comparison lists and the glass combo box are all read from it. Data1 already holds every
+        // row of the table in memory: the counting set is a second cursor over those rows rather
+        // than a second read of the table.
+        Recordset counting = data.GetRecordset().Clone();
+        counting.MoveLast();
+        catalogue.catalogueCount = catalogue.selectionSize = static_cast<std::int32_t>(counting.RecordCount());
+        counting.MoveFirst();
+        FindHighestGlassId();
+        SetMousePointer(pointer::Hourglass);
+        pnlGlassNos->SetCaption(QString::fromStdString(GlassCountCaption(GetSelectionCount(), GetCatalogueCount())));
+        LoadReferenceGlasses(counting);
+        ReadGlassRecord(counting, catalogue.currentGlass, false);
+        LoadGlassCache(counting);
+        TagClickSuppressed = true;
+        RestoreTaggedGlasses();
+        TagClickSuppressed = false;
+        ResetValidityFlags();
+        LoadComparisonLists(counting);
+        FillCurrentGlassCombo(*cmbCurrGlass, counting);
+        ShowCurrentGlassStatus();
+        ResetPrintBaseSizes(10);
+        shell.searchWindowOpen = false;
+        shell.doubletDesignerOpen = false;
+        shell.wavelengthDialogOpen = false;
+        shell.obsoleteWindowOpen = false;
+        const StartupSettings settings = ReadStartupSettings();
+        mnuView->SetChecked(6, settings.glassTips);
+        RecomputeAllGlasses();
+        shell.mainWindowLoading = false;
+        SetMousePointer(pointer::Default);
+        shell.largeSpotOption = ReadLargeSpotOption();
+        shell.thickLinesOption = ReadThickLinesOption();
+        mnuSpots->SetChecked(1, shell.largeSpotOption);
+        mnuSpots->SetChecked(2, shell.thickLinesOption);
+        LoadGlassNameFont(GetUserSetting);
+        shell.glassNamesOption = ReadGlassNamesOption();
+        mnuGlassNames->SetChecked(1, shell.glassNamesOption);
+    }
+
+    CommonDialogWrapper();
+    LoadHistoryLogs();
+    ApplyStyleToMainWindow();
+    BuildSideNotes();
+    ShowSideNote(*lblSideNote, 0);
+    if (auto* picture = pnlSideLink->findChild<QLabel*>(QStringLiteral("pnlSideLinkPicture")))
+        picture->setPixmap(comLogo->icon().pixmap(32, 32));
+    // The link panel shows the web address that a click on it offers.
+    pnlSideLink->SetCaption(QString::fromStdString(MakerWebAddress()));
+
+    const bool toolbar = ReadToolbarShown();
+    mnuView->SetChecked(0, toolbar);
+    SetAlignedVisible(pnlToolBar, toolbar);
+    const bool sidebar = ReadSidebarShown();
+    mnuView->SetChecked(1, sidebar);
+    SetAlignedVisible(pnlSideBar, sidebar);
+
+    SetMainCaption();
+
+    // The first positioning on a glass takes the current glass over; it is not logged. Data1's
+    // rows are those of its record source, read in this load: it is put on its first row again
+    // rather than reading the table a third time.
+    SetGlassLogSuspended(true);
+    data.GetRecordset().MoveFirst();
+    SetGlassLogSuspended(false);
+
+    CSApplication().ThisFormPosnGet(this, -1, 0);
+    NewMsg().UseThisTimer(tmrNewMsg);
+    NewMsg().Display(0, true, 250);
+}
+
+bool Orvane::OnQueryUnload() {
+    CSApplication().ThisFormPosnSave(this);
+    return true;
+}
+
+void Orvane::OnUnload() { FileMenuCommand(13); }
+
+void Orvane::SetMainCaption() {
+    SetCaption(QString::fromStdString(MainCaption(CSApplication().TitleVer())));
+}
+
+void Orvane::ResetValidityFlags() {
+    CatalogueState& c = Catalogue();
+    const std::int32_t n = GetSelectionCount();
+    c.glassCache.FillWithinData(n, -1);
+}
+
+}  // namespace orv

@@ -1,0 +1,22 @@
+// OrvaneTD: seeds the program folder on first start with the shipped catalogue, then runs the
+// entry routine and the event loop until the program ends.
+#include <QApplication>
+
+#include "platform/ui/MessageBox.h"
+#include "shell/mainwindow/AMain.h"
+#include "shell/services/CSApplication.h"
+#include "shell/common/FirstStart.h"
+#include "shell/common/WindowIcons.h"
+#include "shell/mainwindow/TableWindows.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QString::fromLatin1(orv::kApplicationTitle));
+    orv::SetApplicationTitle(QString::fromLatin1(orv::kApplicationTitle));
+    QApplication::setWindowIcon(orv::ProgramIcon(QStringLiteral("DOD2014")));
+    orv::SeedProgramFolder();
+    orv::RegisterTableWindows();
+
+    if (!orv::Main()) return 1;
+    return app.exec();
+}

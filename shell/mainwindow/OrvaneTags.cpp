@@ -1,0 +1,99 @@
+// The main window's tag panel: ticking and unticking the slots' boxes, tagging from other windows
+// through the tag buffer, and a click on a slot's colour label.
+#include "catalogue/CatalogueState.h"
+#include "catalogue/SelectionCache.h"
+#include "catalogue/TagSlots.h"
+#include "data/CatalogueSchema.h"
+#include "platform/db/DataControl.h"
+#include "platform/db/Recordset.h"
+#include "platform/runtime/RuntimeError.h"
+#include "platform/runtime/Strings.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MousePointer.h"
+#include "shell/mainwindow/DataControlBar.h"
+#include "shell/services/ErrorCodes.h"
+#include "shell/mainwindow/Orvane.h"
+#include "shell/mainwindow/TagPanel.h"
+
+namespace orv {
+
+namespace {
+
+// Sets TagClickSuppressed for a change of a tag box made by code, and clears it however the
+// change ends.
+class SuppressTagClicks {
+public:
+    explicit SuppressTagClicks(Orvane& w) : m_w(w) { m_w.TagClickSuppressed = true; }
+    ~SuppressTagClicks() { m_w.TagClickSuppressed = false; }
+    SuppressTagClicks(const SuppressTagClicks&) = delete;
+    SuppressTagClicks& operator=(const SuppressTagClicks&) = delete;
+
+private:
+    Orvane& m_w;
+};
+
+}  // namespace
+
+void Orvane::SetTagSlot(int slot, int set, const GlassRecord& glass, bool fromOutside) {
+    Guarded("CkhTagGlass", [&] {
+        if (TagClickSuppressed) return;
+        if (set == 1) {
+            PutTaggedGlass(slot, glass, fromOutside);
+            const GlassRecord& tagged = Catalogue().taggedGlasses[static_cast<std::size_t>(slot)];
+            SaveTaggedGlass(slot, tagged.GlassName, tagged.Source);
+            chkTagGlass(slot)->setText(QString::fromStdString(TagSlotCaption(tagged.GlassName, tagged.Source)));
+            lblTagGlass(slot)->show();
+        } else {
+            SaveTaggedGlass(slot, " ", " ");
+            chkTagGlass(slot)->setText(QString::fromStdString(TagSlotDesignCaption(slot)));
+            FreeTaggedGlass(slot);
+            // A free slot shows an empty box, so that ticking it tags again.
+            SuppressTagClicks suppress(*this);
+            chkTagGlass(slot)->SetValue(false);
+        }
+        SendTaggedGlassesChanged();
+    });
+}
+
+void Orvane::ExtTagGlass(int nTagGlass) {
+    {
+        SuppressTagClicks suppress(*this);
+        chkTagGlass(nTagGlass)->SetValue(true);
+    }
+    GlassRecord glass;
+    GetTagBuffer(glass);
+    SetTagSlot(nTagGlass, glass.GlassID > 0 ? 1 : 0, glass, true);
+}
+
+void Orvane::chkTagGlass_Click(int Index) {
+    if (TagClickSuppressed) return;
+    Guarded("chkTagGlass", [&] {
+        if (chkTagGlass(Index)->Value()) {
+            // The current glass, as the selection cache holds it.
+            const Recordset& rows = Data1->Control().GetRecordset();
+            const auto id = static_cast<std::int32_t>(rows.Field(col::GlassID).ToInteger());
+            const GlassRecord glass = Catalogue().glassCache[GlassIdIndex(id)];
+            SetTagSlot(Index, 1, glass, false);
+        } else {
+            SetTagSlot(Index, 0, GlassRecord{}, false);
+        }
+    });
+}
+
+void Orvane::lblTagGlass_Click(int Index) {
+    Guarded("lblTagGlass", [&] {
+        if (Index < 0 || Index >= kTagSlotCount) RuntimeError::Raise(err::SubscriptOutOfRange);
+        const GlassRecord& tagged = Catalogue().taggedGlasses[static_cast<std::size_t>(Index)];
+        if (tagged.GlassID == 0 || tagged.GlassName.empty()) return;
+        SetMousePointer(pointer::Hourglass);
+        Recordset& rows = Data1->Control().GetRecordset();
+        Recordset clone = rows.Clone();
+        const RowPredicate glass = find::And(find::TextEqualsNoCase(col::GlassName, UCase(tagged.GlassName)),
+                                             find::TextEqualsNoCase(col::Source, UCase(tagged.Source)));
+        // Moving the selection makes the glass current through the reposition handler.
+        if (clone.FindFirst(glass)) rows.SetBookmark(clone.GetBookmark());
+        SetMousePointer(pointer::Default);
+    });
+}
+
+}  // namespace orv

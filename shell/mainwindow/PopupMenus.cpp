@@ -1,0 +1,174 @@
+#include "shell/mainwindow/PopupMenus.h"
+
+#include <QCursor>
+#include <QMenu>
+#include <exception>
+#include <array>
+
+#include "catalogue/CatalogueState.h"
+#include "platform/runtime/RuntimeError.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/MousePointer.h"
+#include "platform/ui/SpreadGrid.h"
+#include "shell/mainwindow/CommonView.h"
+#include "shell/services/ErrorCodes.h"
+#include "shell/mainwindow/MenuCode.h"
+#include "shell/info/MakerDetails.h"
+#include "shell/mainwindow/Orvane.h"
+#include "shell/services/ShellState.h"
+#include "history/HistoryLogs.h"
+#include "printing/Printing.h"
+
+namespace orv {
+
+namespace {
+
+QString GlassLine(const GlassRecord& glass) {
+    return QString::fromStdString(glass.Source + ": " + glass.GlassName + "  " + std::to_string(glass.GlassCode));
+}
+
+// The header band of a view window's screen dump; its third line names what the window shows. A
+// window is compared with the dialogs and single windows only while they are open.
+ScreenDumpHeader DumpHeaderFor(const QWidget* window) {
+    ScreenDumpHeader header{QStringLiteral("Orvane"), QString::fromLatin1(kMakerName), {}};
+    const ShellState& s = Shell();
+    const QString name = window->objectName();
+    if (window == MainWindow()) return header;
+    if ((name == QLatin1String("Achromat") && s.doubletDesignerOpen) ||
+        (name == QLatin1String("frmOldGlas") && s.obsoleteWindowOpen) ||
+        (name == QLatin1String("Search") && s.searchWindowOpen) ||
+        (name == QLatin1String("TableWavSelector") && s.wavelengthDialogOpen))
+        return header;
+    const CatalogueState& c = Catalogue();
+    if (window == OpenSingleWindow("GraphCustom"))
+        header.plotLines = {QStringLiteral("Current Glass Selection")};
+    else if (window == OpenSingleWindow("GraphDoublet"))
+        header.plotLines = {GlassLine(c.currentGlass), GlassLine(c.otherGlass)};
+    else
+        header.plotLines = {GlassLine(c.currentGlass)};
+    return header;
+}
+
+// The items a popup shows only for registry views, where its lock caption and its finder
+// caption go, and the range of view types that get the full popup.
+struct PopupLayout {
+    std::array<int, 5> registryItems;
+    int lockItem;
+    int finderItem;
+    int firstType;
+    int lastType;
+};
+
+constexpr PopupLayout kGraphPopup{{4, 6, 7, 8, 10}, 8, 10, 1, 5};
+constexpr PopupLayout kTablePopup{{4, 8, 9, 10, 12}, 10, 12, 6, 12};
+
+void Prepare(MenuArray& items, const PopupLayout& layout, QWidget* frm) {
+    bool full = false;
+    try {
+        // A window that is no registry view has none of the view's members.
+        auto* view = dynamic_cast<CommonView*>(frm);
+        if (!view) RuntimeError::Raise(err::NoSuchMember);
+        const int type = view->FormType();
+        full = type >= layout.firstType && type <= layout.lastType;
+        if (full) {
+            const GlassRecord& glass = Catalogue().currentGlass;
+            items.SetCaption(layout.lockItem,
+                             view->IsLocked()
+                                 ? QStringLiteral("Unlock to display the current glass")
+                                 : EscapeAmpersands(QString::fromStdString("Always display glass " + glass.GlassName +
+                                                                           " [" + glass.Source + "]")));
+        }
+        items.SetCaption(layout.finderItem, QStringLiteral("Always display glass ..."));
+    } catch (const std::exception&) {
+        full = false;
+    }
+    for (int index : layout.registryItems) items.SetVisible(index, full);
+}
+
+QWidget* RequireTarget() {
+    QWidget* target = MenuCodeGlobals().PopupTargetForm;
+    if (!target) RuntimeError::Raise(err::ObjectNotSet);
+    return target;
+}
+
+CommonView& RequireView() {
+    auto* view = dynamic_cast<CommonView*>(RequireTarget());
+    if (!view) RuntimeError::Raise(err::NoSuchMember);
+    return *view;
+}
+
+// The commands the two view popups share: the dumps, the clone and the two locks.
+void RunViewPopupItem(int Index, int cloneItem, int lockItem, int finderItem) {
+    if (Index == 0) {
+        QWidget* target = RequireTarget();
+        ScreenDumpToPrinter(target, 0, DumpHeaderFor(target));
+    } else if (Index == 2) {
+        ScreenDumpToClipboard(RequireTarget());
+    } else if (Index == cloneItem) {
+        RequireView().Clone();
+    } else if (Index == lockItem) {
+        // An unlocked window locks on the glass it shows; a locked one follows the current glass.
+        CommonView& view = RequireView();
+        view.ChangeLockedState(!view.IsLocked(), false);
+    } else if (Index == finderItem) {
+        RequireView().ChangeLockedState(true, true);
+    }
+}
+
+void PopUp(int menuIndex) {
+    if (Orvane* w = MainWindow()) w->mnu(menuIndex)->exec(QCursor::pos());
+}
+
+}  // namespace
+
+QWidget* PopupTargetForm() { return MenuCodeGlobals().PopupTargetForm; }
+SpreadGrid* PopupGrid() { return MenuCodeGlobals().PopupGrid; }
+
+void PrepareGraphPopup(QWidget* frm) { Prepare(*RequireMainWindow().mnuXtra, kGraphPopup, frm); }
+
+void PrepareTablePopup(QWidget* frm) { Prepare(*RequireMainWindow().mnuXtraTable, kTablePopup, frm); }
+
+void GraphPopupCommand(int Index) {
+    Guarded("mnuXtra", [Index] { RunViewPopupItem(Index, 6, 8, 10); });
+}
+
+void TablePopupCommand(int Index) {
+    Guarded("mnuXtraTable", [Index] {
+        if (Index != 4) {
+            RunViewPopupItem(Index, 8, 10, 12);
+            return;
+        }
+        SpreadGrid* grid = MenuCodeGlobals().PopupGrid;
+        if (!grid) RuntimeError::Raise(err::ObjectNotSet);
+        // Every column of every row, the heading row included, as text; no selection is left.
+        grid->SetSelection({-1, 0, -1, grid->MaxRows()});
+        grid->ClipboardCopy();
+        grid->ClearGridSelection();
+    });
+}
+
+void HistoryPopupCommand(int Index) {
+    if (Index == 0)
+        DeleteLogItem();
+    else if (Index == 1)
+        ClearLog();
+}
+
+void ShowGraphPopup(QWidget* frm) {
+    if (!MainWindow()) return;
+    PrepareGraphPopup(frm);
+    MenuCodeGlobals().PopupTargetForm = frm;
+    PopUp(16);
+}
+
+void ShowTablePopup(QWidget* frm, SpreadGrid* grid) {
+    if (!MainWindow()) return;
+    PrepareTablePopup(frm);
+    MenuCodeGlobals().PopupTargetForm = frm;
+    MenuCodeGlobals().PopupGrid = grid;
+    PopUp(17);
+}
+
+void ShowHistoryPopup() { PopUp(18); }
+
+}  // namespace orv
