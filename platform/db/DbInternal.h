@@ -195,7 +195,8 @@ private:
 class ValueReader {
 public:
     // The value of a cell; a text longer than a value holds inline is a view into the store.
-    static void Read(const Column& column, const TextArena& texts, std::size_t r, FieldValue& out) {
+    [[gnu::always_inline]] static void Read(const Column& column, const TextArena& texts, std::size_t r,
+                                            FieldValue& out) {
         if (column.IsNull(r)) {
             out.Release();
             return;
