@@ -135,6 +135,7 @@ void SearchWindow::Build() {
     auto* searchLayout = new QVBoxLayout(FrameSearch);
     SSTab1 = new QTabWidget(FrameSearch);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->setDocumentMode(true);
     searchLayout->addWidget(SSTab1);
 
     const auto box = [this](QWidget* parent, const QString& name, bool centred = false) {
@@ -203,11 +204,11 @@ void SearchWindow::Build() {
             const char* caption = p == 1 && i == 9 ? "User def." : kMakerCaptions[i];
             auto* c = new QCheckBox(Q(caption), makerFrame);
             c->setObjectName((p == 0 ? QStringLiteral("chkSource(%1)") : QStringLiteral("chkSource2(%1)")).arg(i));
-            makerGrid->addWidget(c, i % 6, i / 6);
+            makerGrid->addWidget(c, i / 4, i % 4);
             connect(c, &QCheckBox::toggled, this, [this, p, i](bool v) { MakerClick(p, i, v); });
             makers[static_cast<std::size_t>(i)] = c;
         }
-        grid->addWidget(makerFrame, 0, 5, 5, 1);
+        grid->addWidget(makerFrame, 5, 0, 1, 5);
         if (p == 1) {
             auto* isolate = new QGroupBox(QStringLiteral("Isolate this 'page'"), page);
             auto* l = new QHBoxLayout(isolate);
@@ -218,9 +219,9 @@ void SearchWindow::Build() {
             optIsolate[1]->setChecked(true);
             l->addWidget(optIsolate[0]);
             l->addWidget(optIsolate[1]);
-            grid->addWidget(isolate, 5, 0, 1, 3);
+            grid->addWidget(isolate, 6, 0, 1, 3);
         }
-        grid->addWidget(helpButton(page, p == 0 ? 0 : 7), 5, 5);
+        grid->addWidget(helpButton(page, p == 0 ? 0 : 7), 6, 4);
         SSTab1->addTab(page, p == 0 ? QStringLiteral("General - 1") : QStringLiteral("General - 2"));
     }
 
@@ -351,6 +352,7 @@ void SearchWindow::Build() {
     FrameSort = new QGroupBox(QStringLiteral("Sort Criterion"), this);
     FrameSort->setObjectName(QStringLiteral("FrameSort"));
     auto* sortGrid = new QGridLayout(FrameSort);
+    sortGrid->setVerticalSpacing(2);
     for (int i = 0; i < kSortKeyCount; ++i) {
         auto* c = new QCheckBox(Q(kSortCaptions[i]), FrameSort);
         c->setObjectName(QStringLiteral("chkSort(%1)").arg(i));
@@ -409,6 +411,7 @@ void SearchWindow::Build() {
     root->addLayout(nameRow, 1, 0, 1, 2);
     root->addLayout(buttons, 2, 0, 1, 2);
     root->setColumnStretch(0, 1);
+
 
     // Number boxes: which are checked, and which show a note on Enter.
     for (int p = 0; p < 2; ++p) {
