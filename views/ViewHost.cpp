@@ -1,0 +1,34 @@
+#include "views/ViewHost.h"
+
+#include "platform/settings/AppPath.h"
+#include "platform/ui/MessageBox.h"
+#include "views/ViewsState.h"
+
+namespace orv {
+
+ViewHost::~ViewHost() = default;
+
+bool ViewHost::MainWindowLoading() const { return false; }
+bool ViewHost::IsItemTicked(ViewItem) const { return false; }
+void ViewHost::SetItemOpen(ViewItem, bool) {}
+MdiFrame* ViewHost::Frame() const { return nullptr; }
+
+std::string ViewHost::SettingsFilePath() const {
+    std::string folder = AppPath();
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    return folder + "Orvel.INI";
+}
+
+void ViewHost::ViewTypesChanged() {}
+bool ViewHost::FindGlassForLock(GlassRecord&, TransmissionCurve*) { return false; }
+void ViewHost::ShowMessage(const std::string& text) { MsgBox(QString::fromStdString(text)); }
+
+ViewHost& Host() {
+    static ViewHost none;
+    ViewHost* host = Views().host;
+    return host ? *host : none;
+}
+
+void SetViewHost(ViewHost* host) { Views().host = host; }
+
+}  // namespace orv
