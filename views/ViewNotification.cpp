@@ -30,10 +30,11 @@ struct PointerRow {
     void (*send)();
 };
 
+// In the order the current glass's move sends them (within the group the order has no effect).
 constexpr PointerRow kPointerGroup[] = {
-    {V::GraphNdVd, SendUpdateNdVdPointer},           {V::GraphPCsVd, SendUpdatePCsVdPointer},
+    {V::GraphNdVd, SendUpdateNdVdPointer},           {V::GraphPgFVd, SendUpdatePgFVdPointer},
     {V::GraphPdCVd, SendUpdatePdCVdPointer},         {V::GraphPFdVd, SendUpdatePFdVdPointer},
-    {V::GraphPgFVd, SendUpdatePgFVdPointer},         {V::GraphNdDensity, SendUpdateNdDensityPointer},
+    {V::GraphPCsVd, SendUpdatePCsVdPointer},         {V::GraphNdDensity, SendUpdateNdDensityPointer},
     {V::GraphCustom, SendUpdateCustomPointer},
 };
 

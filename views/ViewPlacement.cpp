@@ -48,8 +48,15 @@ std::optional<ViewPlacement> ViewPlacementToApply(const std::string& saved, doub
     if (p.left > areaWidth) p.left = std::max(0.0, areaWidth - 1000);
     if (p.top > areaHeight) p.top = 0;
     if (p.height < 1000) p.height = 1000;
-    if (areaWidth > 0) p.width = std::min(p.width, areaWidth);
-    if (areaHeight > 0) p.height = std::min(p.height, areaHeight);
+    // The whole window inside the area: no larger than it, and moved in where it would stick out.
+    if (areaWidth > 0) {
+        p.width = std::min(p.width, areaWidth);
+        p.left = std::min(p.left, areaWidth - p.width);
+    }
+    if (areaHeight > 0) {
+        p.height = std::min(p.height, areaHeight);
+        p.top = std::min(p.top, areaHeight - p.height);
+    }
     return p;
 }
 

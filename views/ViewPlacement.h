@@ -21,7 +21,8 @@ std::optional<std::array<long long, 5>> ParseSavedPosition(const std::string& te
 // (twips), or nothing when it stays where its design puts it: the default "1,0,0,0,0", a state
 // of 0, a text that does not parse, or a width or height of 0 or below. Left and top are at
 // least 0; a left beyond the area becomes the area's width - 1000 (not below 0), a top beyond
-// it 0; the height is at least 1000; width and height are at most the area's.
+// it 0; the height is at least 1000; width and height are at most the area's, and a window that
+// would stick out of the area moves in until it fits.
 std::optional<ViewPlacement> ViewPlacementToApply(const std::string& saved, double areaWidth, double areaHeight);
 
 // The saved text: "1," then left, top, width and height, each as Str writes a whole number.

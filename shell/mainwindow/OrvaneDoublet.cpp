@@ -17,7 +17,8 @@
 #include "shell/mainwindow/MainWindowRules.h"
 #include "shell/mainwindow/Orvane.h"
 #include "shell/standins/HistoryLogsStandIn.h"
-#include "shell/standins/ViewRegistryStandIn.h"
+#include "shell/mainwindow/MenuCode.h"
+#include "views/ViewNotification.h"
 
 namespace orv {
 
@@ -69,8 +70,7 @@ void Orvane::cmbOtherGlass_Click() {
         ReadGlassRecord(copy, Catalogue().otherGlass, false);
         UpdateOtherGlassUvLimit();
         LogOtherGlass();
-        SendUpdateDoubletPlot();
-        SendUpdateSecondGlassPointers();
+        NotifySecondGlassChanged();
         UpdateDoubletPanel();
     });
 }
@@ -115,7 +115,7 @@ void Orvane::txtDubGlassA_KeyDown(int KeyCode, int) {
         if (mnuGraph->Checked(22)) UnloadDoubletGraph();
         c.doubletV = 0.0f;
         ClearGlassRecord(c.otherGlass);
-        SendUpdateSecondGlassPointers();
+        SendPointerGroup();
         mnuGraph->SetEnabled(22, false);
         grpGraph(22)->hide();
         UpdateDoubletPanel();

@@ -33,7 +33,8 @@
 #include "shell/standins/HistoryLogsStandIn.h"
 #include "shell/standins/NeighbourStandIns.h"
 #include "shell/standins/PlotFrameworkStandIn.h"
-#include "shell/standins/ViewRegistryStandIn.h"
+#include "shell/mainwindow/StatusLine.h"
+#include "views/ViewRegistry.h"
 
 namespace orv {
 

@@ -10,12 +10,12 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/SpreadGrid.h"
-#include "shell/mainwindow/CommonView.h"
 #include "shell/services/ErrorCodes.h"
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/Orvane.h"
 #include "shell/standins/HistoryLogsStandIn.h"
 #include "shell/standins/PrintingStandIn.h"
+#include "views/RegistryView.h"
 
 namespace orv {
 
@@ -41,7 +41,7 @@ void Prepare(MenuArray& items, const PopupLayout& layout, QWidget* frm) {
     bool full = false;
     try {
         // A window that is no registry view has none of the view's members.
-        auto* view = dynamic_cast<CommonView*>(frm);
+        auto* view = dynamic_cast<RegistryView*>(frm);
         if (!view) throw RuntimeError(kNoSuchMember, "Object doesn't support this property or method");
         const int type = view->FormType();
         full = type >= layout.firstType && type <= layout.lastType;
@@ -66,8 +66,8 @@ QWidget* RequireTarget() {
     return target;
 }
 
-CommonView& RequireView() {
-    auto* view = dynamic_cast<CommonView*>(RequireTarget());
+RegistryView& RequireView() {
+    auto* view = dynamic_cast<RegistryView*>(RequireTarget());
     if (!view) throw RuntimeError(kNoSuchMember, "Object doesn't support this property or method");
     return *view;
 }
@@ -82,7 +82,7 @@ void RunViewPopupItem(int Index, int cloneItem, int lockItem, int finderItem) {
         RequireView().Clone();
     } else if (Index == lockItem) {
         // An unlocked window locks on the glass it shows; a locked one follows the current glass.
-        CommonView& view = RequireView();
+        RegistryView& view = RequireView();
         view.ChangeLockedState(!view.IsLocked(), false);
     } else if (Index == finderItem) {
         RequireView().ChangeLockedState(true, true);

@@ -22,7 +22,7 @@
 #include "shell/services/ShellState.h"
 #include "shell/standins/HistoryLogsStandIn.h"
 #include "shell/standins/StandInState.h"
-#include "shell/standins/ViewRegistryStandIn.h"
+#include "views/ViewNotification.h"
 
 namespace orv {
 
@@ -90,7 +90,7 @@ void AchromatStandIn::cmdOK_Click() {
         FillOtherGlassCombo(&SelectionControl().GetRecordset());
         RequireMainWindow().SelectOtherGlassInCombo();
         LogOtherGlass();
-        SendUpdateSecondGlassPointers();
+        SendPointerGroup();
         SetDialogResult(1);
         Unload();
     });

@@ -1,6 +1,5 @@
 #include "shell/standins/StandInState.h"
 
-#include "shell/standins/ViewRegistryStandIn.h"
 
 namespace orv {
 

@@ -1,6 +1,6 @@
 #pragma once
 // State of the stand-ins that take the place of later subsystems' services until those are built
-// (view registry, plot framework, history logs, glass equivalents, printing, selection, doublet
+// (plot framework, history logs, glass equivalents, printing, selection, doublet
 // designer, and the shell's own what's-new and tag pieces). Each stand-in does the
 // least its callers rely on; this struct holds what they keep, so that a test can reset it, and an
 // optional record of the calls they receive, in order, for tests of the order of start-up and
@@ -19,8 +19,6 @@
 
 namespace orv {
 
-class CManageForms;
-class MessagePort;
 
 // One entry of a glass log: the glass's identifier, name and maker.
 struct LoggedGlass {
@@ -39,11 +37,6 @@ struct StandInState {
     // The calls received, by name, while recordCalls is true.
     bool recordCalls = false;
     std::vector<std::string> calls;
-
-    // View registry and notices (views/): the one registry object, and the message ports that
-    // stand for the open single-instance view windows, by form name ("GraphNdVd", ...).
-    std::unique_ptr<CManageForms> formsRegistry;
-    std::map<std::string, QPointer<MessagePort>> singleWindows;
 
     // Plot framework (views/): the house style index, the side-bar note pages and the font of the
     // glass names on plots.

@@ -3,7 +3,7 @@
 
 #include "shell/mainwindow/MainWindowRules.h"
 #include "shell/standins/HistoryLogsStandIn.h"
-#include "shell/standins/ViewRegistryStandIn.h"
+#include "shell/mainwindow/StatusLine.h"
 
 using namespace orv;
 

@@ -19,7 +19,6 @@
 #include "shell/mainwindow/GlassCombo.h"
 #include "shell/standins/AchromatStandIn.h"
 #include "shell/standins/HistoryLogsStandIn.h"
-#include "shell/standins/ViewRegistryStandIn.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -158,7 +157,7 @@ TEST_F(MenuTest, CommandsOfLaterSubsystemsAreDisabledUntilTheirWindowsExist) {
 
     // The window's subsystem fills its slot, and its item and button come alive at once.
     RegisterTestView("GraphNdVd");
-    ProvideRegistryViewType(1);
+    ProvideRegistryView(1, [] { return new TestRegistryView(1); });
     ProvideFindGlass([](std::string&, std::int32_t&, std::int32_t&) { return false; });
     ProvideObsoleteGlasses([] { return new TestView("Obsolete"); });
     for (auto [array, index] : std::vector<std::pair<MenuArray*, int>>{
@@ -219,10 +218,10 @@ TEST_F(MenuTest, TickAndButtonFollowTheSingleWindow) {
         inStep(true);
         EXPECT_EQ(made[c.formName], 1);
         if (c.send) {
-            // The open window receives its notices through its message label.
+            // The open window receives its notices through its message port.
             auto* view = static_cast<TestView*>(OpenSingleWindow(c.formName));
             c.send();
-            EXPECT_EQ(view->lblSM->Caption(), c.notice);
+            EXPECT_EQ(view->lastMessage, c.notice);
         }
         c.array->Trigger(c.index);
         inStep(false);

@@ -7,6 +7,7 @@
 #include "MainWindowTestSupport.h"
 #include "catalogue/Dispersion.h"
 #include "catalogue/SelectionCache.h"
+#include "platform/db/DataControl.h"
 #include "platform/db/Database.h"
 #include "platform/settings/ProfileFile.h"
 #include "platform/ui/Menus.h"
@@ -25,21 +26,6 @@ using namespace orv::test;
 namespace {
 
 // The notices of one move of the current glass, as the stand-ins note them.
-std::vector<std::string> MoveNotices(bool reloads) {
-    std::vector<std::string> calls = {
-        "SendUpdateNdVdPointer",  "SendUpdatePgFVdPointer",     "SendUpdatePdCVdPointer",
-        "SendUpdatePFdVdPointer", "SendUpdatePCsVdPointer",     "SendUpdateNdDensityPointer",
-        "SendUpdateCustomPointer", "SendShowCurrentGlass"};
-    if (reloads) calls.push_back("LogCurrentGlass");
-    for (const char* c :
-         {"RefreshTableRefIndViews", "RefreshTableIndexDataViews", "RefreshTableDispConViews", "RefreshTablePartDispViews",
-          "RefreshTableIntTransViews", "RefreshTableTempViews", "RefreshTableOtherViews", "SendUpdateCalculator",
-          "SendUpdateMeltTable", "RefreshGraphNWaveViews", "RefreshGraphNDWaveViews", "RefreshGraphNDDWaveViews",
-          "RefreshGraphIntTranViews", "RefreshGraphTotTranViews", "SendUpdateDoubletPlot"})
-        calls.push_back(c);
-    return calls;
-}
-
 template <class... Parts>
 std::vector<std::string> Joined(const Parts&... parts) {
     std::vector<std::string> all;
@@ -145,30 +131,39 @@ TEST_F(StartupTest, StartUpRunsInItsFixedOrder) {
     InstallCatalogue(SmallCatalogue());
     StandIns().recordCalls = true;
     ASSERT_TRUE(Start());
+    // The view notices of the moves are the views' own (NoticesWaitWhileTheMainWindowLoads).
     const std::vector<std::string> expected = Joined(
-        std::vector<std::string>{"LoadPlotColours", "CManageForms"},
-        // Data1 takes its record set while the window loads: the notices find the load flag set.
-        MoveNotices(false),
+        std::vector<std::string>{"LoadPlotColours"},
         std::vector<std::string>{"InitPlotScales", "InitParamCatalogue", "ResetFinderEcoFilter",
                                  "ResetFinderMouldFilter", "GlassFamilyLinePoints", "LoadComparisonLists",
                                  "ShowCurrentGlassStatus", "ResetPrintBaseSizes", "LoadGlassNameFont",
                                  "LoadHistoryLogs", "ApplyStyleToMainWindow", "BuildSideNotes", "ShowSideNote",
                                  "SetGlassLogSuspended(True)"},
         // The refresh positions on the first glass and reloads it, unlogged.
-        MoveNotices(true), std::vector<std::string>{"SetGlassLogSuspended(False)"});
+        std::vector<std::string>{"LogCurrentGlass", "SetGlassLogSuspended(False)"});
     EXPECT_EQ(StandIns().calls, expected);
 }
 
-TEST_F(StartupTest, NoticesWaitUntilTheLoadHasBuiltTheTables) {
+TEST_F(StartupTest, NoticesWaitWhileTheMainWindowLoads) {
     InstallCatalogue(SmallCatalogue());
-    PortRecorder ports;
-    AttachSingleWindow("GraphNdVd", ports.Port("GraphNdVd"));
-    AttachSingleWindow("GraphDoublet", ports.Port("GraphDoublet"));
     ASSERT_TRUE(Start());
-    // The record set's assignment during the load delivers nothing; the refresh at its end does,
-    // once, with the current glass already read.
+    EXPECT_NO_THROW(FormsRegistry());  // the load made the registry
+    PortRecorder ports;
+    ports.OpenSingle("GraphNdVd");
+    ports.OpenSingle("GraphDoublet");
+    ports.OpenView(6, "TableRefInd");
+    DataControl& data = window->Data1->Control();
+    // A move while the load flag stands delivers nothing and leaves the current glass unread.
+    Shell().mainWindowLoading = true;
+    data.MoveNext();
+    EXPECT_TRUE(ports.deliveries.empty());
+    EXPECT_EQ(Catalogue().currentGlass.GlassName, "K7");
+    // Once it has cleared, one move reaches each open view once, with the current glass read.
+    Shell().mainWindowLoading = false;
+    data.MoveNext();
     EXPECT_EQ(ports.deliveries, (std::vector<Delivery>{{"GraphNdVd", "UpdateNdVdPointer", "K7"},
-                                                       {"GraphDoublet", "UpdateDoubletPlot", "K7"}}));
+                                                       {"TableRefInd", "1", "N-BK7"},
+                                                       {"GraphDoublet", "UpdateDoubletPlot", "N-BK7"}}));
 }
 
 TEST_F(StartupTest, SettingsGiveTheWindowItsSwitches) {

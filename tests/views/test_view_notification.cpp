@@ -122,8 +122,8 @@ TEST_F(Notification, TheCurrentGlassMoveReachesTheGroupsInItsFixedOrder) {
         Catalogue().currentGlass.GlassName = "F2";
     });
     const EventLog expected{
-        "GraphNdVd:UpdateNdVdPointer", "GraphPCsVd:UpdatePCsVdPointer", "GraphPdCVd:UpdatePdCVdPointer",
-        "GraphPFdVd:UpdatePFdVdPointer", "GraphPgFVd:UpdatePgFVdPointer", "GraphNdDensity:UpdateNdDensityPointer",
+        "GraphNdVd:UpdateNdVdPointer", "GraphPgFVd:UpdatePgFVdPointer", "GraphPdCVd:UpdatePdCVdPointer",
+        "GraphPFdVd:UpdatePFdVdPointer", "GraphPCsVd:UpdatePCsVdPointer", "GraphNdDensity:UpdateNdDensityPointer",
         "GraphCustom:UpdateCustomPointer", "TableAllData:ShowCurrentGlass",
         "reload",
         "type6#1 refill F2", "type12#1 refill F2",
@@ -164,8 +164,8 @@ TEST_F(Notification, SecondGlassWavelengthAndSelectionEvents) {
     log.clear();
     NotifySecondGlassChanged(SingleView::GraphPgFVd);  // picked on that map: it moves its own markers
     EXPECT_EQ(log, (EventLog{"GraphDoublet:UpdateDoubletPlot", "GraphNdVd:UpdateNdVdPointer",
-                             "GraphPCsVd:UpdatePCsVdPointer", "GraphPdCVd:UpdatePdCVdPointer",
-                             "GraphPFdVd:UpdatePFdVdPointer", "GraphNdDensity:UpdateNdDensityPointer",
+                             "GraphPdCVd:UpdatePdCVdPointer", "GraphPFdVd:UpdatePFdVdPointer",
+                             "GraphPCsVd:UpdatePCsVdPointer", "GraphNdDensity:UpdateNdDensityPointer",
                              "GraphCustom:UpdateCustomPointer"}));
 
     log.clear();

@@ -18,9 +18,10 @@ TEST(ViewPlacement, SavedTextIsReadStrictlyAndClampedToTheArea) {
         {" 1, 300, 450, 4000, 3000", ViewPlacement{300, 450, 4000, 3000}},  // as written
         {"0, 300, 450, 4000, 3000", std::nullopt},                     // state 0
         {"1,-300,-15,4000,3000", ViewPlacement{0, 0, 4000, 3000}},     // left and top at least 0
-        {"1,9500,7000,4000,3000", ViewPlacement{8000, 0, 4000, 3000}}, // beyond the area
+        {"1,9500,7000,4000,3000", ViewPlacement{5000, 0, 4000, 3000}}, // beyond the area
+        {"1,7000,5000,4000,3000", ViewPlacement{5000, 3000, 4000, 3000}},  // sticking out
         {"1,100,100,4000,500", ViewPlacement{100, 100, 4000, 1000}},   // height at least 1000
-        {"1,100,100,20000,90000", ViewPlacement{100, 100, 9000, 6000}},  // size at most the area
+        {"1,100,100,20000,90000", ViewPlacement{0, 0, 9000, 6000}},  // size at most the area
         {"1,100,100,0,3000", std::nullopt},                            // no size
         {"1,100,100,-50,3000", std::nullopt},
         // Anything but five whole numbers keeps the design placement.
