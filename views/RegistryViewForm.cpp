@@ -41,6 +41,23 @@ void RegistryViewForm::MoveByPixels(int dx, int dy) {
     MoveWindow(this, Left() + dx * TwipsPerPixelX(), Top() + dy * TwipsPerPixelY());
 }
 
+void RegistryViewForm::SetViewCaption(const QString& caption) {
+    m_viewCaption = caption;
+    ShowViewCaption();
+}
+
+void RegistryViewForm::ShowViewCaption() {
+    const bool marked = IsLocked() && FormType() <= kLastGraphViewType;
+    const QString shown = marked ? QStringLiteral("*") + m_viewCaption : m_viewCaption;
+    if (Caption() != shown) SetCaption(shown);
+}
+
+bool RegistryViewForm::OnMessage(ViewMessage message) {
+    const bool handled = RegistryViewCore::OnMessage(message);
+    if (handled) ShowViewCaption();
+    return handled;
+}
+
 void RegistryViewForm::OnLoad() {
     RestoreWindowPosition(this, m_positionKey);
     OnViewLoad();

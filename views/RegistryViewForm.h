@@ -8,6 +8,7 @@
 // A view class derives from it and provides FormType, Refill (and, for graphs, RescaleToDefault,
 // TaggedGlassesChanged and CursorsHide); it builds its controls in OnViewLoad and drops what it
 // holds in OnViewUnload.
+#include <QString>
 #include <string>
 
 #include "platform/ui/Form.h"
@@ -27,15 +28,23 @@ public:
 
     const std::string& PositionKey() const { return m_positionKey; }
 
+    // The window's caption as its caption routine makes it; while a graph is locked the shown
+    // caption begins with "*" (kept in step after every message, so after every lock change).
+    void SetViewCaption(const QString& caption);
+
 protected:
     virtual void OnViewLoad() {}
     virtual void OnViewUnload() {}
 
     void OnLoad() final;
     void OnUnload() final;
+    bool OnMessage(ViewMessage message) override;
 
 private:
+    void ShowViewCaption();
+
     std::string m_positionKey;
+    QString m_viewCaption;
     bool m_displayFailed = false;
 };
 

@@ -35,7 +35,10 @@ private:
 
 class SmallGraph : public RegistryViewForm {
 public:
-    explicit SmallGraph(int type) : RegistryViewForm("SmallGraph"), m_type(type) { SetClientSize(3000, 2000); }
+    explicit SmallGraph(int type) : RegistryViewForm("SmallGraph"), m_type(type) {
+        SetClientSize(3000, 2000);
+        SetViewCaption(QStringLiteral("Small view"));
+    }
     int FormType() const override { return m_type; }
     bool restoringSeenInResize = false;
 
@@ -148,6 +151,22 @@ TEST_F(RegistryWindows, ThePlacementIsSavedAtTheUnloadAndRestoredClampedToTheFra
     FormsRegistry().ManageForms(2);
     Settle();
     EXPECT_EQ(Saved(), before);
+}
+
+TEST_F(RegistryWindows, ALockedGraphsCaptionBeginsWithAStarATablesDoesNot) {
+    ProvideRegistryView(9, [] { return new SmallGraph(9); });
+    FormsRegistry().ManageForms(2);
+    FormsRegistry().ManageForms(9);
+    auto* graph = dynamic_cast<SmallGraph*>(FormsRegistry().FirstForm(2));
+    auto* table = dynamic_cast<SmallGraph*>(FormsRegistry().FirstForm(9));
+    graph->ChangeLockedState(true, false);
+    table->ChangeLockedState(true, false);
+    EXPECT_EQ(graph->SubWindow()->windowTitle(), "*Small view");
+    EXPECT_EQ(table->SubWindow()->windowTitle(), "Small view");
+    graph->SetViewCaption(QStringLiteral("Other glass"));
+    EXPECT_EQ(graph->Caption(), "*Other glass");
+    graph->ChangeLockedState(false, false);
+    EXPECT_EQ(graph->Caption(), "Other glass");
 }
 
 TEST_F(RegistryWindows, AWindowDestroyedWithoutItsUnloadLeavesTheRegistry) {
