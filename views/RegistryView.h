@@ -6,8 +6,9 @@
 // A window class does not implement it from scratch: RegistryViewCore below keeps the lock, the
 // key, the owning collection, the shown glass and the message handling; RegistryViewForm
 // (RegistryViewForm.h) adds the window: showing, closing, placement. A new view type derives
-// from RegistryViewForm and writes FormType, PositionKey and Refill (graphs also the scale and
-// tag hooks).
+// from RegistryViewForm, passes its position key to it, writes FormType and Refill (graphs also
+// RescaleToDefault, TaggedGlassesChanged and CursorsHide), and is made known to the registry with
+// ProvideRegistryView (ViewRegistry.h).
 #include <cstdint>
 
 #include "catalogue/GlassRecord.h"

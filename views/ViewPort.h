@@ -3,6 +3,12 @@
 // runs the window's OnMessage to its end before it returns, so messages are handled in the order
 // they are sent and a handler may send messages itself. Every message is delivered, a repeat of
 // the last one included; what the window does not handle is only kept for diagnostics.
+//
+// A single-instance view window (glass map, custom plot, doublet graph, selection tables,
+// calculator, melt predictor) derives from Form and ViewPort and handles its named messages in
+// OnMessage. The shell shows it from its menu item and attaches its port once its load has run
+// (AttachSingleView), so that its dispatchers reach it while its item is ticked; the unload
+// detaches it. Registry views get their port through RegistryViewCore.
 #include "views/ViewMessages.h"
 
 namespace orv {
