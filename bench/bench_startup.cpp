@@ -21,8 +21,7 @@
 #include "shell/mainwindow/Orvane.h"
 #include "shell/services/ShellState.h"
 #include "shell/standins/StandInState.h"
-#include "shell/mainwindow/MenuCode.h"
-#include "shell/mainwindow/MenuServices.h"
+#include "views/HouseStyle.h"
 #include "views/RegistryViewForm.h"
 #include "views/ViewPort.h"
 #include "views/ViewRegistry.h"
@@ -78,6 +77,7 @@ void ResetProgram() {
     ResetMenuCode();
     ResetMenuServices();
     ResetViews();
+    ResetHouseStyle();
     SetProgramEndAction([] {});
 }
 

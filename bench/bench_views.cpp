@@ -1,120 +1,119 @@
-// The fan-out of one current-glass move to the open views: 40 registry views spread over the
-// twelve types plus the twelve single-instance windows, all ticked, each doing no work of its own,
-// so that what is measured is the registry's and the dispatchers' own cost (the copy of the
-// current glass into every unlocked view included).
+// The plot framework at catalogue size: every plot quantity's value for 30,000 glasses, at the
+// standard lines and at custom analysis wavelengths, and a glass-map grid drawn with an ordinary
+// step and with a step of 0.0001 on the Abbe axis (which would be 750,000 lines unthinned).
 #include <benchmark/benchmark.h>
-
 #include <QGuiApplication>
 #include <cstdlib>
-#include <array>
-#include <memory>
 #include <vector>
 
 #include "catalogue/CatalogueState.h"
-#include "views/RegistryView.h"
-#include "views/ViewHost.h"
-#include "views/ViewNotification.h"
-#include "views/ViewRegistry.h"
-#include "views/ViewsState.h"
+#include "catalogue/SpectralLines.h"
+#include "platform/ui/Canvas.h"
+#include "views/ParamCatalogue.h"
+#include "views/PlotFrameworkState.h"
+#include "views/PlotMarks.h"
 
 namespace {
 
-using namespace orv;
-
-// The main window's ticks: the registry sets those of its types, the single windows are open.
-class Ticks : public ViewHost {
-public:
-    Ticks() {
-        for (std::size_t i = 0; i < kSingleViewCount; ++i) SetItemOpen(SingleViewItem(static_cast<SingleView>(i)), true);
-    }
-    bool IsItemTicked(ViewItem item) const override { return m_ticked[Slot(item)]; }
-    void SetItemOpen(ViewItem item, bool open) override { m_ticked[Slot(item)] = open; }
-
-private:
-    static std::size_t Slot(ViewItem item) {
-        return static_cast<std::size_t>(item.index) + (item.menu == ViewMenuKind::Table ? 32 : 0);
-    }
-    std::array<bool, 64> m_ticked{};
-};
-
-class IdleView : public RegistryViewCore {
-public:
-    explicit IdleView(int type) : m_type(type) {}
-    int FormType() const override { return m_type; }
-    void Display(CForms* parent, std::int32_t key) override {
-        BeginDisplay(parent, key);
-        EndDisplay();
-    }
-    void ForceUnload() override { LeaveRegistry(); }
-    void MoveByPixels(int, int) override {}
-    long long refills = 0;
-
-protected:
-    void Refill() override { ++refills; }
-
-private:
-    int m_type;
-};
-
-class IdlePort : public ViewPort {
-public:
-    long long received = 0;
-
-protected:
-    bool OnMessage(ViewMessage) override {
-        ++received;
-        return true;
-    }
-};
-
-// The registry's commands set the mouse pointer, which needs the application object.
-void EnsureApplication() {
+void EnsureApp() {
     static int argc = 1;
     static char name[] = "bench_views";
     static char* argv[] = {name, nullptr};
-    if (QGuiApplication::instance()) return;
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    new QGuiApplication(argc, argv);
+    static QGuiApplication* app = [] {
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        return new QGuiApplication(argc, argv);
+    }();
+    (void)app;
 }
 
-void BM_CurrentGlassFanOut(benchmark::State& state) {
-    EnsureApplication();
-    const int viewCount = static_cast<int>(state.range(0));
-    ResetViews();
-    ResetCatalogue();
-    Ticks host;
-    SetViewHost(&host);
-    CreateFormsRegistry();
-    std::vector<std::unique_ptr<IdleView>> views;
-    for (int type = kFirstViewType; type <= kLastViewType; ++type)
-        ProvideRegistryView(type, [&views, type]() -> RegistryView* {
-            views.push_back(std::make_unique<IdleView>(type));
-            return views.back().get();
-        });
-    for (int i = 0; i < viewCount; ++i) {
-        const int type = kFirstViewType + i % kLastViewType;
-        if (FormsRegistry().CountFormsType(static_cast<short>(type)) == 0)
-            FormsRegistry().ManageForms(type);
-        else
-            FormsRegistry().FirstForm(static_cast<short>(type))->Clone();
+std::vector<orv::GlassRecord> Glasses(int count) {
+    std::vector<orv::GlassRecord> glasses(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        orv::GlassRecord& g = glasses[static_cast<std::size_t>(i)];
+        const float f = static_cast<float>(i % 997) / 997.0f;
+        g.GlassID = i + 1;
+        g.nd = 1.45f + 0.5f * f;
+        g.Vd = 90.0f - 70.0f * f;
+        g.nF_nC = (g.nd - 1.0f) / g.Vd;
+        g.PCs = 0.5 + 0.05 * f;
+        g.PdC = 0.3 - 0.02 * f;
+        g.PFd = 0.7 + 0.02 * f;
+        g.PgF = 0.53 + 0.1 * f;
+        g.nMid = g.nd + 0.002f;
+        g.VAnalysis = g.Vd - 1.0f;
+        g.P0 = g.PCs;
+        g.P1 = g.PdC;
+        g.P2 = g.PFd;
+        g.P3 = g.PgF;
+        g.dP0 = g.dP1 = g.dP2 = g.dP3 = 0.001 * f;
+        g.density = 2.0f + 3.0f * f;
+        for (int t = 1; t <= 12; ++t) g.T[t] = (i + t) % 11 == 0 ? -1.0f : 0.001f * t * f;
+        g.EMod = i % 5 == 0 ? -1.0f : 70.0f + 20.0f * f;
+        g.Knoop = 400.0f + 200.0f * f;
+        g.Tg = 500.0f + 100.0f * f;
+        g.Price = i % 7 == 0 ? -1.0f : 1.0f + f;
+        g.CR = g.FR = g.SR = g.AR = g.PR = static_cast<float>(i % 6) - 1.0f;
     }
-    std::vector<IdlePort> ports(kSingleViewCount);
-    for (std::size_t i = 0; i < kSingleViewCount; ++i) AttachSingleView(static_cast<SingleView>(i), &ports[i]);
-    // A current glass with names longer than a short string keeps in place.
-    GlassRecord& current = Catalogue().currentGlass;
-    current.GlassName = "N-LASF44 (special melt)";
-    current.Source = "SCHOTT Advanced Optics";
+    return glasses;
+}
 
+void SetUpFramework(bool customWaveband) {
+    orv::ResetCatalogue();
+    orv::BuildLineTables();
+    orv::ResetPlotFramework();
+    orv::InitPlotScales();
+    orv::InitParamCatalogue();
+    if (customWaveband) {
+        orv::AnalysisWavelengths& a = orv::Catalogue().analysis;
+        orv::MakeSpectralLine(1014.0f, a.VLong);
+        orv::MakeSpectralLine(700.0f, a.Long);
+        orv::MakeSpectralLine(550.0f, a.Mid);
+        orv::MakeSpectralLine(450.0f, a.Short);
+        orv::MakeSpectralLine(400.0f, a.VShort);
+        orv::UpdateStandardLineFlags();
+    }
+}
+
+// One quantity (range 0) for every glass; range 1 selects the custom waveband.
+void BM_ParamValue30k(benchmark::State& state) {
+    SetUpFramework(state.range(1) != 0);
+    const auto glasses = Glasses(30000);
+    const int quantity = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        NotifyCurrentGlassMoved([] {});
-        benchmark::ClobberMemory();
+        float sum = 0.0f;
+        int defined = 0;
+        for (const orv::GlassRecord& g : glasses) {
+            bool isDefined = false;
+            sum += orv::ParamValue(quantity, 6, 10.0f, quantity >= 5 && quantity <= 8 && (g.GlassID & 1), g, isDefined);
+            defined += isDefined;
+        }
+        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(defined);
     }
-    long long refills = 0;
-    for (const auto& v : views) refills += v->refills;
-    state.counters["views"] = static_cast<double>(views.size());
-    state.counters["refills/move"] = static_cast<double>(refills) / static_cast<double>(state.iterations());
-    ResetViews();
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(glasses.size()));
 }
-BENCHMARK(BM_CurrentGlassFanOut)->Arg(0)->Arg(40)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ParamValue30k)->ArgsProduct({benchmark::CreateDenseRange(0, 20, 1), {0, 1}});
+
+// The grid of the n:V map, 600 x 400 pixels: range 0 is the x grid step in ten-thousandths.
+void BM_GlassMapGrid(benchmark::State& state) {
+    EnsureApp();
+    SetUpFramework(false);
+    const float step = static_cast<float>(state.range(0)) / 10000.0f;
+    orv::ImageCanvas canvas(QSize(600, 400));
+    orv::ScaleSet view;
+    view.Left = 95;
+    view.Right = 20;
+    view.Top = 2.1f;
+    view.Bottom = 1.4f;
+    orv::ApplyPlotScale(canvas, view);
+    std::int64_t lines = 0;
+    for (auto _ : state) {
+        canvas.Cls();
+        lines = orv::DrawPlotGridLines(canvas, view, step, 0.05f);
+        canvas.EndPainting();
+    }
+    state.counters["lines"] = static_cast<double>(lines);
+}
+BENCHMARK(BM_GlassMapGrid)->Arg(50000)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -16,7 +16,7 @@ void ResetCatalogue() { Instance() = CatalogueState{}; }
 
 namespace {
 [[noreturn]] void RaiseObjectNotSet() {
-    throw DbError(dberr::ObjectNotSet, "Object variable or With block variable not set");
+    throw DbError(dberr::ObjectNotSet, RuntimeError::StandardDescription(err::ObjectNotSet));
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "catalogue/GlassRowColumns.h"
 #include "catalogue/Reporting.h"
 #include "catalogue/Transmission.h"
+#include "data/CatalogueSchema.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
@@ -51,39 +52,39 @@ int OrdinalOf(const Recordset& recordset, std::string_view name) { return record
 }  // namespace
 
 GlassColumns::GlassColumns(const Recordset& rs)
-    : GlassID(OrdinalOf(rs, "GlassID")),
-      GlassName(OrdinalOf(rs, "GlassName")),
-      GlassCode(OrdinalOf(rs, "GlassCode")),
-      SchottName(OrdinalOf(rs, "SchottName")),
-      nd(OrdinalOf(rs, "nd")),
-      Vd(OrdinalOf(rs, "Vd")),
-      nF_nC(OrdinalOf(rs, "nF_nC")),
-      Source(OrdinalOf(rs, "Source")),
-      ne(OrdinalOf(rs, "ne")),
-      Ve(OrdinalOf(rs, "Ve")),
-      nFd_nCd(OrdinalOf(rs, "nFd_nCd")),
-      PolyType(OrdinalOf(rs, "PolyType")),
-      Status(OrdinalOf(rs, "Status")),
-      PCs(OrdinalOf(rs, "PCs")),
-      PdC(OrdinalOf(rs, "PdC")),
-      PgF(OrdinalOf(rs, "PgF")),
-      CC(OrdinalOf(rs, "CC")),
-      density(OrdinalOf(rs, "density")),
-      IndexWvMin(OrdinalOf(rs, "IndexWvMin")),
-      IndexWvMax(OrdinalOf(rs, "IndexWvMax")),
-      EMod(OrdinalOf(rs, "EMod")),
-      Knoop(OrdinalOf(rs, "Knoop")),
-      Tg(OrdinalOf(rs, "Tg")),
-      Price(OrdinalOf(rs, "Price")),
-      S1(OrdinalOf(rs, "S1")),
-      StatusECO(OrdinalOf(rs, "StatusECO")),
-      StatusMold(OrdinalOf(rs, "StatusMold")),
-      StatusMelt(OrdinalOf(rs, "StatusMelt")) {
-    for (int k = 1; k <= 12; ++k) C[k - 1] = OrdinalOf(rs, "C" + std::to_string(k));
+    : GlassID(OrdinalOf(rs, col::GlassID)),
+      GlassName(OrdinalOf(rs, col::GlassName)),
+      GlassCode(OrdinalOf(rs, col::GlassCode)),
+      SchottName(OrdinalOf(rs, col::SchottName)),
+      nd(OrdinalOf(rs, col::nd)),
+      Vd(OrdinalOf(rs, col::Vd)),
+      nF_nC(OrdinalOf(rs, col::nF_nC)),
+      Source(OrdinalOf(rs, col::Source)),
+      ne(OrdinalOf(rs, col::ne)),
+      Ve(OrdinalOf(rs, col::Ve)),
+      nFd_nCd(OrdinalOf(rs, col::nFd_nCd)),
+      PolyType(OrdinalOf(rs, col::PolyType)),
+      Status(OrdinalOf(rs, col::Status)),
+      PCs(OrdinalOf(rs, col::PCs)),
+      PdC(OrdinalOf(rs, col::PdC)),
+      PgF(OrdinalOf(rs, col::PgF)),
+      CC(OrdinalOf(rs, col::CC)),
+      density(OrdinalOf(rs, col::density)),
+      IndexWvMin(OrdinalOf(rs, col::IndexWvMin)),
+      IndexWvMax(OrdinalOf(rs, col::IndexWvMax)),
+      EMod(OrdinalOf(rs, col::EMod)),
+      Knoop(OrdinalOf(rs, col::Knoop)),
+      Tg(OrdinalOf(rs, col::Tg)),
+      Price(OrdinalOf(rs, col::Price)),
+      S1(OrdinalOf(rs, col::S1)),
+      StatusECO(OrdinalOf(rs, col::StatusECO)),
+      StatusMold(OrdinalOf(rs, col::StatusMold)),
+      StatusMelt(OrdinalOf(rs, col::StatusMelt)) {
+    for (int k = 1; k <= 12; ++k) C[k - 1] = OrdinalOf(rs, CoefficientColumn(k));
     for (int i = 1; i <= 12; ++i) T[i - 1] = OrdinalOf(rs, AbsorptionColumnName(i));
     static constexpr std::string_view ChemicalNames[5] = {"CR", "FR", "SR", "AR", "PR"};
     for (std::size_t k = 0; k < 5; ++k) Chemical[k] = OrdinalOf(rs, ChemicalNames[k]);
-    for (int k = 1; k <= 6; ++k) TT[k - 1] = OrdinalOf(rs, "TT" + std::to_string(k));
+    for (int k = 1; k <= 6; ++k) TT[k - 1] = OrdinalOf(rs, TempCoefficientColumn(k));
 }
 
 void ReadGlassColumns(const Recordset& rs, const GlassColumns& col, GlassRecord& g,
@@ -179,7 +180,7 @@ namespace {
 
 // The glass of that name and maker, typed: never a criteria text.
 RowPredicate NameAndMaker(const std::string& name, const std::string& source) {
-    return find::And(find::TextEqualsNoCase("GlassName", name), find::TextEqualsNoCase("Source", source));
+    return find::And(find::TextEqualsNoCase(col::GlassName, name), find::TextEqualsNoCase(col::Source, source));
 }
 
 [[noreturn]] void RaiseNotInCatalogue(const std::string& name, const std::string& source) {
@@ -189,7 +190,7 @@ RowPredicate NameAndMaker(const std::string& name, const std::string& source) {
 }  // namespace
 
 void LoadGlassByName(const std::string& name, const std::string& source, GlassRecord& glass) {
-    Recordset table = CatalogueDatabase().OpenRecordset("GlassData", RecordsetType::Table);
+    Recordset table = CatalogueDatabase().OpenRecordset(schema::GlassData, RecordsetType::Table);
     Recordset copy = table.Clone();
     if (!copy.FindFirst(NameAndMaker(name, source))) RaiseNotInCatalogue(name, source);
     ReadGlassRecord(copy, glass, false);
@@ -212,9 +213,9 @@ void LoadReferenceGlasses(const Recordset& recordset) {
 
 RowFormula ReadRowFormula(const Recordset& recordset) {
     RowFormula row;
-    row.PolyType = RequiredText(recordset.Field("PolyType"));
+    row.PolyType = RequiredText(recordset.Field(col::PolyType));
     for (int k = 1; k <= 10; ++k) {
-        const FieldValue& value = recordset.Field("C" + std::to_string(k));
+        const FieldValue& value = recordset.Field(CoefficientColumn(k));
         if (!value.IsNull()) row.C[static_cast<std::size_t>(k - 1)] = value.ToDouble();
     }
     return row;

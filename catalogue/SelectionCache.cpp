@@ -6,6 +6,7 @@
 #include "catalogue/DerivedValues.h"
 #include "catalogue/GlassRowColumns.h"
 #include "catalogue/Reporting.h"
+#include "data/CatalogueSchema.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
@@ -60,8 +61,8 @@ private:
 // identifier as item data.
 void FillFrom(Recordset& copy, GlassComboList& combo) {
     copy.MoveFirst();
-    const int name = copy.FieldOrdinal("GlassName");
-    const int id = copy.FieldOrdinal("GlassID");
+    const int name = copy.FieldOrdinal(col::GlassName);
+    const int id = copy.FieldOrdinal(col::GlassID);
     while (!copy.IsEOF()) {
         const FieldValue& nameValue = copy.Field(name);
         if (nameValue.IsNull()) throw DbError(dberr::InvalidUseOfNull, "Invalid use of Null");
@@ -154,7 +155,7 @@ void GoToGlassId(std::string_view idText) {
     RestoreOnExit<int> resetDepth(state.goToGlassIdDepth, 0);
     const std::optional<std::int32_t> id = ParseGlassId(idText);
     bool found = false;
-    if (id) found = SelectionRecordset().FindFirst(find::FieldEquals("GlassID", FieldValue(static_cast<long long>(*id))));
+    if (id) found = SelectionRecordset().FindFirst(find::FieldEquals(col::GlassID, FieldValue(static_cast<long long>(*id))));
     if (!found) ShowMessage("no match");
 }
 
@@ -186,14 +187,12 @@ void FillOtherGlassCombo(const Recordset* recordset) {
 void FindHighestGlassId() {
     CatalogueState& state = Catalogue();
     state.highestGlassId = 0;
-    // Only the identifiers are needed, not every column of every glass.
-    Recordset ids = CatalogueDatabase().OpenRecordset("SELECT GlassID FROM GlassData", RecordsetType::Dynaset);
-    ids.MoveFirst();
-    while (!ids.IsEOF()) {
-        const std::int32_t id = GlassIdOf(ids.Field(0));
-        if (id > state.highestGlassId) state.highestGlassId = id;
-        ids.MoveNext();
-    }
+    // One row from the engine rather than every identifier; an empty table gives Null, so 0 stays.
+    const std::string table(GlassDataTable().name);
+    const Recordset highest = CatalogueDatabase().OpenRecordset("SELECT MAX(GlassID) FROM " + table,
+                                                                RecordsetType::Dynaset, {table});
+    const FieldValue& id = highest.ValueAt(0, 0);
+    if (!id.IsNull()) state.highestGlassId = GlassIdOf(id);
 }
 
 std::int32_t SelectionCount() {

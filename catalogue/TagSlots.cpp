@@ -4,6 +4,7 @@
 #include "catalogue/DerivedValues.h"
 #include "catalogue/SelectionCache.h"
 #include "catalogue/Transmission.h"
+#include "data/CatalogueSchema.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/RuntimeError.h"
@@ -68,12 +69,12 @@ bool FindTaggedGlass(const std::string& name, const std::string& maker, std::int
                      TransmissionCurve& curve) {
     Recordset clone = SelectionControl().GetRecordset().Clone();
     const RowPredicate glass =
-        find::And(find::TextEqualsNoCase("GlassName", UCase(name)), find::TextEqualsNoCase("Source", UCase(maker)));
+        find::And(find::TextEqualsNoCase(col::GlassName, UCase(name)), find::TextEqualsNoCase(col::Source, UCase(maker)));
     if (!clone.FindFirst(glass)) {
         id = 0;
         return false;
     }
-    id = static_cast<std::int32_t>(clone.Field("GlassID").ToInteger());
+    id = static_cast<std::int32_t>(clone.Field(col::GlassID).ToInteger());
     ReadRawTransmissionCurve(clone, curve);
     return true;
 }

@@ -4,6 +4,7 @@
 #include "catalogue/CatalogueState.h"
 #include "catalogue/Reporting.h"
 #include "catalogue/TransmissionSpline.h"
+#include "data/CatalogueSchema.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
@@ -119,8 +120,8 @@ void ReadRawTransmissionCurve(const Recordset& recordset, TransmissionCurve& cur
 }
 
 void LoadTransmissionCurveByName(const std::string& name, const std::string& source, TransmissionCurve& curve) {
-    Recordset table = CatalogueDatabase().OpenRecordset("GlassData", RecordsetType::Table);
-    const RowPredicate glass = find::And(find::TextEqualsNoCase("GlassName", name), find::TextEqualsNoCase("Source", source));
+    Recordset table = CatalogueDatabase().OpenRecordset(schema::GlassData, RecordsetType::Table);
+    const RowPredicate glass = find::And(find::TextEqualsNoCase(col::GlassName, name), find::TextEqualsNoCase(col::Source, source));
     if (!table.FindFirst(glass)) {
         curve = TransmissionCurve();
         return;
@@ -137,7 +138,7 @@ void LoadCurrentTransmission() {
 }
 
 void UpdateCurrentRowUvLimit() {
-    const FieldValue& cc = SelectionControl().GetRecordset().Field("CC");
+    const FieldValue& cc = SelectionControl().GetRecordset().Field(col::CC);
     Catalogue().currentRowUvLimit = CurrentRowUvLimitOf(cc.IsNull() ? std::nullopt : std::optional<std::string>(cc.ToText()));
 }
 

@@ -16,10 +16,12 @@ function(orvane_add_folders)
   endforeach()
 endfunction()
 
-# orvane_library(<target> SOURCES ... [DEPS ...] [QT]) : one static library per folder.
-# QT turns on moc for the target's QObject classes.
+# orvane_library(<target> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...] [QT]) : one static library per
+# folder. DEPS are the libraries whose headers the target's own headers include (its dependants get
+# them too); PRIVATE_DEPS those only its sources use. QT turns on moc for the target's QObject
+# classes. Which folder may include which is checked by scripts/check-layering.sh.
 function(orvane_library target)
-  cmake_parse_arguments(ARG "QT" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
   add_library(${target} STATIC ${ARG_SOURCES})
   if(ARG_QT)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
@@ -28,6 +30,9 @@ function(orvane_library target)
   target_compile_options(${target} PRIVATE ${ORVANE_WARNINGS})
   if(ARG_DEPS)
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  endif()
+  if(ARG_PRIVATE_DEPS)
+    target_link_libraries(${target} PRIVATE ${ARG_PRIVATE_DEPS})
   endif()
 endfunction()
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "data/CatalogueSchema.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/runtime/RuntimeError.h"
@@ -15,8 +16,6 @@ namespace orv {
 
 namespace {
 
-constexpr const char* kGlassDataTable = "GlassData";
-constexpr const char* kIdIndex = "IDIndex";
 constexpr const char* kCrLf = "\r\n";
 constexpr std::size_t kMaxDuplicatesShown = 10;
 
@@ -36,8 +35,8 @@ std::int32_t ToGlassId(const FieldValue& value) {
 
 // The highest GlassID of the table, 0 when it holds no row.
 std::int32_t HighestGlassId(const Recordset& table) {
-    const int ordinal = table.FieldOrdinal("GlassID");
-    if (ordinal < 0) throw DbError(dberr::ItemNotFound, "The table GlassData has no field GlassID.");
+    const int ordinal = table.FieldOrdinal(col::GlassID);
+    if (ordinal < 0) throw DbError(dberr::ItemNotFound, std::string("The table ") + schema::GlassData + " has no field " + col::GlassID + ".");
     std::int32_t highest = 0;
     for (long row = 0, n = table.RecordCount(); row < n; ++row) {
         const FieldValue& value = table.ValueAt(row, ordinal);
@@ -53,7 +52,7 @@ void LoadCollection(const std::string& file, bool newFile, GlassCollection& into
                     std::vector<DuplicateGlass>& duplicates) {
     ClearCollection(into);
     Database db = Database::Open(file, true, true, CataloguePassword());
-    Recordset rows = db.OpenRecordset(kGlassDataTable, RecordsetType::Table);
+    Recordset rows = db.OpenRecordset(schema::GlassData, RecordsetType::Table);
     for (; !rows.IsEOF(); rows.MoveNext()) {
         CGlassInfo glass = GlassInfoFromRow(rows);
         if (skip(glass)) continue;
@@ -135,9 +134,9 @@ bool IsInNewGlasses(const CGlassInfo& glass) { return CopyTool().NewGlasses.Cont
 
 CGlassInfo GlassInfoFromRow(const Recordset& glassData) {
     CGlassInfo glass;
-    glass.lID = ToGlassId(glassData.Field("GlassID"));
-    glass.szName = glassData.Field("GlassName").TextOr("");
-    glass.szMaker = glassData.Field("Source").TextOr("");
+    glass.lID = ToGlassId(glassData.Field(col::GlassID));
+    glass.szName = glassData.Field(col::GlassName).TextOr("");
+    glass.szMaker = glassData.Field(col::Source).TextOr("");
     glass.szKey = BuildGlassKey(glass.szName, glass.szMaker);
     return glass;
 }
@@ -169,9 +168,9 @@ bool CopyGlassRow(std::int32_t lID, std::int32_t newId, Recordset& older, Record
         if (!older.Seek(SeekOp::Equal, FieldValue(lID)))
             throw DbError(dberr::NoCurrentRecord,
                           "The older database holds no glass with GlassID " + std::to_string(lID) + ".");
-        const int idOrdinal = current.FieldOrdinal("GlassID");
+        const int idOrdinal = current.FieldOrdinal(col::GlassID);
         current.AddNew();
-        current.SetField("GlassID", FieldValue(newId));
+        current.SetField(col::GlassID, FieldValue(newId));
         for (int column = 0; column < current.FieldCount(); ++column) {
             if (column == idOrdinal) continue;
             const int from = older.FieldOrdinal(current.FieldName(column));
@@ -198,9 +197,9 @@ CopyOutcome CopySelectedGlasses(const std::vector<bool>& ticked) {
         const std::string password = CataloguePassword();
         current = Database::Open(NewDbFile(), true, false, password);
         older = Database::Open(OldDbFile(), true, true, password);
-        currentTable = current.OpenRecordset(kGlassDataTable, RecordsetType::Table);
-        olderTable = older.OpenRecordset(kGlassDataTable, RecordsetType::Table);
-        olderTable.SetIndex(kIdIndex);
+        currentTable = current.OpenRecordset(schema::GlassData, RecordsetType::Table);
+        olderTable = older.OpenRecordset(schema::GlassData, RecordsetType::Table);
+        olderTable.SetIndex(std::string(kIdIndexName));
         highest = HighestGlassId(currentTable);
     } catch (const RuntimeError& e) {
         outcome.result = CopyResult::NotOpened;

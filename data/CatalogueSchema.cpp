@@ -23,26 +23,26 @@ using K = ColumnKind;
 // flags, C7 .. C12, the mechanical, thermal and chemical values, Bubble, Price, CC, Remark,
 // TT1 .. TT6 and every absorption column. Readers turn those Nulls into their marker values.
 constexpr std::array kGlassData{
-    CatalogueColumn{"GlassID", K::Long, true},
-    CatalogueColumn{"GlassName", K::Text, true},
-    CatalogueColumn{"GlassCode", K::Long, true},
-    CatalogueColumn{"SchottName", K::Text, false},
-    CatalogueColumn{"Source", K::Text, true},
-    CatalogueColumn{"S1", K::Text, false},  // kind code read as text; 8 = entered by the user
-    CatalogueColumn{"Status", K::Text, false},
-    CatalogueColumn{"StatusECO", K::YesNo, false},
-    CatalogueColumn{"StatusMold", K::YesNo, false},
-    CatalogueColumn{"StatusMelt", K::YesNo, false},
-    CatalogueColumn{"nd", K::Single, true},
-    CatalogueColumn{"Vd", K::Single, true},
-    CatalogueColumn{"ne", K::Single, true},
-    CatalogueColumn{"Ve", K::Single, true},
-    CatalogueColumn{"nF_nC", K::Single, true},
-    CatalogueColumn{"nFd_nCd", K::Single, true},
-    CatalogueColumn{"PCs", K::Double, true},
-    CatalogueColumn{"PdC", K::Double, true},
-    CatalogueColumn{"PgF", K::Double, true},
-    CatalogueColumn{"PolyType", K::Text, true},
+    CatalogueColumn{col::GlassID, K::Long, true},
+    CatalogueColumn{col::GlassName, K::Text, true},
+    CatalogueColumn{col::GlassCode, K::Long, true},
+    CatalogueColumn{col::SchottName, K::Text, false},
+    CatalogueColumn{col::Source, K::Text, true},
+    CatalogueColumn{col::S1, K::Text, false},  // kind code read as text; 8 = entered by the user
+    CatalogueColumn{col::Status, K::Text, false},
+    CatalogueColumn{col::StatusECO, K::YesNo, false},
+    CatalogueColumn{col::StatusMold, K::YesNo, false},
+    CatalogueColumn{col::StatusMelt, K::YesNo, false},
+    CatalogueColumn{col::nd, K::Single, true},
+    CatalogueColumn{col::Vd, K::Single, true},
+    CatalogueColumn{col::ne, K::Single, true},
+    CatalogueColumn{col::Ve, K::Single, true},
+    CatalogueColumn{col::nF_nC, K::Single, true},
+    CatalogueColumn{col::nFd_nCd, K::Single, true},
+    CatalogueColumn{col::PCs, K::Double, true},
+    CatalogueColumn{col::PdC, K::Double, true},
+    CatalogueColumn{col::PgF, K::Double, true},
+    CatalogueColumn{col::PolyType, K::Text, true},
     CatalogueColumn{"C1", K::Double, true},
     CatalogueColumn{"C2", K::Double, true},
     CatalogueColumn{"C3", K::Double, true},
@@ -55,16 +55,16 @@ constexpr std::array kGlassData{
     CatalogueColumn{"C10", K::Double, false},
     CatalogueColumn{"C11", K::Double, false},
     CatalogueColumn{"C12", K::Double, false},
-    CatalogueColumn{"IndexWvMin", K::Single, true},
-    CatalogueColumn{"IndexWvMax", K::Single, true},
-    CatalogueColumn{"density", K::Single, true},
-    CatalogueColumn{"EMod", K::Single, false},
+    CatalogueColumn{col::IndexWvMin, K::Single, true},
+    CatalogueColumn{col::IndexWvMax, K::Single, true},
+    CatalogueColumn{col::density, K::Single, true},
+    CatalogueColumn{col::EMod, K::Single, false},
     CatalogueColumn{"Poisson", K::Single, false},
     CatalogueColumn{"Torsion", K::Single, false},
-    CatalogueColumn{"Knoop", K::Single, false},
+    CatalogueColumn{col::Knoop, K::Single, false},
     CatalogueColumn{"a3070", K::Single, false},
     CatalogueColumn{"a20300", K::Single, false},
-    CatalogueColumn{"Tg", K::Single, false},
+    CatalogueColumn{col::Tg, K::Single, false},
     CatalogueColumn{"T1013", K::Single, false},
     CatalogueColumn{"T1076", K::Single, false},
     CatalogueColumn{"Cp", K::Single, false},
@@ -75,8 +75,8 @@ constexpr std::array kGlassData{
     CatalogueColumn{"AR", K::Text, false},
     CatalogueColumn{"PR", K::Text, false},
     CatalogueColumn{"Bubble", K::Text, false},
-    CatalogueColumn{"Price", K::Single, false},
-    CatalogueColumn{"CC", K::Text, false},
+    CatalogueColumn{col::Price, K::Single, false},
+    CatalogueColumn{col::CC, K::Text, false},
     CatalogueColumn{"Remark", K::Text, false},
     CatalogueColumn{"TT1", K::Text, false},
     CatalogueColumn{"TT2", K::Text, false},
@@ -147,9 +147,9 @@ constexpr std::array kXGlass{
     CatalogueColumn{"Xdensity", K::Single, false},
 };
 
-const CatalogueTable kGlassDataTable{"GlassData", kGlassData};
-const CatalogueTable kGlassPairTable{"GlassPair", kGlassPair};
-const CatalogueTable kXGlassTable{"XGlass", kXGlass};
+const CatalogueTable kGlassDataTable{schema::GlassData, kGlassData};
+const CatalogueTable kGlassPairTable{schema::GlassPair, kGlassPair};
+const CatalogueTable kXGlassTable{schema::XGlass, kXGlass};
 const std::array<const CatalogueTable*, 3> kTables{&kGlassDataTable, &kGlassPairTable, &kXGlassTable};
 
 std::string Quoted(std::string_view name) {
@@ -167,6 +167,9 @@ bool SameName(std::string_view a, std::string_view b) {
     }
     return true;
 }
+
+std::string CoefficientColumn(int k) { return "C" + std::to_string(k); }
+std::string TempCoefficientColumn(int k) { return "TT" + std::to_string(k); }
 
 const CatalogueTable& GlassDataTable() { return kGlassDataTable; }
 const CatalogueTable& GlassPairTable() { return kGlassPairTable; }
@@ -227,7 +230,7 @@ std::string CatalogueSchemaSql() {
     for (const CatalogueTable* table : kTables)
         sql += CreateTableSql(*table) + ";\n";
     sql += "CREATE UNIQUE INDEX " + Quoted(kIdIndexName) + " ON " + Quoted(kGlassDataTable.name) + " (" +
-           Quoted("GlassID") + ");\n";
+           Quoted(col::GlassID) + ");\n";
     return sql;
 }
 

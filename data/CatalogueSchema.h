@@ -30,6 +30,50 @@ struct CatalogueColumn {
     bool required;
 };
 
+// The names the program addresses the catalogue by: its tables, and the GlassData columns read
+// or searched by name. The table layouts below are built from the same constants.
+namespace schema {
+inline constexpr const char* GlassData = "GlassData";
+inline constexpr const char* GlassPair = "GlassPair";
+inline constexpr const char* XGlass = "XGlass";
+}  // namespace schema
+
+namespace col {
+inline constexpr const char* GlassID = "GlassID";
+inline constexpr const char* GlassName = "GlassName";
+inline constexpr const char* GlassCode = "GlassCode";
+inline constexpr const char* SchottName = "SchottName";
+inline constexpr const char* Source = "Source";
+inline constexpr const char* S1 = "S1";
+inline constexpr const char* Status = "Status";
+inline constexpr const char* StatusECO = "StatusECO";
+inline constexpr const char* StatusMold = "StatusMold";
+inline constexpr const char* StatusMelt = "StatusMelt";
+inline constexpr const char* nd = "nd";
+inline constexpr const char* Vd = "Vd";
+inline constexpr const char* ne = "ne";
+inline constexpr const char* Ve = "Ve";
+inline constexpr const char* nF_nC = "nF_nC";
+inline constexpr const char* nFd_nCd = "nFd_nCd";
+inline constexpr const char* PCs = "PCs";
+inline constexpr const char* PdC = "PdC";
+inline constexpr const char* PgF = "PgF";
+inline constexpr const char* PolyType = "PolyType";
+inline constexpr const char* IndexWvMin = "IndexWvMin";
+inline constexpr const char* IndexWvMax = "IndexWvMax";
+inline constexpr const char* density = "density";
+inline constexpr const char* EMod = "EMod";
+inline constexpr const char* Knoop = "Knoop";
+inline constexpr const char* Tg = "Tg";
+inline constexpr const char* Price = "Price";
+inline constexpr const char* CC = "CC";
+}  // namespace col
+
+// The numbered GlassData columns: dispersion coefficient "C1" .. "C12" and the temperature
+// coefficient texts "TT1" .. "TT6".
+std::string CoefficientColumn(int k);
+std::string TempCoefficientColumn(int k);
+
 struct CatalogueTable {
     std::string_view name;
     std::span<const CatalogueColumn> columns;

@@ -3,8 +3,8 @@
 #include <QMdiSubWindow>
 
 #include "platform/ui/Screen.h"
+#include "shell/services/WindowPositions.h"
 #include "views/ViewHost.h"
-#include "views/ViewPositions.h"
 
 namespace orv {
 

@@ -1,6 +1,5 @@
 #include "views/ViewHost.h"
 
-#include "platform/settings/AppPath.h"
 #include "platform/ui/MessageBox.h"
 #include "views/ViewsState.h"
 
@@ -12,12 +11,6 @@ bool ViewHost::MainWindowLoading() const { return false; }
 bool ViewHost::IsItemTicked(ViewItem) const { return false; }
 void ViewHost::SetItemOpen(ViewItem, bool) {}
 MdiFrame* ViewHost::Frame() const { return nullptr; }
-
-std::string ViewHost::SettingsFilePath() const {
-    std::string folder = AppPath();
-    if (!folder.empty() && folder.back() != '/') folder += '/';
-    return folder + "Orvel.INI";
-}
 
 void ViewHost::ViewTypesChanged() {}
 bool ViewHost::FindGlassForLock(GlassRecord&, TransmissionCurve*) { return false; }

@@ -1,8 +1,7 @@
 #pragma once
 // What the view registry and the notices need of the main window, which lives in a higher layer:
 // the main window installs its host while it exists (SetViewHost). Without one, nothing is
-// ticked, the main window is not loading, the finder answers Cancel, and settings go to the
-// settings file in the program folder.
+// ticked, the main window is not loading and the finder answers Cancel.
 #include <string>
 
 #include "views/ViewMessages.h"
@@ -26,8 +25,6 @@ public:
     virtual void SetItemOpen(ViewItem item, bool open);
     // The frame whose inner area holds the view windows; nullptr: top-level windows.
     virtual MdiFrame* Frame() const;
-    // The settings file that keeps the window placements ([Positions]).
-    virtual std::string SettingsFilePath() const;
     // The registry's view types that can be opened changed: the menus follow.
     virtual void ViewTypesChanged();
     // The quick finder for a lock on a chosen glass: on OK the chosen glass (and, when asked

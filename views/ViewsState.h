@@ -31,8 +31,6 @@ struct ViewsState {
     // The ports of the open single-instance windows (attached by their load, detached by their
     // unload); not owned.
     std::array<ViewPort*, kSingleViewCount> singleViews{};
-    // True only while RestoreWindowPosition applies a placement.
-    bool restoringPosition = false;
 };
 
 ViewsState& Views();

@@ -8,7 +8,7 @@
 namespace orv {
 
 namespace dberr {
-inline constexpr int ObjectNotSet = 91;          // no database or record set to work on
+inline constexpr int ObjectNotSet = err::ObjectNotSet;  // no database or record set to work on
 inline constexpr int InvalidPattern = 93;        // a LIKE pattern with an unclosed "["
 inline constexpr int InvalidUseOfNull = 94;      // a Null read as a number or text
 inline constexpr int EngineError = 3000;         // any other failure of the database engine

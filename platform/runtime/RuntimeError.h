@@ -11,7 +11,13 @@ inline constexpr int InvalidCall = 5;
 inline constexpr int Overflow = 6;
 inline constexpr int SubscriptOutOfRange = 9;
 inline constexpr int DivisionByZero = 11;
+inline constexpr int OutOfMemory = 7;
 inline constexpr int TypeMismatch = 13;
+inline constexpr int InternalError = 51;
+inline constexpr int PathFileAccess = 75;
+inline constexpr int ObjectNotSet = 91;
+inline constexpr int ControlElementMissing = 340;
+inline constexpr int NoSuchMember = 438;
 inline constexpr int Cancel = 32755;
 }  // namespace err
 

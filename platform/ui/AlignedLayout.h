@@ -1,6 +1,5 @@
 #pragma once
-// Panels aligned to an edge of their container, as the original's aligned controls were: a top or
-// bottom panel takes the container's full width at its own height, a left or right panel the
+// Panels aligned to an edge of their container: a top or bottom panel takes the container's full width at its own height, a left or right panel the
 // height that the top and bottom panels leave at its own width, in the order they were aligned.
 // A hidden panel takes no room. One widget may fill what is left (the frame's inner area).
 #include <QLayout>

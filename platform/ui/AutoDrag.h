@@ -1,5 +1,5 @@
 #pragma once
-// Drag and drop between controls in the original's automatic drag mode: pressing the left button
+// Drag and drop between controls in automatic drag mode: pressing the left button
 // on a drag source starts a drag at once; while the button is held, the control under the pointer
 // gets drag-over notices (enter, over, leave) and, when the button comes up, the drop. Nothing
 // moves by itself: the source stays where it is and the target decides what a drop means.

@@ -12,8 +12,8 @@
 
 namespace orv {
 
-// The original's key codes for the keys the windows test (Enter 13, Esc 27, F1 112 ...), letters
-// as their capitals and digits as themselves; 0 for keys without one.
+// The numeric key codes that the windows' key handlers compare with (Enter 13, Esc 27, F1 112 ...),
+// letters as their capitals and digits as themselves; 0 for keys without one.
 int VbKeyCode(int qtKey);
 // The shift state of a key or mouse event: 1 Shift, 2 Ctrl, 4 Alt.
 int VbShiftState(Qt::KeyboardModifiers modifiers);

@@ -18,7 +18,7 @@ class Printer;
 
 struct GridPrintSettings {
     QString abortMessage;
-    QString jobName = QStringLiteral("Orvane");
+    QString jobName;  // the print job's name, given by the program that prints
     QString header;
     QString footer;
     bool border = true;

@@ -1,5 +1,5 @@
 #pragma once
-// Menu items addressed by index, as the original's menu control arrays were: each item has a
+// Menu items held in arrays and addressed by their index: each item has a
 // caption with "&" accelerators ("-" makes a separator), an optional shortcut, a tick, enabled and
 // visible states, and a click that reports its index. Choosing an item does not change its tick:
 // only code does.

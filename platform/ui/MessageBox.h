@@ -1,5 +1,6 @@
 #pragma once
-// Message boxes and the input box, with the original's style numbers and answers.
+// Message boxes and the input box. A box's style is a sum of numbered choices (buttons, icon,
+// default button: mb::OKOnly, mb::YesNo, mb::Critical ...) and its answer a number (mb::OK, mb::Yes ...).
 //
 // Every box goes through one hook when one is set (tests answer boxes that way and see what was
 // shown); otherwise a real modal box is shown. An empty title means the application's title.

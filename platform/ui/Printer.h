@@ -101,7 +101,7 @@ private:
 
     QPrinter m_device{QPrinter::HighResolution};
     QPainter m_painter;
-    QString m_documentName = QStringLiteral("OrvaneTD");
+    QString m_documentName;  // the job name; the program that prints sets it
     int m_printQuality = -4;
     bool m_documentOpen = false;
     int m_pendingPages = 0;

@@ -9,13 +9,12 @@
 namespace orv {
 
 namespace {
-constexpr int kObjectNotSet = 91;
 constexpr int kFileFlags = cdl::OverwritePrompt + cdl::HideReadOnly + cdl::PathMustExist + cdl::FileMustExist;  // 6150
 constexpr int kFontFlags = cdl::ScreenFonts + cdl::PrinterFonts + cdl::ShowHelp + cdl::Effects;               // 263
 }  // namespace
 
 CommonDialog& CCommonDialog::Dialog() const {
-    if (!m_dialog) throw RuntimeError(kObjectNotSet, "Object variable or With block variable not set");
+    if (!m_dialog) RuntimeError::Raise(err::ObjectNotSet);
     return *m_dialog;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/settings/AppPath.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
+#include "platform/ui/Printer.h"
 #include "shell/services/CSApplication.h"
 #include "shell/services/ErrorCodes.h"
 #include "shell/services/IniFile.h"
@@ -14,15 +15,14 @@
 #include "shell/mainwindow/Orvane.h"
 #include "shell/services/ShellState.h"
 #include "shell/info/Splash.h"
-#include "shell/standins/NeighbourStandIns.h"
-#include "shell/standins/PlotFrameworkStandIn.h"
+#include "views/HouseStyle.h"
+#include "views/PlotServices.h"
 
 namespace orv {
 
 namespace {
 
 constexpr const char* kCatalogueFile = "CalyxExA.mdb";
-constexpr int kInternalError = 51;
 
 bool StartupFailed(Orvane* window, int number, const std::string& description) {
     frmSplash::ForceUnload();
@@ -46,6 +46,7 @@ bool Main() {
     if (folder.empty() || folder.back() != '/') folder += '/';
     Shell().programFolder = folder;
     SetApplicationTitle(QString::fromLatin1(kApplicationTitle));
+    ThePrinter().SetDocumentName(QString::fromLatin1(kApplicationTitle));
     // What the catalogue core has to say about a glass comes up in a message box.
     Catalogue().messageSink = [](const std::string& text) { MsgBox(QString::fromStdString(text)); };
 
@@ -58,7 +59,7 @@ bool Main() {
     } catch (const RuntimeError& e) {
         return StartupFailed(window, e.Number(), e.Description());
     } catch (const std::exception& e) {
-        return StartupFailed(window, kInternalError, e.what());
+        return StartupFailed(window, err::InternalError, e.what());
     }
     window->show();
     // Shown, the window has its frame: the saved outer placement is applied again, so that the

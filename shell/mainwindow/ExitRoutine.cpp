@@ -6,8 +6,7 @@
 #include "shell/services/ErrorCodes.h"
 #include "shell/info/Help.h"
 #include "shell/services/ShellState.h"
-#include "shell/standins/HistoryLogsStandIn.h"
-#include "shell/standins/NeighbourStandIns.h"
+#include "history/HistoryLogs.h"
 
 namespace orv {
 

@@ -7,8 +7,8 @@
 #include "shell/mainwindow/ExitRoutine.h"
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/Orvane.h"
-#include "shell/standins/DataSheetsStandIn.h"
-#include "shell/standins/PrintingStandIn.h"
+#include "datasheets/DataSheets.h"
+#include "printing/Printing.h"
 
 namespace orv {
 

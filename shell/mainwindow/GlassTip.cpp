@@ -4,7 +4,10 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/NumberLocale.h"
 #include "shell/services/ShellState.h"
-#include "shell/standins/PlotColourSchemeStandIn.h"
+#include "views/ParamCatalogue.h"
+#include "views/PlotServices.h"
+#include "views/ParamFormats.h"
+#include "views/PlotServices.h"
 
 namespace orv {
 

@@ -35,8 +35,6 @@ public:
 
     MdiFrame* Frame() const override { return MainWindow(); }
 
-    std::string SettingsFilePath() const override { return orv::SettingsFilePath(); }
-
     void ViewTypesChanged() override {
         if (Orvane* w = MainWindow()) ApplyCommandAvailability(*w);
     }

@@ -30,8 +30,8 @@
 #include "shell/services/UserOptions.h"
 #include "shell/mainwindow/WavelengthCommand.h"
 #include "shell/wavelengths/WavelengthDialog.h"
-#include "shell/standins/AchromatStandIn.h"
-#include "shell/standins/HistoryLogsStandIn.h"
+#include "doublet/Achromat.h"
+#include "history/HistoryLogs.h"
 #include "views/ViewNotification.h"
 #include "views/ViewPort.h"
 #include "views/ViewRegistry.h"
@@ -135,7 +135,6 @@ void RunCountedCommand(const char* label, ViewMenu menu, int index, const std::f
 }
 
 // The number of a failure that carries none of its own.
-constexpr int kInternalError = 51;
 
 // A command without the pending-error test of its own (the View menu): an unexpected failure is
 // still shown in the error box.
@@ -146,7 +145,7 @@ void RunReported(const char* label, const std::function<void()>& body) {
         RecordError(label, e.Number(), e.Description());
         GeneralErrorHandler();
     } catch (const std::exception& e) {
-        RecordError(label, kInternalError, e.what());
+        RecordError(label, err::InternalError, e.what());
         GeneralErrorHandler();
     }
 }
@@ -386,11 +385,7 @@ void DoubletMenuCommand(int Index) {
         if (Index != 0) return;
         Orvane& w = RequireMainWindow();
         SetMousePointer(pointer::Hourglass);
-        QPointer<AchromatStandIn> designer = new AchromatStandIn(&w);
-        int positionCode = 0;
-        int modal = 1;
-        ShowDialogAt(designer, &w, positionCode, modal);
-        if (designer) designer->deleteLater();
+        ShowDoubletDesigner(&w);
         SetMousePointer(pointer::Default);
         const CatalogueState& c = Catalogue();
         if (c.doubletPower == 0.0f || c.otherGlass.GlassID < 0) {

@@ -9,7 +9,7 @@
 #include "shell/mainwindow/Orvane.h"
 #include "shell/services/ShellState.h"
 #include "shell/services/UserOptions.h"
-#include "shell/standins/PlotFrameworkStandIn.h"
+#include "views/HouseStyle.h"
 #include "views/ViewNotification.h"
 
 namespace orv {
@@ -42,7 +42,7 @@ void Orvane::mnuGlassNames_Click(int Index) {
         FontSpec font = GlassNameFont();
         if (!CommonDialogWrapper().GetFont(font)) return;
         GlassNameFont() = font;
-        SaveGlassNameFont();
+        SaveGlassNameFont(SaveUserSetting);
         SendGlassPlotRedraws();
     }
 }

@@ -41,7 +41,7 @@ struct CommandRow {
 using N = Needs;
 const CommandRow kCommandRows[] = {
     // Tables: the per-glass tables (registry types 6 to 12), the selection tables, the calculator
-    // and the melt predictor (subsystem 6), the obsolete glasses and the comparisons (10).
+    // and the melt predictor (tables/), the obsolete glasses and the comparisons (equivalents/).
     {&Orvane::mnuTable, 0, N::RegistryType, 6},
     {&Orvane::mnuTable, 1, N::RegistryType, 7},
     {&Orvane::mnuTable, 2, N::RegistryType, 8},
@@ -55,8 +55,8 @@ const CommandRow kCommandRows[] = {
     {&Orvane::mnuTable, 22, N::ObsoleteGlasses, 0, nullptr, &Orvane::comOldGlass},
     {&Orvane::mnuTable, 26, N::SingleWindow, 0, "TableMelt"},
     {&Orvane::mnuTable, 30, N::GlassComparisons, 0, nullptr, &Orvane::comEcoGlass},
-    // Graphs: the wavelength graphs (registry types 1 to 5, subsystem 7), the glass maps (4), the
-    // custom plot (9) and the doublet graph (8).
+    // Graphs: the wavelength graphs (registry types 1 to 5, wavegraphs/), the glass maps
+    // (glassmaps/), the custom plot (customplot/) and the doublet graph (doublet/).
     {&Orvane::mnuGraph, 0, N::RegistryType, 1},
     {&Orvane::mnuGraph, 2, N::RegistryType, 2},
     {&Orvane::mnuGraph, 4, N::RegistryType, 3},
@@ -70,11 +70,11 @@ const CommandRow kCommandRows[] = {
     {&Orvane::mnuGraph, 19, N::SingleWindow, 0, "GraphNdDensity"},
     {&Orvane::mnuGraph, 20, N::SingleWindow, 0, "GraphCustom"},
     {&Orvane::mnuGraph, 22, N::SingleWindow, 0, "GraphDoublet"},
-    // The plot colour dialog (subsystem 3).
+    // The plot colour dialog (views/).
     {&Orvane::mnuPlotColours, 1, N::PlotColours, 0, nullptr, &Orvane::comColCode},
-    // The history window (subsystem 11).
+    // The history window (history/).
     {&Orvane::mnuView, 10, N::SingleWindow, 0, "frmHistoryLog"},
-    // The criteria selector and the quick finder (subsystem 5).
+    // The criteria selector and the quick finder (selection/).
     {&Orvane::mnuSearch, 0, N::Selector, 0, nullptr, &Orvane::comSearch},
     {&Orvane::mnuSearch, 2, N::FindGlass, 0, nullptr, &Orvane::comFind, &Orvane::comFind2},
     // The help, while the program found its pages.

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "catalogue/CatalogueState.h"
+#include "data/CatalogueSchema.h"
 #include "platform/db/DbError.h"
 #include "platform/db/FieldValue.h"
 #include "platform/runtime/Conversions.h"
@@ -30,7 +31,7 @@
 #include "shell/mainwindow/MainWindowRules.h"
 #include "shell/services/ShellState.h"
 #include "shell/common/WindowIcons.h"
-#include "shell/standins/PlotFrameworkStandIn.h"
+#include "views/HouseStyle.h"
 
 namespace orv {
 
@@ -97,7 +98,7 @@ Orvane* MainWindow() { return Shell().mainWindow; }
 
 Orvane& RequireMainWindow() {
     Orvane* w = MainWindow();
-    if (!w) throw DbError(dberr::ObjectNotSet, "Object variable or With block variable not set");
+    if (!w) throw DbError(dberr::ObjectNotSet, RuntimeError::StandardDescription(err::ObjectNotSet));
     return *w;
 }
 
@@ -321,17 +322,17 @@ void Orvane::BindDataControl() {
     auto bindLabel = [&data](const char* field, Label* label) {
         data.BindField(field, [label](const FieldValue& v) { label->SetCaption(BoundFieldText(v)); });
     };
-    bindLabel("GlassName", lblName);
-    bindLabel("GlassCode", lblCode);
-    bindLabel("Source", lblSupplier);
-    data.BindField("SchottName", [this](const FieldValue& v) { pnlOldName->SetCaption(BoundFieldText(v)); });
-    bindLabel("nd", lblNd);
-    bindLabel("ne", lblNe);
-    bindLabel("Vd", lblVd);
-    bindLabel("Ve", lblVe);
-    bindLabel("nF_nC", lblNfNc);
-    bindLabel("nFd_nCd", lblNf_Nc_);
-    bindLabel("GlassID", lblID);
+    bindLabel(col::GlassName, lblName);
+    bindLabel(col::GlassCode, lblCode);
+    bindLabel(col::Source, lblSupplier);
+    data.BindField(col::SchottName, [this](const FieldValue& v) { pnlOldName->SetCaption(BoundFieldText(v)); });
+    bindLabel(col::nd, lblNd);
+    bindLabel(col::ne, lblNe);
+    bindLabel(col::Vd, lblVd);
+    bindLabel(col::Ve, lblVe);
+    bindLabel(col::nF_nC, lblNfNc);
+    bindLabel(col::nFd_nCd, lblNf_Nc_);
+    bindLabel(col::GlassID, lblID);
     data.SetRepositionHandler([this] { Data1_Reposition(); });
 }
 

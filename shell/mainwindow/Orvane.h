@@ -231,6 +231,14 @@ bool MoveToGlass(Recordset& recordset, std::int32_t glassId);
 Orvane* MainWindow();
 Orvane& RequireMainWindow();
 
+// The main window's status line: the data control's caption shows the current glass's position
+// in the selection, lblStatus its status line, and the glass combo box selects its entry without
+// running its click handling. The position comes from the GlassID in lblID.
+void ShowCurrentGlassStatus();
+
+// The house style's colours, bold fonts and face on the main window's panels, labels and controls.
+void ApplyStyleToMainWindow();
+
 // The shell's text of a bound field as a bound label shows it: "" for Null, single-precision
 // numbers in the user's number style, whole numbers and texts as they stand.
 QString BoundFieldText(const class FieldValue& value);

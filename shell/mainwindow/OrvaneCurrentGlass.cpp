@@ -6,7 +6,10 @@
 #include "catalogue/GlassRowReader.h"
 #include "catalogue/SelectionCache.h"
 #include "catalogue/Transmission.h"
+#include "data/CatalogueSchema.h"
 #include "platform/db/DataControl.h"
+#include "platform/runtime/NumberParse.h"
+#include "platform/runtime/Format.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
@@ -16,8 +19,8 @@
 #include "shell/mainwindow/MainWindowRules.h"
 #include "shell/mainwindow/Orvane.h"
 #include "shell/services/ShellState.h"
-#include "shell/standins/HistoryLogsStandIn.h"
-#include "shell/mainwindow/StatusLine.h"
+#include "history/HistoryLogs.h"
+#include "views/GlassStatus.h"
 #include "views/ViewNotification.h"
 
 namespace orv {
@@ -37,14 +40,14 @@ bool MoveToGlass(Recordset& recordset, std::int32_t glassId) {
     const GlassIdMap& index = Catalogue().glassIdIndex;
     if (glassId >= 1 && glassId <= index.Upper()) {
         const long row = static_cast<long>(index[glassId]) - 1;
-        const int id = recordset.FieldOrdinal("GlassID");
+        const int id = recordset.FieldOrdinal(col::GlassID);
         if (id >= 0 && row >= 0 && row < recordset.RecordCount() &&
             recordset.ValueAt(row, id) == FieldValue(static_cast<long long>(glassId))) {
             recordset.SetAbsolutePosition(row);
             return true;
         }
     }
-    return recordset.FindFirst(find::FieldEquals("GlassID", FieldValue(static_cast<long long>(glassId))));
+    return recordset.FindFirst(find::FieldEquals(col::GlassID, FieldValue(static_cast<long long>(glassId))));
 }
 
 void Orvane::cmbCurrGlass_Click() {
@@ -91,6 +94,18 @@ void Orvane::Data1_Reposition() {
         }
     });
     SetMousePointer(pointer::Default);
+}
+
+void ShowCurrentGlassStatus() {
+    Orvane& w = RequireMainWindow();
+    CatalogueState& state = Catalogue();
+    const std::int32_t id = CLng(w.lblID->Caption().toStdString());
+    const std::int32_t p = GlassIdIndex(id);
+    w.Data1->SetCaption(QString::fromStdString(Format(p, "#")));
+    w.lblStatus->SetCaption(QString::fromStdString(GlassStatusLine(state.glassCache[p])));
+    state.comboRefilling = true;
+    w.cmbCurrGlass->SetListIndex(p - 1);
+    state.comboRefilling = false;
 }
 
 }  // namespace orv

@@ -15,9 +15,9 @@
 #include "shell/services/ErrorCodes.h"
 #include "shell/mainwindow/GlassCombo.h"
 #include "shell/mainwindow/MainWindowRules.h"
-#include "shell/mainwindow/Orvane.h"
-#include "shell/standins/HistoryLogsStandIn.h"
 #include "shell/mainwindow/MenuCode.h"
+#include "shell/mainwindow/Orvane.h"
+#include "history/HistoryLogs.h"
 #include "views/ViewNotification.h"
 
 namespace orv {

@@ -17,6 +17,7 @@
 #include "shell/common/CCommonDialog.h"
 #include "shell/mainwindow/CNewMsg.h"
 #include "shell/services/CSApplication.h"
+#include "shell/services/ErrorCodes.h"
 #include "shell/mainwindow/DataControlBar.h"
 #include "shell/mainwindow/ExitRoutine.h"
 #include "shell/mainwindow/GlassCombo.h"
@@ -30,20 +31,20 @@
 #include "shell/mainwindow/TagPanel.h"
 #include "shell/services/UserOptions.h"
 #include "shell/common/WindowIcons.h"
-#include "shell/standins/HistoryLogsStandIn.h"
-#include "shell/standins/NeighbourStandIns.h"
-#include "shell/standins/PlotFrameworkStandIn.h"
-#include "shell/mainwindow/StatusLine.h"
+#include "data/CatalogueSchema.h"
+#include "history/HistoryLogs.h"
+#include "equivalents/ComparisonLists.h"
+#include "printing/Printing.h"
+#include "selection/FinderFilters.h"
+#include "views/HouseStyle.h"
+#include "views/GlassFamilyPoints.h"
+#include "views/ParamCatalogue.h"
+#include "views/PlotFrameworkState.h"
+#include "views/PlotScales.h"
+#include "views/PlotServices.h"
 #include "views/ViewRegistry.h"
 
 namespace orv {
-
-namespace {
-
-constexpr const char* kGlassTable = "GlassData";
-constexpr const char* kWholeCatalogueSql = "SELECT ALL * From GlassData ";
-
-}  // namespace
 
 void Orvane::OpenCatalogue() {
     const std::string folder = Shell().programFolder;
@@ -75,18 +76,23 @@ void Orvane::OnLoad() {
     shell.selectionChanging = false;
     DataControl& data = Data1->Control();
     data.SetDatabase(&db);
-    data.SetRecordSource(kGlassTable);
+    data.SetRecordSource(schema::GlassData);
     data.SetRecordsetType(RecordsetType::Dynaset);
-    data.SetRecordset(db.OpenRecordset(kGlassTable, RecordsetType::Dynaset));
+    data.SetRecordset(db.OpenRecordset(schema::GlassData, RecordsetType::Dynaset));
     LocateHelpFile(shell.programFolder);
     BuildLineTables();
+    // The plot routines that trap their own errors follow the pending-error convention.
+    PlotFramework().errorPending = [] { return PendingError().ErrorTrap && IsErrorPending(); };
+    PlotFramework().trapError = [](std::string_view procedure, int number, std::string_view description) {
+        RecordError(procedure, number, description);
+    };
     InitPlotScales();
     InitParamCatalogue();
     ResetFinderEcoFilter();
     ResetFinderMouldFilter();
     SetDoubletPairsValid(false);
     shell.lineBreak = "\t\r\n";
-    catalogue.selectionSql = kWholeCatalogueSql;
+    catalogue.selectionSql = std::string("SELECT ALL * From ") + schema::GlassData + " ";
     GlassFamilyLinePoints();
     SetMousePointer(pointer::Hourglass);
     shell.mainWindowLoading = false;
@@ -127,7 +133,7 @@ void Orvane::OnLoad() {
         shell.thickLinesOption = ReadThickLinesOption();
         mnuSpots->SetChecked(1, shell.largeSpotOption);
         mnuSpots->SetChecked(2, shell.thickLinesOption);
-        LoadGlassNameFont();
+        LoadGlassNameFont(GetUserSetting);
         shell.glassNamesOption = ReadGlassNamesOption();
         mnuGlassNames->SetChecked(1, shell.glassNamesOption);
     }

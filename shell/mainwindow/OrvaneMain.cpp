@@ -7,6 +7,7 @@
 #include "shell/services/CSApplication.h"
 #include "shell/common/FirstStart.h"
 #include "shell/common/WindowIcons.h"
+#include "shell/mainwindow/TableWindows.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     orv::SetApplicationTitle(QString::fromLatin1(orv::kApplicationTitle));
     QApplication::setWindowIcon(orv::ProgramIcon(QStringLiteral("DOD2014")));
     orv::SeedProgramFolder();
+    orv::RegisterTableWindows();
 
     if (!orv::Main()) return 1;
     return app.exec();

@@ -3,6 +3,7 @@
 #include "catalogue/CatalogueState.h"
 #include "catalogue/SelectionCache.h"
 #include "catalogue/TagSlots.h"
+#include "data/CatalogueSchema.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/RuntimeError.h"
@@ -70,7 +71,7 @@ void Orvane::chkTagGlass_Click(int Index) {
         if (chkTagGlass(Index)->Value()) {
             // The current glass, as the selection cache holds it.
             const Recordset& rows = Data1->Control().GetRecordset();
-            const auto id = static_cast<std::int32_t>(rows.Field("GlassID").ToInteger());
+            const auto id = static_cast<std::int32_t>(rows.Field(col::GlassID).ToInteger());
             const GlassRecord glass = Catalogue().glassCache[GlassIdIndex(id)];
             SetTagSlot(Index, 1, glass, false);
         } else {
@@ -87,8 +88,8 @@ void Orvane::lblTagGlass_Click(int Index) {
         SetMousePointer(pointer::Hourglass);
         Recordset& rows = Data1->Control().GetRecordset();
         Recordset clone = rows.Clone();
-        const RowPredicate glass = find::And(find::TextEqualsNoCase("GlassName", UCase(tagged.GlassName)),
-                                             find::TextEqualsNoCase("Source", UCase(tagged.Source)));
+        const RowPredicate glass = find::And(find::TextEqualsNoCase(col::GlassName, UCase(tagged.GlassName)),
+                                             find::TextEqualsNoCase(col::Source, UCase(tagged.Source)));
         // Moving the selection makes the glass current through the reposition handler.
         if (clone.FindFirst(glass)) rows.SetBookmark(clone.GetBookmark());
         SetMousePointer(pointer::Default);

@@ -12,17 +12,42 @@
 #include "platform/ui/SpreadGrid.h"
 #include "shell/services/ErrorCodes.h"
 #include "shell/mainwindow/MenuCode.h"
+#include "shell/info/MakerDetails.h"
 #include "shell/mainwindow/Orvane.h"
-#include "shell/standins/HistoryLogsStandIn.h"
-#include "shell/standins/PrintingStandIn.h"
+#include "shell/services/ShellState.h"
+#include "history/HistoryLogs.h"
+#include "printing/Printing.h"
 #include "views/RegistryView.h"
 
 namespace orv {
 
 namespace {
 
-constexpr int kObjectNotSet = 91;
-constexpr int kNoSuchMember = 438;
+QString GlassLine(const GlassRecord& glass) {
+    return QString::fromStdString(glass.Source + ": " + glass.GlassName + "  " + std::to_string(glass.GlassCode));
+}
+
+// The header band of a view window's screen dump; its third line names what the window shows. A
+// window is compared with the dialogs and single windows only while they are open.
+ScreenDumpHeader DumpHeaderFor(const QWidget* window) {
+    ScreenDumpHeader header{QStringLiteral("Orvane"), QString::fromLatin1(kMakerName), {}};
+    const ShellState& s = Shell();
+    const QString name = window->objectName();
+    if (window == MainWindow()) return header;
+    if ((name == QLatin1String("Achromat") && s.doubletDesignerOpen) ||
+        (name == QLatin1String("frmOldGlas") && s.obsoleteWindowOpen) ||
+        (name == QLatin1String("Search") && s.searchWindowOpen) ||
+        (name == QLatin1String("TableWavSelector") && s.wavelengthDialogOpen))
+        return header;
+    const CatalogueState& c = Catalogue();
+    if (window == OpenSingleWindow("GraphCustom"))
+        header.plotLines = {QStringLiteral("Current Glass Selection")};
+    else if (window == OpenSingleWindow("GraphDoublet"))
+        header.plotLines = {GlassLine(c.currentGlass), GlassLine(c.otherGlass)};
+    else
+        header.plotLines = {GlassLine(c.currentGlass)};
+    return header;
+}
 
 // The items a popup shows only for registry views, where its lock caption and its finder
 // caption go, and the range of view types that get the full popup.
@@ -42,7 +67,7 @@ void Prepare(MenuArray& items, const PopupLayout& layout, QWidget* frm) {
     try {
         // A window that is no registry view has none of the view's members.
         auto* view = dynamic_cast<RegistryView*>(frm);
-        if (!view) throw RuntimeError(kNoSuchMember, "Object doesn't support this property or method");
+        if (!view) RuntimeError::Raise(err::NoSuchMember);
         const int type = view->FormType();
         full = type >= layout.firstType && type <= layout.lastType;
         if (full) {
@@ -62,20 +87,21 @@ void Prepare(MenuArray& items, const PopupLayout& layout, QWidget* frm) {
 
 QWidget* RequireTarget() {
     QWidget* target = MenuCodeGlobals().PopupTargetForm;
-    if (!target) throw RuntimeError(kObjectNotSet, "Object variable or With block variable not set");
+    if (!target) RuntimeError::Raise(err::ObjectNotSet);
     return target;
 }
 
 RegistryView& RequireView() {
     auto* view = dynamic_cast<RegistryView*>(RequireTarget());
-    if (!view) throw RuntimeError(kNoSuchMember, "Object doesn't support this property or method");
+    if (!view) RuntimeError::Raise(err::NoSuchMember);
     return *view;
 }
 
 // The commands the two view popups share: the dumps, the clone and the two locks.
 void RunViewPopupItem(int Index, int cloneItem, int lockItem, int finderItem) {
     if (Index == 0) {
-        ScreenDumpToPrinter(RequireTarget(), 0);
+        QWidget* target = RequireTarget();
+        ScreenDumpToPrinter(target, 0, DumpHeaderFor(target));
     } else if (Index == 2) {
         ScreenDumpToClipboard(RequireTarget());
     } else if (Index == cloneItem) {
@@ -113,7 +139,7 @@ void TablePopupCommand(int Index) {
             return;
         }
         SpreadGrid* grid = MenuCodeGlobals().PopupGrid;
-        if (!grid) throw RuntimeError(kObjectNotSet, "Object variable or With block variable not set");
+        if (!grid) RuntimeError::Raise(err::ObjectNotSet);
         // Every column of every row, the heading row included, as text; no selection is left.
         grid->SetSelection({-1, 0, -1, grid->MaxRows()});
         grid->ClipboardCopy();

@@ -5,7 +5,7 @@
 #include "platform/ui/Menus.h"
 #include "shell/mainwindow/Orvane.h"
 #include "shell/services/UserOptions.h"
-#include "shell/standins/HistoryLogsStandIn.h"
+#include "history/HistoryLogs.h"
 #include "views/ViewNotification.h"
 
 namespace orv {

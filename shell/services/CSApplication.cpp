@@ -82,7 +82,7 @@ void CSApplication::ErrorDisplay(const std::string& sUserMsg, const std::string&
                                  int iInternalCode) const {
     {
         std::ofstream log("ERROR.LOG", std::ios::binary | std::ios::app);
-        if (!log) throw RuntimeError(75, "Path/File access error");
+        if (!log) RuntimeError::Raise(err::PathFileAccess);
         const std::string now =
             QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat).toStdString();
         log << now << "\r\n" << sUserMsg << "\r\n  Error: [" << iInternalCode << "]: " << sInternalMsg << "\r\n\r\n";

@@ -7,14 +7,12 @@
 
 namespace orv {
 
-inline constexpr int kNoSuchControlElement = 340;
-
 template <class T>
 class ControlArray {
 public:
     T* operator()(int index) const {
         auto it = m_items.find(index);
-        if (it == m_items.end()) throw RuntimeError(kNoSuchControlElement, "Control array element does not exist");
+        if (it == m_items.end()) RuntimeError::Raise(err::ControlElementMissing);
         return it->second;
     }
     bool Exists(int index) const { return m_items.count(index) != 0; }

@@ -14,8 +14,6 @@ namespace orv {
 namespace {
 
 // Numbers given to failures that carry none of their own.
-constexpr int kOutOfMemory = 7;
-constexpr int kInternalError = 51;
 
 void ClearRecord() {
     PendingErrorRecord& pe = PendingError();
@@ -88,11 +86,11 @@ bool Guarded(std::string_view label, const std::function<void()>& body, GuardKin
         } catch (const RuntimeError& e) {
             Handle(label, e.Number(), e.Description(), kind);
         } catch (const std::bad_alloc&) {
-            Handle(label, kOutOfMemory, "Out of memory", kind);
+            Handle(label, err::OutOfMemory, RuntimeError::StandardDescription(err::OutOfMemory), kind);
         } catch (const std::exception& e) {
-            Handle(label, kInternalError, e.what(), kind);
+            Handle(label, err::InternalError, e.what(), kind);
         } catch (...) {
-            Handle(label, kInternalError, "Internal error", kind);
+            Handle(label, err::InternalError, RuntimeError::StandardDescription(err::InternalError), kind);
         }
     }
     if (Shell().guardDepth == 0) GeneralErrorHandler();  // an error a kept-kind routine left

@@ -43,6 +43,7 @@ struct ShellState {
     DialogPlacementState placement;
 
     // Settings-file module state.
+    bool restoringPosition = false;
     short fullCaptionsOption = 0;  // -1: long axis titles
     short glassTipsOption = -1;    // -1: glass tips shown
     // The tip text last built for a plot's hover tip (LastGlassTip).

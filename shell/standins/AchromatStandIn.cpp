@@ -1,5 +1,7 @@
 #include "shell/standins/AchromatStandIn.h"
 
+#include <QPointer>
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -7,6 +9,7 @@
 #include "catalogue/GlassRowReader.h"
 #include "catalogue/SelectionCache.h"
 #include "catalogue/Transmission.h"
+#include "data/CatalogueSchema.h"
 #include "platform/db/DataControl.h"
 #include "platform/runtime/NumberLocale.h"
 #include "platform/runtime/NumberParse.h"
@@ -20,7 +23,8 @@
 #include "shell/mainwindow/MainWindowRules.h"
 #include "shell/mainwindow/Orvane.h"
 #include "shell/services/ShellState.h"
-#include "shell/standins/HistoryLogsStandIn.h"
+#include "doublet/Achromat.h"
+#include "history/HistoryLogs.h"
 #include "shell/standins/StandInState.h"
 #include "views/ViewNotification.h"
 
@@ -77,7 +81,7 @@ void AchromatStandIn::cmdOK_Click() {
         }
         Recordset copy = SelectionControl().GetRecordset().Clone();
         const std::int32_t id = cmbGlass->ItemData(cmbGlass->ListIndex());
-        if (!copy.FindFirst(find::FieldEquals("GlassID", FieldValue(static_cast<long long>(id))))) {
+        if (!copy.FindFirst(find::FieldEquals(col::GlassID, FieldValue(static_cast<long long>(id))))) {
             MsgBox(QStringLiteral("no match"));
             return;
         }
@@ -99,6 +103,14 @@ void AchromatStandIn::cmdOK_Click() {
 void AchromatStandIn::cmdCancel_Click() {
     SetDialogResult(2);
     Unload();
+}
+
+void ShowDoubletDesigner(QWidget* owner) {
+    QPointer<AchromatStandIn> designer = new AchromatStandIn(owner);
+    int positionCode = 0;
+    int modal = 1;
+    ShowDialogAt(designer, owner, positionCode, modal);
+    if (designer) designer->deleteLater();
 }
 
 }  // namespace orv

@@ -1,5 +1,5 @@
 #pragma once
-// Stand-in for the doublet designer of the doublet subsystem (doublet/) until it is built. It
+// Stand-in for the doublet designer (doublet/Achromat.h) until the doublet subsystem is built. It
 // searches no glass pairs: the user picks the second glass from the current selection and types
 // the doublet's total power K, and OK leaves what the designer leaves when it closes on a chosen
 // pair: the second glass (read from the selection, logged, in the second-glass box), K, and a

@@ -1,8 +1,9 @@
-#include "shell/standins/DataSheetsStandIn.h"
+// Stand-in for the glass data sheets (datasheets/DataSheets.h) until that subsystem is built:
+// each tells the user that data sheets cannot be printed yet, prints nothing and notes its call.
+#include "datasheets/DataSheets.h"
 
 #include <QString>
 
-#include "shell/standins/PrintingStandIn.h"
 #include "shell/standins/StandInState.h"
 
 namespace orv {

@@ -9,12 +9,11 @@
 #include "catalogue/CatalogueState.h"
 #include "platform/runtime/RuntimeError.h"
 #include "shell/services/ShellState.h"
+#include "shell/standins/StandInState.h"
 
 namespace orv {
 
 namespace {
-
-constexpr int kPathFileAccessError = 75;
 
 void PutAtHead(std::vector<LoggedGlass>& log, const GlassRecord& glass) {
     LoggedGlass entry{glass.GlassID, glass.GlassName, glass.Source};
@@ -137,7 +136,7 @@ void SaveHistoryLogs() {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (out) out << GlassLogFileText(StandIns().glassLog);
-    if (!out) throw RuntimeError(kPathFileAccessError, "Path/File access error: " + path);
+    if (!out) throw RuntimeError(err::PathFileAccess, RuntimeError::StandardDescription(err::PathFileAccess) + ": " + path);
 }
 
 }  // namespace orv

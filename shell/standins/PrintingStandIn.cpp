@@ -1,142 +1,13 @@
-#include "shell/standins/PrintingStandIn.h"
+// Stand-in for the printouts and exports of printing/Printing.h that are not built yet: the
+// doublet sheet, the printer options box (FontSize) and the two exports each tell the user so in
+// a box, write nothing and note their call; the base font size is not kept yet.
+#include "printing/Printing.h"
 
-#include <QDate>
-#include <QFont>
-#include <QFontMetrics>
-#include <QImage>
-#include <QPainter>
-#include <QStringList>
-#include <algorithm>
-#include <cmath>
+#include <string>
 
-#include "catalogue/CatalogueState.h"
-#include "platform/runtime/RuntimeError.h"
-#include "platform/ui/Clipboard.h"
-#include "platform/ui/Form.h"
-#include "platform/ui/MessageBox.h"
-#include "platform/ui/MousePointer.h"
-#include "platform/ui/Printer.h"
-#include "shell/mainwindow/MainWindowRules.h"
-#include "shell/mainwindow/MenuCode.h"
-#include "shell/mainwindow/Orvane.h"
-#include "shell/services/ShellState.h"
 #include "shell/standins/StandInState.h"
 
 namespace orv {
-
-namespace {
-
-constexpr int kObjectNotSet = 91;
-
-QWidget* Require(QWidget* window) {
-    if (!window) throw RuntimeError(kObjectNotSet, "Object variable or With block variable not set");
-    return window;
-}
-
-bool IsMaximised(const QWidget* window) {
-    if (auto* form = qobject_cast<const Form*>(window)) return form->State() == WindowState::Maximized;
-    return OuterWindow(window)->isMaximized();
-}
-
-QString GlassLine(const GlassRecord& glass) {
-    return QString::fromStdString(glass.Source + ": " + glass.GlassName + "  " + std::to_string(glass.GlassCode));
-}
-
-// The third line of a view window's header: what the window shows. A window is compared with the
-// dialogs and single windows only while they are open.
-QStringList HeaderPlotLines(const QWidget* window) {
-    const ShellState& s = Shell();
-    const QString name = window->objectName();
-    if (window == MainWindow()) return {};
-    if ((name == QLatin1String("Achromat") && s.doubletDesignerOpen) ||
-        (name == QLatin1String("frmOldGlas") && s.obsoleteWindowOpen) ||
-        (name == QLatin1String("Search") && s.searchWindowOpen) ||
-        (name == QLatin1String("TableWavSelector") && s.wavelengthDialogOpen))
-        return {};
-    const CatalogueState& c = Catalogue();
-    if (window == OpenSingleWindow("GraphCustom")) return {QStringLiteral("Current Glass Selection")};
-    if (window == OpenSingleWindow("GraphDoublet")) return {GlassLine(c.currentGlass), GlassLine(c.otherGlass)};
-    return {GlassLine(c.currentGlass)};
-}
-
-// The picture of the window for the page: the inside of a view window; the main window without
-// the side and bottom edges of its frame.
-QImage DumpPicture(QWidget* window, short mode) {
-    if (mode == 0) return GrabWindowImage(window, GrabArea::Client);
-    const QImage whole = GrabWindowImage(window, GrabArea::WholeWindow);
-    const QImage inside = GrabWindowImage(window, GrabArea::Client);
-    const int b = std::max(0, (whole.width() - inside.width()) / 2);
-    return whole.copy(b, b, std::max(1, whole.width() - 2 * b), std::max(1, whole.height() - 2 * b));
-}
-
-}  // namespace
-
-void FunctionNotAvailableYet(const QString& what, const QString& more) {
-    MsgBox(what + QStringLiteral(" is not available in this version yet.") + more, mb::OKOnly + mb::Information);
-}
-
-void ScreenDumpToPrinter(QWidget* window, short mode) {
-    RecordStandInCall("ScreenDumpToPrinter");
-    Require(window);
-    SetMousePointer(pointer::Hourglass);
-    const QImage picture = DumpPicture(window, mode);
-    Printer& printer = ThePrinter();
-    QPainter* page = printer.PagePainter();
-    const PrinterCaps caps = printer.Caps();
-    const double perTwip = caps.logPixelsX / 1440.0;
-    auto px = [perTwip](double twips) { return static_cast<int>(std::lround(twips * perTwip)); };
-    const bool view = mode == 0;
-    const int m = px(720), h = view ? px(1440) : 0, g = view ? px(360) : 0, inset = view ? px(144) : 0;
-    const int width = caps.horzRes - 2 * m, height = caps.vertRes - 2 * m;
-    const double scale = std::min(double(width - 2 * g) / std::max(1, picture.width()),
-                                  double(height - h - 2 * g) / std::max(1, picture.height()));
-    const int shownWidth = static_cast<int>(std::lround(picture.width() * scale));
-    const int shownHeight = static_cast<int>(std::lround(picture.height() * scale));
-    const QRect place(m + static_cast<int>(std::lround((width - picture.width() * scale) / 2)), m + h + g, shownWidth,
-                      shownHeight);
-
-    if (view) {
-        page->save();
-        page->setPen(QPen(Qt::black, 0));
-        page->setBrush(Qt::NoBrush);
-        page->drawRect(QRect(m, m, width, h));
-        page->drawRect(QRect(m, m + h, width, 2 * g + shownHeight));
-        QFont face(QStringLiteral("Liberation Sans"));
-        face.setPointSizeF(10);
-        face.setBold(true);
-        auto print = [&](const QString& text, int x, int top) {
-            page->setFont(face);
-            page->drawText(x, top + QFontMetrics(face, page->device()).ascent(), text);
-        };
-        auto textWidth = [&](const QString& text) { return QFontMetrics(face, page->device()).horizontalAdvance(text); };
-        const QString caption = window->windowTitle().toUpper();
-        const QString date = QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"));
-        print(QStringLiteral("Orvane"), m + inset, m + inset);
-        print(caption, m + (width - textWidth(caption)) / 2, m + inset);
-        print(date, m + width - textWidth(date) - inset, m + inset);
-        face.setBold(false);
-        print(QStringLiteral("  by ") + QString::fromLatin1(kMakerName), m + inset, m + inset + h / 6);
-        int top = m + inset + h / 3;
-        for (const QString& line : HeaderPlotLines(window)) {
-            print(line, m + (width - textWidth(line)) / 2, top);
-            top += QFontMetrics(face, page->device()).height();
-        }
-        page->restore();
-    }
-    if (!picture.isNull()) page->drawImage(place, picture);
-    printer.EndDoc();
-    SetMousePointer(pointer::Default);
-}
-
-void ScreenDumpToClipboard(QWidget* window) {
-    RecordStandInCall("ScreenDumpToClipboard");
-    Require(window);
-    GrabArea area = GrabArea::Client;
-    if (!IsMaximised(window) &&
-        MsgBox(QStringLiteral("Include form header & borders?"), mb::YesNo + mb::Question) == mb::Yes)
-        area = GrabArea::WholeWindow;
-    ClipboardSetImage(GrabWindowImage(window, area));
-}
 
 void PrintDoublet() {
     RecordStandInCall("PrintDoublet");
@@ -147,6 +18,8 @@ void ShowPrinterOptions() {
     RecordStandInCall("FontSize");
     FunctionNotAvailableYet(QStringLiteral("The base font size of the doublet sheet"));
 }
+
+void ResetPrintBaseSizes(short) { RecordStandInCall("ResetPrintBaseSizes"); }
 
 void ExportCurrentGlass(const QString& folder, const QString& fileName, short& format) {
     RecordStandInCall(("ExportCurrentGlass " + std::to_string(format) + " " + (folder + fileName).toStdString()));

@@ -1,5 +1,6 @@
 #include "shell/standins/StandInState.h"
 
+#include "platform/ui/MessageBox.h"
 
 namespace orv {
 
@@ -18,6 +19,10 @@ void ResetStandIns() { StandIns() = StandInState{}; }
 void RecordStandInCall(std::string_view name) {
     StandInState& s = StandIns();
     if (s.recordCalls) s.calls.emplace_back(name);
+}
+
+void FunctionNotAvailableYet(const QString& what, const QString& more) {
+    MsgBox(what + QStringLiteral(" is not available in this version yet.") + more, mb::OKOnly + mb::Information);
 }
 
 }  // namespace orv

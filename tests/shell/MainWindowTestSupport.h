@@ -29,10 +29,11 @@
 #include "shell/mainwindow/ExitRoutine.h"
 #include "shell/info/HelpState.h"
 #include "shell/mainwindow/MenuCode.h"
+#include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/Orvane.h"
 #include "shell/services/ShellState.h"
 #include "shell/standins/StandInState.h"
-#include "shell/mainwindow/MenuServices.h"
+#include "views/HouseStyle.h"
 #include "views/RegistryViewForm.h"
 #include "views/ViewNotification.h"
 #include "views/ViewRegistry.h"
@@ -189,6 +190,7 @@ protected:
         ResetStandIns();
         ResetMenuServices();
         ResetViews();
+        ResetHouseStyle();
         SetUserSettingsFolder({});
         if (savedHome) ::setenv("ORVANE_HOME", savedHome->c_str(), 1);
         if (savedPassword) ::setenv(kCataloguePasswordVariable, savedPassword->c_str(), 1);
@@ -204,6 +206,7 @@ protected:
         const bool record = StandIns().recordCalls;
         ResetStandIns();
         StandIns().recordCalls = record;
+        ResetHouseStyle();
         SetProgramEndAction([this] { ++programEnds; });
     }
 

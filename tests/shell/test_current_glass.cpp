@@ -178,13 +178,13 @@ TEST_F(CurrentGlassTest, HandlersDoNothingWhileAnErrorIsPending) {
 
 TEST_F(CurrentGlassTest, SideNotePagesWrapAtBothEnds) {
     StartOn(SmallCatalogue());
-    EXPECT_EQ(StandIns().currentSideNote, 0);
+    EXPECT_EQ(HouseStyle().currentSideNote, 0);
     QTest::mouseClick(window->lblSideNotes(0), Qt::LeftButton);
-    EXPECT_EQ(StandIns().currentSideNote, 9);
+    EXPECT_EQ(HouseStyle().currentSideNote, 9);
     QTest::mouseClick(window->lblSideNotes(1), Qt::LeftButton);
-    EXPECT_EQ(StandIns().currentSideNote, 0);
+    EXPECT_EQ(HouseStyle().currentSideNote, 0);
     QTest::mouseClick(window->lblSideNotes(1), Qt::LeftButton);
-    EXPECT_EQ(StandIns().currentSideNote, 1);
+    EXPECT_EQ(HouseStyle().currentSideNote, 1);
 }
 
 TEST_F(CurrentGlassTest, NarrowFrameHidesTheLogoAndTheTogglePanel) {

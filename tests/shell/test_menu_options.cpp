@@ -12,7 +12,7 @@
 #include "platform/ui/Screen.h"
 #include "shell/services/IniFile.h"
 #include "shell/services/UserOptions.h"
-#include "shell/standins/PlotFrameworkStandIn.h"
+#include "views/HouseStyle.h"
 
 using namespace orv;
 using namespace orv::test;

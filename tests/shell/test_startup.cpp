@@ -1,6 +1,8 @@
 // Start-up and shut-down of the program on fixture catalogues.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QToolButton>
 
@@ -12,13 +14,14 @@
 #include "platform/settings/ProfileFile.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Screen.h"
+#include "views/PlotScales.h"
 #include "shell/mainwindow/DataControlBar.h"
 #include "shell/services/ErrorCodes.h"
 #include "shell/mainwindow/GlassCombo.h"
 #include "shell/mainwindow/MainWindowRules.h"
 #include "shell/services/UserOptions.h"
 #include "shell/standins/HistoryLogsStandIn.h"
-#include "shell/standins/PlotFrameworkStandIn.h"
+#include "views/HouseStyle.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -26,13 +29,6 @@ using namespace orv::test;
 namespace {
 
 // The notices of one move of the current glass, as the stand-ins note them.
-template <class... Parts>
-std::vector<std::string> Joined(const Parts&... parts) {
-    std::vector<std::string> all;
-    (all.insert(all.end(), parts.begin(), parts.end()), ...);
-    return all;
-}
-
 std::string NameCodeOf(const Orvane& w) { return w.pnlNameCode->Caption().toStdString(); }
 
 }  // namespace
@@ -127,21 +123,31 @@ TEST_F(StartupTest, DeclinedDisclaimerIsStoredAsZero) {
     EXPECT_EQ(ProfileFile(home / "Orvel.INI").ReadValue("InitialMessages", "Intro"), "0");
 }
 
-TEST_F(StartupTest, StartUpRunsInItsFixedOrder) {
+TEST_F(StartupTest, StartUpBuildsTheTablesBeforeTheUnloggedRefresh) {
     InstallCatalogue(SmallCatalogue());
     StandIns().recordCalls = true;
     ASSERT_TRUE(Start());
-    // The view notices of the moves are the views' own (NoticesWaitWhileTheMainWindowLoads).
-    const std::vector<std::string> expected = Joined(
-        std::vector<std::string>{"LoadPlotColours"},
-        std::vector<std::string>{"InitPlotScales", "InitParamCatalogue", "ResetFinderEcoFilter",
-                                 "ResetFinderMouldFilter", "GlassFamilyLinePoints", "LoadComparisonLists",
-                                 "ShowCurrentGlassStatus", "ResetPrintBaseSizes", "LoadGlassNameFont",
-                                 "LoadHistoryLogs", "ApplyStyleToMainWindow", "BuildSideNotes", "ShowSideNote",
-                                 "SetGlassLogSuspended(True)"},
-        // The refresh positions on the first glass and reloads it, unlogged.
-        std::vector<std::string>{"LogCurrentGlass", "SetGlassLogSuspended(False)"});
-    EXPECT_EQ(StandIns().calls, expected);
+    const std::vector<std::string>& calls = StandIns().calls;
+    auto at = [&calls](const std::string& name) {
+        const auto it = std::find(calls.begin(), calls.end(), name);
+        EXPECT_NE(it, calls.end()) << name;
+        return it - calls.begin();
+    };
+    // The registry exists once the load has run (the order of its notices against the load flag:
+    // NoticesWaitWhileTheMainWindowLoads).
+    EXPECT_NO_THROW(FormsRegistry());
+    // What the views and the logs read is in place before the refresh that ends the load...
+    const auto suspended = at("SetGlassLogSuspended(True)");
+    EXPECT_LT(at("LoadPlotColours"), suspended);
+    for (const char* built : {"LoadComparisonLists", "ResetFinderEcoFilter", "ResetFinderMouldFilter", "LoadHistoryLogs"})
+        EXPECT_LT(at(built), suspended) << built;
+    // The plot tables are built: the n:V map's factory extents are not empty.
+    EXPECT_NE(PlotScalesOf(1).XMax, PlotScalesOf(1).XMin);
+    // ...which positions on the first glass and reloads it with the glass log suspended, so the
+    // start leaves nothing logged.
+    const std::vector<std::string> refresh(calls.begin() + suspended + 1, calls.end());
+    EXPECT_EQ(refresh, (std::vector<std::string>{"LogCurrentGlass", "SetGlassLogSuspended(False)"}));
+    EXPECT_TRUE(GlassLog().empty());
 }
 
 TEST_F(StartupTest, NoticesWaitWhileTheMainWindowLoads) {

@@ -14,23 +14,22 @@
 #include "platform/ui/MdiFrame.h"
 #include "tests/data/CatalogueFixtures.h"
 #include "views/RegistryViewForm.h"
-#include "views/ViewPositions.h"
+#include "shell/services/ShellState.h"
+#include "shell/services/WindowPositions.h"
 
 using namespace orv;
 using namespace orv::test;
 
 namespace {
 
-// The frame and the settings file of a test, with the ticks of FakeHost.
+// The frame of a test, with the ticks of FakeHost.
 class FrameHost : public FakeHost {
 public:
-    FrameHost(EventLog& log, MdiFrame& frame, const std::string& ini) : FakeHost(log), m_frame(frame), m_ini(ini) {}
+    FrameHost(EventLog& log, MdiFrame& frame) : FakeHost(log), m_frame(frame) {}
     MdiFrame* Frame() const override { return &m_frame; }
-    std::string SettingsFilePath() const override { return m_ini; }
 
 private:
     MdiFrame& m_frame;
-    const std::string& m_ini;
 };
 
 class SmallGraph : public RegistryViewForm {
@@ -55,7 +54,9 @@ protected:
     void SetUp() override {
         ResetViews();
         ResetCatalogue();
-        ini = (fixtures::FreshTempDir() / "Orvel.INI").string();
+        ResetShell();
+        Shell().programFolder = fixtures::FreshTempDir().string() + "/";
+        ini = SettingsFilePath();
         frame.resize(900, 700);
         frame.show();
         QApplication::processEvents();
@@ -66,6 +67,7 @@ protected:
     void TearDown() override {
         for (Form* f : frame.Children()) delete f->SubWindow();
         ResetViews();
+        ResetShell();
     }
     SmallGraph* Window(int position) {
         return dynamic_cast<SmallGraph*>(FormsRegistry().Node(2).Group().ItemFInt(position));
@@ -79,7 +81,7 @@ protected:
     EventLog log;
     MdiFrame frame;
     std::string ini;
-    FrameHost host{log, frame, ini};
+    FrameHost host{log, frame};
 };
 
 TEST_F(RegistryWindows, EveryWindowLoadsAtTheSavedPlaceAndLaterOnesSitTenPixelsOff) {

@@ -92,7 +92,7 @@ TEST_F(RecordsetTest, CloneSharesRowsWithItsOwnCursorAndBookmarks) {
     EXPECT_EQ(clone.RecordCount(), 6);
     EXPECT_EQ(clone.AbsolutePosition(), 0);  // a clone starts on the first row
     clone.MoveLast();
-    EXPECT_EQ(rs.AbsolutePosition(), 2);  // the original has not moved
+    EXPECT_EQ(rs.AbsolutePosition(), 2);  // the cloned record set has not moved
     rs.SetBookmark(clone.GetBookmark());
     EXPECT_EQ(rs.Field("GlassName").ToText(), "N-SF6");
     Bookmark mark = rs.GetBookmark();

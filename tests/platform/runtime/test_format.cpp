@@ -127,7 +127,7 @@ TEST(Format, RoundsHalfAwayFromZeroOnDecimalDigits) {
     }
 }
 
-// A single is written from its 7 significant digits, as the program's singles were.
+// A single is written from its 7 significant digits, not from its binary value's expansion.
 TEST(Format, SingleUsesSevenSignificantDigits) {
     const float v = 15.0005f;  // 15.000499725... as a binary single
     EXPECT_EQ(Format(v, "0.000"), "15.001");

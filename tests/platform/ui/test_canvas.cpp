@@ -195,7 +195,7 @@ TEST(CanvasDraw, PicturesAtTheirOwnSizeOrStretched) {
     EXPECT_EQ(Ink(c.Image()), QRect(50, 50, 40, 10));
 }
 
-TEST(CanvasText, PrintMovesThePositionAsTheOriginalDid) {
+TEST(CanvasText, PrintMovesThePositionAlongTheLineOrToTheNextLine) {
     ImageCanvas c(QSize(400, 200), kWhite);
     c.Scale(100, 50, 500, 250);
     c.SetCurrentX(150);

@@ -139,9 +139,11 @@ TEST_F(GridPrintout, RowHeadingsAndMarginsFollowTheSettings) {
 }
 
 TEST_F(GridPrintout, CancelledPrintLeavesNothing) {
+    ThePrinter().SetDocumentName("Program");
+    settings.jobName = "Sheet";
     SpreadGrid::SetPrintCancelHook([](int done, int) { return done >= 1; });
     EXPECT_FALSE(grid.PrintSheet(settings));
     EXPECT_TRUE(QDir(dir.path()).entryList({"*.pdf"}).isEmpty());
     EXPECT_FALSE(ThePrinter().DocumentOpen());
-    EXPECT_EQ(ThePrinter().DocumentName(), "OrvaneTD") << "the job name is the printer's again";
+    EXPECT_EQ(ThePrinter().DocumentName(), "Program") << "the job name is the printer's again";
 }

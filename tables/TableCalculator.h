@@ -1,0 +1,63 @@
+#pragma once
+// The calculator window "Calculator": the index, its derivatives, the reflection loss and the
+// internal and total transmittance of a plate of the current glass at a wavelength and a
+// thickness the user types. A single child window of the main window with a fixed border; it
+// always shows the current glass and recomputes on the "UpdateCalculator" notice.
+#include "platform/ui/Form.h"
+#include "views/ViewPort.h"
+
+class QGroupBox;
+class QToolButton;
+
+namespace orv {
+
+class Label;
+class Panel3D;
+class TextBox;
+
+class TableCalculator : public Form, public ViewPort {
+    Q_OBJECT
+public:
+    explicit TableCalculator(QWidget* parent = nullptr);
+    ~TableCalculator() override;
+
+    float Wavelength() const { return m_wave; }
+    float Thickness() const { return m_thick; }
+
+    // Event handlers.
+    void CalculatorCommitWave();
+    void CommitThickness();
+    void WaveSelectClick();
+    void CalculatorCompute();
+
+    // Controls.
+    Label* lbl[9] = {};
+    Panel3D* pnl[8] = {};
+    TextBox* txtWave = nullptr;
+    TextBox* txtThick = nullptr;
+    QToolButton* comWavSel = nullptr;
+    QGroupBox* frm1 = nullptr;  // frm(1)
+    Label* lblIndex[3] = {};
+    Label* lblRefLoss = nullptr;
+    Label* lblIntTrans = nullptr;
+    Label* lblTotTrans = nullptr;
+
+protected:
+    void OnLoad() override;
+    void OnUnload() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // "UpdateCalculator": recompute for the current glass.
+    bool OnMessage(ViewMessage message) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void ShowWave();
+    void ShowThick();
+    // The text of a number box as a number, after the number and empty checks; false to stop.
+    bool ReadBox(TextBox& box, float& value);
+
+    float m_wave = 0.0f;   // nm, the last accepted wavelength
+    float m_thick = 0.0f;  // mm, the last accepted thickness
+};
+
+}  // namespace orv

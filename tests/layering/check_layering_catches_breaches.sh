@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The layering check on small source trees: each breach alone makes it fail, and a tree that keeps
+# to the order passes.
+set -uo pipefail
+check=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# Writes a tree whose only include is: <file> includes <target>.
+tree() {
+  rm -rf "$work/src" && mkdir -p "$work/src/$(dirname "$1")"
+  printf '#include "%s"\n' "$2" >"$work/src/$1"
+}
+
+expect() {  # expect <pass|fail> <file> <target>
+  tree "$2" "$3"
+  if "$check" "$work/src" >/dev/null 2>&1; then got=pass; else got=fail; fi
+  if [ "$got" != "$1" ]; then
+    echo "expected $1 for $2 including $3, got $got"
+    failures=$((failures + 1))
+  fi
+}
+
+expect fail platform/runtime/A.cpp platform/db/Database.h
+expect fail platform/db/A.cpp platform/ui/Form.h
+expect fail platform/ui/A.cpp catalogue/GlassRecord.h
+expect fail catalogue/A.cpp views/HouseStyle.h
+expect fail views/A.cpp history/HistoryLogs.h
+expect fail printing/A.cpp shell/mainwindow/Orvane.h
+expect fail shell/common/A.cpp shell/services/ErrorCodes.h
+expect fail shell/services/A.cpp views/HouseStyle.h
+expect fail views/A.cpp shell/mainwindow/Orvane.h
+expect fail copytool/A.cpp catalogue/GlassRecord.h
+expect fail shell/mainwindow/A.cpp copytool/CopyGlasses.h
+expect fail catalogue/A.cpp ../views/HouseStyle.h
+expect pass platform/db/A.cpp platform/settings/ProfileFile.h
+expect pass catalogue/A.cpp data/CatalogueSchema.h
+expect pass history/A.cpp views/HouseStyle.h
+expect pass shell/mainwindow/A.cpp printing/Printing.h
+expect pass tables/A.cpp shell/services/ErrorCodes.h
+expect pass copytool/A.cpp shell/common/CCommonDialog.h
+expect pass tests/shell/A.cpp shell/mainwindow/Orvane.h
+
+[ "$failures" -eq 0 ]

@@ -1,0 +1,58 @@
+#pragma once
+// The house style of the program's windows and the side bar's note pages, with the font of the
+// glass names on plots: their state in one struct so that a test can reset it.
+#include <array>
+#include <functional>
+#include <string>
+
+#include "platform/ui/ColourValue.h"
+#include "platform/ui/FontSpec.h"
+
+namespace orv {
+
+class Label;
+
+struct HouseStyleState {
+    short sheetStyle = 0;
+    FontSpec glassNameFont;
+    std::array<std::string, 10> sideNotes;
+    short lastSideNote = 0;
+    short currentSideNote = 0;
+};
+
+HouseStyleState& HouseStyle();
+void ResetHouseStyle();
+
+// The face of the house style's texts.
+inline constexpr const char* kHouseFace = "Verdana";
+
+// The house style index (SheetStyle); start-up sets it to 1.
+short SheetStyle();
+void SetSheetStyle(short style);
+
+// Background and accent colours (0x00BBGGRR) of the current style; style 3 takes the accent by
+// the current glass's maker. Any other style gives black.
+ColourValue StyleBackColour();
+ColourValue StyleAccentColour();
+
+// Ten note pages, the last one numbered 9; leafing wraps at both ends. The pages hold no text yet.
+void BuildSideNotes();
+void ShowSideNote(Label& label, short page);
+void ShowNextSideNote(Label& label);
+void ShowPreviousSideNote(Label& label);
+
+// The per-user store the glass-name font is kept in: read (section, key, default) and save
+// (section, key, value).
+using SettingReader = std::function<std::string(const std::string&, const std::string&, const std::string&)>;
+using SettingWriter = std::function<void(const std::string&, const std::string&, const std::string&)>;
+
+// GlassNameFont: the font of the glass names on plots; empty until LoadGlassNameFont reads it
+// ("Options": "GPFont" default "Small Fonts", "GPFontSize1" default 7 for exactly "Small Fonts"
+// else 8, "GPFontBold1", "GPFontItalic1", "GPFontStrike1", "GPFontUnder1" default false,
+// "GPFontColour1" default 0; always transparent). A stored value that does not convert gives the
+// key's default. SaveGlassNameFont writes the same keys, booleans as "-1" and " 0".
+void LoadGlassNameFont(const SettingReader& read);
+void SaveGlassNameFont(const SettingWriter& save);
+FontSpec& GlassNameFont();
+
+}  // namespace orv
