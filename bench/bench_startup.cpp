@@ -18,6 +18,8 @@
 #include "shell/info/HelpState.h"
 #include "shell/mainwindow/ExitRoutine.h"
 #include "shell/mainwindow/GlassCombo.h"
+#include "shell/mainwindow/MenuCode.h"
+#include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/Orvane.h"
 #include "shell/services/ShellState.h"
 #include "shell/standins/StandInState.h"
