@@ -4,6 +4,7 @@
 
 #include "catalogue/GlassRowReader.h"
 #include "catalogue/Transmission.h"
+#include "data/CatalogueSchema.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Menus.h"
@@ -52,7 +53,7 @@ public:
         Recordset found = w->Data1->Control().GetRecordset().Clone();
         if (!MoveToGlass(found, id)) {
             if (!Shell().catalogueDb) return false;
-            found = Shell().catalogueDb->OpenRecordset("GlassData", RecordsetType::Dynaset);
+            found = Shell().catalogueDb->OpenRecordset(schema::GlassData, RecordsetType::Dynaset);
             if (!MoveToGlass(found, id)) return false;
         }
         ReadGlassRecord(found, glass, false);

@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "MenuTestSupport.h"
+#include "platform/db/DataControl.h"
+#include "shell/mainwindow/DataControlBar.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Printer.h"
 #include "platform/ui/SpreadGrid.h"
@@ -129,6 +131,36 @@ TEST_F(PopupTest, LockItemsLockAndUnlockTheTargetAndCloneMakesAnother) {
         EXPECT_FALSE(clone->IsLocked());
         EXPECT_EQ(clone->Key(), 2);
     }
+    EXPECT_TRUE(boxes->Shown().empty());
+}
+
+TEST_F(PopupTest, ALockOnAChosenGlassReachesGlassesOutsideTheSelectionAndCancelKeepsTheGlass) {
+    ProvideRegistryView(10, [] { return new TestRegistryView(10); });
+    FormsRegistry().ManageForms(10);
+    auto* view = dynamic_cast<TestRegistryView*>(FormsRegistry().FirstForm(10));
+    ASSERT_NE(view, nullptr);
+    // The selection holds glasses 1 and 2 only.
+    Shell().selectionChanging = true;
+    DataControl& data = window->Data1->Control();
+    data.SetRecordSource("SELECT ALL * From GlassData WHERE GlassID < 3");
+    data.Refresh();
+    Shell().selectionChanging = false;
+
+    std::int32_t chosen = 5;  // S-BSL7, outside the selection
+    bool ok = true;
+    ProvideFindGlass([&](std::string&, std::int32_t& id, std::int32_t&) {
+        id = chosen;
+        return ok;
+    });
+    view->ChangeLockedState(true, true);
+    EXPECT_TRUE(view->IsLocked());
+    EXPECT_EQ(view->ShownGlass().GlassName, "S-BSL7");
+    EXPECT_NE(view->ShownTransmission(), TransmissionCurve());  // a transmission view also takes the curve
+
+    ok = false;  // Cancel: still locked, on the glass it showed
+    view->ChangeLockedState(true, true);
+    EXPECT_TRUE(view->IsLocked());
+    EXPECT_EQ(view->ShownGlass().GlassName, "S-BSL7");
     EXPECT_TRUE(boxes->Shown().empty());
 }
 
