@@ -17,12 +17,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kPathFileAccessError = 75;
-
 [[noreturn]] void Fail(const std::string& what, const fs::path& path, const std::string& detail = {}) {
     std::string message = what + " \"" + path.string() + "\"";
     if (!detail.empty()) message += ": " + detail;
-    throw RuntimeError(kPathFileAccessError, message + ".");
+    throw RuntimeError(err::PathFileAccess, message + ".");
 }
 
 std::string Env(const char* name) {
@@ -91,20 +89,15 @@ std::string AppPath() {
     return WithSlash(data) + "OrvaneTD/";
 }
 
-const std::vector<std::string>& SeedEntries() {
-    static const std::vector<std::string> entries{"CalyxExA.mdb", "Orvel.INI", "UserData", "Help"};
-    return entries;
-}
-
 std::vector<std::string> SeedAppPath(const std::string& appPath, const std::string& sourceFolder,
-                                     const std::string& keyFile) {
+                                     const std::vector<std::string>& entries, const std::string& keyFile) {
     std::vector<std::string> created;
     const fs::path target(appPath);
     const fs::path source(sourceFolder);
     if (CreateMissingFolder(target)) created.push_back(target.string());
 
     std::error_code ec;
-    for (const auto& name : SeedEntries()) {
+    for (const auto& name : entries) {
         const fs::path from = source / name;
         const fs::path to = target / name;
         if (fs::is_regular_file(from, ec)) {

@@ -18,7 +18,7 @@
 #include "shell/services/ErrorCodes.h"
 #include "shell/mainwindow/GlassCombo.h"
 #include "shell/standins/AchromatStandIn.h"
-#include "shell/standins/HistoryLogsStandIn.h"
+#include "history/HistoryLogs.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -315,7 +315,7 @@ TEST_F(MenuTest, ClosingTheMainWindowClosesTheViewsAndReleasesTheirButtons) {
     ASSERT_EQ(OpenChildren(), 1);
     window->close();
     Settle();
-    EXPECT_EQ(programEnds, 1);
+    EXPECT_TRUE(ProgramEnding());
     EXPECT_EQ(made["GraphNdVd"], 1);
     EXPECT_FALSE(window->mnuGraph->Checked(12));
     EXPECT_FALSE(window->grpGraph(12)->Value());
