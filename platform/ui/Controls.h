@@ -28,7 +28,9 @@ public:
     QString Caption() const { return m_caption; }
     void SetCaption(const QString& caption);
     void SetUseMnemonic(bool use);
-    void SetBackColor(std::uint32_t bgr);  // also makes the label opaque
+    // Also makes the label opaque. Until a fore colour is set, the text takes black or white,
+    // whichever reads better on the back colour.
+    void SetBackColor(std::uint32_t bgr);
     void SetForeColor(std::uint32_t bgr);
     void SetTransparent(bool transparent);
 
@@ -46,6 +48,7 @@ private:
     QString m_caption;
     bool m_mnemonic = false;
     bool m_pressed = false;
+    bool m_foreSet = false;
 };
 
 // A 3-D panel with a caption, bevels and an alignment of its caption.
@@ -64,6 +67,12 @@ public:
     void SetBevelWidth(int pixels);
     Bevel BevelOuter() const { return m_outer; }
     Bevel BevelInner() const { return m_inner; }
+    int BevelWidth() const { return m_bevelWidth; }
+    // Room kept free left of the caption (for controls the panel holds at its left edge).
+    void SetCaptionIndent(int pixels);
+    int CaptionIndent() const { return m_captionIndent; }
+    // The caption's rectangle inside the bevels.
+    QRect CaptionRect() const;
     void SetBackColor(std::uint32_t bgr);
     void SetForeColor(std::uint32_t bgr);
 
@@ -84,6 +93,7 @@ private:
     Bevel m_outer = Bevel::Raised;
     Bevel m_inner = Bevel::None;
     int m_bevelWidth = 1;
+    int m_captionIndent = 0;
     bool m_pressed = false;
 };
 

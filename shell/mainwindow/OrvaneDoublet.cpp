@@ -41,6 +41,7 @@ void Orvane::UpdateDoubletPanel() {
     cmbOtherGlass->setVisible(shown);
     spnOtherGlass->setVisible(shown);
     mnuFile->SetEnabled(6, shown);
+    FitBarTexts();
     PlaceLogoButton();
 }
 
