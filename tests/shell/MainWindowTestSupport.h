@@ -35,6 +35,7 @@
 #include "shell/services/ShellState.h"
 #include "shell/standins/StandInState.h"
 #include "views/HouseStyle.h"
+#include "views/PlotColours.h"
 #include "views/RegistryViewForm.h"
 #include "views/ViewNotification.h"
 #include "views/ViewRegistry.h"
@@ -192,6 +193,7 @@ protected:
         ResetMenuServices();
         ResetViews();
         ResetHouseStyle();
+        ResetPlotColours();
         SetUserSettingsFolder({});
         if (savedHome) ::setenv("ORVANE_HOME", savedHome->c_str(), 1);
         if (savedPassword) ::setenv(kCataloguePasswordVariable, savedPassword->c_str(), 1);
@@ -208,6 +210,7 @@ protected:
         ResetStandIns();
         StandIns().recordCalls = record;
         ResetHouseStyle();
+        ResetPlotColours();
     }
 
     void WriteKey(const std::string& password) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include <QApplication>
 #include <QDialog>
@@ -136,6 +137,11 @@ TEST_F(StartupTest, DeclinedDisclaimerIsStoredAsZero) {
 
 TEST_F(StartupTest, StartUpBuildsTheTablesBeforeTheUnloggedRefresh) {
     InstallCatalogue(SmallCatalogue());
+    PlotColourScheme scheme;
+    DefaultPlotColours(scheme);
+    const std::vector<std::uint8_t> record = EncodePlotColourScheme(scheme);
+    std::ofstream(home / kPlotColourFile, std::ios::binary).write(reinterpret_cast<const char*>(record.data()),
+                                                                 static_cast<std::streamsize>(record.size()));
     StandIns().recordCalls = true;
     ASSERT_TRUE(Start());
     const std::vector<std::string>& calls = StandIns().calls;
@@ -144,12 +150,12 @@ TEST_F(StartupTest, StartUpBuildsTheTablesBeforeTheUnloggedRefresh) {
         EXPECT_NE(it, calls.end()) << name;
         return it - calls.begin();
     };
-    // The registry exists once the load has run (the order of its notices against the load flag:
-    // NoticesWaitWhileTheMainWindowLoads).
+    // The plot colours are read (and logged) before the load; the registry exists once the load
+    // has run (the order of its notices against the load flag: NoticesWaitWhileTheMainWindowLoads).
+    EXPECT_LT(at("AddColourLogEntry"), at("SetGlassLogSuspended(True)"));
     EXPECT_NO_THROW(FormsRegistry());
     // What the views and the logs read is in place before the refresh that ends the load...
     const auto suspended = at("SetGlassLogSuspended(True)");
-    EXPECT_LT(at("LoadPlotColours"), suspended);
     for (const char* built : {"LoadComparisonLists", "ResetFinderEcoFilter", "ResetFinderMouldFilter", "LoadHistoryLogs"})
         EXPECT_LT(at(built), suspended) << built;
     // The plot tables are built: the n:V map's factory extents are not empty.
@@ -231,6 +237,26 @@ TEST_F(StartupTest, AnalysisWavelengthsFromTheSettingsFileReachEveryHeldGlass) {
     const GlassRecord& nbk7 = Catalogue().glassCache[3];
     EXPECT_NEAR(nbk7.nMid, RefractiveIndex(mid, nbk7), 1e-6);
     EXPECT_NEAR(Catalogue().currentGlass.nMid, RefractiveIndex(mid, Catalogue().currentGlass), 1e-6);
+}
+
+TEST_F(StartupTest, DamagedColourFileStillStartsOnTheDefaults) {
+    InstallCatalogue(SmallCatalogue());
+    PlotColourScheme scheme;
+    DefaultPlotColours(scheme);
+    scheme.Kind = scheme::ByMaker;
+    const std::vector<std::uint8_t> whole = EncodePlotColourScheme(scheme);
+    std::vector<std::uint8_t> badKind = whole;
+    badKind[22] = 7;  // Kind
+    const std::vector<std::uint8_t> shortFile(whole.begin(), whole.begin() + 21);  // the name only
+    for (const auto& bytes : {badKind, shortFile}) {
+        std::ofstream(home / kPlotColourFile, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        ASSERT_TRUE(Restart());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(GetPlotColourScheme().Kind, scheme::ByStatus);
+        EXPECT_EQ(GetPlotColourScheme().Range.Quantity, 6);
+        EXPECT_TRUE(BoxesTitled(kGeneralErrorTitle).empty());
+    }
 }
 
 // ---- Start-ups that cannot go on
