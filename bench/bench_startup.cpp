@@ -19,11 +19,16 @@
 #include "shell/info/HelpState.h"
 #include "shell/mainwindow/ExitRoutine.h"
 #include "shell/mainwindow/GlassCombo.h"
+#include "shell/mainwindow/MenuCode.h"
+#include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/Orvane.h"
 #include "shell/services/ShellState.h"
 #include "shell/standins/StandInState.h"
-#include "shell/standins/ViewRegistryStandIn.h"
 #include "views/HouseStyle.h"
+#include "views/RegistryViewForm.h"
+#include "views/ViewPort.h"
+#include "views/ViewRegistry.h"
+#include "views/ViewsState.h"
 
 namespace {
 
@@ -72,6 +77,9 @@ void ResetProgram() {
     ResetShell();
     ResetCatalogue();
     ResetStandIns();
+    ResetMenuCode();
+    ResetMenuServices();
+    ResetViews();
     ResetHouseStyle();
 }
 
@@ -95,8 +103,26 @@ void BM_StartupToIdleMainWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupToIdleMainWindow)->Arg(0)->Arg(30000)->Unit(benchmark::kMillisecond);
 
+// Small open view windows that do nothing with their notices.
+class QuietWindow : public Form, public ViewPort {
+protected:
+    bool OnMessage(ViewMessage) override { return true; }
+};
+
+class QuietRegistryView : public RegistryViewForm {
+public:
+    explicit QuietRegistryView(int type) : RegistryViewForm("BenchView"), m_type(type) {}
+    int FormType() const override { return m_type; }
+
+protected:
+    void Refill() override {}
+
+private:
+    int m_type;
+};
+
 // One pick in the glass combo box, with one window of every registry view and every
-// single-instance view open (stood for by their message labels).
+// single-instance view open (small windows that do nothing with their notices).
 void BM_CurrentGlassMove(benchmark::State& state) {
     EnsureApplication();
     const fs::path home = ProgramFolder(static_cast<int>(state.range(0)));
@@ -105,19 +131,24 @@ void BM_CurrentGlassMove(benchmark::State& state) {
     StartOrFail(state);
     Orvane* w = MainWindow();
     if (!w) return;
-    QWidget holder;
-    std::vector<MessagePort*> ports;
-    auto port = [&] {
-        auto* p = new MessagePort(&holder);
-        QObject::connect(p, &Label::Change, p, [p] {
-            if (!p->Caption().isEmpty()) p->SetCaption(QString());
-        });
-        return p;
+    for (int type = 1; type <= 12; ++type) {
+        ProvideRegistryView(type, [type]() -> RegistryView* { return new QuietRegistryView(type); });
+        FormsRegistry().ManageForms(type);
+    }
+    struct Single {
+        const char* name;
+        void (*command)(int);
+        int index;
     };
-    for (int type = 1; type <= 12; ++type) FormsRegistry().AttachView(type, port());
-    for (const char* name : {"GraphNdVd", "GraphPCsVd", "GraphPdCVd", "GraphPFdVd", "GraphPgFVd", "GraphNdDensity",
-                             "GraphCustom", "GraphDoublet", "TableAllData", "TableCalculator", "TableMelt"})
-        AttachSingleWindow(name, port());
+    for (const Single& single : {Single{"GraphNdVd", GraphMenuCommand, 12}, Single{"GraphPCsVd", GraphMenuCommand, 14},
+                                 Single{"GraphPdCVd", GraphMenuCommand, 16}, Single{"GraphPFdVd", GraphMenuCommand, 17},
+                                 Single{"GraphPgFVd", GraphMenuCommand, 18}, Single{"GraphNdDensity", GraphMenuCommand, 19},
+                                 Single{"GraphCustom", GraphMenuCommand, 20}, Single{"GraphDoublet", GraphMenuCommand, 22},
+                                 Single{"TableAllData", TableMenuCommand, 14}, Single{"TableCalculator", TableMenuCommand, 18},
+                                 Single{"TableMelt", TableMenuCommand, 26}}) {
+        RegisterSingleWindow(single.name, [] { return new QuietWindow; });
+        single.command(single.index);
+    }
     const int n = w->cmbCurrGlass->ListCount();
     int index = 0;
     for (auto _ : state) {

@@ -113,11 +113,6 @@ TableCalculator::TableCalculator(QWidget* parent) : Form(parent) {
     lblIntTrans = values[4];
     lblTotTrans = values[5];
 
-    lblSM = new MessagePort(this);
-    lblSM->setObjectName(QStringLiteral("lblSM"));
-    lblSM->hide();
-
-    connect(lblSM, &Label::Change, this, [this] { MessageArrived(); });
     for (TextBox* box : {txtWave, txtThick}) {
         connect(box, &TextBox::GotFocus, this, [box] {
             if (Tables().shell.selectAllText) Tables().shell.selectAllText(*box);
@@ -169,11 +164,10 @@ void TableCalculator::OnUnload() {
 void TableCalculator::ShowWave() { txtWave->SetText(Shortest(m_wave)); }
 void TableCalculator::ShowThick() { txtThick->SetText(Shortest(m_thick)); }
 
-void TableCalculator::MessageArrived() {
-    if (lblSM->Caption() != QLatin1String("UpdateCalculator")) return;
+bool TableCalculator::OnMessage(ViewMessage message) {
+    if (message != ViewMessage::UpdateCalculator) return false;
     CalculatorCompute();
-    // Cleared, so that the next notice is a change again.
-    lblSM->SetCaption(QString());
+    return true;
 }
 
 bool TableCalculator::ReadBox(TextBox& box, float& value) {

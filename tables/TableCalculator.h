@@ -4,6 +4,7 @@
 // thickness the user types. A single child window of the main window with a fixed border; it
 // always shows the current glass and recomputes on the "UpdateCalculator" notice.
 #include "platform/ui/Form.h"
+#include "views/ViewPort.h"
 
 class QGroupBox;
 class QToolButton;
@@ -11,11 +12,10 @@ class QToolButton;
 namespace orv {
 
 class Label;
-class MessagePort;
 class Panel3D;
 class TextBox;
 
-class TableCalculator : public Form {
+class TableCalculator : public Form, public ViewPort {
     Q_OBJECT
 public:
     explicit TableCalculator(QWidget* parent = nullptr);
@@ -41,16 +41,16 @@ public:
     Label* lblRefLoss = nullptr;
     Label* lblIntTrans = nullptr;
     Label* lblTotTrans = nullptr;
-    MessagePort* lblSM = nullptr;
 
 protected:
     void OnLoad() override;
     void OnUnload() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // "UpdateCalculator": recompute for the current glass.
+    bool OnMessage(ViewMessage message) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    void MessageArrived();
     void ShowWave();
     void ShowThick();
     // The text of a number box as a number, after the number and empty checks; false to stop.

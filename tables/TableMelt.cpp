@@ -108,12 +108,6 @@ TableMelt::TableMelt(QWidget* parent) : Form(parent) {
     ssMelt->SetLock({-1, -1, -1, -1}, true);
     PlaceControl(ssMelt, 60, 1560, 8295, 3435);
 
-    lblSM = new MessagePort(this);
-    lblSM->setObjectName(QStringLiteral("lblSM"));
-    lblSM->SetCaption(QStringLiteral("SM"));
-    lblSM->hide();
-
-    connect(lblSM, &Label::Change, this, [this] { MessageArrived(); });
     for (int i = 0; i < 2; ++i)
         connect(optMeltType[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) OptMeltTypeClick(i);
@@ -199,10 +193,10 @@ void TableMelt::ComputeMeltTable() {
     ssMelt->SetReDraw(true);
 }
 
-void TableMelt::MessageArrived() {
-    if (lblSM->Caption() != QLatin1String("UpdateMeltTable")) return;
+bool TableMelt::OnMessage(ViewMessage message) {
+    if (message != ViewMessage::UpdateMeltTable) return false;
     Guard("lblSM", [this] { ComputeMeltTable(); });
-    lblSM->SetCaption(QString());
+    return true;
 }
 
 void TableMelt::BoxCommit(TextBox& box, int kind, int i) {

@@ -5,6 +5,7 @@
 // wavelength and its V ("n, V"). A single child window of the main window that recomputes for a
 // new current glass on the "UpdateMeltTable" notice; its data outlive it (MeltWindowState).
 #include "platform/ui/Form.h"
+#include "views/ViewPort.h"
 
 class QGroupBox;
 class QPushButton;
@@ -13,12 +14,11 @@ class QRadioButton;
 namespace orv {
 
 class Label;
-class MessagePort;
 class SpreadGrid;
 class TextBox;
 struct MeltWindowState;
 
-class TableMelt : public Form {
+class TableMelt : public Form, public ViewPort {
     Q_OBJECT
 public:
     explicit TableMelt(QWidget* parent = nullptr);
@@ -45,15 +45,15 @@ public:
     QPushButton* comPrint = nullptr;
     QPushButton* comClose = nullptr;
     SpreadGrid* ssMelt = nullptr;
-    MessagePort* lblSM = nullptr;
 
 protected:
     void OnLoad() override;
     void OnUnload() override;
     void mousePressEvent(QMouseEvent* event) override;
+    // "UpdateMeltTable": recompute for the new current glass, keeping the melt data.
+    bool OnMessage(ViewMessage message) override;
 
 private:
-    void MessageArrived();
     void MeltSetup();
     void OnResized();
     void ShowTablePopup(int button);

@@ -129,11 +129,6 @@ void Label::mouseReleaseEvent(QMouseEvent* event) {
     if (click) emit Click();
 }
 
-MessagePort::MessagePort(QWidget* parent) : Label(parent) {
-    setObjectName(QStringLiteral("lblSM"));
-    hide();
-}
-
 // ---- Panel3D
 
 Panel3D::Panel3D(QWidget* parent) : QFrame(parent) { setAutoFillBackground(true); }

@@ -51,15 +51,6 @@ private:
     bool m_foreSet = false;
 };
 
-// The hidden label every view window listens on: writing a message into its caption runs the
-// window's Change handler before the write returns. A sender that must repeat a message writes ""
-// first.
-class MessagePort : public Label {
-    Q_OBJECT
-public:
-    explicit MessagePort(QWidget* parent = nullptr);
-};
-
 // A 3-D panel with a caption, bevels and an alignment of its caption.
 class Panel3D : public QFrame {
     Q_OBJECT

@@ -32,7 +32,9 @@
 #include "shell/wavelengths/WavelengthDialog.h"
 #include "doublet/Achromat.h"
 #include "history/HistoryLogs.h"
-#include "shell/standins/ViewRegistryStandIn.h"
+#include "views/ViewNotification.h"
+#include "views/ViewPort.h"
+#include "views/ViewRegistry.h"
 
 namespace orv {
 
@@ -192,16 +194,17 @@ void ToggleSingleWindow(const std::string& formName, MenuArray& mnuItem, int ind
     MenuCodeGlobals().singleWindows[formName] = frm;
     const ViewMenu menu = item->menu;
     const int itemIndex = item->index;
-    // The window's load ticks its item and presses its button, and its message label starts to
+    // The window's load ticks its item and presses its button, and its message port starts to
     // receive the window's notices; its unload undoes all three.
-    QObject::connect(frm, &Form::Loaded, frm, [frm, formName, menu, itemIndex] {
+    const std::optional<SingleView> view = SingleViewByName(formName);
+    QObject::connect(frm, &Form::Loaded, frm, [frm, view, menu, itemIndex] {
         SetViewItemOpen(menu, itemIndex, true);
-        AttachSingleWindow(formName, frm->findChild<MessagePort*>(QStringLiteral("lblSM")));
+        if (view) AttachSingleView(*view, dynamic_cast<ViewPort*>(frm));
     });
-    auto closed = [formName, menu, itemIndex] {
+    auto closed = [formName, view, menu, itemIndex] {
         auto& open = MenuCodeGlobals().singleWindows;
         open.erase(formName);
-        AttachSingleWindow(formName, nullptr);
+        if (view) AttachSingleView(*view, nullptr);
         SetViewItemOpen(menu, itemIndex, false);
     };
     QObject::connect(frm, &Form::Unloaded, frm, closed);
@@ -370,8 +373,7 @@ void SearchMenuCommand(int Index) {
         ReadGlassRecord(found, c.otherGlass, false);
         UpdateOtherGlassUvLimit();
         LogOtherGlass();
-        SendUpdateDoubletPlot();
-        SendUpdateSecondGlassPointers();
+        NotifySecondGlassChanged();
         w.UpdateDoubletPanel();
         w.SelectOtherGlassInCombo();
     });
@@ -402,17 +404,7 @@ void WavelengthMenuCommand(int) {
     Orvane* w = MainWindow();
     if (!w) return;
     SetMousePointer(pointer::Hourglass);
-    RunWavelengthCommand(w, [] {
-        SendReScaleNdVdPlot();
-        SendReScaleCustomPlot();
-        SendReScalePgFVdPlot();
-        SendReScalePdCVdPlot();
-        SendReScalePFdVdPlot();
-        SendReScalePCsVdPlot();
-        SendReScaleNdDensityPlot();
-        SendReScaleDoubletPlot();
-        NotifyViewsOfNewWavelengths();
-    });
+    RunWavelengthCommand(w, NotifyWavelengthsChanged);
     SetMousePointer(pointer::Default);
 }
 
@@ -458,14 +450,13 @@ void SetDoubletGraphOffered(Orvane& w, bool offered) {
     w.grpGraph(22)->setEnabled(available);
 }
 
-void SendGlassPlotRedraws() {
-    SendUpdateNdVdPlot();
-    SendUpdatePCsVdPlot();
-    SendUpdatePdCVdPlot();
-    SendUpdatePFdVdPlot();
-    SendUpdatePgFVdPlot();
-    SendUpdateNdDensityPlot();
-    SendUpdateCustomPlot();
+void SendGlassPlotRedraws() { SendPlotGroup(); }
+
+void UnloadDoubletGraph() {
+    // A doublet graph opened from the menu unloads as its close box would; its unload clears the
+    // tick and the button.
+    if (Form* open = OpenSingleWindow("GraphDoublet")) open->Unload();
+    if (Orvane* w = MainWindow()) SetViewItemOpen(ViewMenu::Graph, 22, false);
 }
 
 }  // namespace orv

@@ -95,4 +95,8 @@ void SetDoubletGraphOffered(Orvane& window, bool offered);
 // The seven redraw messages of the glass plots, in their order (each reaches an open window only).
 void SendGlassPlotRedraws();
 
+// Closes the doublet focal-length graph as its own unload would: the window leaves and the
+// Graphs item of the doublet graph loses its tick.
+void UnloadDoubletGraph();
+
 }  // namespace orv

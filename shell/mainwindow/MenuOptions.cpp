@@ -10,18 +10,9 @@
 #include "shell/services/ShellState.h"
 #include "shell/services/UserOptions.h"
 #include "views/HouseStyle.h"
-#include "shell/standins/ViewRegistryStandIn.h"
+#include "views/ViewNotification.h"
 
 namespace orv {
-
-namespace {
-
-// View message 1 to every open wavelength graph (registry types 1 to 5), in type order.
-void RefreshWavelengthGraphs() {
-    for (int type = 1; type <= 5; ++type) FormsRegistry().SendMsgToSM(type, 1);
-}
-
-}  // namespace
 
 void Orvane::mnuSpots_Click(int Index) {
     ShellState& s = Shell();
@@ -33,7 +24,7 @@ void Orvane::mnuSpots_Click(int Index) {
     } else if (Index == 2) {
         s.thickLinesOption = !s.thickLinesOption;
         mnuSpots->SetChecked(2, s.thickLinesOption);
-        RefreshWavelengthGraphs();
+        RefreshGraphViews();
         SaveThickLinesOption(s.thickLinesOption);
     }
 }
@@ -44,7 +35,7 @@ void Orvane::mnuGlassNames_Click(int Index) {
         s.glassNamesOption = !s.glassNamesOption;
         mnuGlassNames->SetChecked(1, s.glassNamesOption);
         SendGlassPlotRedraws();
-        RefreshWavelengthGraphs();
+        RefreshGraphViews();
         SaveGlassNamesOption(s.glassNamesOption);
     } else if (Index == 2) {
         // The dialog works on a copy; Cancel leaves font, settings and plots as they were.

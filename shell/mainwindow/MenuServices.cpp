@@ -8,6 +8,7 @@
 #include "shell/info/HelpFile.h"
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/Orvane.h"
+#include "views/ViewRegistry.h"
 
 namespace orv {
 
@@ -89,7 +90,7 @@ const CommandRow kCommandRows[] = {
 bool Available(const CommandRow& row) {
     const MenuServices& s = Services();
     switch (row.needs) {
-        case N::RegistryType: return s.registryViewTypes.at(static_cast<std::size_t>(row.viewType));
+        case N::RegistryType: return RegistryViewAvailable(row.viewType);
         case N::SingleWindow: return SingleWindowAvailable(row.formName);
         case N::ObsoleteGlasses: return static_cast<bool>(s.obsoleteGlasses);
         case N::GlassComparisons: return static_cast<bool>(s.glassComparisons);
@@ -122,12 +123,6 @@ MenuServices& Services() {
 }
 
 void ResetMenuServices() { Services() = MenuServices{}; }
-
-void ProvideRegistryViewType(int nFormType) {
-    if (nFormType < 1 || nFormType > 12) return;
-    Services().registryViewTypes[static_cast<std::size_t>(nFormType)] = true;
-    Refresh();
-}
 
 void RegisterSingleWindow(const std::string& formName, WindowFactory factory) {
     Services().singleWindows[formName] = std::move(factory);

@@ -34,10 +34,9 @@ struct FinderGlobals {
 using FindGlassDialog =
     std::function<bool(std::string& szGlass, std::int32_t& nGlassID, std::int32_t& nFindGlassType)>;
 
+// The registry view types 1 to 12 (Graphs items 0 to 8, Tables items 0 to 10) are available
+// while their window class is provided to the view registry (views/ViewRegistry.h).
 struct MenuServices {
-    // Registry view types 1 to 12 whose windows the view registry can open (Graphs items 0 to 8,
-    // Tables items 0 to 10).
-    std::array<bool, 13> registryViewTypes{};
     // Single-instance view windows by form name: "GraphNdVd", "GraphPCsVd", "GraphPdCVd",
     // "GraphPFdVd", "GraphPgFVd", "GraphNdDensity", "GraphCustom", "GraphDoublet",
     // "TableAllData", "TableIndexDataSel", "TableCalculator", "TableMelt", "frmHistoryLog".
@@ -62,7 +61,6 @@ MenuServices& Services();
 void ResetMenuServices();
 
 // The subsystems fill their slots through these; each brings the menus up to date.
-void ProvideRegistryViewType(int nFormType);
 void RegisterSingleWindow(const std::string& formName, WindowFactory factory);
 void ProvideObsoleteGlasses(WindowFactory factory);
 void ProvideGlassComparisons(std::function<void()> display);

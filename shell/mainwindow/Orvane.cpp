@@ -2,6 +2,7 @@
 // and the wiring of the events to the handlers.
 #include "shell/mainwindow/Orvane.h"
 
+
 #include <QFont>
 #include <QLabel>
 #include <QMdiArea>
@@ -27,6 +28,7 @@
 #include "shell/services/DialogPlacement.h"
 #include "shell/mainwindow/GlassCombo.h"
 #include "shell/mainwindow/MainMenus.h"
+#include "shell/mainwindow/MainViewHost.h"
 #include "shell/mainwindow/MainWindowRules.h"
 #include "shell/services/ShellState.h"
 #include "shell/common/WindowIcons.h"
@@ -138,6 +140,7 @@ Orvane::Orvane() {
     ConnectHandlers();
 
     Shell().mainWindow = this;
+    InstallMainViewHost(this);
     CatalogueState& catalogue = Catalogue();
     catalogue.data1 = &Data1->Control();
     catalogue.otherGlassCombo = cmbOtherGlass;
@@ -154,7 +157,10 @@ Orvane::~Orvane() {
     CatalogueState& catalogue = Catalogue();
     if (catalogue.data1 == &Data1->Control()) catalogue.data1 = nullptr;
     if (catalogue.otherGlassCombo == cmbOtherGlass) catalogue.otherGlassCombo = nullptr;
-    if (Shell().mainWindow == this) Shell().mainWindow = nullptr;
+    if (Shell().mainWindow == this) {
+        Shell().mainWindow = nullptr;
+        InstallMainViewHost(nullptr);
+    }
 }
 
 void Orvane::BuildCurrentGlassBar() {

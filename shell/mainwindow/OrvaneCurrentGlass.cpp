@@ -21,8 +21,8 @@
 #include "shell/mainwindow/Orvane.h"
 #include "shell/services/ShellState.h"
 #include "history/HistoryLogs.h"
-#include "shell/standins/ViewRegistryStandIn.h"
 #include "views/GlassStatus.h"
+#include "views/ViewNotification.h"
 
 namespace orv {
 
@@ -83,38 +83,13 @@ void Orvane::Data1_Reposition() {
             LoadCurrentTransmission();
             UpdateCurrentRowUvLimit();
 
-            // The glass maps and the selection table find the new glass through the current row.
-            SendUpdateNdVdPointer();
-            SendUpdatePgFVdPointer();
-            SendUpdatePdCVdPointer();
-            SendUpdatePFdVdPointer();
-            SendUpdatePCsVdPointer();
-            SendUpdateNdDensityPointer();
-            SendUpdateCustomPointer();
-            SendShowCurrentGlass();
-
-            if (!Shell().mainWindowLoading) {
+            // The glass maps and the selection table hear of the move first and find the new glass
+            // through the current row; every other view then reads the reloaded current glass.
+            NotifyCurrentGlassMoved([this] {
                 // The reader also derives the glass's values at the analysis wavelengths.
                 ReadGlassRecord(Data1->Control().GetRecordset(), Catalogue().currentGlass, false);
                 LogCurrentGlass();
-            }
-
-            // Every other view reads the reloaded current glass.
-            RefreshTableRefIndViews();
-            RefreshTableIndexDataViews();
-            RefreshTableDispConViews();
-            RefreshTablePartDispViews();
-            RefreshTableIntTransViews();
-            RefreshTableTempViews();
-            RefreshTableOtherViews();
-            SendUpdateCalculator();
-            SendUpdateMeltTable();
-            RefreshGraphNWaveViews();
-            RefreshGraphNDWaveViews();
-            RefreshGraphNDDWaveViews();
-            RefreshGraphIntTranViews();
-            RefreshGraphTotTranViews();
-            SendUpdateDoubletPlot();
+            });
 
             SetDoubletPairsValid(false);
         }

@@ -15,9 +15,10 @@
 #include "shell/services/ErrorCodes.h"
 #include "shell/mainwindow/GlassCombo.h"
 #include "shell/mainwindow/MainWindowRules.h"
+#include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/Orvane.h"
 #include "history/HistoryLogs.h"
-#include "shell/standins/ViewRegistryStandIn.h"
+#include "views/ViewNotification.h"
 
 namespace orv {
 
@@ -70,8 +71,7 @@ void Orvane::cmbOtherGlass_Click() {
         ReadGlassRecord(copy, Catalogue().otherGlass, false);
         UpdateOtherGlassUvLimit();
         LogOtherGlass();
-        SendUpdateDoubletPlot();
-        SendUpdateSecondGlassPointers();
+        NotifySecondGlassChanged();
         UpdateDoubletPanel();
     });
 }
@@ -116,7 +116,7 @@ void Orvane::txtDubGlassA_KeyDown(int KeyCode, int) {
         if (mnuGraph->Checked(22)) UnloadDoubletGraph();
         c.doubletV = 0.0f;
         ClearGlassRecord(c.otherGlass);
-        SendUpdateSecondGlassPointers();
+        SendPointerGroup();
         mnuGraph->SetEnabled(22, false);
         grpGraph(22)->hide();
         UpdateDoubletPanel();

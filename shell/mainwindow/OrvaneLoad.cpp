@@ -42,7 +42,7 @@
 #include "views/PlotFrameworkState.h"
 #include "views/PlotScales.h"
 #include "views/PlotServices.h"
-#include "shell/standins/ViewRegistryStandIn.h"
+#include "views/ViewRegistry.h"
 
 namespace orv {
 

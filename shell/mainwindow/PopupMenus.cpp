@@ -10,7 +10,6 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/SpreadGrid.h"
-#include "shell/mainwindow/CommonView.h"
 #include "shell/services/ErrorCodes.h"
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/info/MakerDetails.h"
@@ -18,6 +17,7 @@
 #include "shell/services/ShellState.h"
 #include "history/HistoryLogs.h"
 #include "printing/Printing.h"
+#include "views/RegistryView.h"
 
 namespace orv {
 
@@ -66,7 +66,7 @@ void Prepare(MenuArray& items, const PopupLayout& layout, QWidget* frm) {
     bool full = false;
     try {
         // A window that is no registry view has none of the view's members.
-        auto* view = dynamic_cast<CommonView*>(frm);
+        auto* view = dynamic_cast<RegistryView*>(frm);
         if (!view) RuntimeError::Raise(err::NoSuchMember);
         const int type = view->FormType();
         full = type >= layout.firstType && type <= layout.lastType;
@@ -91,8 +91,8 @@ QWidget* RequireTarget() {
     return target;
 }
 
-CommonView& RequireView() {
-    auto* view = dynamic_cast<CommonView*>(RequireTarget());
+RegistryView& RequireView() {
+    auto* view = dynamic_cast<RegistryView*>(RequireTarget());
     if (!view) RuntimeError::Raise(err::NoSuchMember);
     return *view;
 }
@@ -108,7 +108,7 @@ void RunViewPopupItem(int Index, int cloneItem, int lockItem, int finderItem) {
         RequireView().Clone();
     } else if (Index == lockItem) {
         // An unlocked window locks on the glass it shows; a locked one follows the current glass.
-        CommonView& view = RequireView();
+        RegistryView& view = RequireView();
         view.ChangeLockedState(!view.IsLocked(), false);
     } else if (Index == finderItem) {
         RequireView().ChangeLockedState(true, true);

@@ -2,7 +2,7 @@
 // The right-click menus of the view windows. They are not the windows' own: three hidden menus of
 // the main window serve them all, the graph popup mnu(16), the table popup mnu(17) and the history
 // popup mnu(18). A window about to show the graph or table popup runs the preparation, which asks
-// the window whether it is a registry view (CommonView) and whether it is locked, and shows, hides
+// the window whether it is a registry view (RegistryView) and whether it is locked, and shows, hides
 // and captions the items to suit; the window then records itself in PopupTargetForm (a table also
 // its grid in PopupGrid) and pops the menu up. The chosen item acts on the recorded target.
 class QWidget;

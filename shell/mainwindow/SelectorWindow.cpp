@@ -8,7 +8,7 @@
 #include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/Orvane.h"
 #include "shell/mainwindow/PopupMenus.h"
-#include "shell/standins/ViewRegistryStandIn.h"
+#include "views/ViewNotification.h"
 
 namespace orv {
 

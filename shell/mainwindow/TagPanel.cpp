@@ -5,31 +5,10 @@
 #include "platform/ui/Menus.h"
 #include "shell/mainwindow/Orvane.h"
 #include "shell/services/UserOptions.h"
-#include "shell/standins/GraphWindowPortStandIn.h"
 #include "history/HistoryLogs.h"
-#include "shell/standins/ViewRegistryStandIn.h"
+#include "views/ViewNotification.h"
 
 namespace orv {
-
-namespace {
-
-// The glass maps and the custom plot by their Graphs menu item, in the order they are told.
-struct GraphWindow {
-    int item;
-    const char* formName;
-};
-constexpr GraphWindow kTagMarkerWindows[] = {
-    {12, "GraphNdVd"},  {14, "GraphPCsVd"},     {16, "GraphPdCVd"}, {17, "GraphPFdVd"},
-    {18, "GraphPgFVd"}, {19, "GraphNdDensity"}, {20, "GraphCustom"},
-};
-
-// The wavelength graphs: view types 1 to 5 of the registry.
-constexpr int kFirstWavelengthGraph = 1;
-constexpr int kLastWavelengthGraph = 5;
-
-constexpr short kTaggedGlassesMessage = 40;
-
-}  // namespace
 
 std::string TagSlotDesignCaption(int slot) { return slot == 0 ? "Check to tag glass" : ""; }
 
@@ -60,12 +39,8 @@ void RestoreTaggedGlasses() {
 }
 
 void SendTaggedGlassesChanged() {
-    Orvane& w = RequireMainWindow();
-    const QString message = QString::number(kTaggedGlassesMessage);
-    for (const GraphWindow& g : kTagMarkerWindows)
-        if (w.mnuGraph->Checked(g.item)) WriteGraphWindowMessage(g.formName, message);
-    for (int type = kFirstWavelengthGraph; type <= kLastWavelengthGraph; ++type)
-        FormsRegistry().SendMsgToSM(type, kTaggedGlassesMessage);
+    RequireMainWindow();
+    NotifyTaggedGlassesChanged();
     RefreshHistoryWindow();
 }
 

@@ -2,14 +2,11 @@
 
 #include "shell/mainwindow/Orvane.h"
 #include "shell/wavelengths/WavelengthDialog.h"
-#include "shell/standins/ViewRegistryStandIn.h"
+#include "views/ViewNotification.h"
 
 namespace orv {
 
-void NotifyViewsOfNewWavelengths() {
-    for (int type : {1, 2, 3, 4, 5, 7}) FormsRegistry().SendMsgToSM(type, 1);
-    SendUpdateIndexDataTable();
-}
+void NotifyViewsOfNewWavelengths() { NotifyWavelengthsChanged(); }
 
 void DefineWavelengthsCommand() {
     RunWavelengthCommand(MainWindow(), NotifyViewsOfNewWavelengths);

@@ -3,9 +3,9 @@
 // OK, every glass held in memory recomputed at the new wavelengths and the open views told.
 namespace orv {
 
-// The notices the open views get after the analysis wavelengths changed: message 1 to every open
-// registry view of types 1, 2, 3, 4, 5 and 7, in that order, then "UpdateIndexDataTable" to the
-// selection's index table.
+// The notices the open views get after the analysis wavelengths changed: the rescale messages of
+// the glass plots and the doublet graph, message 1 to every open registry view of types 1, 2, 3,
+// 4, 5 and 7, in that order, then "UpdateIndexDataTable" to the selection's index table.
 void NotifyViewsOfNewWavelengths();
 
 // Define Wavelengths (the menu item and its toolbar button): shows the dialog modally over the

@@ -1,6 +1,7 @@
 #pragma once
 // The placement rules of windows and dialogs, as computations on numbers in twips (no window
 // needed): where a restored child window goes, where the main window goes, where a dialog goes.
+#include <array>
 #include <optional>
 #include <string>
 
@@ -11,12 +12,19 @@ struct PlacementRect {
     bool operator==(const PlacementRect&) const = default;
 };
 
+// The five whole numbers of a saved child placement, blanks around each allowed; nothing for any
+// other text (missing or extra fields, letters, fractions, numbers beyond 32 bits). The settings
+// file is open to anyone's editing, so it is read strictly.
+std::optional<std::array<long long, 5>> ParseSavedPosition(const std::string& text);
+
 // A child window's saved "Positions" value ("state, left, top, width, height") turned into the
-// rectangle to apply, or nothing when the window is to stay where its design puts it (state 0,
-// width or height 0 or below, a number beyond 32 bits). screenWidth and the frame's inner height
-// are the limits the rule clamps against.
-std::optional<PlacementRect> RestoredChildPlacement(const std::string& saved, double screenWidth,
-                                                    double frameInnerHeight);
+// rectangle to apply within the inner area it moves in (areaWidth, areaHeight in twips), or
+// nothing when the window is to stay where its design puts it: the default "1,0,0,0,0", state 0,
+// a text that does not parse, a width or height of 0 or below. Left and top are at least 0; a left
+// beyond the area becomes the area's width - 1000 (not below 0), a top beyond it 0; the height is
+// at least 1000; width and height are at most the area's, and a window that would stick out of the
+// area moves in until it fits.
+std::optional<PlacementRect> RestoredChildPlacement(const std::string& saved, double areaWidth, double areaHeight);
 
 // The text SaveWindowPosition writes: " 1, left, top, width, height", each number with its sign
 // place.

@@ -19,7 +19,7 @@ struct RestoringScope {
 void RestoreWindowPosition(QWidget* window, const std::string& key) {
     RestoringScope restoring;
     const std::string saved = ProfileFile(SettingsFilePath()).ReadString("Positions", key, "1,0,0,0,0", 80);
-    if (auto p = RestoredChildPlacement(saved, ScreenWidth(), ContainerHeight(window)))
+    if (auto p = RestoredChildPlacement(saved, ContainerWidth(window), ContainerHeight(window)))
         ApplyKeptPlacement(window, {p->left, p->top, p->width, p->height});
 }
 

@@ -26,7 +26,7 @@
 #include "doublet/Achromat.h"
 #include "history/HistoryLogs.h"
 #include "shell/standins/StandInState.h"
-#include "shell/standins/ViewRegistryStandIn.h"
+#include "views/ViewNotification.h"
 
 namespace orv {
 
@@ -97,7 +97,7 @@ void AchromatStandIn::cmdOK_Click() {
         FillOtherGlassCombo(&SelectionControl().GetRecordset());
         RequireMainWindow().SelectOtherGlassInCombo();
         LogOtherGlass();
-        SendUpdateSecondGlassPointers();
+        SendPointerGroup();
         SetDialogResult(1);
         Unload();
     });

@@ -1,7 +1,6 @@
 #include "shell/standins/StandInState.h"
 
 #include "platform/ui/MessageBox.h"
-#include "shell/standins/ViewRegistryStandIn.h"
 
 namespace orv {
 

@@ -1,26 +1,19 @@
 #pragma once
-// State of the stand-ins that implement later subsystems' interfaces until those are built (view
-// registry, plot framework, history logs, glass equivalents, printing, data sheets, selection,
-// doublet designer). Each stand-in does the least its callers rely on; this struct holds what they
-// keep, so that a test can reset it, and an optional record of the calls they receive, in order,
-// for tests of the order of start-up and notification. Recording is off unless a test switches it
-// on.
+// State of the stand-ins that implement later subsystems' interfaces until those are built (plot
+// framework, history logs, glass equivalents, printing, data sheets, selection, doublet designer).
+// Each stand-in does the least its callers rely on; this struct holds what they keep, so that a
+// test can reset it, and an optional record of the calls they receive, in order, for tests of the
+// order of start-up and notification. Recording is off unless a test switches it on.
 #include <cstdint>
-#include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <QPointer>
 #include <QString>
 
 #include "history/HistoryLogs.h"
 
 namespace orv {
-
-class CManageForms;
-class MessagePort;
 
 struct StandInState {
     StandInState();
@@ -31,11 +24,6 @@ struct StandInState {
     // The calls received, by name, while recordCalls is true.
     bool recordCalls = false;
     std::vector<std::string> calls;
-
-    // View registry and notices (views/): the one registry object, and the message ports that
-    // stand for the open single-instance view windows, by form name ("GraphNdVd", ...).
-    std::unique_ptr<CManageForms> formsRegistry;
-    std::map<std::string, QPointer<MessagePort>> singleWindows;
 
     // History logs (history/): the glass log and the second-glass log, newest first.
     std::vector<LoggedGlass> glassLog;

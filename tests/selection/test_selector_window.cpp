@@ -48,11 +48,8 @@ CatalogueContent SelectorCatalogue() {
     return content;
 }
 
-const char* const kViewNotices[] = {"SendUpdateAllDataTable", "SendShowCurrentGlass",   "SendUpdateNdVdPlot",
-                                    "SendUpdateCustomPlot",   "SendUpdatePgFVdPlot",    "SendUpdatePdCVdPlot",
-                                    "SendUpdatePFdVdPlot",    "SendUpdatePCsVdPlot",    "SendUpdateNdDensityPlot",
-                                    "SendUpdateIndexDataTable", "PruneGlassLog",        "ClearOtherGlassLog",
-                                    "AddSearchLogEntry"};
+// The history logs' share of a search, in its order, after the notices to the views.
+const char* const kLogSteps[] = {"PruneGlassLog", "ClearOtherGlassLog", "AddSearchLogEntry"};
 
 class SelectorTest : public MainWindowTest {
 protected:
@@ -247,7 +244,7 @@ TEST_F(SelectorTest, ASearchBringsTheWholeProgramInStepAndKeepsTheCurrentGlass) 
     PortRecorder ports;
     for (const char* form : {"GraphNdVd", "GraphCustom", "GraphPgFVd", "GraphPdCVd", "GraphPFdVd", "GraphPCsVd",
                              "GraphNdDensity", "TableIndexDataSel", "TableAllData"})
-        AttachSingleWindow(form, ports.Port(form));
+        ports.OpenSingle(form);
     GoToGlassId("2");
     GoToGlassId("3");  // N-BK7 is current; the glass log holds N-BK7 and F2
     ASSERT_EQ(GlassLog().size(), 2u);
@@ -271,15 +268,15 @@ TEST_F(SelectorTest, ASearchBringsTheWholeProgramInStepAndKeepsTheCurrentGlass) 
     EXPECT_NE(Selection().selectionWhere.find("'Schott'"), std::string::npos);
     EXPECT_NE(Selection().selectionWhere.find(" 50"), std::string::npos);
     EXPECT_TRUE(s.comSearch[2]->isEnabled());
-    // The notices in their order, then the logs, after the data control's move to the kept glass.
+    // The notices reach the views in their order (below); the spreadsheet also shows the kept glass;
+    // then the logs follow.
+    const std::vector<std::string> messages = ports.Messages();
+    EXPECT_NE(std::find(messages.begin(), messages.end(), "TableAllData:ShowCurrentGlass"), messages.end());
     const std::vector<std::string>& calls = StandIns().calls;
-    const auto first = std::find(calls.begin(), calls.end(), "SendUpdateAllDataTable");
-    ASSERT_NE(first, calls.end());
-    EXPECT_NE(std::find(calls.begin(), first, "SendShowCurrentGlass"), first);
     std::vector<std::string> seen;
-    for (const std::string& c : std::vector<std::string>(first, calls.end()))
-        if (std::find(std::begin(kViewNotices), std::end(kViewNotices), c) != std::end(kViewNotices)) seen.push_back(c);
-    EXPECT_EQ(seen, std::vector<std::string>(std::begin(kViewNotices), std::end(kViewNotices)));
+    for (const std::string& c : calls)
+        if (std::find(std::begin(kLogSteps), std::end(kLogSteps), c) != std::end(kLogSteps)) seen.push_back(c);
+    EXPECT_EQ(seen, std::vector<std::string>(std::begin(kLogSteps), std::end(kLogSteps)));
     std::vector<std::string> delivered;
     for (const Delivery& d : ports.deliveries)
         if (d.message.rfind("Update", 0) == 0 && d.message.find("Pointer") == std::string::npos) delivered.push_back(d.port);

@@ -30,12 +30,16 @@
 #include "shell/mainwindow/ExitRoutine.h"
 #include "shell/info/HelpState.h"
 #include "shell/mainwindow/MenuCode.h"
+#include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/Orvane.h"
 #include "shell/services/ShellState.h"
 #include "shell/standins/StandInState.h"
-#include "shell/standins/ViewRegistryStandIn.h"
 #include "views/HouseStyle.h"
 #include "views/PlotColours.h"
+#include "views/RegistryViewForm.h"
+#include "views/ViewNotification.h"
+#include "views/ViewRegistry.h"
+#include "views/ViewsState.h"
 #include "tests/data/CatalogueFixtures.h"
 
 namespace orv::test {
@@ -60,8 +64,8 @@ inline CatalogueContent SmallCatalogue() {
     return content;
 }
 
-// Stands for open view windows: records what each message port receives (the message and the
-// current glass's name at that moment) and then clears the port, as a view does after handling.
+// Small view windows opened through the real registry and the real single-window command, which
+// record every message they receive (the message and the current glass's name at that moment).
 struct Delivery {
     std::string port;
     std::string message;
@@ -71,17 +75,81 @@ struct Delivery {
 
 class PortRecorder {
 public:
-    PortRecorder() : m_holder(std::make_unique<QWidget>()) {}
+    // A single-instance window that records its notices.
+    class Window : public Form, public ViewPort {
+    public:
+        Window(PortRecorder& recorder, std::string name) : m_recorder(recorder), m_name(std::move(name)) {
+            SetCaption(QString::fromStdString(m_name));
+            SetClientSize(3000, 2000);
+        }
 
-    MessagePort* Port(const std::string& name) {
-        auto* port = new MessagePort(m_holder.get());
-        QObject::connect(port, &Label::Change, [this, port, name] {
-            if (port->Caption().isEmpty()) return;
-            deliveries.push_back({name, port->Caption().toStdString(), Catalogue().currentGlass.GlassName});
-            port->SetCaption(QString());
-        });
-        return port;
+    protected:
+        bool OnMessage(ViewMessage message) override {
+            m_recorder.Record(m_name, message);
+            return true;
+        }
+
+    private:
+        PortRecorder& m_recorder;
+        std::string m_name;
+    };
+
+    // A registry view that records its messages before handling them as every view does.
+    class RegistryWindow : public RegistryViewForm {
+    public:
+        RegistryWindow(PortRecorder& recorder, int type, std::string name)
+            : RegistryViewForm("TestView" + std::to_string(type)), m_recorder(recorder), m_type(type),
+              m_name(std::move(name)) {
+            SetCaption(QString::fromStdString(m_name));
+            SetClientSize(3000, 2000);
+        }
+        int FormType() const override { return m_type; }
+
+    protected:
+        bool OnMessage(ViewMessage message) override {
+            m_recorder.Record(m_name, message);
+            return RegistryViewForm::OnMessage(message);
+        }
+        void Refill() override {}
+
+    private:
+        PortRecorder& m_recorder;
+        int m_type;
+        std::string m_name;
+    };
+
+    // Opens the single-instance window of that form name from its menu item, recording as name.
+    void OpenSingle(const std::string& formName) { OpenSingle(formName, formName); }
+    void OpenSingle(const std::string& formName, const std::string& name) {
+        RegisterSingleWindow(formName, [this, name]() -> Form* { return new Window(*this, name); });
+        const ViewItem item = SingleViewItem(*SingleViewByName(formName));
+        if (item.menu == ViewMenuKind::Graph)
+            GraphMenuCommand(item.index);
+        else
+            TableMenuCommand(item.index);
     }
+    // Opens one more registry view of the type: from its menu item when none is open, else as a
+    // clone of the first.
+    RegistryWindow* OpenView(int type, const std::string& name) {
+        ProvideRegistryView(type, [this, type, name]() -> RegistryView* {
+            lastMade = new RegistryWindow(*this, type, name);
+            return lastMade;
+        });
+        lastMade = nullptr;
+        CManageForms& registry = FormsRegistry();
+        if (registry.CountFormsType(static_cast<short>(type)) == 0)
+            registry.ManageForms(type);
+        else
+            registry.FirstForm(static_cast<short>(type))->Clone();
+        return lastMade;
+    }
+
+    void Record(const std::string& name, ViewMessage message) {
+        deliveries.push_back({name, std::string(ViewMessageText(message)), Catalogue().currentGlass.GlassName});
+        if (onDelivery) onDelivery(name, message);
+    }
+    // Runs inside the window's handling of each message, after it was recorded.
+    std::function<void(const std::string&, ViewMessage)> onDelivery;
     std::vector<std::string> Messages() const {
         std::vector<std::string> out;
         for (const Delivery& d : deliveries) out.push_back(d.port + ":" + d.message);
@@ -89,9 +157,7 @@ public:
     }
 
     std::vector<Delivery> deliveries;
-
-private:
-    std::unique_ptr<QWidget> m_holder;
+    RegistryWindow* lastMade = nullptr;
 };
 
 class MainWindowTest : public ::testing::Test {
@@ -124,6 +190,8 @@ protected:
         ResetShell();
         ResetCatalogue();
         ResetStandIns();
+        ResetMenuServices();
+        ResetViews();
         ResetHouseStyle();
         ResetPlotColours();
         SetUserSettingsFolder({});
@@ -137,6 +205,7 @@ protected:
         ResetShell();
         ResetCatalogue();
         ResetMenuCode();
+        ResetViews();
         const bool record = StandIns().recordCalls;
         ResetStandIns();
         StandIns().recordCalls = record;

@@ -14,39 +14,51 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/UiState.h"
-#include "shell/mainwindow/CommonView.h"
+#include "views/RegistryViewForm.h"
+#include "views/ViewPort.h"
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/MenuServices.h"
 
 namespace orv::test {
 
-// A single-instance view window: a caption and the hidden message label that receives its notices.
-class TestView : public Form {
+// A single-instance view window: a caption and the message port that receives its notices.
+class TestView : public Form, public ViewPort {
 public:
     explicit TestView(const QString& caption) {
         SetCaption(caption);
         SetClientSize(3000, 2000);
-        lblSM = new MessagePort(this);
-        lblSM->setObjectName(QStringLiteral("lblSM"));
-        lblSM->hide();
     }
-    MessagePort* lblSM;
+    std::string lastMessage;  // the last notice received
+
+protected:
+    bool OnMessage(ViewMessage message) override {
+        lastMessage = ViewMessageText(message);
+        return true;
+    }
 };
 
-// A registry view: its type, its lock, and what the popup commands asked of it.
-class TestRegistryView : public Form, public CommonView {
+// A registry view: its type, and what the popup commands asked of it (the lock and the clone
+// then act as in every registry view).
+class TestRegistryView : public RegistryViewForm {
 public:
-    explicit TestRegistryView(int type) : m_type(type) { SetCaption(QStringLiteral("Registry view %1").arg(type)); }
-    int FormType() const override { return m_type; }
-    bool IsLocked() const override { return locked; }
-    void Clone() override { ++clones; }
-    void ChangeLockedState(bool bLocked, bool bFindGlass) override {
-        locked = bLocked;
-        lockCalls.emplace_back(bLocked, bFindGlass);
+    explicit TestRegistryView(int type) : RegistryViewForm("TestView" + std::to_string(type)), m_type(type) {
+        SetCaption(QStringLiteral("Registry view %1").arg(type));
     }
-    bool locked = false;
+    int FormType() const override { return m_type; }
+    void Clone() override {
+        ++clones;
+        RegistryViewForm::Clone();
+    }
+    void ChangeLockedState(bool bLocked, bool bFindGlass) override {
+        lockCalls.emplace_back(bLocked, bFindGlass);
+        RegistryViewForm::ChangeLockedState(bLocked, bFindGlass);
+    }
     int clones = 0;
+    int refills = 0;
     std::vector<std::pair<bool, bool>> lockCalls;
+
+protected:
+    void Refill() override { ++refills; }
 
 private:
     int m_type;

@@ -79,12 +79,13 @@ TEST_F(CurrentGlassTest, OpenViewsHearOfTheMoveInTheirFixedOrder) {
     for (const char* name : {"GraphNdVd", "GraphPCsVd", "GraphPdCVd", "GraphPFdVd", "GraphPgFVd", "GraphNdDensity",
                              "GraphCustom", "GraphDoublet", "TableAllData", "TableCalculator", "TableMelt",
                              "TableIndexDataSel"})
-        AttachSingleWindow(name, ports.Port(name));
+        ports.OpenSingle(name);
     // One window of every registry type, two of type 6 (opened in the order A, B).
     for (int type = 1; type <= 12; ++type) {
-        FormsRegistry().AttachView(type, ports.Port("type" + std::to_string(type) + (type == 6 ? "A" : "")));
-        if (type == 6) FormsRegistry().AttachView(6, ports.Port("type6B"));
+        ports.OpenView(type, "type" + std::to_string(type) + (type == 6 ? "A" : ""));
+        if (type == 6) ports.OpenView(6, "type6B");
     }
+    ASSERT_TRUE(ports.deliveries.empty());
 
     window->cmbCurrGlass->SetListIndex(2);  // N-BK7
 
@@ -149,15 +150,12 @@ TEST_F(CurrentGlassTest, GlassThatCannotBeReadIsReportedOnceAndTheNextMoveWorks)
 TEST_F(CurrentGlassTest, MoveMadeInsideTheRepositionDoesNotRunTheRoadAgain) {
     StartOn(SmallCatalogue());
     // A glass map that moves the selection while it handles its marker notice.
-    QWidget holder;
-    auto* map = new MessagePort(&holder);
-    AttachSingleWindow("GraphNdVd", map);
+    PortRecorder ports;
+    ports.OpenSingle("GraphNdVd");
     int received = 0;
-    QObject::connect(map, &Label::Change, [&] {
-        if (map->Caption().isEmpty()) return;
+    ports.onDelivery = [&](const std::string&, ViewMessage) {
         if (++received == 1) window->Data1->Control().MoveNext();  // re-enters the handler
-        map->SetCaption(QString());
-    });
+    };
     window->cmbCurrGlass->SetListIndex(1);
     EXPECT_EQ(received, 1);  // the nested move's notices were not sent
     EXPECT_EQ(window->RepositionBusy, 0);

@@ -60,7 +60,7 @@ TEST_F(DoubletTest, SecondGlassAndPowerShowTheDoubletPanel) {
     PortRecorder ports;
     for (const char* name : {"GraphNdVd", "GraphPCsVd", "GraphPdCVd", "GraphPFdVd", "GraphPgFVd", "GraphNdDensity",
                              "GraphCustom", "GraphDoublet"})
-        AttachSingleWindow(name, ports.Port(name));
+        ports.OpenSingle(name);
     EXPECT_FALSE(PanelShown());
 
     SetUpDoublet(0.5f, 2);
@@ -75,8 +75,8 @@ TEST_F(DoubletTest, SecondGlassAndPowerShowTheDoubletPanel) {
     EXPECT_EQ(window->Data1->Caption(), "1");
     EXPECT_EQ(ports.Messages(), (std::vector<std::string>{
                                     "GraphDoublet:UpdateDoubletPlot", "GraphNdVd:UpdateNdVdPointer",
-                                    "GraphPCsVd:UpdatePCsVdPointer", "GraphPdCVd:UpdatePdCVdPointer",
-                                    "GraphPFdVd:UpdatePFdVdPointer", "GraphPgFVd:UpdatePgFVdPointer",
+                                    "GraphPgFVd:UpdatePgFVdPointer", "GraphPdCVd:UpdatePdCVdPointer",
+                                    "GraphPFdVd:UpdatePFdVdPointer", "GraphPCsVd:UpdatePCsVdPointer",
                                     "GraphNdDensity:UpdateNdDensityPointer", "GraphCustom:UpdateCustomPointer"}));
 
     // A second glass chosen stays when the current glass changes.
@@ -103,16 +103,16 @@ TEST_F(DoubletTest, PowerIsShownWithOneToThreeDecimals) {
 TEST_F(DoubletTest, ZeroPowerGivesTheDoubletUp) {
     SetUpDoublet(1.5f, 2);
     PortRecorder ports;
-    AttachSingleWindow("GraphNdVd", ports.Port("GraphNdVd"));
+    ports.OpenSingle("GraphNdVd");
     // The doublet graph is open, with its item ticked and enabled and its button shown.
-    AttachSingleWindow("GraphDoublet", ports.Port("GraphDoublet"));
+    ports.OpenSingle("GraphDoublet");
+    ASSERT_TRUE(window->mnuGraph->Checked(22));
     window->mnuGraph->SetEnabled(22, true);
-    window->mnuGraph->SetChecked(22, true);
     window->grpGraph(22)->show();
     Catalogue().doubletV = 45.0f;
 
     TypePower("0");
-    EXPECT_FALSE(IsSingleWindowOpen("GraphDoublet"));
+    EXPECT_EQ(OpenSingleWindow("GraphDoublet"), nullptr);
     EXPECT_FALSE(window->mnuGraph->Checked(22));
     EXPECT_FALSE(window->mnuGraph->Enabled(22));
     EXPECT_TRUE(window->grpGraph(22)->isHidden());
@@ -131,7 +131,7 @@ TEST_F(DoubletTest, NonZeroPowerMovesTheMarkersAndKeepsTheTypedText) {
     PortRecorder ports;
     for (const char* name : {"GraphNdVd", "GraphPCsVd", "GraphPdCVd", "GraphPFdVd", "GraphPgFVd", "GraphNdDensity",
                              "GraphCustom", "GraphDoublet"})
-        AttachSingleWindow(name, ports.Port(name));
+        ports.OpenSingle(name);
 
     TypePower("-2.50");
     EXPECT_EQ(Catalogue().doubletPower, -2.5f);

@@ -13,7 +13,6 @@
 #include "shell/services/IniFile.h"
 #include "shell/services/UserOptions.h"
 #include "views/HouseStyle.h"
-#include "shell/standins/ViewRegistryStandIn.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -32,11 +31,11 @@ const std::vector<std::string> kGraphRefreshes = {"type1:1", "type2:1", "type3:1
 
 class MenuOptionsTest : public MenuTest {
 protected:
-    // Message ports for the seven glass plots and one window of each wavelength-graph type.
-    void AttachViews(PortRecorder& ports) {
-        for (const char* plot : kGlassPlots) AttachSingleWindow(plot, ports.Port(plot));
-        for (int type = 1; type <= 5; ++type)
-            FormsRegistry().AttachView(type, ports.Port("type" + std::to_string(type)));
+    // The seven glass plots and one window of each wavelength-graph type, open.
+    void OpenViews(PortRecorder& ports) {
+        for (const char* plot : kGlassPlots) ports.OpenSingle(plot);
+        for (int type = 1; type <= 5; ++type) ports.OpenView(type, "type" + std::to_string(type));
+        ASSERT_TRUE(ports.deliveries.empty());
     }
 };
 
@@ -71,7 +70,7 @@ TEST_F(MenuOptionsTest, DisplayOptionsToggleTellTheViewsAndSurviveARestart) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(Shell().*c.option, c.atStart);
         PortRecorder ports;
-        AttachViews(ports);
+        OpenViews(ports);
         c.toggle(*window);
         EXPECT_EQ(Shell().*c.option, !c.atStart);
         EXPECT_EQ((window->*c.array)->Checked(c.index), !c.atStart);
@@ -142,7 +141,7 @@ TEST_F(MenuOptionsTest, GlassNameFontIsChosenInTheFontDialogAndKept) {
     EXPECT_EQ(GlassNameFont().Size, 7);
 
     PortRecorder ports;
-    AttachViews(ports);
+    OpenViews(ports);
     std::vector<QString> offered;
     bool ok = false;
     UiGlobals().dialogHook = [&](CommonDialogKind kind, CommonDialog& d) {
@@ -190,7 +189,7 @@ TEST_F(MenuOptionsTest, DamagedFontSettingsFallBackToTheDefaults) {
 
 TEST_F(MenuOptionsTest, PlotColourCommandRedrawsThePlotsOnlyAfterOK) {
     PortRecorder ports;
-    AttachViews(ports);
+    OpenViews(ports);
     int answer = 0;
     int shown = 0;
     ProvidePlotColours([&] {

@@ -18,7 +18,6 @@
 #include "shell/info/HelpFile.h"
 #include "shell/mainwindow/PopupMenus.h"
 #include "shell/wavelengths/WavelengthDialog.h"
-#include "shell/standins/ViewRegistryStandIn.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -43,8 +42,8 @@ TEST_F(MenuShellToolsTest, DefineWavelengthsTellsTheViewsOnlyAfterOK) {
     PortRecorder ports;
     for (const char* plot : {"GraphNdVd", "GraphPCsVd", "GraphPdCVd", "GraphPFdVd", "GraphPgFVd", "GraphNdDensity",
                              "GraphCustom", "GraphDoublet", "TableIndexDataSel"})
-        AttachSingleWindow(plot, ports.Port(plot));
-    for (int type : {1, 5, 6, 7}) FormsRegistry().AttachView(type, ports.Port("type" + std::to_string(type)));
+        ports.OpenSingle(plot);
+    for (int type : {1, 5, 6, 7}) ports.OpenView(type, "type" + std::to_string(type));
     ASSERT_TRUE(window->mnuWave->Enabled(0));
     ASSERT_TRUE(window->comWavLen->isEnabled());
 

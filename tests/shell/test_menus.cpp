@@ -19,7 +19,6 @@
 #include "shell/mainwindow/GlassCombo.h"
 #include "shell/standins/AchromatStandIn.h"
 #include "history/HistoryLogs.h"
-#include "shell/standins/ViewRegistryStandIn.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -167,7 +166,7 @@ TEST_F(MenuTest, CommandsOfLaterSubsystemsAreDisabledUntilTheirWindowsExist) {
 
     // The window's subsystem fills its slot, and its item and button come alive at once.
     RegisterTestView("GraphNdVd");
-    ProvideRegistryViewType(1);
+    ProvideRegistryView(1, [] { return new TestRegistryView(1); });
     ProvideFindGlass([](std::string&, std::int32_t&, std::int32_t&) { return false; });
     ProvideObsoleteGlasses([] { return new TestView("Obsolete"); });
     ProvideCatalogueExport();
@@ -199,6 +198,69 @@ TEST_F(MenuTest, HiddenItemsAndMissingIndicesHaveNoCommand) {
     EXPECT_TRUE(boxes->Shown().empty());
     EXPECT_EQ(MenuCodeGlobals().GraphMenuBusy, 0);
     EXPECT_EQ(MenuCodeGlobals().ViewMenuBusy, 0);
+}
+
+// Registry views from the Graphs and Tables items and their buttons: the first use opens one
+// window, clones add more, the next use closes them all (last opened first) and the tick and the
+// button follow, whether the windows close together or one by one through their close boxes.
+TEST_F(MenuTest, TickAndButtonFollowTheRegistryViews) {
+    struct Case {
+        int type;
+        MenuArray* array;
+        RibbonButton* button;
+        int index;
+    };
+    const Case cases[] = {
+        {4, window->mnuGraph, window->grpGraph(6), 6},
+        {11, window->mnuTable, window->grpTable(8), 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        std::vector<std::int32_t> closed;
+        ProvideRegistryView(c.type, [&c, &closed] {
+            auto* view = new TestRegistryView(c.type);
+            QObject::connect(view, &Form::Unloaded, [view, &closed] { closed.push_back(view->Key()); });
+            return view;
+        });
+        EXPECT_TRUE(c.array->Enabled(c.index));
+        auto inStep = [&](int open) {
+            Settle();
+            EXPECT_EQ(OpenChildren(), open);
+            EXPECT_EQ(FormsRegistry().CountFormsType(static_cast<short>(c.type)), open);
+            EXPECT_EQ(c.array->Checked(c.index), open > 0);
+            EXPECT_EQ(c.button->Value(), open > 0);
+        };
+
+        c.button->click();  // pressed by the user
+        inStep(1);
+        RegistryView* first = FormsRegistry().FirstForm(static_cast<short>(c.type));
+        first->Clone();
+        first->Clone();
+        inStep(3);
+        c.array->Trigger(c.index);  // the ticked item: all close, the last opened first
+        inStep(0);
+        EXPECT_EQ(closed, (std::vector<std::int32_t>{3, 2, 1}));
+
+        closed.clear();
+        c.array->Trigger(c.index);
+        FormsRegistry().FirstForm(static_cast<short>(c.type))->Clone();
+        inStep(2);
+        for (int left = 2; left >= 1; --left) {
+            // Close boxes, the first opened first: only the last one unticks and releases.
+            auto* view = dynamic_cast<Form*>(FormsRegistry().FirstForm(static_cast<short>(c.type)));
+            view->SubWindow()->close();
+            inStep(left - 1);
+        }
+        EXPECT_EQ(closed, (std::vector<std::int32_t>{4, 5}));
+        c.button->click();
+        inStep(1);
+        EXPECT_EQ(FormsRegistry().FirstForm(static_cast<short>(c.type))->Key(), 6);
+        c.button->click();  // released by the user
+        inStep(0);
+    }
+    EXPECT_EQ(MenuCodeGlobals().GraphMenuBusy, 0);
+    EXPECT_EQ(MenuCodeGlobals().TableMenuBusy, 0);
+    EXPECT_TRUE(boxes->Shown().empty());
 }
 
 // A single-instance window of each menu: opened from the menu or its button, closed from the menu,
@@ -233,10 +295,10 @@ TEST_F(MenuTest, TickAndButtonFollowTheSingleWindow) {
         inStep(true);
         EXPECT_EQ(made[c.formName], 1);
         if (c.send) {
-            // The open window receives its notices through its message label.
+            // The open window receives its notices through its message port.
             auto* view = static_cast<TestView*>(OpenSingleWindow(c.formName));
             c.send();
-            EXPECT_EQ(view->lblSM->Caption(), c.notice);
+            EXPECT_EQ(view->lastMessage, c.notice);
         }
         c.array->Trigger(c.index);
         inStep(false);

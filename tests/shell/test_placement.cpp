@@ -17,25 +17,40 @@ TEST(SplitCommaList, TrimsOneLeadingAndAllTrailingBlanksAndPadsWithZero) {
     EXPECT_EQ(parts[2], "x");
 }
 
-TEST(RestoredChildPlacement, ClampsOrLeavesTheWindowAsDesigned) {
+TEST(RestoredChildPlacement, ReadsStrictlyAndKeepsTheWindowInsideTheArea) {
     struct Case {
         const char* saved;
-        double screenWidth, innerHeight;
         std::optional<PlacementRect> expected;
     };
+    // An inner area of 9000 x 6000 twips.
     const Case cases[] = {
-        {"1,0,0,0,0", 19200, 9000, std::nullopt},                        // the default: zero size
-        {" 1, -300, 200, 6000, 500", 19200, 9000, PlacementRect{0, 200, 6000, 1000}},
-        {" 1, 99999, 0, 6000, 4000", 19200, 9000, PlacementRect{18200, 0, 6000, 4000}},
-        {" 1, 100, 9500, 6000, 4000", 19200, 9000, PlacementRect{100, 0, 6000, 4000}},
-        {" 0, 100, 100, 6000, 4000", 19200, 9000, std::nullopt},          // state 0
-        {"1, abc, 100, 6000", 19200, 9000, std::nullopt},                // missing height is 0
-        {"1, 10.5, 11.5, 6000, 4000", 19200, 9000, PlacementRect{10, 12, 6000, 4000}},  // half to even
-        {"1, 1e12, 0, 6000, 4000", 19200, 9000, std::nullopt},           // beyond 32 bits
-        {"1, 0, 0, -6000, 4000", 19200, 9000, std::nullopt},             // negative size: as designed
+        {"1,0,0,0,0", std::nullopt},                                          // the default: zero size
+        {" 1, 300, 450, 4000, 3000", PlacementRect{300, 450, 4000, 3000}},    // as written
+        {" 0, 300, 450, 4000, 3000", std::nullopt},                           // state 0
+        {" 1, -300, 200, 6000, 500", PlacementRect{0, 200, 6000, 1000}},      // at least 0; height 1000
+        {" 1, 99999, 0, 4000, 3000", PlacementRect{5000, 0, 4000, 3000}},     // beyond the area
+        {" 1, 100, 9500, 4000, 3000", PlacementRect{100, 0, 4000, 3000}},
+        {"1,7000,5000,4000,3000", PlacementRect{5000, 3000, 4000, 3000}},     // sticking out: moved in
+        {"1,100,100,20000,90000", PlacementRect{0, 0, 9000, 6000}},           // at most the area
+        {"1, 0, 0, -6000, 4000", std::nullopt},                               // negative size: as designed
+        // Anything but five whole numbers keeps the design placement.
+        {"1, abc, 100, 6000", std::nullopt},
+        {"1,100,100,4000", std::nullopt},
+        {"1,100,100,4000,3000,7", std::nullopt},
+        {"1,100,100,4000x,3000", std::nullopt},
+        {"1,100,100,4e3,3000", std::nullopt},
+        {"1, 10.5, 11.5, 6000, 4000", std::nullopt},
+        {"1,,100,4000,3000", std::nullopt},
+        {"1, 1e12, 0, 6000, 4000", std::nullopt},
+        {"1,100,100,99999999999,3000", std::nullopt},
+        {"", std::nullopt},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(RestoredChildPlacement(c.saved, c.screenWidth, c.innerHeight), c.expected) << c.saved;
+    for (const auto& c : cases) EXPECT_EQ(RestoredChildPlacement(c.saved, 9000, 6000), c.expected) << c.saved;
+}
+
+TEST(RestoredChildPlacement, ReadsBackWhatWasSaved) {
+    EXPECT_EQ(RestoredChildPlacement(SavedChildPlacement(1200, 600.4, 7000, 5000), 20000, 20000),
+              (PlacementRect{1200, 600, 7000, 5000}));
 }
 
 TEST(SavedChildPlacement, WritesFiveNumbersWithTheirSignPlace) {

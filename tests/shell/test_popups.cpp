@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "MenuTestSupport.h"
+#include "platform/db/DataControl.h"
+#include "shell/mainwindow/DataControlBar.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Printer.h"
 #include "platform/ui/SpreadGrid.h"
@@ -91,9 +93,17 @@ TEST_F(PopupTest, LockItemsLockAndUnlockTheTargetAndCloneMakesAnother) {
         {3, &Orvane::mnuXtra, PrepareGraphPopup, GraphPopupCommand, 6, 8, 10},
         {9, &Orvane::mnuXtraTable, PrepareTablePopup, TablePopupCommand, 8, 10, 12},
     };
+    // The quick finder picks F2 for a lock on a chosen glass.
+    ProvideFindGlass([](std::string&, std::int32_t& id, std::int32_t&) {
+        id = 2;
+        return true;
+    });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        auto* view = Child<TestRegistryView>(c.type);
+        ProvideRegistryView(c.type, [&c] { return new TestRegistryView(c.type); });
+        FormsRegistry().ManageForms(c.type);
+        auto* view = dynamic_cast<TestRegistryView*>(FormsRegistry().FirstForm(static_cast<short>(c.type)));
+        ASSERT_NE(view, nullptr);
         MenuArray& items = *(window->*c.items);
         auto popup = [&] {
             c.prepare(view);
@@ -101,18 +111,56 @@ TEST_F(PopupTest, LockItemsLockAndUnlockTheTargetAndCloneMakesAnother) {
         };
         popup();
         items.Trigger(c.lockItem);
-        EXPECT_TRUE(view->locked);
+        EXPECT_TRUE(view->IsLocked());
+        EXPECT_EQ(view->refills, 1);  // redrawn at once
         popup();
         EXPECT_EQ(items.Caption(c.lockItem), "Unlock to display the current glass");
         items.Trigger(c.lockItem);
-        EXPECT_FALSE(view->locked);
+        EXPECT_FALSE(view->IsLocked());
         popup();
         items.Trigger(c.finderItem);
         EXPECT_EQ(view->lockCalls,
                   (std::vector<std::pair<bool, bool>>{{true, false}, {false, false}, {true, true}}));
+        EXPECT_TRUE(view->IsLocked());
+        EXPECT_EQ(view->ShownGlass().GlassName, "F2");
+        EXPECT_EQ(Catalogue().currentGlass.GlassName, "K7");
         items.Trigger(c.cloneItem);
         EXPECT_EQ(view->clones, 1);
+        ASSERT_EQ(FormsRegistry().CountFormsType(static_cast<short>(c.type)), 2);
+        auto* clone = FormsRegistry().Node(c.type).Group().ItemFInt(2);
+        EXPECT_FALSE(clone->IsLocked());
+        EXPECT_EQ(clone->Key(), 2);
     }
+    EXPECT_TRUE(boxes->Shown().empty());
+}
+
+TEST_F(PopupTest, ALockOnAChosenGlassReachesGlassesOutsideTheSelectionAndCancelKeepsTheGlass) {
+    ProvideRegistryView(10, [] { return new TestRegistryView(10); });
+    FormsRegistry().ManageForms(10);
+    auto* view = dynamic_cast<TestRegistryView*>(FormsRegistry().FirstForm(10));
+    ASSERT_NE(view, nullptr);
+    // The selection holds glasses 1 and 2 only.
+    Shell().selectionChanging = true;
+    DataControl& data = window->Data1->Control();
+    data.SetRecordSource("SELECT ALL * From GlassData WHERE GlassID < 3");
+    data.Refresh();
+    Shell().selectionChanging = false;
+
+    std::int32_t chosen = 5;  // S-BSL7, outside the selection
+    bool ok = true;
+    ProvideFindGlass([&](std::string&, std::int32_t& id, std::int32_t&) {
+        id = chosen;
+        return ok;
+    });
+    view->ChangeLockedState(true, true);
+    EXPECT_TRUE(view->IsLocked());
+    EXPECT_EQ(view->ShownGlass().GlassName, "S-BSL7");
+    EXPECT_NE(view->ShownTransmission(), TransmissionCurve());  // a transmission view also takes the curve
+
+    ok = false;  // Cancel: still locked, on the glass it showed
+    view->ChangeLockedState(true, true);
+    EXPECT_TRUE(view->IsLocked());
+    EXPECT_EQ(view->ShownGlass().GlassName, "S-BSL7");
     EXPECT_TRUE(boxes->Shown().empty());
 }
 

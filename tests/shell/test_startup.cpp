@@ -12,6 +12,7 @@
 #include "MainWindowTestSupport.h"
 #include "catalogue/Dispersion.h"
 #include "catalogue/SelectionCache.h"
+#include "platform/db/DataControl.h"
 #include "platform/db/Database.h"
 #include "platform/settings/ProfileFile.h"
 #include "platform/ui/Menus.h"
@@ -33,28 +34,6 @@ using namespace orv::test;
 namespace {
 
 // The notices of one move of the current glass, as the stand-ins note them.
-std::vector<std::string> MoveNotices(bool reloads) {
-    std::vector<std::string> calls = {
-        "SendUpdateNdVdPointer",  "SendUpdatePgFVdPointer",     "SendUpdatePdCVdPointer",
-        "SendUpdatePFdVdPointer", "SendUpdatePCsVdPointer",     "SendUpdateNdDensityPointer",
-        "SendUpdateCustomPointer", "SendShowCurrentGlass"};
-    if (reloads) calls.push_back("LogCurrentGlass");
-    for (const char* c :
-         {"RefreshTableRefIndViews", "RefreshTableIndexDataViews", "RefreshTableDispConViews", "RefreshTablePartDispViews",
-          "RefreshTableIntTransViews", "RefreshTableTempViews", "RefreshTableOtherViews", "SendUpdateCalculator",
-          "SendUpdateMeltTable", "RefreshGraphNWaveViews", "RefreshGraphNDWaveViews", "RefreshGraphNDDWaveViews",
-          "RefreshGraphIntTranViews", "RefreshGraphTotTranViews", "SendUpdateDoubletPlot"})
-        calls.push_back(c);
-    return calls;
-}
-
-template <class... Parts>
-std::vector<std::string> Joined(const Parts&... parts) {
-    std::vector<std::string> all;
-    (all.insert(all.end(), parts.begin(), parts.end()), ...);
-    return all;
-}
-
 std::string NameCodeOf(const Orvane& w) { return w.pnlNameCode->Caption().toStdString(); }
 
 }  // namespace
@@ -171,10 +150,10 @@ TEST_F(StartupTest, StartUpBuildsTheTablesBeforeTheUnloggedRefresh) {
         EXPECT_NE(it, calls.end()) << name;
         return it - calls.begin();
     };
-    // The registry exists before Data1's first notice, and the plot colours (logged as they are
-    // read) before the registry.
-    EXPECT_LT(at("AddColourLogEntry"), at("CManageForms"));
-    EXPECT_LT(at("CManageForms"), at("SendUpdateNdVdPointer"));
+    // The plot colours are read (and logged) before the load; the registry exists once the load
+    // has run (the order of its notices against the load flag: NoticesWaitWhileTheMainWindowLoads).
+    EXPECT_LT(at("AddColourLogEntry"), at("SetGlassLogSuspended(True)"));
+    EXPECT_NO_THROW(FormsRegistry());
     // What the views and the logs read is in place before the refresh that ends the load...
     const auto suspended = at("SetGlassLogSuspended(True)");
     for (const char* built : {"LoadComparisonLists", "ResetFinderEcoFilter", "ResetFinderMouldFilter", "LoadHistoryLogs"})
@@ -184,20 +163,30 @@ TEST_F(StartupTest, StartUpBuildsTheTablesBeforeTheUnloggedRefresh) {
     // ...which positions on the first glass and reloads it with the glass log suspended, so the
     // start leaves nothing logged.
     const std::vector<std::string> refresh(calls.begin() + suspended + 1, calls.end());
-    EXPECT_EQ(refresh, Joined(MoveNotices(true), std::vector<std::string>{"SetGlassLogSuspended(False)"}));
+    EXPECT_EQ(refresh, (std::vector<std::string>{"LogCurrentGlass", "SetGlassLogSuspended(False)"}));
     EXPECT_TRUE(GlassLog().empty());
 }
 
-TEST_F(StartupTest, NoticesWaitUntilTheLoadHasBuiltTheTables) {
+TEST_F(StartupTest, NoticesWaitWhileTheMainWindowLoads) {
     InstallCatalogue(SmallCatalogue());
-    PortRecorder ports;
-    AttachSingleWindow("GraphNdVd", ports.Port("GraphNdVd"));
-    AttachSingleWindow("GraphDoublet", ports.Port("GraphDoublet"));
     ASSERT_TRUE(Start());
-    // The record set's assignment during the load delivers nothing; the refresh at its end does,
-    // once, with the current glass already read.
+    EXPECT_NO_THROW(FormsRegistry());  // the load made the registry
+    PortRecorder ports;
+    ports.OpenSingle("GraphNdVd");
+    ports.OpenSingle("GraphDoublet");
+    ports.OpenView(6, "TableRefInd");
+    DataControl& data = window->Data1->Control();
+    // A move while the load flag stands delivers nothing and leaves the current glass unread.
+    Shell().mainWindowLoading = true;
+    data.MoveNext();
+    EXPECT_TRUE(ports.deliveries.empty());
+    EXPECT_EQ(Catalogue().currentGlass.GlassName, "K7");
+    // Once it has cleared, one move reaches each open view once, with the current glass read.
+    Shell().mainWindowLoading = false;
+    data.MoveNext();
     EXPECT_EQ(ports.deliveries, (std::vector<Delivery>{{"GraphNdVd", "UpdateNdVdPointer", "K7"},
-                                                       {"GraphDoublet", "UpdateDoubletPlot", "K7"}}));
+                                                       {"TableRefInd", "1", "N-BK7"},
+                                                       {"GraphDoublet", "UpdateDoubletPlot", "N-BK7"}}));
 }
 
 TEST_F(StartupTest, SettingsGiveTheWindowItsSwitches) {

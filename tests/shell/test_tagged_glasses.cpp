@@ -52,20 +52,21 @@ protected:
         boxes->Clear();
     }
 
-    // Open views stood for by message ports: every glass map and the custom plot (their menu
-    // items ticked, but for the one given), two wavelength graphs of type 1 and one each of
-    // types 4 and 6 (a table, which is not told).
-    void OpenViews(int untickedItem = 0) {
+    // Small open views: every glass map and the custom plot (but for the one of the item given,
+    // opened and closed again), two wavelength graphs of type 1 and one each of types 4 and 6 (a
+    // table, which is not told).
+    void OpenViews(int closedItem = 0) {
         for (const auto& [item, form] : kMapWindows) {
             // The Graphs menu's rows for the glass maps come with the menus; add any not there yet.
             if (!window->mnuGraph->Exists(item)) window->mnuGraph->Add(item, QString::fromLatin1(form));
-            window->mnuGraph->SetChecked(item, item != untickedItem);
-            AttachSingleWindow(form, ports.Port(form));
+            ports.OpenSingle(form);
+            if (item == closedItem) GraphMenuCommand(item);
+            ASSERT_EQ(window->mnuGraph->Checked(item), item != closedItem) << form;
         }
-        FormsRegistry().AttachView(1, ports.Port("NWave1"));
-        FormsRegistry().AttachView(4, ports.Port("IntTran"));
-        FormsRegistry().AttachView(1, ports.Port("NWave2"));
-        FormsRegistry().AttachView(6, ports.Port("RefInd"));
+        ports.OpenView(1, "NWave1");
+        ports.OpenView(4, "IntTran");
+        ports.OpenView(1, "NWave2");
+        ports.OpenView(6, "RefInd");
     }
 
     void MoveTo(std::int32_t glassId) { ASSERT_TRUE(MoveToGlass(window->Data1->Control().GetRecordset(), glassId)); }

@@ -65,10 +65,10 @@ TEST_F(WavelengthCommandTest, TheELineSetReachesEveryHeldGlassAndSurvivesARestar
     StartAsNewUser();
     const float ndAtD = Catalogue().currentGlass.nMid;
     PortRecorder ports;
-    FormsRegistry().AttachView(1, ports.Port("GraphNWave"));
-    FormsRegistry().AttachView(7, ports.Port("TableIndexData"));
-    FormsRegistry().AttachView(6, ports.Port("TableRefInd"));
-    AttachSingleWindow("TableIndexDataSel", ports.Port("TableIndexDataSel"));
+    ports.OpenView(1, "GraphNWave");
+    ports.OpenView(7, "TableIndexData");
+    ports.OpenView(6, "TableRefInd");
+    ports.OpenSingle("TableIndexDataSel");
 
     WhenDialogShown([](TableWavSelector& d) {
         EXPECT_EQ(d.lblMovingWave->Caption(), "All at default value");

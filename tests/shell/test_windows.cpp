@@ -14,66 +14,8 @@
 #include "shell/services/CSApplication.h"
 #include "shell/services/CSWindow.h"
 #include "shell/services/DialogPlacement.h"
-#include "shell/services/WindowPositions.h"
 
 using namespace orv;
-
-namespace {
-
-// A child window that restores and saves its placement as the view windows do.
-class PlacedChild : public Form {
-public:
-    bool restoringSeenInResize = false;
-
-protected:
-    void OnLoad() override { RestoreWindowPosition(this, "GraphNdVd"); }
-    void OnUnload() override { SaveWindowPosition("GraphNdVd", this); }
-    void OnResize() override { restoringSeenInResize |= IsRestoringPosition(); }
-};
-
-}  // namespace
-
-TEST(WindowPositions, ChildPlacementIsRestoredClampedAndSaved) {
-    shelltest::TempProgramFolder dir;
-    const double tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
-    MdiFrame frame;
-    frame.resize(700, 500);
-    frame.show();
-    // Left and top below 0 become 0; the height is raised to 1000 twips.
-    dir.WriteIni("[Positions]\r\nGraphNdVd= 1,-300, " + std::to_string(int(20 * ty)) + ", " +
-                 std::to_string(int(400 * tx)) + ", 500\r\n");
-    auto* child = new PlacedChild;
-    child->SetMdiFrame(&frame);
-    child->ShowModeless();
-    QApplication::processEvents();
-    EXPECT_EQ(child->SubWindow()->geometry(), QRect(0, 20, 400, TwipsToPixelsY(1000)));
-    EXPECT_FALSE(IsRestoringPosition());
-    // The resize a restore causes on a shown window sees the restoring flag.
-    child->restoringSeenInResize = false;
-    dir.WriteIni("[Positions]\r\nGraphNdVd= 1, 0, 0, 6000, 4000\r\n");
-    RestoreWindowPosition(child, "GraphNdVd");
-    EXPECT_TRUE(child->restoringSeenInResize);
-    EXPECT_FALSE(IsRestoringPosition());
-
-    child->Move(1200, 600, 7000, 5000);
-    child->Unload();
-    QApplication::processEvents();
-    const TwipsRect expected = PixelsToTwips(TwipsToPixels({1200, 600, 7000, 5000}));
-    EXPECT_NE(dir.ReadIni().find("GraphNdVd= 1, " + std::to_string(int(expected.left)) + ", " +
-                                 std::to_string(int(expected.top)) + ", " + std::to_string(int(expected.width)) +
-                                 ", " + std::to_string(int(expected.height)) + "\r\n"),
-              std::string::npos)
-        << dir.ReadIni();
-
-    // A minimised window leaves the saved value as it was.
-    auto* second = new PlacedChild;
-    second->SetMdiFrame(&frame);
-    second->ShowModeless();
-    const std::string before = dir.ReadIni();
-    second->SetState(WindowState::Minimized);
-    second->Unload();
-    EXPECT_EQ(dir.ReadIni(), before);
-}
 
 TEST(CSApplicationPlacement, MainWindowSavesCrossedKeysAndRestoresThem) {
     shelltest::TempProgramFolder dir;

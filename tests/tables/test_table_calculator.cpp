@@ -290,12 +290,13 @@ TEST_F(CalculatorTest, TheNoticeRecomputesEachTimeItIsSent) {
         calc->lblIndex[0]->SetCaption("stale");
         SendUpdateCalculator();
         EXPECT_EQ(calc->lblIndex[0]->Caption(), "1.5168") << i;
-        EXPECT_EQ(calc->lblSM->Caption(), "");
+        EXPECT_EQ(calc->Unhandled(), ViewMessage::None);
     }
-    // Another text does nothing.
+    // Another message does nothing.
     calc->lblIndex[0]->SetCaption("stale");
-    calc->lblSM->SetCaption("UpdateMeltTable");
+    calc->Post(ViewMessage::UpdateMeltTable);
     EXPECT_EQ(calc->lblIndex[0]->Caption(), "stale");
+    EXPECT_EQ(calc->Unhandled(), ViewMessage::UpdateMeltTable);
     // A move of the current glass sends it.
     GoTo(kFlat);
     EXPECT_EQ(calc->lblIndex[0]->Caption(), "1.5");

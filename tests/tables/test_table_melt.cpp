@@ -146,7 +146,6 @@ TEST_F(MeltWindowTest, TypingModesAndANewCurrentGlass) {
     EXPECT_NEAR(Cell(m, 2, 17).toDouble(), cauchyF, 2e-6);
     EXPECT_NEAR(Cell(m, 4, 17).toDouble(), 1.523 - cauchyF, 3e-6);
     EXPECT_EQ(Cell(m, 3, 17), "1.523000");
-    EXPECT_EQ(m->lblSM->Caption(), "");
 
     // "n, V": the default wavelengths and the catalogue melt of the glass now current.
     m->optMeltType[1]->click();

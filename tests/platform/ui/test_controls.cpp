@@ -13,8 +13,8 @@
 
 using namespace orv;
 
-TEST(MessagePort, FiresSynchronouslyOnlyWhenTheTextChanges) {
-    MessagePort port;
+TEST(Label, ChangeFiresSynchronouslyOnlyWhenTheTextChanges) {
+    Label port;
     QStringList seen;
     QObject::connect(&port, &Label::Change, [&] { seen << port.Caption(); });
     port.SetCaption("1");
@@ -24,7 +24,6 @@ TEST(MessagePort, FiresSynchronouslyOnlyWhenTheTextChanges) {
     port.SetCaption("");
     port.SetCaption("1");
     EXPECT_EQ(seen, QStringList({"1", "", "1"}));
-    EXPECT_TRUE(port.isHidden());
 }
 
 TEST(Label, MnemonicCaptionsShowDoubledAmpersandsOnly) {

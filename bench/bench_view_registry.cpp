@@ -1,0 +1,120 @@
+// The fan-out of one current-glass move to the open views: 40 registry views spread over the
+// twelve types plus the twelve single-instance windows, all ticked, each doing no work of its own,
+// so that what is measured is the registry's and the dispatchers' own cost (the copy of the
+// current glass into every unlocked view included).
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <cstdlib>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "catalogue/CatalogueState.h"
+#include "views/RegistryView.h"
+#include "views/ViewHost.h"
+#include "views/ViewNotification.h"
+#include "views/ViewRegistry.h"
+#include "views/ViewsState.h"
+
+namespace {
+
+using namespace orv;
+
+// The main window's ticks: the registry sets those of its types, the single windows are open.
+class Ticks : public ViewHost {
+public:
+    Ticks() {
+        for (std::size_t i = 0; i < kSingleViewCount; ++i) SetItemOpen(SingleViewItem(static_cast<SingleView>(i)), true);
+    }
+    bool IsItemTicked(ViewItem item) const override { return m_ticked[Slot(item)]; }
+    void SetItemOpen(ViewItem item, bool open) override { m_ticked[Slot(item)] = open; }
+
+private:
+    static std::size_t Slot(ViewItem item) {
+        return static_cast<std::size_t>(item.index) + (item.menu == ViewMenuKind::Table ? 32 : 0);
+    }
+    std::array<bool, 64> m_ticked{};
+};
+
+class IdleView : public RegistryViewCore {
+public:
+    explicit IdleView(int type) : m_type(type) {}
+    int FormType() const override { return m_type; }
+    void Display(CForms* parent, std::int32_t key) override {
+        BeginDisplay(parent, key);
+        EndDisplay();
+    }
+    void ForceUnload() override { LeaveRegistry(); }
+    void MoveByPixels(int, int) override {}
+    long long refills = 0;
+
+protected:
+    void Refill() override { ++refills; }
+
+private:
+    int m_type;
+};
+
+class IdlePort : public ViewPort {
+public:
+    long long received = 0;
+
+protected:
+    bool OnMessage(ViewMessage) override {
+        ++received;
+        return true;
+    }
+};
+
+// The registry's commands set the mouse pointer, which needs the application object.
+void EnsureApplication() {
+    static int argc = 1;
+    static char name[] = "bench_view_registry";
+    static char* argv[] = {name, nullptr};
+    if (QGuiApplication::instance()) return;
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    new QGuiApplication(argc, argv);
+}
+
+void BM_CurrentGlassFanOut(benchmark::State& state) {
+    EnsureApplication();
+    const int viewCount = static_cast<int>(state.range(0));
+    ResetViews();
+    ResetCatalogue();
+    Ticks host;
+    SetViewHost(&host);
+    CreateFormsRegistry();
+    std::vector<std::unique_ptr<IdleView>> views;
+    for (int type = kFirstViewType; type <= kLastViewType; ++type)
+        ProvideRegistryView(type, [&views, type]() -> RegistryView* {
+            views.push_back(std::make_unique<IdleView>(type));
+            return views.back().get();
+        });
+    for (int i = 0; i < viewCount; ++i) {
+        const int type = kFirstViewType + i % kLastViewType;
+        if (FormsRegistry().CountFormsType(static_cast<short>(type)) == 0)
+            FormsRegistry().ManageForms(type);
+        else
+            FormsRegistry().FirstForm(static_cast<short>(type))->Clone();
+    }
+    std::vector<IdlePort> ports(kSingleViewCount);
+    for (std::size_t i = 0; i < kSingleViewCount; ++i) AttachSingleView(static_cast<SingleView>(i), &ports[i]);
+    // A current glass with names longer than a short string keeps in place.
+    GlassRecord& current = Catalogue().currentGlass;
+    current.GlassName = "N-LASF44 (special melt)";
+    current.Source = "SCHOTT Advanced Optics";
+
+    for (auto _ : state) {
+        NotifyCurrentGlassMoved([] {});
+        benchmark::ClobberMemory();
+    }
+    long long refills = 0;
+    for (const auto& v : views) refills += v->refills;
+    state.counters["views"] = static_cast<double>(views.size());
+    state.counters["refills/move"] = static_cast<double>(refills) / static_cast<double>(state.iterations());
+    ResetViews();
+}
+BENCHMARK(BM_CurrentGlassFanOut)->Arg(0)->Arg(40)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

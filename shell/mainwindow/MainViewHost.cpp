@@ -1,0 +1,81 @@
+#include "shell/mainwindow/MainViewHost.h"
+
+#include <string>
+
+#include "catalogue/GlassRowReader.h"
+#include "catalogue/Transmission.h"
+#include "data/CatalogueSchema.h"
+#include "platform/db/DataControl.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/MessageBox.h"
+#include "shell/mainwindow/DataControlBar.h"
+#include "shell/mainwindow/MenuCode.h"
+#include "shell/mainwindow/MenuServices.h"
+#include "shell/mainwindow/Orvane.h"
+#include "shell/services/ShellState.h"
+#include "views/ViewHost.h"
+
+namespace orv {
+
+namespace {
+
+ViewMenu MenuOf(ViewItem item) { return item.menu == ViewMenuKind::Graph ? ViewMenu::Graph : ViewMenu::Table; }
+
+class MainViewHost : public ViewHost {
+public:
+    bool MainWindowLoading() const override { return Shell().mainWindowLoading; }
+
+    bool IsItemTicked(ViewItem item) const override {
+        Orvane* w = MainWindow();
+        if (!w) return false;
+        return (item.menu == ViewMenuKind::Graph ? w->mnuGraph : w->mnuTable)->Checked(item.index);
+    }
+
+    void SetItemOpen(ViewItem item, bool open) override { SetViewItemOpen(MenuOf(item), item.index, open); }
+
+    MdiFrame* Frame() const override { return MainWindow(); }
+
+    void ViewTypesChanged() override {
+        if (Orvane* w = MainWindow()) ApplyCommandAvailability(*w);
+    }
+
+    // The quick finder; the chosen glass is read from the catalogue, so that a locked window may
+    // keep a glass outside the current selection. No finder is the same as Cancel.
+    bool FindGlassForLock(GlassRecord& glass, TransmissionCurve* transmission) override {
+        const FindGlassDialog& find = Services().findGlass;
+        if (!find) return false;
+        std::string name;
+        std::int32_t id = 0;
+        if (!find(name, id, LockFinderFindType())) return false;
+        Orvane* w = MainWindow();
+        if (!w) return false;
+        Recordset found = w->Data1->Control().GetRecordset().Clone();
+        if (!MoveToGlass(found, id)) {
+            if (!Shell().catalogueDb) return false;
+            found = Shell().catalogueDb->OpenRecordset(schema::GlassData, RecordsetType::Dynaset);
+            if (!MoveToGlass(found, id)) return false;
+        }
+        ReadGlassRecord(found, glass, false);
+        if (transmission) ReadTransmissionCurve(found, *transmission);
+        return true;
+    }
+
+    void ShowMessage(const std::string& text) override { MsgBox(QString::fromStdString(text)); }
+};
+
+MainViewHost& TheHost() {
+    static MainViewHost host;
+    return host;
+}
+
+}  // namespace
+
+void InstallMainViewHost(Orvane* window) { SetViewHost(window ? &TheHost() : nullptr); }
+
+std::int32_t& LockFinderFindType() {
+    static std::int32_t findType = 0;
+    return findType;
+}
+
+}  // namespace orv

@@ -1,0 +1,19 @@
+#include "views/ViewsState.h"
+
+#include "views/ViewRegistry.h"
+
+namespace orv {
+
+ViewsState::ViewsState() = default;
+ViewsState::~ViewsState() = default;
+ViewsState::ViewsState(ViewsState&&) noexcept = default;
+ViewsState& ViewsState::operator=(ViewsState&&) noexcept = default;
+
+ViewsState& Views() {
+    static ViewsState state;
+    return state;
+}
+
+void ResetViews() { Views() = ViewsState{}; }
+
+}  // namespace orv
