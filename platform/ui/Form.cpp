@@ -111,7 +111,10 @@ void Form::SetIcon(const QIcon& icon) {
 }
 
 void Form::EnsureLoaded() {
-    if (m_loaded) return;
+    RunLoad([this] { PrepareLoad(); }, [this] { emit Loaded(); });
+}
+
+void Form::PrepareLoad() {
     if (m_frame && !m_subWindow) {
         // The sub-window exists before Load runs, so that Load can place the window.
         const QSize client = size();
@@ -124,10 +127,6 @@ void Form::EnsureLoaded() {
                             client.height() + frame.top() + frame.bottom());
     }
     if (!m_subWindow) setAttribute(Qt::WA_DeleteOnClose, m_destroyOnUnload);
-    m_loaded = true;
-    m_unloading = false;
-    OnLoad();
-    emit Loaded();
 }
 
 void Form::ShowModeless() {
@@ -168,17 +167,7 @@ void Form::Unload() {
 }
 
 void Form::closeEvent(QCloseEvent* event) {
-    if (!m_unloading) {
-        if (!OnQueryUnload()) {
-            event->ignore();
-            return;
-        }
-        m_unloading = true;
-        OnUnload();
-        emit Unloaded();
-    }
-    m_loaded = false;
-    event->accept();
+    RunClose(event, {}, [this] { emit Unloaded(); });
 }
 
 void Form::resizeEvent(QResizeEvent* event) {

@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QWidget>
 
+#include "platform/ui/LoadCycle.h"
 #include "platform/ui/Screen.h"
 
 class QMdiSubWindow;
@@ -36,7 +37,7 @@ double ContainerHeight(const QWidget* widget);
 void SetWindowOnTop(QWidget* widget, bool onTop);
 bool IsWindowOnTop(const QWidget* widget);
 
-class Form : public QWidget {
+class Form : public QWidget, public LoadCycle {
     Q_OBJECT
 public:
     explicit Form(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
@@ -68,7 +69,6 @@ public:
     void SetCaption(const QString& caption);
     void SetIcon(const QIcon& icon);
 
-    bool IsLoaded() const { return m_loaded; }
     void EnsureLoaded();
     void ShowModeless();
     void ShowModal();  // returns when the form is hidden or closed
@@ -84,10 +84,6 @@ signals:
     void Hidden();
 
 protected:
-    virtual void OnLoad() {}
-    virtual bool OnQueryUnload() { return true; }  // false keeps the form open
-    virtual void OnUnload() {}
-    virtual void OnResize() {}
     virtual void OnActivate() {}
 
     void closeEvent(QCloseEvent* event) override;
@@ -96,11 +92,12 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // What Load needs in place first: the sub-window of a frame's child form.
+    void PrepareLoad();
+
     MdiFrame* m_frame = nullptr;
     QMdiSubWindow* m_subWindow = nullptr;
-    bool m_loaded = false;
     bool m_modal = false;
-    bool m_unloading = false;
     bool m_destroyOnUnload = true;
 };
 

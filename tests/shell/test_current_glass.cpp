@@ -14,7 +14,7 @@
 #include "shell/mainwindow/DataControlBar.h"
 #include "shell/services/ErrorCodes.h"
 #include "shell/mainwindow/GlassCombo.h"
-#include "shell/standins/HistoryLogsStandIn.h"
+#include "history/HistoryLogs.h"
 
 using namespace orv;
 using namespace orv::test;

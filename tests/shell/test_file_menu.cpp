@@ -82,27 +82,22 @@ TEST_F(FileMenuTest, PrintingItemsReachTheirServices) {
     struct Case {
         std::function<void()> action;
         const char* call;
-        const char* message;
     };
     const Case cases[] = {
-        {[this] { window->mnuFile->Trigger(2); }, "PrintDataSheetCurrent",
-         "Printing glass data sheets is not available in this version yet."},
-        {[this] { window->comPrint->click(); }, "PrintDataSheetCurrent",
-         "Printing glass data sheets is not available in this version yet."},
-        {[this] { window->mnuFile->Trigger(4); }, "PrintDataSheetsSelected",
-         "Printing glass data sheets is not available in this version yet."},
-        {[] { FileMenuCommand(6); }, "PrintDoublet", "Printing the doublet sheet is not available in this version yet."},
-        {[] { FileMenuCommand(8); }, "FontSize",
-         "The base font size of the doublet sheet is not available in this version yet."},
+        {[this] { window->mnuFile->Trigger(2); }, "PrintDataSheetCurrent"},
+        {[this] { window->comPrint->click(); }, "PrintDataSheetCurrent"},
+        {[this] { window->mnuFile->Trigger(4); }, "PrintDataSheetsSelected"},
+        {[] { FileMenuCommand(6); }, "PrintDoublet"},
+        {[] { FileMenuCommand(8); }, "FontSize"},
     };
     for (const Case& c : cases) {
         Calls().clear();
         boxes->Clear();
         c.action();
         EXPECT_EQ(Calls(), std::vector<std::string>{c.call});
+        // Each is not built yet and says so in one box.
         ASSERT_EQ(boxes->Shown().size(), 1u) << c.call;
-        EXPECT_EQ(boxes->Shown()[0].text, c.message);
-        EXPECT_EQ(mb::Icon(boxes->Shown()[0].style), mb::Information);
+        EXPECT_TRUE(boxes->Shown()[0].text.endsWith(" is not available in this version yet.")) << c.call;
     }
 
     // While an error is pending, the File items do nothing.

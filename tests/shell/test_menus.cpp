@@ -18,7 +18,7 @@
 #include "shell/services/ErrorCodes.h"
 #include "shell/mainwindow/GlassCombo.h"
 #include "shell/standins/AchromatStandIn.h"
-#include "shell/standins/HistoryLogsStandIn.h"
+#include "history/HistoryLogs.h"
 #include "shell/standins/ViewRegistryStandIn.h"
 
 using namespace orv;
