@@ -1,7 +1,6 @@
 #include "views/ScalesDialog.h"
 
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QPushButton>
 
 #include "platform/ui/Controls.h"
@@ -85,6 +84,7 @@ FrmScales::FrmScales(QWidget* parent)
         PlaceControl(com[i], kButtonLeft[i], kButtonTop, kButtonWidth, kButtonHeight);
         connect(com[i], &QPushButton::clicked, this, [this, i] { ComClick(i); });
     }
+    SetCancelButton(com[2]);
 
     for (int i = 0; i < 3; ++i) {
         for (const bool x : {false, true}) {
@@ -121,17 +121,10 @@ void FrmScales::OnLoad() {
         SetClientSize(4650, top + 1.2 * kButtonHeight);
     }
     setFixedSize(size());
+    FitToTexts();
     txtY[0]->setFocus();
     CSWindow().Center(this);
     SetMousePointer(pointer::Default);
-}
-
-void FrmScales::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        ComClick(2);
-        return;
-    }
-    Form::keyPressEvent(event);
 }
 
 void FrmScales::ShowScaleValues() {

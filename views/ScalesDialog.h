@@ -46,7 +46,6 @@ public:
 
 protected:
     void OnLoad() override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void ShowScaleValues();

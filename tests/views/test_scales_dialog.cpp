@@ -12,9 +12,11 @@
 #include "ViewsFixture.h"
 #include "platform/runtime/NumberLocale.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/UiState.h"
 #include "shell/services/DialogPlacement.h"
 #include "views/ScalesDialog.h"
 #include "views/ScalesRules.h"
+#include "tests/support/TextFitCheck.h"
 
 namespace orv::test {
 namespace {
@@ -244,6 +246,35 @@ TEST_F(ScalesDialogTest, ACloseThroughTheWindowFrameCountsAsCancel) {
     EXPECT_EQ(DialogResult(), 2);
     EXPECT_EQ(PlotScales(), before);
 }
+
+// Every text fits its control at the design's font and at 1.25 times its size, with the longest
+// axis names (a partial-dispersion map at wavelengths off the named lines) and a wide range note.
+class ScalesDialogTexts : public ScalesDialogTest, public ::testing::WithParamInterface<double> {
+protected:
+    void SetUp() override {
+        ScalesDialogTest::SetUp();
+        UiGlobals().fontScale = GetParam();
+    }
+    void TearDown() override {
+        UiGlobals().fontScale = 1.0;
+        ScalesDialogTest::TearDown();
+    }
+};
+
+TEST_P(ScalesDialogTexts, FitTheirControls) {
+    MoveOne(0, 1000.0f);
+    PlotFramework().plotDataRange = {4999.999f, 0.001f, 99.999f, 0.001f};
+    for (int type : {plottype::DoubletFocal, plottype::PCsVd, plottype::NdDensity}) {
+        SCOPED_TRACE(type);
+        auto d = Open(type);
+        std::string misfits;
+        for (const std::string& line : TextsThatDoNotFit(d.get())) misfits += line + "\n";
+        EXPECT_EQ(misfits, "");
+        for (QPushButton* b : d->com) EXPECT_LE(b->geometry().bottom(), d->height());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FontScales, ScalesDialogTexts, ::testing::Values(1.0, 1.25));
 
 }  // namespace
 }  // namespace orv::test
