@@ -9,6 +9,7 @@
 #include "shell/services/CSApplication.h"
 #include "shell/common/FirstStart.h"
 #include "shell/common/WindowIcons.h"
+#include "shell/mainwindow/SelectorWindow.h"
 #include "shell/mainwindow/TableWindows.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     orv::ShutdownRequests shutdownRequests;
     orv::SeedProgramFolder();
     orv::RegisterTableWindows();
+    orv::RegisterSelector();
 
     if (!orv::Main()) return 1;
     return orv::Run();
