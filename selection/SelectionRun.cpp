@@ -70,7 +70,8 @@ Prepared Prepare(const std::string& sql) {
     LoadGlassCache(p.rows);
     // The values at the analysis wavelengths; the reference, current and tagged glasses do not
     // depend on the selection and keep theirs.
-    for (GlassRecord& glass : state.glassCache) ComputeDispersionProperties(glass, false);
+    state.glassCache.RecomputeFirst(state.glassCache.Count(),
+                                    [](GlassRecord& glass) { ComputeDispersionProperties(glass, false); });
     p.cache = std::move(state.glassCache);
     p.index = std::move(state.glassIdIndex);
     return p;
