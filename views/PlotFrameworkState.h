@@ -1,8 +1,8 @@
 #pragma once
 // Program-wide state of the plot framework, in one place so that a test can reset it: the
-// plot-scale table, the parameter catalogue with the transmission column names, the glass-family
-// points, and the error convention the shell installs for the routines that trap their own
-// errors.
+// plot-scale table, the range of the glasses a plot shows, the parameter catalogue with the
+// transmission column names, the glass-family points, and the error convention the shell
+// installs for the routines that trap their own errors.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -10,6 +10,7 @@
 #include "catalogue/OneBased.h"
 #include "views/GlassFamilyPoints.h"
 #include "views/ParamCatalogue.h"
+#include "views/PlotDataRange.h"
 #include "views/PlotScales.h"
 
 namespace orv {
@@ -17,6 +18,7 @@ namespace orv {
 struct PlotFrameworkState {
     PlotScaleTable plotScales;
     short scalesPlotType = 0;
+    PlotDataRange plotDataRange;
     ParamCatalogueTable paramCatalogue;
     OneBased<std::string, 12> transFields;
     GlassFamilyPointTable glassFamilyPoints;
