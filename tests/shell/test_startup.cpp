@@ -18,6 +18,7 @@
 #include "shell/services/ErrorCodes.h"
 #include "shell/mainwindow/GlassCombo.h"
 #include "shell/mainwindow/MainWindowRules.h"
+#include "selection/QuickFinder.h"
 #include "shell/services/UserOptions.h"
 #include "shell/standins/HistoryLogsStandIn.h"
 #include "views/HouseStyle.h"
@@ -147,6 +148,7 @@ TEST_F(StartupTest, DeclinedDisclaimerIsStoredAsZero) {
 TEST_F(StartupTest, StartUpBuildsTheTablesBeforeTheUnloggedRefresh) {
     InstallCatalogue(SmallCatalogue());
     StandIns().recordCalls = true;
+    ResetFinder();
     ASSERT_TRUE(Start());
     const std::vector<std::string>& calls = StandIns().calls;
     auto at = [&calls](const std::string& name) {
@@ -159,8 +161,9 @@ TEST_F(StartupTest, StartUpBuildsTheTablesBeforeTheUnloggedRefresh) {
     EXPECT_LT(at("CManageForms"), at("SendUpdateNdVdPointer"));
     // What the views and the logs read is in place before the refresh that ends the load...
     const auto suspended = at("SetGlassLogSuspended(True)");
-    for (const char* built : {"LoadComparisonLists", "ResetFinderEcoFilter", "ResetFinderMouldFilter", "LoadHistoryLogs"})
-        EXPECT_LT(at(built), suspended) << built;
+    for (const char* built : {"LoadComparisonLists", "LoadHistoryLogs"}) EXPECT_LT(at(built), suspended) << built;
+    // The quick finder starts with every ECO and mould entry ticked.
+    for (int i : {0, 1}) EXPECT_TRUE(FinderEco(i) && FinderMould(i)) << i;
     // The plot tables are built: the n:V map's factory extents are not empty.
     EXPECT_NE(PlotScalesOf(1).XMax, PlotScalesOf(1).XMin);
     // ...which positions on the first glass and reloads it with the glass log suspended, so the
