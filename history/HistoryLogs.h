@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class QListWidget;
+
 namespace orv {
 
 // A log holds at most this many glasses.
@@ -39,6 +41,9 @@ void LoadHistoryLogs();
 void SaveHistoryLogs();
 
 const std::vector<LoggedGlass>& GlassLog();
+// Refills a list box with the glass log, newest first: "name - maker", followed by " [Tagged]"
+// for a glass in a tag slot; each line's item data (Qt::UserRole) is the glass's GlassID.
+void FillGlassLogList(QListWidget& list);
 const std::vector<LoggedGlass>& OtherGlassLog();
 
 }  // namespace orv

@@ -7,6 +7,7 @@
 #include "shell/services/CSApplication.h"
 #include "shell/common/FirstStart.h"
 #include "shell/common/WindowIcons.h"
+#include "shell/mainwindow/FinderLink.h"
 #include "shell/mainwindow/TableWindows.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(orv::ProgramIcon(QStringLiteral("DOD2014")));
     orv::SeedProgramFolder();
     orv::RegisterTableWindows();
+    orv::RegisterFindGlass();
 
     if (!orv::Main()) return 1;
     return app.exec();
