@@ -1,6 +1,7 @@
 #include "selection/QuickFinder.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "catalogue/CatalogueState.h"
 #include "catalogue/Dispersion.h"
@@ -15,6 +16,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Strings.h"
 #include "views/AxisLabels.h"
+#include "selection/FinderNumbers.h"
 #include "views/GlassStatus.h"
 
 namespace orv {
@@ -97,26 +99,25 @@ bool PassesGates(const GlassRecord& glass, const FinderState& s) {
     return true;
 }
 
-bool StartsWith(const std::string& s, const std::string& prefix) {
-    return s.size() >= prefix.size() && s.compare(0, prefix.size(), prefix) == 0;
-}
+bool StartsWith(std::string_view s, std::string_view prefix) { return s.starts_with(prefix); }
 
 // One row's test: T the row's text, V the full value text, C its first length-of-T characters.
-bool CompareFinderRow(const FinderRow& row, const std::string& T, const std::string& V, int property) {
-    const std::string C = V.substr(0, T.size());
-    const std::string& S = (property == finder::GlassName || property == finder::Maker) ? C : V;
+bool CompareFinderRow(const FinderRow& row, std::string_view T, std::string_view V, int property) {
+    const std::string_view C = V.substr(0, T.size());
+    const std::string_view S = (property == finder::GlassName || property == finder::Maker) ? C : V;
     switch (row.comparison) {
         case finder::Equal:
             if (row.lastAlternative == 0) return C == T;
             for (const std::string& a : row.alternatives)
                 if (!a.empty() && StartsWith(S, a)) return true;
             return false;
-        case finder::Greater: return S > T;
+        case finder::Greater: return S > T;  // string_view: ordinal, code unit by code unit
         case finder::GreaterOrEqual: return C >= T;
         case finder::Less: return S < T;
         case finder::LessOrEqual: return C <= T;
         case finder::Between:
-            return row.lastAlternative == 1 && S > row.alternatives[0] && S < row.alternatives[1];
+            return row.lastAlternative == 1 && S > std::string_view(row.alternatives[0]) &&
+                   S < std::string_view(row.alternatives[1]);
         default: return false;
     }
 }
@@ -251,48 +252,72 @@ void ParseFinderText(const std::string& text, FinderRow& row) {
     row.lastAlternative = static_cast<std::int16_t>(row.alternatives.size() - 1);
 }
 
-std::string FinderValueText(const GlassRecord& glass, int property, bool oldStyleNames) {
-    const NumberLocale& loc = UserNumberLocale();
+namespace {
+
+void AppendValueText(std::string& out, const GlassRecord& glass, int property, bool oldStyleNames) {
+    const std::string& sep = UserNumberLocale().decimal;
+    constexpr int single = 7;
+    constexpr int dbl = 15;
     switch (property) {
-        case finder::GlassName: return UCase(oldStyleNames ? glass.SchottName : glass.GlassName);
-        case finder::Maker: return UCase(glass.Source);
-        case finder::Nd: return CStr(glass.nd, loc);
-        case finder::IndexAtMid: return CStr(IndexAtMid(glass), loc);
-        case finder::Vd: return CStr(glass.Vd, loc);
-        case finder::AbbeAtAnalysis: return CStr(AbbeNumberAtAnalysis(glass), loc);
-        case finder::PdC: return CStr(glass.PdC, loc);
-        case finder::PartialAtAnalysis: return CStr(PartialAtAnalysis(glass), loc);
-        case finder::Density: return CStr(glass.density, loc);
-        case finder::Knoop: return CStr(glass.Knoop, loc);
-        case finder::Tg: return CStr(glass.Tg, loc);
-        case finder::WaveMin: return CStr(FinderUvLimit(glass), loc);
-        case finder::ColourCode: return glass.CC;
-        default: return {};
+        case finder::GlassName: out += UCase(oldStyleNames ? glass.SchottName : glass.GlassName); break;
+        case finder::Maker: out += UCase(glass.Source); break;
+        case finder::Nd: AppendGeneralText(out, glass.nd, single, sep); break;
+        case finder::IndexAtMid: AppendGeneralText(out, IndexAtMid(glass), dbl, sep); break;
+        case finder::Vd: AppendGeneralText(out, glass.Vd, single, sep); break;
+        case finder::AbbeAtAnalysis: AppendGeneralText(out, AbbeNumberAtAnalysis(glass), dbl, sep); break;
+        case finder::PdC: AppendGeneralText(out, glass.PdC, dbl, sep); break;
+        case finder::PartialAtAnalysis: AppendGeneralText(out, PartialAtAnalysis(glass), dbl, sep); break;
+        case finder::Density: AppendGeneralText(out, glass.density, single, sep); break;
+        case finder::Knoop: AppendGeneralText(out, glass.Knoop, single, sep); break;
+        case finder::Tg: AppendGeneralText(out, glass.Tg, single, sep); break;
+        case finder::WaveMin: AppendGeneralText(out, FinderUvLimit(glass), single, sep); break;
+        case finder::ColourCode: out += glass.CC; break;
+        default: break;
     }
 }
 
-std::string FinderColumnText(const GlassRecord& glass, int property, bool oldStyleNames) {
-    const NumberLocale& loc = UserNumberLocale();
+void AppendColumnText(std::string& out, const GlassRecord& glass, int property, bool oldStyleNames) {
+    const std::string& sep = UserNumberLocale().decimal;
+    constexpr int single = 7;
+    constexpr int dbl = 15;
     switch (property) {
-        case finder::GlassName: {
-            if (!oldStyleNames) return Trim(glass.GlassName);
-            std::string old = Trim(glass.SchottName);
-            return old.empty() ? "[" + Trim(LCase(glass.GlassName)) + "]" : old;
-        }
-        case finder::Maker: return Trim(glass.Source);
-        case finder::Nd: return Format(glass.nd, "0.0000", loc);
-        case finder::IndexAtMid: return Format(IndexAtMid(glass), "0.0000", loc);
-        case finder::Vd: return Format(glass.Vd, "0.00", loc);
-        case finder::AbbeAtAnalysis: return Format(AbbeNumberAtAnalysis(glass), "0.00", loc);
-        case finder::PdC: return Format(glass.PdC, "0.0000", loc);
-        case finder::PartialAtAnalysis: return Format(PartialAtAnalysis(glass), "0.0000", loc);
-        case finder::Density: return Format(glass.density, "0.00", loc);
-        case finder::Knoop: return Format(glass.Knoop, "0.00", loc);
-        case finder::Tg: return Format(glass.Tg, "0.00", loc);
-        case finder::WaveMin: return Format(FinderUvLimit(glass), "0", loc);
-        case finder::ColourCode: return glass.CC;
-        default: return {};
+        case finder::GlassName:
+            if (!oldStyleNames) {
+                out += Trim(glass.GlassName);
+            } else if (std::string old = Trim(glass.SchottName); !old.empty()) {
+                out += old;
+            } else {
+                out += "[" + Trim(LCase(glass.GlassName)) + "]";
+            }
+            break;
+        case finder::Maker: out += Trim(glass.Source); break;
+        case finder::Nd: AppendFixedText(out, glass.nd, single, 4, sep); break;
+        case finder::IndexAtMid: AppendFixedText(out, IndexAtMid(glass), dbl, 4, sep); break;
+        case finder::Vd: AppendFixedText(out, glass.Vd, single, 2, sep); break;
+        case finder::AbbeAtAnalysis: AppendFixedText(out, AbbeNumberAtAnalysis(glass), dbl, 2, sep); break;
+        case finder::PdC: AppendFixedText(out, glass.PdC, dbl, 4, sep); break;
+        case finder::PartialAtAnalysis: AppendFixedText(out, PartialAtAnalysis(glass), dbl, 4, sep); break;
+        case finder::Density: AppendFixedText(out, glass.density, single, 2, sep); break;
+        case finder::Knoop: AppendFixedText(out, glass.Knoop, single, 2, sep); break;
+        case finder::Tg: AppendFixedText(out, glass.Tg, single, 2, sep); break;
+        case finder::WaveMin: AppendFixedText(out, FinderUvLimit(glass), single, 0, sep); break;
+        case finder::ColourCode: out += glass.CC; break;
+        default: break;
     }
+}
+
+}  // namespace
+
+std::string FinderValueText(const GlassRecord& glass, int property, bool oldStyleNames) {
+    std::string text;
+    AppendValueText(text, glass, property, oldStyleNames);
+    return text;
+}
+
+std::string FinderColumnText(const GlassRecord& glass, int property, bool oldStyleNames) {
+    std::string text;
+    AppendColumnText(text, glass, property, oldStyleNames);
+    return text;
 }
 
 namespace {
@@ -324,8 +349,9 @@ std::vector<Column> LineColumns() {
 
 std::string LineOf(const GlassRecord& glass, const std::vector<Column>& columns, bool oldStyleNames) {
     std::string line;
+    line.reserve(64);
     for (const Column& c : columns) {
-        line += FinderColumnText(glass, c.property, oldStyleNames);
+        AppendColumnText(line, glass, c.property, oldStyleNames);
         line += "  ";
     }
     return line;
@@ -364,13 +390,28 @@ FinderResult MatchGlasses(bool oldStyleNames) {
 
     ReportOncePerGlass scope;
     const std::vector<Column> columns = LineColumns();
+    // A value text is built once per glass however many rows use its property.
+    std::array<std::string, kFinderRows> values;
+    std::array<std::size_t, kFinderRows> valueOf{};
+    for (std::size_t r = 0; r < typed.size(); ++r) {
+        valueOf[r] = r;
+        for (std::size_t j = 0; j < r; ++j)
+            if (!typed[j].empty() && s.rows[j].property == s.rows[r].property) {
+                valueOf[r] = j;
+                break;
+            }
+    }
     for (const GlassRecord& glass : Catalogue().glassCache) {
         if (!PassesGates(glass, s)) continue;
         bool matches = true;
         for (std::size_t r = 0; r < typed.size() && matches; ++r) {
             if (typed[r].empty()) continue;
             const int property = s.rows[r].property;
-            matches = CompareFinderRow(s.rows[r], typed[r], FinderValueText(glass, property, oldStyleNames), property);
+            if (valueOf[r] == r) {
+                values[r].clear();
+                AppendValueText(values[r], glass, property, oldStyleNames);
+            }
+            matches = CompareFinderRow(s.rows[r], typed[r], values[valueOf[r]], property);
         }
         if (!matches) continue;
         std::string line = LineOf(glass, columns, oldStyleNames);

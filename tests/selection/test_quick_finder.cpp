@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "catalogue/SpectralLines.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/NumberLocale.h"
+#include "platform/runtime/Format.h"
+#include "selection/FinderNumbers.h"
 #include "selection/QuickFinder.h"
 #include "tests/catalogue/CatalogueFixture.h"
 
@@ -334,6 +337,36 @@ TEST_F(QuickFinderTest, AnalysisValuesAreTheEvaluatorsNumbers) {
     EXPECT_EQ(text.substr(0, 2), "1,");
     EXPECT_GT(text.size(), 12u) << text << ": more digits than a single holds";
     EXPECT_EQ(FinderColumnText(bk7, finder::Nd, false).substr(0, 2), "0,") << "nd of the record is 0 here";
+}
+
+// The finder's own number writers give the texts of CStr and Format for every value.
+TEST(FinderNumbers, SameTextsAsTheGeneralRoutines) {
+    std::vector<double> values{0.0, -0.0, 1.0, -1.0, 2.675, 9.99995, 0.99995, 0.00005, -0.00003, 1e-5, 0.000123456,
+                               1200.0, 1.6, 1.603, 64.17, 0.30746, 123456789.0, 1e16, 999999.95, -12.345, 0.5, 0.05};
+    std::uint64_t seed = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        const double unit = static_cast<double>(seed >> 11) / 9007199254740992.0;
+        const double magnitude = std::pow(10.0, static_cast<int>(seed % 13) - 6);
+        values.push_back((seed & 1 ? -1.0 : 1.0) * unit * magnitude);
+    }
+    for (const std::string sep : {".", ","}) {
+        const NumberLocale loc = NumberLocale::Separator(sep);
+        for (double v : values) {
+            const float f = static_cast<float>(v);
+            std::string g15, g7, f4, f2, f0;
+            AppendGeneralText(g15, v, 15, sep);
+            AppendGeneralText(g7, f, 7, sep);
+            AppendFixedText(f4, v, 15, 4, sep);
+            AppendFixedText(f2, f, 7, 2, sep);
+            AppendFixedText(f0, f, 7, 0, sep);
+            ASSERT_EQ(g15, CStr(v, loc)) << v;
+            ASSERT_EQ(g7, CStr(f, loc)) << v;
+            ASSERT_EQ(f4, Format(v, "0.0000", loc)) << v;
+            ASSERT_EQ(f2, Format(f, "0.00", loc)) << v;
+            ASSERT_EQ(f0, Format(f, "0", loc)) << v;
+        }
+    }
 }
 
 }  // namespace
