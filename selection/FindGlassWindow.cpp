@@ -64,7 +64,7 @@ FindGlassWindow::FindGlassWindow(QWidget* parent)
     : Form(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmFindGlass"));
     SetCaption(QStringLiteral("Find a Glass"));
-    SetClientSize(6570, 6300);
+    SetClientSize(6570, 6690);
 
     for (int i = 0; i < kFinderRows; ++i) {
         const int top = kRowTops[static_cast<std::size_t>(i)];
@@ -124,10 +124,19 @@ FindGlassWindow::FindGlassWindow(QWidget* parent)
     PlaceControl(lstIncGlassTypes17, 2760, 4860, 1995, 1185);
     lstStatusIncECO = new QListWidget(this);
     lstStatusIncECO->setToolTip(QStringLiteral("Glass ECO status [lead/arsenic]"));
-    PlaceControl(lstStatusIncECO, 4890, 4860, 1545, 510);
+    PlaceControl(lstStatusIncECO, 4890, 4860, 1545, 600);
     lstStatusIncMould = new QListWidget(this);
     lstStatusIncMould->setToolTip(QStringLiteral("Glass moldability status"));
-    PlaceControl(lstStatusIncMould, 4890, 5535, 1545, 510);
+    PlaceControl(lstStatusIncMould, 4890, 5520, 1545, 600);
+    // The check lists are narrow: a smaller type and no horizontal scroll bar keep every line in
+    // view.
+    for (QListWidget* list : {lstIncGlassTypes17, lstStatusIncECO, lstStatusIncMould}) {
+        QFont small = list->font();
+        small.setPointSizeF(small.pointSizeF() * 0.85);
+        list->setFont(small);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
     connect(lstIncGlassTypes17, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) { FlagClicked(item, 0); });
     connect(lstStatusIncECO, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) { FlagClicked(item, 1); });
     connect(lstStatusIncMould, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) { FlagClicked(item, 2); });
@@ -140,6 +149,9 @@ FindGlassWindow::FindGlassWindow(QWidget* parent)
     chkDubGlass->setToolTip(
         QStringLiteral("Check this so that the glass chosen is for the second glass in the doublet"));
     PlaceControl(chkDubGlass, 2730, 6240, 2025, 315);
+
+    // The two check boxes' captions fit their places in the lists' smaller type.
+    for (QCheckBox* box : {chkOldName, chkDubGlass}) box->setFont(lstIncGlassTypes17->font());
 
     com1 = new QPushButton(QStringLiteral("&Cancel"), this);
     PlaceControl(com1, 5040, 6210, 1395, 375);
