@@ -11,6 +11,7 @@
 #include "catalogue/CatalogueState.h"
 #include "data/CatalogueBuilder.h"
 #include "platform/settings/AppPath.h"
+#include "shell/common/FirstStart.h"
 #include "platform/settings/CataloguePassword.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
@@ -53,7 +54,7 @@ fs::path ProgramFolder(int syntheticGlasses) {
     const fs::path base = fs::temp_directory_path() / "orvane_bench_startup";
     if (syntheticGlasses == 0) {
         const fs::path home = base / "sample";
-        SeedAppPath(home.string() + "/", ORVANE_BINARY_DIR "/data", ORVANE_SOURCE_DIR "/data/catalogue.key");
+        SeedProgramFolder(home.string() + "/", ORVANE_SHIPPED_DIR, ORVANE_SOURCE_DIR "/data/catalogue.key");
         ::unsetenv(kCataloguePasswordVariable);
         return home;
     }
@@ -72,7 +73,6 @@ void ResetProgram() {
     ResetCatalogue();
     ResetStandIns();
     ResetHouseStyle();
-    SetProgramEndAction([] {});
 }
 
 void StartOrFail(benchmark::State& state) {

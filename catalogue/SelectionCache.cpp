@@ -187,14 +187,12 @@ void FillOtherGlassCombo(const Recordset* recordset) {
 void FindHighestGlassId() {
     CatalogueState& state = Catalogue();
     state.highestGlassId = 0;
-    // Only the identifiers are needed, not every column of every glass.
-    Recordset ids = CatalogueDatabase().OpenRecordset("SELECT GlassID FROM GlassData", RecordsetType::Dynaset);
-    ids.MoveFirst();
-    while (!ids.IsEOF()) {
-        const std::int32_t id = GlassIdOf(ids.Field(0));
-        if (id > state.highestGlassId) state.highestGlassId = id;
-        ids.MoveNext();
-    }
+    // One row from the engine rather than every identifier; an empty table gives Null, so 0 stays.
+    const std::string table(GlassDataTable().name);
+    const Recordset highest = CatalogueDatabase().OpenRecordset("SELECT MAX(GlassID) FROM " + table,
+                                                                RecordsetType::Dynaset, {table});
+    const FieldValue& id = highest.ValueAt(0, 0);
+    if (!id.IsNull()) state.highestGlassId = GlassIdOf(id);
 }
 
 std::int32_t SelectionCount() {

@@ -64,7 +64,7 @@ void FillCurrentGlassCombo(GlassComboList& combo, const Recordset& recordset);
 void FillOtherGlassCombo(const Recordset* recordset);
 
 // The highest GlassID in table GlassData, kept as GetHighestGlassId(); it sizes the identifier
-// map. An empty table raises 3021.
+// map. An empty table leaves 0.
 void FindHighestGlassId();
 
 // The number of rows of the selection's record set; an empty set raises 3021.

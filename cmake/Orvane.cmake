@@ -36,6 +36,15 @@ function(orvane_library target)
   endif()
 endfunction()
 
+# orvane_program(<target>) : one of the two programs: built into bin/ of the build tree beside
+# the shipped files it seeds its folder from, and installed into bin/ under the prefix.
+function(orvane_program target)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/${ORVANE_BIN_SUBDIR})
+  target_compile_options(${target} PRIVATE ${ORVANE_WARNINGS})
+  add_dependencies(${target} shipped_data)
+  install(TARGETS ${target} RUNTIME DESTINATION ${ORVANE_BIN_SUBDIR})
+endfunction()
+
 # orvane_test(<name> SOURCES ... DEPS ... [QT]) : one GoogleTest executable, discovered at test time.
 # QT selects the test main that creates an offscreen QApplication.
 function(orvane_test name)
@@ -50,7 +59,8 @@ function(orvane_test name)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock)
   target_compile_definitions(${name} PRIVATE
-    ORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ORVANE_BINARY_DIR="${PROJECT_BINARY_DIR}")
+    ORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ORVANE_BINARY_DIR="${PROJECT_BINARY_DIR}"
+    ORVANE_SHIPPED_DIR="${ORVANE_SHIPPED_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

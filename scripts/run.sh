@@ -7,4 +7,4 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVANE_BUILD_TESTS=OFF
 cmake --build "$root/build/release"
-exec "$root/build/release/shell/mainwindow/OrvaneTD" "$@"
+exec "$root/build/release/bin/OrvaneTD" "$@"

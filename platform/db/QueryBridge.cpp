@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -113,25 +114,27 @@ std::vector<PatternItem> ParsePattern(std::string_view p) {
 
 }  // namespace
 
-bool LikeMatch(std::string_view pattern, std::string_view text) {
-    std::vector<PatternItem> items = ParsePattern(pattern);
-    std::vector<char32_t> chars;
-    chars.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) chars.push_back(NextChar(text, i));
+namespace {
 
-    // Greedy match with a return to the last "*" on a mismatch.
-    std::size_t pi = 0, ti = 0;
+// Greedy match with a return to the last "*" on a mismatch; the text is decoded as it is walked.
+bool MatchItems(const std::vector<PatternItem>& items, std::string_view text) {
+    std::size_t pi = 0, ti = 0;  // pattern item, byte offset in the text
     std::size_t starItem = SIZE_MAX, starText = 0;
-    while (ti < chars.size()) {
+    while (ti < text.size()) {
         if (pi < items.size() && items[pi].kind == PatternItem::Any) {
             starItem = pi++;
             starText = ti;
-        } else if (pi < items.size() && items[pi].Matches(chars[ti])) {
+            continue;
+        }
+        std::size_t next = ti;
+        const char32_t c = NextChar(text, next);
+        if (pi < items.size() && items[pi].Matches(c)) {
             ++pi;
-            ++ti;
+            ti = next;
         } else if (starItem != SIZE_MAX) {
             pi = starItem + 1;
-            ti = ++starText;
+            NextChar(text, starText);
+            ti = starText;
         } else {
             return false;
         }
@@ -139,6 +142,10 @@ bool LikeMatch(std::string_view pattern, std::string_view text) {
     while (pi < items.size() && items[pi].kind == PatternItem::Any) ++pi;
     return pi == items.size();
 }
+
+}  // namespace
+
+bool LikeMatch(std::string_view pattern, std::string_view text) { return MatchItems(ParsePattern(pattern), text); }
 
 // ---- Translation ----
 
@@ -286,6 +293,16 @@ std::string TextOf(sqlite3_value* v) {
     }
 }
 
+// The text of a value without a copy where the engine holds it as text already.
+std::string_view TextView(sqlite3_value* v, std::string& buffer) {
+    if (sqlite3_value_type(v) == SQLITE_TEXT) {
+        const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        return {p ? p : "", static_cast<std::size_t>(sqlite3_value_bytes(v))};
+    }
+    buffer = TextOf(v);
+    return buffer;
+}
+
 // Runs a conversion of the run-time library; its error (type mismatch, overflow) fails the query.
 template <typename F>
 bool Guarded(sqlite3_context* ctx, const char* fn, F&& convert) {
@@ -318,10 +335,14 @@ bool CountArg(sqlite3_context* ctx, sqlite3_value* v, const char* fn, long long 
         Fail(ctx, dberr::InvalidUseOfNull, std::string("Invalid use of Null in ") + fn + ".");
         return false;
     }
-    double d;
-    bool failed;
-    if (!NumberArg(ctx, v, fn, d, failed)) return false;
-    if (!Guarded(ctx, fn, [&] { out = CLng(d); })) return false;
+    if (sqlite3_value_type(v) == SQLITE_INTEGER) {
+        out = sqlite3_value_int64(v);
+    } else {
+        double d;
+        bool failed;
+        if (!NumberArg(ctx, v, fn, d, failed)) return false;
+        if (!Guarded(ctx, fn, [&] { out = CLng(d); })) return false;
+    }
     if (out < minimum) {
         Fail(ctx, err::InvalidCall, std::string("Invalid procedure call or argument in ") + fn + ".");
         return false;
@@ -330,36 +351,77 @@ bool CountArg(sqlite3_context* ctx, sqlite3_value* v, const char* fn, long long 
 }
 
 // Byte offset of the character at index `chars` in UTF-8 text (the text's size when beyond).
-std::size_t ByteOffset(const std::string& s, long long chars) {
+std::size_t ByteOffset(std::string_view s, long long chars) {
     std::size_t i = 0;
     for (long long k = 0; k < chars && i < s.size(); ++k) NextChar(s, i);
     return i;
 }
 
-long long CharCount(const std::string& s) {
+long long CharCount(std::string_view s) {
     long long count = 0;
     for (std::size_t i = 0; i < s.size(); ++count) NextChar(s, i);
     return count;
 }
 
-void ResultText(sqlite3_context* ctx, const std::string& s) {
+void ResultText(sqlite3_context* ctx, std::string_view s) {
     sqlite3_result_text(ctx, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
 }
 
+// Whether Val finds a number at the start of the text: after blanks and a sign, at least one digit
+// among the digits, blanks and the one point that Val reads.
+bool BeginsWithNumber(std::string_view text) {
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n'; };
+    std::size_t i = 0;
+    while (i < text.size() && blank(text[i])) ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') return true;
+        if (c == '.' && !point) {
+            point = true;
+        } else if (!blank(c)) {
+            return false;
+        }
+    }
+    return false;
+}
+
+// Val of a text that begins with no number (the empty text included) is Null rather than 0, so
+// that a class limit never takes a glass whose class is no number.
 void FnVal(sqlite3_context* ctx, int, sqlite3_value** argv) {
     switch (sqlite3_value_type(argv[0])) {
         case SQLITE_NULL: sqlite3_result_null(ctx); return;
         case SQLITE_INTEGER: sqlite3_result_int64(ctx, sqlite3_value_int64(argv[0])); return;
         case SQLITE_FLOAT: sqlite3_result_double(ctx, sqlite3_value_double(argv[0])); return;
-        default: sqlite3_result_double(ctx, Val(TextOf(argv[0])));
+        default: {
+            std::string buffer;
+            const std::string_view text = TextView(argv[0], buffer);
+            if (!BeginsWithNumber(text)) return sqlite3_result_null(ctx);
+            sqlite3_result_double(ctx, Val(text));
+        }
     }
 }
 
+// CSng of a text that is no number (the empty text included) is Null, so that a stored colour code
+// such as "" or "3x/33" leaves its row out instead of failing the whole statement. CDbl keeps the
+// type-mismatch error.
 template <bool Single>
 void FnToReal(sqlite3_context* ctx, int, sqlite3_value** argv) {
     double d;
     bool failed;
     const char* fn = Single ? "CSng" : "CDbl";
+    if (Single && sqlite3_value_type(argv[0]) == SQLITE_TEXT) {
+        std::string buffer;
+        try {
+            d = CDbl(TextView(argv[0], buffer));
+        } catch (const RuntimeError& e) {
+            if (e.Number() == err::TypeMismatch) return sqlite3_result_null(ctx);
+            return Fail(ctx, e.Number(), e.Description() + " in " + fn + ".");
+        }
+        if (!Guarded(ctx, fn, [&] { d = static_cast<double>(CSng(d)); })) return;
+        return sqlite3_result_double(ctx, d);
+    }
     if (!NumberArg(ctx, argv[0], fn, d, failed)) {
         if (!failed) sqlite3_result_null(ctx);
         return;
@@ -399,7 +461,8 @@ void FnLeft(sqlite3_context* ctx, int, sqlite3_value** argv) {
     long long count;
     if (!CountArg(ctx, argv[1], "Left", 0, count)) return;
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
-    std::string s = TextOf(argv[0]);
+    std::string buffer;
+    const std::string_view s = TextView(argv[0], buffer);
     ResultText(ctx, s.substr(0, ByteOffset(s, count)));
 }
 
@@ -407,7 +470,8 @@ void FnRight(sqlite3_context* ctx, int, sqlite3_value** argv) {
     long long count;
     if (!CountArg(ctx, argv[1], "Right", 0, count)) return;
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
-    std::string s = TextOf(argv[0]);
+    std::string buffer;
+    const std::string_view s = TextView(argv[0], buffer);
     long long total = CharCount(s);
     ResultText(ctx, s.substr(ByteOffset(s, total > count ? total - count : 0)));
 }
@@ -417,7 +481,8 @@ void FnMid(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (!CountArg(ctx, argv[1], "Mid", 1, start)) return;
     if (argc == 3 && !CountArg(ctx, argv[2], "Mid", 0, count)) return;
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
-    std::string s = TextOf(argv[0]);
+    std::string buffer;
+    const std::string_view s = TextView(argv[0], buffer);
     std::size_t from = ByteOffset(s, start - 1);
     std::size_t to = count < 0 ? s.size() : from + ByteOffset(s.substr(from), count);
     ResultText(ctx, s.substr(from, to - from));
@@ -425,7 +490,8 @@ void FnMid(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 
 void FnLen(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
-    sqlite3_result_int64(ctx, CharCount(TextOf(argv[0])));
+    std::string buffer;
+    sqlite3_result_int64(ctx, CharCount(TextView(argv[0], buffer)));
 }
 
 template <bool ToUpper>
@@ -439,13 +505,28 @@ void FnCase(sqlite3_context* ctx, int, sqlite3_value** argv) {
     ResultText(ctx, s);
 }
 
-// "x LIKE y" calls like(y, x).
+// "x LIKE y" calls like(y, x). A constant pattern is parsed once per statement and kept with it.
 void FnLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (argc != 2) return Fail(ctx, dberr::QueryError, "LIKE ... ESCAPE is not supported.");
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
         return sqlite3_result_null(ctx);
     try {
-        sqlite3_result_int(ctx, LikeMatch(TextOf(argv[0]), TextOf(argv[1])) ? 1 : 0);
+        auto* items = static_cast<std::vector<PatternItem>*>(sqlite3_get_auxdata(ctx, 0));
+        if (items == nullptr) {
+            std::string buffer;
+            auto parsed = std::make_unique<std::vector<PatternItem>>(ParsePattern(TextView(argv[0], buffer)));
+            sqlite3_set_auxdata(ctx, 0, parsed.release(),
+                                [](void* p) { delete static_cast<std::vector<PatternItem>*>(p); });
+            // The engine may drop the data at once (a pattern that is no constant): ask again.
+            items = static_cast<std::vector<PatternItem>*>(sqlite3_get_auxdata(ctx, 0));
+            if (items == nullptr) {
+                std::string patternBuffer, textBuffer;
+                sqlite3_result_int(ctx, LikeMatch(TextView(argv[0], patternBuffer), TextView(argv[1], textBuffer)));
+                return;
+            }
+        }
+        std::string buffer;
+        sqlite3_result_int(ctx, MatchItems(*items, TextView(argv[1], buffer)) ? 1 : 0);
     } catch (const DbError& e) {
         Fail(ctx, e.Number(), e.Description());
     }

@@ -5,8 +5,8 @@
 // Database::OpenRecordset runs every SELECT text through it: the text is rewritten by
 // TranslateJetSql, the Jet functions and the Jet LIKE are registered on every connection, and
 // the statement is prepared under an authorizer that lets it read only the tables the caller
-// names (GlassData for a selection) and call only known functions. It must be exactly one
-// statement; anything else fails with a DbError and changes nothing.
+// names and call only known functions. It must be exactly one statement; anything else fails with
+// a DbError and changes nothing.
 #include <string>
 #include <string_view>
 
@@ -24,6 +24,10 @@ bool LikeMatch(std::string_view pattern, std::string_view text);
 // - True/Yes become -1 and False/No 0, as yes/no columns hold them;
 // - double-quoted texts become single-quoted literals.
 // Bracketed names ([GlassName]) pass unchanged.
+//
+// The functions take Null to Null. Val reads the number a text begins with and gives Null for a
+// text that begins with none (the empty text too); CSng of a text that is no number gives Null;
+// the other conversions fail the query with the run-time error (13 type mismatch, 6 overflow).
 std::string TranslateJetSql(std::string_view jetSql);
 
 }  // namespace orv

@@ -91,20 +91,15 @@ std::string AppPath() {
     return WithSlash(data) + "OrvaneTD/";
 }
 
-const std::vector<std::string>& SeedEntries() {
-    static const std::vector<std::string> entries{"CalyxExA.mdb", "Orvel.INI", "UserData", "Help"};
-    return entries;
-}
-
 std::vector<std::string> SeedAppPath(const std::string& appPath, const std::string& sourceFolder,
-                                     const std::string& keyFile) {
+                                     const std::vector<std::string>& entries, const std::string& keyFile) {
     std::vector<std::string> created;
     const fs::path target(appPath);
     const fs::path source(sourceFolder);
     if (CreateMissingFolder(target)) created.push_back(target.string());
 
     std::error_code ec;
-    for (const auto& name : SeedEntries()) {
+    for (const auto& name : entries) {
         const fs::path from = source / name;
         const fs::path to = target / name;
         if (fs::is_regular_file(from, ec)) {

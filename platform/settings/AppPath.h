@@ -10,20 +10,16 @@ namespace orv {
 // else ~/.local/share/OrvaneTD/. Read afresh from the environment on each call.
 std::string AppPath();
 
-// What seeding copies from the source folder when present there: the catalogue, the settings
-// file, the user data folder and the help folder.
-const std::vector<std::string>& SeedEntries();
-
 // The key file in AppPath that holds the catalogue password (see CataloguePassword.h).
 inline constexpr const char* kCatalogueKeyFileName = "Catalogue.key";
 
-// Creates appPath when missing and copies into it each seed entry that sourceFolder holds and
-// appPath lacks; folders are copied file by file, so a user's own files are never overwritten.
-// sourceFolder is the installed share folder or the build tree's data folder. When appPath has
-// no "Catalogue.key" and keyFile names a file, its first line is written there with mode 0600.
+// Creates appPath when missing and copies into it each of `entries` (names of files or folders in
+// sourceFolder, chosen by the program) that sourceFolder holds and appPath lacks; folders are
+// copied file by file, so a user's own files are never overwritten. When appPath has no
+// "Catalogue.key" and keyFile names a file, its first line is written there with mode 0600.
 // Copied files are left writable by their owner. Returns the paths created, folders included.
 // Raises RuntimeError 75 (path/file access error) naming the path when a step fails.
 std::vector<std::string> SeedAppPath(const std::string& appPath, const std::string& sourceFolder,
-                                     const std::string& keyFile);
+                                     const std::vector<std::string>& entries, const std::string& keyFile);
 
 }  // namespace orv

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 
 #include "platform/runtime/RuntimeError.h"
 #include "platform/settings/AppPath.h"
@@ -10,16 +9,26 @@
 
 namespace orv {
 
+const std::vector<std::string>& ProgramSeedEntries() {
+    static const std::vector<std::string> entries{"CalyxExA.mdb", "Orvel.INI", "UserData", "Help"};
+    return entries;
+}
+
+std::string ShippedFolder() {
+    // ORVANE_SHIPPED_FROM_BIN is the relative path from the programs' folder to the shipped one.
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" ORVANE_SHIPPED_FROM_BIN))
+        .toStdString();
+}
+
+std::vector<std::string> SeedProgramFolder(const std::string& appPath, const std::string& shippedFolder,
+                                           const std::string& keyFile) {
+    return SeedAppPath(appPath, shippedFolder, ProgramSeedEntries(), keyFile);
+}
+
 void SeedProgramFolder() {
-    QString folder = QStringLiteral(ORVANE_BUILD_DATA_DIR);
-    QString keyFile = QStringLiteral(ORVANE_BUILD_KEY_FILE);
-    const QString installed = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/OrvaneTD");
-    if (QFileInfo::exists(installed + "/CalyxExA.mdb")) {
-        folder = installed;
-        keyFile = installed + "/catalogue.key";
-    }
+    const std::string shipped = ShippedFolder();
     try {
-        SeedAppPath(AppPath(), folder.toStdString(), keyFile.toStdString());
+        SeedProgramFolder(AppPath(), shipped, shipped + "/" + kShippedKeyFileName);
     } catch (const RuntimeError& e) {
         MsgBox(QStringLiteral("Error: %1 %2").arg(e.Number()).arg(QString::fromStdString(e.Description())),
                mb::Exclamation);

@@ -1,5 +1,6 @@
 #include "shell/mainwindow/AMain.h"
 
+#include <QApplication>
 #include <exception>
 
 #include "catalogue/CatalogueState.h"
@@ -11,6 +12,7 @@
 #include "shell/services/CSApplication.h"
 #include "shell/services/ErrorCodes.h"
 #include "shell/services/IniFile.h"
+#include "shell/mainwindow/ExitRoutine.h"
 #include "shell/mainwindow/MainWindowRules.h"
 #include "shell/mainwindow/Orvane.h"
 #include "shell/services/ShellState.h"
@@ -68,11 +70,25 @@ bool Main() {
     frmSplash::ForceUnload();
 
     if (InitialMessageFlag(folder, kDisclaimerFlag) == -1) {
-        if (MsgBox(QString::fromStdString(DisclaimerText()), mb::YesNo, QString::fromLatin1(kDisclaimerTitle)) == mb::No)
-            SetInitialMessageFlag(folder, kDisclaimerFlag, 0);
+        const int answer =
+            MsgBox(QString::fromStdString(DisclaimerText()), mb::YesNo, QString::fromLatin1(kDisclaimerTitle));
+        // A box cut short by the program's end (SIGTERM, the session's end) was not answered.
+        if (answer == mb::No && !ProgramEnding()) SetInitialMessageFlag(folder, kDisclaimerFlag, 0);
     }
     SetMousePointer(pointer::Default);
     return true;
+}
+
+int Run() {
+    int code = 0;
+    if (!ProgramEnding()) code = QApplication::exec();
+    // A loop that ended some other way has not saved anything yet: the close takes the exit road.
+    if (!ProgramEnding())
+        if (Orvane* window = MainWindow(); window && window->IsLoaded()) window->close();
+    delete MainWindow();
+    Catalogue().catalogueDb = nullptr;
+    Shell().catalogueDb.reset();
+    return code;
 }
 
 }  // namespace orv

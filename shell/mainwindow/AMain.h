@@ -2,7 +2,7 @@
 // The program's entry routine. It sets the shared globals, takes the program folder, shows the
 // main window (whose load opens the catalogue and builds the shared tables in their fixed order)
 // and then, until the user declines it, the disclaimer note. From then on the toolkit's event
-// loop runs the program.
+// loop runs the program (Run).
 #include <string>
 
 namespace orv {
@@ -12,6 +12,12 @@ namespace orv {
 // the reference glasses): the user has been shown one message naming the file and the reason,
 // the main window is gone, the catalogue is released, and nothing was written.
 bool Main();
+
+// Runs the event loop until the program ends (ExitProgram, ExitRoutine.h), then takes the
+// program down: the main window and its children are destroyed without running their unload
+// code, and the catalogue is closed. Does not enter the loop when the program ended during
+// start-up. Returns the program's exit code.
+int Run();
 
 // The catalogue file in the program folder.
 std::string CatalogueFilePath();

@@ -1,5 +1,6 @@
 #include "shell/mainwindow/CNewMsg.h"
 
+#include <QApplication>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -7,6 +8,7 @@
 
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/MessageBox.h"
+#include "shell/mainwindow/ExitRoutine.h"
 #include "shell/services/UserOptions.h"
 
 namespace orv {
@@ -39,10 +41,14 @@ const WhatsNewNote* WhatsNewNoteItem(int nMsgItem) {
     return &kNotes[nMsgItem];
 }
 
+CNewMsg::CNewMsg() = default;
+CNewMsg::~CNewMsg() = default;
+
 void CNewMsg::UseThisTimer(QTimer* tmrToUse) {
     QObject::disconnect(m_tick);
     mtmrTouse = tmrToUse;
-    if (tmrToUse) m_tick = QObject::connect(tmrToUse, &QTimer::timeout, [this] { mtmrTouse_Timer(); });
+    // The connection lives no longer than m_tickContext, so it never reaches a destroyed instance.
+    if (tmrToUse) m_tick = QObject::connect(tmrToUse, &QTimer::timeout, &m_tickContext, [this] { mtmrTouse_Timer(); });
 }
 
 void CNewMsg::Display(int nMsgItem, bool bWithDelay, float sWaitInMillSec) {
@@ -71,6 +77,12 @@ void CNewMsg::mtmrTouse_Timer() {
     if (mtmrTouse) {
         mtmrTouse->stop();
         mtmrTouse->setInterval(kIntervalAfterTick);
+        // A note never stacks on a modal box that is open (the disclaimer at first start): it
+        // waits for the next tick.
+        if (QApplication::activeModalWidget()) {
+            mtmrTouse->start();
+            return;
+        }
     }
     ShowNote();
 }
@@ -89,7 +101,8 @@ void CNewMsg::ShowNote() const {
     } catch (const std::exception&) {
         return;
     }
-    if (answer != mb::No) return;
+    // A box cut short by the program's end was not answered.
+    if (answer != mb::No || ProgramEnding()) return;
     try {
         SaveNoteSilenced(m_noteKey, true);
     } catch (const std::exception&) {

@@ -5,9 +5,11 @@
 // for good (per-user store, section "CNM_NewUserMsg").
 //
 // A note is shown from the tick of a timer lent by the main window (tmrNewMsg), not inside the
-// load that asks for it. One note is pending at a time: a second request before the tick replaces
-// the first, so two windows opened together give one box.
+// load that asks for it, and not while a modal box is open: then it waits for the next tick. One
+// note is pending at a time: a second request before the tick replaces the first, so two windows
+// opened together give one box.
 #include <QMetaObject>
+#include <QObject>
 #include <QPointer>
 #include <string>
 
@@ -30,13 +32,19 @@ inline constexpr const char* kSeeAgainQuestion = "Do you want to see this messag
 
 class CNewMsg {
 public:
+    CNewMsg();
+    ~CNewMsg();
+    CNewMsg(const CNewMsg&) = delete;
+    CNewMsg& operator=(const CNewMsg&) = delete;
+
     // The timer this instance uses from now on; its tick shows the pending note.
     void UseThisTimer(QTimer* tmrToUse);
     // Makes note nMsgItem the pending one and shows it: after the delay when bWithDelay is true
     // (a delay of 0 keeps the timer's interval), at once otherwise. A number that names no note
     // does nothing.
     void Display(int nMsgItem, bool bWithDelay, float sWaitInMillSec);
-    // The lent timer's tick: the timer stops, its interval becomes 100 ms, the note is shown.
+    // The lent timer's tick: the timer stops and its interval becomes 100 ms; the note is shown,
+    // or, while a modal box is open, the timer starts again and the note waits.
     void mtmrTouse_Timer();
 
 private:
@@ -48,6 +56,7 @@ private:
     std::string m_noteTitle;
     std::string m_noteText;
     QPointer<QTimer> mtmrTouse;
+    QObject m_tickContext;  // the context of the tick's connection: it ends with the instance
     QMetaObject::Connection m_tick;
 };
 

@@ -1,7 +1,7 @@
 #include "shell/mainwindow/ExitRoutine.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <QCoreApplication>
+#include <QThread>
 
 #include "shell/services/ErrorCodes.h"
 #include "shell/info/Help.h"
@@ -10,20 +10,19 @@
 
 namespace orv {
 
-void SetProgramEndAction(std::function<void()> action) { Shell().programEnd = std::move(action); }
+bool ProgramEnding() { return Shell().programEnding; }
 
 void ExitProgram() {
+    if (Shell().programEnding) return;
+    Shell().programEnding = true;
     RunExitPath("mnuFile", [] {
         SaveHistoryLogs();
         QuitHelp();
     });
-    if (Shell().programEnd) {
-        Shell().programEnd();
-        return;
-    }
-    // Everything the program keeps is written by now; the catalogue closes with the process.
-    std::fflush(nullptr);
-    std::_Exit(0);
+    // Every running event loop returns: a modal box's, and the main one, so that Run goes on with
+    // the program's end. Outside any loop (an end during start-up) Run sees the flag instead and
+    // does not enter the loop.
+    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
 }  // namespace orv

@@ -1,9 +1,11 @@
-// OrvaneTD: seeds the program folder on first start with the shipped catalogue, then runs the
-// entry routine and the event loop until the program ends.
+// OrvaneTD: seeds the program folder on first start with the shipped catalogue, runs the entry
+// routine, then the event loop until the program ends, and ends normally: windows destroyed,
+// catalogue closed.
 #include <QApplication>
 
 #include "platform/ui/MessageBox.h"
 #include "shell/mainwindow/AMain.h"
+#include "shell/mainwindow/ShutdownRequests.h"
 #include "shell/services/CSApplication.h"
 #include "shell/common/FirstStart.h"
 #include "shell/common/WindowIcons.h"
@@ -15,10 +17,12 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QString::fromLatin1(orv::kApplicationTitle));
     orv::SetApplicationTitle(QString::fromLatin1(orv::kApplicationTitle));
     QApplication::setWindowIcon(orv::ProgramIcon(QStringLiteral("DOD2014")));
+    // SIGTERM and the session's end close the main window, as the close box does.
+    orv::ShutdownRequests shutdownRequests;
     orv::SeedProgramFolder();
     orv::RegisterTableWindows();
     orv::RegisterFindGlass();
 
     if (!orv::Main()) return 1;
-    return app.exec();
+    return orv::Run();
 }

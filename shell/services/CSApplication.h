@@ -4,14 +4,13 @@
 // object name, e.g. "Orvane"), keys fTop, fLeft, fWidth (which holds the height) and fHeight (the width).
 #include <string>
 
+#include "ProgramVersion.h"
+
 class QWidget;
 
 namespace orv {
 
 inline constexpr const char* kApplicationTitle = "OrvaneTD";
-inline constexpr int kVersionMajor = 2;
-inline constexpr int kVersionMinor = 3;
-inline constexpr int kVersionRevision = 6;
 
 class CSApplication {
 public:
@@ -27,8 +26,8 @@ public:
     std::string HelpFile() const;  // Path & the help-file setting
     std::string Path() const;      // the program folder, ending in "/"
     std::string Title() const;     // "OrvaneTD"
-    std::string TitleVer() const;  // "OrvaneTD 2.3.6"
-    std::string Version() const;   // "Version: 2.3.6"
+    std::string TitleVer() const;  // "OrvaneTD " & the version, e.g. "OrvaneTD 0.2.0"
+    std::string Version() const;   // "Version: " & the version
 
     // Appends the messages to "ERROR.LOG" in the current folder and shows sUserMsg. A log that
     // cannot be written raises error 75 to the caller.

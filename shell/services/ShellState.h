@@ -1,6 +1,5 @@
 #pragma once
 // Program-wide state of the application shell, in one place so that a test can reset it.
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -54,8 +53,8 @@ struct ShellState {
     std::shared_ptr<Database> catalogueDb;
     // The main window while it exists (not owned here).
     Orvane* mainWindow = nullptr;
-    // What ends the program after the exit routine; empty: the process ends at once.
-    std::function<void()> programEnd;
+    // Set when the exit routine begins: the program is ending, its event loops return.
+    bool programEnding = false;
 
     // True during the first part of the main window's load, while the shared tables are built:
     // view notices and the reposition handler's reload of the current glass wait until it clears.

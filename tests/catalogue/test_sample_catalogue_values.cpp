@@ -12,7 +12,7 @@ protected:
     void SetUp() override {
         CatalogueDbTest::SetUp();
         const std::string password = ReadPasswordFile(std::filesystem::path(ORVANE_SOURCE_DIR) / "data/catalogue.key");
-        db = Database::Open(std::string(ORVANE_BINARY_DIR) + "/data/CalyxExA.mdb", true, true, password);
+        db = Database::Open(std::string(ORVANE_SHIPPED_DIR) + "/CalyxExA.mdb", true, true, password);
         data1.SetDatabase(&db);
         Catalogue().catalogueDb = &db;
         Catalogue().data1 = &data1;

@@ -266,7 +266,8 @@ TEST_F(SelectionCacheTest, CountsNeedARowToCount) {
     const Recordset none = db.OpenRecordset("SELECT * FROM GlassData WHERE GlassID = 4");
     EXPECT_EQ(ErrorNumberOf([&] { LoadGlassCache(none); }), dberr::NoCurrentRecord);
     db.Execute("DELETE FROM GlassData");
-    EXPECT_EQ(ErrorNumberOf([] { FindHighestGlassId(); }), dberr::NoCurrentRecord);
+    Catalogue().highestGlassId = 12;
+    FindHighestGlassId();  // the highest identifier of an empty table is 0
     EXPECT_EQ(GetHighestGlassId(), 0);
 }
 

@@ -20,7 +20,7 @@ class SampleCatalogue : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         const std::string password = ReadPasswordFile(ORVANE_SOURCE_DIR "/data/catalogue.key");
-        const std::filesystem::path file = ORVANE_BINARY_DIR "/data/CalyxExA.mdb";
+        const std::filesystem::path file = ORVANE_SHIPPED_DIR "/CalyxExA.mdb";
         s_glasses = fixtures::ReadCatalogueTable(file, password, "GlassData");
         s_obsolete = fixtures::ReadCatalogueTable(file, password, "XGlass");
         s_pairs = fixtures::ReadCatalogueTable(file, password, "GlassPair");

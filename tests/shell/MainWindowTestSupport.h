@@ -1,8 +1,8 @@
 #pragma once
 // Start-ups of the program on a fixture catalogue in a fresh program folder of the test's own:
 // the catalogue "CalyxExA.mdb" built with the fixture password, the key file beside it, a
-// per-user store of its own, every message box answered by script, and the program's end
-// recorded instead of ending the test process.
+// per-user store of its own, and every message box answered by script. The program's end runs
+// as in the program: RunProgram runs the event loop until the exit routine ends it.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -138,7 +139,6 @@ protected:
         ResetStandIns();
         StandIns().recordCalls = record;
         ResetHouseStyle();
-        SetProgramEndAction([this] { ++programEnds; });
     }
 
     void WriteKey(const std::string& password) {
@@ -156,6 +156,25 @@ protected:
         // middle of any test that waits on a dialog. Only the tests of that note let it come.
         if (window && !startUpNoteComes) window->tmrNewMsg->stop();
         return ok;
+    }
+
+    // Runs the program's event loop as main does (Run), with `during` as its first event, until
+    // the program ends; the main window is gone afterwards. A loop still running after a minute
+    // is ended and fails the test. Returns Run's exit code.
+    int RunProgram(std::function<void()> during) {
+        QTimer::singleShot(0, qApp, std::move(during));
+        bool hung = false;
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [&hung] {
+            hung = true;
+            QCoreApplication::exit(-1);
+        });
+        watchdog.start(60000);
+        const int code = orv::Run();
+        EXPECT_FALSE(hung) << "the program did not end";
+        window = nullptr;
+        return code;
     }
 
     // Drops the window without closing it (no position saved, no exit routine), as the end of the
@@ -183,7 +202,6 @@ protected:
     fs::path home;
     Orvane* window = nullptr;
     std::unique_ptr<ScriptedBoxes> boxes;
-    int programEnds = 0;
     bool startUpNoteComes = false;
     std::optional<std::string> savedHome;
     std::optional<std::string> savedPassword;

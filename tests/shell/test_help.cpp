@@ -13,6 +13,7 @@
 #include "BrowserStandIn.h"
 #include "ShellTestSupport.h"
 #include "platform/settings/AppPath.h"
+#include "shell/common/FirstStart.h"
 #include "shell/info/Help.h"
 #include "shell/info/HelpFile.h"
 #include "shell/info/HelpState.h"
@@ -34,7 +35,7 @@ void Touch(const fs::path& path) {
     std::ofstream(path) << "<html><head><title>t</title></head><body>start</body></html>";
 }
 
-const fs::path kShippedHelp = fs::path(ORVANE_BINARY_DIR) / "data" / "Help";
+const fs::path kShippedHelp = fs::path(ORVANE_SHIPPED_DIR) / "Help";
 
 class Help : public ::testing::Test {
 protected:
@@ -93,7 +94,7 @@ TEST_F(Help, LocateLeavesPathAndSettingAsTheyWereWhenThePageIsMissing) {
 TEST_F(Help, EveryCommandOpensTheShippedStartPageInTheBrowser) {
     ASSERT_TRUE(fs::is_directory(kShippedHelp)) << "the build ships no help";
     // The first start seeds the program folder from the build, help included.
-    SeedAppPath(dir.Folder(), (fs::path(ORVANE_BINARY_DIR) / "data").string(), "");
+    SeedProgramFolder(dir.Folder(), ORVANE_SHIPPED_DIR, "");
     LocateHelpFile(dir.Folder());
     ASSERT_EQ(HelpPath(), StartPage());
 

@@ -13,6 +13,7 @@
 #include "BrowserStandIn.h"
 #include "MenuTestSupport.h"
 #include "platform/settings/AppPath.h"
+#include "shell/common/FirstStart.h"
 #include "shell/info/AboutBox.h"
 #include "shell/info/HelpFile.h"
 #include "shell/mainwindow/PopupMenus.h"
@@ -78,7 +79,7 @@ TEST_F(MenuShellToolsTest, HelpItemsOpenTheHelpWhileThePagesAreThere) {
     EXPECT_FALSE(window->mnuHelp->Enabled(6));
     EXPECT_TRUE(window->mnuHelp->Enabled(16));
 
-    SeedAppPath(home.string() + "/", ORVANE_BINARY_DIR "/data", "");
+    SeedProgramFolder(home.string() + "/", ORVANE_SHIPPED_DIR, "");
     ASSERT_TRUE(Restart());
     ASSERT_FALSE(HelpPath().empty());
     EXPECT_TRUE(window->mnuHelp->Enabled(2));

@@ -253,7 +253,7 @@ TEST_F(MenuTest, ClosingTheMainWindowClosesTheViewsAndReleasesTheirButtons) {
     ASSERT_EQ(OpenChildren(), 1);
     window->close();
     Settle();
-    EXPECT_EQ(programEnds, 1);
+    EXPECT_TRUE(ProgramEnding());
     EXPECT_EQ(made["GraphNdVd"], 1);
     EXPECT_FALSE(window->mnuGraph->Checked(12));
     EXPECT_FALSE(window->grpGraph(12)->Value());

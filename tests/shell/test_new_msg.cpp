@@ -1,9 +1,11 @@
-// The what's-new notes: shown from the lent timer's tick after their delay, silenced for good by
-// No, one box for two requests within the delay.
+// The what's-new notes: shown from the lent timer's tick after their delay, never on top of an
+// open modal box, silenced for good by No, one box for two requests within the delay. The tests
+// fire the timer's tick themselves rather than wait for it.
 #include <gtest/gtest.h>
 
-#include <QTest>
+#include <QDialog>
 #include <QTimer>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,12 @@ const char* kSection = "CNM_NewUserMsg";
 
 QString NoteTitle(int item) { return QString::fromStdString(WhatsNewNoteItem(item)->title); }
 
+// The timer's tick, through its connection, as the event loop would deliver it.
+void Tick(QTimer& timer) {
+    ASSERT_TRUE(timer.isActive()) << "no tick is due";
+    QMetaObject::invokeMethod(&timer, "timeout", Qt::DirectConnection);
+}
+
 class NewMsgTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -30,10 +38,6 @@ protected:
     void TearDown() override { SetUserSettingsFolder({}); }
 
     std::string Stored(const char* key) const { return GetSetting(kApplicationTitle, kSection, key, "<missing>"); }
-    void WaitForTheTick() {
-        ASSERT_TRUE(timer.isActive());
-        QTRY_VERIFY_WITH_TIMEOUT(!timer.isActive(), 10000);
-    }
 
     QTimer timer;
     CNewMsg notes;
@@ -45,7 +49,8 @@ TEST_F(NewMsgTest, NoteComesAfterItsDelayAndNoSilencesIt) {
     EXPECT_EQ(timer.interval(), 250);
     EXPECT_TRUE(boxes.Shown().empty()) << "not inside the load that asks for it";
     boxes.Answer(mb::No);
-    WaitForTheTick();
+    Tick(timer);
+    EXPECT_FALSE(timer.isActive());
     ASSERT_EQ(boxes.Shown().size(), 1u);
     const BoxRequest& box = boxes.Shown()[0];
     EXPECT_EQ(box.title, "New: Orvane - improved find and compare tools");
@@ -57,7 +62,7 @@ TEST_F(NewMsgTest, NoteComesAfterItsDelayAndNoSilencesIt) {
     EXPECT_EQ(Stored("NewMsgOVCloneFix"), "<missing>");
 
     notes.Display(0, true, 250);
-    WaitForTheTick();
+    Tick(timer);
     notes.Display(0, false, 0);
     EXPECT_EQ(boxes.Shown().size(), 1u);
     // The other note is not silenced by it.
@@ -94,8 +99,8 @@ TEST_F(NewMsgTest, StoredValueDecidesWhetherTheNoteIsShown) {
 TEST_F(NewMsgTest, TwoRequestsWithinTheDelayGiveOneBoxOfTheLaterNote) {
     notes.Display(1, true, 250);
     notes.Display(0, true, 250);
-    WaitForTheTick();
-    QTest::qWait(300);
+    Tick(timer);
+    EXPECT_FALSE(timer.isActive()) << "nothing is left pending";
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].title, NoteTitle(0));
 }
@@ -116,7 +121,35 @@ TEST_F(NewMsgTest, DelayIsRoundedToWholeMillisecondsAndZeroKeepsTheInterval) {
     // Without a lent timer a delayed note is never shown.
     CNewMsg alone;
     alone.Display(0, true, 1);
-    QTest::qWait(50);
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+TEST_F(NewMsgTest, NoteWaitsUntilNoModalBoxIsOpen) {
+    auto box = std::make_unique<QDialog>();
+    box->setWindowModality(Qt::ApplicationModal);
+    box->show();
+    notes.Display(0, true, 250);
+    Tick(timer);
+    Tick(timer);
+    EXPECT_TRUE(boxes.Shown().empty()) << "shown on top of a modal box";
+    EXPECT_TRUE(timer.isActive());
+    EXPECT_EQ(timer.interval(), 100);
+
+    box.reset();
+    Tick(timer);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].title, NoteTitle(0));
+    EXPECT_FALSE(timer.isActive());
+}
+
+TEST_F(NewMsgTest, TickAfterTheNotesOwnerIsGoneReachesNothing) {
+    QTimer lent;
+    {
+        CNewMsg shortLived;
+        shortLived.UseThisTimer(&lent);
+        shortLived.Display(0, true, 250);
+    }
+    Tick(lent);
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
@@ -131,11 +164,13 @@ TEST_F(NewMsgStartTest, NoteSilencedByNoStaysSilentAfterRestart) {
     boxes->Answer(mb::No);   // the what's-new note
     ASSERT_TRUE(Start());
     EXPECT_TRUE(BoxesTitled(NoteTitle(0)).empty());
-    QTRY_COMPARE_WITH_TIMEOUT(BoxesTitled(NoteTitle(0)).size(), 1u, 10000);
+    EXPECT_EQ(window->tmrNewMsg->interval(), 250);
+    Tick(*window->tmrNewMsg);
+    EXPECT_EQ(BoxesTitled(NoteTitle(0)).size(), 1u);
     EXPECT_EQ(GetSetting(kApplicationTitle, kSection, "NewMsgOVIntro"), "-1");
 
     ASSERT_TRUE(Restart());
-    QTest::qWait(600);
+    Tick(*window->tmrNewMsg);
     EXPECT_EQ(BoxesTitled(NoteTitle(0)).size(), 1u);
     EXPECT_EQ(BoxesTitled("Initial Message").size(), 2u);
 }

@@ -123,8 +123,8 @@ TEST(CSApplicationFacts, TitleVersionAndPath) {
     shelltest::TempProgramFolder dir;
     CSApplication app;
     EXPECT_EQ(app.Title(), "OrvaneTD");
-    EXPECT_EQ(app.TitleVer(), "OrvaneTD 2.3.6");
-    EXPECT_EQ(app.Version(), "Version: 2.3.6");
+    EXPECT_EQ(app.TitleVer(), std::string("OrvaneTD ") + kVersionText);
+    EXPECT_EQ(app.Version(), std::string("Version: ") + kVersionText);
     EXPECT_EQ(app.Path(), dir.Folder());
     EXPECT_EQ(app.HelpFile(), dir.Folder() + "Orvel.hlp");
     Shell().programFolder = "/";

@@ -68,7 +68,7 @@ TEST_F(SplashWindow, DisplayShowsItFilledCentredAndOnTop) {
     EXPECT_TRUE(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
     ExpectCentredOnScreen(splash);
 
-    EXPECT_EQ(splash->lblVersion->Caption(), "Version: 2.3.6");
+    EXPECT_EQ(splash->lblVersion->Caption(), QString("Version: ") + kVersionText);
     EXPECT_EQ(splash->lblCopyright->Caption().toStdString(), CSApplication().Copyright());
     EXPECT_EQ(splash->lblWarning->Caption().toStdString(), CopyrightWarning());
     EXPECT_EQ(splash->lblPlatform->Caption(), "Linux");
@@ -137,7 +137,7 @@ TEST_F(AboutBox, ShowsTheTextsCentredEachTimeAndSystemInfoIsUnavailable) {
             EXPECT_TRUE(box->IsShownModal());
             EXPECT_EQ(box->Caption(), "About OrvaneTD");
             EXPECT_EQ(box->lblComment->Caption().toStdString(), CSApplication().Comment());
-            EXPECT_EQ(box->lblVer->Caption(), "Version: 2.3.6");
+            EXPECT_EQ(box->lblVer->Caption(), QString("Version: ") + kVersionText);
             EXPECT_EQ(box->lblDisclaimer->Caption().toStdString(), CopyrightWarning());
             EXPECT_EQ(MousePointer(), pointer::Default);
             ExpectCentredOnScreen(box);

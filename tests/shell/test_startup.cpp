@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QDialog>
 #include <QToolButton>
+#include <csignal>
 
 #include "MainWindowTestSupport.h"
 #include "catalogue/Dispersion.h"
@@ -13,12 +15,14 @@
 #include "platform/settings/ProfileFile.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Screen.h"
+#include "shell/common/FirstStart.h"
 #include "views/PlotScales.h"
 #include "shell/mainwindow/DataControlBar.h"
 #include "shell/services/ErrorCodes.h"
 #include "shell/mainwindow/GlassCombo.h"
 #include "shell/mainwindow/MainWindowRules.h"
 #include "selection/QuickFinder.h"
+#include "shell/mainwindow/ShutdownRequests.h"
 #include "shell/services/UserOptions.h"
 #include "shell/standins/HistoryLogsStandIn.h"
 #include "views/HouseStyle.h"
@@ -55,14 +59,21 @@ std::string NameCodeOf(const Orvane& w) { return w.pnlNameCode->Caption().toStdS
 
 }  // namespace
 
-class StartupTest : public MainWindowTest {};
+class StartupTest : public MainWindowTest {
+protected:
+    // Once the program has ended its catalogue connection is closed: the file opens exclusively.
+    void ExpectCatalogueClosed() {
+        EXPECT_EQ(Shell().catalogueDb, nullptr);
+        EXPECT_NO_THROW(Database::Open(CatalogueFile().string(), true, false, fixtures::FixturePassword()));
+    }
+};
 
 TEST_F(StartupTest, FirstStartShowsTheFirstGlassOfTheCatalogue) {
     InstallCatalogue(SmallCatalogue());
     ASSERT_TRUE(Start());
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->Caption(), "Braxel OrvaneTD 2.3.6");
+    EXPECT_EQ(window->Caption(), QString("Braxel OrvaneTD ") + kVersionText);
 
     // The bar shows the table's first row, K7.
     EXPECT_EQ(window->pnlNameCode->Caption(), " K7\r\n 511604");
@@ -105,7 +116,7 @@ TEST_F(StartupTest, FirstStartShowsTheFirstGlassOfTheCatalogue) {
 TEST_F(StartupTest, NewUserStartsOnTheShippedSampleCatalogue) {
     // The program folder is seeded as on a first start: the sample catalogue and its key.
     fs::remove(home / kCatalogueKeyFileName);
-    SeedAppPath(home.string() + "/", ORVANE_BINARY_DIR "/data", ORVANE_SOURCE_DIR "/data/catalogue.key");
+    SeedProgramFolder(home.string() + "/", ORVANE_SHIPPED_DIR, ORVANE_SOURCE_DIR "/data/catalogue.key");
     ASSERT_TRUE(Start());
     const long glasses = GetCatalogueCount();
     EXPECT_GT(glasses, 100);
@@ -310,7 +321,7 @@ TEST_F(StartupTest, UnusableCatalogueEndsStartUpWithOneMessageAndWritesNothing) 
         EXPECT_FALSE(fs::exists(home / "Orvel.INI"));
         EXPECT_FALSE(fs::exists(home / "HistoryLogs"));
         EXPECT_FALSE(fs::exists(UserSettingsFile(kApplicationTitle)));
-        EXPECT_EQ(programEnds, 0);
+        EXPECT_FALSE(ProgramEnding());
 
         // The catalogue is released again.
         holder.reset();
@@ -332,8 +343,8 @@ TEST_F(StartupTest, ClosingSavesThePlacementWhichTheNextStartRestores) {
     QApplication::processEvents();
     const TwipsRect placed = WindowRect(window);
 
-    window->close();
-    EXPECT_EQ(programEnds, 1);
+    EXPECT_EQ(RunProgram([this] { window->close(); }), 0);
+    ExpectCatalogueClosed();
     const ProfileFile ini(home / "Orvel.INI");
     EXPECT_EQ(ini.ReadInt("FormPosMDI_Orvane", "fTop", -1), static_cast<int>(placed.top));
     EXPECT_EQ(ini.ReadInt("FormPosMDI_Orvane", "fHeight", -1), static_cast<int>(placed.width));
@@ -354,8 +365,9 @@ TEST_F(StartupTest, ExitFromTheFileMenuWritesTheHistoryButNoPlacement) {
     InstallCatalogue(SmallCatalogue());
     ASSERT_TRUE(Start());
     window->Data1->Control().MoveLast();
-    window->mnuFile->Trigger(13);
-    EXPECT_EQ(programEnds, 1);
+    Orvane* exiting = window;
+    EXPECT_EQ(RunProgram([exiting] { exiting->mnuFile->Trigger(13); }), 0);
+    ExpectCatalogueClosed();
     EXPECT_FALSE(ProfileFile(home / "Orvel.INI").ReadValue("FormPosMDI_Orvane", "fTop").has_value());
     EXPECT_EQ(ParseGlassLogFile(ReadFile(home / kStandInGlassLogFile)),
               (std::vector<LoggedGlass>{{5, "S-BSL7", "OHARA"}}));
@@ -366,11 +378,11 @@ TEST_F(StartupTest, PendingErrorNeverBlocksTheExit) {
     ASSERT_TRUE(Start());
     boxes->Clear();
     RecordError("test", 5, "Invalid procedure call");
-    window->mnuFile->Trigger(13);
+    Orvane* exiting = window;
+    EXPECT_EQ(RunProgram([exiting] { exiting->mnuFile->Trigger(13); }), 0);
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_EQ(boxes->Shown()[0].title, kGeneralErrorTitle);
     EXPECT_TRUE(fs::exists(home / kStandInGlassLogFile));
-    EXPECT_EQ(programEnds, 1);
 }
 
 TEST_F(StartupTest, HistoryThatCannotBeWrittenIsReportedAndTheProgramStillEnds) {
@@ -379,8 +391,55 @@ TEST_F(StartupTest, HistoryThatCannotBeWrittenIsReportedAndTheProgramStillEnds) 
     boxes->Clear();
     // A file where the history folder belongs.
     std::ofstream(home / "HistoryLogs") << "x";
-    window->mnuFile->Trigger(13);
+    Orvane* exiting = window;
+    EXPECT_EQ(RunProgram([exiting] { exiting->mnuFile->Trigger(13); }), 0);
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_TRUE(boxes->Shown()[0].text.startsWith("Error:  75 "));
-    EXPECT_EQ(programEnds, 1);
+    ExpectCatalogueClosed();
+}
+
+TEST_F(StartupTest, TerminationSignalClosesTheMainWindowAsItsCloseBoxDoes) {
+    InstallCatalogue(SmallCatalogue());
+    ShutdownRequests requests;
+    enum class When { InUse, UnderAModalBox, DuringStartUp };
+    for (When when : {When::InUse, When::UnderAModalBox, When::DuringStartUp}) {
+        SCOPED_TRACE(static_cast<int>(when));
+        DiscardWindow();
+        ResetAll();
+        fs::remove(home / "Orvel.INI");
+        fs::remove_all(home / "HistoryLogs");
+        // Before the window is up the request waits for it.
+        if (when == When::DuringStartUp) ::raise(SIGTERM);
+        ASSERT_TRUE(Start());
+        window->Data1->Control().MoveNext();
+        const int code = RunProgram([when] {
+            if (when == When::DuringStartUp) return;
+            ::raise(SIGTERM);
+            // A modal box does not hold the program up: its loop ends with the others.
+            if (when == When::UnderAModalBox) QDialog().exec();
+        });
+        EXPECT_EQ(code, 0);
+        EXPECT_TRUE(ProfileFile(home / "Orvel.INI").ReadValue("FormPosMDI_Orvane", "fTop").has_value());
+        EXPECT_EQ(ParseGlassLogFile(ReadFile(home / kStandInGlassLogFile)),
+                  (std::vector<LoggedGlass>{{2, "F2", "SCHOTT"}}));
+        ExpectCatalogueClosed();
+    }
+}
+
+TEST_F(StartupTest, DisclaimerCutShortByTheEndIsNoAnswer) {
+    InstallCatalogue(SmallCatalogue());
+    // The session ends while the disclaimer is up; the box comes back as if closed.
+    BoxHook script = SetBoxHook([](const BoxRequest& request) {
+        if (request.title == "Initial Message") RequestShutdown();
+        return BoxAnswer{mb::No, {}};
+    });
+    ASSERT_TRUE(Start());
+    SetBoxHook(std::move(script));
+    EXPECT_TRUE(ProgramEnding());
+    EXPECT_EQ(orv::Run(), 0);  // ended during start-up: the loop is not entered
+    window = nullptr;
+    const ProfileFile ini(home / "Orvel.INI");
+    EXPECT_EQ(ini.ReadInt("InitialMessages", "Intro", -1), -1);  // shown again at the next start
+    EXPECT_TRUE(ini.ReadValue("FormPosMDI_Orvane", "fTop").has_value());
+    ExpectCatalogueClosed();
 }

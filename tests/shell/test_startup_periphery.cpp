@@ -9,6 +9,7 @@
 
 #include "BrowserStandIn.h"
 #include "MainWindowTestSupport.h"
+#include "shell/common/FirstStart.h"
 #include "shell/info/HelpFile.h"
 #include "shell/info/Splash.h"
 
@@ -74,7 +75,7 @@ TEST_F(StartupPeriphery, TheLoadFindsTheShippedHelp) {
     EXPECT_EQ(HelpPath(), "") << "no help in the folder";
     EXPECT_EQ(Shell().helpFile, "Orvel.hlp");
 
-    SeedAppPath(home.string() + "/", ORVANE_BINARY_DIR "/data", "");
+    SeedProgramFolder(home.string() + "/", ORVANE_SHIPPED_DIR, "");
     ASSERT_TRUE(Restart());
     const std::string page = home.string() + "/Help/Orvel.html";
     EXPECT_EQ(HelpPath(), page);

@@ -11,6 +11,7 @@
 #include "platform/ui/Controls.h"
 #include "shell/mainwindow/WavelengthCommand.h"
 #include "shell/wavelengths/WavelengthDialog.h"
+#include "shell/common/FirstStart.h"
 #include "tests/shell/MainWindowTestSupport.h"
 
 namespace orv::test {
@@ -40,7 +41,7 @@ protected:
     // Started as a new user starts: the program folder seeded with the shipped sample catalogue.
     void StartAsNewUser() {
         fs::remove(home / kCatalogueKeyFileName);
-        SeedAppPath(home.string() + "/", ORVANE_BINARY_DIR "/data", ORVANE_SOURCE_DIR "/data/catalogue.key");
+        SeedProgramFolder(home.string() + "/", ORVANE_SHIPPED_DIR, ORVANE_SOURCE_DIR "/data/catalogue.key");
         ASSERT_TRUE(Start());
     }
     std::string Ini(const char* key) const {

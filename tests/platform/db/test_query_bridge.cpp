@@ -85,6 +85,7 @@ TEST_F(QueryBridgeTest, SelectorCriteriaSelectTheRightGlasses) {
         {"(GlassData.GlassName LIKE 'n-*')", {3, 21}},
         {"(GlassData.GlassName LIKE '?-*')", {3, 12, 21}},
         {"(GlassData.GlassName LIKE 'K#')", {8}},
+        {"(GlassData.GlassName LIKE Left$(GlassData.GlassName, 1) || '-*')", {3, 12, 21}},  // a pattern per row
         {"(GlassData.GlassName = 'n-bk7')", {3}},
         {"(GlassData.GlassName = 'O''HARE 1')", {20}},
         {"(GlassData.GlassName = 'N-BK7 ')", {}},  // a trailing blank stays significant
@@ -167,12 +168,32 @@ TEST_F(QueryBridgeTest, JetFunctions) {
     for (const char* f : {"a", "b", "c", "d", "e"}) EXPECT_TRUE(nulls.Field(f).IsNull()) << f;
 }
 
+TEST_F(QueryBridgeTest, ValAndCSngOfTextsThatAreNoNumberGiveNull) {
+    Recordset rs = db.OpenRecordset(
+        "SELECT Val('') AS v1, Val('  ') AS v2, Val('A1') AS v3, Val('-') AS v4, Val('.') AS v5, Val('3x') AS v6, "
+        "Val(' - .5mm') AS v7, CSng('') AS s1, CSng('3x') AS s2, CSng(' 33 ') AS s3, CSng(Left$(CC, 1) || 'x') AS s4 "
+        "FROM GlassData WHERE GlassID = 3");
+    ASSERT_EQ(rs.RecordCount(), 1);
+    for (const char* f : {"v1", "v2", "v3", "v4", "v5", "s1", "s2", "s4"}) EXPECT_TRUE(rs.Field(f).IsNull()) << f;
+    EXPECT_EQ(rs.Field("v6").ToDouble(), 3);
+    EXPECT_EQ(rs.Field("v7").ToDouble(), -0.5);
+    EXPECT_EQ(rs.Field("s3").ToDouble(), 33);
+
+    // So a colour code that is no number leaves its row out of a limit instead of failing the query.
+    db.Execute("UPDATE GlassData SET CC = '' WHERE GlassID = 7; UPDATE GlassData SET CC = '3x/35' WHERE GlassID = 8;");
+    EXPECT_EQ(Select("((GlassData.CC is NOT NULL) AND (csng(Left$(GlassData.CC, 2))  >  30))"), (Ids{3, 12, 21}));
+    EXPECT_EQ(Select("((GlassData.CC is NOT NULL) AND (csng(right$(GlassData.CC, 2))  >  30))"), (Ids{8, 21}));
+    // A class that is no number passes no limit.
+    db.Execute("UPDATE GlassData SET CR = 'A1' WHERE GlassID = 3; UPDATE GlassData SET CR = '' WHERE GlassID = 7;");
+    EXPECT_EQ(Select("((GlassData.CR is NULL) OR (Val(GlassData.CR) <  9))"), (Ids{8, 12, 20, 21}));
+}
+
 TEST_F(QueryBridgeTest, FailingFunctionsAndBadStatementsRaiseClearErrors) {
     struct Case {
         const char* sql;
         int number;
     } cases[] = {
-        {"SELECT CSng(CC) FROM GlassData", err::TypeMismatch},          // "33/29" is not a number
+        {"SELECT CDbl(CC) FROM GlassData", err::TypeMismatch},          // "33/29" is not a number
         {"SELECT Left$(GlassName, -1) FROM GlassData", err::InvalidCall},
         {"SELECT Mid$(GlassName, 0) FROM GlassData", err::InvalidCall},
         {"SELECT CInt(40000) FROM GlassData", err::Overflow},

@@ -20,10 +20,10 @@ namespace {
 class ShippedCatalogueTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string shipped = std::string(ORVANE_BINARY_DIR) + "/data";
+        std::string shipped = ORVANE_SHIPPED_DIR;
         ASSERT_TRUE(std::filesystem::exists(shipped + "/CalyxExA.mdb")) << "the build ships no catalogue";
         app = dir.File("OrvaneTD") + "/";
-        SeedAppPath(app, shipped, std::string(ORVANE_SOURCE_DIR) + "/data/catalogue.key");
+        SeedAppPath(app, shipped, {"CalyxExA.mdb"}, std::string(ORVANE_SOURCE_DIR) + "/data/catalogue.key");
         ::unsetenv(kCataloguePasswordVariable);
         db = Database::Open(app + "CalyxExA.mdb", true, false, CataloguePassword(app));
     }

@@ -107,7 +107,11 @@ protected:
         keyFile = tmp.path / "src" / "catalogue.key";
         Write(keyFile, "test-key-value-1\r\n");  // a stand-in value for the test only
     }
-    std::vector<std::string> Seed() { return SeedAppPath(app.string() + "/", share.string(), keyFile.string()); }
+    std::vector<std::string> Seed() { return SeedAppPath(app.string() + "/", share.string(), entries, keyFile.string()); }
+
+    // What the program asks to be seeded; "NotSeeded.txt" and a name the share lacks are not among
+    // them or not copied.
+    const std::vector<std::string> entries{"CalyxExA.mdb", "Orvel.INI", "UserData", "Help", "Missing.lst"};
 
     TempDir tmp;
     fs::path share, app, keyFile;
@@ -121,6 +125,7 @@ TEST_F(SeedTest, FirstStartCopiesEverySeedEntryAndWritesThePrivateKeyFile) {
     EXPECT_EQ(Read(app / "UserData" / "WaveLen.lst"), "shipped lengths");
     EXPECT_EQ(Read(app / "Help" / "pages" / "index.html"), "<html></html>");
     EXPECT_FALSE(fs::exists(app / "NotSeeded.txt"));
+    EXPECT_FALSE(fs::exists(app / "Missing.lst"));
     EXPECT_EQ(Read(app / "Catalogue.key"), "test-key-value-1\n");
     struct stat st {};
     ASSERT_EQ(::stat((app / "Catalogue.key").c_str(), &st), 0);
@@ -152,7 +157,7 @@ TEST_F(SeedTest, NeverOverwritesTheUsersFiles) {
 TEST_F(SeedTest, ReadOnlyInstallMissingEntriesAndNoKeyFile) {
     fs::remove_all(share / "Help");
     fs::permissions(share / "CalyxExA.mdb", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    auto created = SeedAppPath(app.string(), share.string(), (tmp.path / "no-such.key").string());
+    auto created = SeedAppPath(app.string(), share.string(), entries, (tmp.path / "no-such.key").string());
     EXPECT_FALSE(fs::exists(app / "Help"));
     EXPECT_FALSE(fs::exists(app / "Catalogue.key"));
     // The copy of a read-only shipped file can be written by its owner.
@@ -164,7 +169,7 @@ TEST_F(SeedTest, ReadOnlyInstallMissingEntriesAndNoKeyFile) {
 TEST_F(SeedTest, AFolderThatCannotBeCreatedIsReportedByName) {
     Write(tmp.path / "blocked", "a file where the folder should go");
     try {
-        SeedAppPath((tmp.path / "blocked" / "OrvaneTD").string(), share.string(), keyFile.string());
+        SeedAppPath((tmp.path / "blocked" / "OrvaneTD").string(), share.string(), entries, keyFile.string());
         FAIL() << "no error";
     } catch (const RuntimeError& e) {
         EXPECT_EQ(e.Number(), 75);
