@@ -25,6 +25,29 @@ constexpr std::array<int, kFinderRows> kRowTops{270, 1380, 2490};
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
+// A list that does not move its selection by itself when it takes the focus: a view with no current
+// line makes its first line current on a focus by the keyboard, which here would pick that glass
+// as soon as the user tabs into the list. Lines are picked by click and by the arrow keys only.
+template <class Base>
+class PickList : public Base {
+public:
+    using Base::Base;
+    bool TakingFocus() const { return m_takingFocus; }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        m_takingFocus = true;
+        const bool hadCurrent = this->currentIndex().isValid();
+        Base::focusInEvent(event);
+        // Back to no current line, so that the first arrow key moves onto the first line.
+        if (!hadCurrent && this->currentIndex().isValid()) this->selectionModel()->clearCurrentIndex();
+        m_takingFocus = false;
+    }
+
+private:
+    bool m_takingFocus = false;
+};
+
 void AddCheckLine(QListWidget* list, const QString& text, int itemData, bool ticked) {
     auto* item = new QListWidgetItem(text, list);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
@@ -94,7 +117,8 @@ FindGlassWindow::FindGlassWindow(QWidget* parent)
     PlaceControl(lblGlassMatching, 2760, 270, 2025, 255);
 
     m_matches = new FinderMatchModel(this);
-    lstGlassesMatching = new QListView(this);
+    auto* matching = new PickList<QListView>(this);
+    lstGlassesMatching = matching;
     lstGlassesMatching->setModel(m_matches);
     lstGlassesMatching->setUniformItemSizes(true);
     lstGlassesMatching->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -102,8 +126,8 @@ FindGlassWindow::FindGlassWindow(QWidget* parent)
     PlaceControl(lstGlassesMatching, 2760, 510, 3675, 3960);
     connect(lstGlassesMatching, &QListView::clicked, this, [this](const QModelIndex& index) { MatchPicked(index.row()); });
     connect(lstGlassesMatching->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) {
-                if (current.isValid()) MatchPicked(current.row());
+            [this, matching](const QModelIndex& current) {
+                if (current.isValid() && !matching->TakingFocus()) MatchPicked(current.row());
             });
 
     lblGlassMatchingDesc = new Label(this);
@@ -112,12 +136,15 @@ FindGlassWindow::FindGlassWindow(QWidget* parent)
     lblGlassPrevious = new Label(this);
     lblGlassPrevious->SetCaption(QStringLiteral("glasses inspected earlier:"));
     PlaceControl(lblGlassPrevious, 210, 3600, 2355, 225);
-    lstGlassesPrevious = new QListWidget(this);
+    auto* previous = new PickList<QListWidget>(this);
+    lstGlassesPrevious = previous;
     lstGlassesPrevious->setToolTip(QStringLiteral("Glasses inspected before - click to use"));
     PlaceControl(lstGlassesPrevious, 210, 3840, 2355, 2205);
     connect(lstGlassesPrevious, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { PreviousPicked(lstGlassesPrevious->row(item)); });
-    connect(lstGlassesPrevious, &QListWidget::currentRowChanged, this, [this](int row) { PreviousPicked(row); });
+    connect(lstGlassesPrevious, &QListWidget::currentRowChanged, this, [this, previous](int row) {
+        if (!previous->TakingFocus()) PreviousPicked(row);
+    });
 
     lstIncGlassTypes17 = new QListWidget(this);
     lstIncGlassTypes17->setToolTip(QStringLiteral("Select glass types"));

@@ -5,6 +5,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QFocusEvent>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -179,9 +180,14 @@ TEST_F(FindGlassDialogTest, PicksHandBackTheFindType) {
     type = 4;
     EXPECT_TRUE(Open(id, type, [](FindGlassWindow& d) {
         EXPECT_EQ(d.txtSearchValue[0]->Text(), "N-B") << "the row is kept";
-        // Moving with the keys picks as a click does.
+        // Tabbing into the list picks nothing; moving with the keys picks as a click does.
         d.txtSearchValue[0]->SetText(QStringLiteral("S"));
-        d.lstGlassesMatching->setFocus();
+        EXPECT_EQ(d.MatchModel()->rowCount(), 1);
+        for (QWidget* list : {static_cast<QWidget*>(d.lstGlassesMatching), static_cast<QWidget*>(d.lstGlassesPrevious)}) {
+            QFocusEvent tabbedIn(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(list, &tabbedIn);
+            EXPECT_TRUE(d.isVisible()) << "taking the focus picks nothing";
+        }
         QTest::keyClick(d.lstGlassesMatching, Qt::Key_Down);
     }));
     EXPECT_EQ(id, 5);
