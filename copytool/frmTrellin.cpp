@@ -143,6 +143,7 @@ void frmTrellin::OnLoad() {
     InitDbFolders();
     ShowDbPaths();
     lblNotes->SetCaption(NotesText());
+    FitToTexts();
 }
 
 template <typename Body>

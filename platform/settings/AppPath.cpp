@@ -17,12 +17,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kPathFileAccessError = 75;
-
 [[noreturn]] void Fail(const std::string& what, const fs::path& path, const std::string& detail = {}) {
     std::string message = what + " \"" + path.string() + "\"";
     if (!detail.empty()) message += ": " + detail;
-    throw RuntimeError(kPathFileAccessError, message + ".");
+    throw RuntimeError(err::PathFileAccess, message + ".");
 }
 
 std::string Env(const char* name) {

@@ -19,7 +19,7 @@ std::string CataloguePassword(const std::string& appPath) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (!line.empty()) return line;
     }
-    throw RuntimeError(75, "No catalogue password is set: \"" + keyFile + "\" is missing or empty and " +
+    throw RuntimeError(err::PathFileAccess, "No catalogue password is set: \"" + keyFile + "\" is missing or empty and " +
                                kCataloguePasswordVariable + " is not set.");
 }
 

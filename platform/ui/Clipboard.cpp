@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QMimeData>
@@ -68,9 +70,26 @@ QImage GrabWindowImage(QWidget* window, GrabArea area) {
                                 !platform.startsWith(QLatin1String("wayland"));
     if (screenReadable && top->isVisible()) {
         if (QScreen* screen = top->screen()) {
+            // A box that asked about the picture has only just closed: give the window manager
+            // and the window time to repaint what it covered before the screen is read.
+            QElapsedTimer settle;
+            settle.start();
+            while (settle.elapsed() < 150) {
+                QApplication::processEvents(QEventLoop::AllEvents, 20);
+                QThread::msleep(10);
+            }
             const QRect frame = top->frameGeometry().translated(-screen->geometry().topLeft());
             const QPixmap shot = screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
-            if (!shot.isNull()) return shot.toImage();
+            if (!shot.isNull()) {
+                // The screen gives the frame; the inside is the window's own drawing, so that no
+                // other window over it can come into the picture.
+                QImage picture = shot.toImage().convertToFormat(QImage::Format_RGB32);
+                QPainter p(&picture);
+                const qreal ratio = shot.devicePixelRatio();
+                const QPoint inside = top->geometry().topLeft() - top->frameGeometry().topLeft();
+                p.drawImage(QRectF(QPointF(inside) * ratio, QSizeF(top->size()) * ratio), top->grab().toImage());
+                return picture;
+            }
         }
     }
     return DrawnFrame(top);

@@ -95,9 +95,23 @@ void Label::ShowCaption() { setText(WithLineBreaks(m_mnemonic ? StripMnemonics(m
 void Label::SetBackColor(std::uint32_t bgr) {
     SetPaletteColour(this, QPalette::Window, bgr);
     setAutoFillBackground(true);
+    if (!m_foreSet) {
+        // Relative luminance of the back colour (0x00BBGGRR): dark backs take white text.
+        const double r = (bgr & 0xFF) / 255.0, g = ((bgr >> 8) & 0xFF) / 255.0, b = ((bgr >> 16) & 0xFF) / 255.0;
+        const double luminance = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+        // A disabled label keeps the style's greyed text.
+        QPalette p = palette();
+        const QColor text = luminance < 0.45 ? Qt::white : Qt::black;
+        p.setColor(QPalette::Active, QPalette::WindowText, text);
+        p.setColor(QPalette::Inactive, QPalette::WindowText, text);
+        setPalette(p);
+    }
 }
 
-void Label::SetForeColor(std::uint32_t bgr) { SetPaletteColour(this, QPalette::WindowText, bgr); }
+void Label::SetForeColor(std::uint32_t bgr) {
+    m_foreSet = true;
+    SetPaletteColour(this, QPalette::WindowText, bgr);
+}
 
 void Label::SetTransparent(bool transparent) { setAutoFillBackground(!transparent); }
 
@@ -150,6 +164,17 @@ void Panel3D::SetBevelWidth(int pixels) {
     update();
 }
 
+void Panel3D::SetCaptionIndent(int pixels) {
+    if (pixels == m_captionIndent) return;
+    m_captionIndent = std::max(0, pixels);
+    update();
+}
+
+QRect Panel3D::CaptionRect() const {
+    const int bevels = ((m_outer != Bevel::None) + (m_inner != Bevel::None)) * m_bevelWidth;
+    return rect().adjusted(bevels + 1 + m_captionIndent, bevels, -bevels - 1, -bevels);
+}
+
 void Panel3D::SetBackColor(std::uint32_t bgr) { SetPaletteColour(this, QPalette::Window, bgr); }
 void Panel3D::SetForeColor(std::uint32_t bgr) { SetPaletteColour(this, QPalette::WindowText, bgr); }
 
@@ -177,7 +202,7 @@ void Panel3D::paintEvent(QPaintEvent*) {
     if (!m_caption.isEmpty()) {
         p.setPen(palette().color(QPalette::WindowText));
         p.setFont(font());
-        p.drawText(r.adjusted(1, 0, -1, 0), static_cast<int>(m_alignment), WithLineBreaks(m_caption));
+        p.drawText(CaptionRect(), static_cast<int>(m_alignment), WithLineBreaks(m_caption));
     }
 }
 

@@ -28,7 +28,9 @@ public:
     QString Caption() const { return m_caption; }
     void SetCaption(const QString& caption);
     void SetUseMnemonic(bool use);
-    void SetBackColor(std::uint32_t bgr);  // also makes the label opaque
+    // Also makes the label opaque. Until a fore colour is set, the text takes black or white,
+    // whichever reads better on the back colour.
+    void SetBackColor(std::uint32_t bgr);
     void SetForeColor(std::uint32_t bgr);
     void SetTransparent(bool transparent);
 
@@ -46,6 +48,7 @@ private:
     QString m_caption;
     bool m_mnemonic = false;
     bool m_pressed = false;
+    bool m_foreSet = false;
 };
 
 // The hidden label every view window listens on: writing a message into its caption runs the
@@ -73,6 +76,12 @@ public:
     void SetBevelWidth(int pixels);
     Bevel BevelOuter() const { return m_outer; }
     Bevel BevelInner() const { return m_inner; }
+    int BevelWidth() const { return m_bevelWidth; }
+    // Room kept free left of the caption (for controls the panel holds at its left edge).
+    void SetCaptionIndent(int pixels);
+    int CaptionIndent() const { return m_captionIndent; }
+    // The caption's rectangle inside the bevels.
+    QRect CaptionRect() const;
     void SetBackColor(std::uint32_t bgr);
     void SetForeColor(std::uint32_t bgr);
 
@@ -93,6 +102,7 @@ private:
     Bevel m_outer = Bevel::Raised;
     Bevel m_inner = Bevel::None;
     int m_bevelWidth = 1;
+    int m_captionIndent = 0;
     bool m_pressed = false;
 };
 

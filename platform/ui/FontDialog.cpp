@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontComboBox>
+#include <QFontInfo>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,7 +80,9 @@ FontDialog::FontDialog(QWidget* parent, bool effects) : QDialog(parent) {
 }
 
 void FontDialog::SetChoice(const FontChoice& c) {
-    if (!c.name.isEmpty()) m_face->setCurrentFont(QFont(c.name));
+    // A face the system lacks is shown as the face that stands in for it, and that shown face is
+    // what Choice() gives back: the dialog never saves a name other than the one on screen.
+    if (!c.name.isEmpty()) m_face->setCurrentFont(QFont(QFontInfo(QFont(c.name)).family()));
     if (c.size > 0) m_size->setEditText(QLocale().toString(c.size, 'g', 4));
     m_bold->setChecked(c.bold);
     m_italic->setChecked(c.italic);
@@ -98,7 +101,7 @@ void FontDialog::SetChoice(const FontChoice& c) {
 
 FontChoice FontDialog::Choice() const {
     FontChoice c;
-    c.name = m_face->currentFont().family();
+    c.name = m_face->currentText().isEmpty() ? m_face->currentFont().family() : m_face->currentText();
     bool ok = false;
     c.size = QLocale().toDouble(m_size->currentText(), &ok);
     if (!ok) c.size = m_size->currentText().toDouble(&ok);

@@ -1,6 +1,8 @@
 #include "platform/ui/Form.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QHideEvent>
 #include <QEventLoop>
 #include <QMdiArea>
@@ -8,6 +10,7 @@
 #include <QPointer>
 
 #include "platform/ui/MdiFrame.h"
+#include "platform/ui/TextFit.h"
 
 namespace orv {
 
@@ -41,6 +44,50 @@ void MoveWindow(QWidget* widget, double left, double top, double width, double h
     } else {
         outer->setGeometry(px);
     }
+}
+
+TwipsRect KeptPlacement(const QWidget* widget) {
+    const QWidget* outer = OuterWindow(widget);
+    // For a top-level window pos() is the frame's corner and size() the inner size; a child
+    // window's frame is drawn by the frame window itself, so its geometry is the whole of it.
+    return PixelsToTwips(QRect(outer->pos(), outer->size()));
+}
+
+void ApplyKeptPlacement(QWidget* widget, const TwipsRect& placement) {
+    QWidget* outer = OuterWindow(widget);
+    QRect px = TwipsToPixels(placement);
+    // The smallest usable window: a top-level window's own minimum, and room for a title and a
+    // control or two.
+    constexpr int kUsableWidth = 64, kUsableHeight = 48;
+    const QSize least = (outer->isWindow() ? outer->minimumSize() : QSize()).expandedTo(QSize(kUsableWidth, kUsableHeight));
+    px.setSize(px.size().expandedTo(least));
+    // The area the window lives in, and the part of it the window's title strip must stay in.
+    const QSize area(TwipsToPixelsX(ContainerWidth(outer)), TwipsToPixelsY(ContainerHeight(outer)));
+    if (area.width() > 0 && area.height() > 0) {
+        const QSize frame(outer->isWindow() ? outer->frameGeometry().width() - outer->width() : 0,
+                          outer->isWindow() ? outer->frameGeometry().height() - outer->height() : 0);
+        const QSize whole = px.size() + frame;
+        if (px.left() + whole.width() > area.width()) px.moveLeft(area.width() - whole.width());
+        if (px.top() + whole.height() > area.height()) px.moveTop(area.height() - whole.height());
+        if (px.left() < 0) px.moveLeft(0);
+        if (px.top() < 0) px.moveTop(0);
+    }
+    if (outer->isWindow()) {
+        outer->move(px.topLeft());
+        outer->resize(px.size());
+    } else {
+        outer->setGeometry(px);
+    }
+}
+
+double FrameExtraWidth(const QWidget* widget) {
+    const QWidget* outer = OuterWindow(widget);
+    return outer->isWindow() ? PixelsToTwipsX(outer->frameGeometry().width() - outer->width()) : 0.0;
+}
+
+double FrameExtraHeight(const QWidget* widget) {
+    const QWidget* outer = OuterWindow(widget);
+    return outer->isWindow() ? PixelsToTwipsY(outer->frameGeometry().height() - outer->height()) : 0.0;
 }
 
 double ContainerWidth(const QWidget* widget) {
@@ -111,7 +158,10 @@ void Form::SetIcon(const QIcon& icon) {
 }
 
 void Form::EnsureLoaded() {
-    if (m_loaded) return;
+    RunLoad([this] { PrepareLoad(); }, [this] { emit Loaded(); });
+}
+
+void Form::PrepareLoad() {
     if (m_frame && !m_subWindow) {
         // The sub-window exists before Load runs, so that Load can place the window.
         const QSize client = size();
@@ -124,10 +174,6 @@ void Form::EnsureLoaded() {
                             client.height() + frame.top() + frame.bottom());
     }
     if (!m_subWindow) setAttribute(Qt::WA_DeleteOnClose, m_destroyOnUnload);
-    m_loaded = true;
-    m_unloading = false;
-    OnLoad();
-    emit Loaded();
 }
 
 void Form::ShowModeless() {
@@ -168,17 +214,43 @@ void Form::Unload() {
 }
 
 void Form::closeEvent(QCloseEvent* event) {
-    if (!m_unloading) {
-        if (!OnQueryUnload()) {
-            event->ignore();
+    RunClose(event, {}, [this] { emit Unloaded(); });
+}
+
+void Form::FitToTexts() {
+    const bool fixed = minimumSize() == maximumSize();
+    const QSize need = size().expandedTo(FitTexts(this));
+    if (fixed)
+        setFixedSize(need);
+    else if (need != size())
+        resize(need);
+}
+
+void Form::SetDefaultButton(QAbstractButton* button) {
+    if (auto* old = qobject_cast<QPushButton*>(m_defaultButton)) old->setDefault(false);
+    m_defaultButton = button;
+    if (auto* push = qobject_cast<QPushButton*>(button)) push->setDefault(true);
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const int key = event->key();
+    if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter) && m_defaultButton &&
+        m_defaultButton->isVisible() && m_defaultButton->isEnabled()) {
+        m_defaultButton->click();
+        return;
+    }
+    if (plain && key == Qt::Key_Escape) {
+        if (m_cancelButton && m_cancelButton->isVisible() && m_cancelButton->isEnabled()) {
+            m_cancelButton->click();
             return;
         }
-        m_unloading = true;
-        OnUnload();
-        emit Unloaded();
+        if (!m_cancelButton && m_modal) {
+            Unload();
+            return;
+        }
     }
-    m_loaded = false;
-    event->accept();
+    QWidget::keyPressEvent(event);
 }
 
 void Form::resizeEvent(QResizeEvent* event) {

@@ -10,8 +10,10 @@
 #include <QIcon>
 #include <QWidget>
 
+#include "platform/ui/LoadCycle.h"
 #include "platform/ui/Screen.h"
 
+class QAbstractButton;
 class QMdiSubWindow;
 
 namespace orv {
@@ -32,11 +34,23 @@ QWidget* OuterWindow(const QWidget* widget);
 // the screen otherwise.
 double ContainerWidth(const QWidget* widget);
 double ContainerHeight(const QWidget* widget);
+// The placement a window keeps from one run to the next, in twips: the top-left corner of its
+// frame and its inner size. Unlike the outer size, both are known at every moment, also before a
+// window manager has put its frame around a new window, so a placement saved and applied again
+// gives the same window: restoring never adds the frame to the size.
+TwipsRect KeptPlacement(const QWidget* widget);
+// Applies a kept placement and keeps the window usable: never smaller than its minimum size (nor
+// than a small usable window), its title strip within the screen or the frame's inner area.
+void ApplyKeptPlacement(QWidget* widget, const TwipsRect& placement);
+// The width and height the window's frame adds to its inner size, in twips (0 while the window
+// manager has not framed the window yet).
+double FrameExtraWidth(const QWidget* widget);
+double FrameExtraHeight(const QWidget* widget);
 // Keeps the window above the others (true) or not, without moving, sizing or activating it.
 void SetWindowOnTop(QWidget* widget, bool onTop);
 bool IsWindowOnTop(const QWidget* widget);
 
-class Form : public QWidget {
+class Form : public QWidget, public LoadCycle {
     Q_OBJECT
 public:
     explicit Form(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
@@ -68,7 +82,6 @@ public:
     void SetCaption(const QString& caption);
     void SetIcon(const QIcon& icon);
 
-    bool IsLoaded() const { return m_loaded; }
     void EnsureLoaded();
     void ShowModeless();
     void ShowModal();  // returns when the form is hidden or closed
@@ -77,6 +90,18 @@ public:
 
     void SetDestroyOnUnload(bool destroy) { m_destroyOnUnload = destroy; }
 
+    // Fits the texts of the form's controls (FitTexts) and grows the form to hold them: a
+    // fixed-size form keeps a fixed size, the new one.
+    void FitToTexts();
+
+    // The dialog keys: Enter clicks the default button (when the form has one), Esc clicks the
+    // cancel button; a modal form without a cancel button closes on Esc. A key that a control
+    // uses itself (Enter in a text box that handles it, Esc closing an open list) is its own.
+    void SetDefaultButton(QAbstractButton* button);
+    void SetCancelButton(QAbstractButton* button) { m_cancelButton = button; }
+    QAbstractButton* DefaultButton() const { return m_defaultButton; }
+    QAbstractButton* CancelButton() const { return m_cancelButton; }
+
 signals:
     void Loaded();
     void Unloaded();
@@ -84,24 +109,24 @@ signals:
     void Hidden();
 
 protected:
-    virtual void OnLoad() {}
-    virtual bool OnQueryUnload() { return true; }  // false keeps the form open
-    virtual void OnUnload() {}
-    virtual void OnResize() {}
     virtual void OnActivate() {}
 
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
+    // What Load needs in place first: the sub-window of a frame's child form.
+    void PrepareLoad();
+
     MdiFrame* m_frame = nullptr;
     QMdiSubWindow* m_subWindow = nullptr;
-    bool m_loaded = false;
     bool m_modal = false;
-    bool m_unloading = false;
     bool m_destroyOnUnload = true;
+    QAbstractButton* m_defaultButton = nullptr;
+    QAbstractButton* m_cancelButton = nullptr;
 };
 
 }  // namespace orv

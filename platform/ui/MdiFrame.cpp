@@ -95,31 +95,17 @@ void MdiFrame::AttachWindowList(QMenu* menu) {
 }
 
 void MdiFrame::EnsureLoaded() {
-    if (m_loaded) return;
-    m_loaded = true;
-    m_unloading = false;
-    OnLoad();
-    emit Loaded();
+    RunLoad({}, [this] { emit Loaded(); });
 }
 
 void MdiFrame::closeEvent(QCloseEvent* event) {
-    if (!m_unloading) {
-        if (!OnQueryUnload()) {
-            event->ignore();
-            return;
-        }
+    auto mayClose = [this] {
         m_area->closeAllSubWindows();
         for (QMdiSubWindow* sub : m_area->subWindowList())
-            if (sub->isVisible()) {  // a child refused to close
-                event->ignore();
-                return;
-            }
-        m_unloading = true;
-        OnUnload();
-        emit Unloaded();
-    }
-    m_loaded = false;
-    event->accept();
+            if (sub->isVisible()) return false;  // a child refused to close
+        return true;
+    };
+    RunClose(event, mayClose, [this] { emit Unloaded(); });
 }
 
 void MdiFrame::resizeEvent(QResizeEvent* event) {

@@ -15,7 +15,7 @@ class QMenu;
 
 namespace orv {
 
-class MdiFrame : public QMainWindow {
+class MdiFrame : public QMainWindow, public LoadCycle {
     Q_OBJECT
 public:
     explicit MdiFrame(QWidget* parent = nullptr);
@@ -49,7 +49,6 @@ public:
     // Keeps a menu's tail listing the open child windows; choosing one activates it.
     void AttachWindowList(QMenu* menu);
 
-    bool IsLoaded() const { return m_loaded; }
     void EnsureLoaded();
 
 signals:
@@ -58,11 +57,6 @@ signals:
     void Resized();
 
 protected:
-    virtual void OnLoad() {}
-    virtual bool OnQueryUnload() { return true; }
-    virtual void OnUnload() {}
-    virtual void OnResize() {}
-
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -70,8 +64,6 @@ protected:
 private:
     QWidget* m_client = nullptr;
     QMdiArea* m_area = nullptr;
-    bool m_loaded = false;
-    bool m_unloading = false;
 };
 
 }  // namespace orv

@@ -4,10 +4,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QPageLayout>
+#include <QPrinterInfo>
+#include <QStandardPaths>
 
 #include "platform/runtime/RuntimeError.h"
+#include "platform/ui/CommonDialog.h"
+#include "platform/ui/UiState.h"
 
 namespace orv {
 
@@ -19,6 +23,11 @@ namespace {
 constexpr double kPdfMarginMm = 4.23;
 
 }  // namespace
+
+QStringList InstalledPrinterNames() {
+    if (UiGlobals().installedPrinters) return UiGlobals().installedPrinters();
+    return QPrinterInfo::availablePrinterNames();
+}
 
 Printer::Printer() {
     SetForeColor(0);
@@ -35,8 +44,48 @@ Printer::~Printer() {
 }
 
 QString Printer::DeviceName() const {
-    if (!PdfFolder().isEmpty() || m_device.printerName().isEmpty()) return QStringLiteral("PDF");
+    if (!PdfFolder().isEmpty() || PrintsToPdfFile()) return QStringLiteral("PDF");
     return m_device.printerName();
+}
+
+QString Printer::Destination() const {
+    const QString name = m_device.printerName();
+    if (m_pdfChosen || name.isEmpty() || !InstalledPrinterNames().contains(name))
+        return QString::fromLatin1(kPrintToPdfFile);
+    return name;
+}
+
+void Printer::SetDestination(const QString& destination) {
+    m_pdfChosen = destination == QLatin1String(kPrintToPdfFile) || !InstalledPrinterNames().contains(destination);
+    if (m_pdfChosen) return;
+    // Another printer keeps the paper and orientation chosen so far.
+    const QPageLayout layout = m_device.pageLayout();
+    m_device.setPrinterName(destination);
+    m_device.setPageLayout(layout);
+    MeasureDeviceChanged();
+}
+
+QString Printer::AskPdfFileName() const {
+    CommonDialog dialog(QApplication::activeWindow());
+    dialog.dialogTitle = QStringLiteral("Print to PDF file");
+    dialog.filter = QStringLiteral("PDF files (*.pdf)|*.pdf");
+    dialog.filterIndex = 1;
+    dialog.defaultExt = QStringLiteral("pdf");
+    dialog.flags = cdl::OverwritePrompt | cdl::HideReadOnly;
+    dialog.initDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (dialog.initDir.isEmpty() || !QDir(dialog.initDir).exists()) dialog.initDir = QDir::homePath();
+    QString base = m_documentName.trimmed();
+    dialog.fileName = (base.isEmpty() ? QStringLiteral("document") : base) + QStringLiteral(".pdf");
+    dialog.cancelError = true;
+    try {
+        dialog.ShowSave();
+    } catch (const RuntimeError& e) {
+        if (e.Number() == err::Cancel) return {};
+        throw;
+    }
+    QString file = dialog.fileName;
+    if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".pdf");
+    return file;
 }
 
 int Printer::Orientation() const {
@@ -98,6 +147,17 @@ void Printer::StartDocument() {
         const QString folder = PdfFolder();
         if (!folder.isEmpty()) file = NextPdfPath(folder);
     }
+    m_discarding = false;
+    if (file.isEmpty() && PrintsToPdfFile()) {
+        file = AskPdfFileName();
+        if (file.isEmpty()) {
+            // Cancelled: the printout is drawn into a scratch file that EndDoc throws away, so
+            // the caller's drawing runs on and nothing is printed.
+            m_discarding = true;
+            file = QDir(QDir::tempPath()).filePath(
+                QStringLiteral("orvane-cancelled-%1.pdf").arg(QCoreApplication::applicationPid()));
+        }
+    }
     // Switching between printer and PDF output keeps the chosen paper and orientation.
     const QPageLayout layout = m_device.pageLayout();
     if (!file.isEmpty()) {
@@ -140,6 +200,11 @@ void Printer::EndDoc() {
     m_documentOpen = false;
     m_pendingPages = 0;
     m_page = 1;
+    if (m_discarding) {
+        QFile::remove(m_currentFile);
+        m_currentFile.clear();
+        m_discarding = false;
+    }
     m_lastFile = m_currentFile;
     m_currentFile.clear();
     SetCurrentX(0);
@@ -151,6 +216,7 @@ void Printer::KillDoc() {
     m_device.abort();
     if (m_painter.isActive()) m_painter.end();
     if (!m_currentFile.isEmpty()) QFile::remove(m_currentFile);
+    m_discarding = false;
     m_documentOpen = false;
     m_pendingPages = 0;
     m_page = 1;

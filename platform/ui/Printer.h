@@ -4,8 +4,12 @@
 // output; NewPage finishes a page (a NewPage straight before EndDoc adds no empty page), EndDoc
 // sends the document, KillDoc discards it. Instead of a printer, every document can go to a PDF
 // file: one named file (SetOutputFile), or a new file per document in a folder (SetPdfFolder, or
-// the environment variable ORVANE_PRINT_TO_PDF_DIR) - for tests and for users without a printer.
-// Without a printer and without a PDF destination, output raises run-time error 482.
+// the environment variable ORVANE_PRINT_TO_PDF_DIR) - for tests and for batch runs.
+//
+// The user chooses the destination in the printer setup: an installed printer or "Print to PDF
+// file", which is the destination while no printer is installed. A document for a PDF file asks
+// for the file's name when it starts; a cancelled name prints nothing. Run-time error 482 remains
+// for a printer that fails, never for a missing one.
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
@@ -16,6 +20,12 @@
 namespace orv {
 
 inline constexpr int PrinterErrorNumber = 482;
+
+// The setup's destination that writes PDF files.
+inline constexpr const char* kPrintToPdfFile = "Print to PDF file";
+
+// The names of the installed printers (the print system's, or the test hook's of UiState).
+QStringList InstalledPrinterNames();
 
 // Printer orientation values.
 namespace orientation {
@@ -48,6 +58,11 @@ public:
 
     // The printer's name, or "PDF" when documents go to PDF files.
     QString DeviceName() const;
+    // The destination chosen in the setup: an installed printer's name or kPrintToPdfFile. A
+    // printer that is no longer installed gives kPrintToPdfFile.
+    QString Destination() const;
+    void SetDestination(const QString& destination);
+    bool PrintsToPdfFile() const { return Destination() == QLatin1String(kPrintToPdfFile); }
     int Orientation() const;
     void SetOrientation(int value);
     // Stored as given (negative values: -1 draft .. -4 high); the resolution is the device's.
@@ -98,6 +113,8 @@ protected:
 private:
     void StartDocument();
     QString NextPdfPath(const QString& folder) const;
+    // Asks for the PDF file of a document; empty when the user cancels.
+    QString AskPdfFileName() const;
 
     QPrinter m_device{QPrinter::HighResolution};
     QPainter m_painter;
@@ -110,6 +127,8 @@ private:
     QString m_nextOutputFile;
     QString m_currentFile;
     QString m_lastFile;
+    bool m_pdfChosen = false;  // the user chose "Print to PDF file" over an installed printer
+    bool m_discarding = false;  // the current document was cancelled at its file name
 };
 
 // The program's printer object; ResetThePrinter gives tests a fresh one.

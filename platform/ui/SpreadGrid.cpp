@@ -344,6 +344,12 @@ void SpreadGrid::SetColFormat(int col, const ColumnFormat& format) {
 
 // --- Geometry ----------------------------------------------------------------------------------
 
+void SpreadGrid::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        for (int col = 1; col <= m_store.MaxCols(); ++col) ApplyColumn(col);
+}
+
 void SpreadGrid::ApplyColumn(int col) {
     if (col == 0) {
         ApplyHeadings();

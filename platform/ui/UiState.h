@@ -1,6 +1,7 @@
 #pragma once
 // Program-wide state of the window layer, in one place so that a test can reset it.
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "platform/ui/MessageBox.h"
@@ -19,6 +20,11 @@ struct UiState {
     BoxHook boxHook;                 // answers message and input boxes when set
     CommonDialogHook dialogHook;     // answers common dialogs when set
     int mousePointer = 0;            // the application-wide pointer: 0 default, 11 hourglass
+    // Lists the installed printers in place of the print system when set (tests).
+    std::function<QStringList()> installedPrinters;
+    // The user's font size as a factor of the design's: windows scale their fonts by it and fit
+    // their texts (ApplyFontScale, FitTexts).
+    double fontScale = 1.0;
 };
 
 UiState& UiGlobals();

@@ -81,7 +81,9 @@ About::About()
     lblDisclaimer->setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25));
 
     cmdOK = Button(this, "cmdOK", QStringLiteral("&OK"), 4440, 3180);
-    cmdOK->setDefault(true);
+    // The box has one answer: Enter and Esc both close it.
+    SetDefaultButton(cmdOK);
+    SetCancelButton(cmdOK);
     cmdSysInfo = Button(this, "cmdSysInfo", QStringLiteral("&System Info..."), 4440, 3675);
     connect(cmdOK, &QPushButton::clicked, this, &Form::Unload);
     connect(cmdSysInfo, &QPushButton::clicked, this, &About::StartSysInfo);
@@ -107,6 +109,7 @@ void About::Display() {
     box->lblComment->SetCaption(QString::fromStdString(app.Comment()));
     box->lblDisclaimer->SetCaption(QString::fromStdString(CopyrightWarning()));
     box->lblVer->SetCaption(QString::fromStdString(app.Version()));
+    box->FitToTexts();
     SetMousePointer(pointer::Default);
     CSWindow().Center(box);
     box->ShowModal();

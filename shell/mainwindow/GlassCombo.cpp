@@ -1,5 +1,6 @@
 #include "shell/mainwindow/GlassCombo.h"
 
+#include <QKeyEvent>
 #include <QListView>
 
 namespace orv {
@@ -10,6 +11,20 @@ GlassCombo::GlassCombo(QWidget* parent) : ComboBox(parent) {
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(4);
     if (auto* list = qobject_cast<QListView*>(view())) list->setUniformItemSizes(true);
+}
+
+void GlassCombo::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && !isEditable() &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        // Passed on as a key without a code of its own, the blank goes to the list's type-ahead
+        // search like any other character.
+        QKeyEvent blank(QEvent::KeyPress, Qt::Key_unknown, event->modifiers(), QStringLiteral(" "),
+                        event->isAutoRepeat());
+        ComboBox::keyPressEvent(&blank);
+        event->setAccepted(blank.isAccepted());
+        return;
+    }
+    ComboBox::keyPressEvent(event);
 }
 
 void GlassCombo::Clear() { ComboBox::Clear(); }

@@ -13,6 +13,11 @@ public:
 
     void Clear() override;
     void AddItem(const std::string& text, std::int32_t itemData) override;
+
+protected:
+    // A blank typed into the closed list is part of the name being typed ("LAB CROWN 1"), as a
+    // letter is; the list opens with Alt+Down or F4.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace orv

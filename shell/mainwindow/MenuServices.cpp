@@ -23,6 +23,7 @@ enum class Needs {
     FindGlass,         // frmFindGlass
     PlotColours,       // popPlotCustColour
     HelpFile,          // the help pages found at start-up
+    CatalogueExport,   // the export of glasses to AGF and GLC files
 };
 
 // One command of a later subsystem: its menu item, the ribbon button of the same index (when the
@@ -79,6 +80,10 @@ const CommandRow kCommandRows[] = {
     // The help, while the program found its pages.
     {&Orvane::mnuHelp, 2, N::HelpFile},
     {&Orvane::mnuHelp, 6, N::HelpFile},
+    // The File menu's Export submenu (subsystem 12).
+    {&Orvane::mnuFile, 0, N::CatalogueExport},
+    {&Orvane::mnuExport, 0, N::CatalogueExport},
+    {&Orvane::mnuExport, 1, N::CatalogueExport},
 };
 
 bool Available(const CommandRow& row) {
@@ -92,6 +97,7 @@ bool Available(const CommandRow& row) {
         case N::FindGlass: return static_cast<bool>(s.findGlass);
         case N::PlotColours: return static_cast<bool>(s.plotColours);
         case N::HelpFile: return !HelpPath().empty();
+        case N::CatalogueExport: return s.catalogueExport;
     }
     return false;
 }
@@ -140,6 +146,11 @@ void ProvideGlassComparisons(std::function<void()> display) {
 
 void ProvideSelector(WindowFactory factory) {
     Services().selector = std::move(factory);
+    Refresh();
+}
+
+void ProvideCatalogueExport() {
+    Services().catalogueExport = true;
     Refresh();
 }
 

@@ -53,6 +53,8 @@ struct MenuServices {
     FinderGlobals finder;
     // The plot colour-scheme dialog popPlotCustColour.Display: -1 after OK, 0 after Cancel.
     std::function<int()> plotColours;
+    // The export of the current glass or the selection to AGF and GLC files.
+    bool catalogueExport = false;
 };
 
 MenuServices& Services();
@@ -67,6 +69,7 @@ void ProvideGlassComparisons(std::function<void()> display);
 void ProvideSelector(WindowFactory factory);
 void ProvideFindGlass(FindGlassDialog display);
 void ProvidePlotColours(std::function<int()> display);
+void ProvideCatalogueExport();
 
 bool SingleWindowAvailable(const std::string& formName);
 

@@ -156,6 +156,14 @@ public:
     // Places and shows or hides the logo button; does nothing when neither the computed place nor
     // the doublet panel's visibility changed since the last call.
     void PlaceLogoButton();
+    // Sizes the bars' labels, panels, buttons and combo boxes from their fonts and the longest
+    // texts they can hold (the catalogue's longest glass name, maker ...), moves the controls
+    // beside them along, and gives the window the minimum size at which every control of the
+    // bars can be reached. Runs after the build, the load and every change of the doublet panel.
+    void FitBarTexts();
+    // The size at which every control of the bars is reachable (the minimum size unless the
+    // screen is smaller).
+    QSize BarsMinimumSize() const { return m_barsMinimumSize; }
     void ClearCurrentGlassCaption();
     bool IsCustomPlotChecked() const;
     // The doublet panel, the second-glass box and spin button and the doublet print item, from
@@ -219,6 +227,7 @@ private:
     std::unique_ptr<CCommonDialog> m_commonDialog;
     double m_logoMemoLeft = 0;
     bool m_logoMemoVisible = false;
+    QSize m_barsMinimumSize;
 };
 
 // Moves a record set of the selection to the glass with that GlassID; false, with the record set

@@ -40,6 +40,7 @@ void Orvane::UpdateDoubletPanel() {
     cmbOtherGlass->setVisible(shown);
     spnOtherGlass->setVisible(shown);
     mnuFile->SetEnabled(6, shown);
+    FitBarTexts();
     PlaceLogoButton();
 }
 

@@ -143,6 +143,8 @@ void Orvane::OnLoad() {
     ApplyStyleToMainWindow();
     BuildSideNotes();
     ShowSideNote(*lblSideNote, 0);
+    // Paging is offered only when there are notes to page through.
+    for (int i = 0; i < 2; ++i) lblSideNotes(i)->setEnabled(!lblSideNote->Caption().trimmed().isEmpty());
     if (auto* picture = pnlSideLink->findChild<QLabel*>(QStringLiteral("pnlSideLinkPicture")))
         picture->setPixmap(comLogo->icon().pixmap(32, 32));
     // The link panel shows the web address that a click on it offers.
@@ -156,6 +158,7 @@ void Orvane::OnLoad() {
     SetAlignedVisible(pnlSideBar, sidebar);
 
     SetMainCaption();
+    FitBarTexts();
 
     // The first positioning on a glass takes the current glass over; it is not logged. Data1's
     // rows are those of its record source, read in this load: it is put on its first row again

@@ -31,19 +31,22 @@ void CSApplication::ThisFormPosnGet(QWidget* frm, short bMainForm, short bPosnOn
         saved.height = ReadIniInt(section, "fWidth", path);
         saved.width = ReadIniInt(section, "fHeight", path);
     }
-    const TwipsRect designed = WindowRect(frm);
-    const PlacementRect p = FormPositionToApply(saved, designed.width, designed.height, bMainForm == -1,
-                                                ScreenWidth(), ScreenHeight());
+    // The kept measure is the frame's corner and the inner size (see KeptPlacement), saved and
+    // restored alike; the screen's limits leave room for the frame where it is known already.
+    const TwipsRect now = KeptPlacement(frm);
+    const PlacementRect p =
+        FormPositionToApply(saved, now.width, now.height, bMainForm == -1, ScreenWidth() - FrameExtraWidth(frm),
+                            ScreenHeight() - FrameExtraHeight(frm));
     if (bPosnOnly != 0)
-        MoveWindow(frm, p.left, p.top);
+        ApplyKeptPlacement(frm, {p.left, p.top, now.width, now.height});
     else
-        MoveWindow(frm, p.left, p.top, p.width, p.height);
+        ApplyKeptPlacement(frm, {p.left, p.top, p.width, p.height});
 }
 
 void CSApplication::ThisFormPosnSave(QWidget* frm) const {
     const std::string path = SettingsFilePath();
     const std::string section = FormPositionSection(frm);
-    const TwipsRect r = WindowRect(frm);
+    const TwipsRect r = KeptPlacement(frm);
     auto text = [](double v) { return CStr(static_cast<float>(v)); };
     WriteIniString(section, "fTop", text(r.top), path);
     WriteIniString(section, "fLeft", text(r.left), path);

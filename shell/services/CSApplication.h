@@ -2,6 +2,7 @@
 // Application facts (folder, title, version texts) and the save and restore of a top-level
 // window's placement in the settings file, section "FormPosMDI_" & the window's form name (its
 // object name, e.g. "Orvane"), keys fTop, fLeft, fWidth (which holds the height) and fHeight (the width).
+// The corner is the frame's and the size the inner one, saved and restored alike (KeptPlacement).
 #include <string>
 
 #include "ProgramVersion.h"

@@ -20,12 +20,12 @@ void RestoreWindowPosition(QWidget* window, const std::string& key) {
     RestoringScope restoring;
     const std::string saved = ProfileFile(SettingsFilePath()).ReadString("Positions", key, "1,0,0,0,0", 80);
     if (auto p = RestoredChildPlacement(saved, ScreenWidth(), ContainerHeight(window)))
-        MoveWindow(window, p->left, p->top, p->width, p->height);
+        ApplyKeptPlacement(window, {p->left, p->top, p->width, p->height});
 }
 
 void SaveWindowPosition(const std::string& key, QWidget* window) {
     if (OuterWindow(window)->isMinimized()) return;
-    const TwipsRect r = WindowRect(window);
+    const TwipsRect r = KeptPlacement(window);
     ProfileFile(SettingsFilePath()).WriteString("Positions", key, SavedChildPlacement(r.left, r.top, r.width, r.height));
 }
 

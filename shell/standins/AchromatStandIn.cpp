@@ -33,7 +33,8 @@ namespace orv {
 AchromatStandIn::AchromatStandIn(QWidget* parent)
     : Form(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("Achromat"));
-    SetCaption(QStringLiteral("Doublet Maker"));
+    // Until the doublet designer replaces it, the dialog is named for what it does.
+    SetCaption(QStringLiteral("Second Glass and Doublet Power"));
     SetClientSize(4500, 1800);
     auto* glassLabel = new QLabel(QStringLiteral("Second glass:"), this);
     PlaceControl(glassLabel, 150, 180, 1800, 285);
@@ -47,15 +48,17 @@ AchromatStandIn::AchromatStandIn(QWidget* parent)
     PlaceControl(txtPower, 2040, 630, 1200, 315);
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     PlaceControl(cmdOK, 1800, 1230, 1200, 375);
-    cmdOK->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
     PlaceControl(cmdCancel, 3090, 1230, 1200, 375);
     connect(cmdOK, &QPushButton::clicked, this, &AchromatStandIn::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &AchromatStandIn::cmdCancel_Click);
+    SetDefaultButton(cmdOK);
+    SetCancelButton(cmdCancel);
 }
 
 void AchromatStandIn::OnLoad() {
     RecordStandInCall("Achromat");
+    FitToTexts();
     PlaceDialog(this);
     Shell().doubletDesignerOpen = true;
     const CatalogueState& c = Catalogue();

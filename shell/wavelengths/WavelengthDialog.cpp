@@ -17,6 +17,7 @@
 #include "platform/ui/AutoDrag.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/TextFit.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Screen.h"
@@ -105,6 +106,9 @@ TableWavSelector::TableWavSelector(QWidget* parent)
     lblMovingWave = new Label(pnl[1]);
     lblMovingWave->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PlaceControl(lblMovingWave, 60, 60, 2610, 255);
+    // Room for either status text.
+    SetLongestTexts(lblMovingWave, {QString::fromStdString(WaveStatusText(StandardAnalysisWaves())),
+                                    QString::fromStdString(WaveStatusText(FiveWaves{}))});
     lblMovingWave->installEventFilter(this);
     for (int i = 0; i < 5; ++i) {
         frm[i] = new QGroupBox(pnl[1]);
@@ -149,6 +153,7 @@ TableWavSelector::TableWavSelector(QWidget* parent)
     comWaveCancel->setAutoDefault(false);
     PlaceControl(comWaveCancel, 4590, 4890, 1200, 375);
     connect(comWaveCancel, &QPushButton::clicked, this, [this] { CancelClick(); });
+    SetCancelButton(comWaveCancel);
 }
 
 TableWavSelector::~TableWavSelector() = default;
@@ -157,7 +162,6 @@ void TableWavSelector::OnLoad() {
     QWidget* parent = DialogParent() ? DialogParent() : parentWidget();
     const QIcon icon = parent && !parent->windowIcon().isNull() ? parent->windowIcon() : ProgramIcon("DOD2014");
     if (!icon.isNull()) SetIcon(icon);
-    CSWindow().Center(this);
     m_wavebands = LoadWavebands(WavelengthFilesFolder());
     lneWaveCursor->SetVisible(false);
     // Values from a hand-edited settings file are moved onto the band.
@@ -166,6 +170,8 @@ void TableWavSelector::OnLoad() {
     DrawBandScale();
     FillWavebandCombo();
     ShowAllWavelengths();
+    FitToTexts();
+    CSWindow().Center(this);
     WavelengthDialogs().open = true;
     SetMousePointer(pointer::Default);
 }
@@ -230,8 +236,13 @@ void TableWavSelector::SelectMatchingWaveband() {
 void TableWavSelector::FillWavebandCombo() {
     m_comboFilling = true;
     cmbWaveBands->Clear();
-    for (std::size_t k = 0; k < m_wavebands.size(); ++k)
-        cmbWaveBands->AddItem(QString::fromStdString(m_wavebands[k].Name), static_cast<std::int32_t>(k + 1));
+    QStringList names;
+    for (std::size_t k = 0; k < m_wavebands.size(); ++k) {
+        names << QString::fromStdString(m_wavebands[k].Name);
+        cmbWaveBands->AddItem(names.back(), static_cast<std::int32_t>(k + 1));
+    }
+    // The box is as wide as the longest waveband name.
+    SetLongestTexts(cmbWaveBands, names);
     m_comboFilling = false;
 }
 

@@ -87,6 +87,7 @@ WavelengthPicker::WavelengthPicker(short nWaveNos, const std::vector<float>& wav
     connect(ssWavesLaser, &SpreadGrid::Click, this, [this](int c, int r) { GridClick(PickerList::Laser, c, r); });
     connect(ssWavesCustom, &SpreadGrid::Click, this, [this](int c, int r) { GridClick(PickerList::Custom, c, r); });
     connect(comCancel, &QPushButton::clicked, this, [this] { CancelClick(); });
+    SetCancelButton(comCancel);
 
     m_custom = LoadWavesCustom(WavelengthFilesFolder());
     m_customList = !m_custom.empty();
@@ -100,9 +101,16 @@ WavelengthPicker::WavelengthPicker(short nWaveNos, const std::vector<float>& wav
 void WavelengthPicker::OnLoad() {
     const QIcon icon = ProgramIcon("DOD2014");
     if (!icon.isNull()) SetIcon(icon);
-    CSWindow().Center(this);
     tabWaveSel->setCurrentIndex(0);
     lblWave->SetCaption(QString::fromStdString(PickerLabelText(m_waveNos, m_waveVals)));
+    FitToTexts();
+    // A shown column is at least as wide as its longest entry ("Na: middle of pair"), in the
+    // grid's font as fitted.
+    for (SpreadGrid* grid : {ssWavesFraun, ssWavesLaser, ssWavesCustom})
+        for (int col = 1; col <= grid->MaxCols(); ++col)
+            if (grid->ColWidth(col) > 0 && grid->MaxTextColWidth(col) > grid->ColWidth(col))
+                grid->SetColWidth(col, grid->MaxTextColWidth(col) + 0.5);
+    CSWindow().Center(this);
 }
 
 const NamedWavelengthList& WavelengthPicker::ListOf(PickerList kind) const {

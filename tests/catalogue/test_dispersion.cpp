@@ -3,9 +3,11 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 #include "catalogue/Reporting.h"
 #include "platform/db/DbError.h"
 #include "tests/catalogue/CatalogueFixture.h"
+#include "tests/data/GlassConsistency.h"
 
 namespace orv::test {
 namespace {
@@ -25,21 +27,9 @@ GlassRecord ScxGlass() {
 }
 GlassRecord CauGlass() { return MakeGlass("CA1", "TEST", "Cau", {2.25, 0.0125, 0.00025}); }
 
-// n² straight from the formulas, with the wavelength in µm raised by std::pow.
-double DirectIndexSquared(const GlassRecord& g, double nm) {
-    const double l = nm / 1000.0;
-    const auto& c = g.C;
-    auto p = [l](double e) { return std::pow(l, e); };
-    if (g.PolyType == "Sel")
-        return 1 + c[0] * p(2) / (p(2) - c[3]) + c[1] * p(2) / (p(2) - c[4]) + c[2] * p(2) / (p(2) - c[5]);
-    if (g.PolyType == "Sch")
-        return c[0] + c[1] * p(2) + c[2] * p(-2) + c[3] * p(-4) + c[4] * p(-6) + c[5] * p(-8);
-    if (g.PolyType == "Scx") {
-        double sum = 0;
-        for (int k = 0; k < 10; ++k) sum += c[k] * p(-10.0 + 2.0 * k);
-        return sum;
-    }
-    return c[0] + c[1] * p(-2) + c[2] * p(-4);  // Cau
+// n from the formula definitions, the oracle the catalogue file tests share.
+double DirectIndex(const GlassRecord& g, double nm) {
+    return fixtures::FormulaIndex(g.PolyType, std::vector<double>(g.C.begin(), g.C.begin() + 10), nm).value();
 }
 
 TEST_F(DispersionTest, FourFormulasAgreeWithADirectEvaluationAtEveryLine) {
@@ -47,7 +37,7 @@ TEST_F(DispersionTest, FourFormulasAgreeWithADirectEvaluationAtEveryLine) {
     for (const GlassRecord& glass : {NBK7(), SchGlass(), ScxGlass(), CauGlass()}) {
         SCOPED_TRACE(glass.PolyType);
         auto check = [&](const SpectralLine& line) {
-            const double expected = std::sqrt(DirectIndexSquared(glass, line.Wave));
+            const double expected = DirectIndex(glass, line.Wave);
             EXPECT_NEAR(RefractiveIndex(line, glass), expected, 1e-12) << line.Wave;
             EXPECT_NEAR(RefractiveIndexFromRow(line, RowOf(glass)), expected, 1e-12) << line.Wave;
         };

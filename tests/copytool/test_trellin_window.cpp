@@ -16,6 +16,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/UiState.h"
 #include "tests/copytool/CopyToolFixtures.h"
+#include "tests/support/TextFitCheck.h"
 
 namespace orv {
 namespace {
@@ -200,6 +201,33 @@ TEST_F(TrellinWindowTest, TheOlderFileIsChosenByItsNameWithoutRegardToCase) {
     EXPECT_EQ(seen[0].dialogTitle, "Finding path to OLD Orvane database [earlier release]");
     EXPECT_EQ(seen[0].initDir, "");
 }
+
+// Every text of the window fits its control, on both tabs, at the design's font and at 1.25
+// times its size, with the glass list shown.
+class TrellinTextsFit : public TrellinWindowTest, public ::testing::WithParamInterface<double> {
+protected:
+    void TearDown() override {
+        UiGlobals().fontScale = 1.0;
+        TrellinWindowTest::TearDown();
+    }
+};
+
+TEST_P(TrellinTextsFit, OnBothTabs) {
+    UiGlobals().fontScale = GetParam();
+    window = std::make_unique<frmTrellin>();
+    window->SetDestroyOnUnload(false);
+    window->ShowModeless();
+    ScriptedBoxes boxes;
+    window->comViewGlasses->click();
+    for (int tab = 0; tab < window->ssTab->count(); ++tab) {
+        window->ssTab->setCurrentIndex(tab);
+        std::string problems;
+        for (const std::string& p : test::TextsThatDoNotFit(window.get())) problems += p + "\n";
+        EXPECT_EQ(problems, "") << "tab " << tab;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FontScales, TrellinTextsFit, ::testing::Values(1.0, 1.25));
 
 }  // namespace
 }  // namespace orv

@@ -14,7 +14,7 @@
 #include "shell/mainwindow/DataControlBar.h"
 #include "shell/services/ErrorCodes.h"
 #include "shell/mainwindow/GlassCombo.h"
-#include "shell/standins/HistoryLogsStandIn.h"
+#include "history/HistoryLogs.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -181,36 +181,52 @@ TEST_F(CurrentGlassTest, HandlersDoNothingWhileAnErrorIsPending) {
 TEST_F(CurrentGlassTest, SideNotePagesWrapAtBothEnds) {
     StartOn(SmallCatalogue());
     EXPECT_EQ(HouseStyle().currentSideNote, 0);
+    // No notes are written yet: "previous" and "next" are offered only once there are pages.
+    for (int i = 0; i < 2; ++i) EXPECT_FALSE(window->lblSideNotes(i)->isEnabled());
     QTest::mouseClick(window->lblSideNotes(0), Qt::LeftButton);
-    EXPECT_EQ(HouseStyle().currentSideNote, 9);
-    QTest::mouseClick(window->lblSideNotes(1), Qt::LeftButton);
     EXPECT_EQ(HouseStyle().currentSideNote, 0);
-    QTest::mouseClick(window->lblSideNotes(1), Qt::LeftButton);
+    window->lblSideNotes_Click(0);
+    EXPECT_EQ(HouseStyle().currentSideNote, 9);
+    window->lblSideNotes_Click(1);
+    EXPECT_EQ(HouseStyle().currentSideNote, 0);
+    window->lblSideNotes_Click(1);
     EXPECT_EQ(HouseStyle().currentSideNote, 1);
 }
 
 TEST_F(CurrentGlassTest, NarrowFrameHidesTheLogoAndTheTogglePanel) {
     StartOn(SmallCatalogue());
+    // The rule itself, also below the window's minimum size (which keeps both shown).
+    window->setMinimumSize(0, 0);
     const double px = TwipsPerPixelY();
     struct Case {
         double widthTwips;
         bool logo, toggle;
     };
-    // The logo needs the tag panel's right edge (12165) + 1 pixel < width - 2130 - 20 pixels;
-    // the toggle panel needs width - 3495 - 190 >= 9390.
-    const Case cases[] = {{19500, true, true}, {13500, false, true}, {12600, false, false}, {19500, true, true}};
+    // The logo needs the tag panel's right edge + 1 pixel < width - its width - 20 pixels; the
+    // toggle panel needs width - its width - 190 >= the left of the glass read-out.
+    const TwipsRect tag = ControlRect(window->pnlTagGlass);
+    const double logoWidth = ControlRect(window->comLogo).width;
+    const double toggleWidth = ControlRect(window->pnlToggle).width;
+    const double readOut = ControlRect(window->pnlCurrGlass).left;
+    const double logoNeeds = tag.left + tag.width + px + logoWidth + 20 * px;
+    const double toggleNeeds = readOut + toggleWidth + 190;
+    ASSERT_GT(logoNeeds, toggleNeeds + 4 * px);
+    const Case cases[] = {{logoNeeds + 600, true, true},
+                          {logoNeeds - 2 * px, false, true},
+                          {toggleNeeds - 2 * px, false, false},
+                          {logoNeeds + 600, true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.widthTwips);
-        window->resize(TwipsToPixelsX(c.widthTwips), 700);
+        window->resize(TwipsToPixelsX(c.widthTwips) - (window->frameGeometry().width() - window->width()), 700);
         QApplication::processEvents();
         const double width = window->Width();
         EXPECT_EQ(!window->comLogo->isHidden(), c.logo);
         if (c.logo) {
-            EXPECT_NEAR(ControlRect(window->comLogo).left, width - 2130 - 20 * px, px);
+            EXPECT_NEAR(ControlRect(window->comLogo).left, width - logoWidth - 20 * px, px);
         }
         EXPECT_EQ(!window->pnlToggle->isHidden(), c.toggle);
         if (c.toggle) {
-            EXPECT_NEAR(ControlRect(window->pnlToggle).left, width - 3495 - 190, px);
+            EXPECT_NEAR(ControlRect(window->pnlToggle).left, width - toggleWidth - 190, px);
         }
         // The side bar's link panel sits at its foot.
         EXPECT_EQ(window->pnlSideLink->geometry().bottom(), window->pnlSideBar->height() - 1);

@@ -16,7 +16,7 @@
 #include "shell/mainwindow/GlassCombo.h"
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/standins/AchromatStandIn.h"
-#include "shell/standins/HistoryLogsStandIn.h"
+#include "history/HistoryLogs.h"
 
 using namespace orv;
 using namespace orv::test;

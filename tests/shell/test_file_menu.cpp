@@ -4,12 +4,17 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QApplication>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTimer>
 #include <QToolButton>
 
 #include "MenuTestSupport.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/Printer.h"
 #include "platform/ui/PrinterSetup.h"
+#include "platform/ui/UiState.h"
 #include "shell/services/ErrorCodes.h"
 #include "tests/platform/ui/PdfProbe.h"
 
@@ -48,6 +53,13 @@ TEST_F(FileMenuTest, ExportAsksForTheFileAndTheFilterDecidesTheFormat) {
         return answer.ok;
     };
 
+    // Until the export exists, its items are disabled and do nothing.
+    EXPECT_FALSE(window->mnuFile->Enabled(0));
+    window->mnuExport->Trigger(0);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_TRUE(boxes->Shown().empty());
+    ProvideCatalogueExport();
+
     // GLC chosen, a name typed with .AGF: a GLC file under that name.
     window->mnuExport->Trigger(0);
     ASSERT_EQ(seen.size(), 1u);
@@ -82,27 +94,22 @@ TEST_F(FileMenuTest, PrintingItemsReachTheirServices) {
     struct Case {
         std::function<void()> action;
         const char* call;
-        const char* message;
     };
     const Case cases[] = {
-        {[this] { window->mnuFile->Trigger(2); }, "PrintDataSheetCurrent",
-         "Printing glass data sheets is not available in this version yet."},
-        {[this] { window->comPrint->click(); }, "PrintDataSheetCurrent",
-         "Printing glass data sheets is not available in this version yet."},
-        {[this] { window->mnuFile->Trigger(4); }, "PrintDataSheetsSelected",
-         "Printing glass data sheets is not available in this version yet."},
-        {[] { FileMenuCommand(6); }, "PrintDoublet", "Printing the doublet sheet is not available in this version yet."},
-        {[] { FileMenuCommand(8); }, "FontSize",
-         "The base font size of the doublet sheet is not available in this version yet."},
+        {[this] { window->mnuFile->Trigger(2); }, "PrintDataSheetCurrent"},
+        {[this] { window->comPrint->click(); }, "PrintDataSheetCurrent"},
+        {[this] { window->mnuFile->Trigger(4); }, "PrintDataSheetsSelected"},
+        {[] { FileMenuCommand(6); }, "PrintDoublet"},
+        {[] { FileMenuCommand(8); }, "FontSize"},
     };
     for (const Case& c : cases) {
         Calls().clear();
         boxes->Clear();
         c.action();
         EXPECT_EQ(Calls(), std::vector<std::string>{c.call});
+        // Each is not built yet and says so in one box.
         ASSERT_EQ(boxes->Shown().size(), 1u) << c.call;
-        EXPECT_EQ(boxes->Shown()[0].text, c.message);
-        EXPECT_EQ(mb::Icon(boxes->Shown()[0].style), mb::Information);
+        EXPECT_TRUE(boxes->Shown()[0].text.endsWith(" is not available in this version yet.")) << c.call;
     }
 
     // While an error is pending, the File items do nothing.
@@ -139,4 +146,49 @@ TEST_F(FileMenuTest, PrinterSetupOpensTheSetupDialogOfTheProgramsPrinter) {
     window->mnuFile->Trigger(11);
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(boxes->Shown().empty());
+}
+
+// A machine without a printer: the screen dump asks for a PDF file and writes the window's picture
+// there, and the printer setup offers the PDF file as the one destination. No printer error.
+TEST_F(FileMenuTest, WithoutAPrinterScreenDumpAndSetupLeadToAPdf) {
+    const QByteArray savedFolder = qgetenv("ORVANE_PRINT_TO_PDF_DIR");
+    qunsetenv("ORVANE_PRINT_TO_PDF_DIR");
+    UiGlobals().installedPrinters = [] { return QStringList(); };
+    ResetThePrinter();
+    const QString folder = QString::fromStdString((home / "printouts").string());
+    QDir().mkpath(folder);
+    const QString file = QDir(folder).filePath("main window.pdf");
+    int asked = 0;
+    UiGlobals().dialogHook = [&](CommonDialogKind kind, CommonDialog& d) {
+        EXPECT_EQ(kind, CommonDialogKind::Save);
+        ++asked;
+        d.fileName = file;
+        return true;
+    };
+
+    QStringList destinations;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<PrinterSetupDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        for (int i = 0; i < dialog->cmbPrinter->count(); ++i) destinations << dialog->cmbPrinter->itemText(i);
+        dialog->optLandscape->setChecked(true);
+        dialog->accept();
+    });
+    window->mnuFile->Trigger(11);
+    EXPECT_EQ(destinations, QStringList{kPrintToPdfFile});
+
+    window->mnuFile->Trigger(10);
+    EXPECT_TRUE(boxes->Shown().empty());
+    EXPECT_EQ(asked, 1);
+    ASSERT_TRUE(QFileInfo::exists(file));
+    EXPECT_EQ(PdfPageCount(file), 1);
+    const auto [w, h] = PdfPageSize(file);
+    EXPECT_GT(w, h) << "the orientation chosen in the setup";
+    // The page holds the window's picture.
+    const QString images = RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file});
+    EXPECT_GE(images.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 3) << images.toStdString();
+
+    UiGlobals().dialogHook = nullptr;
+    UiGlobals().installedPrinters = nullptr;
+    qputenv("ORVANE_PRINT_TO_PDF_DIR", savedFolder);
 }

@@ -18,7 +18,7 @@
 #include "shell/services/ErrorCodes.h"
 #include "shell/mainwindow/GlassCombo.h"
 #include "shell/standins/AchromatStandIn.h"
-#include "shell/standins/HistoryLogsStandIn.h"
+#include "history/HistoryLogs.h"
 #include "shell/standins/ViewRegistryStandIn.h"
 
 using namespace orv;
@@ -109,12 +109,18 @@ TEST_F(MenuTest, ToolbarButtonsStandInTheirOrderWithTheirTips) {
               "grpGraph(19) grpGraph(20) grpGraph(22) comSearch comFind comDoublet comWavLen grpView(10) comPrint");
     ASSERT_EQ(buttons.size(), 32u);
     EXPECT_NEAR(ControlRect(buttons.front()).left, 60, 15);
-    EXPECT_NEAR(ControlRect(buttons.back()).left, 12270, 15);
-    for (QToolButton* b : buttons) {
-        const TwipsRect r = ControlRect(b);
+    // Designed 375 wide and 390 apart; a button whose text needs more is wider, and the buttons
+    // after it move along, keeping their gaps.
+    EXPECT_GE(ControlRect(buttons.back()).left, 12270 - 15);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const TwipsRect r = ControlRect(buttons[i]);
         EXPECT_NEAR(r.top, 30, 15);
-        EXPECT_NEAR(r.width, 375, 15);
+        EXPECT_GE(r.width, 375 - 15);
         EXPECT_NEAR(r.height, 345, 15);
+        if (i > 0) {
+            const TwipsRect before = ControlRect(buttons[i - 1]);
+            EXPECT_GE(r.left, before.left + before.width) << buttons[i]->objectName().toStdString();
+        }
     }
     EXPECT_EQ(window->grpTable(16)->toolTip(), "Index data for selected glasses [mini catalog] at current waveband");
     EXPECT_EQ(window->comEcoGlass->toolTip(), "Load glass comparison form");
@@ -138,6 +144,9 @@ TEST_F(MenuTest, CommandsOfLaterSubsystemsAreDisabledUntilTheirWindowsExist) {
         {w.mnuTable, 30, {w.comEcoGlass}},
         {w.mnuPlotColours, 1, {w.comColCode}},
         {w.mnuView, 10, {w.grpView(10)}},
+        {w.mnuFile, 0, {}},
+        {w.mnuExport, 0, {}},
+        {w.mnuExport, 1, {}},
     };
     for (int i : {0, 1, 2, 4, 6, 8, 10, 14, 16, 18, 26}) later.push_back({w.mnuTable, i, {w.grpTable(i)}});
     for (int i : {0, 2, 4, 6, 8, 12, 14, 16, 17, 18, 19, 20}) later.push_back({w.mnuGraph, i, {w.grpGraph(i)}});
@@ -147,7 +156,7 @@ TEST_F(MenuTest, CommandsOfLaterSubsystemsAreDisabledUntilTheirWindowsExist) {
     }
 
     const std::vector<std::pair<MenuArray*, int>> now = {
-        {w.mnuFile, 0},  {w.mnuExport, 0}, {w.mnuExport, 1},  {w.mnuFile, 2},       {w.mnuFile, 4},
+        {w.mnuFile, 2},       {w.mnuFile, 4},
         {w.mnuFile, 10}, {w.mnuFile, 11},  {w.mnuFile, 13},   {w.mnuView, 0},       {w.mnuView, 1},
         {w.mnuView, 6},  {w.mnuSpots, 1},  {w.mnuSpots, 2},   {w.mnuGlassNames, 1}, {w.mnuGlassNames, 2},
         {w.mnuAchromat, 0},
@@ -161,8 +170,13 @@ TEST_F(MenuTest, CommandsOfLaterSubsystemsAreDisabledUntilTheirWindowsExist) {
     ProvideRegistryViewType(1);
     ProvideFindGlass([](std::string&, std::int32_t&, std::int32_t&) { return false; });
     ProvideObsoleteGlasses([] { return new TestView("Obsolete"); });
-    for (auto [array, index] : std::vector<std::pair<MenuArray*, int>>{
-             {w.mnuGraph, 12}, {w.mnuGraph, 0}, {w.mnuSearch, 2}, {w.mnuTable, 22}})
+    ProvideCatalogueExport();
+    for (auto [array, index] : std::vector<std::pair<MenuArray*, int>>{{w.mnuGraph, 12},
+                                                                      {w.mnuGraph, 0},
+                                                                      {w.mnuSearch, 2},
+                                                                      {w.mnuTable, 22},
+                                                                      {w.mnuFile, 0},
+                                                                      {w.mnuExport, 1}})
         EXPECT_TRUE(array->Enabled(index)) << array->Caption(index).toStdString();
     for (QToolButton* b : {(QToolButton*)w.grpGraph(12), (QToolButton*)w.grpGraph(0), w.comFind, w.comFind2, w.comOldGlass})
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();

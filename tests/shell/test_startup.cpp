@@ -339,9 +339,9 @@ TEST_F(StartupTest, ClosingSavesThePlacementWhichTheNextStartRestores) {
     window->Data1->Control().MoveNext();
     window->Data1->Control().MoveNext();
     ASSERT_EQ(GlassLog().size(), 2u);
-    window->Move(1500, 1200, 9000, 6750);
+    window->Move(0, 1200, 9000, 6750);  // as narrow as the window goes, at the screen's left
     QApplication::processEvents();
-    const TwipsRect placed = WindowRect(window);
+    const TwipsRect placed = KeptPlacement(window);
 
     EXPECT_EQ(RunProgram([this] { window->close(); }), 0);
     ExpectCatalogueClosed();
@@ -354,7 +354,7 @@ TEST_F(StartupTest, ClosingSavesThePlacementWhichTheNextStartRestores) {
 
     ASSERT_TRUE(Restart());
     QApplication::processEvents();
-    const TwipsRect restored = WindowRect(window);
+    const TwipsRect restored = KeptPlacement(window);
     EXPECT_EQ(TwipsToPixels(restored), TwipsToPixels(placed));
     // The log came back; the first positioning added nothing.
     ASSERT_EQ(GlassLog().size(), 2u);

@@ -4,9 +4,11 @@
 #include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QTimer>
 
 #include "ShellTestSupport.h"
+#include "platform/settings/ProfileFile.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MdiFrame.h"
 #include "shell/services/CSApplication.h"
@@ -83,7 +85,10 @@ TEST(CSApplicationPlacement, MainWindowSavesCrossedKeysAndRestoresThem) {
     frame.Move(1200, 600, 9000, 6000);
     QApplication::processEvents();
     app.ThisFormPosnSave(&frame);
-    const TwipsRect r = WindowRect(&frame);
+    // The frame's corner and the inner size are kept: the same measure whether or not a window
+    // manager has framed the window yet.
+    const TwipsRect r = KeptPlacement(&frame);
+    EXPECT_EQ(frame.size(), TwipsToPixels({0, 0, 9000, 6000}).size() - (frame.frameGeometry().size() - frame.size()));
     const std::string ini = dir.ReadIni();
     EXPECT_NE(ini.find("[FormPosMDI_Orvane]\r\nfTop=" + std::to_string(int(r.top)) + "\r\nfLeft=" +
                        std::to_string(int(r.left)) + "\r\nfWidth=" + std::to_string(int(r.height)) +
@@ -94,7 +99,7 @@ TEST(CSApplicationPlacement, MainWindowSavesCrossedKeysAndRestoresThem) {
     frame.Move(0, 0, 3000, 3000);
     app.ThisFormPosnGet(&frame, -1, 0);
     QApplication::processEvents();
-    const TwipsRect back = WindowRect(&frame);
+    const TwipsRect back = KeptPlacement(&frame);
     EXPECT_DOUBLE_EQ(back.left, r.left);
     EXPECT_DOUBLE_EQ(back.top, r.top);
     EXPECT_DOUBLE_EQ(back.width, r.width);
@@ -104,7 +109,64 @@ TEST(CSApplicationPlacement, MainWindowSavesCrossedKeysAndRestoresThem) {
     dir.WriteIni("[FormPosMDI_Orvane]\r\nfTop=0\r\nfLeft=0\r\nfWidth=999999\r\nfHeight=3000\r\n");
     app.ThisFormPosnGet(&frame, -1, 0);
     QApplication::processEvents();
-    EXPECT_NEAR(WindowRect(&frame).height, ScreenHeight() * 0.9, TwipsPerPixelY());
+    EXPECT_NEAR(KeptPlacement(&frame).height, (ScreenHeight() - FrameExtraHeight(&frame)) * 0.9, TwipsPerPixelY());
+}
+
+// Each run restores the placement while the new window has no frame yet (under a window manager the
+// frame comes some time after the show), shows it and saves it at the end: ten runs leave it where
+// it was.
+TEST(CSApplicationPlacement, TenRestartsKeepTheGeometry) {
+    shelltest::TempProgramFolder dir;
+    const CSApplication app;
+    dir.WriteIni("[FormPosMDI_Orvane]\r\nfTop=1500\r\nfLeft=1200\r\nfWidth=5250\r\nfHeight=7500\r\n");
+    std::vector<QRect> frames;
+    for (int run = 0; run < 10; ++run) {
+        MdiFrame frame;
+        frame.setObjectName("Orvane");
+        app.ThisFormPosnGet(&frame, -1, 0);
+        frame.show();
+        QApplication::processEvents();
+        frames.push_back(frame.frameGeometry());
+        EXPECT_EQ(frame.size(), TwipsToPixels({0, 0, 7500, 5250}).size());
+        app.ThisFormPosnSave(&frame);
+    }
+    for (int run = 1; run < 10; ++run) EXPECT_EQ(frames[run], frames[0]) << "run " << run;
+    const ProfileFile ini(dir.Ini());
+    EXPECT_EQ(ini.ReadInt("FormPosMDI_Orvane", "fHeight", -1), 7500);
+    EXPECT_EQ(ini.ReadInt("FormPosMDI_Orvane", "fWidth", -1), 5250);
+}
+
+// A placement saved too small or off the screen still gives a window that can be used and reached.
+TEST(CSApplicationPlacement, TinyOrOffScreenPlacementGivesAUsableWindow) {
+    shelltest::TempProgramFolder dir;
+    const CSApplication app;
+    const int tx = static_cast<int>(TwipsPerPixelX());
+    struct Case {
+        std::string ini;
+    };
+    const std::string big = std::to_string(static_cast<int>(ScreenWidth() * 4));
+    const Case cases[] = {
+        {"fTop=300\r\nfLeft=300\r\nfWidth=15\r\nfHeight=" + std::to_string(tx)},  // one pixel wide
+        {"fTop=" + big + "\r\nfLeft=" + big + "\r\nfWidth=6000\r\nfHeight=9000"},   // far off to the right
+        {"fTop=-90000\r\nfLeft=-90000\r\nfWidth=6000\r\nfHeight=9000"},             // far off to the left
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ini);
+        dir.WriteIni("[FormPosMDI_Orvane]\r\n" + c.ini + "\r\n");
+        MdiFrame frame;
+        frame.setObjectName("Orvane");
+        frame.setMinimumSize(400, 300);
+        app.ThisFormPosnGet(&frame, -1, 0);
+        frame.show();
+        QApplication::processEvents();
+        app.ThisFormPosnGet(&frame, -1, 0);  // again once framed, as start-up does
+        QApplication::processEvents();
+        EXPECT_GE(frame.width(), 400);
+        EXPECT_GE(frame.height(), 300);
+        const QRect screen = frame.screen()->geometry();
+        EXPECT_TRUE(screen.contains(frame.frameGeometry().topLeft())) << frame.frameGeometry().x();
+        EXPECT_LE(frame.frameGeometry().right(), screen.right());
+    }
 }
 
 TEST(ShowDialogAt, ResetsTheResultWordStoresTheCodeAndForcesModal) {

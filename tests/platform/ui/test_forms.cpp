@@ -6,11 +6,16 @@
 #include <QMenu>
 #include <QPointer>
 #include <QScreen>
+#include <QFontComboBox>
+#include <QFontDatabase>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "platform/runtime/RuntimeError.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FontDialog.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MdiFrame.h"
 #include "platform/ui/UiState.h"
@@ -219,4 +224,79 @@ TEST(CommonDialog, FiltersAndTheHookWithCancelAsError32755) {
     EXPECT_EQ(kinds, std::vector<CommonDialogKind>(
                          {CommonDialogKind::Save, CommonDialogKind::Colour, CommonDialogKind::Font}));
     UiGlobals().dialogHook = nullptr;
+}
+
+TEST(Form, EnterClicksTheDefaultButtonAndEscTheCancelButton) {
+    CountingForm form(nullptr, Qt::Dialog);
+    form.SetDestroyOnUnload(false);
+    auto* text = new TextBox(&form);
+    auto* ok = new QPushButton("&OK", &form);
+    auto* cancel = new QPushButton("&Cancel", &form);
+    int oks = 0, cancels = 0;
+    QObject::connect(ok, &QPushButton::clicked, [&] { ++oks; });
+    QObject::connect(cancel, &QPushButton::clicked, [&] { ++cancels; });
+    form.ShowModeless();
+    text->setFocus();
+
+    // Without a default or cancel button, a modeless form leaves both keys alone.
+    QTest::keyClick(text, Qt::Key_Return);
+    QTest::keyClick(text, Qt::Key_Escape);
+    EXPECT_EQ(oks + cancels, 0);
+    EXPECT_TRUE(form.isVisible());
+
+    form.SetDefaultButton(ok);
+    form.SetCancelButton(cancel);
+    EXPECT_TRUE(ok->isDefault());
+    QTest::keyClick(text, Qt::Key_Return);  // from the text box, which does not use Enter itself
+    QTest::keyClick(text, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(text, Qt::Key_Escape);
+    EXPECT_EQ(oks, 2);
+    EXPECT_EQ(cancels, 1);
+    // A disabled default button is not pressed by Enter.
+    ok->setEnabled(false);
+    QTest::keyClick(text, Qt::Key_Return);
+    EXPECT_EQ(oks, 2);
+    form.Unload();
+}
+
+TEST(Form, EscClosesAModalFormThatHasNoCancelButton) {
+    CountingForm form(nullptr, Qt::Dialog);
+    form.SetDestroyOnUnload(false);
+    QTimer::singleShot(0, &form, [&] { QTest::keyClick(&form, Qt::Key_Escape); });
+    QTimer::singleShot(2000, &form, [&] { form.Unload(); });  // never left waiting
+    form.ShowModal();
+    EXPECT_EQ(form.unloads, 1);
+}
+
+TEST(FontDialog, ShowsTheFaceItSavesAndSavesThePickedFace) {
+    // A face this system lacks: the dialog shows the face that stands in for it, and OK at once
+    // keeps that shown face, not the missing name.
+    FontDialog dialog(nullptr, false);
+    dialog.SetChoice({QStringLiteral("Small Fonts"), 7});
+    auto* face = dialog.findChild<QFontComboBox*>();
+    ASSERT_NE(face, nullptr);
+    EXPECT_NE(dialog.Choice().name, "Small Fonts");
+    EXPECT_EQ(dialog.Choice().name, face->currentText());
+    EXPECT_TRUE(QFontDatabase::families().contains(dialog.Choice().name));
+
+    // The user picks another face: that face is the choice.
+    const int liberation = face->findText(QStringLiteral("Liberation Serif"));
+    ASSERT_GE(liberation, 0);
+    face->setCurrentIndex(liberation);
+    EXPECT_EQ(dialog.Choice().name, "Liberation Serif");
+
+    // Through the common dialog with the real window: OK keeps what is shown.
+    CommonDialog common;
+    common.fontName = QStringLiteral("Small Fonts");
+    common.fontSize = 7;
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto* open = qobject_cast<FontDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(open, nullptr);
+        shown = open->findChild<QFontComboBox*>()->currentText();
+        open->accept();
+    });
+    common.ShowFont();
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_EQ(common.fontName, shown);
 }

@@ -1,14 +1,21 @@
 // The printer object writing PDF files: pages, text and its place on the page, orientation,
 // discarded documents, the setup hook and the error without any destination.
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QPrinterInfo>
+#include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include "PdfProbe.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/ui/Printer.h"
 #include "platform/ui/PrinterSetup.h"
+#include "platform/ui/CommonDialog.h"
+#include "platform/ui/UiState.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -162,16 +169,77 @@ TEST_F(PrinterTest, SetupChoiceReachesLaterPrintouts) {
     EXPECT_FALSE(ShowPrinterSetup());
 }
 
-TEST_F(PrinterTest, WithoutPrinterOrPdfOutputIsError482) {
-    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed here";
+// No printer installed: the setup offers "Print to PDF file" alone and chooses it, and a printout
+// asks for the PDF file's name; a cancelled name prints nothing and raises no error.
+TEST_F(PrinterTest, WithoutAPrinterTheSetupChoosesPdfAndAPrintAsksForTheFile) {
+    UiGlobals().installedPrinters = [] { return QStringList(); };
     ResetThePrinter();
     Printer& p = ThePrinter();
     p.SetPdfFolder(QString());
-    try {
+    EXPECT_EQ(p.Destination(), kPrintToPdfFile);
+
+    // The real dialog, answered from the keyboard: A5, landscape, Enter for OK.
+    QStringList listed;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<PrinterSetupDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        for (int i = 0; i < dialog->cmbPrinter->count(); ++i) listed << dialog->cmbPrinter->itemText(i);
+        EXPECT_EQ(dialog->cmbPrinter->currentText(), kPrintToPdfFile);
+        dialog->cmbPaper->setCurrentIndex(dialog->cmbPaper->findData(int(QPageSize::A5)));
+        dialog->optLandscape->setChecked(true);
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    EXPECT_TRUE(ShowPrinterSetup());
+    EXPECT_EQ(listed, QStringList{kPrintToPdfFile});
+
+    std::vector<CommonDialog> asked;
+    const QString chosen = dir.filePath("dump");
+    UiGlobals().dialogHook = [&](CommonDialogKind kind, CommonDialog& d) {
+        EXPECT_EQ(kind, CommonDialogKind::Save);
+        asked.push_back(d);
+        d.fileName = chosen;
+        return true;
+    };
+    p.SetDocumentName("Screen Dump");
+    p.Print("written to the chosen file");
+    p.EndDoc();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].dialogTitle, "Print to PDF file");
+    EXPECT_EQ(asked[0].fileName, "Screen Dump.pdf");
+    EXPECT_EQ(p.LastDocumentFile(), chosen + ".pdf");
+    EXPECT_TRUE(PdfText(chosen + ".pdf").contains("written to the chosen file"));
+    const auto [w, h] = PdfPageSize(chosen + ".pdf");
+    EXPECT_NEAR(w, 595.3, 1.0) << "A5 landscape is 210 mm wide";
+    EXPECT_NEAR(h, 419.5, 1.0);
+
+    // Cancel at the file name: no file, no error, the next printout asks again.
+    UiGlobals().dialogHook = [&](CommonDialogKind, CommonDialog&) { return false; };
+    const QStringList before = Files();
+    EXPECT_NO_THROW({
         p.Print("nowhere");
-        FAIL() << "printing without a printer must fail";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.Number(), PrinterErrorNumber);
-    }
+        p.EndDoc();
+    });
+    EXPECT_EQ(Files(), before);
+    EXPECT_TRUE(p.LastDocumentFile().isEmpty());
     EXPECT_FALSE(p.DocumentOpen());
+    UiGlobals().dialogHook = nullptr;
+    UiGlobals().installedPrinters = nullptr;
+}
+
+// Installed printers are listed before the PDF choice; Esc leaves the choice as it was.
+TEST_F(PrinterTest, SetupListsTheInstalledPrintersAndEscCancels) {
+    UiGlobals().installedPrinters = [] { return QStringList{"Office", "Lab"}; };
+    ResetThePrinter();
+    QStringList listed;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<PrinterSetupDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        for (int i = 0; i < dialog->cmbPrinter->count(); ++i) listed << dialog->cmbPrinter->itemText(i);
+        dialog->optLandscape->setChecked(true);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(ShowPrinterSetup());
+    EXPECT_EQ(listed, (QStringList{"Office", "Lab", kPrintToPdfFile}));
+    EXPECT_EQ(ThePrinter().Orientation(), orientation::Portrait);
+    UiGlobals().installedPrinters = nullptr;
 }
