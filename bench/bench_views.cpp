@@ -11,6 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "views/ParamCatalogue.h"
 #include "views/PlotFrameworkState.h"
+#include "views/PlotColours.h"
 #include "views/PlotMarks.h"
 
 namespace {
@@ -117,3 +118,33 @@ void BM_GlassMapGrid(benchmark::State& state) {
 BENCHMARK(BM_GlassMapGrid)->Arg(50000)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The colour of every glass of a 30,000-glass selection under each scheme kind (range 0: by
+// status, by maker, by Tg on the ramp).
+void BM_GlassPlotColour30k(benchmark::State& state) {
+    SetUpFramework(false);
+    orv::ResetPlotColours();
+    std::vector<orv::GlassRecord> glasses = Glasses(30000);
+    const char* makers[] = {"SCHOTT", " hoya ", "Ohara", "ACME", "CDGM"};
+    const char* statuses[] = {"R", "A", "O", ""};
+    for (std::size_t i = 0; i < glasses.size(); ++i) {
+        glasses[i].Source = makers[i % 5];
+        glasses[i].Status = statuses[i % 4];
+    }
+    orv::GlassCache& cache = orv::Catalogue().glassCache;
+    cache.Reset(static_cast<int>(glasses.size()));
+    for (int p = 1; p <= cache.Count(); ++p) cache[p] = glasses[static_cast<std::size_t>(p - 1)];
+    orv::PlotColourScheme scheme = orv::GetPlotColourScheme();
+    scheme.Kind = static_cast<short>(state.range(0));
+    scheme.Range.Quantity = 14;
+    scheme.Range.LowerLimit = 520.0f;
+    scheme.Range.UpperLimit = 580.0f;
+    orv::PlotColours().current = scheme;
+    for (auto _ : state) {
+        std::uint32_t mix = 0;
+        for (int p = 1; p <= cache.Count(); ++p) mix ^= orv::GlassPlotColour(p);
+        benchmark::DoNotOptimize(mix);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(cache.Count()));
+}
+BENCHMARK(BM_GlassPlotColour30k)->DenseRange(0, 2, 1);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "views/PlotColours.h"
+
 class QListWidget;
 
 namespace orv {
@@ -39,6 +41,9 @@ void ClearLog();
 void LoadHistoryLogs();
 // Keeps the logs for the next run; a failure raises run-time error 75 naming the file.
 void SaveHistoryLogs();
+
+// Enters a plot colour scheme in the colour-code log.
+void AddColourLogEntry(const PlotColourScheme& scheme);
 
 const std::vector<LoggedGlass>& GlassLog();
 // Refills a list box with the glass log, newest first: "name - maker", followed by " [Tagged]"

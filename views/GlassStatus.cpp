@@ -1,14 +1,15 @@
 #include "views/GlassStatus.h"
 
 #include "catalogue/GlassRecord.h"
+#include "views/PlotColours.h"
 
 namespace orv {
 
 std::string GlassStatusText(const std::string& status, short glassType, short meltFlag) {
-    if (glassType == 8) return meltFlag != 0 ? "Melt glass" : "User defined";
-    if (status == "R") return "Recommended";
-    if (status == "A") return "Available?";
-    if (status == "O") return "Obsolete";
+    if (glassType == UserGlassKind) return meltFlag != 0 ? "Melt glass" : "User defined";
+    if (status == "R") return StatusName(0);
+    if (status == "A") return StatusName(2);
+    if (status == "O") return StatusName(3);
     return {};
 }
 

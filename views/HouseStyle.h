@@ -35,7 +35,8 @@ void SetSheetStyle(short style);
 ColourValue StyleBackColour();
 ColourValue StyleAccentColour();
 
-// Ten note pages, the last one numbered 9; leafing wraps at both ends. The pages hold no text yet.
+// Ten note slots, the last one numbered 9, holding the side bar's note pages 0 to 8; leafing
+// wraps at both ends and passes over empty slots.
 void BuildSideNotes();
 void ShowSideNote(Label& label, short page);
 void ShowNextSideNote(Label& label);
@@ -50,9 +51,14 @@ using SettingWriter = std::function<void(const std::string&, const std::string&,
 // ("Options": "GPFont" default "Small Fonts", "GPFontSize1" default 7 for exactly "Small Fonts"
 // else 8, "GPFontBold1", "GPFontItalic1", "GPFontStrike1", "GPFontUnder1" default false,
 // "GPFontColour1" default 0; always transparent). A stored value that does not convert gives the
-// key's default. SaveGlassNameFont writes the same keys, booleans as "-1" and " 0".
+// key's default. SaveGlassNameFont writes the same keys, booleans as "-1" and "0", size and
+// colour as decimal numbers.
 void LoadGlassNameFont(const SettingReader& read);
 void SaveGlassNameFont(const SettingWriter& save);
 FontSpec& GlassNameFont();
+// Sets GlassNameFont to Arial 6, plain, black, transparent; the underline flag stays.
+void DefaultGlassNameFont();
+// A copy of GlassNameFont, which takes the default first while it has no name.
+void GetGlassNameFont(FontSpec& font);
 
 }  // namespace orv

@@ -17,6 +17,7 @@
 #include "shell/mainwindow/Orvane.h"
 #include "shell/services/ShellState.h"
 #include "shell/info/Splash.h"
+#include "history/HistoryLogs.h"
 #include "views/HouseStyle.h"
 #include "views/PlotServices.h"
 
@@ -53,6 +54,8 @@ bool Main() {
     Catalogue().messageSink = [](const std::string& text) { MsgBox(QString::fromStdString(text)); };
 
     frmSplash::Display();
+    // The loaded scheme and every scheme set later go to the colour-code log.
+    PlotColours().colourLog = [](const PlotColourScheme& scheme) { AddColourLogEntry(scheme); };
     LoadPlotColours();
 
     auto* window = new Orvane;

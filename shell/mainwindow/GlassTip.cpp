@@ -34,7 +34,7 @@ void GlassTipText(std::int32_t cachePos, float x, float y, short xQuantity, shor
     const GlassRecord& glass = Catalogue().glassCache[cachePos];
     std::optional<TipColourValue> colour;
     const PlotColourScheme scheme = GetPlotColourScheme();
-    if (scheme.SchemeType == scheme::ByParameter) {
+    if (scheme.Kind == scheme::ByParameter) {
         short defined = 0;
         const float value = ParamValue(scheme.Range, glass, defined);
         colour = TipColourValue{scheme.Range.Quantity, value, defined != 0};

@@ -10,6 +10,7 @@
 #include "platform/db/DataControl.h"
 #include "platform/runtime/NumberParse.h"
 #include "platform/runtime/Format.h"
+#include "platform/runtime/Strings.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
@@ -124,10 +125,16 @@ void Orvane::Data1_Reposition() {
 void ShowCurrentGlassStatus() {
     Orvane& w = RequireMainWindow();
     CatalogueState& state = Catalogue();
-    const std::int32_t id = CLng(w.lblID->Caption().toStdString());
-    const std::int32_t p = GlassIdIndex(id);
-    w.Data1->SetCaption(QString::fromStdString(Format(p, "#")));
-    w.lblStatus->SetCaption(QString::fromStdString(GlassStatusLine(state.glassCache[p])));
+    // An empty selection, or a glass outside it, has no position and no status.
+    const std::string caption = Trim(w.lblID->Caption().toStdString());
+    std::int32_t p = 0;
+    if (!caption.empty() && IsNumeric(caption)) {
+        const double id = Val(caption);
+        if (id >= 1 && id <= state.glassIdIndex.Upper()) p = GlassIdIndex(CLng(caption));
+    }
+    if (p < 1 || p > state.glassCache.Count()) p = 0;
+    w.Data1->SetCaption(p > 0 ? QString::fromStdString(Format(p, "#")) : QString());
+    w.lblStatus->SetCaption(p > 0 ? QString::fromStdString(GlassStatusLine(state.glassCache[p])) : QString());
     state.comboRefilling = true;
     w.cmbCurrGlass->SetListIndex(p - 1);
     state.comboRefilling = false;

@@ -80,6 +80,9 @@ void LogOtherGlass() {
     PutAtHead(StandIns().otherGlassLog, Catalogue().otherGlass);
 }
 
+// The colour-code log is not kept yet: the entry is only noted.
+void AddColourLogEntry(const PlotColourScheme&) { RecordStandInCall("AddColourLogEntry"); }
+
 void ShowHideOtherGlassLog() { RecordStandInCall("ShowHideOtherGlassLog"); }
 void RefreshHistoryWindow() { RecordStandInCall("RefreshHistoryWindow"); }
 void DeleteLogItem() { RecordStandInCall("DeleteLogItem"); }

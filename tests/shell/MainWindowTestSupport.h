@@ -35,6 +35,7 @@
 #include "shell/standins/StandInState.h"
 #include "shell/standins/ViewRegistryStandIn.h"
 #include "views/HouseStyle.h"
+#include "views/PlotColours.h"
 #include "tests/data/CatalogueFixtures.h"
 
 namespace orv::test {
@@ -124,6 +125,7 @@ protected:
         ResetCatalogue();
         ResetStandIns();
         ResetHouseStyle();
+        ResetPlotColours();
         SetUserSettingsFolder({});
         if (savedHome) ::setenv("ORVANE_HOME", savedHome->c_str(), 1);
         if (savedPassword) ::setenv(kCataloguePasswordVariable, savedPassword->c_str(), 1);
@@ -139,6 +141,7 @@ protected:
         ResetStandIns();
         StandIns().recordCalls = record;
         ResetHouseStyle();
+        ResetPlotColours();
     }
 
     void WriteKey(const std::string& password) {

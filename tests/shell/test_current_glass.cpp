@@ -178,19 +178,40 @@ TEST_F(CurrentGlassTest, HandlersDoNothingWhileAnErrorIsPending) {
     ClearPendingError();
 }
 
+TEST_F(CurrentGlassTest, StatusLineIsEmptyWithoutAGlassOfTheSelection) {
+    StartOn(SmallCatalogue());
+    for (const char* id : {"", "99999", "0"}) {
+        SCOPED_TRACE(id);
+        window->cmbCurrGlass->SetListIndex(2);
+        window->lblID->SetCaption(QString::fromLatin1(id));
+        ShowCurrentGlassStatus();
+        EXPECT_EQ(window->Data1->Caption(), "");
+        EXPECT_EQ(window->lblStatus->Caption(), "");
+        EXPECT_EQ(window->cmbCurrGlass->ListIndex(), -1);
+    }
+    EXPECT_TRUE(boxes->Shown().empty());
+    EXPECT_FALSE(IsErrorPending());
+    // The third glass again: its position, its status, its combo entry.
+    window->lblID->SetCaption(QString::number(Catalogue().glassCache[3].GlassID));
+    ShowCurrentGlassStatus();
+    EXPECT_EQ(window->Data1->Caption(), "3");
+    EXPECT_EQ(window->cmbCurrGlass->ListIndex(), 2);
+}
+
 TEST_F(CurrentGlassTest, SideNotePagesWrapAtBothEnds) {
     StartOn(SmallCatalogue());
     EXPECT_EQ(HouseStyle().currentSideNote, 0);
-    // No notes are written yet: "previous" and "next" are offered only once there are pages.
-    for (int i = 0; i < 2; ++i) EXPECT_FALSE(window->lblSideNotes(i)->isEnabled());
+    EXPECT_TRUE(window->lblSideNote->text().startsWith("New in this version"));
+    // Back from the first page: the last page with a text (slot 9 is empty).
     QTest::mouseClick(window->lblSideNotes(0), Qt::LeftButton);
+    EXPECT_EQ(HouseStyle().currentSideNote, 8);
+    QTest::mouseClick(window->lblSideNotes(1), Qt::LeftButton);
     EXPECT_EQ(HouseStyle().currentSideNote, 0);
-    window->lblSideNotes_Click(0);
-    EXPECT_EQ(HouseStyle().currentSideNote, 9);
-    window->lblSideNotes_Click(1);
-    EXPECT_EQ(HouseStyle().currentSideNote, 0);
-    window->lblSideNotes_Click(1);
+    QTest::mouseClick(window->lblSideNotes(1), Qt::LeftButton);
     EXPECT_EQ(HouseStyle().currentSideNote, 1);
+    EXPECT_TRUE(window->lblSideNote->text().startsWith("Summary"));
+    EXPECT_TRUE(window->lblSideNotes(0)->isEnabled());
+    EXPECT_TRUE(window->lblSideNotes(1)->isEnabled());
 }
 
 TEST_F(CurrentGlassTest, NarrowFrameHidesTheLogoAndTheTogglePanel) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include <QApplication>
 #include <QDialog>
@@ -158,6 +159,11 @@ TEST_F(StartupTest, DeclinedDisclaimerIsStoredAsZero) {
 
 TEST_F(StartupTest, StartUpBuildsTheTablesBeforeTheUnloggedRefresh) {
     InstallCatalogue(SmallCatalogue());
+    PlotColourScheme scheme;
+    DefaultPlotColours(scheme);
+    const std::vector<std::uint8_t> record = EncodePlotColourScheme(scheme);
+    std::ofstream(home / kPlotColourFile, std::ios::binary).write(reinterpret_cast<const char*>(record.data()),
+                                                                 static_cast<std::streamsize>(record.size()));
     StandIns().recordCalls = true;
     ResetFinder();
     ASSERT_TRUE(Start());
@@ -167,8 +173,9 @@ TEST_F(StartupTest, StartUpBuildsTheTablesBeforeTheUnloggedRefresh) {
         EXPECT_NE(it, calls.end()) << name;
         return it - calls.begin();
     };
-    // The registry exists before Data1's first notice, and the plot colours before the registry.
-    EXPECT_LT(at("LoadPlotColours"), at("CManageForms"));
+    // The registry exists before Data1's first notice, and the plot colours (logged as they are
+    // read) before the registry.
+    EXPECT_LT(at("AddColourLogEntry"), at("CManageForms"));
     EXPECT_LT(at("CManageForms"), at("SendUpdateNdVdPointer"));
     // What the views and the logs read is in place before the refresh that ends the load...
     const auto suspended = at("SetGlassLogSuspended(True)");
@@ -244,6 +251,26 @@ TEST_F(StartupTest, AnalysisWavelengthsFromTheSettingsFileReachEveryHeldGlass) {
     const GlassRecord& nbk7 = Catalogue().glassCache[3];
     EXPECT_NEAR(nbk7.nMid, RefractiveIndex(mid, nbk7), 1e-6);
     EXPECT_NEAR(Catalogue().currentGlass.nMid, RefractiveIndex(mid, Catalogue().currentGlass), 1e-6);
+}
+
+TEST_F(StartupTest, DamagedColourFileStillStartsOnTheDefaults) {
+    InstallCatalogue(SmallCatalogue());
+    PlotColourScheme scheme;
+    DefaultPlotColours(scheme);
+    scheme.Kind = scheme::ByMaker;
+    const std::vector<std::uint8_t> whole = EncodePlotColourScheme(scheme);
+    std::vector<std::uint8_t> badKind = whole;
+    badKind[22] = 7;  // Kind
+    const std::vector<std::uint8_t> shortFile(whole.begin(), whole.begin() + 21);  // the name only
+    for (const auto& bytes : {badKind, shortFile}) {
+        std::ofstream(home / kPlotColourFile, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        ASSERT_TRUE(Restart());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(GetPlotColourScheme().Kind, scheme::ByStatus);
+        EXPECT_EQ(GetPlotColourScheme().Range.Quantity, 6);
+        EXPECT_TRUE(BoxesTitled(kGeneralErrorTitle).empty());
+    }
 }
 
 // ---- Start-ups that cannot go on
