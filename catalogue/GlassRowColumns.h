@@ -34,4 +34,11 @@ enum class OptionalCoefficientsFrom { C7, C6 };
 void ReadGlassColumns(const Recordset& recordset, const GlassColumns& columns, GlassRecord& glass,
                       OptionalCoefficientsFrom optional);
 
+// Reads only what deriving a glass's values at the analysis wavelengths uses: its identity and
+// maker (named in messages), formula code and coefficients, colour code and index range, read as
+// ReadGlassColumns reads them. Every other field of the glass is left as it was. When the
+// derivation comes to read another field of the record, it is read here too.
+void ReadFormulaColumns(const Recordset& recordset, const GlassColumns& columns, GlassRecord& glass,
+                        OptionalCoefficientsFrom optional);
+
 }  // namespace orv

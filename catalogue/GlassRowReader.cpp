@@ -149,6 +149,23 @@ void ReadGlassColumns(const Recordset& rs, const GlassColumns& col, GlassRecord&
     g.StatusMelt = YesNoFlag(field(col.StatusMelt));
 }
 
+void ReadFormulaColumns(const Recordset& rs, const GlassColumns& col, GlassRecord& g,
+                        OptionalCoefficientsFrom optional) {
+    auto field = [&rs](int ordinal) -> const FieldValue& { return rs.Field(ordinal); };
+    g.GlassID = ToInt32(field(col.GlassID));
+    g.GlassName = RequiredText(field(col.GlassName));
+    g.Source = RequiredText(field(col.Source));
+    g.PolyType = RequiredText(field(col.PolyType));
+    const int firstOptional = optional == OptionalCoefficientsFrom::C6 ? 6 : 7;
+    for (int k = 1; k <= 12; ++k) {
+        const FieldValue& value = field(col.C[static_cast<std::size_t>(k - 1)]);
+        g.C[static_cast<std::size_t>(k - 1)] = k >= firstOptional ? NullAsZero(value) : value.ToDouble();
+    }
+    g.CC = Trim(OptionalText(field(col.CC)));
+    g.IndexWvMin = ToSingle(field(col.IndexWvMin));
+    g.IndexWvMax = ToSingle(field(col.IndexWvMax));
+}
+
 double NullAsZero(const FieldValue& value) { return value.IsNull() ? 0.0 : value.ToDouble(); }
 
 void ReadGlassRecord(const Recordset& recordset, GlassRecord& glass, bool isReference) {

@@ -87,16 +87,34 @@ void LoadGlassCache(const Recordset& recordset) {
     state.glassIdIndex.Reset(state.highestGlassId);
     copy.MoveFirst();
     const GlassColumns columns(copy);
+    state.glassCache.AttachRows(copy, columns);
     ReportOncePerGlass scope;
+    // Each row is read into the same record (its texts keep their room); the cache keeps the
+    // glass's identifier, its row and what is derived from it.
+    GlassRecord glass;
     for (std::int32_t pos = 1; !copy.IsEOF(); ++pos) {
-        GlassRecord& glass = state.glassCache[pos];
         // The identifier and its index entry first: an identifier the map cannot hold stops the
         // load before the rest of the row is read.
-        glass.GlassID = GlassIdOf(copy.Field(columns.GlassID));
-        state.glassIdIndex.Set(glass.GlassID, pos);
-        glass.CachePos = pos;
-        ReadGlassColumns(copy, columns, glass, OptionalCoefficientsFrom::C6);
+        const std::int32_t id = GlassIdOf(copy.Field(columns.GlassID));
+        state.glassCache.SetGlassId(pos, id);
+        state.glassIdIndex.Set(id, pos);
+        try {
+            ReadGlassColumns(copy, columns, glass, OptionalCoefficientsFrom::C6);
+        } catch (...) {
+            // The glass keeps the columns read before the one that failed.
+            GlassRecord partial;
+            partial.GlassID = id;
+            partial.CachePos = pos;
+            try {
+                ReadGlassColumns(copy, columns, partial, OptionalCoefficientsFrom::C6);
+            } catch (...) {
+            }
+            state.glassCache.HoldPartial(pos, std::move(partial));
+            throw;
+        }
         ComputeFixedLineValues(glass);
+        // Rows are read in order from the first, so the glass's row is at position pos - 1.
+        state.glassCache.SetLoaded(pos, pos - 1, DerivedGlassValues::Of(glass));
         copy.MoveNext();
     }
 }
@@ -106,8 +124,7 @@ void RecomputeAllGlasses() {
     ReportOncePerGlass scope;
     ComputeDispersionProperties(state.referenceGlasses[0], true);
     ComputeDispersionProperties(state.referenceGlasses[1], true);
-    const std::int32_t n = GetSelectionCount();
-    for (std::int32_t pos = 1; pos <= n; ++pos) ComputeDispersionProperties(state.glassCache[pos], false);
+    state.glassCache.RecomputeFirst(GetSelectionCount(), [](GlassRecord& glass) { ComputeDispersionProperties(glass, false); });
     ComputeDispersionProperties(state.currentGlass, false);
     for (GlassRecord& tagged : state.taggedGlasses) {
         if (!tagged.GlassName.empty()) ComputeDispersionProperties(tagged, false);

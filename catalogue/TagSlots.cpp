@@ -86,7 +86,7 @@ bool LoadTaggedGlass(int slot, const std::string& name, const std::string& maker
     std::int32_t id = 0;
     if (!FindTaggedGlass(name, maker, id, state.taggedTransmission[s])) return false;
     GlassRecord& tagged = state.taggedGlasses[s];
-    tagged = state.glassCache[GlassIdIndex(id)];
+    tagged = state.glassCache.Record(GlassIdIndex(id));
     ComputeDispersionProperties(tagged, false);
     return true;
 }

@@ -2,11 +2,13 @@
 // What the shell calls of the history logs (history/): the glass log and the second-glass log,
 // newest first, the history window's commands and the logs' keeping between runs. Until the
 // history subsystem is built, shell/standins/HistoryLogsStandIn implements these.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "views/PlotColours.h"
+#include "selection/SearchCriteria.h"
 
 class QListWidget;
 
@@ -44,6 +46,26 @@ void SaveHistoryLogs();
 
 // Enters a plot colour scheme in the colour-code log.
 void AddColourLogEntry(const PlotColourScheme& scheme);
+// The search log: the searches that made selections, newest first, at most kSearchLogLimit. It
+// always has a current entry; at start-up that is "All Glasses", the whole catalogue.
+inline constexpr int kSearchLogLimit = 26;
+inline constexpr const char* kAllGlassesName = "All Glasses";
+inline constexpr const char* kAllGlassesSql = "SELECT ALL * From GlassData";
+
+// Logs a search (name, statement, WHERE text, criteria). While the name is empty, or is "All
+// Glasses" for a statement other than the whole catalogue's, the user is asked for a title. The
+// status flags are normalised; an entry of the same name is replaced, otherwise the search goes
+// first; either way it becomes current.
+void AddSearchLogEntry(SearchCriteria entry);
+// A copy of the current search-log entry.
+SearchCriteria CurrentSearchLogEntry();
+// Status elements 0 to 2, 5, 6, 9 and 10 that hold no Boolean become True; then each group (0 to
+// 2, 5 and 6, 9 and 10) whose elements are all False becomes all True.
+void NormaliseSearchFlags(std::array<CriterionValue, 16>& status);
+// Removes from the glass log every glass that the current selection does not hold.
+void PruneGlassLog();
+// Empties the second-glass log.
+void ClearOtherGlassLog();
 
 const std::vector<LoggedGlass>& GlassLog();
 // Refills a list box with the glass log, newest first: "name - maker", followed by " [Tagged]"

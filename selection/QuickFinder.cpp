@@ -401,7 +401,10 @@ FinderResult MatchGlasses(bool oldStyleNames) {
                 break;
             }
     }
-    for (const GlassRecord& glass : Catalogue().glassCache) {
+    const GlassCache& cache = Catalogue().glassCache;
+    for (int pos = 1; pos <= cache.Count(); ++pos) {
+        // Read whole for the pass only: the cache keeps its glasses in their rows.
+        const GlassRecord glass = cache.Record(pos);
         if (!PassesGates(glass, s)) continue;
         bool matches = true;
         for (std::size_t r = 0; r < typed.size() && matches; ++r) {

@@ -31,6 +31,16 @@ bool Ticked(const CriterionValue& value) {
 
 bool FlagOrTrue(const CriterionValue& value) { return value.IsFlag() ? value.AsFlag() : true; }
 
+void SetAllMakerFlags(SearchCriteria& criteria) {
+    using namespace criteria;
+    for (auto* page : {&criteria.General1[0], &criteria.General2[0]}) {
+        bool anyMaker = false;
+        for (int i = GenMakerAll + 1; i < GenMakerAll + GenMakerCount; ++i)
+            anyMaker = anyMaker || (page[i].IsFlag() && page[i].AsFlag());
+        page[GenMakerAll] = CriterionValue::Flag(!anyMaker);
+    }
+}
+
 bool IncludeNulls(const CriterionValue& includeOption, const CriterionValue& excludeOption) {
     return Ticked(includeOption) && !Ticked(excludeOption);
 }

@@ -93,6 +93,9 @@ bool Ticked(const CriterionValue& value);
 // The Boolean when the value holds one, else True (status values that are no Boolean count as
 // ticked).
 bool FlagOrTrue(const CriterionValue& value);
+// For each general page: the "All" element True, then False when any maker element holds True
+// (empty values and texts count as not True).
+void SetAllMakerFlags(SearchCriteria& criteria);
 // A null-option pair: "Include nulls" is in force only when its option is set and the other is
 // not; a pair with neither set shows "Exclude nulls".
 bool IncludeNulls(const CriterionValue& includeOption, const CriterionValue& excludeOption);

@@ -86,7 +86,9 @@ FieldValue DataControl::CurrentValueOf(const std::string& field) const {
     if (!m_recordset || !m_recordset->OnLiveRow()) return FieldValue();
     int ordinal = m_recordset->FieldOrdinal(field);
     if (ordinal < 0) return FieldValue();
-    return m_recordset->Store().Row(m_recordset->m_row)[ordinal];
+    FieldValue view;
+    m_recordset->Store().Read(m_recordset->m_row, static_cast<std::size_t>(ordinal), view);
+    return FieldValue(view);  // a text of its own: the value outlives the read
 }
 
 void DataControl::Deliver() {

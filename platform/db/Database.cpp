@@ -98,7 +98,7 @@ std::shared_ptr<RowStore> ReadRows(Connection& conn, sqlite3_stmt* stmt, int ski
         fields->Add(name ? name : "");
     }
     store->fields = fields;
-    store->ncol = static_cast<std::size_t>(ncol);
+    store->SetColumnCount(static_cast<std::size_t>(ncol));
     conn.functionError = 0;
     for (;;) {
         int rc = sqlite3_step(stmt);
@@ -107,11 +107,29 @@ std::shared_ptr<RowStore> ReadRows(Connection& conn, sqlite3_stmt* stmt, int ski
             if (conn.functionError != 0) throw DbError(conn.functionError, conn.functionMessage);
             RaiseEngineError(conn, rc, "The rows cannot be read");
         }
-        ReadRowValues(stmt, skipColumns, ncol, store->AppendRow());
+        // Each cell goes straight from the statement into the store's compact columns.
+        const std::size_t r = store->rowCount;
+        for (int i = 0; i < ncol; ++i) {
+            const int c = skipColumns + i;
+            const auto col = static_cast<std::size_t>(i);
+            switch (sqlite3_column_type(stmt, c)) {
+                case SQLITE_INTEGER: store->PutInteger(r, col, sqlite3_column_int64(stmt, c)); break;
+                case SQLITE_FLOAT: store->PutDouble(r, col, sqlite3_column_double(stmt, c)); break;
+                case SQLITE_NULL: store->PutNull(r, col); break;
+                default: {  // text, and blobs read as their bytes
+                    const char* p = static_cast<const char*>(sqlite3_column_blob(stmt, c));
+                    int n = sqlite3_column_bytes(stmt, c);
+                    store->PutText(r, col, std::string_view(p ? p : "", static_cast<std::size_t>(n)));
+                    break;
+                }
+            }
+        }
         if (skipColumns > 0) store->rowids.push_back(sqlite3_column_int64(stmt, 0));
         ++store->rowCount;
     }
     store->liveCount = store->rowCount;
+    store->Shrink();
+    store->rowids.shrink_to_fit();
     return store;
 }
 
@@ -220,6 +238,10 @@ Database Database::Open(const std::string& path, bool exclusive, bool readOnly, 
         rc = sqlite3_key(conn->db, password.data(), static_cast<int>(password.size()));
         if (rc != SQLITE_OK) RaiseOpenError(rc, path, conn->db);
     }
+    // Record sets hold the rows they read, so pages are read once rather than read again: a page
+    // cache of 256 KiB keeps the tree's inner pages without holding a large file in memory twice.
+    rc = Exec(conn->db, "PRAGMA cache_size=-256");
+    if (rc != SQLITE_OK) RaiseOpenError(rc, path, conn->db);
     if (exclusive) {
         rc = Exec(conn->db, "PRAGMA locking_mode=EXCLUSIVE");
         if (rc != SQLITE_OK) RaiseOpenError(rc, path, conn->db);
@@ -409,7 +431,7 @@ void Database::Rollback() {
             case dbdetail::UndoEntry::Kind::Added: store->MarkDeleted(it->row, true); break;
             case dbdetail::UndoEntry::Kind::Deleted: store->MarkDeleted(it->row, false); break;
             case dbdetail::UndoEntry::Kind::Edited:
-                std::move(it->old.begin(), it->old.end(), store->Row(it->row));
+                store->PutRow(it->row, it->old.data());
                 ++store->version;
                 break;
         }

@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <bit>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -88,14 +90,151 @@ struct Connection {
     }
 };
 
-// The rows of a record set, shared by the set and its clones.
+// Text bytes of a row store, each text once, in blocks that never move: a view of a text stays
+// valid while the store lives. A text is found by a 32-bit handle (block and offset).
+class TextArena {
+public:
+    std::uint32_t Add(std::string_view text);
+    std::string_view Get(std::uint32_t handle) const {
+        const char* p = m_blocks[handle >> kOffsetBits].get() + (handle & kOffsetMask);
+        std::uint32_t n;
+        std::memcpy(&n, p, sizeof n);
+        return std::string_view(p + sizeof n, n);
+    }
+    std::size_t Bytes() const { return m_bytes; }
+
+private:
+    friend struct RowStore;
+    static constexpr unsigned kOffsetBits = 16;
+    static constexpr std::uint32_t kOffsetMask = (std::uint32_t(1) << kOffsetBits) - 1;
+    static constexpr std::size_t kMaxBlock = std::size_t(1) << kOffsetBits;
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    std::size_t m_used = 0;      // bytes used in the last block
+    std::size_t m_capacity = 0;  // size of the last block
+    std::size_t m_bytes = 0;     // bytes of every block
+};
+
+// One column of a row store. Each cell takes 4 bytes while the column's values fit (whole numbers
+// of 32 bits, doubles that are a short decimal or that a float holds exactly, text handles) and 8
+// bytes once one does not; Null is a bit. The kind of the cells is the column's, or one byte per
+// cell in the rare column that holds values of several kinds.
+struct Column {
+    // Decimal: a double that is the nearest to m / 10^k, held as m (28 bits) and k (4 bits); the
+    // division gives back exactly that double.
+    enum class Kind : std::uint8_t { None, Integer, Float, Double, Text, Decimal };
+
+    Kind kind = Kind::None;  // of every non-Null cell while the column is not mixed
+    bool wide = false;
+    bool mixed = false;
+    std::vector<std::uint32_t> narrow;
+    std::vector<std::uint64_t> wideCells;
+    std::vector<std::uint8_t> kinds;  // mixed columns only
+    std::vector<std::uint64_t> nulls;  // one bit per row
+
+    // Texts of the column met lately, by a hash of their bytes: a text met again (a maker, a
+    // status, a formula code) takes the handle it has rather than new bytes.
+    static constexpr std::size_t kRecentTexts = 64;
+    std::unique_ptr<std::uint32_t[]> recentTexts;  // handle + 1, 0 for none
+
+    std::size_t Size() const { return wide ? wideCells.size() : narrow.size(); }
+    bool IsNull(std::size_t r) const { return (nulls[r >> 6] >> (r & 63)) & 1u; }
+    Kind KindAt(std::size_t r) const { return mixed ? static_cast<Kind>(kinds[r]) : kind; }
+    std::uint64_t Bits(std::size_t r) const { return wide ? wideCells[r] : narrow[r]; }
+
+    std::uint8_t decimalsHint = 0;  // the decimals of the column's last decimal cell
+
+    // Writes row r (appending when r is the column's size). Appending a cell of the column's own
+    // kind, every cell of a read, is the quick path.
+    void Put(std::size_t r, Kind k, std::uint64_t bits, bool needsWide) {
+        if (!mixed && kind == k && r == Size()) {
+            if (!wide && !needsWide) {
+                narrow.push_back(static_cast<std::uint32_t>(bits));
+                if ((r & 63) == 0) nulls.push_back(0);
+                return;
+            }
+            if (wide && k == Kind::Double) {
+                wideCells.push_back(bits);
+                if ((r & 63) == 0) nulls.push_back(0);
+                return;
+            }
+        }
+        PutSlow(r, k, bits, needsWide);
+    }
+    void PutNull(std::size_t r) {
+        if (!mixed && r == Size()) {
+            if (wide)
+                wideCells.push_back(0);
+            else
+                narrow.push_back(0);
+            if ((r & 63) == 0) nulls.push_back(0);
+            nulls[r >> 6] |= std::uint64_t(1) << (r & 63);
+            return;
+        }
+        PutNullSlow(r);
+    }
+    void Widen();
+    void Shrink();
+    static double DecimalValue(std::uint32_t bits) {
+        static constexpr double kPowersOfTen[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const auto m = static_cast<std::int32_t>(bits) >> 4;  // arithmetic shift keeps the sign
+        return static_cast<double>(m) / kPowersOfTen[bits & 15u];
+    }
+    std::size_t Bytes() const;
+
+private:
+    void PutSlow(std::size_t r, Kind k, std::uint64_t bits, bool needsWide);
+    void PutNullSlow(std::size_t r);
+    void SetNullBit(std::size_t r, bool on);
+    void Store(std::size_t r, std::uint64_t bits);
+    void SetKind(std::size_t r, Kind k);
+};
+
+// Turns the cells of a store back into values, written straight into the value's bytes: this is
+// every field read of a record set.
+class ValueReader {
+public:
+    // The value of a cell; a text longer than a value holds inline is a view into the store.
+    [[gnu::always_inline]] static void Read(const Column& column, const TextArena& texts, std::size_t r,
+                                            FieldValue& out) {
+        if (column.IsNull(r)) {
+            out.Release();
+            return;
+        }
+        const std::uint64_t bits = column.Bits(r);
+        switch (column.KindAt(r)) {
+            case Column::Kind::Integer:
+                SetNumber(out, FieldValue::kInteger,
+                          column.wide ? static_cast<std::int64_t>(bits)
+                                      : static_cast<std::int64_t>(static_cast<std::int32_t>(static_cast<std::uint32_t>(bits))));
+                return;
+            case Column::Kind::Float:
+                SetNumber(out, FieldValue::kDouble, static_cast<double>(std::bit_cast<float>(static_cast<std::uint32_t>(bits))));
+                return;
+            case Column::Kind::Decimal:
+                SetNumber(out, FieldValue::kDouble, Column::DecimalValue(static_cast<std::uint32_t>(bits)));
+                return;
+            case Column::Kind::Double: SetNumber(out, FieldValue::kDouble, std::bit_cast<double>(bits)); return;
+            case Column::Kind::Text: out.AssignView(texts.Get(static_cast<std::uint32_t>(bits))); return;
+            default: out.Release(); return;
+        }
+    }
+
+private:
+    template <class T>
+    static void SetNumber(FieldValue& out, std::uint8_t kind, T number) {
+        out.Release();
+        std::memcpy(out.m_buf, &number, sizeof number);
+        out.m_buf[FieldValue::kMeta] = kind;
+    }
+};
+
+// The rows of a record set, shared by the set and its clones: every row once, by column.
 struct RowStore : std::enable_shared_from_this<RowStore> {
     std::shared_ptr<const FieldSet> fields;
     std::size_t ncol = 0;
-    // Rows in blocks of kBlockRows, so that adding rows never moves the ones already held (and
-    // references to their values stay valid).
-    static constexpr std::size_t kBlockShift = 8, kBlockRows = std::size_t(1) << kBlockShift;
-    std::vector<std::unique_ptr<FieldValue[]>> blocks;
+    std::vector<Column> columns;
+    TextArena texts;
     std::vector<std::int64_t> rowids;   // table record sets: the row's rowid
     std::vector<bool> deleted;          // empty until the first deletion
     std::size_t rowCount = 0;           // rows ever held, deleted ones included
@@ -115,16 +254,35 @@ struct RowStore : std::enable_shared_from_this<RowStore> {
     };
     std::unordered_map<int, SeekOrder> seekOrders;
 
-    const FieldValue* Row(std::size_t r) const {
-        return blocks[r >> kBlockShift].get() + (r & (kBlockRows - 1)) * ncol;
+    void SetColumnCount(std::size_t n) {
+        ncol = n;
+        columns.clear();
+        columns.resize(n);
     }
-    FieldValue* Row(std::size_t r) { return blocks[r >> kBlockShift].get() + (r & (kBlockRows - 1)) * ncol; }
-    // Makes room for one more row (all Null) and returns it; the caller counts it.
-    FieldValue* AppendRow() {
-        if ((rowCount >> kBlockShift) >= blocks.size())
-            blocks.emplace_back(new FieldValue[kBlockRows * (ncol ? ncol : 1)]);
-        return Row(rowCount);
+    // Writes one cell of row r (r = rowCount appends; the caller counts the row once every
+    // column of it is written). An edited text is added anew: its old bytes stay until the
+    // store goes.
+    void Put(std::size_t r, std::size_t c, const FieldValue& value);
+    void PutNull(std::size_t r, std::size_t c) { columns[c].PutNull(r); }
+    void PutInteger(std::size_t r, std::size_t c, std::int64_t value);
+    void PutDouble(std::size_t r, std::size_t c, double value);
+    void PutText(std::size_t r, std::size_t c, std::string_view text);
+    void PutRow(std::size_t r, const FieldValue* values) {
+        for (std::size_t c = 0; c < ncol; ++c) Put(r, c, values[c]);
     }
+    // The value of a cell, read into out (a long text as a view into the store).
+    void Read(std::size_t r, std::size_t c, FieldValue& out) const {
+        ValueReader::Read(columns[c], texts, r, out);
+    }
+    // A row as values of their own, for the undo of an edit.
+    std::vector<FieldValue> CopyRow(std::size_t r) const;
+    // Gives back the room the columns grew into while rows were read.
+    void Shrink() {
+        for (Column& column : columns) column.Shrink();
+    }
+    // Bytes of the rows held (cells, Null bits, texts).
+    std::size_t Bytes() const;
+
     bool IsDeleted(std::size_t r) const { return deletedCount != 0 && r < deleted.size() && deleted[r]; }
     void MarkDeleted(std::size_t r, bool on) {
         if (deleted.size() < rowCount) deleted.resize(rowCount, false);
@@ -138,6 +296,29 @@ struct RowStore : std::enable_shared_from_this<RowStore> {
             ++liveCount;
         }
         ++version;
+    }
+};
+
+// Values of a store's cells read for a cursor, one per column, each kept until the same column is
+// read on another row or the rows change: the references a record set hands out point here.
+struct ValueSlots {
+    const RowStore* store = nullptr;
+    std::uint64_t version = 0;
+    std::vector<FieldValue> values;
+    std::vector<std::size_t> rows;  // row + 1 read into each slot, 0 for none
+
+    const FieldValue& Get(const RowStore& s, std::size_t r, std::size_t c) {
+        if (store != &s || version != s.version || values.size() != s.ncol) {
+            store = &s;
+            version = s.version;
+            values.assign(s.ncol, FieldValue());
+            rows.assign(s.ncol, 0);
+        }
+        if (rows[c] != r + 1) {
+            s.Read(r, c, values[c]);
+            rows[c] = r + 1;
+        }
+        return values[c];
     }
 };
 

@@ -26,20 +26,38 @@ void FieldValue::SetText(std::string_view text) {
     m_buf[kMeta] = kHeapText;
 }
 
-void FieldValue::Release() noexcept {
-    if ((m_buf[kMeta] & kKindMask) == kHeapText) delete[] HeapPtr();
-    Clear();
+void FieldValue::AssignView(std::string_view text) noexcept {
+    Release();
+    if (text.size() <= kInlineMax) {
+        if (!text.empty()) std::memcpy(m_buf, text.data(), text.size());
+        m_buf[kMeta] = static_cast<unsigned char>(kInlineText | (text.size() << 3));
+        return;
+    }
+    const char* p = text.data();
+    const std::uint32_t n = static_cast<std::uint32_t>(text.size());
+    std::memcpy(m_buf, &p, sizeof p);
+    std::memcpy(m_buf + 8, &n, sizeof n);
+    m_buf[kMeta] = kViewText;
 }
 
+void FieldValue::FreeHeap() noexcept { delete[] HeapPtr(); }
+
 FieldValue::FieldValue(const FieldValue& other) {
-    if ((other.m_buf[kMeta] & kKindMask) == kHeapText) {
+    const auto kind = other.m_buf[kMeta] & kKindMask;
+    if (kind == kHeapText || kind == kViewText) {
         SetText(other.TextView());
     } else {
         std::memcpy(m_buf, other.m_buf, sizeof m_buf);
     }
 }
 
+// A view is never moved on: the new value takes its own copy of the text (which cannot fail
+// short of memory running out), so no value outlives the bytes it shows.
 FieldValue::FieldValue(FieldValue&& other) noexcept {
+    if (other.HoldsView()) {
+        SetText(other.TextView());
+        return;
+    }
     std::memcpy(m_buf, other.m_buf, sizeof m_buf);
     other.Clear();
 }
@@ -54,6 +72,13 @@ FieldValue& FieldValue::operator=(const FieldValue& other) {
 
 FieldValue& FieldValue::operator=(FieldValue&& other) noexcept {
     if (this != &other) {
+        if (other.HoldsView()) {
+            FieldValue copy(other);
+            Release();
+            std::memcpy(m_buf, copy.m_buf, sizeof m_buf);
+            copy.Clear();
+            return *this;
+        }
         Release();
         std::memcpy(m_buf, other.m_buf, sizeof m_buf);
         other.Clear();
@@ -66,7 +91,8 @@ FieldValue::Kind FieldValue::GetKind() const noexcept {
         case kInteger: return Kind::Integer;
         case kDouble: return Kind::Double;
         case kInlineText:
-        case kHeapText: return Kind::Text;
+        case kHeapText:
+        case kViewText: return Kind::Text;
         default: return Kind::Null;
     }
 }
@@ -75,7 +101,8 @@ std::string_view FieldValue::TextView() const noexcept {
     switch (m_buf[kMeta] & kKindMask) {
         case kInlineText:
             return std::string_view(reinterpret_cast<const char*>(m_buf), m_buf[kMeta] >> 3);
-        case kHeapText: return std::string_view(HeapPtr(), HeapLen());
+        case kHeapText:
+        case kViewText: return std::string_view(HeapPtr(), HeapLen());
         default: return std::string_view();
     }
 }

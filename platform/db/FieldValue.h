@@ -3,12 +3,18 @@
 // Null is its own kind, distinct from 0 and from "". The value takes 16 bytes: texts of up to
 // 14 bytes are held inline, longer ones on the heap, so a catalogue of tens of thousands of
 // rows of about a hundred columns stays compact in memory.
+// A record set hands out its texts as views into the text it holds (no copy); a copy of such a
+// value, or a value moved from it, holds its own text.
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
 
 namespace orv {
+
+namespace dbdetail {
+class ValueReader;
+}
 
 class FieldValue {
 public:
@@ -52,7 +58,7 @@ public:
     }
     bool IsText() const noexcept {
         auto k = m_buf[kMeta] & kKindMask;
-        return k == kInlineText || k == kHeapText;
+        return k == kInlineText || k == kHeapText || k == kViewText;
     }
 
     // The stored whole number or double as such; only meaningful for that kind.
@@ -90,14 +96,27 @@ public:
     friend bool operator==(const FieldValue& a, const FieldValue& b) noexcept;
 
 private:
+    friend class dbdetail::ValueReader;
+
     static constexpr int kMeta = 15;
     static constexpr std::uint8_t kKindMask = 0x07;
-    static constexpr std::uint8_t kNull = 0, kInteger = 1, kDouble = 2, kInlineText = 3, kHeapText = 4;
+    static constexpr std::uint8_t kNull = 0, kInteger = 1, kDouble = 2, kInlineText = 3, kHeapText = 4,
+                                  kViewText = 5;
     static constexpr std::size_t kInlineMax = 14;
+
+    // A text value that views bytes held elsewhere (short texts are copied inline all the same).
+    // Only the record set makes these, into values that it keeps and hands out by reference.
+    // The value becomes a view of the text in place (a returned view would be copied by a move).
+    void AssignView(std::string_view text) noexcept;
+    bool HoldsView() const noexcept { return (m_buf[kMeta] & kKindMask) == kViewText; }
 
     void Clear() noexcept { std::memset(m_buf, 0, sizeof m_buf); }
     void SetText(std::string_view text);
-    void Release() noexcept;
+    void Release() noexcept {
+        if ((m_buf[kMeta] & kKindMask) == kHeapText) FreeHeap();
+        Clear();
+    }
+    void FreeHeap() noexcept;
     const char* HeapPtr() const noexcept {
         const char* p;
         std::memcpy(&p, m_buf, sizeof p);

@@ -11,6 +11,11 @@ using dbdetail::RowStore;
 
 namespace {
 
+dbdetail::ValueSlots& SlotsOf(std::unique_ptr<dbdetail::ValueSlots>& slots) {
+    if (!slots) slots = std::make_unique<dbdetail::ValueSlots>();
+    return *slots;
+}
+
 [[noreturn]] void NoCurrentRecord() { throw DbError(dberr::NoCurrentRecord, "No current record."); }
 
 [[noreturn]] void UnknownField(std::string_view name) {
@@ -42,15 +47,20 @@ int CompareKeys(const FieldValue& a, const FieldValue& b) {
 
 int RowView::FieldCount() const { return static_cast<int>(m_fields->names.size()); }
 
+const FieldValue& RowView::At(int ordinal) const {
+    if (m_store) return m_slots->Get(*m_store, m_storeRow, static_cast<std::size_t>(ordinal));
+    return m_row[ordinal];
+}
+
 const FieldValue& RowView::operator[](int ordinal) const {
     if (ordinal < 0 || ordinal >= FieldCount()) BadOrdinal(ordinal);
-    return m_row[ordinal];
+    return At(ordinal);
 }
 
 const FieldValue& RowView::Field(std::string_view name) const {
     int ordinal = m_fields->Find(name);
     if (ordinal < 0) UnknownField(name);
-    return m_row[ordinal];
+    return At(ordinal);
 }
 
 int RowView::Ordinal(std::string_view name) const { return m_fields->Find(name); }
@@ -157,29 +167,34 @@ bool Recordset::OnLiveRow() const {
     return m_store && m_place == Place::OnRow && !m_store->IsDeleted(m_row);
 }
 
-const FieldValue* Recordset::CurrentValues() const {
+std::size_t Recordset::CurrentStoreRow() const {
     const RowStore& store = Store();
-    if (m_editMode != EditMode::None) return m_buffer.data();
     if (m_place != Place::OnRow) NoCurrentRecord();
     if (store.IsDeleted(m_row)) throw DbError(dberr::RecordDeleted, "The current record has been deleted.");
-    return store.Row(m_row);
+    return m_row;
 }
 
 const FieldValue& Recordset::Field(std::string_view name) const {
     int ordinal = ResolveOrdinal(name);
-    return CurrentValues()[ordinal];
+    if (m_editMode != EditMode::None) return m_buffer[static_cast<std::size_t>(ordinal)];
+    return SlotsOf(m_currentSlots).Get(*m_store, CurrentStoreRow(), static_cast<std::size_t>(ordinal));
 }
 
 const FieldValue& Recordset::Field(int ordinal) const {
     if (ordinal < 0 || ordinal >= FieldCount()) BadOrdinal(ordinal);
-    return CurrentValues()[ordinal];
+    if (m_editMode != EditMode::None) return m_buffer[static_cast<std::size_t>(ordinal)];
+    return SlotsOf(m_currentSlots).Get(*m_store, CurrentStoreRow(), static_cast<std::size_t>(ordinal));
 }
 
-RowView Recordset::CurrentRow() const { return RowView(Store().fields.get(), CurrentValues()); }
+RowView Recordset::CurrentRow() const {
+    const RowStore& store = Store();
+    if (m_editMode != EditMode::None) return RowView(store.fields.get(), m_buffer.data());
+    return RowView(store.fields.get(), &store, CurrentStoreRow(), &SlotsOf(m_currentSlots));
+}
 
 const FieldValue& Recordset::ValueAt(long position, int ordinal) const {
     if (ordinal < 0 || ordinal >= FieldCount()) BadOrdinal(ordinal);
-    return Store().Row(PositionToRow(position))[ordinal];
+    return SlotsOf(m_positionSlots).Get(*m_store, PositionToRow(position), static_cast<std::size_t>(ordinal));
 }
 
 long Recordset::NextLive(long from, int step) const {
@@ -310,10 +325,11 @@ Recordset Recordset::Clone() const {
 // live match.
 bool Recordset::FindIn(std::size_t from, std::size_t to, bool backwards, const RowPredicate& match) {
     const RowStore& store = Store();
+    dbdetail::ValueSlots& slots = SlotsOf(m_findSlots);
     for (std::size_t i = from; i < to; ++i) {
         const std::size_t r = backwards ? to - 1 - (i - from) : i;
         if (store.IsDeleted(r)) continue;
-        if (match(RowView(store.fields.get(), store.Row(r)))) {
+        if (match(RowView(store.fields.get(), &store, r, &slots))) {
             m_noMatch = false;
             Land(r);
             return true;
@@ -377,13 +393,20 @@ bool Recordset::Seek(SeekOp op, const FieldValue& key) {
         order.rows.reserve(store.liveCount);
         for (std::size_t r = 0; r < store.rowCount; ++r)
             if (!store.IsDeleted(r)) order.rows.push_back(static_cast<std::uint32_t>(r));
+        // The keys read once, in row order, rather than out of the store at every comparison.
+        std::vector<FieldValue> keys(store.rowCount);
+        for (std::uint32_t r : order.rows) store.Read(r, static_cast<std::size_t>(ordinal), keys[r]);
         std::stable_sort(order.rows.begin(), order.rows.end(), [&](std::uint32_t a, std::uint32_t b) {
-            return CompareKeys(store.Row(a)[ordinal], store.Row(b)[ordinal]) < 0;
+            return CompareKeys(keys[a], keys[b]) < 0;
         });
         order.version = store.version;
     }
     const auto& rows = order.rows;
-    auto keyOf = [&](std::uint32_t r) -> const FieldValue& { return store.Row(r)[ordinal]; };
+    FieldValue probe;
+    auto keyOf = [&](std::uint32_t r) -> const FieldValue& {
+        store.Read(r, static_cast<std::size_t>(ordinal), probe);
+        return probe;
+    };
     auto lower = std::lower_bound(rows.begin(), rows.end(), key,
                                   [&](std::uint32_t r, const FieldValue& k) { return CompareKeys(keyOf(r), k) < 0; });
     auto upper = std::upper_bound(rows.begin(), rows.end(), key,
@@ -430,8 +453,7 @@ void Recordset::AddNew() {
 void Recordset::Edit() {
     RequireUpdatable("Edit");
     m_editMode = EditMode::None;
-    const FieldValue* row = CurrentValues();
-    m_buffer.assign(row, row + Store().ncol);
+    m_buffer = Store().CopyRow(CurrentStoreRow());
     m_dirty.assign(Store().ncol, false);
     m_editMode = EditMode::Edit;
 }
@@ -527,7 +549,7 @@ void Recordset::Update() {
     std::size_t row;
     if (m_editMode == EditMode::AddNew) {
         row = store.rowCount;
-        std::move(stored.begin(), stored.end(), store.AppendRow());
+        store.PutRow(row, stored.data());
         store.rowids.push_back(rowid);
         if (!store.deleted.empty()) store.deleted.push_back(false);
         ++store.rowCount;
@@ -535,9 +557,8 @@ void Recordset::Update() {
         if (conn.inTransaction) conn.undo.push_back({store.weak_from_this(), dbdetail::UndoEntry::Kind::Added, row, {}});
     } else {
         row = m_row;
-        FieldValue* target = store.Row(row);
-        std::vector<FieldValue> old(target, target + store.ncol);
-        std::move(stored.begin(), stored.end(), target);
+        std::vector<FieldValue> old = store.CopyRow(row);
+        store.PutRow(row, stored.data());
         if (conn.inTransaction)
             conn.undo.push_back({store.weak_from_this(), dbdetail::UndoEntry::Kind::Edited, row, std::move(old)});
     }

@@ -19,6 +19,7 @@ namespace orv {
 namespace dbdetail {
 struct RowStore;
 struct FieldSet;
+struct ValueSlots;
 }  // namespace dbdetail
 
 class Database;
@@ -43,10 +44,15 @@ private:
     std::size_t m_row = 0;
 };
 
-// Read access to one row, handed to find predicates.
+// Read access to one row, handed to find predicates. A reference it gives stays valid while the
+// predicate runs.
 class RowView {
 public:
     RowView(const dbdetail::FieldSet* fields, const FieldValue* row) : m_fields(fields), m_row(row) {}
+    // A row of a record set's store, its values read into the slots as they are asked for.
+    RowView(const dbdetail::FieldSet* fields, const dbdetail::RowStore* store, std::size_t row,
+            dbdetail::ValueSlots* slots)
+        : m_fields(fields), m_row(nullptr), m_store(store), m_storeRow(row), m_slots(slots) {}
     int FieldCount() const;
     // The field at an ordinal (0-based); error 3265 outside the columns.
     const FieldValue& operator[](int ordinal) const;
@@ -58,8 +64,13 @@ public:
     const void* Columns() const { return m_fields; }
 
 private:
+    const FieldValue& At(int ordinal) const;
+
     const dbdetail::FieldSet* m_fields;
     const FieldValue* m_row;
+    const dbdetail::RowStore* m_store = nullptr;
+    std::size_t m_storeRow = 0;
+    dbdetail::ValueSlots* m_slots = nullptr;
 };
 
 using RowPredicate = std::function<bool(const RowView&)>;
@@ -98,13 +109,15 @@ public:
     int FieldOrdinal(std::string_view name) const;  // -1 when there is no such field
 
     // Fields of the current row (of the edit buffer during AddNew/Edit). Error 3021 with no
-    // current row, 3167 on a deleted row, 3265 for an unknown name or ordinal. A reference to a
-    // row's value stays valid while the rows are held, until that row is edited (an edit-buffer
-    // value: until the edit ends).
+    // current row, 3167 on a deleted row, 3265 for an unknown name or ordinal. The rows are held
+    // compactly and a field is read out as it is asked for: a reference to a row's value stays
+    // valid while this record set is open, and shows that value until the same field is read
+    // again on another row or the rows change (an edit-buffer value: until the edit ends).
     const FieldValue& Field(std::string_view name) const;
     const FieldValue& Field(int ordinal) const;
     RowView CurrentRow() const;
-    // A field of the row at a position (0 to RecordCount() - 1) without moving the cursor.
+    // A field of the row at a position (0 to RecordCount() - 1) without moving the cursor. The
+    // reference shows that value until ValueAt reads the same field on another row.
     const FieldValue& ValueAt(long position, int ordinal) const;
 
     // Cursor. BOF and EOF are both true on an empty set.
@@ -174,7 +187,7 @@ private:
     const dbdetail::RowStore& Store() const;
     dbdetail::RowStore& Store();
     bool OnLiveRow() const;
-    const FieldValue* CurrentValues() const;
+    std::size_t CurrentStoreRow() const;  // the current row's place in the store; raises as Field does
     void RequireUpdatable(const char* what) const;
     int ResolveOrdinal(std::string_view name) const;
     void SetFieldAt(int ordinal, FieldValue value);
@@ -199,6 +212,8 @@ private:
     bool m_hasLastModified = false;
     std::size_t m_lastModified = 0;
     std::function<void()> m_onMove;  // set by the DataControl holding this set
+    // Values read out of the store: for Field, for ValueAt and for find predicates.
+    mutable std::unique_ptr<dbdetail::ValueSlots> m_currentSlots, m_positionSlots, m_findSlots;
 };
 
 }  // namespace orv

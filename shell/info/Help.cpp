@@ -42,12 +42,9 @@ HelpWindow* HelpWindow::Current() {
     return window && window->IsLoaded() ? window : nullptr;
 }
 
-void ShowHelp(int command, int context) {
-    (void)command;
-    (void)context;
-    const std::string& path = HelpPath();
-    if (path.empty()) return;
-    const QUrl page = QUrl::fromLocalFile(QString::fromStdString(path));
+namespace {
+
+void OpenHelpPage(const QUrl& page) {
     if (LaunchUrl(page)) return;
     HelpWindow* window = HelpWindow::Current();
     if (!window) {
@@ -55,6 +52,25 @@ void ShowHelp(int command, int context) {
         HelpGlobals().helpWindow = window;
     }
     window->ShowPage(page);
+}
+
+}  // namespace
+
+void ShowHelp(int command, int context) {
+    (void)command;
+    (void)context;
+    const std::string& path = HelpPath();
+    if (path.empty()) return;
+    OpenHelpPage(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
+
+void ShowHelpTopic(const std::string& page, const std::string& topic) {
+    const std::string& path = HelpPath();
+    if (path.empty()) return;
+    const std::string folder = path.substr(0, path.find_last_of('/') + 1);
+    QUrl url = QUrl::fromLocalFile(QString::fromStdString(folder + page));
+    url.setFragment(QString::fromStdString(topic));
+    OpenHelpPage(url);
 }
 
 void QuitHelp() {

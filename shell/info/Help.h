@@ -2,6 +2,7 @@
 // Opening the help: the start page found by LocateHelpFile goes to the desktop's browser; where
 // none starts, the program shows it in its own help window.
 #include <QUrl>
+#include <string>
 
 #include "platform/ui/Form.h"
 
@@ -19,6 +20,9 @@ inline constexpr int kHelpOnHelp = 6;
 // start-up). Reports nothing.
 void ShowHelp(int command, int context);
 
+// Opens a page of the help at a topic (the anchor of a heading); nothing happens while HelpPath is
+// empty. Reports nothing.
+void ShowHelpTopic(const std::string& page, const std::string& topic);
 // Closes the program's own help window when it is open (the File menu's exit). A browser that
 // shows the pages is a program of its own and stays.
 void QuitHelp();

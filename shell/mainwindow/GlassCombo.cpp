@@ -2,10 +2,12 @@
 
 #include <QKeyEvent>
 #include <QListView>
+#include "platform/ui/CompactItemList.h"
 
 namespace orv {
 
 GlassCombo::GlassCombo(QWidget* parent) : ComboBox(parent) {
+    setModel(new CompactItemList(this));  // a name and an identifier per glass, nothing more
     // The list holds every glass of the selection (tens of thousands in a large catalogue): its
     // size comes from its place on the window, never from measuring every entry.
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

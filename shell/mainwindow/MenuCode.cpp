@@ -340,8 +340,8 @@ void SearchMenuCommand(int Index) {
             QPointer<Form> selector = services.selector();
             int positionCode = 0;
             int modal = 1;
+            // The selector stays loaded between shows, so the criteria in force outlive a show.
             ShowDialogAt(selector, &w, positionCode, modal);
-            if (selector) selector->deleteLater();
             // The second-glass box lists the selection as it now stands, searched or not.
             if (Catalogue().doubletPower != 0.0f) FillOtherGlassCombo(&w.Data1->Control().GetRecordset());
             SetMousePointer(pointer::Default);

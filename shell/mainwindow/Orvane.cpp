@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QMdiArea>
+#include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 
@@ -254,7 +255,13 @@ void Orvane::BuildSideBar() {
         SetPointSize(l, 8.25, false);
         lblSideNotes.Set(i, l);
     }
-    lblSideNote = MakeLabel(pnlSideBar, QStringLiteral("lblSideNote"), 60, 1500, 2775, 3000);
+    // The note scrolls inside its place, so a long page stays readable in a low window.
+    scrSideNote = Place(new QScrollArea(pnlSideBar), QStringLiteral("scrSideNote"), 60, 1500, 2775, 3000);
+    scrSideNote->setFrameShape(QFrame::NoFrame);
+    scrSideNote->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrSideNote->setWidgetResizable(true);
+    lblSideNote = MakeLabel(pnlSideBar, QStringLiteral("lblSideNote"), 0, 0, 2775, 3000);
+    scrSideNote->setWidget(lblSideNote);
     lblSideNote->setWordWrap(true);
     lblSideNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblSideNote->SetUseMnemonic(true);

@@ -23,6 +23,7 @@
 
 class QLabel;
 class QMenu;
+class QScrollArea;
 class QTimer;
 class QToolButton;
 
@@ -93,6 +94,7 @@ public:
     Panel3D* pnlSideNotes;
     ControlArray<Label> lblSideNotes;  // 0 "previous", 1 "next"
     Label* lblSideNote;
+    QScrollArea* scrSideNote;  // holds lblSideNote
     Panel3D* pnlSideLink;
 
     // ---- Status bar

@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QToolButton>
 #include <algorithm>
 #include <set>
@@ -169,9 +170,11 @@ void Orvane::LayOut() {
     const double notesTop = ControlRect(imgQuils).height;
     PlaceControl(pnlSideNotes, notes.left, notesTop, notes.width, notes.height);
     // A frame too low for the note label leaves it as it was.
-    const TwipsRect note = ControlRect(lblSideNote);
+    const TwipsRect note = ControlRect(scrSideNote);
     const double noteTop = notesTop + 1.5 * notes.height;
-    if (innerHeight - noteTop >= 0) PlaceControl(lblSideNote, note.left, noteTop, note.width, innerHeight - noteTop);
+    // The note ends above the link panel, so its last lines can be scrolled into view.
+    const double noteBottom = innerHeight - link.height;
+    if (noteBottom - noteTop >= 0) PlaceControl(scrSideNote, note.left, noteTop, note.width, noteBottom - noteTop);
 
     const TwipsRect toggle = ControlRect(pnlToggle);
     const std::optional<double> x =

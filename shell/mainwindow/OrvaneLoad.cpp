@@ -186,7 +186,7 @@ void Orvane::SetMainCaption() {
 void Orvane::ResetValidityFlags() {
     CatalogueState& c = Catalogue();
     const std::int32_t n = GetSelectionCount();
-    for (std::int32_t pos = 1; pos <= n; ++pos) c.glassCache[pos].WithinData.fill(-1);
+    c.glassCache.FillWithinData(n, -1);
 }
 
 }  // namespace orv

@@ -10,6 +10,7 @@
 #include "shell/common/FirstStart.h"
 #include "shell/common/WindowIcons.h"
 #include "shell/mainwindow/FinderLink.h"
+#include "shell/mainwindow/SelectorWindow.h"
 #include "shell/mainwindow/TableWindows.h"
 
 int main(int argc, char** argv) {
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     orv::ShutdownRequests shutdownRequests;
     orv::SeedProgramFolder();
     orv::RegisterTableWindows();
+    orv::RegisterSelector();
     orv::RegisterFindGlass();
 
     if (!orv::Main()) return 1;

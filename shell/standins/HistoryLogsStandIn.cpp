@@ -9,6 +9,8 @@
 #include <QListWidget>
 
 #include "catalogue/CatalogueState.h"
+#include "catalogue/SelectionCache.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/runtime/RuntimeError.h"
 #include "shell/services/ShellState.h"
 #include "shell/standins/StandInState.h"
@@ -87,6 +89,85 @@ void ShowHideOtherGlassLog() { RecordStandInCall("ShowHideOtherGlassLog"); }
 void RefreshHistoryWindow() { RecordStandInCall("RefreshHistoryWindow"); }
 void DeleteLogItem() { RecordStandInCall("DeleteLogItem"); }
 void ClearLog() { RecordStandInCall("ClearLog"); }
+
+namespace {
+
+std::vector<SearchCriteria>& SearchLog() {
+    StandInState& s = StandIns();
+    if (s.searchLog.empty()) {
+        SearchCriteria start;
+        start.Name = kAllGlassesName;
+        start.Sql = kAllGlassesSql;
+        NormaliseSearchFlags(start.Status);
+        s.searchLog.push_back(std::move(start));
+        s.currentSearch = 0;
+    }
+    return s.searchLog;
+}
+
+}  // namespace
+
+void NormaliseSearchFlags(std::array<CriterionValue, 16>& status) {
+    static constexpr int kGroups[3][3] = {{0, 1, 2}, {5, 6, -1}, {9, 10, -1}};
+    for (const auto& group : kGroups) {
+        bool anyTrue = false;
+        for (int e : group) {
+            if (e < 0) continue;
+            if (!status[e].IsFlag()) status[e] = CriterionValue::Flag(true);
+            anyTrue = anyTrue || status[e].AsFlag();
+        }
+        if (!anyTrue)
+            for (int e : group)
+                if (e >= 0) status[e] = CriterionValue::Flag(true);
+    }
+}
+
+void AddSearchLogEntry(SearchCriteria entry) {
+    RecordStandInCall("AddSearchLogEntry");
+    while (entry.Name.empty())
+        entry.Name = InputBox(QStringLiteral("Please enter title for this search [needed for search history log]"),
+                              QStringLiteral("Search title"))
+                         .toStdString();
+    while (entry.Name == kAllGlassesName && entry.Sql != kAllGlassesSql)
+        entry.Name = InputBox(QStringLiteral("Please enter new title for this search [needed for search history log]"),
+                              QStringLiteral("Search title"))
+                         .toStdString();
+    NormaliseSearchFlags(entry.Status);
+    std::vector<SearchCriteria>& log = SearchLog();
+    StandInState& s = StandIns();
+    for (std::size_t i = 0; i < log.size(); ++i) {
+        if (log[i].Name != entry.Name) continue;
+        log[i] = std::move(entry);
+        s.currentSearch = i;
+        RefreshHistoryWindow();
+        return;
+    }
+    log.insert(log.begin(), std::move(entry));
+    if (log.size() > static_cast<std::size_t>(kSearchLogLimit)) log.resize(kSearchLogLimit);
+    s.currentSearch = 0;
+    RefreshHistoryWindow();
+}
+
+SearchCriteria CurrentSearchLogEntry() {
+    const std::vector<SearchCriteria>& log = SearchLog();
+    return log[StandIns().currentSearch];
+}
+
+void PruneGlassLog() {
+    RecordStandInCall("PruneGlassLog");
+    std::vector<LoggedGlass>& log = StandIns().glassLog;
+    const int highest = GetHighestGlassId();
+    std::erase_if(log, [highest](const LoggedGlass& e) {
+        return e.GlassID < 1 || e.GlassID > highest || GlassIdIndex(e.GlassID) == 0;
+    });
+    RefreshHistoryWindow();
+}
+
+void ClearOtherGlassLog() {
+    RecordStandInCall("ClearOtherGlassLog");
+    StandIns().otherGlassLog.clear();
+    RefreshHistoryWindow();
+}
 
 const std::vector<LoggedGlass>& GlassLog() { return StandIns().glassLog; }
 

@@ -41,6 +41,10 @@ struct StandInState {
     std::vector<LoggedGlass> glassLog;
     std::vector<LoggedGlass> otherGlassLog;
     bool glassLogSuspended = false;
+    // The search log, newest first, and the position of its current entry; empty until first
+    // used, when it gets the start-up entry "All Glasses".
+    std::vector<SearchCriteria> searchLog;
+    std::size_t currentSearch = 0;
 };
 
 StandInState& StandIns();

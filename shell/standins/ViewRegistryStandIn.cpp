@@ -109,6 +109,7 @@ void SendUpdateSecondGlassPointers() {
     SendUpdateCustomPointer();
 }
 void SendShowCurrentGlass() { DeliverNamed("SendShowCurrentGlass", "TableAllData", "ShowCurrentGlass", true); }
+void SendUpdateAllDataTable() { DeliverNamed("SendUpdateAllDataTable", "TableAllData", "UpdateAllDataTable", true); }
 void SendUpdateCalculator() { DeliverNamed("SendUpdateCalculator", "TableCalculator", "UpdateCalculator", true); }
 void SendUpdateMeltTable() { DeliverNamed("SendUpdateMeltTable", "TableMelt", "UpdateMeltTable", true); }
 void SendUpdateDoubletPlot() { DeliverNamed("SendUpdateDoubletPlot", "GraphDoublet", "UpdateDoubletPlot", true); }

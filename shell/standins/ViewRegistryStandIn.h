@@ -65,6 +65,7 @@ void SendUpdateCustomPointer();
 void SendUpdateSecondGlassPointers();
 // Single-window notices.
 void SendShowCurrentGlass();
+void SendUpdateAllDataTable();
 void SendUpdateCalculator();
 void SendUpdateMeltTable();
 void SendUpdateDoubletPlot();

@@ -271,6 +271,90 @@ TEST_F(SelectionCacheTest, CountsNeedARowToCount) {
     EXPECT_EQ(GetHighestGlassId(), 0);
 }
 
+// The cache keeps each glass's row in the selection's record set: a glass is found there by its
+// position, with no search, and its record built from that row is the one a read of the row gives.
+TEST_F(SelectionCacheTest, EachCachedGlassLeadsToItsRowInTheSelection) {
+    ASSERT_TRUE(NewSelection("SELECT * FROM GlassData WHERE GlassID <> 5 ORDER BY nd DESC"));
+    const GlassCache& cache = Catalogue().glassCache;
+    Recordset& rows = data1.GetRecordset();
+    const int id = rows.FieldOrdinal("GlassID");
+    ASSERT_EQ(cache.Count(), 6);
+    for (int pos = 1; pos <= cache.Count(); ++pos) {
+        const long row = cache.RecordsetPosition(pos);
+        EXPECT_EQ(rows.ValueAt(row, id).ToInteger(), cache.GlassIdAt(pos)) << pos;
+        EXPECT_EQ(GlassIdIndex(cache.GlassIdAt(pos)), pos);
+        Recordset at = rows.Clone();
+        at.SetAbsolutePosition(row);
+        GlassRecord read;
+        ReadGlassRecord(at, read, false);
+        const GlassRecord cached = cache.Record(pos);
+        EXPECT_EQ(cached.GlassName, read.GlassName);
+        EXPECT_EQ(cached.C, read.C);
+        EXPECT_EQ(cached.TT, read.TT);
+        EXPECT_EQ(cached.P3, read.P3);
+        EXPECT_EQ(cached.WithinData, read.WithinData);
+        EXPECT_EQ(cached.CachePos, pos);
+        EXPECT_EQ(cache.Derived(pos).dP2, read.dP2);
+    }
+}
+
+// A glass changed in place through the cache stays changed, and is recomputed like the others.
+TEST_F(SelectionCacheTest, AGlassChangedInPlaceKeepsItsChanges) {
+    CatalogueState& state = Catalogue();
+    const int pos = GlassIdIndex(3);
+    state.glassCache[pos].GlassName = "RENAMED";
+    state.glassCache[pos].nMid = -7.0f;
+    EXPECT_EQ(state.glassCache.Record(pos).GlassName, "RENAMED");
+    EXPECT_EQ(state.glassCache.Derived(pos).nMid, -7.0f);
+    RecomputeAllGlasses();
+    EXPECT_EQ(state.glassCache.Record(pos).GlassName, "RENAMED");
+    GlassRecord n_bk7;
+    ASSERT_TRUE(table.FindFirst(find::FieldEquals("GlassID", FieldValue(3LL))));
+    ReadGlassRecord(table, n_bk7, false);
+    EXPECT_EQ(state.glassCache.Derived(pos).nMid, n_bk7.nMid);
+    // A new load reads every glass from its row again.
+    LoadGlassCache(data1.GetRecordset());
+    EXPECT_EQ(state.glassCache.Record(GlassIdIndex(3)).GlassName, "N-BK7");
+}
+
+// Glass identifiers as large as a 32-bit identifier goes: the map holds the identifiers of the
+// glasses, not a slot for every identifier up to the largest.
+TEST_F(CatalogueDbTest, GlassIdentifiersUpToTwoThousandMillion) {
+    CatalogueContent content;
+    content.glasses.push_back(fixtures::SchottK7(1));
+    content.glasses.push_back(fixtures::CompleteGlass(2000000000, "HUGE ID", "OHARA"));
+    content.glasses.push_back(fixtures::SchottF2(2));
+    content.glasses.push_back(fixtures::CompleteGlass(1999999998, "NEAR IT", "HOYA"));
+    OpenCatalogue(content);
+    StartUp();
+    EXPECT_EQ(GetHighestGlassId(), 2000000000);
+    EXPECT_EQ(GlassIdIndex(2000000000), 2);
+    EXPECT_EQ(GlassIdIndex(1999999998), 4);
+    EXPECT_EQ(GlassIdIndex(1999999999), 0);
+    EXPECT_EQ(GlassIdIndex(2), 3);
+    EXPECT_EQ(ErrorNumberOf([] { GlassIdIndex(2000000001); }), err::SubscriptOutOfRange);
+    EXPECT_EQ(Catalogue().glassCache.Record(2).GlassName, "HUGE ID");
+    GoToGlassId("2000000000");
+    EXPECT_EQ(Catalogue().currentGlass.GlassName, "HUGE ID");
+}
+
+// The identifier map on its own: identifiers set in any order, one set twice (the last wins).
+TEST(GlassIdMap, SparseIdentifiersInAnyOrder) {
+    GlassIdMap map;
+    map.Reset(2000000000);
+    const std::pair<int, std::int32_t> set[] = {{17, 1}, {2000000000, 2}, {3, 3}, {17, 4}, {1, 5}};
+    for (const auto& [id, pos] : set) map.Set(id, pos);
+    EXPECT_EQ(map.Upper(), 2000000000);
+    const std::pair<int, std::int32_t> expected[] = {{1, 5}, {2, 0}, {3, 3}, {17, 4}, {18, 0}, {2000000000, 2}};
+    for (const auto& [id, pos] : expected) EXPECT_EQ(map[id], pos) << id;
+    map.Set(5, 6);  // after lookups, a further identifier is still found
+    EXPECT_EQ(map[5], 6);
+    EXPECT_EQ(ErrorNumberOf([&] { (void)map[0]; }), err::SubscriptOutOfRange);
+    EXPECT_EQ(ErrorNumberOf([&] { map.Set(2000000001, 1); }), err::SubscriptOutOfRange);
+    map.Reset(3);
+    EXPECT_EQ(map[3], 0);
+}
+
 TEST(HasWildcard, PatternCharacters) {
     EXPECT_FALSE(HasWildcard("N-BK7"));
     EXPECT_FALSE(HasWildcard(""));

@@ -320,7 +320,8 @@ TEST_F(QuickFinderTest, AnalysisValuesAreTheEvaluatorsNumbers) {
     for (GlassRecord& ref : Catalogue().referenceGlasses) ComputeDispersionProperties(ref, true);
     std::vector<GlassRecord> glasses{test::NBK7(), test::K7(), test::F2()};
     Install(glasses);
-    for (GlassRecord& g : Catalogue().glassCache) ComputeDispersionProperties(g, false);
+    for (int pos = 1; pos <= Catalogue().glassCache.Count(); ++pos)
+        ComputeDispersionProperties(Catalogue().glassCache[pos], false);
 
     for (const GlassRecord& g : Catalogue().glassCache) {
         const double p = RelativePartialDispersion(g, a.Mid, a.Long, a.Short, a.Long);

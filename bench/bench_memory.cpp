@@ -1,0 +1,146 @@
+// Resident memory after the program's start-up, on the shipped sample catalogue and on synthetic
+// catalogues of 3,000 and 30,000 glasses, and the bytes each further glass costs.
+//
+// Each figure comes from a fresh process (this program run again with --start N), so nothing of
+// an earlier start or of the benchmark library is counted: the child starts the program to an
+// idle main window, lets the event loop settle, and prints its VmRSS from /proc/self/status.
+// `bench_memory --start N` alone is also the run to put under a heap profiler.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "catalogue/CatalogueState.h"
+#include "data/CatalogueBuilder.h"
+#include "platform/settings/AppPath.h"
+#include "shell/common/FirstStart.h"
+#include "platform/settings/CataloguePassword.h"
+#include "platform/ui/MessageBox.h"
+#include "shell/mainwindow/AMain.h"
+
+namespace {
+
+using namespace orv;
+namespace fs = std::filesystem;
+
+// A password for the benchmark's own throw-away synthetic catalogues.
+const std::string BenchPassword = "bench-catalogue-password";
+
+std::string g_self;  // this program's path, to start the children
+
+// A program folder holding the shipped sample (n = 0) or a synthetic catalogue of n glasses.
+fs::path ProgramFolder(int syntheticGlasses) {
+    const fs::path base = fs::temp_directory_path() / "orvane_bench_memory";
+    if (syntheticGlasses == 0) {
+        const fs::path home = base / "sample";
+        SeedProgramFolder(home.string() + "/", ORVANE_SHIPPED_DIR, ORVANE_SOURCE_DIR "/data/catalogue.key");
+        ::unsetenv(kCataloguePasswordVariable);
+        return home;
+    }
+    const fs::path home = base / ("synthetic" + std::to_string(syntheticGlasses));
+    fs::create_directories(home);
+    if (!fs::exists(home / "CalyxExA.mdb"))
+        BuildSyntheticCatalogue(home / "CalyxExA.mdb", BenchPassword, syntheticGlasses, 20240611u);
+    ::setenv(kCataloguePasswordVariable, BenchPassword.c_str(), 1);
+    return home;
+}
+
+long ResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    return -1;
+}
+
+// The child: one start on n glasses, then "<glasses> <resident KiB> <start-up ms>" on stdout.
+int StartOnce(int syntheticGlasses) {
+    const fs::path home = ProgramFolder(syntheticGlasses);
+    ::setenv("ORVANE_HOME", (home.string() + "/").c_str(), 1);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    int argc = 1;
+    char name[] = "bench_memory";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    SetBoxHook([](const BoxRequest& r) { return BoxAnswer{DefaultButtonOf(r.style), r.defaultText}; });
+    QElapsedTimer timer;
+    timer.start();
+    if (!Main()) return 1;
+    QApplication::processEvents();
+    const qint64 ms = timer.elapsed();
+    // Let the timers of the start (the what's-new note) run, as a user's start would.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 500) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    std::printf("%d %ld %lld\n", Catalogue().catalogueCount, ResidentKiB(), static_cast<long long>(ms));
+    std::fflush(stdout);
+    std::_Exit(0);  // the figure is taken; tearing the windows down is not measured
+}
+
+struct StartFigures {
+    int glasses = 0;
+    long residentKiB = -1;
+    long long startMs = -1;
+};
+
+StartFigures RunChild(int syntheticGlasses) {
+    StartFigures f;
+    const std::string command = "'" + g_self + "' --start " + std::to_string(syntheticGlasses);
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return f;
+    if (std::fscanf(pipe, "%d %ld %lld", &f.glasses, &f.residentKiB, &f.startMs) != 3) f.residentKiB = -1;
+    ::pclose(pipe);
+    return f;
+}
+
+void BM_ResidentAfterStartup(benchmark::State& state) {
+    StartFigures f;
+    for (auto _ : state) f = RunChild(static_cast<int>(state.range(0)));
+    if (f.residentKiB < 0) {
+        state.SkipWithError("the start-up child failed");
+        return;
+    }
+    state.counters["glasses"] = f.glasses;
+    state.counters["resident_MiB"] = static_cast<double>(f.residentKiB) / 1024.0;
+    state.counters["startup_ms"] = static_cast<double>(f.startMs);
+}
+BENCHMARK(BM_ResidentAfterStartup)->Arg(0)->Arg(3000)->Arg(30000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// What one more glass costs: the growth of the resident memory from 3,000 to 30,000 glasses,
+// divided by the 27,000 glasses between; and the memory of 30,000 glasses over the sample's.
+void BM_BytesPerGlass(benchmark::State& state) {
+    StartFigures sample, small, large;
+    for (auto _ : state) {
+        sample = RunChild(0);
+        small = RunChild(3000);
+        large = RunChild(30000);
+    }
+    if (sample.residentKiB < 0 || small.residentKiB < 0 || large.residentKiB < 0) {
+        state.SkipWithError("a start-up child failed");
+        return;
+    }
+    state.counters["bytes_per_glass"] =
+        1024.0 * static_cast<double>(large.residentKiB - small.residentKiB) / (large.glasses - small.glasses);
+    state.counters["over_sample_MiB"] = static_cast<double>(large.residentKiB - sample.residentKiB) / 1024.0;
+}
+BENCHMARK(BM_BytesPerGlass)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--start") == 0) return StartOnce(std::atoi(argv[2]));
+    g_self = fs::canonical("/proc/self/exe").string();
+    // The synthetic catalogues are built here, so that no child measures their building.
+    for (int n : {3000, 30000}) ProgramFolder(n);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

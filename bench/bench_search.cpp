@@ -1,0 +1,125 @@
+// A search from the selector's click to every open view updated, on a synthetic catalogue of
+// 30,000 glasses with every single-instance view open; the statement is fetched once per search
+// (counted).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "catalogue/CatalogueState.h"
+#include "data/CatalogueBuilder.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/settings/CataloguePassword.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MessageBox.h"
+#include "selection/SearchWindow.h"
+#include "selection/SelectionState.h"
+#include "shell/info/HelpState.h"
+#include "shell/mainwindow/AMain.h"
+#include "shell/mainwindow/ExitRoutine.h"
+#include "shell/mainwindow/Orvane.h"
+#include "shell/mainwindow/SelectorWindow.h"
+#include "shell/services/ShellState.h"
+#include "shell/standins/StandInState.h"
+#include "shell/standins/ViewRegistryStandIn.h"
+#include "views/HouseStyle.h"
+
+namespace {
+
+using namespace orv;
+namespace fs = std::filesystem;
+
+const std::string BenchPassword = "bench-catalogue-password";
+
+void EnsureApplication() {
+    static int argc = 1;
+    static char name[] = "bench_search";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        auto* a = new QApplication(argc, argv);
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        return a;
+    }();
+    (void)app;
+    SetBoxHook([](const BoxRequest& r) { return BoxAnswer{DefaultButtonOf(r.style), r.defaultText}; });
+}
+
+void ResetProgram() {
+    SearchWindow::Discard();
+    delete MainWindow();
+    ResetHelp();
+    ResetShell();
+    ResetCatalogue();
+    ResetStandIns();
+    ResetHouseStyle();
+    ResetSelection();
+    SetProgramEndAction([] {});
+}
+
+// Alternates between two searches over about half the catalogue each (Vd above and below 45, by
+// nd), so that every run installs a new selection.
+void BM_SearchClickToViewsUpdated(benchmark::State& state) {
+    EnsureApplication();
+    const int glasses = static_cast<int>(state.range(0));
+    const fs::path home = fs::temp_directory_path() / "orvane_bench_startup" / ("synthetic" + std::to_string(glasses));
+    fs::create_directories(home);
+    if (!fs::exists(home / "CalyxExA.mdb")) BuildSyntheticCatalogue(home / "CalyxExA.mdb", BenchPassword, glasses, 20240611u);
+    ::setenv(kCataloguePasswordVariable, BenchPassword.c_str(), 1);
+    ::setenv("ORVANE_HOME", (home.string() + "/").c_str(), 1);
+    ResetProgram();
+    RegisterSelector();
+    if (!Main()) {
+        state.SkipWithError("start-up failed");
+        return;
+    }
+    QApplication::processEvents();
+    QWidget holder;
+    for (const char* name : {"GraphNdVd", "GraphPCsVd", "GraphPdCVd", "GraphPFdVd", "GraphPgFVd", "GraphNdDensity",
+                             "GraphCustom", "GraphDoublet", "TableAllData", "TableIndexDataSel", "TableCalculator",
+                             "TableMelt"}) {
+        auto* p = new MessagePort(&holder);
+        QObject::connect(p, &Label::Change, p, [p] {
+            if (!p->Caption().isEmpty()) p->SetCaption(QString());
+        });
+        AttachSingleWindow(name, p);
+    }
+    SearchWindow* s = SearchWindow::Instance();
+    s->EnsureLoaded();
+    s->show();
+    s->chkSort[0]->setChecked(false);
+    s->chkSort[2]->setChecked(true);
+    bool above = false;
+    long searches = 0;
+    std::int64_t selected = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        above = !above;
+        s->show();
+        s->txtGen[5]->SetText(above ? QStringLiteral("45") : QString());
+        s->txtGen[6]->SetText(above ? QString() : QStringLiteral("45"));
+        s->txtSearch->SetText(above ? QStringLiteral("above") : QStringLiteral("below"));
+        state.ResumeTiming();
+        s->SearchCommand();
+        ++searches;
+        selected += Catalogue().selectionSize;
+    }
+    // The share of the fetch alone: the last statement run through the bridge into a record set.
+    const std::string sql = Catalogue().selectionSql;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 4; ++i) benchmark::DoNotOptimize(CatalogueDatabase().OpenRecordset(sql, RecordsetType::Dynaset, {"GlassData"}));
+    state.counters["fetch_only_ms"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / 4;
+    state.counters["glasses"] = Catalogue().catalogueCount;
+    state.counters["selected_avg"] = searches ? static_cast<double>(selected) / searches : 0;
+    state.counters["fetches_per_search"] = searches ? static_cast<double>(Selection().selectionFetches) / searches : 0;
+    ResetProgram();
+}
+BENCHMARK(BM_SearchClickToViewsUpdated)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(12);
+
+}  // namespace

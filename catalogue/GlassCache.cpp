@@ -1,0 +1,184 @@
+#include "catalogue/GlassCache.h"
+#include <algorithm>
+#include "catalogue/GlassRowColumns.h"
+
+namespace orv {
+
+DerivedGlassValues DerivedGlassValues::Of(const GlassRecord& g) {
+    DerivedGlassValues d;
+    d.PFd = g.PFd;
+    d.P0 = g.P0;
+    d.P1 = g.P1;
+    d.P2 = g.P2;
+    d.P3 = g.P3;
+    d.dP0 = g.dP0;
+    d.dP1 = g.dP1;
+    d.dP2 = g.dP2;
+    d.dP3 = g.dP3;
+    d.nMid = g.nMid;
+    d.VAnalysis = g.VAnalysis;
+    d.WithinData = g.WithinData;
+    return d;
+}
+
+void DerivedGlassValues::CopyTo(GlassRecord& g) const {
+    g.PFd = PFd;
+    g.P0 = P0;
+    g.P1 = P1;
+    g.P2 = P2;
+    g.P3 = P3;
+    g.dP0 = dP0;
+    g.dP1 = dP1;
+    g.dP2 = dP2;
+    g.dP3 = dP3;
+    g.nMid = nMid;
+    g.VAnalysis = VAnalysis;
+    g.WithinData = WithinData;
+}
+
+GlassCache::GlassCache() = default;
+GlassCache::GlassCache(GlassCache&&) noexcept = default;
+GlassCache& GlassCache::operator=(GlassCache&&) noexcept = default;
+GlassCache::~GlassCache() = default;
+
+void GlassCache::Reset(int n) {
+    m_entries.assign(static_cast<std::size_t>(n < 0 ? 0 : n), Entry{});
+    m_entries.shrink_to_fit();
+    m_held.clear();
+    m_rows.reset();
+    m_columns.reset();
+}
+
+void GlassCache::AttachRows(const Recordset& recordset, const GlassColumns& columns) {
+    m_rows.emplace(recordset.Clone());
+    m_columns = std::make_unique<GlassColumns>(columns);
+}
+
+void GlassCache::SetLoaded(int pos, long recordsetPosition, const DerivedGlassValues& derived) {
+    Entry& entry = m_entries[Slot(pos)];
+    entry.row = static_cast<std::int32_t>(recordsetPosition);
+    entry.derived = derived;
+}
+
+void GlassCache::HoldPartial(int pos, GlassRecord glass) {
+    Slot(pos);
+    m_held[pos] = std::make_unique<GlassRecord>(std::move(glass));
+}
+
+GlassRecord* GlassCache::Held(int pos) const {
+    if (m_held.empty()) return nullptr;
+    auto it = m_held.find(pos);
+    return it == m_held.end() ? nullptr : it->second.get();
+}
+
+// The record of a glass the load read: its row's catalogue values (the coefficients C6 .. C12 may
+// be Null, as the load allows), its identifier and position, and its derived values. A glass
+// without a row (after Reset, or one the load stopped at) is an empty record with its identifier.
+void GlassCache::Build(int pos, GlassRecord& glass) const {
+    const Entry& entry = m_entries[Slot(pos)];
+    if (entry.row < 0 || !m_rows) {
+        glass = GlassRecord{};
+        glass.GlassID = entry.glassId;
+        entry.derived.CopyTo(glass);
+        return;
+    }
+    m_rows->SetAbsolutePosition(entry.row);
+    ReadGlassColumns(*m_rows, *m_columns, glass, OptionalCoefficientsFrom::C6);
+    glass.GlassID = entry.glassId;
+    glass.CachePos = pos;
+    entry.derived.CopyTo(glass);
+}
+
+void GlassCache::BuildFormula(int pos, GlassRecord& glass) const {
+    const Entry& entry = m_entries[Slot(pos)];
+    if (entry.row < 0 || !m_rows) {
+        Build(pos, glass);
+        return;
+    }
+    m_rows->SetAbsolutePosition(entry.row);
+    ReadFormulaColumns(*m_rows, *m_columns, glass, OptionalCoefficientsFrom::C6);
+    glass.GlassID = entry.glassId;
+    glass.CachePos = pos;
+    entry.derived.CopyTo(glass);
+}
+
+GlassRecord GlassCache::Record(int pos) const {
+    Slot(pos);
+    if (const GlassRecord* held = Held(pos)) return *held;
+    GlassRecord glass;
+    Build(pos, glass);
+    return glass;
+}
+
+std::int32_t GlassCache::GlassIdAt(int pos) const {
+    const Entry& entry = m_entries[Slot(pos)];
+    if (const GlassRecord* held = Held(pos)) return held->GlassID;
+    return entry.glassId;
+}
+
+DerivedGlassValues GlassCache::Derived(int pos) const {
+    const Entry& entry = m_entries[Slot(pos)];
+    if (const GlassRecord* held = Held(pos)) return DerivedGlassValues::Of(*held);
+    return entry.derived;
+}
+
+GlassRecord& GlassCache::Hold(int pos) const {
+    Slot(pos);
+    if (GlassRecord* held = Held(pos)) return *held;
+    auto glass = std::make_unique<GlassRecord>();
+    Build(pos, *glass);
+    GlassRecord& ref = *glass;
+    m_held.emplace(pos, std::move(glass));
+    return ref;
+}
+
+GlassRecord& GlassCache::operator[](int pos) { return Hold(pos); }
+
+const GlassRecord& GlassCache::operator[](int pos) const { return Hold(pos); }
+
+void GlassCache::FillWithinData(int n, std::int16_t flag) {
+    for (int pos = 1; pos <= n; ++pos) {
+        m_entries[Slot(pos)].derived.WithinData.fill(flag);
+        if (GlassRecord* held = Held(pos)) held->WithinData.fill(flag);
+    }
+}
+
+// ---- GlassIdMap ----
+
+void GlassIdMap::Reset(int highest) {
+    m_upper = highest < 0 ? 0 : highest;
+    m_positions.clear();
+    m_sorted = true;
+}
+
+void GlassIdMap::Set(int glassId, std::int32_t pos) {
+    Check(glassId);
+    if (m_sorted && !m_positions.empty() && m_positions.back().first >= glassId) m_sorted = false;
+    m_positions.emplace_back(glassId, pos);
+}
+
+// Sorted by identifier; of several positions set for one identifier the last set stays.
+void GlassIdMap::Sort() const {
+    std::stable_sort(m_positions.begin(), m_positions.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::pair<std::int32_t, std::int32_t>> unique;
+    unique.reserve(m_positions.size());
+    for (const auto& entry : m_positions) {
+        if (!unique.empty() && unique.back().first == entry.first)
+            unique.back() = entry;
+        else
+            unique.push_back(entry);
+    }
+    m_positions = std::move(unique);
+    m_sorted = true;
+}
+
+std::int32_t GlassIdMap::operator[](int glassId) const {
+    Check(glassId);
+    if (!m_sorted) Sort();
+    auto it = std::lower_bound(m_positions.begin(), m_positions.end(), glassId,
+                               [](const auto& entry, int id) { return entry.first < id; });
+    return it != m_positions.end() && it->first == glassId ? it->second : 0;
+}
+
+}  // namespace orv

@@ -1,0 +1,753 @@
+#include "selection/SearchWindow.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "history/HistoryLogs.h"
+#include "platform/runtime/RuntimeError.h"
+#include "platform/runtime/Strings.h"
+#include "platform/ui/CommonDialog.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/MousePointer.h"
+#include "selection/CriteriaFile.h"
+#include "selection/SearchStatement.h"
+#include "selection/SelectionState.h"
+#include "shell/info/Help.h"
+#include "shell/services/DataEntry.h"
+#include "shell/services/DialogPlacement.h"
+#include "shell/services/ErrorCodes.h"
+#include "shell/services/IniFile.h"
+#include "shell/services/ShellState.h"
+
+namespace orv {
+
+namespace {
+
+using namespace criteria;
+
+QPointer<SearchWindow>& TheWindow() {
+    static QPointer<SearchWindow> window;
+    return window;
+}
+
+constexpr const char* kSortCaptions[kSortKeyCount] = {
+    "[Default]", "Glass Name", "nd",          "Vd",         "Schott Name",     "Density",        "Tg",
+    "Knoop",     "CR: climate", "FR: stain",  "SR: acid",   "AR: alkali",      "Price: relative", "Availability"};
+constexpr const char* kMakerCaptions[GenMakerCount] = {"All",   "Corning", "Hikari",  "Hoya",         "Ohara", "Quillmarsh",
+                                                       "Schott", "Sumita", "Special", "User defined", "CDGM"};
+
+constexpr const char* kChemNote =
+    "BE CAREFULL about directly comparing chemical properties for glasses from different manufacturers.  The main "
+    "suppliers have DIFFERENT test/grading schemes.";
+constexpr const char* kBubbleNote =
+    "BE CAREFULL about directly comparing bubble class for glasses from different manufacturers.  The main suppliers "
+    "have slightly different grading schemes.";
+constexpr const char* kAgainOption = "Select YES if you want to see this note when you select this option again.";
+constexpr const char* kAgainText = "Select YES if you want to see this note when you alter this text again.";
+
+// Notes shown on Enter in a number box.
+enum Note { NoNote, ChemNote, BubbleNote };
+
+// The help topic of each help button, on the selector's help page.
+constexpr const char* kHelpTopics[10] = {"general", "partial-dispersion", "transmission", "chemical", "mechanical",
+                                         "thermal", "others",             "general-2",    "sorting",  "availability"};
+
+QString Q(const char* text) { return QString::fromUtf8(text); }
+
+CriterionValue TextOf(const TextBox* box) { return CriterionValue::Text(box->Text().toStdString()); }
+CriterionValue FlagOf(const QAbstractButton* button) { return CriterionValue::Flag(button->isChecked()); }
+
+void SetBox(TextBox* box, const CriterionValue& value) { box->SetText(QString::fromStdString(BoxText(value))); }
+
+// A null-option pair: "Include nulls" only when its own value is set and the other is not; a pair
+// with neither set shows "Exclude nulls", which is what the statement applies.
+void SetNullPair(const std::array<QRadioButton*, 2>& pair, const CriterionValue& include, const CriterionValue& exclude) {
+    const bool in = IncludeNulls(include, exclude);
+    pair[0]->setChecked(in);
+    pair[1]->setChecked(!in);
+}
+
+bool ItemChecked(const QListWidget* list, int row) { return list->item(row)->checkState() == Qt::Checked; }
+void SetItemChecked(QListWidget* list, int row, bool checked) {
+    list->item(row)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+}
+
+QListWidget* MakeStatusList(QWidget* parent, const char* name, std::initializer_list<const char*> items, const char* tip) {
+    auto* list = new QListWidget(parent);
+    list->setObjectName(Q(name));
+    list->setToolTip(Q(tip));
+    for (const char* text : items) {
+        auto* item = new QListWidgetItem(Q(text), list);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Checked);
+    }
+    list->setMaximumHeight(22 * static_cast<int>(items.size()) + 8);
+    return list;
+}
+
+}  // namespace
+
+SearchWindow* SearchWindow::Instance() {
+    QPointer<SearchWindow>& window = TheWindow();
+    if (!window) window = new SearchWindow;
+    return window;
+}
+
+void SearchWindow::Discard() {
+    QPointer<SearchWindow>& window = TheWindow();
+    if (!window) return;
+    window->hide();
+    if (window->IsLoaded()) window->Unload();
+    delete window.data();
+}
+
+SearchWindow::SearchWindow(QWidget* parent)
+    : Form(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_fileDialog(std::make_unique<CommonDialog>(this)) {
+    setObjectName(QStringLiteral("Search"));
+    SetDestroyOnUnload(false);
+    SetCaption(QStringLiteral("Glass Browser (Search facility)"));
+    Build();
+}
+
+SearchWindow::~SearchWindow() = default;
+
+void SearchWindow::Build() {
+    SetClientSize(8985, 6210);
+    setFixedSize(size());
+    auto* root = new QGridLayout(this);
+
+    // ---- the pages ----
+    FrameSearch = new QGroupBox(QStringLiteral("Select Search Criterion"), this);
+    FrameSearch->setObjectName(QStringLiteral("FrameSearch"));
+    auto* searchLayout = new QVBoxLayout(FrameSearch);
+    SSTab1 = new QTabWidget(FrameSearch);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->setDocumentMode(true);
+    searchLayout->addWidget(SSTab1);
+
+    const auto box = [this](QWidget* parent, const QString& name, bool centred = false) {
+        auto* b = new TextBox(parent);
+        b->setObjectName(name);
+        if (centred) b->setAlignment(Qt::AlignCenter);
+        return b;
+    };
+    const auto label = [](QWidget* parent, const char* text) {
+        auto* l = new Label(parent);
+        l->setObjectName(QStringLiteral("lbl"));
+        l->SetCaption(Q(text));
+        return l;
+    };
+    const auto helpButton = [this](QWidget* parent, int index) {
+        auto* b = new QPushButton(QStringLiteral("Help"), parent);
+        b->setObjectName(QStringLiteral("comHlpGen(%1)").arg(index));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, index] { HelpCommand(index); });
+        comHlpGen[static_cast<std::size_t>(index)] = b;
+        return b;
+    };
+    // A row of a page: caption, then one or two boxes with their range marks.
+    const auto rangeRow = [&](QGridLayout* grid, int row, QWidget* page, const char* caption, TextBox* from, TextBox* to,
+                              const char* fromMark, const char* toMark) {
+        grid->addWidget(label(page, caption), row, 0);
+        grid->addWidget(label(page, fromMark), row, 1);
+        grid->addWidget(from, row, 2);
+        if (to) {
+            grid->addWidget(label(page, toMark), row, 3);
+            grid->addWidget(to, row, 4);
+        }
+    };
+    const auto nullPair = [&](QWidget* page, std::array<QRadioButton*, 2>& pair, const char* name) {
+        auto* group = new QGroupBox(page);
+        auto* l = new QHBoxLayout(group);
+        pair[0] = new QRadioButton(QStringLiteral("Include nulls"), group);
+        pair[1] = new QRadioButton(QStringLiteral("Exclude nulls"), group);
+        pair[0]->setObjectName(QStringLiteral("%1(0)").arg(Q(name)));
+        pair[1]->setObjectName(QStringLiteral("%1(1)").arg(Q(name)));
+        pair[1]->setChecked(true);
+        l->addWidget(pair[0]);
+        l->addWidget(pair[1]);
+        return group;
+    };
+
+    // General - 1 and General - 2.
+    for (int p = 0; p < 2; ++p) {
+        auto* page = new QWidget(SSTab1);
+        auto* grid = new QGridLayout(page);
+        auto& boxes = p == 0 ? txtGen : txtGen2;
+        auto& makers = p == 0 ? chkSource : chkSource2;
+        const QString boxName = p == 0 ? QStringLiteral("txtGen(%1)") : QStringLiteral("txtGen2(%1)");
+        for (int i = 0; i < 7; ++i) boxes[static_cast<std::size_t>(i)] = box(page, boxName.arg(i));
+        grid->addWidget(label(page, "Glass Name:"), 0, 0);
+        grid->addWidget(boxes[0], 0, 1, 1, 4);
+        grid->addWidget(label(page, "Glass Code:"), 1, 0);
+        grid->addWidget(boxes[1], 1, 1, 1, 4);
+        grid->addWidget(label(page, "Schott Name:"), 2, 0);
+        grid->addWidget(boxes[2], 2, 1, 1, 4);
+        rangeRow(grid, 3, page, " nd:", boxes[3], boxes[4], "From", "To");
+        rangeRow(grid, 4, page, " Vd:", boxes[5], boxes[6], "From", "To");
+        auto* makerFrame = new QGroupBox(page);
+        auto* makerGrid = new QGridLayout(makerFrame);
+        for (int i = 0; i < GenMakerCount; ++i) {
+            const char* caption = p == 1 && i == 9 ? "User def." : kMakerCaptions[i];
+            auto* c = new QCheckBox(Q(caption), makerFrame);
+            c->setObjectName((p == 0 ? QStringLiteral("chkSource(%1)") : QStringLiteral("chkSource2(%1)")).arg(i));
+            makerGrid->addWidget(c, i / 4, i % 4);
+            connect(c, &QCheckBox::toggled, this, [this, p, i](bool v) { MakerClick(p, i, v); });
+            makers[static_cast<std::size_t>(i)] = c;
+        }
+        grid->addWidget(makerFrame, 5, 0, 1, 5);
+        if (p == 1) {
+            auto* isolate = new QGroupBox(QStringLiteral("Isolate this 'page'"), page);
+            auto* l = new QHBoxLayout(isolate);
+            optIsolate[0] = new QRadioButton(QStringLiteral("yes"), isolate);
+            optIsolate[1] = new QRadioButton(QStringLiteral("no"), isolate);
+            optIsolate[0]->setObjectName(QStringLiteral("optIsolate(0)"));
+            optIsolate[1]->setObjectName(QStringLiteral("optIsolate(1)"));
+            optIsolate[1]->setChecked(true);
+            l->addWidget(optIsolate[0]);
+            l->addWidget(optIsolate[1]);
+            grid->addWidget(isolate, 6, 0, 1, 3);
+        }
+        grid->addWidget(helpButton(page, p == 0 ? 0 : 7), 6, 4);
+        SSTab1->addTab(page, p == 0 ? QStringLiteral("General - 1") : QStringLiteral("General - 2"));
+    }
+
+    // Partial Dispersion.
+    {
+        auto* page = new QWidget(SSTab1);
+        auto* grid = new QGridLayout(page);
+        for (int i = 0; i < 12; ++i) txtPD[static_cast<std::size_t>(i)] = box(page, QStringLiteral("txtPD(%1)").arg(i));
+        rangeRow(grid, 0, page, " PC,s", txtPD[0], txtPD[1], "From", "To");
+        rangeRow(grid, 1, page, " Pd,C", txtPD[2], txtPD[3], "From", "To");
+        rangeRow(grid, 2, page, " Pg,F", txtPD[4], txtPD[5], "From", "To");
+        auto* label1 = new Label(page);
+        label1->setObjectName(QStringLiteral("Label1"));
+        label1->SetCaption(QStringLiteral("Deviation from normal line:"));
+        grid->addWidget(label1, 3, 0, 1, 5);
+        rangeRow(grid, 4, page, " | dPC,s |", txtPD[6], txtPD[7], ">", "<");
+        rangeRow(grid, 5, page, " | dPd,C |  ", txtPD[8], txtPD[9], ">", "<");
+        rangeRow(grid, 6, page, " | dPg,F | ", txtPD[10], txtPD[11], ">", "<");
+        grid->addWidget(helpButton(page, 1), 7, 4);
+        SSTab1->addTab(page, QStringLiteral("Partial Dispersion"));
+    }
+
+    // Transmission.
+    {
+        auto* page = new QWidget(SSTab1);
+        auto* grid = new QGridLayout(page);
+        static constexpr const char* kWaves[6] = {" 300nm", " 350nm", " 400nm", " 500nm", " 700nm", " 1060nm"};
+        for (int i = 0; i < 12; ++i) txtTrans[static_cast<std::size_t>(i)] = box(page, QStringLiteral("txtTrans(%1)").arg(i));
+        for (int r = 0; r < 6; ++r) rangeRow(grid, r, page, kWaves[r], txtTrans[2 * r], txtTrans[2 * r + 1], ">", "<");
+        grid->addWidget(label(page, "Thickness:"), 6, 0);
+        txtTransThick = box(page, QStringLiteral("txtTransThick"), true);
+        txtTransThick->SetText(QStringLiteral("25"));
+        grid->addWidget(txtTransThick, 6, 2);
+        grid->addWidget(label(page, "mm"), 6, 3);
+        auto* cc = new QGroupBox(QStringLiteral(" Color Code [enter 2 digits]"), page);
+        auto* ccGrid = new QGridLayout(cc);
+        for (int i = 0; i < 4; ++i) txtTransCC[static_cast<std::size_t>(i)] = box(cc, QStringLiteral("txtTransCC(%1)").arg(i));
+        rangeRow(ccGrid, 0, cc, "  .80 at:", txtTransCC[0], txtTransCC[1], ">", "<");
+        rangeRow(ccGrid, 1, cc, "  .05 at:", txtTransCC[2], txtTransCC[3], ">", "<");
+        grid->addWidget(cc, 0, 5, 4, 1);
+        grid->addWidget(helpButton(page, 2), 6, 5);
+        SSTab1->addTab(page, QStringLiteral("Transmission"));
+    }
+
+    // Chemical.
+    {
+        auto* page = new QWidget(SSTab1);
+        auto* grid = new QGridLayout(page);
+        static constexpr const char* kChem[5] = {" CR climate [1 - 4(5)]:", " FR stain [0(1) - 5]:",
+                                                 " SR acid [1.x - 5y.x(6)]:", " AR alkali [1.x - 4.x(5)]:",
+                                                 " PR phosphate [1.x - 4.x(5)]"};
+        for (int i = 0; i < 5; ++i) {
+            txtChem[static_cast<std::size_t>(i)] = box(page, QStringLiteral("txtChem(%1)").arg(i));
+            rangeRow(grid, i, page, kChem[i], txtChem[static_cast<std::size_t>(i)], nullptr, "<", "");
+        }
+        grid->addWidget(nullPair(page, optNullChem, "optNullChem"), 5, 0, 1, 3);
+        grid->addWidget(helpButton(page, 3), 5, 4);
+        SSTab1->addTab(page, QStringLiteral("Chemical"));
+    }
+
+    // Mechanical.
+    {
+        auto* page = new QWidget(SSTab1);
+        auto* grid = new QGridLayout(page);
+        static constexpr const char* kMech[5] = {" Density ", " Youngs Mod", " Poissons Ratio", " Torsion", " Knoop Hardness"};
+        for (int i = 0; i < 10; ++i) txtMech[static_cast<std::size_t>(i)] = box(page, QStringLiteral("txtMech(%1)").arg(i));
+        for (int r = 0; r < 5; ++r) rangeRow(grid, r, page, kMech[r], txtMech[2 * r], txtMech[2 * r + 1], "From", "To");
+        grid->addWidget(nullPair(page, optNullMech, "optNullMech"), 5, 0, 1, 3);
+        grid->addWidget(helpButton(page, 4), 5, 4);
+        SSTab1->addTab(page, QStringLiteral("Mechanical"));
+    }
+
+    // Thermal.
+    {
+        auto* page = new QWidget(SSTab1);
+        auto* grid = new QGridLayout(page);
+        static constexpr const char* kTherm[7] = {" a- 30/+70",      " a 20/300",      " Tg",          " Annealing Point",
+                                                  " Softening Point", " Heat Capacity", " Conductivity"};
+        for (int i = 0; i < 14; ++i) txtTherm[static_cast<std::size_t>(i)] = box(page, QStringLiteral("txtTherm(%1)").arg(i));
+        for (int r = 0; r < 7; ++r)
+            rangeRow(grid, r, page, kTherm[r], txtTherm[2 * r], txtTherm[2 * r + 1], r < 3 ? "From" : ">", r < 3 ? "To" : "<");
+        grid->addWidget(nullPair(page, optNullTherm, "optNullTherm"), 7, 0, 1, 3);
+        grid->addWidget(helpButton(page, 5), 7, 4);
+        SSTab1->addTab(page, QStringLiteral("Thermal"));
+    }
+
+    // Availability & Types.
+    {
+        auto* page = new QWidget(SSTab1);
+        auto* grid = new QGridLayout(page);
+        lstStatusIncGlassTypes = MakeStatusList(page, "lstStatusIncGlassTypes", {"Recommended", "Available?", "Obsolete"},
+                                                "Glass availability status");
+        lstStatusIncECO = MakeStatusList(page, "lstStatusIncECO", {"ECO", "Non ECO"}, "Glass ECO status [lead/arsenic]");
+        lstStatusIncMould =
+            MakeStatusList(page, "lstStatusIncMould", {"Mouldable", "Non mouldable"}, "Glass moldability status");
+        grid->addWidget(lstStatusIncGlassTypes, 0, 0);
+        grid->addWidget(lstStatusIncECO, 0, 1);
+        grid->addWidget(lstStatusIncMould, 0, 2);
+        grid->setRowStretch(1, 1);
+        grid->addWidget(helpButton(page, 9), 2, 2);
+        SSTab1->addTab(page, QStringLiteral("Availability && Types"));
+    }
+
+    // Others.
+    {
+        auto* page = new QWidget(SSTab1);
+        auto* grid = new QGridLayout(page);
+        for (int i = 0; i < 3; ++i) txtOther[static_cast<std::size_t>(i)] = box(page, QStringLiteral("txtOther(%1)").arg(i));
+        rangeRow(grid, 0, page, " Price/vol: relative to BK7=10", txtOther[0], txtOther[1], ">", "<");
+        rangeRow(grid, 1, page, " Bubble class [0(1) - 3(4)]", txtOther[2], nullptr, "<", "");
+        auto* avail = new QGroupBox(QStringLiteral(" Availability"), page);
+        auto* availLayout = new QVBoxLayout(avail);
+        static constexpr const char* kAvail[4] = {"Recomended", "Eco friendly", " Available? [check with supplier]",
+                                                  "Obsolete"};
+        for (int i = 0; i < 4; ++i) {
+            chkAvail[static_cast<std::size_t>(i)] = new QCheckBox(Q(kAvail[i]), avail);
+            chkAvail[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("chkAvail(%1)").arg(i));
+            availLayout->addWidget(chkAvail[static_cast<std::size_t>(i)]);
+        }
+        avail->hide();
+        grid->addWidget(nullPair(page, optNullOther, "optNullOther"), 2, 0, 1, 3);
+        grid->setRowStretch(3, 1);
+        grid->addWidget(helpButton(page, 6), 4, 4);
+        SSTab1->addTab(page, QStringLiteral("Others"));
+    }
+
+    // ---- the sort frame ----
+    FrameSort = new QGroupBox(QStringLiteral("Sort Criterion"), this);
+    FrameSort->setObjectName(QStringLiteral("FrameSort"));
+    auto* sortGrid = new QGridLayout(FrameSort);
+    sortGrid->setVerticalSpacing(2);
+    for (int i = 0; i < kSortKeyCount; ++i) {
+        auto* c = new QCheckBox(Q(kSortCaptions[i]), FrameSort);
+        c->setObjectName(QStringLiteral("chkSort(%1)").arg(i));
+        sortGrid->addWidget(c, i % 7, i / 7);
+        connect(c, &QCheckBox::toggled, this, [this, i](bool v) { SortClick(i, v); });
+        chkSort[static_cast<std::size_t>(i)] = c;
+    }
+    for (int i = 0; i < 3; ++i) {
+        auto* l = new Label(FrameSort);
+        l->setObjectName(QStringLiteral("lblSort(%1)").arg(i));
+        l->setAlignment(Qt::AlignCenter);
+        l->setStyleSheet(QStringLiteral("color: grey"));
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+        l->setMinimumHeight(20);
+        sortGrid->addWidget(l, 7 + i, 0, 1, 2);
+        lblSort[static_cast<std::size_t>(i)] = l;
+    }
+    sortGrid->addWidget(helpButton(FrameSort, 8), 10, 1);
+
+    // ---- the name and the commands ----
+    auto* nameRow = new QHBoxLayout;
+    auto* lblSearchTitle = new Label(this);
+    lblSearchTitle->setObjectName(QStringLiteral("lblSearchTitle"));
+    lblSearchTitle->SetCaption(QStringLiteral("Search name [used in history logs]"));
+    txtSearch = new TextBox(this);
+    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    nameRow->addWidget(lblSearchTitle);
+    nameRow->addWidget(txtSearch, 1);
+    auto* buttons = new QHBoxLayout;
+    const std::pair<int, const char*> kButtons[] = {
+        {0, "Search &DBase"}, {2, "&Clear Search"}, {3, "&Cancel"}, {4, "&Save Search As..."}, {5, "&Load Search..."}};
+    for (const auto& [index, caption] : kButtons) {
+        auto* b = new QPushButton(Q(caption), this);
+        b->setObjectName(QStringLiteral("comSearch(%1)").arg(index));
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+        comSearch[static_cast<std::size_t>(index)] = b;
+        connect(b, &QPushButton::clicked, this, [this, index] {
+            Guarded("comSearch", [this, index] {
+                switch (index) {
+                    case 0: SearchCommand(); break;
+                    case 2: ClearCommand(); break;
+                    case 3: CancelCommand(); break;
+                    case 4: SaveCriteriaFile(); break;
+                    case 5: LoadCriteriaFile(); break;
+                    default: break;
+                }
+            });
+            SetMousePointer(pointer::Default);
+        });
+    }
+
+    root->addWidget(FrameSearch, 0, 0);
+    root->addWidget(FrameSort, 0, 1);
+    root->addLayout(nameRow, 1, 0, 1, 2);
+    root->addLayout(buttons, 2, 0, 1, 2);
+    root->setColumnStretch(0, 1);
+
+
+    // Number boxes: which are checked, and which show a note on Enter.
+    for (int p = 0; p < 2; ++p) {
+        auto& boxes = p == 0 ? txtGen : txtGen2;
+        for (int i = 0; i < 7; ++i) WireNumberBox(boxes[static_cast<std::size_t>(i)], i >= 3, NoNote);
+    }
+    for (TextBox* b : txtPD) WireNumberBox(b, true, NoNote);
+    for (TextBox* b : txtTrans) WireNumberBox(b, true, NoNote);
+    for (TextBox* b : txtTransCC) WireNumberBox(b, true, NoNote);
+    WireNumberBox(txtTransThick, true, NoNote);
+    for (TextBox* b : txtMech) WireNumberBox(b, true, NoNote);
+    for (TextBox* b : txtTherm) WireNumberBox(b, true, NoNote);
+    for (TextBox* b : txtChem) WireNumberBox(b, true, ChemNote);
+    for (int i = 0; i < 3; ++i) WireNumberBox(txtOther[static_cast<std::size_t>(i)], true, i == 2 ? BubbleNote : NoNote);
+
+    // The right button opens the main window's graph popup over the selector from the window's
+    // surface, the frames, the tab control, the boxes, labels and options of the pages.
+    installEventFilter(this);
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (w == txtSearch || qobject_cast<QPushButton*>(w) || qobject_cast<QListWidget*>(w)) continue;
+        if (w->parentWidget() && qobject_cast<QListWidget*>(w->parentWidget()->parentWidget())) continue;
+        w->installEventFilter(this);
+    }
+}
+
+void SearchWindow::WireNumberBox(TextBox* box, bool check, int note) {
+    connect(box, &TextBox::GotFocus, this, [box] { SelectAllText(*box); });
+    if (!check) return;
+    connect(box, &TextBox::KeyDown, this, [this, box, note](int keyCode, int) {
+        if (keyCode != 13) return;
+        NumberBoxKeyDown(*box, keyCode);
+        if (note == ChemNote) InitialNote("ChemPropSearchSearch", "Chemical Properties", kChemNote, kAgainText);
+        if (note == BubbleNote) InitialNote("OtherPropSearchSearch", "Bubble Class", kBubbleNote, kAgainText);
+    });
+    connect(box, &TextBox::LostFocus, this, [box] { ValidateOrClearNumber(*box); });
+}
+
+bool SearchWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        const SelectionHost& host = Selection().host;
+        if (host.showGraphPopup) host.showGraphPopup(this);
+        return true;
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void SearchWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        CancelCommand();
+        return;
+    }
+    Form::keyPressEvent(event);
+}
+
+// ---- life cycle ----
+
+void SearchWindow::OnLoad() {
+    const SelectionHost& host = Selection().host;
+    if (host.mainWindowIcon) SetIcon(host.mainWindowIcon());
+    PlaceDialog(this);
+    m_sortKeyCount = 0;
+    FrameSearch->show();
+    ReadCriteria();
+    KeepPreviousCriteria();
+    Shell().searchWindowOpen = true;
+    SetMousePointer(pointer::Default);
+}
+
+void SearchWindow::OnUnload() { Shell().searchWindowOpen = false; }
+
+// Each show (not each activation: closing a note or the file dialog must leave the controls as
+// they are) starts from the current search-log entry.
+void SearchWindow::showEvent(QShowEvent* event) {
+    Form::showEvent(event);
+    if (event->spontaneous()) return;
+    SetMousePointer(pointer::Default);
+    const SelectionHost& host = Selection().host;
+    if (host.clearCurrentGlassCaption) host.clearCurrentGlassCaption();
+    ApplySearchRecord(CurrentSearchLogEntry());
+    // The current entry is the selection in force, so it is what a search that finds nothing
+    // puts back (rather than the controls as they stood before the first show).
+    KeepPreviousCriteria();
+    NormaliseSearchFlags(m_previous.Status);
+}
+
+// ---- the record and the controls ----
+
+void SearchWindow::ReadCriteria() {
+    SearchCriteria& c = m_current;
+    for (int i = 0; i < ChemBoxes; ++i) c.Chemical[i] = TextOf(txtChem[i]);
+    c.Chemical[ChemIncludeNulls] = FlagOf(optNullChem[0]);
+    c.Chemical[ChemExcludeNulls] = FlagOf(optNullChem[1]);
+    for (int i = 0; i < 7; ++i) {
+        c.General1[i] = TextOf(txtGen[i]);
+        c.General2[i] = TextOf(txtGen2[i]);
+    }
+    for (int i = 0; i < GenMakerCount; ++i) {
+        c.General1[GenMakerAll + i] = FlagOf(chkSource[i]);
+        c.General2[GenMakerAll + i] = FlagOf(chkSource2[i]);
+    }
+    c.General2[GenIsolate] = FlagOf(optIsolate[0]);
+    c.General2[GenIsolateNo] = CriterionValue::Flag(!optIsolate[0]->isChecked());
+    for (int i = 0; i < MechBoxes; ++i) c.Mechanical[i] = TextOf(txtMech[i]);
+    c.Mechanical[MechIncludeNulls] = FlagOf(optNullMech[0]);
+    c.Mechanical[MechExcludeNulls] = FlagOf(optNullMech[1]);
+    for (int i = 0; i < 3; ++i) c.Status[StatusTypes + i] = CriterionValue::Flag(ItemChecked(lstStatusIncGlassTypes, i));
+    c.Status[StatusEco] = CriterionValue::Flag(ItemChecked(lstStatusIncECO, 0));
+    c.Status[StatusNonEco] = CriterionValue::Flag(ItemChecked(lstStatusIncECO, 1));
+    c.Status[StatusMould] = CriterionValue::Flag(ItemChecked(lstStatusIncMould, 0));
+    c.Status[StatusNonMould] = CriterionValue::Flag(ItemChecked(lstStatusIncMould, 1));
+    for (int i = 0; i < 3; ++i) c.Other[i] = TextOf(txtOther[i]);
+    for (int i = 0; i < 4; ++i) c.Other[OtherAvail + i] = FlagOf(chkAvail[i]);
+    c.Other[OtherIncludeNulls] = FlagOf(optNullOther[0]);
+    c.Other[OtherExcludeNulls] = FlagOf(optNullOther[1]);
+    for (int i = 0; i < 12; ++i) c.PartialDispersion[i] = TextOf(txtPD[i]);
+    for (int i = 0; i < 3; ++i) c.SortKeys[i] = CriterionValue::Text(std::to_string(m_sortTag[i]));
+    for (int i = 0; i < ThermBoxes; ++i) c.Thermal[i] = TextOf(txtTherm[i]);
+    c.Thermal[ThermIncludeNulls] = FlagOf(optNullTherm[0]);
+    c.Thermal[ThermExcludeNulls] = FlagOf(optNullTherm[1]);
+    for (int i = 0; i < TransBoxes; ++i) c.Transmission[i] = TextOf(txtTrans[i]);
+    c.Transmission[TransThickness] = TextOf(txtTransThick);
+    for (int i = 0; i < 4; ++i) c.Transmission[TransColourCode + i] = TextOf(txtTransCC[i]);
+}
+
+void SearchWindow::ApplyCriteria(const SearchCriteria& record) {
+    // Copied first: a record of this window may change while its controls are set.
+    const SearchCriteria r = record;
+    for (int i = 0; i < 7; ++i) SetBox(txtGen[i], r.General1[i]);
+    for (int i = 0; i < GenMakerCount; ++i) chkSource[i]->setChecked(Ticked(r.General1[GenMakerAll + i]));
+    for (int i = 0; i < 7; ++i) SetBox(txtGen2[i], r.General2[i]);
+    for (int i = 0; i < GenMakerCount; ++i) chkSource2[i]->setChecked(Ticked(r.General2[GenMakerAll + i]));
+    const bool isolate = Ticked(r.General2[GenIsolate]);
+    optIsolate[0]->setChecked(isolate);
+    optIsolate[1]->setChecked(!isolate);
+    for (int i = 0; i < 12; ++i) SetBox(txtPD[i], r.PartialDispersion[i]);
+    for (int i = 0; i < TransBoxes; ++i) SetBox(txtTrans[i], r.Transmission[i]);
+    SetBox(txtTransThick, r.Transmission[TransThickness]);
+    for (int i = 0; i < 4; ++i) SetBox(txtTransCC[i], r.Transmission[TransColourCode + i]);
+    for (int i = 0; i < ChemBoxes; ++i) SetBox(txtChem[i], r.Chemical[i]);
+    SetNullPair(optNullChem, r.Chemical[ChemIncludeNulls], r.Chemical[ChemExcludeNulls]);
+    for (int i = 0; i < MechBoxes; ++i) SetBox(txtMech[i], r.Mechanical[i]);
+    SetNullPair(optNullMech, r.Mechanical[MechIncludeNulls], r.Mechanical[MechExcludeNulls]);
+    for (int i = 0; i < 3; ++i) SetItemChecked(lstStatusIncGlassTypes, i, FlagOrTrue(r.Status[StatusTypes + i]));
+    SetItemChecked(lstStatusIncECO, 0, FlagOrTrue(r.Status[StatusEco]));
+    SetItemChecked(lstStatusIncECO, 1, FlagOrTrue(r.Status[StatusNonEco]));
+    SetItemChecked(lstStatusIncMould, 0, FlagOrTrue(r.Status[StatusMould]));
+    SetItemChecked(lstStatusIncMould, 1, FlagOrTrue(r.Status[StatusNonMould]));
+    for (int i = 0; i < ThermBoxes; ++i) SetBox(txtTherm[i], r.Thermal[i]);
+    SetNullPair(optNullTherm, r.Thermal[ThermIncludeNulls], r.Thermal[ThermExcludeNulls]);
+    for (int i = 0; i < 3; ++i) SetBox(txtOther[i], r.Other[i]);
+    for (int i = 0; i < 4; ++i) chkAvail[i]->setChecked(Ticked(r.Other[OtherAvail + i]));
+    SetNullPair(optNullOther, r.Other[OtherIncludeNulls], r.Other[OtherExcludeNulls]);
+
+    // Sort keys: every ticked box unticked (each removes its key), then the record's keys ticked
+    // in order, each adding its key as a user's tick would.
+    m_sortKeyRemoval = true;
+    for (QCheckBox* c : chkSort) c->setChecked(false);
+    m_sortKeyCount = 0;
+    for (int key : ChosenSortKeys(r)) chkSort[static_cast<std::size_t>(key)]->setChecked(true);
+}
+
+void SearchWindow::ApplySearchRecord(SearchCriteria record) {
+    SetAllMakerFlags(record);
+    NormaliseSearchFlags(record.Status);
+    m_current = std::move(record);
+    ApplyCriteria(m_current);
+    txtSearch->SetText(QString::fromStdString(m_current.Name));
+}
+
+void SearchWindow::ClearCriteria() {
+    SearchCriteria cleared;
+    cleared.Name = kAllGlassesName;
+    SetAllMakerFlags(cleared);
+    m_current = std::move(cleared);
+    ApplyCriteria(m_current);
+}
+
+void SearchWindow::EnableClearSearch() { comSearch[2]->setEnabled(true); }
+
+// ---- maker and sort rules ----
+
+void SearchWindow::MakerClick(int page, int index, bool value) {
+    int& guard = m_makerClickGuard[static_cast<std::size_t>(page)];
+    auto& boxes = page == 0 ? chkSource : chkSource2;
+    if (++guard < 2) {
+        bool anyMaker = false;
+        for (int i = 1; i < GenMakerCount; ++i) anyMaker = anyMaker || boxes[static_cast<std::size_t>(i)]->isChecked();
+        if (index == 0 && value) {
+            for (int i = 1; i < GenMakerCount; ++i) boxes[static_cast<std::size_t>(i)]->setChecked(false);
+        } else if (index > 0 && value) {
+            if (boxes[0]->isChecked()) boxes[0]->setChecked(false);
+        } else if (!value && !anyMaker) {
+            boxes[0]->setChecked(true);
+        }
+    }
+    guard = 0;
+}
+
+void SearchWindow::SortClick(int index, bool value) {
+    if (value) {
+        AddSortKey(index);
+        if (index >= 8 && index <= 11) InitialNote("ChemPropSearchSort", "Chemical Properties", kChemNote, kAgainOption);
+    } else if (m_sortKeyRemoval) {
+        RemoveSortKey(index);
+    }
+}
+
+void SearchWindow::AddSortKey(int index) {
+    if (m_sortKeyCount < kMaxSortKeys) {
+        Label* l = lblSort[static_cast<std::size_t>(m_sortKeyCount)];
+        l->SetCaption(chkSort[static_cast<std::size_t>(index)]->text());
+        m_sortTag[static_cast<std::size_t>(m_sortKeyCount)] = index;
+        ++m_sortKeyCount;
+        return;
+    }
+    m_sortKeyRemoval = false;
+    chkSort[static_cast<std::size_t>(index)]->setChecked(false);
+    m_sortKeyRemoval = true;
+}
+
+void SearchWindow::RemoveSortKey(int index) {
+    if (m_sortKeyCount != 1) {
+        for (int j = 0; j < m_sortKeyCount; ++j) {
+            if (m_sortTag[static_cast<std::size_t>(j)] != index) continue;
+            for (int i = j; i <= m_sortKeyCount - 2; ++i) {
+                lblSort[static_cast<std::size_t>(i)]->SetCaption(lblSort[static_cast<std::size_t>(i + 1)]->Caption());
+                m_sortTag[static_cast<std::size_t>(i)] = m_sortTag[static_cast<std::size_t>(i + 1)];
+            }
+            break;
+        }
+    }
+    if (m_sortKeyCount > 0) {
+        --m_sortKeyCount;
+        lblSort[static_cast<std::size_t>(m_sortKeyCount)]->SetCaption(QString());
+        m_sortTag[static_cast<std::size_t>(m_sortKeyCount)] = -1;
+    }
+}
+
+void SearchWindow::InitialNote(const char* key, const char* title, const char* text, const char* closing) {
+    const std::string& folder = Shell().programFolder;
+    if (InitialMessageFlag(folder, key) != -1) return;
+    const QString lineBreak = QString::fromStdString(Shell().lineBreak);
+    const int answer = MsgBox(Q(text) + lineBreak + lineBreak + Q(closing), mb::YesNo, Q(title));
+    if (answer == mb::No) SetInitialMessageFlag(folder, key, 0);
+}
+
+// ---- the commands ----
+
+void SearchWindow::SearchCommand() {
+    SetMousePointer(pointer::Hourglass);
+    ReadCriteria();
+    std::string where;
+    const std::string sql = BuildSearchSql(m_current, where);
+    if (RunSearch(sql, *this)) {
+        hide();
+        SearchCriteria entry = m_current;
+        entry.Sql = sql;
+        entry.Where = where;
+        entry.Name = txtSearch->Text().toStdString();
+        AddSearchLogEntry(std::move(entry));
+    }
+    SetMousePointer(pointer::Default);
+}
+
+void SearchWindow::ClearCommand() {
+    SetMousePointer(pointer::Hourglass);
+    comSearch[2]->setEnabled(false);
+    ClearCriteria();
+}
+
+void SearchWindow::CancelCommand() { hide(); }
+
+void SearchWindow::HelpCommand(int index) {
+    ShowHelpTopic("search.html", kHelpTopics[index]);
+}
+
+bool SearchWindow::ChooseCriteriaFile(bool save) {
+    SelectionState& state = Selection();
+    CommonDialog& d = *m_fileDialog;
+    d.fileName.clear();
+    d.filter = QStringLiteral("Search Criteria (*.SEA)|*.SEA;*.sea");
+    d.filterIndex = 1;
+    d.defaultExt = Q(kCriteriaFileExtension);
+    d.dialogTitle = save ? QStringLiteral("Save Search Criteria As") : QStringLiteral("Load Search Criteria");
+    d.initDir = QString::fromStdString(Trim(state.lastCriteriaFolder));
+    d.flags = cdl::HideReadOnly | cdl::PathMustExist | (save ? cdl::OverwritePrompt : cdl::FileMustExist);
+    d.cancelError = true;
+    try {
+        if (save) d.ShowSave();
+        else d.ShowOpen();
+    } catch (const RuntimeError&) {
+        return false;  // cancelled or failed: nothing to report
+    }
+    if (d.fileName.isEmpty()) return false;
+    state.lastCriteriaFile = d.fileName.toStdString();
+    state.lastCriteriaFolder = FolderOfPath(state.lastCriteriaFile);
+    return true;
+}
+
+void SearchWindow::SaveCriteriaFile() {
+    ReadCriteria();
+    // A double quote cannot stand inside a text of the file: refused before a file is chosen.
+    if (const std::optional<std::string> boxName = BoxWithDoubleQuote(m_current)) {
+        MsgBox(QStringLiteral("The text of the box %1 holds a double quote (\"), which a search file cannot keep.")
+                       .arg(QString::fromStdString(*boxName)) +
+                   QString::fromStdString(Shell().lineBreak) + QStringLiteral("Please remove it and save again."),
+               mb::Exclamation | mb::OKOnly);
+        return;
+    }
+    if (!ChooseCriteriaFile(true)) return;
+    const std::string text =
+        CriteriaFileText(m_current, m_sortKeyCount, QDate::currentDate().toString(Qt::ISODate).toStdString());
+    QFile file(QString::fromStdString(Selection().lastCriteriaFile));
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                         file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
+                         file.flush();
+    file.close();
+    if (!written) MsgBox(QStringLiteral("error in search save"), mb::OKOnly);
+}
+
+void SearchWindow::LoadCriteriaFile() {
+    SetMousePointer(pointer::Hourglass);
+    if (!ChooseCriteriaFile(false)) return;
+    QFile file(QString::fromStdString(Selection().lastCriteriaFile));
+    std::optional<SearchCriteria> loaded;
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = file.readAll();
+        loaded = ParseCriteriaFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    }
+    file.close();
+    if (!loaded) {
+        MsgBox(QStringLiteral("error"), mb::OKOnly);
+        return;
+    }
+    m_current = std::move(*loaded);
+    ApplyCriteria(m_current);
+}
+
+}  // namespace orv

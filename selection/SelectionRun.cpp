@@ -1,0 +1,199 @@
+#include "selection/SelectionRun.h"
+
+#include <exception>
+#include <optional>
+#include <utility>
+
+#include "catalogue/CatalogueState.h"
+#include "catalogue/DerivedValues.h"
+#include "catalogue/GlassRowColumns.h"
+#include "catalogue/SelectionCache.h"
+#include "data/CatalogueSchema.h"
+#include "history/HistoryLogs.h"
+#include "platform/db/DataControl.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/MousePointer.h"
+#include "selection/SearchStatement.h"
+#include "selection/SelectionState.h"
+#include "shell/services/ErrorCodes.h"
+#include "shell/services/ShellState.h"
+
+namespace orv {
+
+namespace {
+
+constexpr ViewNotice kViewUpdates[] = {
+    ViewNotice::UpdateNdVdPlot,  ViewNotice::UpdateCustomPlot, ViewNotice::UpdatePgFVdPlot,
+    ViewNotice::UpdatePdCVdPlot, ViewNotice::UpdatePFdVdPlot,  ViewNotice::UpdatePCsVdPlot,
+    ViewNotice::UpdateNdDensityPlot, ViewNotice::UpdateIndexDataTable};
+
+// A new selection built aside: its rows, its glasses with their derived values, and their
+// positions by GlassID.
+struct Prepared {
+    Recordset rows;
+    GlassCache cache;
+    GlassIdMap index;
+    std::int32_t count = 0;
+};
+
+// Lends the shared cache slots to the catalogue core's loader and gives the previous contents
+// back however the load ends.
+class CacheLoan {
+public:
+    explicit CacheLoan(CatalogueState& state)
+        : m_state(state), m_cache(std::move(state.glassCache)), m_index(std::move(state.glassIdIndex)) {}
+    ~CacheLoan() {
+        m_state.glassCache = std::move(m_cache);
+        m_state.glassIdIndex = std::move(m_index);
+    }
+    CacheLoan(const CacheLoan&) = delete;
+    CacheLoan& operator=(const CacheLoan&) = delete;
+
+private:
+    CatalogueState& m_state;
+    GlassCache m_cache;
+    GlassIdMap m_index;
+};
+
+// Fetches the statement once and, when it finds glasses, loads them; raises whatever the engine
+// or the load raises. Nothing shared changes.
+Prepared Prepare(const std::string& sql) {
+    CatalogueState& state = Catalogue();
+    Prepared p;
+    p.rows = CatalogueDatabase().OpenRecordset(sql, RecordsetType::Dynaset, SelectionTables());
+    ++Selection().selectionFetches;
+    p.count = static_cast<std::int32_t>(p.rows.RecordCount());
+    if (p.count == 0) return p;
+    CacheLoan loan(state);
+    LoadGlassCache(p.rows);
+    // The values at the analysis wavelengths; the reference, current and tagged glasses do not
+    // depend on the selection and keep theirs.
+    state.glassCache.RecomputeFirst(state.glassCache.Count(),
+                                    [](GlassRecord& glass) { ComputeDispersionProperties(glass, false); });
+    p.cache = std::move(state.glassCache);
+    p.index = std::move(state.glassIdIndex);
+    return p;
+}
+
+// The GlassID of the data control's current row, 0 when there is none.
+std::int32_t CurrentGlassId() {
+    const DataControl* data1 = Catalogue().data1;
+    if (data1 == nullptr || !data1->HasRecordset()) return 0;
+    const Recordset& rows = data1->GetRecordset();
+    if (rows.IsBOF() || rows.IsEOF()) return 0;
+    const FieldValue& id = rows.Field(col::GlassID);
+    return id.IsNull() ? 0 : static_cast<std::int32_t>(id.ToInteger());
+}
+
+void SetSpreadsheetGrid(bool shown) {
+    const SelectionHost& host = Selection().host;
+    if (host.spreadsheetOpen && host.spreadsheetOpen() && host.showSpreadsheetGrid) host.showSpreadsheetGrid(shown);
+}
+
+// The previous criteria back into the controls; the data control never left the selection in
+// force, so the current glass stays.
+void RestorePrevious(SelectionRunClient& selector) {
+    ShellState& shell = Shell();
+    shell.selectionChanging = true;
+    selector.ApplyCriteria(selector.PreviousCriteria());
+    shell.selectionChanging = false;
+}
+
+void Notify(ViewNotice notice) {
+    const SelectionHost& host = Selection().host;
+    if (host.sendNotice) host.sendNotice(notice);
+}
+
+}  // namespace
+
+bool RunSearch(const std::string& sSql, SelectionRunClient& selector) {
+    CatalogueState& state = Catalogue();
+    ShellState& shell = Shell();
+    const SelectionHost& host = Selection().host;
+    const std::int32_t oldGlassId = CurrentGlassId();
+    SetSpreadsheetGrid(false);
+
+    std::optional<Prepared> prepared;
+    std::string where;
+    try {
+        prepared = Prepare(sSql);
+        if (prepared->count > 0) {
+            selector.ReadCriteria();
+            where = BuildWhereClause(selector.CurrentCriteria());
+        }
+    } catch (const std::exception&) {
+        prepared.reset();
+    }
+    if (!prepared) {
+        MsgBox(QStringLiteral("There is an error in the database query") + QString::fromStdString(shell.lineBreak) +
+                   QStringLiteral("Orvane will return to previous selection"),
+               mb::Exclamation | mb::OKOnly);
+        RestorePrevious(selector);
+        SetSpreadsheetGrid(true);
+        return false;
+    }
+    if (prepared->count == 0) {
+        MsgBox(QStringLiteral("No glasses meet your current search criteria.\r\n\r\n"
+                              "Orvane will now restore the previous settings."),
+               mb::Information | mb::OKOnly);
+        RestorePrevious(selector);
+        SetSpreadsheetGrid(true);
+        SetMousePointer(pointer::Default);
+        return false;
+    }
+
+    // The old current glass stays current when the new selection holds it, else the first row.
+    Prepared& p = *prepared;
+    std::int32_t position = 0;
+    if (oldGlassId >= 1 && oldGlassId <= p.index.Upper()) position = p.index[oldGlassId];
+    if (position > 0) p.rows.SetAbsolutePosition(position - 1);
+    else p.rows.MoveFirst();
+
+    // Commit: moves and assignments only, then the data control takes the rows (its handlers
+    // report their own errors).
+    selector.PreviousCriteria() = selector.CurrentCriteria();
+    state.glassCache = std::move(p.cache);
+    state.glassIdIndex = std::move(p.index);
+    state.selectionSize = p.count;
+    state.selectionSql = sSql;
+    Selection().selectionWhere = std::move(where);
+    DataControl& data1 = SelectionControl();
+    data1.SetRecordSource(sSql);
+    shell.selectionChanging = true;
+    data1.SetRecordset(std::move(p.rows));
+    shell.selectionChanging = false;
+
+    // Everything else follows the committed selection; an error here is reported as itself.
+    Guarded("RunSearch", [&] {
+        if (host.showCurrentGlassStatus) host.showCurrentGlassStatus();
+        SetDoubletPairsValid(false);
+        Notify(ViewNotice::UpdateAllDataTable);
+        Notify(ViewNotice::ShowCurrentGlass);
+        if (host.setGlassCountCaption)
+            host.setGlassCountCaption(std::to_string(GetSelectionCount()) + " of " + std::to_string(GetCatalogueCount()));
+        selector.EnableClearSearch();
+        for (ViewNotice notice : kViewUpdates) Notify(notice);
+        if (host.currentGlassCombo) {
+            if (GlassComboList* combo = host.currentGlassCombo()) {
+                FillCurrentGlassCombo(*combo, data1.GetRecordset());
+                state.comboRefilling = true;
+                if (host.selectCurrentGlassEntry) host.selectCurrentGlassEntry(position > 0 ? position - 1 : 0);
+                state.comboRefilling = false;
+            }
+        }
+        if (state.doubletPower != 0.0f) {
+            FillOtherGlassCombo(&data1.GetRecordset());
+            if (host.selectOtherGlassInCombo) host.selectOtherGlassInCombo();
+        }
+        PruneGlassLog();
+        ClearOtherGlassLog();
+    });
+    state.comboRefilling = false;
+    SetSpreadsheetGrid(true);
+    SetMousePointer(pointer::Default);
+    return true;
+}
+
+}  // namespace orv
