@@ -36,7 +36,7 @@ CalculatorTexts CalculatorCompute(float nm, float mm) {
         } else {
             const SpectralLine& probe = MakeProbeLine(nm);
             const double n = RefractiveIndexFromRow(probe);
-            const GlassRecord& cached = cat.glassCache[GlassIdIndex(cat.currentGlass.GlassID)];
+            const GlassRecord cached = cat.glassCache.Record(GlassIdIndex(cat.currentGlass.GlassID));
             const double d1 = IndexFirstDerivative(cached, probe);
             const double d2 = IndexSecondDerivative(cached, probe);
             t.index = {Shown(n, "#.#####"), Shown(d1, "#.#####"), Shown(d2, "#.#####")};

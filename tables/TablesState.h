@@ -10,10 +10,13 @@
 #include <string>
 #include <string_view>
 
+#include "tables/MeltTableCompute.h"
+
 class QWidget;
 
 namespace orv {
 
+class SpreadGrid;
 class TextBox;
 
 struct ShellLink {
@@ -43,6 +46,8 @@ struct ShellLink {
     std::function<bool(float& nm)> pickWavelength;
     // The main window's graph popup for a window without a view type (dump and copy only).
     std::function<void(QWidget* window)> showGraphPopup;
+    // The main window's table popup for a window without a view type, over one of its grids.
+    std::function<void(QWidget* window, SpreadGrid* grid)> showTablePopup;
     // Blanks the main window's current-glass panel pnlCurrGlass.
     std::function<void()> clearCurrentGlassCaption;
 };
@@ -53,6 +58,8 @@ struct TablesState {
     // nesting depth of its scopes (MeltMessageScope).
     int meltScopeDepth = 0;
     std::set<std::string> meltMessagesShown;
+    // The melt predictor window's melt, wavelengths and results, kept from one opening to the next.
+    MeltWindowState meltWindow;
 };
 
 TablesState& Tables();

@@ -276,7 +276,7 @@ float ParamValue(int quantity, int transField, float thickness, bool relative, c
 float OtherGlassParamValue(int quantity, int transField, float thickness, bool relative, int cachePosition,
                            bool& defined) {
     const CatalogueState& c = Catalogue();
-    return QuantityValue(quantity, transField, thickness, relative, c.otherGlass, c.glassCache[cachePosition],
+    return QuantityValue(quantity, transField, thickness, relative, c.otherGlass, c.glassCache.Record(cachePosition),
                          defined);
 }
 

@@ -262,7 +262,7 @@ ColourValue GlassPlotColour(int cachePosition) {
 
 ColourValue StatusColour(int cachePosition) {
     const PlotColourScheme& s = CurrentScheme();
-    const std::string& status = Catalogue().glassCache[cachePosition].Status;
+    const std::string status = Catalogue().glassCache.Record(cachePosition).Status;
     if (status == "R") return s.StatusColours[0];
     if (status == "O") return s.StatusColours[3];
     return s.StatusColours[2];
@@ -270,10 +270,9 @@ ColourValue StatusColour(int cachePosition) {
 
 ColourValue MakerColour(int cachePosition) {
     const PlotColourScheme& s = CurrentScheme();
-    const GlassRecord& glass = Catalogue().glassCache[cachePosition];
+    const GlassRecord glass = Catalogue().glassCache.Record(cachePosition);
     if (glass.S1 == UserGlassKind) return s.MakerColours[8];
-    // The maker with blanks trimmed, compared without regard to case (no copy: this runs for
-    // every glass of every redraw).
+    // The maker with blanks trimmed, compared without regard to case, without a copy of the name.
     std::string_view maker = glass.Source;
     const std::size_t first = maker.find_first_not_of(' ');
     maker = first == std::string_view::npos ? std::string_view() : maker.substr(first, maker.find_last_not_of(' ') - first + 1);
@@ -293,7 +292,7 @@ ColourValue MakerColour(int cachePosition) {
 ColourValue ParamColour(int cachePosition) {
     const ParamColourRange& r = CurrentScheme().Range;
     short defined = 0;
-    const float v = ParamValue(r, Catalogue().glassCache[cachePosition], defined);
+    const float v = ParamValue(r, Catalogue().glassCache.Record(cachePosition), defined);
     if (!defined) return r.Colours[4];
     // Equal limits leave no ramp: below, above, or at the one value.
     if (r.UpperLimit == r.LowerLimit) {

@@ -31,7 +31,7 @@ std::string ComposeGlassTip(const GlassRecord& glass, float x, float y, short xQ
 
 void GlassTipText(std::int32_t cachePos, float x, float y, short xQuantity, short yQuantity, std::string& tip,
                   std::string& name) {
-    const GlassRecord& glass = Catalogue().glassCache[cachePos];
+    const GlassRecord glass = Catalogue().glassCache.Record(cachePos);
     std::optional<TipColourValue> colour;
     const PlotColourScheme scheme = GetPlotColourScheme();
     if (scheme.Kind == scheme::ByParameter) {

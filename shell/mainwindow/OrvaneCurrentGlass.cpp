@@ -134,7 +134,7 @@ void ShowCurrentGlassStatus() {
     }
     if (p < 1 || p > state.glassCache.Count()) p = 0;
     w.Data1->SetCaption(p > 0 ? QString::fromStdString(Format(p, "#")) : QString());
-    w.lblStatus->SetCaption(p > 0 ? QString::fromStdString(GlassStatusLine(state.glassCache[p])) : QString());
+    w.lblStatus->SetCaption(p > 0 ? QString::fromStdString(GlassStatusLine(state.glassCache.Record(p))) : QString());
     state.comboRefilling = true;
     w.cmbCurrGlass->SetListIndex(p - 1);
     state.comboRefilling = false;

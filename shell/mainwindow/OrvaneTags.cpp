@@ -72,7 +72,7 @@ void Orvane::chkTagGlass_Click(int Index) {
             // The current glass, as the selection cache holds it.
             const Recordset& rows = Data1->Control().GetRecordset();
             const auto id = static_cast<std::int32_t>(rows.Field(col::GlassID).ToInteger());
-            const GlassRecord glass = Catalogue().glassCache[GlassIdIndex(id)];
+            const GlassRecord glass = Catalogue().glassCache.Record(GlassIdIndex(id));
             SetTagSlot(Index, 1, glass, false);
         } else {
             SetTagSlot(Index, 0, GlassRecord{}, false);

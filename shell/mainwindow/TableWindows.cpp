@@ -13,6 +13,7 @@
 #include "shell/services/WindowPositions.h"
 #include "shell/wavelengths/WavelengthPicker.h"
 #include "tables/TableCalculator.h"
+#include "tables/TableMelt.h"
 #include "tables/TablesState.h"
 
 namespace orv {
@@ -47,10 +48,12 @@ void RegisterTableWindows() {
         return true;
     };
     link.showGraphPopup = [](QWidget* window) { ShowGraphPopup(window); };
+    link.showTablePopup = [](QWidget* window, SpreadGrid* grid) { ShowTablePopup(window, grid); };
     link.clearCurrentGlassCaption = [] {
         if (Orvane* main = MainWindow()) main->ClearCurrentGlassCaption();
     };
     RegisterSingleWindow("TableCalculator", [] { return new TableCalculator; });
+    RegisterSingleWindow("TableMelt", [] { return new TableMelt; });
 }
 
 }  // namespace orv

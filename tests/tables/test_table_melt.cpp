@@ -1,0 +1,207 @@
+// The melt predictor window over a running main window: opening and closing from the Tables
+// menu, typing, the two modes, a move of the current glass, the reopening at the kept
+// wavelengths, the popup and the printout.
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+
+#include "catalogue/SelectionCache.h"
+#include "platform/runtime/Format.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/Printer.h"
+#include "platform/ui/SpreadGrid.h"
+#include "shell/mainwindow/MenuCode.h"
+#include "shell/mainwindow/MenuServices.h"
+#include "shell/mainwindow/TableWindows.h"
+#include "tables/TableMelt.h"
+#include "tables/TablesState.h"
+#include "tests/platform/ui/PdfProbe.h"
+#include "tests/shell/MainWindowTestSupport.h"
+#include "tests/support/TextFitCheck.h"
+
+namespace orv::test {
+namespace {
+
+constexpr int kNBK7 = 3;
+constexpr int kCauchy = 4;  // "Cau", n² = 2.25 + 0.01 λ⁻²
+
+CatalogueContent MeltCatalogue() {
+    using fixtures::CompleteGlass;
+    CatalogueContent content;
+    auto& g = content.glasses;
+    g.push_back(fixtures::SchottK7(1));
+    g.push_back(fixtures::SchottF2(2));
+    g.push_back(CompleteGlass(kNBK7, "N-BK7", "SCHOTT"));
+    CatalogueRow cauchy = CompleteGlass(kCauchy, "CAUCHY", "QUILLMARSH");
+    cauchy.Set("PolyType", std::string("Cau"));
+    for (auto [k, c] : {std::pair{1, 2.25}, {2, 0.01}, {3, 0.0}}) cauchy.Set("C" + std::to_string(k), c);
+    g.push_back(cauchy);
+    return content;
+}
+
+// N-BK7 by its published Sellmeier coefficients.
+double NBK7Index(double nm) {
+    const double l2 = nm * nm * 1e-6;
+    const double b[3] = {1.03961212, 0.231792344, 1.01046945};
+    const double c[3] = {0.00600069867, 0.0200179144, 103.560653};
+    double n2 = 1.0;
+    for (int i = 0; i < 3; ++i) n2 += b[i] * l2 / (l2 - c[i]);
+    return std::sqrt(n2);
+}
+
+class MeltWindowTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        InstallCatalogue(MeltCatalogue());
+        ASSERT_TRUE(Start());
+        RegisterTableWindows();
+        GoToGlassId(std::to_string(kNBK7));
+        boxes->Clear();
+    }
+    void TearDown() override {
+        ResetThePrinter();
+        ResetMenuServices();
+        ResetTables();
+        MainWindowTest::TearDown();
+    }
+
+    TableMelt* Toggle() {
+        TableMenuCommand(26);
+        return qobject_cast<TableMelt*>(OpenSingleWindow("TableMelt"));
+    }
+    static void Type(TextBox* box, const QString& text) {
+        box->SetText(text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    static QString Cell(TableMelt* m, int col, int row) { return m->ssMelt->Text(col, row); }
+};
+
+TEST_F(MeltWindowTest, OpensOnFAndCAndReopensAtTheKeptWavelengths) {
+    TableMelt* m = Toggle();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->Caption(), "Melt Data Calculator");
+    EXPECT_TRUE(window->mnuTable->Checked(26));
+    EXPECT_TRUE(window->grpTable(26)->Value());
+    EXPECT_EQ(m->txtWav[1]->Text(), "486.1327nm");
+    EXPECT_EQ(m->txtWav[2]->Text(), "656.2725nm");
+    EXPECT_NEAR(m->txtMeltN->Text().toDouble(), NBK7Index(587.5618), 2e-6);
+    EXPECT_FALSE(m->com[0]->isEnabled());
+    EXPECT_FALSE(m->com[3]->isEnabled());
+    EXPECT_TRUE(m->optMeltType[0]->isChecked());
+    EXPECT_EQ(m->frmNV->pos(), QPoint(m->frmN1N2->x(), 0));
+    EXPECT_TRUE(m->frmNV->isHidden());
+    const char* headings[] = {"Wav[nm]", "Cat", "Melt", "Diff", "  ", "Wav[nm]", "Cat", "Melt", "Diff"};
+    for (int c = 1; c <= 9; ++c) EXPECT_EQ(Cell(m, c, 0), headings[c - 1]);
+    EXPECT_EQ(Cell(m, 1, 17), " 486.1327");
+    EXPECT_NEAR(Cell(m, 2, 17).toDouble(), NBK7Index(486.1327), 2e-6);
+    for (int r = 1; r <= 20; ++r) EXPECT_NEAR(Cell(m, 4, r).toDouble(), 0.0, 2e-6);
+    EXPECT_EQ(Cell(m, 1, 21), "");
+    for (const std::string& unfit : TextsThatDoNotFit(m)) ADD_FAILURE() << unfit;
+
+    Type(m->txtWav[2], "700");
+    Type(m->txtWav[1], "500 nm");
+    EXPECT_EQ(m->txtWav[1]->Text(), "500.0nm");
+    EXPECT_TRUE(m->com[0]->isEnabled());
+    EXPECT_TRUE(m->com[3]->isEnabled());
+    m->comClose->click();
+    EXPECT_EQ(OpenSingleWindow("TableMelt"), nullptr);
+    EXPECT_FALSE(window->mnuTable->Checked(26));
+    EXPECT_FALSE(window->grpTable(26)->Value());
+
+    m = Toggle();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->txtWav[1]->Text(), "500.0nm");
+    EXPECT_EQ(m->txtWav[2]->Text(), "700.0nm");
+    EXPECT_NEAR(m->txtMeltIndex[1]->Text().toDouble(), NBK7Index(500), 2e-6);
+    EXPECT_NEAR(m->txtMeltIndex[2]->Text().toDouble(), NBK7Index(700), 2e-6);
+    EXPECT_FALSE(m->com[3]->isEnabled());
+    Toggle();  // the menu item closes it again
+    EXPECT_EQ(OpenSingleWindow("TableMelt"), nullptr);
+}
+
+TEST_F(MeltWindowTest, TypingModesAndANewCurrentGlass) {
+    TableMelt* m = Toggle();
+    ASSERT_NE(m, nullptr);
+    Type(m->txtMeltIndex[1], "1.523");
+    EXPECT_EQ(m->txtMeltIndex[1]->Text(), "1.5230000");
+    EXPECT_EQ(Cell(m, 3, 17), "1.523000");
+    // A rejected value is replaced by the stored one, silently.
+    Type(m->txtMeltIndex[2], "10");
+    EXPECT_NEAR(m->txtMeltIndex[2]->Text().toDouble(), NBK7Index(656.2725), 2e-6);
+    Type(m->txtWav[1], "abc");
+    EXPECT_EQ(m->txtWav[1]->Text(), "abc");
+    EXPECT_TRUE(boxes->Shown().empty());
+
+    // A new current glass: the boxes keep their numbers, Cat and Diff follow.
+    const QString melt1 = m->txtMeltIndex[1]->Text();
+    GoToGlassId(std::to_string(kCauchy));
+    EXPECT_EQ(m->txtMeltIndex[1]->Text(), melt1);
+    const double cauchyF = std::sqrt(2.25 + 0.01 / (0.4861327 * 0.4861327));
+    EXPECT_NEAR(Cell(m, 2, 17).toDouble(), cauchyF, 2e-6);
+    EXPECT_NEAR(Cell(m, 4, 17).toDouble(), 1.523 - cauchyF, 3e-6);
+    EXPECT_EQ(Cell(m, 3, 17), "1.523000");
+    EXPECT_EQ(m->lblSM->Caption(), "");
+
+    // "n, V": the default wavelengths and the catalogue melt of the glass now current.
+    m->optMeltType[1]->click();
+    EXPECT_TRUE(m->frmN1N2->isHidden());
+    EXPECT_FALSE(m->frmNV->isHidden());
+    Type(m->txtMeltN, "1.52");
+    EXPECT_EQ(Cell(m, 8, 2), "1.520000");
+    m->com[0]->click();
+    EXPECT_FALSE(m->com[3]->isEnabled());
+    m->optMeltType[0]->click();
+    EXPECT_FALSE(m->frmN1N2->isHidden());
+
+    std::vector<std::pair<QWidget*, SpreadGrid*>> popups;
+    Tables().shell.showTablePopup = [&](QWidget* w, SpreadGrid* g) { popups.push_back({w, g}); };
+    QTest::mousePress(m->ssMelt->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mousePress(m->ssMelt->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0].first, m);
+    EXPECT_EQ(popups[0].second, m->ssMelt);
+}
+
+TEST_F(MeltWindowTest, PrintsToPdfAndRefusesLandscape) {
+    QTemporaryDir dir;
+    TableMelt* m = Toggle();
+    ASSERT_NE(m, nullptr);
+    Type(m->txtMeltIndex[1], "1.523");
+    const QString file = dir.filePath("melt.pdf");
+    ThePrinter().SetOutputFile(file);
+    m->comPrint->click();
+    ASSERT_EQ(PdfPageCount(file), 1);
+    const QString text = PdfText(file);
+    for (const char* item : {"MELT INDEX PREDICTIONS", "N-BK7", "320.0", "1014.0", "1060.0", "1.52300"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(item))) << item;
+    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\[\\d"))));  // no bracketed value
+
+    const QString refused = dir.filePath("landscape.pdf");
+    ThePrinter().SetOutputFile(refused);
+    ThePrinter().SetOrientation(orientation::Landscape);
+    m->comPrint->click();
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].text, "Glass Data Printout requires paper in portrait orientation");
+    EXPECT_FALSE(QFile::exists(refused));
+}
+
+TEST_F(MeltWindowTest, KeepsItsMinimumSizeAndFitsTheGrid) {
+    TableMelt* m = Toggle();
+    ASSERT_NE(m, nullptr);
+    m->Move(m->Left(), m->Top(), 5000, 2000);
+    EXPECT_GE(m->Width(), 7550 - 2 * TwipsPerPixelX());
+    EXPECT_GE(m->Height(), 3000 - 2 * TwipsPerPixelY());
+    m->Move(m->Left(), m->Top(), 9000, 6000);
+    const double expected = m->ScaleHeight() - PixelsToTwipsY(m->frmN1N2->height()) - 6 * TwipsPerPixelX();
+    EXPECT_NEAR(PixelsToTwipsY(m->ssMelt->height()), expected, 2 * TwipsPerPixelY());
+    EXPECT_NEAR(PixelsToTwipsX(m->ssMelt->width()), m->ScaleWidth(), 2 * TwipsPerPixelX());
+}
+
+}  // namespace
+}  // namespace orv::test
