@@ -10,6 +10,8 @@
 #include "views/PlotColours.h"
 #include "selection/SearchCriteria.h"
 
+class QListWidget;
+
 namespace orv {
 
 // A log holds at most this many glasses.
@@ -66,6 +68,9 @@ void PruneGlassLog();
 void ClearOtherGlassLog();
 
 const std::vector<LoggedGlass>& GlassLog();
+// Refills a list box with the glass log, newest first: "name - maker", followed by " [Tagged]"
+// for a glass in a tag slot; each line's item data (Qt::UserRole) is the glass's GlassID.
+void FillGlassLogList(QListWidget& list);
 const std::vector<LoggedGlass>& OtherGlassLog();
 
 }  // namespace orv

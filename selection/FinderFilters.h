@@ -1,9 +1,9 @@
 #pragma once
-// What start-up calls of the quick finder of the glass selection (selection/). Until the finder is
-// built, shell/standins/NeighbourStandIns implements these.
+// What start-up calls of the quick finder (selection/QuickFinder): the finder's filters start with
+// every ECO and every mould entry ticked.
 namespace orv {
 
-// Clears the finder's environmentally-friendly and mouldable-glass filters.
+// Ticks both ECO entries ("ECO", "Non ECO"), and both mould entries.
 void ResetFinderEcoFilter();
 void ResetFinderMouldFilter();
 

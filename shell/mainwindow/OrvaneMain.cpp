@@ -9,6 +9,7 @@
 #include "shell/services/CSApplication.h"
 #include "shell/common/FirstStart.h"
 #include "shell/common/WindowIcons.h"
+#include "shell/mainwindow/FinderLink.h"
 #include "shell/mainwindow/SelectorWindow.h"
 #include "shell/mainwindow/TableWindows.h"
 
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     orv::SeedProgramFolder();
     orv::RegisterTableWindows();
     orv::RegisterSelector();
+    orv::RegisterFindGlass();
 
     if (!orv::Main()) return 1;
     return orv::Run();

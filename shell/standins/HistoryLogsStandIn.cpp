@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <QListWidget>
+
 #include "catalogue/CatalogueState.h"
 #include "catalogue/SelectionCache.h"
 #include "platform/ui/MessageBox.h"
@@ -168,6 +170,19 @@ void ClearOtherGlassLog() {
 }
 
 const std::vector<LoggedGlass>& GlassLog() { return StandIns().glassLog; }
+
+void FillGlassLogList(QListWidget& list) {
+    list.clear();
+    const auto& tags = Catalogue().taggedGlasses;
+    for (const LoggedGlass& entry : StandIns().glassLog) {
+        const bool tagged = std::any_of(tags.begin(), tags.end(), [&entry](const GlassRecord& t) {
+            return !t.GlassName.empty() && t.GlassID == entry.GlassID;
+        });
+        auto* item = new QListWidgetItem(
+            QString::fromStdString(entry.GlassName + " - " + entry.Source + (tagged ? " [Tagged]" : "")), &list);
+        item->setData(Qt::UserRole, entry.GlassID);
+    }
+}
 const std::vector<LoggedGlass>& OtherGlassLog() { return StandIns().otherGlassLog; }
 
 std::string GlassLogFileText(const std::vector<LoggedGlass>& log) {

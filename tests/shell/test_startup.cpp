@@ -23,6 +23,7 @@
 #include "shell/services/ErrorCodes.h"
 #include "shell/mainwindow/GlassCombo.h"
 #include "shell/mainwindow/MainWindowRules.h"
+#include "selection/QuickFinder.h"
 #include "shell/mainwindow/ShutdownRequests.h"
 #include "shell/services/UserOptions.h"
 #include "shell/standins/HistoryLogsStandIn.h"
@@ -143,6 +144,7 @@ TEST_F(StartupTest, StartUpBuildsTheTablesBeforeTheUnloggedRefresh) {
     std::ofstream(home / kPlotColourFile, std::ios::binary).write(reinterpret_cast<const char*>(record.data()),
                                                                  static_cast<std::streamsize>(record.size()));
     StandIns().recordCalls = true;
+    ResetFinder();
     ASSERT_TRUE(Start());
     const std::vector<std::string>& calls = StandIns().calls;
     auto at = [&calls](const std::string& name) {
@@ -156,8 +158,9 @@ TEST_F(StartupTest, StartUpBuildsTheTablesBeforeTheUnloggedRefresh) {
     EXPECT_NO_THROW(FormsRegistry());
     // What the views and the logs read is in place before the refresh that ends the load...
     const auto suspended = at("SetGlassLogSuspended(True)");
-    for (const char* built : {"LoadComparisonLists", "ResetFinderEcoFilter", "ResetFinderMouldFilter", "LoadHistoryLogs"})
-        EXPECT_LT(at(built), suspended) << built;
+    for (const char* built : {"LoadComparisonLists", "LoadHistoryLogs"}) EXPECT_LT(at(built), suspended) << built;
+    // The quick finder starts with every ECO and mould entry ticked.
+    for (int i : {0, 1}) EXPECT_TRUE(FinderEco(i) && FinderMould(i)) << i;
     // The plot tables are built: the n:V map's factory extents are not empty.
     EXPECT_NE(PlotScalesOf(1).XMax, PlotScalesOf(1).XMin);
     // ...which positions on the first glass and reloads it with the glass log suspended, so the

@@ -1,0 +1,354 @@
+#include "selection/FindGlassWindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "catalogue/CatalogueState.h"
+#include "platform/runtime/Strings.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MousePointer.h"
+#include "platform/ui/Screen.h"
+#include "shell/common/WindowIcons.h"
+#include "shell/services/CSWindow.h"
+#include "shell/services/DataEntry.h"
+#include "views/GlassStatus.h"
+
+namespace orv {
+
+namespace {
+
+constexpr std::array<int, kFinderRows> kRowTops{270, 1380, 2490};
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// A list that does not move its selection by itself when it takes the focus: a view with no current
+// line makes its first line current on a focus by the keyboard, which here would pick that glass
+// as soon as the user tabs into the list. Lines are picked by click and by the arrow keys only.
+template <class Base>
+class PickList : public Base {
+public:
+    using Base::Base;
+    bool TakingFocus() const { return m_takingFocus; }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        m_takingFocus = true;
+        const bool hadCurrent = this->currentIndex().isValid();
+        Base::focusInEvent(event);
+        // Back to no current line, so that the first arrow key moves onto the first line.
+        if (!hadCurrent && this->currentIndex().isValid()) this->selectionModel()->clearCurrentIndex();
+        m_takingFocus = false;
+    }
+
+private:
+    bool m_takingFocus = false;
+};
+
+void AddCheckLine(QListWidget* list, const QString& text, int itemData, bool ticked) {
+    auto* item = new QListWidgetItem(text, list);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+    item->setData(Qt::UserRole, itemData);
+    item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+}
+
+void FillCombo(ComboBox* combo, const FinderListEntries& entries) {
+    QStringList texts;
+    for (const std::string& t : entries.texts) texts << Q(t);
+    combo->Clear();
+    combo->AddItems(texts, entries.codes);
+    combo->SetListIndex(entries.selected);
+}
+
+}  // namespace
+
+void FinderMatchModel::SetMatches(std::vector<FinderMatch> matches) {
+    beginResetModel();
+    m_matches = std::move(matches);
+    endResetModel();
+}
+
+int FinderMatchModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_matches.size());
+}
+
+QVariant FinderMatchModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const FinderMatch& m = m_matches[static_cast<std::size_t>(index.row())];
+    if (role == Qt::DisplayRole) return Q(m.line);
+    if (role == Qt::UserRole) return m.glassId;
+    return {};
+}
+
+FindGlassWindow::FindGlassWindow(QWidget* parent)
+    : Form(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("frmFindGlass"));
+    SetCaption(QStringLiteral("Find a Glass"));
+    SetClientSize(6570, 6690);
+
+    for (int i = 0; i < kFinderRows; ++i) {
+        const int top = kRowTops[static_cast<std::size_t>(i)];
+        lblSearchType[i] = new Label(this);
+        lblSearchType[i]->SetCaption(QStringLiteral("Enter:"));
+        PlaceControl(lblSearchType[i], 210, top, 2355, 255);
+        txtSearchValue[i] = new TextBox(this);
+        txtSearchValue[i]->setToolTip(QStringLiteral("Type in name of glass that you want"));
+        PlaceControl(txtSearchValue[i], 210, top + 240, 2355, 375);
+        cmbSearchCompare[i] = new ComboBox(this);
+        cmbSearchCompare[i]->setToolTip(QStringLiteral("Type of comparison"));
+        PlaceControl(cmbSearchCompare[i], 210, top + 660, 555, 315);
+        cmbSearchType[i] = new ComboBox(this);
+        cmbSearchType[i]->setToolTip(QStringLiteral("Select type of search"));
+        PlaceControl(cmbSearchType[i], 735, top + 660, 1845, 315);
+        connect(txtSearchValue[i], &TextBox::Change, this, [this, i] { TextChanged(i); });
+        connect(txtSearchValue[i], &TextBox::GotFocus, this, [this, i] { SelectAllText(*txtSearchValue[i]); });
+        connect(cmbSearchType[i], &ComboBox::Click, this, [this, i] { PropertyClicked(i); });
+        connect(cmbSearchCompare[i], &ComboBox::Click, this, [this, i] { ComparisonClicked(i); });
+    }
+    // The last row's lists end where the earlier-glasses label begins.
+    PlaceControl(cmbSearchCompare[2], 210, 3150, 555, 315);
+    PlaceControl(cmbSearchType[2], 735, 3150, 1845, 315);
+
+    lblGlassMatching = new Label(this);
+    lblGlassMatching->SetCaption(QStringLiteral("matching glasses:"));
+    PlaceControl(lblGlassMatching, 2760, 270, 2025, 255);
+
+    m_matches = new FinderMatchModel(this);
+    auto* matching = new PickList<QListView>(this);
+    lstGlassesMatching = matching;
+    lstGlassesMatching->setModel(m_matches);
+    lstGlassesMatching->setUniformItemSizes(true);
+    lstGlassesMatching->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstGlassesMatching->setToolTip(QStringLiteral("Matching materials - click to use"));
+    PlaceControl(lstGlassesMatching, 2760, 510, 3675, 3960);
+    connect(lstGlassesMatching, &QListView::clicked, this, [this](const QModelIndex& index) { MatchPicked(index.row()); });
+    connect(lstGlassesMatching->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this, matching](const QModelIndex& current) {
+                if (current.isValid() && !matching->TakingFocus()) MatchPicked(current.row());
+            });
+
+    lblGlassMatchingDesc = new Label(this);
+    PlaceControl(lblGlassMatchingDesc, 2790, 4500, 3645, 255);
+
+    lblGlassPrevious = new Label(this);
+    lblGlassPrevious->SetCaption(QStringLiteral("glasses inspected earlier:"));
+    PlaceControl(lblGlassPrevious, 210, 3600, 2355, 225);
+    auto* previous = new PickList<QListWidget>(this);
+    lstGlassesPrevious = previous;
+    lstGlassesPrevious->setToolTip(QStringLiteral("Glasses inspected before - click to use"));
+    PlaceControl(lstGlassesPrevious, 210, 3840, 2355, 2205);
+    connect(lstGlassesPrevious, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { PreviousPicked(lstGlassesPrevious->row(item)); });
+    connect(lstGlassesPrevious, &QListWidget::currentRowChanged, this, [this, previous](int row) {
+        if (!previous->TakingFocus()) PreviousPicked(row);
+    });
+
+    lstIncGlassTypes17 = new QListWidget(this);
+    lstIncGlassTypes17->setToolTip(QStringLiteral("Select glass types"));
+    PlaceControl(lstIncGlassTypes17, 2760, 4860, 1995, 1185);
+    lstStatusIncECO = new QListWidget(this);
+    lstStatusIncECO->setToolTip(QStringLiteral("Glass ECO status [lead/arsenic]"));
+    PlaceControl(lstStatusIncECO, 4890, 4860, 1545, 600);
+    lstStatusIncMould = new QListWidget(this);
+    lstStatusIncMould->setToolTip(QStringLiteral("Glass moldability status"));
+    PlaceControl(lstStatusIncMould, 4890, 5520, 1545, 600);
+    // The check lists are narrow: a smaller type and no horizontal scroll bar keep every line in
+    // view.
+    for (QListWidget* list : {lstIncGlassTypes17, lstStatusIncECO, lstStatusIncMould}) {
+        QFont small = list->font();
+        small.setPointSizeF(small.pointSizeF() * 0.85);
+        list->setFont(small);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
+    connect(lstIncGlassTypes17, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) { FlagClicked(item, 0); });
+    connect(lstStatusIncECO, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) { FlagClicked(item, 1); });
+    connect(lstStatusIncMould, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) { FlagClicked(item, 2); });
+
+    chkOldName = new QCheckBox(QStringLiteral("alternative Schott style name"), this);
+    chkOldName->setToolTip(QStringLiteral("Some non Schott glasses have alternative Schott style name"));
+    PlaceControl(chkOldName, 240, 6240, 2325, 315);
+    connect(chkOldName, &QCheckBox::toggled, this, [this] { OldNameClicked(); });
+    chkDubGlass = new QCheckBox(QStringLiteral("second glass in doublet"), this);
+    chkDubGlass->setToolTip(
+        QStringLiteral("Check this so that the glass chosen is for the second glass in the doublet"));
+    PlaceControl(chkDubGlass, 2730, 6240, 2025, 315);
+
+    // The two check boxes' captions fit their places in the lists' smaller type.
+    for (QCheckBox* box : {chkOldName, chkDubGlass}) box->setFont(lstIncGlassTypes17->font());
+
+    com1 = new QPushButton(QStringLiteral("&Cancel"), this);
+    PlaceControl(com1, 5040, 6210, 1395, 375);
+    connect(com1, &QPushButton::clicked, this, [this] { Unload(); });
+}
+
+bool FindGlassWindow::Display(std::string& szGlass, std::int32_t& nGlassID, std::int32_t& nFindGlassType) {
+    FindGlassWindow window(QApplication::activeWindow());
+    window.m_result = false;
+    window.m_oldStyle = Finder().finderOldStyleNames;
+    window.m_findType = nFindGlassType == 0 ? 1 : nFindGlassType;
+    DefaultFinderRowProperties();
+    EnsureFinderTypeSelected();
+    window.SetDestroyOnUnload(false);
+    window.ShowModal();
+    if (!window.m_result) return false;
+    szGlass.clear();
+    nGlassID = window.m_pickedGlass;
+    nFindGlassType = window.m_findType;
+    return true;
+}
+
+void FindGlassWindow::OnLoad() {
+    FinderState& s = Finder();
+    SetIcon(ProgramIcon(QStringLiteral("DOD2014")));
+    m_loading = true;
+    if (QWidget* owner = parentWidget()) {
+        const QRect o = owner->frameGeometry();
+        move(o.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    } else {
+        CSWindow().Center(this);
+    }
+    s.finderSecondGlass = false;
+
+    for (int i = 0; i < kFinderRows; ++i) {
+        txtSearchValue[i]->SetText(Q(FinderRowText(i)));
+        FillCombo(cmbSearchType[i], FinderPropertyEntries(i));
+        FillCombo(cmbSearchCompare[i], FinderComparisonEntries(i));
+    }
+    Rebuild();
+    chkOldName->setChecked(m_oldStyle);
+
+    lstGlassesPrevious->clear();
+    if (s.fillGlassLogList) s.fillGlassLogList(*lstGlassesPrevious);
+    lstGlassesPrevious->setCurrentRow(-1);
+    ShowRows();
+
+    lstIncGlassTypes17->clear();
+    for (int t : {finder::TypeRecommended, finder::TypeAvailable, finder::TypeObsolete, finder::TypeUserDefined}) {
+        static const std::array<const char*, 5> letters{"R", "", "A", "O", ""};
+        const QString line = t == finder::TypeUserDefined
+                                 ? QStringLiteral("Specials/User Defined")
+                                 : Q(GlassStatusText(letters[static_cast<std::size_t>(t)], 0, 0));
+        AddCheckLine(lstIncGlassTypes17, line, t, FinderGlassType(t));
+    }
+    lstStatusIncECO->clear();
+    AddCheckLine(lstStatusIncECO, QStringLiteral("ECO"), 0, FinderEco(0));
+    AddCheckLine(lstStatusIncECO, QStringLiteral("Non ECO"), 1, FinderEco(1));
+    lstStatusIncMould->clear();
+    AddCheckLine(lstStatusIncMould, QStringLiteral("Mouldable"), 0, FinderMould(0));
+    AddCheckLine(lstStatusIncMould, QStringLiteral("Non mouldable"), 1, FinderMould(1));
+
+    const bool doublet = Catalogue().doubletPower != 0.0f;
+    chkDubGlass->setEnabled(doublet);
+    chkDubGlass->setVisible(doublet);
+    m_loading = false;
+    SetMousePointer(pointer::Default);
+}
+
+void FindGlassWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        com1->click();
+        return;
+    }
+    Form::keyPressEvent(event);
+}
+
+bool FindGlassWindow::RowShown(int row) const { return !txtSearchValue[row]->isHidden(); }
+
+void FindGlassWindow::ShowRows() {
+    auto show = [this](int row, bool visible) {
+        for (QWidget* w : std::initializer_list<QWidget*>{lblSearchType[row], txtSearchValue[row],
+                                                          cmbSearchCompare[row], cmbSearchType[row]})
+            w->setVisible(visible);
+    };
+    show(0, true);
+    bool after = false;
+    for (int row = 2; row >= 1; --row) {
+        const bool visible = !FinderRowText(row).empty() || !FinderRowText(row - 1).empty() || after;
+        show(row, visible);
+        after = visible;
+    }
+}
+
+void FindGlassWindow::Rebuild() {
+    m_refreshing = true;
+    FinderResult r = MatchGlasses(m_oldStyle);
+    m_matches->SetMatches(std::move(r.matches));
+    lblGlassMatching->SetCaption(Q(r.countText));
+    if (!r.noCondition) lblGlassMatchingDesc->SetCaption(Q(r.header));
+    m_refreshing = false;
+}
+
+void FindGlassWindow::TextChanged(int row) {
+    SetFinderRowText(row, UCase(Trim(txtSearchValue[row]->Text().toStdString())));
+    ShowRows();
+    Rebuild();
+}
+
+void FindGlassWindow::PropertyClicked(int row) {
+    ComboBox* list = cmbSearchType[row];
+    if (!m_loading && list->ListIndex() >= 0) {
+        const std::int32_t chosen = list->ItemData(list->ListIndex());
+        if (chosen != FinderRowProperty(row)) {
+            Finder().finderText.clear();
+            SetFinderRowProperty(row, chosen);
+            SetFinderRowText(row, {});
+            txtSearchValue[row]->SetText(QString());
+            ShowRows();
+        }
+    }
+    const std::int32_t property = FinderRowProperty(row);
+    lblSearchType[row]->SetCaption(Q(FinderPropertyPrompt(property)));
+    txtSearchValue[row]->setToolTip(Q(FinderPropertyToolTip(property)));
+    if (!m_loading) txtSearchValue[row]->setFocus();
+}
+
+void FindGlassWindow::ComparisonClicked(int row) {
+    if (m_loading) return;
+    ComboBox* list = cmbSearchCompare[row];
+    if (list->ListIndex() >= 0) SetFinderRowComparison(row, list->ItemData(list->ListIndex()));
+    Rebuild();
+    txtSearchValue[row]->setFocus();
+}
+
+void FindGlassWindow::FlagClicked(QListWidgetItem* item, int set) {
+    if (m_loading) return;
+    const int index = item->data(Qt::UserRole).toInt();
+    const bool ticked = item->checkState() == Qt::Checked;
+    if (set == 0) SetFinderGlassType(index, ticked);
+    if (set == 1) SetFinderEco(index, ticked);
+    if (set == 2) SetFinderMould(index, ticked);
+    Rebuild();
+}
+
+void FindGlassWindow::OldNameClicked() {
+    if (m_loading) return;
+    m_oldStyle = chkOldName->isChecked();
+    Rebuild();
+}
+
+void FindGlassWindow::MatchPicked(int row) {
+    if (m_loading || m_refreshing || m_result || m_matches->rowCount() == 0 || row < 0) return;
+    FinderState& s = Finder();
+    s.finderText = UCase(txtSearchValue[0]->Text().toStdString());
+    s.finderOldStyleNames = m_oldStyle;
+    Pick(m_matches->GlassIdAt(row));
+}
+
+void FindGlassWindow::PreviousPicked(int row) {
+    if (m_loading || m_result || lstGlassesPrevious->count() == 0 || row < 0) return;
+    m_findType = 0;
+    Pick(lstGlassesPrevious->item(row)->data(Qt::UserRole).toInt());
+}
+
+void FindGlassWindow::Pick(std::int32_t glassId) {
+    m_pickedGlass = glassId;
+    Finder().finderSecondGlass = chkDubGlass->isChecked();
+    m_result = true;
+    Unload();
+}
+
+}  // namespace orv

@@ -1,0 +1,303 @@
+// The Find a Glass dialog over a running main window: its first opening, rows that appear while
+// typing, the property change, Cancel and Esc, picks from both lists by click and by key, the
+// find types handed back, the Search menu's paths, reopening, and the lock entry points.
+#include <QCheckBox>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QFocusEvent>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "catalogue/CatalogueState.h"
+#include "catalogue/SelectionCache.h"
+#include "catalogue/Transmission.h"
+#include "catalogue/TransmissionSpline.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Menus.h"
+#include "selection/FindGlassWindow.h"
+#include "selection/QuickFinder.h"
+#include "shell/mainwindow/DataControlBar.h"
+#include "shell/mainwindow/FinderLink.h"
+#include "shell/mainwindow/MenuServices.h"
+#include "tests/shell/MainWindowTestSupport.h"
+
+namespace orv::test {
+namespace {
+
+class FindGlassDialogTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        ResetFinder();
+        InstallCatalogue(SmallCatalogue());
+        ASSERT_TRUE(Start());
+        RegisterFindGlass();
+    }
+    void TearDown() override {
+        ResetFinder();
+        ResetMenuServices();
+        MainWindowTest::TearDown();
+    }
+
+    // Runs action on the dialog once it is shown; the action must close it. Checks that it ran.
+    void WhenShown(std::function<void(FindGlassWindow&)> action) {
+        ran = false;
+        QTimer::singleShot(0, [this, action] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<FindGlassWindow*>(w); d && d->isVisible()) {
+                    ran = true;
+                    action(*d);
+                    if (d->isVisible()) d->com1->click();
+                    return;
+                }
+            ADD_FAILURE() << "no Find a Glass dialog shown";
+        });
+    }
+
+    // Opens the dialog through the shell's slot.
+    bool Open(std::int32_t& id, std::int32_t& type, std::function<void(FindGlassWindow&)> action) {
+        WhenShown(std::move(action));
+        std::string szGlass = "unchanged";
+        const bool picked = Services().findGlass(szGlass, id, type);
+        EXPECT_TRUE(ran);
+        EXPECT_EQ(szGlass.empty(), picked);
+        return picked;
+    }
+
+    static void Type(FindGlassWindow& d, int row, const QString& text) {
+        d.txtSearchValue[row]->setFocus();
+        QTest::keyClicks(d.txtSearchValue[row], text);
+    }
+    static QStringList Lines(FindGlassWindow& d) {
+        QStringList lines;
+        for (int r = 0; r < d.MatchModel()->rowCount(); ++r)
+            lines << d.MatchModel()->data(d.MatchModel()->index(r), Qt::DisplayRole).toString();
+        return lines;
+    }
+    static void ClickMatch(FindGlassWindow& d, int row) {
+        const QRect r = d.lstGlassesMatching->visualRect(d.MatchModel()->index(row));
+        QTest::mouseClick(d.lstGlassesMatching->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    static Qt::CheckState Tick(QListWidget* list, int row) { return list->item(row)->checkState(); }
+
+    bool ran = false;
+};
+
+TEST_F(FindGlassDialogTest, FirstOpeningAndCancel) {
+    std::int32_t id = 77;
+    std::int32_t type = 5;
+    const bool picked = Open(id, type, [](FindGlassWindow& d) {
+        EXPECT_EQ(d.Caption(), "Find a Glass");
+        EXPECT_TRUE(d.RowShown(0));
+        EXPECT_FALSE(d.RowShown(1));
+        EXPECT_FALSE(d.RowShown(2));
+        for (int i = 0; i < kFinderRows; ++i) {
+            EXPECT_EQ(d.cmbSearchType[i]->Text(), "Glass Name");
+            EXPECT_EQ(d.cmbSearchCompare[i]->Text(), "=");
+            EXPECT_EQ(d.lblSearchType[i]->Caption(), "Enter name of glass");
+        }
+        ASSERT_EQ(d.lstIncGlassTypes17->count(), 4);
+        EXPECT_EQ(d.lstIncGlassTypes17->item(0)->text(), "Recommended");
+        EXPECT_EQ(d.lstIncGlassTypes17->item(3)->text(), "Specials/User Defined");
+        EXPECT_EQ(Tick(d.lstIncGlassTypes17, 0), Qt::Checked);
+        for (int r = 1; r < 4; ++r) EXPECT_EQ(Tick(d.lstIncGlassTypes17, r), Qt::Unchecked) << r;
+        for (int r = 0; r < 2; ++r) {
+            EXPECT_EQ(Tick(d.lstStatusIncECO, r), Qt::Checked);
+            EXPECT_EQ(Tick(d.lstStatusIncMould, r), Qt::Checked);
+        }
+        EXPECT_EQ(d.MatchModel()->rowCount(), 0);
+        EXPECT_EQ(d.lblGlassMatching->Caption(), "matching glasses:");
+        EXPECT_TRUE(d.chkDubGlass->isHidden()) << "no doublet power";
+    });
+    EXPECT_FALSE(picked);
+    EXPECT_EQ(id, 77);
+    EXPECT_EQ(type, 5);
+
+    // Esc answers like Cancel.
+    EXPECT_FALSE(Open(id, type, [](FindGlassWindow& d) { QTest::keyClick(&d, Qt::Key_Escape); }));
+    EXPECT_EQ(id, 77);
+}
+
+TEST_F(FindGlassDialogTest, RowsAppearWhileTypingAndAPropertyChangeEmptiesTheRow) {
+    Services().finder.FinderText = "EARLIER";
+    std::int32_t id = 0;
+    std::int32_t type = 0;
+    Open(id, type, [](FindGlassWindow& d) {
+        Type(d, 0, QStringLiteral("n"));
+        EXPECT_TRUE(d.RowShown(1));
+        EXPECT_FALSE(d.RowShown(2));
+        EXPECT_EQ(Lines(d).size(), 1) << "N-BK7";
+        EXPECT_EQ(d.lblGlassMatching->Caption(), "1 glass matching");
+        EXPECT_EQ(d.lblGlassMatchingDesc->Caption(), "Glass  Maker   Nd   Vd   PdC   Status/Type");
+        Type(d, 0, QStringLiteral("x"));
+        EXPECT_EQ(d.lblGlassMatching->Caption(), "no glasses matching");
+        EXPECT_EQ(d.lblGlassMatchingDesc->Caption(), "");
+        d.txtSearchValue[0]->SetText(QString());
+        EXPECT_EQ(d.lblGlassMatching->Caption(), "matching glasses:");
+        EXPECT_FALSE(d.RowShown(1));
+
+        Type(d, 0, QStringLiteral("S"));
+        Type(d, 1, QStringLiteral("S-"));
+        EXPECT_TRUE(d.RowShown(2));
+        EXPECT_EQ(Lines(d).size(), 1) << "S-BSL7 passes both rows";
+        d.txtSearchValue[0]->SetText(QString());
+        EXPECT_TRUE(d.RowShown(1)) << "a row with text stays";
+        EXPECT_TRUE(d.RowShown(2));
+
+        // Choosing the same property changes nothing; another one empties the row and FinderText.
+        d.cmbSearchType[1]->SetListIndex(0);
+        EXPECT_EQ(FinderRowText(1), "S-");
+        EXPECT_EQ(Finder().finderText, "EARLIER");
+        d.cmbSearchType[1]->SetListIndex(2);
+        EXPECT_EQ(FinderRowProperty(1), finder::Nd);
+        EXPECT_EQ(FinderRowText(1), "");
+        EXPECT_EQ(d.txtSearchValue[1]->Text(), "");
+        EXPECT_EQ(Finder().finderText, "");
+        EXPECT_EQ(d.lblSearchType[1]->Caption(), "Enter refractive index");
+        EXPECT_EQ(d.txtSearchValue[1]->toolTip(), "Finding refractive index value, e.g. 1.56");
+        EXPECT_FALSE(d.RowShown(2));
+    });
+    EXPECT_EQ(Services().finder.FinderText, "") << "the emptied text reaches the shell";
+}
+
+TEST_F(FindGlassDialogTest, PicksHandBackTheFindType) {
+    StandIns().glassLog = {{5, "S-BSL7", "OHARA"}, {3, "N-BK7", "SCHOTT"}};
+    Catalogue().taggedGlasses[0].GlassName = "N-BK7";
+    Catalogue().taggedGlasses[0].GlassID = 3;
+    std::int32_t id = 0;
+    std::int32_t type = 0;
+    EXPECT_TRUE(Open(id, type, [](FindGlassWindow& d) {
+        Type(d, 0, QStringLiteral("n-b"));
+        ClickMatch(d, 0);
+    }));
+    EXPECT_EQ(id, 3);
+    EXPECT_EQ(type, 1) << "0 coming in counts as 1";
+    EXPECT_EQ(Services().finder.FinderText, "N-B");
+    EXPECT_FALSE(Services().finder.FinderSecondGlass);
+
+    type = 4;
+    EXPECT_TRUE(Open(id, type, [](FindGlassWindow& d) {
+        EXPECT_EQ(d.txtSearchValue[0]->Text(), "N-B") << "the row is kept";
+        // Tabbing into the list picks nothing; moving with the keys picks as a click does.
+        d.txtSearchValue[0]->SetText(QStringLiteral("S"));
+        EXPECT_EQ(d.MatchModel()->rowCount(), 1);
+        for (QWidget* list : {static_cast<QWidget*>(d.lstGlassesMatching), static_cast<QWidget*>(d.lstGlassesPrevious)}) {
+            QFocusEvent tabbedIn(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(list, &tabbedIn);
+            EXPECT_TRUE(d.isVisible()) << "taking the focus picks nothing";
+        }
+        QTest::keyClick(d.lstGlassesMatching, Qt::Key_Down);
+    }));
+    EXPECT_EQ(id, 5);
+    EXPECT_EQ(type, 4);
+
+    Services().finder.FinderText = "KEPT";
+    EXPECT_TRUE(Open(id, type, [](FindGlassWindow& d) {
+        ASSERT_EQ(d.lstGlassesPrevious->count(), 2);
+        EXPECT_EQ(d.lstGlassesPrevious->item(0)->text(), "S-BSL7 - OHARA");
+        EXPECT_EQ(d.lstGlassesPrevious->item(1)->text(), "N-BK7 - SCHOTT [Tagged]");
+        d.lstGlassesPrevious->itemClicked(d.lstGlassesPrevious->item(1));
+    }));
+    EXPECT_EQ(id, 3);
+    EXPECT_EQ(type, 0) << "from the earlier glasses";
+    EXPECT_EQ(Services().finder.FinderText, "KEPT");
+}
+
+TEST_F(FindGlassDialogTest, FiltersStayAndRecommendedComesBack) {
+    std::int32_t id = 0;
+    std::int32_t type = 0;
+    Open(id, type, [](FindGlassWindow& d) {
+        Type(d, 0, QStringLiteral("N"));
+        d.cmbSearchCompare[0]->SetListIndex(finder::GreaterOrEqual);
+        EXPECT_EQ(Lines(d).size(), 2) << "N-BK7 and S-BSL7 start at or above N";
+        d.lstStatusIncECO->item(0)->setCheckState(Qt::Unchecked);
+        EXPECT_FALSE(FinderEco(0));
+        d.lstIncGlassTypes17->item(0)->setCheckState(Qt::Unchecked);
+        EXPECT_EQ(d.lblGlassMatching->Caption(), "no glasses matching");
+    });
+    Open(id, type, [](FindGlassWindow& d) {
+        EXPECT_EQ(Tick(d.lstIncGlassTypes17, 0), Qt::Checked) << "Recommended is ticked again";
+        EXPECT_EQ(Tick(d.lstStatusIncECO, 0), Qt::Unchecked) << "the ECO choice stays";
+        EXPECT_EQ(d.cmbSearchCompare[0]->Text(), ">=");
+        EXPECT_EQ(d.txtSearchValue[0]->Text(), "N");
+    });
+}
+
+TEST_F(FindGlassDialogTest, SearchMenuSetsTheSecondGlassOrWarns) {
+    const std::string current = Catalogue().currentGlass.GlassName;
+    Catalogue().doubletPower = 1.0f;
+    FillOtherGlassCombo(&window->Data1->Control().GetRecordset());
+    WhenShown([](FindGlassWindow& d) {
+        EXPECT_FALSE(d.chkDubGlass->isHidden());
+        d.chkDubGlass->setChecked(true);
+        Type(d, 0, QStringLiteral("s-b"));
+        ClickMatch(d, 0);
+    });
+    window->mnuSearch->Trigger(2);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(Catalogue().otherGlass.GlassName, "S-BSL7");
+    EXPECT_EQ(Catalogue().currentGlass.GlassName, current);
+    EXPECT_TRUE(Services().finder.FinderSecondGlass);
+
+    // A logged glass that the selection no longer holds: the warning names the last typed text.
+    StandIns().glassLog = {{99, "GONE", "NOWHERE"}};
+    WhenShown([](FindGlassWindow& d) { d.lstGlassesPrevious->itemClicked(d.lstGlassesPrevious->item(0)); });
+    NewBoxes();
+    window->mnuSearch->Trigger(2);
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].text, "S-B is not in the current selection of glasses from the database.");
+    EXPECT_EQ(boxes->Shown()[0].title, "MODERN NAME");
+    EXPECT_EQ(Catalogue().currentGlass.GlassName, current);
+    EXPECT_EQ(Catalogue().otherGlass.GlassName, "S-BSL7");
+
+    // Without the box ticked the pick becomes the current glass.
+    WhenShown([](FindGlassWindow& d) {
+        EXPECT_FALSE(d.chkDubGlass->isChecked()) << "each opening starts unticked";
+        d.txtSearchValue[0]->SetText(QStringLiteral("h"));
+        ClickMatch(d, 0);
+    });
+    window->mnuSearch->Trigger(2);
+    EXPECT_EQ(Catalogue().currentGlass.GlassName, "H-K9L");
+    EXPECT_FALSE(Services().finder.FinderSecondGlass);
+}
+
+TEST_F(FindGlassDialogTest, LockEntryPointsReadThePickOrLeaveTheRecord) {
+    GlassRecord mine = Catalogue().currentGlass;
+    const GlassRecord before = mine;
+    WhenShown([](FindGlassWindow&) {});  // cancelled
+    EXPECT_FALSE(FindGlassForLock(mine));
+    EXPECT_EQ(mine, before);
+
+    WhenShown([](FindGlassWindow& d) {
+        Type(d, 0, QStringLiteral("S-BSL"));
+        ClickMatch(d, 0);
+    });
+    EXPECT_TRUE(FindGlassForLock(mine));
+    EXPECT_EQ(mine.GlassName, "S-BSL7");
+    EXPECT_EQ(Finder().lockFindTypes[0], 1);
+
+    TransmissionCurve curve;
+    SplineState spline;
+    WhenShown([](FindGlassWindow& d) {
+        d.txtSearchValue[0]->SetText(QStringLiteral("N-BK"));
+        ClickMatch(d, 0);
+    });
+    EXPECT_TRUE(FindGlassForLockTrans(mine, curve, spline));
+    EXPECT_EQ(mine.GlassName, "N-BK7");
+    EXPECT_GT(curve.Count(), 0);
+
+    // A logged glass outside the selection: nothing is read.
+    StandIns().glassLog = {{99, "GONE", "NOWHERE"}};
+    const GlassRecord held = mine;
+    const TransmissionCurve heldCurve = curve;
+    WhenShown([](FindGlassWindow& d) { d.lstGlassesPrevious->itemClicked(d.lstGlassesPrevious->item(0)); });
+    EXPECT_FALSE(FindGlassForLockTrans(mine, curve, spline));
+    EXPECT_EQ(mine, held);
+    EXPECT_EQ(curve, heldCurve);
+    EXPECT_EQ(Finder().lockFindTypes[1], 0) << "the pick from the earlier glasses set its find type";
+}
+
+}  // namespace
+}  // namespace orv::test
