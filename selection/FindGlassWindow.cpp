@@ -244,6 +244,7 @@ void FindGlassWindow::OnLoad() {
     const bool doublet = Catalogue().doubletPower != 0.0f;
     chkDubGlass->setEnabled(doublet);
     chkDubGlass->setVisible(doublet);
+    FitToTexts();
     m_loading = false;
     SetMousePointer(pointer::Default);
 }
