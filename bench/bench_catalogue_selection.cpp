@@ -9,6 +9,7 @@
 #include "catalogue/SelectionCache.h"
 #include "catalogue/SpectralLines.h"
 #include "data/CatalogueBuilder.h"
+#include "data/CatalogueSchema.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Database.h"
 
@@ -43,6 +44,7 @@ struct Session {
         BuildLineTables();
         db = Database::Open(path.string(), true, true, BenchPassword);
         data1.SetDatabase(&db);
+        data1.SetReadableTables({schema::GlassData});
         CatalogueState& state = Catalogue();
         state.catalogueDb = &db;
         state.data1 = &data1;

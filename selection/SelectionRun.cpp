@@ -161,6 +161,7 @@ bool RunSearch(const std::string& sSql, SelectionRunClient& selector) {
     Selection().selectionWhere = std::move(where);
     DataControl& data1 = SelectionControl();
     data1.SetRecordSource(sSql);
+    data1.SetReadableTables(SelectionTables());
     shell.selectionChanging = true;
     data1.SetRecordset(std::move(p.rows));
     shell.selectionChanging = false;

@@ -6,7 +6,7 @@
 
 namespace orv {
 
-DataControl::DataControl() : m_readable(Database::SelectionTables()) {}
+DataControl::DataControl() = default;
 
 DataControl::DataControl(const Database* database) : DataControl() { m_database = database; }
 

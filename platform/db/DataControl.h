@@ -39,7 +39,7 @@ public:
     // The kind of set Refresh opens (Dynaset unless set).
     void SetRecordsetType(RecordsetType type) { m_type = type; }
     RecordsetType GetRecordsetType() const { return m_type; }
-    // The tables a SELECT record source may read (GlassData unless set).
+    // The tables a SELECT record source may read (none unless set).
     void SetReadableTables(std::vector<std::string> tables) { m_readable = std::move(tables); }
     const std::vector<std::string>& ReadableTables() const { return m_readable; }
 

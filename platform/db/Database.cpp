@@ -297,15 +297,6 @@ const std::string& Database::Name() const { return Conn().path; }
 bool Database::IsReadOnly() const { return Conn().readOnly; }
 bool Database::IsExclusive() const { return Conn().exclusive; }
 
-const std::vector<std::string>& Database::SelectionTables() {
-    static const std::vector<std::string> tables{"GlassData"};
-    return tables;
-}
-
-Recordset Database::OpenRecordset(const std::string& source, RecordsetType type) const {
-    return OpenRecordset(source, type, SelectionTables());
-}
-
 Recordset Database::OpenRecordset(const std::string& source, RecordsetType type,
                                   const std::vector<std::string>& readableTables) const {
     Connection& conn = Conn();

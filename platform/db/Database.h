@@ -44,17 +44,14 @@ public:
     bool IsReadOnly() const;
     bool IsExclusive() const;
 
-    // The tables a SELECT text may read unless the caller names others.
-    static const std::vector<std::string>& SelectionTables();
-
     // A record set over `source`: a table name (Table or Dynaset) or a SELECT text in the
     // Jet dialect (Dynaset only), run through the query bridge: exactly one statement that may
-    // read only `readableTables` (by default GlassData). Errors: 3078 unknown table, 3075 a
+    // read only the tables the caller names in `readableTables` (none when it names none; a
+    // table name is opened whatever the list holds). Errors: 3078 unknown table, 3075 a
     // query the engine rejects, 3112 a query reaching beyond what it may read, 3142 a second
     // statement, 3251 a Table record set asked for a SELECT text.
-    Recordset OpenRecordset(const std::string& source, RecordsetType type = RecordsetType::Dynaset) const;
-    Recordset OpenRecordset(const std::string& source, RecordsetType type,
-                            const std::vector<std::string>& readableTables) const;
+    Recordset OpenRecordset(const std::string& source, RecordsetType type = RecordsetType::Dynaset,
+                            const std::vector<std::string>& readableTables = {}) const;
 
     // Runs the program's own SQL, unchecked: one or more statements. Never pass text the user
     // typed or a file supplied. Open record sets do not see the changes.

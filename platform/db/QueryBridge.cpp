@@ -617,7 +617,12 @@ std::string TableList(const std::vector<std::string>& tables) {
         if (i) out += i + 1 == tables.size() ? " and " : ", ";
         out += tables[i];
     }
-    return out.empty() ? "no table" : out;
+    return out;
+}
+
+// What the caller lets the query read, as the refusal states it.
+std::string MayRead(const std::vector<std::string>& tables) {
+    return tables.empty() ? std::string("it may read no table") : "it may only read " + TableList(tables);
 }
 
 }  // namespace
@@ -643,7 +648,7 @@ void PrepareBridgeQuery(Connection& conn, std::string_view jetSql, const std::ve
     sqlite3_set_authorizer(db, nullptr, nullptr);
 
     if (!auth.refusal.empty() || (rc & 0xff) == SQLITE_AUTH)
-        throw DbError(dberr::QueryRefused, "The query is refused: it may only read " + TableList(readableTables) +
+        throw DbError(dberr::QueryRefused, "The query is refused: " + MayRead(readableTables) +
                                                ", but it tries to " +
                                                (auth.refusal.empty() ? std::string("do more") : auth.refusal) + ".");
     if (rc != SQLITE_OK)
@@ -653,7 +658,7 @@ void PrepareBridgeQuery(Connection& conn, std::string_view jetSql, const std::ve
         if (!std::isspace(static_cast<unsigned char>(*t)) && *t != ';')
             throw DbError(dberr::ExtraStatement, "The query is refused: it holds more than one statement.");
     if (!sqlite3_stmt_readonly(out.get()))
-        throw DbError(dberr::QueryRefused, "The query is refused: it may only read " + TableList(readableTables) + ".");
+        throw DbError(dberr::QueryRefused, "The query is refused: " + MayRead(readableTables) + ".");
     if (sqlite3_bind_parameter_count(out.get()) != 0)
         throw DbError(dberr::QueryError, "There is an error in the query: it holds a parameter.");
 }

@@ -77,6 +77,7 @@ void Orvane::OnLoad() {
     DataControl& data = Data1->Control();
     data.SetDatabase(&db);
     data.SetRecordSource(schema::GlassData);
+    data.SetReadableTables({schema::GlassData});
     data.SetRecordsetType(RecordsetType::Dynaset);
     data.SetRecordset(db.OpenRecordset(schema::GlassData, RecordsetType::Dynaset));
     LocateHelpFile(shell.programFolder);

@@ -12,6 +12,7 @@
 #include "catalogue/GlassRowReader.h"
 #include "catalogue/SelectionCache.h"
 #include "catalogue/Transmission.h"
+#include "data/CatalogueSchema.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Database.h"
 #include "tests/catalogue/CatalogueFixture.h"
@@ -57,6 +58,7 @@ protected:
     void OpenFile(const std::filesystem::path& path, const std::string& password) {
         db = Database::Open(path.string(), true, false, password);
         data1.SetDatabase(&db);
+        data1.SetReadableTables({schema::GlassData});
         CatalogueState& state = Catalogue();
         state.catalogueDb = &db;
         state.data1 = &data1;

@@ -14,6 +14,7 @@ protected:
         const std::string password = ReadPasswordFile(std::filesystem::path(ORVANE_SOURCE_DIR) / "data/catalogue.key");
         db = Database::Open(std::string(ORVANE_SHIPPED_DIR) + "/CalyxExA.mdb", true, true, password);
         data1.SetDatabase(&db);
+        data1.SetReadableTables({schema::GlassData});
         Catalogue().catalogueDb = &db;
         Catalogue().data1 = &data1;
         StartUp();

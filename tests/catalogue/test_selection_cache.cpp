@@ -255,7 +255,7 @@ TEST_F(SelectionCacheTest, RecomputationCoversTheHeldGlassesButNotTheSecondGlass
 TEST_F(SelectionCacheTest, TheCacheLoaderStopsAtAGlassIdBeyondTheHighest) {
     CatalogueState& state = Catalogue();
     state.highestGlassId = 8;
-    const Recordset rows = db.OpenRecordset("SELECT * FROM GlassData ORDER BY GlassID");
+    const Recordset rows = db.OpenRecordset("SELECT * FROM GlassData ORDER BY GlassID", RecordsetType::Dynaset, {schema::GlassData});
     EXPECT_EQ(ErrorNumberOf([&] { LoadGlassCache(rows); }), err::SubscriptOutOfRange);
     EXPECT_EQ(state.glassCache.Count(), 7);
     EXPECT_EQ(state.glassCache[5].GlassID, 6);
@@ -263,7 +263,7 @@ TEST_F(SelectionCacheTest, TheCacheLoaderStopsAtAGlassIdBeyondTheHighest) {
 }
 
 TEST_F(SelectionCacheTest, CountsNeedARowToCount) {
-    const Recordset none = db.OpenRecordset("SELECT * FROM GlassData WHERE GlassID = 4");
+    const Recordset none = db.OpenRecordset("SELECT * FROM GlassData WHERE GlassID = 4", RecordsetType::Dynaset, {schema::GlassData});
     EXPECT_EQ(ErrorNumberOf([&] { LoadGlassCache(none); }), dberr::NoCurrentRecord);
     db.Execute("DELETE FROM GlassData");
     Catalogue().highestGlassId = 12;

@@ -10,6 +10,7 @@
 
 #include "copytool/CopyGlasses.h"
 #include "copytool/frmTrellin.h"
+#include "data/CatalogueSchema.h"
 #include "platform/db/Database.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/Controls.h"
@@ -91,7 +92,7 @@ TEST_F(TrellinWindowTest, ListsTicksAndCopiesSoTheMainProgramFindsTheGlasses) {
 
     // The main program opens the file exclusively and reads it through its selection.
     Database db = Database::Open(files.Current().string(), true, false, fixtures::FixturePassword());
-    Recordset all = db.OpenRecordset("SELECT ALL * From GlassData ");
+    Recordset all = db.OpenRecordset("SELECT ALL * From GlassData ", RecordsetType::Dynaset, {schema::GlassData});
     EXPECT_EQ(all.RecordCount(), 7);
     ASSERT_TRUE(all.FindFirst(find::FieldEquals("GlassName", "MYGLASS")));
     EXPECT_EQ(all.Field("GlassID").ToInteger(), 51);

@@ -8,6 +8,7 @@
 
 #include "MainWindowTestSupport.h"
 #include "catalogue/SelectionCache.h"
+#include "data/CatalogueSchema.h"
 #include "platform/db/Database.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/Screen.h"
@@ -268,7 +269,7 @@ TEST_F(CurrentGlassTest, MoveToGlassFindsTheGlassWhateverTheRowOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);
-        Recordset rs = Catalogue().catalogueDb->OpenRecordset(c.sql);
+        Recordset rs = Catalogue().catalogueDb->OpenRecordset(c.sql, RecordsetType::Dynaset, {schema::GlassData});
         rs.MoveLast();
         const long before = rs.AbsolutePosition();
         EXPECT_EQ(MoveToGlass(rs, c.glassId), c.found);

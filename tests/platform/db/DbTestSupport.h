@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/db/Database.h"
 #include "platform/runtime/RuntimeError.h"
@@ -72,6 +73,9 @@ INSERT INTO GlassData VALUES (12, 'S-BSL7', 516641, 'OHARA', 1.51633, 64.14, 0.5
 INSERT INTO GlassData VALUES (20, 'O''HARE 1', 488700, 'Quillmarsh', 1.48749, 70.44, 0.5305, 'A', -1, NULL, NULL, NULL);
 INSERT INTO GlassData VALUES (21, 'N-SF6', 805254, 'SCHOTT', 1.80518, 25.36, 0.6161, 'R', -1, '1', '37/33', 2.9);
 )";
+
+// The one table of the fixture databases: what their queries may read.
+inline const std::vector<std::string> kFixtureTables{"GlassData"};
 
 inline Database MakeDatabase(const std::string& path, const std::string& sql) {
     Database db = Database::Create(path, kPassword);

@@ -20,6 +20,7 @@ protected:
     void SetUp() override {
         db = test::MakeDatabase(dir.File("cat.mdb"), test::kGlassSchema);
         data.SetDatabase(&db);
+        data.SetReadableTables(test::kFixtureTables);
         data.SetRecordSource("SELECT ALL * From GlassData ");
         data.BindField("GlassID", [this](const FieldValue& v) { log.push_back("id:" + v.TextOr("null")); });
         data.BindField("Source", [this](const FieldValue& v) { log.push_back("src:" + v.TextOr("null")); });
@@ -181,7 +182,10 @@ TEST_F(DataControlTest, ReadableTablesAndTableSources) {
     std::vector<std::string> names;
     other.BindField("XGlassName", [&](const FieldValue& v) { names.push_back(v.TextOr("null")); });
     other.SetRecordSource("SELECT ALL * From XGlass ORDER BY [XGlassName]");
-    EXPECT_EQ(ErrorOf([&] { other.Refresh(); }), dberr::QueryRefused);
+    // A control reads no table until it is told which: the query is refused, saying so.
+    std::string message;
+    EXPECT_EQ(ErrorOf([&] { other.Refresh(); }, &message), dberr::QueryRefused);
+    EXPECT_NE(message.find("it may read no table"), std::string::npos) << message;
     other.SetReadableTables({"XGlass", "GlassData"});
     other.Refresh();
     EXPECT_EQ(names, (std::vector<std::string>{"OLD-1"}));

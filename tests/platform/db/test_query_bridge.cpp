@@ -64,7 +64,7 @@ protected:
     }
 
     std::vector<long long> Select(const std::string& where) {
-        Recordset rs = db.OpenRecordset("SELECT ALL * From GlassData  WHERE " + where + ";");
+        Recordset rs = db.OpenRecordset("SELECT ALL * From GlassData  WHERE " + where + ";", RecordsetType::Dynaset, test::kFixtureTables);
         std::vector<long long> ids;
         for (long p = 0; p < rs.RecordCount(); ++p) ids.push_back(rs.ValueAt(p, 0).ToInteger());
         return ids;
@@ -123,13 +123,13 @@ TEST_F(QueryBridgeTest, SelectorCriteriaSelectTheRightGlasses) {
 }
 
 TEST_F(QueryBridgeTest, OrderDistinctrowAndDoubleQuotedTexts) {
-    Recordset sorted = db.OpenRecordset("SELECT ALL * From GlassData  ORDER BY nd ASC,vd ASC;");
+    Recordset sorted = db.OpenRecordset("SELECT ALL * From GlassData  ORDER BY nd ASC,vd ASC;", RecordsetType::Dynaset, test::kFixtureTables);
     Ids order;
     for (sorted.MoveFirst(); !sorted.IsEOF(); sorted.MoveNext()) order.push_back(sorted.Field("GlassID").ToInteger());
     EXPECT_EQ(order, (Ids{20, 8, 12, 3, 7, 21}));
 
     Recordset rows = db.OpenRecordset(
-        "SELECT DISTINCTROW GlassData.GlassID, GlassData.GlassName FROM GlassData WHERE GlassData.Source = \"ohara\"");
+        "SELECT DISTINCTROW GlassData.GlassID, GlassData.GlassName FROM GlassData WHERE GlassData.Source = \"ohara\"", RecordsetType::Dynaset, test::kFixtureTables);
     EXPECT_EQ(rows.FieldCount(), 2);
     EXPECT_EQ(rows.FieldName(1), "GlassName");
     EXPECT_EQ(rows.RecordCount(), 1);
@@ -141,7 +141,7 @@ TEST_F(QueryBridgeTest, JetFunctions) {
         "SELECT Len(GlassName) AS n, UCase$(Source) AS u, Mid$(GlassName, 3, 2) AS m, Mid(GlassName, 3) AS m2, "
         "CInt(2.5) AS ci, CLng(3.5) AS cl, Int(-1.5) AS i, Fix(-1.5) AS f, CDbl(' 1.25') AS d, CSng(0.1) AS s, "
         "LCase('AbC') AS l, Val('  4(5)') AS v, Right$(GlassCode, 3) AS r, Left(GlassName, 0) AS e, "
-        "Left$(GlassName, 10) AS all10, True AS t, No AS n0 FROM GlassData WHERE GlassID = 3");
+        "Left$(GlassName, 10) AS all10, True AS t, No AS n0 FROM GlassData WHERE GlassID = 3", RecordsetType::Dynaset, test::kFixtureTables);
     ASSERT_EQ(rs.RecordCount(), 1);
     EXPECT_EQ(rs.Field("u").ToText(), "SCHOTT");
     EXPECT_EQ(rs.Field("n").ToInteger(), 5);
@@ -164,7 +164,7 @@ TEST_F(QueryBridgeTest, JetFunctions) {
     // Null goes through every function as Null.
     Recordset nulls = db.OpenRecordset(
         "SELECT Left$(CC, 2) AS a, Val(CR) AS b, Len(Price) AS c, CSng(CC) AS d, UCase(CR) AS e "
-        "FROM GlassData WHERE GlassID = 20");
+        "FROM GlassData WHERE GlassID = 20", RecordsetType::Dynaset, test::kFixtureTables);
     for (const char* f : {"a", "b", "c", "d", "e"}) EXPECT_TRUE(nulls.Field(f).IsNull()) << f;
 }
 
@@ -172,7 +172,7 @@ TEST_F(QueryBridgeTest, ValAndCSngOfTextsThatAreNoNumberGiveNull) {
     Recordset rs = db.OpenRecordset(
         "SELECT Val('') AS v1, Val('  ') AS v2, Val('A1') AS v3, Val('-') AS v4, Val('.') AS v5, Val('3x') AS v6, "
         "Val(' - .5mm') AS v7, CSng('') AS s1, CSng('3x') AS s2, CSng(' 33 ') AS s3, CSng(Left$(CC, 1) || 'x') AS s4 "
-        "FROM GlassData WHERE GlassID = 3");
+        "FROM GlassData WHERE GlassID = 3", RecordsetType::Dynaset, test::kFixtureTables);
     ASSERT_EQ(rs.RecordCount(), 1);
     for (const char* f : {"v1", "v2", "v3", "v4", "v5", "s1", "s2", "s4"}) EXPECT_TRUE(rs.Field(f).IsNull()) << f;
     EXPECT_EQ(rs.Field("v6").ToDouble(), 3);
@@ -206,7 +206,7 @@ TEST_F(QueryBridgeTest, FailingFunctionsAndBadStatementsRaiseClearErrors) {
     };
     for (const auto& c : cases) {
         std::string message;
-        EXPECT_EQ(ErrorOf([&] { db.OpenRecordset(c.sql); }, &message), c.number) << c.sql;
+        EXPECT_EQ(ErrorOf([&] { db.OpenRecordset(c.sql, RecordsetType::Dynaset, test::kFixtureTables); }, &message), c.number) << c.sql;
         EXPECT_FALSE(message.empty());
     }
 }
@@ -240,7 +240,7 @@ TEST_F(QueryBridgeTest, AnythingButReadingGlassDataIsRefusedAndChangesNothing) {
     };
     for (const auto& c : cases) {
         std::string message;
-        EXPECT_EQ(ErrorOf([&] { db.OpenRecordset(c.sql); }, &message), c.number) << c.sql;
+        EXPECT_EQ(ErrorOf([&] { db.OpenRecordset(c.sql, RecordsetType::Dynaset, test::kFixtureTables); }, &message), c.number) << c.sql;
         EXPECT_NE(message.find(c.words), std::string::npos) << c.sql << " -> " << message;
     }
     // Nothing changed: the rows, the tables, no attached file, the password.
@@ -262,7 +262,7 @@ TEST_F(QueryBridgeTest, OtherTablesOnlyWhenTheCallerNamesThem) {
         "SELECT DISTINCTROW GlassPair.GlassID, GlassData.GlassName, GlassPair.PowerA, GlassPair.SumPower FROM "
         "GlassPair INNER JOIN GlassData ON GlassPair.GlassID = GlassData.GlassID WHERE (GlassData.Source = 'schott') "
         "ORDER BY [SumPower]";
-    EXPECT_EQ(ErrorOf([&] { db.OpenRecordset(pairs); }), dberr::QueryRefused);
+    EXPECT_EQ(ErrorOf([&] { db.OpenRecordset(pairs, RecordsetType::Dynaset, test::kFixtureTables); }), dberr::QueryRefused);
     Recordset rs = db.OpenRecordset(pairs, RecordsetType::Dynaset, {"GlassPair", "GlassData"});
     ASSERT_EQ(rs.RecordCount(), 2);
     EXPECT_EQ(rs.Field("GlassID").ToInteger(), 21);

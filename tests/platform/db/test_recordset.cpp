@@ -24,7 +24,7 @@ class RecordsetTest : public ::testing::Test {
 protected:
     void SetUp() override { db = test::MakeDatabase(dir.File("cat.mdb"), test::kGlassSchema); }
     Recordset Table() { return db.OpenRecordset("GlassData", RecordsetType::Table); }
-    Recordset Dynaset(const std::string& sql = "SELECT ALL * From GlassData ") { return db.OpenRecordset(sql); }
+    Recordset Dynaset(const std::string& sql = "SELECT ALL * From GlassData ") { return db.OpenRecordset(sql, RecordsetType::Dynaset, test::kFixtureTables); }
 
     test::TempDir dir;
     Database db;

@@ -41,7 +41,7 @@ TEST_F(RecordsetStoreTest, EveryKindReadsBackAsStoredInOneColumn) {
         "INSERT INTO GlassData (v) VALUES ('');"
         "INSERT INTO GlassData (v) VALUES (-2147483648);"
         "INSERT INTO GlassData (v) VALUES (3.4028234663852886e38);");  // the largest float
-    Recordset rs = db.OpenRecordset("SELECT v FROM GlassData ORDER BY k");
+    Recordset rs = db.OpenRecordset("SELECT v FROM GlassData ORDER BY k", RecordsetType::Dynaset, test::kFixtureTables);
     const FieldValue expected[] = {FieldValue(1.5),
                                    FieldValue(-0.0),
                                    FieldValue(),
@@ -82,7 +82,7 @@ TEST_F(RecordsetStoreTest, EveryDoubleComesBackBitForBit) {
     db.BeginTrans();
     for (double v : values) db.Execute("INSERT INTO GlassData (v) VALUES (?)", {FieldValue(v)});
     db.CommitTrans();
-    Recordset rs = db.OpenRecordset("SELECT v FROM GlassData ORDER BY k");
+    Recordset rs = db.OpenRecordset("SELECT v FROM GlassData ORDER BY k", RecordsetType::Dynaset, test::kFixtureTables);
     ASSERT_EQ(rs.RecordCount(), static_cast<long>(values.size()));
     int wrong = 0;
     for (long p = 0; p < rs.RecordCount(); ++p) {
@@ -136,7 +136,7 @@ TEST_F(RecordsetStoreTest, CopiedValuesOutliveTheRows) {
     db.Execute("CREATE TABLE GlassData (v TEXT); INSERT INTO GlassData VALUES ('" + longText + "');");
     FieldValue copied, moved;
     {
-        Recordset rs = db.OpenRecordset("SELECT v FROM GlassData");
+        Recordset rs = db.OpenRecordset("SELECT v FROM GlassData", RecordsetType::Dynaset, test::kFixtureTables);
         copied = rs.Field(0);
         FieldValue second(rs.Field("v"));
         moved = std::move(second);
@@ -148,7 +148,7 @@ TEST_F(RecordsetStoreTest, CopiedValuesOutliveTheRows) {
 // References handed out for different fields, and by different reads, stay apart.
 TEST_F(RecordsetStoreTest, ReferencesToSeveralFieldsHoldTheirValues) {
     db.Execute(test::kGlassSchema);
-    Recordset rs = db.OpenRecordset("SELECT ALL * From GlassData ");
+    Recordset rs = db.OpenRecordset("SELECT ALL * From GlassData ", RecordsetType::Dynaset, test::kFixtureTables);
     const FieldValue& name = rs.Field("GlassName");
     const FieldValue& id = rs.Field("GlassID");
     const FieldValue& third = rs.ValueAt(2, rs.FieldOrdinal("GlassName"));

@@ -17,6 +17,9 @@
 namespace orv {
 namespace {
 
+// The shipped catalogue's glass table, the one its selections read.
+const std::vector<std::string> kCatalogueTables{"GlassData"};
+
 class ShippedCatalogueTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -28,7 +31,7 @@ protected:
         db = Database::Open(app + "CalyxExA.mdb", true, false, CataloguePassword(app));
     }
 
-    long Count(const std::string& sql) { return db.OpenRecordset(sql).RecordCount(); }
+    long Count(const std::string& sql) { return db.OpenRecordset(sql, RecordsetType::Dynaset, kCatalogueTables).RecordCount(); }
 
     test::TempDir dir;
     std::string app;
@@ -45,7 +48,7 @@ TEST_F(ShippedCatalogueTest, OpensHeldAndReadsTheWholeTable) {
     }
 
     Recordset table = db.OpenRecordset("GlassData", RecordsetType::Table);
-    Recordset all = db.OpenRecordset("SELECT ALL * From GlassData ");
+    Recordset all = db.OpenRecordset("SELECT ALL * From GlassData ", RecordsetType::Dynaset, kCatalogueTables);
     EXPECT_GE(all.RecordCount(), 120);
     EXPECT_EQ(all.RecordCount(), table.RecordCount());
     EXPECT_EQ(all.FieldCount(), table.FieldCount());
@@ -71,7 +74,7 @@ TEST_F(ShippedCatalogueTest, OpensHeldAndReadsTheWholeTable) {
 TEST_F(ShippedCatalogueTest, SelectorStatementsRunOnTheRealLayout) {
     long total = Count("SELECT ALL * From GlassData ;");
     Recordset rs = db.OpenRecordset(
-        "SELECT ALL * From GlassData  WHERE (GlassData.Status like '[RO]') AND (GlassData.StatusECO =   -1) ORDER BY nd ASC;");
+        "SELECT ALL * From GlassData  WHERE (GlassData.Status like '[RO]') AND (GlassData.StatusECO =   -1) ORDER BY nd ASC;", RecordsetType::Dynaset, kCatalogueTables);
     ASSERT_GT(rs.RecordCount(), 0);
     double previous = 0;
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
