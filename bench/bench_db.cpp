@@ -60,7 +60,7 @@ void BM_OpenCatalogueAndReadEveryRow(benchmark::State& state) {
     const std::string& path = Catalogue(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         Database db = Database::Open(path, true, false, kPassword);
-        Recordset rs = db.OpenRecordset("SELECT ALL * From GlassData ", RecordsetType::Dynaset, {schema::GlassData});
+        Recordset rs = db.OpenRecordset("SELECT ALL * From GlassData ", RecordsetType::Dynaset, {orv::schema::GlassData});
         benchmark::DoNotOptimize(ReadAll(rs));
     }
     state.counters["rows"] = static_cast<double>(state.range(0));
@@ -93,7 +93,7 @@ BENCHMARK(BM_OpenOnly)->Unit(benchmark::kMillisecond);
 void BM_ReadSixtyFieldsByName(benchmark::State& state) {
     const std::string& path = Catalogue(static_cast<int>(state.range(0)));
     Database db = Database::Open(path, true, false, kPassword);
-    Recordset rs = db.OpenRecordset("SELECT ALL * From GlassData ", RecordsetType::Dynaset, {schema::GlassData});
+    Recordset rs = db.OpenRecordset("SELECT ALL * From GlassData ", RecordsetType::Dynaset, {orv::schema::GlassData});
     std::vector<std::string> names;
     for (int f = 0; f < 60; ++f) names.push_back(rs.FieldName(f * rs.FieldCount() / 60));
     for (auto _ : state) {
