@@ -48,6 +48,8 @@ struct ShellLink {
     std::function<void(QWidget* window)> showGraphPopup;
     // The main window's table popup for a window without a view type, over one of its grids.
     std::function<void(QWidget* window, SpreadGrid* grid)> showTablePopup;
+    // The display name of a glass's maker (its Source code). Empty: the code itself.
+    std::function<std::string(const std::string& source)> supplierDisplayName;
     // Blanks the main window's current-glass panel pnlCurrGlass.
     std::function<void()> clearCurrentGlassCaption;
 };

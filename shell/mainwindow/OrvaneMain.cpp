@@ -10,6 +10,7 @@
 #include "shell/common/FirstStart.h"
 #include "shell/common/WindowIcons.h"
 #include "shell/mainwindow/FinderLink.h"
+#include "shell/mainwindow/PlotColourLink.h"
 #include "shell/mainwindow/SelectorWindow.h"
 #include "shell/mainwindow/TableWindows.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     orv::RegisterTableWindows();
     orv::RegisterSelector();
     orv::RegisterFindGlass();
+    orv::RegisterPlotColours();
 
     if (!orv::Main()) return 1;
     return orv::Run();

@@ -4,6 +4,7 @@
 
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageBox.h"
+#include "shell/mainwindow/MainWindowRules.h"
 #include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/Orvane.h"
 #include "shell/mainwindow/PopupMenus.h"
@@ -13,8 +14,10 @@
 #include "shell/services/WindowPositions.h"
 #include "shell/wavelengths/WavelengthPicker.h"
 #include "tables/TableCalculator.h"
+#include "tables/TableDispCon.h"
 #include "tables/TableMelt.h"
 #include "tables/TablesState.h"
+#include "views/ViewRegistry.h"
 
 namespace orv {
 
@@ -49,11 +52,13 @@ void RegisterTableWindows() {
     };
     link.showGraphPopup = [](QWidget* window) { ShowGraphPopup(window); };
     link.showTablePopup = [](QWidget* window, SpreadGrid* grid) { ShowTablePopup(window, grid); };
+    link.supplierDisplayName = [](const std::string& source) { return SupplierDisplayName(source); };
     link.clearCurrentGlassCaption = [] {
         if (Orvane* main = MainWindow()) main->ClearCurrentGlassCaption();
     };
     RegisterSingleWindow("TableCalculator", [] { return new TableCalculator; });
     RegisterSingleWindow("TableMelt", [] { return new TableMelt; });
+    ProvideRegistryView(TableDispCon::kFormType, [] { return new TableDispCon; });
 }
 
 }  // namespace orv

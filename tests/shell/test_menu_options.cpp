@@ -2,17 +2,28 @@
 // it tells the open views, and that the choice is kept for the next start.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "MenuTestSupport.h"
 #include "platform/settings/ProfileFile.h"
 #include "platform/ui/AlignedLayout.h"
 #include "platform/ui/CommonDialog.h"
+#include "platform/settings/AppPath.h"
 #include "platform/ui/Screen.h"
+#include "shell/mainwindow/PlotColourLink.h"
 #include "shell/services/IniFile.h"
 #include "shell/services/UserOptions.h"
+#include "views/ColourDialogs.h"
 #include "views/HouseStyle.h"
+#include "views/PlotColours.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -205,4 +216,44 @@ TEST_F(MenuOptionsTest, PlotColourCommandRedrawsThePlotsOnlyAfterOK) {
     EXPECT_EQ(ports.Messages(), kPlotRedraws);
     PlotColourCommand(0);
     EXPECT_EQ(shown, 2);
+}
+
+// The real colour dialog behind the menu item: Cancel leaves the colour file byte for byte and
+// sends nothing; OK rewrites the file and every glass plot hears of it.
+TEST_F(MenuOptionsTest, PlotColourDialogStoresAndRedrawsOnlyOnOK) {
+    RegisterPlotColours();
+    const std::filesystem::path file = std::filesystem::path(AppPath()) / kPlotColourFile;
+    const auto read = [&file] {
+        std::ifstream in(file, std::ios::binary);
+        return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    SetPlotColourScheme(GetPlotColourScheme());
+    const std::vector<char> before = read();
+    ASSERT_EQ(before.size(), kPlotColourRecordSize);
+    PortRecorder ports;
+    OpenViews(ports);
+    const auto answerWith = [](bool ok) {
+        QTimer::singleShot(0, [ok] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<PopPlotCustColour*>(w); d && d->isVisible()) {
+                    d->lstType->setCurrentRow(1);
+                    (ok ? d->comOK : d->comCancel)->click();
+                    return;
+                }
+            ADD_FAILURE() << "no colour dialog shown";
+        });
+    };
+    answerWith(false);
+    window->mnuPlotColours->Trigger(1);
+    EXPECT_TRUE(ports.Messages().empty());
+    EXPECT_EQ(read(), before);
+    EXPECT_EQ(GetPlotColourScheme().Kind, scheme::ByStatus);
+
+    answerWith(true);
+    window->mnuPlotColours->Trigger(1);
+    EXPECT_EQ(ports.Messages(), kPlotRedraws);
+    EXPECT_EQ(GetPlotColourScheme().Kind, scheme::ByMaker);
+    const std::vector<char> after = read();
+    ASSERT_EQ(after.size(), kPlotColourRecordSize);
+    EXPECT_NE(after, before);
 }

@@ -1,0 +1,13 @@
+#include "shell/mainwindow/PlotColourLink.h"
+
+#include "shell/mainwindow/MenuServices.h"
+#include "shell/mainwindow/Orvane.h"
+#include "views/ColourDialogs.h"
+
+namespace orv {
+
+void RegisterPlotColours() {
+    ProvidePlotColours([] { return PopPlotCustColour::Display(MainWindow()); });
+}
+
+}  // namespace orv
