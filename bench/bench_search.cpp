@@ -61,7 +61,6 @@ void ResetProgram() {
     ResetStandIns();
     ResetHouseStyle();
     ResetSelection();
-    SetProgramEndAction([] {});
 }
 
 // Alternates between two searches over about half the catalogue each (Vd above and below 45, by
