@@ -79,6 +79,8 @@ void TableDispCon::OnViewLoad() {
     pnlPoly->SetBackColor(StyleAccentColour());
     Refill();
     OnResized();
+    // The what's-new note about locking and copying tables, a moment after the window shows.
+    if (link.showNewMsg) link.showNewMsg(1, true, 250.0f);
     SetMousePointer(pointer::Default);
 }
 

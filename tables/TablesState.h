@@ -50,6 +50,8 @@ struct ShellLink {
     std::function<void(QWidget* window, SpreadGrid* grid)> showTablePopup;
     // The display name of a glass's maker (its Source code). Empty: the code itself.
     std::function<std::string(const std::string& source)> supplierDisplayName;
+    // Shows the main window's what's-new note of that number, after the delay when asked.
+    std::function<void(int note, bool withDelay, float delayMs)> showNewMsg;
     // Blanks the main window's current-glass panel pnlCurrGlass.
     std::function<void()> clearCurrentGlassCaption;
 };

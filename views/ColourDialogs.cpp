@@ -176,7 +176,8 @@ PopPlotCustColour::PopPlotCustColour(QWidget* parent) : Form(parent, kDialogFlag
                        QStringLiteral("Colour by user seleted parameter")});
     PlaceControl(lstType, 750, 4890, 2805, 645);
     connect(lstType, &QListWidget::currentRowChanged, this, [this] { LstTypeClick(); });
-    lbl[0] = CaptionLabel(this, "To change a colour, click the inset coloured panel", 225, 4560 + 200 + 15, 6630,
+    // The hint sits just above the kind list.
+    lbl[0] = CaptionLabel(this, "To change a colour, click the inset coloured panel", 225, 4890 - 240 - 15, 6630,
                           240, Qt::AlignCenter);
     comOK = new QPushButton(QStringLiteral("&OK"), this);
     comCancel = new QPushButton(QStringLiteral("&Cancel"), this);

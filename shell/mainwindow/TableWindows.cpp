@@ -4,6 +4,7 @@
 
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageBox.h"
+#include "shell/mainwindow/CNewMsg.h"
 #include "shell/mainwindow/MainWindowRules.h"
 #include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/Orvane.h"
@@ -53,6 +54,7 @@ void RegisterTableWindows() {
     link.showGraphPopup = [](QWidget* window) { ShowGraphPopup(window); };
     link.showTablePopup = [](QWidget* window, SpreadGrid* grid) { ShowTablePopup(window, grid); };
     link.supplierDisplayName = [](const std::string& source) { return SupplierDisplayName(source); };
+    link.showNewMsg = [](int note, bool withDelay, float delayMs) { NewMsg().Display(note, withDelay, delayMs); };
     link.clearCurrentGlassCaption = [] {
         if (Orvane* main = MainWindow()) main->ClearCurrentGlassCaption();
     };
