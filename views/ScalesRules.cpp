@@ -16,6 +16,20 @@ namespace {
 
 int Sign(float v) { return (v > 0.0f) - (v < 0.0f); }
 
+// The field of one axis that a typed value may replace, or nullptr when the value is refused:
+// index 0 the first edge, 1 the second, 2 the grid step. An edge lies within the axis's bounds,
+// differs from the other edge and keeps the axis's direction; the step lies strictly between 0
+// and the span.
+float* AxisField(int index, float value, bool inBounds, float& first, float& second, float& grid) {
+    const int direction = Sign(first - second);
+    switch (index) {
+        case 0: return inBounds && value != second && Sign(value - second) == direction ? &first : nullptr;
+        case 1: return inBounds && value != first && Sign(first - value) == direction ? &second : nullptr;
+        case 2: return value > 0.0f && value < std::fabs(first - second) ? &grid : nullptr;
+        default: return nullptr;
+    }
+}
+
 bool UsesELineSet(int plotType) {
     return plotType >= 1 && plotType <= 9 && Catalogue().lineFlags.IsELineSet;
 }
@@ -64,47 +78,15 @@ bool ScalesEditor::Take(float& field, float value) {
 }
 
 bool ScalesEditor::AcceptXValue(int index, float value) {
-    const PlotScaleRec& rec = PlotScalesOf(m_plotType);
-    ScalesWork& w = m_work;
-    switch (index) {
-        case 0:
-            if (IsInAllowedRangeX(value, rec, false) && value != w.Right &&
-                Sign(value - w.Right) == Sign(w.Left - w.Right))
-                return Take(w.Left, value);
-            return false;
-        case 1:
-            if (IsInAllowedRangeX(value, rec, false) && value != w.Left &&
-                Sign(w.Left - value) == Sign(w.Left - w.Right))
-                return Take(w.Right, value);
-            return false;
-        case 2:
-            if (value > 0.0f && value < std::fabs(w.Left - w.Right)) return Take(w.GridX, value);
-            return false;
-        default:
-            return false;
-    }
+    const bool inBounds = IsInAllowedRangeX(value, PlotScalesOf(m_plotType), false);
+    float* field = AxisField(index, value, inBounds, m_work.Left, m_work.Right, m_work.GridX);
+    return field != nullptr && Take(*field, value);
 }
 
 bool ScalesEditor::AcceptYValue(int index, float value) {
-    const PlotScaleRec& rec = PlotScalesOf(m_plotType);
-    ScalesWork& w = m_work;
-    switch (index) {
-        case 0:
-            if (IsInAllowedRangeY(value, rec, false) && value != w.Bottom &&
-                Sign(value - w.Bottom) == Sign(w.Top - w.Bottom))
-                return Take(w.Top, value);
-            return false;
-        case 1:
-            if (IsInAllowedRangeY(value, rec, false) && value != w.Top &&
-                Sign(w.Top - value) == Sign(w.Top - w.Bottom))
-                return Take(w.Bottom, value);
-            return false;
-        case 2:
-            if (value > 0.0f && value < std::fabs(w.Top - w.Bottom)) return Take(w.GridY, value);
-            return false;
-        default:
-            return false;
-    }
+    const bool inBounds = IsInAllowedRangeY(value, PlotScalesOf(m_plotType), false);
+    float* field = AxisField(index, value, inBounds, m_work.Top, m_work.Bottom, m_work.GridY);
+    return field != nullptr && Take(*field, value);
 }
 
 void ScalesEditor::StoreUserScale() const {
