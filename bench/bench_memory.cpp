@@ -16,6 +16,7 @@
 #include <fstream>
 #include <string>
 
+#include "BenchProgram.h"
 #include "catalogue/CatalogueState.h"
 #include "data/CatalogueBuilder.h"
 #include "platform/settings/AppPath.h"
@@ -29,27 +30,9 @@ namespace {
 using namespace orv;
 namespace fs = std::filesystem;
 
-// A password for the benchmark's own throw-away synthetic catalogues.
-const std::string BenchPassword = "bench-catalogue-password";
-
 std::string g_self;  // this program's path, to start the children
 
-// A program folder holding the shipped sample (n = 0) or a synthetic catalogue of n glasses.
-fs::path ProgramFolder(int syntheticGlasses) {
-    const fs::path base = fs::temp_directory_path() / "orvane_bench_memory";
-    if (syntheticGlasses == 0) {
-        const fs::path home = base / "sample";
-        SeedProgramFolder(home.string() + "/", ORVANE_SHIPPED_DIR, ORVANE_SOURCE_DIR "/data/catalogue.key");
-        ::unsetenv(kCataloguePasswordVariable);
-        return home;
-    }
-    const fs::path home = base / ("synthetic" + std::to_string(syntheticGlasses));
-    fs::create_directories(home);
-    if (!fs::exists(home / "CalyxExA.mdb"))
-        BuildSyntheticCatalogue(home / "CalyxExA.mdb", BenchPassword, syntheticGlasses, 20240611u);
-    ::setenv(kCataloguePasswordVariable, BenchPassword.c_str(), 1);
-    return home;
-}
+fs::path ProgramFolder(int syntheticGlasses) { return bench::ProgramFolder("orvane_bench_memory", syntheticGlasses); }
 
 long ResidentKiB() {
     std::ifstream status("/proc/self/status");
@@ -69,7 +52,7 @@ int StartOnce(int syntheticGlasses) {
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    SetBoxHook([](const BoxRequest& r) { return BoxAnswer{DefaultButtonOf(r.style), r.defaultText}; });
+    bench::AnswerBoxesByDefault();
     QElapsedTimer timer;
     timer.start();
     if (!Main()) return 1;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchProgram.h"
 #include "catalogue/CatalogueState.h"
 #include "data/CatalogueBuilder.h"
 #include "platform/db/Database.h"
@@ -36,21 +37,7 @@ namespace {
 using namespace orv;
 namespace fs = std::filesystem;
 
-const std::string BenchPassword = "bench-catalogue-password";
-
-void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "bench_search";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        auto* a = new QApplication(argc, argv);
-        QGuiApplication::setQuitOnLastWindowClosed(false);
-        return a;
-    }();
-    (void)app;
-    SetBoxHook([](const BoxRequest& r) { return BoxAnswer{DefaultButtonOf(r.style), r.defaultText}; });
-}
+void EnsureApplication() { bench::EnsureApplication("bench_search"); }
 
 void ResetProgram() {
     SearchWindow::Discard();
@@ -68,10 +55,7 @@ void ResetProgram() {
 void BM_SearchClickToViewsUpdated(benchmark::State& state) {
     EnsureApplication();
     const int glasses = static_cast<int>(state.range(0));
-    const fs::path home = fs::temp_directory_path() / "orvane_bench_startup" / ("synthetic" + std::to_string(glasses));
-    fs::create_directories(home);
-    if (!fs::exists(home / "CalyxExA.mdb")) BuildSyntheticCatalogue(home / "CalyxExA.mdb", BenchPassword, glasses, 20240611u);
-    ::setenv(kCataloguePasswordVariable, BenchPassword.c_str(), 1);
+    const fs::path home = bench::ProgramFolder("orvane_bench_startup", glasses);
     ::setenv("ORVANE_HOME", (home.string() + "/").c_str(), 1);
     ResetProgram();
     RegisterSelector();

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchProgram.h"
 #include "catalogue/CatalogueState.h"
 #include "data/CatalogueBuilder.h"
 #include "platform/settings/AppPath.h"
@@ -35,41 +36,9 @@ namespace {
 using namespace orv;
 namespace fs = std::filesystem;
 
-// A password for the benchmark's own throw-away synthetic catalogue.
-const std::string BenchPassword = "bench-catalogue-password";
+void EnsureApplication() { bench::EnsureApplication("bench_startup"); }
 
-void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "bench_startup";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        auto* a = new QApplication(argc, argv);
-        QGuiApplication::setQuitOnLastWindowClosed(false);
-        return a;
-    }();
-    (void)app;
-    // Every box takes its default answer.
-    SetBoxHook([](const BoxRequest& r) { return BoxAnswer{DefaultButtonOf(r.style), r.defaultText}; });
-}
-
-// A program folder holding the catalogue: the shipped sample (seeded as on a first start) or a
-// synthetic catalogue of n glasses.
-fs::path ProgramFolder(int syntheticGlasses) {
-    const fs::path base = fs::temp_directory_path() / "orvane_bench_startup";
-    if (syntheticGlasses == 0) {
-        const fs::path home = base / "sample";
-        SeedProgramFolder(home.string() + "/", ORVANE_SHIPPED_DIR, ORVANE_SOURCE_DIR "/data/catalogue.key");
-        ::unsetenv(kCataloguePasswordVariable);
-        return home;
-    }
-    const fs::path home = base / ("synthetic" + std::to_string(syntheticGlasses));
-    fs::create_directories(home);
-    if (!fs::exists(home / "CalyxExA.mdb"))
-        BuildSyntheticCatalogue(home / "CalyxExA.mdb", BenchPassword, syntheticGlasses, 20240611u);
-    ::setenv(kCataloguePasswordVariable, BenchPassword.c_str(), 1);
-    return home;
-}
+fs::path ProgramFolder(int syntheticGlasses) { return bench::ProgramFolder("orvane_bench_startup", syntheticGlasses); }
 
 void ResetProgram() {
     delete MainWindow();

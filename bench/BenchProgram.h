@@ -1,0 +1,61 @@
+#pragma once
+// What the benchmarks that start the whole program share: the offscreen application, boxes that
+// take their default answers, and a program folder holding the shipped sample or a synthetic
+// catalogue. For bench targets that define ORVANE_SOURCE_DIR and ORVANE_SHIPPED_DIR.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <QApplication>
+
+#include "data/CatalogueBuilder.h"
+#include "platform/settings/CataloguePassword.h"
+#include "platform/ui/MessageBox.h"
+#include "shell/common/FirstStart.h"
+
+namespace orv::bench {
+
+// The password of the benchmarks' own throw-away synthetic catalogues.
+inline const std::string kBenchPassword = "bench-catalogue-password";
+
+// Every box takes its default answer.
+inline void AnswerBoxesByDefault() {
+    SetBoxHook([](const BoxRequest& r) { return BoxAnswer{DefaultButtonOf(r.style), r.defaultText}; });
+}
+
+// The offscreen application, made once for the process, and default answers to boxes.
+inline void EnsureApplication(const char* programName) {
+    static int argc = 1;
+    static std::string name = programName;
+    static char* argv[] = {name.data(), nullptr};
+    static QApplication* app = [] {
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        auto* a = new QApplication(argc, argv);
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        return a;
+    }();
+    (void)app;
+    AnswerBoxesByDefault();
+}
+
+// A program folder under the temporary folder's `base` holding the shipped sample (seeded as on a
+// first start) for 0 glasses, else a synthetic catalogue of that many glasses (built once); the
+// catalogue password variable is set to match.
+inline std::filesystem::path ProgramFolder(const std::string& base, int syntheticGlasses) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / base;
+    if (syntheticGlasses == 0) {
+        const fs::path home = root / "sample";
+        SeedProgramFolder(home.string() + "/", ORVANE_SHIPPED_DIR, ORVANE_SOURCE_DIR "/data/catalogue.key");
+        ::unsetenv(kCataloguePasswordVariable);
+        return home;
+    }
+    const fs::path home = root / ("synthetic" + std::to_string(syntheticGlasses));
+    fs::create_directories(home);
+    if (!fs::exists(home / "CalyxExA.mdb"))
+        BuildSyntheticCatalogue(home / "CalyxExA.mdb", kBenchPassword, syntheticGlasses, 20240611u);
+    ::setenv(kCataloguePasswordVariable, kBenchPassword.c_str(), 1);
+    return home;
+}
+
+}  // namespace orv::bench
