@@ -14,6 +14,7 @@
 #include "shell/services/ShellState.h"
 #include "shell/services/WindowPositions.h"
 #include "shell/wavelengths/WavelengthPicker.h"
+#include "tables/TableAllData.h"
 #include "tables/TableCalculator.h"
 #include "tables/TableDispCon.h"
 #include "tables/TableMelt.h"
@@ -61,6 +62,9 @@ void RegisterTableWindows() {
     RegisterSingleWindow("TableCalculator", [] { return new TableCalculator; });
     RegisterSingleWindow("TableMelt", [] { return new TableMelt; });
     ProvideRegistryView(TableDispCon::kFormType, [] { return new TableDispCon; });
+
+    // The selection tables.
+    RegisterSingleWindow("TableAllData", [] { return new TableAllData; });
 }
 
 }  // namespace orv
