@@ -17,6 +17,7 @@
 #include "tables/TableAllData.h"
 #include "tables/TableCalculator.h"
 #include "tables/TableDispCon.h"
+#include "tables/TableIndexDataSel.h"
 #include "tables/TableMelt.h"
 #include "tables/TablesState.h"
 #include "views/ViewRegistry.h"
@@ -65,6 +66,7 @@ void RegisterTableWindows() {
 
     // The selection tables.
     RegisterSingleWindow("TableAllData", [] { return new TableAllData; });
+    RegisterSingleWindow("TableIndexDataSel", [] { return new TableIndexDataSel; });
 }
 
 }  // namespace orv
