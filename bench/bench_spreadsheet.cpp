@@ -1,8 +1,8 @@
 // The selection spreadsheet on a synthetic catalogue of 30,000 glasses: opening it to its first
 // painted rows, a rebuild with all eight column groups, scrolling to the last row, a full refresh
 // ("UpdateAllDataTable"), and a selection run with the sheet open (all groups) against one with it
-// closed. Rows are read from the selection's record set as they come into view; the counters say
-// how many rows the grid read and how often the statement was fetched.
+// closed; the counters say how often the statement was fetched. Then the selection waveband table
+// on the same glasses: its build ("UpdateIndexDataTable") to the first painted rows, and a sort.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -28,6 +28,7 @@
 #include "shell/services/ShellState.h"
 #include "shell/standins/StandInState.h"
 #include "tables/TableAllData.h"
+#include "tables/TableIndexDataSel.h"
 #include "tables/TablesState.h"
 #include "views/HouseStyle.h"
 #include "views/ViewPort.h"
@@ -181,5 +182,36 @@ void BM_SelectionRunWithSheet(benchmark::State& state) {
     ResetProgram();
 }
 BENCHMARK(BM_SelectionRunWithSheet)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_IndexDataSelBuild(benchmark::State& state) {
+    if (!StartProgram(state)) return;
+    TableMenuCommand(16);
+    auto* table = qobject_cast<TableIndexDataSel*>(OpenSingleWindow("TableIndexDataSel"));
+    table->resize(1200, 700);
+    for (auto _ : state) {
+        table->Post(ViewMessage::UpdateIndexDataTable);
+        table->ssRefind->viewport()->repaint();
+    }
+    state.counters["rows"] = table->Table().Rows();
+    ResetProgram();
+}
+BENCHMARK(BM_IndexDataSelBuild)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Alternating descending and ascending sorts by the Abbe number column, painted.
+void BM_IndexDataSelSort(benchmark::State& state) {
+    if (!StartProgram(state)) return;
+    TableMenuCommand(16);
+    auto* table = qobject_cast<TableIndexDataSel*>(OpenSingleWindow("TableIndexDataSel"));
+    table->resize(1200, 700);
+    bool ascending = false;
+    for (auto _ : state) {
+        ascending = !ascending;
+        table->SortWaveDataGrid(15, ascending);
+        table->ssRefind->viewport()->repaint();
+    }
+    state.counters["rows"] = table->Table().Rows();
+    ResetProgram();
+}
+BENCHMARK(BM_IndexDataSelSort)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
