@@ -87,7 +87,9 @@ TableAllData::TableAllData(QWidget* parent) : Form(parent) {
     }
     comPrint = new QPushButton(QStringLiteral("Print"), pctOptions);
     PlaceControl(comPrint, 5460, 60, 855, 285);
-    FitTexts(pctOptions);
+    // Wider texts move the controls along; the window opens wide enough to show them all.
+    const QSize needed = FitTexts(pctOptions);
+    if (needed.width() > width()) resize(needed.width(), height());
     connect(comPrint, &QPushButton::clicked, this, [this] { PrintClick(); });
 
     connect(ss, &SpreadGrid::Click, this, [this](int col, int row) { GridClick(col, row); });
