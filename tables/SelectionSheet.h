@@ -65,6 +65,7 @@ public:
     SelectionSheetRows(const Recordset& rows, SheetLayout layout);
 
     const SheetLayout& Layout() const { return m_layout; }
+    const Recordset* Source() const { return m_rows; }
     long RowCount() const;
     // Column c's heading: the layout's own, else the bound field's name as the record set has it.
     QString Heading(int c) const;

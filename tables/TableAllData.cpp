@@ -157,7 +157,12 @@ void TableAllData::RequerySelectionGrid() {
     SetMousePointer(pointer::Hourglass);
     // The rows of the selection in force, read as they come into view.
     m_rows = SelectionSheetRows(SelectionControl().GetRecordset(), m_rows.Layout());
-    ss->SetVirtualRows(static_cast<int>(m_rows.RowCount()), [this](int row) { return m_rows.Row(row); });
+    ss->SetVirtualRows(static_cast<int>(m_rows.RowCount()), [this](int row) {
+        // Only while the data control still holds the rows the sheet was pointed at.
+        const DataControl* data1 = Catalogue().data1;
+        if (data1 == nullptr || !data1->HasRecordset() || &data1->GetRecordset() != m_rows.Source()) return QStringList();
+        return m_rows.Row(row);
+    });
     ss->SetLock({0, 0, ss->MaxCols(), ss->MaxRows()}, true);
     ss->ClearGridSelection();
     SetMousePointer(pointer::Default);

@@ -2,6 +2,7 @@
 // groups and the fill rule on stored values, the two-way link with the current glass, a new
 // selection while it is open, the one-time chemical note, and the printout.
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -277,6 +278,32 @@ TEST_F(TableAllDataTest, ARowClickMovesEveryViewOnceAndMovesFollowTheGrid) {
     sheet->GridClick(0, 5);
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "G20");
     EXPECT_TRUE(boxes->Shown().empty());
+}
+
+TEST_F(TableAllDataTest, PopupPanelCaptionAndADraggedBlock) {
+    TableAllData* sheet = Open();
+    ASSERT_NE(sheet, nullptr);
+    QWidget* popupFor = nullptr;
+    int cleared = 0;
+    Tables().shell.showGraphPopup = [&](QWidget* w) { popupFor = w; };
+    Tables().shell.clearCurrentGlassCaption = [&] { ++cleared; };
+    // The right button on the options strip opens the view popup for this window.
+    QTest::mousePress(sheet->pctOptions, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(popupFor, sheet);
+    // Any press in the grid blanks the main window's glass panel; a drag over rows leaves one row.
+    const auto centre = [sheet](int row) {
+        return sheet->ss->visualRect(sheet->ss->model()->index(row - 1, 2)).center();
+    };
+    QWidget* viewport = sheet->ss->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, centre(2));
+    EXPECT_GE(cleared, 1);
+    QMouseEvent move(QEvent::MouseMove, centre(5), viewport->mapToGlobal(centre(5)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre(5));
+    const auto block = sheet->ss->SelectedBlock();
+    ASSERT_TRUE(block.has_value());
+    EXPECT_EQ(block->row, block->row2);
 }
 
 TEST_F(TableAllDataTest, AGroupChangeKeepsTheTopRowAndTheCurrentRow) {
