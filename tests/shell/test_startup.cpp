@@ -115,7 +115,8 @@ TEST_F(StartupTest, DisclaimerAnswerDecidesTheNextStart) {
         int answer;
         std::size_t shownOverTwoStarts;
     };
-    for (const Case c : {Case{mb::No, 1}, Case{mb::Yes, 2}}) {
+    // Cancel is what a box closed with Esc or its close box answers: no answer, nothing stored.
+    for (const Case c : {Case{mb::No, 1}, Case{mb::Yes, 2}, Case{mb::Cancel, 2}}) {
         SCOPED_TRACE(c.answer);
         fs::remove(home / "Orvel.INI");
         NewBoxes();
