@@ -58,16 +58,20 @@ std::string ReseedNote(const std::string& appPath, const SeedResult& result) {
            " and have been copied anew from the files that came with the program:" + lines;
 }
 
-SeedOutcome SeedProgramFolderOutcome() {
-    const std::string shipped = ShippedFolder();
-    const std::string appPath = AppPath();
+SeedOutcome SeedProgramFolderOutcome(const std::string& appPath, const std::string& shippedFolder,
+                                     const std::string& keyFile) {
     SeedOutcome outcome;
     try {
-        outcome.note = ReseedNote(appPath, SeedProgramFolder(appPath, shipped, shipped + "/" + kShippedKeyFileName));
+        outcome.note = ReseedNote(appPath, SeedProgramFolder(appPath, shippedFolder, keyFile));
     } catch (const RuntimeError& e) {
         outcome.failure = "The program folder " + appPath + " could not be set up: " + e.Description();
     }
     return outcome;
+}
+
+SeedOutcome SeedProgramFolderOutcome() {
+    const std::string shipped = ShippedFolder();
+    return SeedProgramFolderOutcome(AppPath(), shipped, shipped + "/" + kShippedKeyFileName);
 }
 
 void SeedProgramFolder() {

@@ -36,8 +36,11 @@ struct SeedOutcome {
 // when nothing was copied.
 std::string ReseedNote(const std::string& appPath, const SeedResult& result);
 
-// Seeds AppPath() from ShippedFolder() and says how it went, showing nothing: the caller shows
-// the outcome once (OrvaneTD's start-up folds a failure into its one start-up message).
+// Seeds appPath (AppPath() when not given) from shippedFolder (ShippedFolder()) with keyFile (the
+// shipped key file) and says how it went, showing nothing: the caller shows the outcome once
+// (OrvaneTD's start-up folds a failure into its one start-up message).
+SeedOutcome SeedProgramFolderOutcome(const std::string& appPath, const std::string& shippedFolder,
+                                     const std::string& keyFile);
 SeedOutcome SeedProgramFolderOutcome();
 
 // Seeds AppPath() from ShippedFolder() and shows the outcome: a failure and a note each in one
