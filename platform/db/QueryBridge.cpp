@@ -617,6 +617,11 @@ std::string TableList(const std::vector<std::string>& tables) {
     return out;
 }
 
+int NoCaseCollation(void*, int lengthA, const void* a, int lengthB, const void* b) {
+    return CompareNoCase(std::string_view(static_cast<const char*>(a), static_cast<std::size_t>(lengthA)),
+                         std::string_view(static_cast<const char*>(b), static_cast<std::size_t>(lengthB)));
+}
+
 // What the caller lets the query read, as the refusal states it.
 std::string MayRead(const std::vector<std::string>& tables) {
     return tables.empty() ? std::string("it may read no table") : "it may only read " + TableList(tables);
@@ -632,6 +637,11 @@ void RegisterJetFunctions(Connection& conn) {
                                             f.fn, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) RaiseEngineError(conn, rc, "The query functions cannot be registered");
     }
+    // The text columns are declared COLLATE NOCASE; the engine's own NOCASE folds ASCII only, so
+    // "Glasä" would not equal "GLASÄ". Ours folds every letter. (No index of a catalogue is on a
+    // text column, so no stored order depends on the collation.)
+    const int rc = sqlite3_create_collation_v2(conn.Handle(), "NOCASE", SQLITE_UTF8, nullptr, NoCaseCollation, nullptr);
+    if (rc != SQLITE_OK) RaiseEngineError(conn, rc, "The query functions cannot be registered");
 }
 
 void PrepareBridgeQuery(Connection& conn, std::string_view jetSql, const std::vector<std::string>& readableTables,
