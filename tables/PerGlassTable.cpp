@@ -51,7 +51,7 @@ void PerGlassTable::OnViewLoad() {
 
 void PerGlassTable::LoadSteps() {
     ApplyStyleToTableForm(*this, *m_grid);
-    Guarded("Setup", [this] {
+    Guarded(m_spec.setupProcedure, [this] {
         if (!TablesErrorPending()) Setup();
     });
     Refill();
@@ -92,7 +92,7 @@ void PerGlassTable::FillBlock(const GridBlock& block, const std::string& text, b
 
 void PerGlassTable::DoubleHeadingRow() { m_grid->SetRowHeight(0, 2.0 * m_grid->RowHeight(1)); }
 
-void PerGlassTable::ReportUnknownFormula() {
+void PerGlassTable::ReportUnknownFormula(const std::string& text) {
     const GlassRecord& glass = ShownGlass();
     if (HasKnownFormula(glass)) {
         m_reportedGlass.clear();
@@ -102,7 +102,7 @@ void PerGlassTable::ReportUnknownFormula() {
     if (key == m_reportedGlass) return;
     m_reportedGlass = std::move(key);
     const ShellLink& link = Tables().shell;
-    if (link.message) link.message(glass.GlassName + " " + glass.Source + "Not yet implemented", false);
+    if (link.message) link.message(text.empty() ? glass.GlassName + " " + glass.Source + "Not yet implemented" : text, false);
 }
 
 void PerGlassTable::LayoutControls() { m_grid->setGeometry(0, 0, width(), height()); }

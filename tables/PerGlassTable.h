@@ -29,6 +29,8 @@ struct TableSpec {
     double clientHeight = 4890;
     int cols = 1;
     int rows = 1;
+    // The procedure name under which a failing headings routine is recorded.
+    const char* setupProcedure = "Setup";
     // Which grid event blanks the current-glass panel: the cell click, or the mouse moving.
     bool clearOnGridMove = false;
 };
@@ -69,8 +71,9 @@ protected:
     void FillBlock(const GridBlock& block, const std::string& text, bool lock = false);
     // Row 0 twice as high as row 1.
     void DoubleHeadingRow();
-    // Reports a formula that the index evaluator does not know, once per glass for this window.
-    void ReportUnknownFormula();
+    // Reports a formula that the index evaluator does not know, once per glass for this window:
+    // the evaluator's text (name, maker, "Not yet implemented") unless another is given.
+    void ReportUnknownFormula(const std::string& text = {});
     void ShowTablePopup(int button);
     static void ClearCurrentGlassPanel();
 

@@ -92,6 +92,7 @@ TableSpec OtherSpec() {
     s.clientHeight = 2610;
     s.cols = 3;
     s.rows = kOtherRows;
+    s.setupProcedure = "Click";
     s.clearOnGridMove = true;
     return s;
 }
@@ -177,7 +178,7 @@ TablePartDisp::TablePartDisp(QWidget* parent) : PerGlassTable(PartDispSpec(), pa
     SpreadGrid& grid = *Grid();
     grid.SetDisplayColHeaders(false);
     grid.SetDisplayRowHeaders(false);
-    for (int col = 2; col <= kPartDispCols; ++col) grid.SetColWidth(col, 8);
+    for (int col = 2; col <= kPartDispCols; ++col) grid.SetColWidth(col, 10);
 }
 
 void TablePartDisp::Setup() {

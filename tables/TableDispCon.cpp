@@ -6,7 +6,6 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/SpreadGrid.h"
 #include "tables/DispersionConstants.h"
-#include "tables/TablesState.h"
 #include "views/HouseStyle.h"
 #include "views/WindowStyle.h"
 
@@ -58,11 +57,8 @@ void TableDispCon::LoadSteps() {
 
 void TableDispCon::UpdateValues() {
     const DispersionConstants table = DispersionConstantsOf(ShownGlass());
-    const ShellLink& link = Tables().shell;
-    if (table.known)
-        pnlPoly->SetCaption(QString::fromStdString(table.panelCaption));
-    else if (link.message)
-        link.message("not yet implemented", false);
+    if (table.known) pnlPoly->SetCaption(QString::fromStdString(table.panelCaption));
+    ReportUnknownFormula("not yet implemented");
 
     const int rows = static_cast<int>(table.rows.size());
     GridRedrawOff redraw(*ssDispCon);
