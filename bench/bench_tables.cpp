@@ -148,4 +148,5 @@ BENCHMARK(BM_CurrentGlassMoveWithTablesOpen)
     ->Args({30000, 3, 10})
     ->Args({30000, 3, 11})
     ->Args({30000, 3, 12})
+    ->Args({50000, 1, 12})
     ->Unit(benchmark::kMillisecond)->Iterations(40);
