@@ -14,8 +14,10 @@
 #include "shell/services/ShellState.h"
 #include "shell/services/WindowPositions.h"
 #include "shell/wavelengths/WavelengthPicker.h"
+#include "tables/TableAllData.h"
 #include "tables/TableCalculator.h"
 #include "tables/TableDispCon.h"
+#include "tables/TableIndexDataSel.h"
 #include "tables/TableMelt.h"
 #include "tables/PerGlassTables.h"
 #include "tables/TablesState.h"
@@ -69,6 +71,10 @@ void RegisterTableWindows() {
     ProvideRegistryView(TableIntTrans::kFormType, [] { return new TableIntTrans; });
     ProvideRegistryView(TableTemp::kFormType, [] { return new TableTemp; });
     ProvideRegistryView(TableOther::kFormType, [] { return new TableOther; });
+
+    // The selection tables.
+    RegisterSingleWindow("TableAllData", [] { return new TableAllData; });
+    RegisterSingleWindow("TableIndexDataSel", [] { return new TableIndexDataSel; });
 }
 
 }  // namespace orv
