@@ -71,6 +71,9 @@ bool Main() {
     // frame is not added to the saved size.
     CSApplication().ThisFormPosnGet(window, -1, 0);
     frmSplash::ForceUnload();
+    // What the load found in the catalogue (rows it cannot read, unknown formula codes), at once.
+    if (const std::string report = StartupReportText(Catalogue().startupReport); !report.empty())
+        MsgBox(QString::fromStdString(report), mb::OKOnly + mb::Exclamation, QString::fromLatin1(kApplicationTitle));
 
     if (InitialMessageFlag(folder, kDisclaimerFlag) == -1) {
         const int answer =
