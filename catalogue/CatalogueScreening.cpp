@@ -74,19 +74,20 @@ std::vector<std::int32_t> ScreenCatalogueRows(const Recordset& recordset, bool& 
                                                ", which every glass needs: no glass can be read.");
 
     std::vector<std::int32_t> hidden;
+    const std::vector<GlassRowCheck::RowFault> faults = check.CheckAllRows(recordset);
     Recordset rows = recordset.Clone();
-    std::vector<ColumnFault> faults;
-    for (; !rows.IsEOF(); rows.MoveNext()) {
-        faults.clear();
-        const bool unreadable = check.Check(rows, faults);
-        if (faults.empty()) continue;
+    for (std::size_t i = 0; i < faults.size();) {
+        const long position = faults[i].position;
         UnreadableGlass glass;
+        for (; i < faults.size() && faults[i].position == position; ++i) {
+            glass.faults.push_back(faults[i].fault);
+            glass.leftOut = glass.leftOut || faults[i].fault.required;
+        }
+        rows.SetAbsolutePosition(position);
         glass.name = TextOf(rows, col::GlassName);
         glass.maker = TextOf(rows, col::Source);
         glass.id = TextOf(rows, col::GlassID);
-        glass.faults = faults;
-        glass.leftOut = unreadable;
-        if (unreadable) {
+        if (glass.leftOut) {
             std::int32_t id = 0;
             if (ReadInt32(rows.Field(col::GlassID), id) == ValueFault::None)
                 hidden.push_back(id);

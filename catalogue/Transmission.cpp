@@ -144,8 +144,12 @@ void LoadCurrentTransmission() {
 }
 
 void UpdateCurrentRowUvLimit() {
-    const FieldValue& cc = SelectionControl().GetRecordset().Field(col::CC);
-    Catalogue().currentRowUvLimit = CurrentRowUvLimitOf(cc.IsNull() ? std::nullopt : std::optional<std::string>(cc.ToText()));
+    // A catalogue without the column has no colour code for any glass.
+    const Recordset& rs = SelectionControl().GetRecordset();
+    const int ordinal = rs.FieldOrdinal(col::CC);
+    std::optional<std::string> cc;
+    if (ordinal >= 0 && !rs.Field(ordinal).IsNull()) cc = rs.Field(ordinal).ToText();
+    Catalogue().currentRowUvLimit = CurrentRowUvLimitOf(cc);
 }
 
 float InternalTransmittance(float nm, float mm, const TransmissionCurve& curve) {

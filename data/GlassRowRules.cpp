@@ -1,5 +1,6 @@
 #include "data/GlassRowRules.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -219,19 +220,21 @@ ValueFault CheckValue(ValueRule rule, const FieldValue& value) {
 }
 
 GlassRowCheck::GlassRowCheck(const Recordset& recordset) {
-    m_ordinals.reserve(std::size(kRules));
-    for (const GlassColumnRule& rule : kRules) {
+    for (std::size_t k = 0; k < std::size(kRules); ++k) {
+        const GlassColumnRule& rule = kRules[k];
         const int ordinal = recordset.FieldOrdinal(rule.column);
-        m_ordinals.push_back(ordinal);
         if (ordinal < 0) m_missing.push_back(rule);
+        // An optional text reads whatever it holds, and an optional column that is missing is
+        // Null in every row: neither can be faulty, so neither is read.
+        if (!rule.required && (rule.rule == R::Text || ordinal < 0)) continue;
+        m_checked.push_back({static_cast<int>(k), ordinal});
     }
 }
 
 bool GlassRowCheck::Check(const Recordset& recordset, std::vector<ColumnFault>& faults) const {
     bool unreadable = false;
-    for (std::size_t k = 0; k < std::size(kRules); ++k) {
+    for (const auto& [k, ordinal] : m_checked) {
         const GlassColumnRule& rule = kRules[k];
-        const int ordinal = m_ordinals[k];
         const FieldValue& value = ordinal < 0 ? NullValue() : recordset.Field(ordinal);
         if (value.IsNull() && !rule.required) continue;
         const ValueFault fault = CheckValue(rule.rule, value);
@@ -240,6 +243,23 @@ bool GlassRowCheck::Check(const Recordset& recordset, std::vector<ColumnFault>& 
         unreadable = unreadable || rule.required;
     }
     return unreadable;
+}
+
+std::vector<GlassRowCheck::RowFault> GlassRowCheck::CheckAllRows(const Recordset& recordset) const {
+    std::vector<RowFault> faults;
+    const long rows = recordset.RecordCount();
+    for (const auto& [k, ordinal] : m_checked) {
+        const GlassColumnRule& rule = kRules[k];
+        for (long position = 0; position < rows; ++position) {
+            const FieldValue& value = ordinal < 0 ? NullValue() : recordset.ValueAt(position, ordinal);
+            if (value.IsNull() && !rule.required) continue;
+            const ValueFault fault = CheckValue(rule.rule, value);
+            if (fault != ValueFault::None) faults.push_back({position, {rule.column, fault, rule.required}});
+        }
+    }
+    std::stable_sort(faults.begin(), faults.end(),
+                     [](const RowFault& a, const RowFault& b) { return a.position < b.position; });
+    return faults;
 }
 
 std::string GlassLabelOfRow(const Recordset& recordset) {

@@ -78,8 +78,21 @@ public:
     // True when the glass cannot be read (a required column is faulty).
     bool Check(const Recordset& recordset, std::vector<ColumnFault>& faults) const;
 
+    // A faulty field of one row of the record set.
+    struct RowFault {
+        long position;  // of the row, 0 .. RecordCount() - 1
+        ColumnFault fault;
+    };
+    // The faults of every row, in row order (and in reading order within a row). The rows are
+    // read column by column, as the record set holds them.
+    std::vector<RowFault> CheckAllRows(const Recordset& recordset) const;
+
 private:
-    std::vector<int> m_ordinals;  // per rule, -1 for a missing column
+    struct Checked {
+        int rule;     // index into GlassRowRules()
+        int ordinal;  // -1 for a missing (required) column
+    };
+    std::vector<Checked> m_checked;  // the columns that can be faulty
     std::vector<GlassColumnRule> m_missing;
 };
 

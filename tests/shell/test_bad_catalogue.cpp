@@ -83,12 +83,15 @@ TEST_F(BadCatalogueTest, FortyOneUnknownFormulaCodesGiveOneMessageAtStart) {
 
 TEST_F(BadCatalogueTest, MissingColumns) {
     InstallCatalogue(SmallCatalogue());
-    fixtures::DropGlassDataColumns(CatalogueFile(), fixtures::FixturePassword(), {"EMod", "T250", "T2500"});
+    // Optional columns the main window shows or the glass reads, and both ends of the
+    // absorption run.
+    const std::vector<std::string> dropped = {"SchottName", "Status", "CC", "EMod", "StatusECO", "T250", "T2500"};
+    fixtures::DropGlassDataColumns(CatalogueFile(), fixtures::FixturePassword(), dropped);
     ASSERT_TRUE(Start());
     const std::vector<BoxRequest> shown = StartBoxes();
     ASSERT_EQ(shown.size(), 1u);
     const std::string text = shown[0].text.toStdString();
-    EXPECT_THAT(text, HasSubstr("no column T250, EMod"));
+    EXPECT_THAT(text, HasSubstr("no column SchottName, Status, CC, T250, EMod, StatusECO: its values count as missing"));
     EXPECT_EQ(text.find("EMod"), text.rfind("EMod")) << "named once";
     const std::size_t before = boxes->Shown().size();
     VisitEveryGlass();
