@@ -62,7 +62,11 @@ bool Main() {
     try {
         window->EnsureLoaded();
     } catch (const RuntimeError& e) {
-        return StartupFailed(window, e.Number(), e.Description());
+        // A glass left out because it cannot be read (K7, say) may be the cause: tell of them too.
+        std::string description = e.Description();
+        if (const std::string report = StartupReportText(Catalogue().startupReport); !report.empty())
+            description += "\r\n\r\n" + report;
+        return StartupFailed(window, e.Number(), description);
     } catch (const std::exception& e) {
         return StartupFailed(window, err::InternalError, e.what());
     }

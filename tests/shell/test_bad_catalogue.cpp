@@ -108,4 +108,15 @@ TEST_F(BadCatalogueTest, MissingColumns) {
     EXPECT_THAT(boxes->Shown()[0].text.toStdString(), HasSubstr("no column density"));
 }
 
+TEST_F(BadCatalogueTest, AReferenceGlassThatCannotBeReadIsNamedWhenTheStartEnds) {
+    CatalogueContent content = SmallCatalogue();
+    content.glasses[0].Set("nd", std::string("NaN"));  // K7
+    InstallCatalogue(content);
+    EXPECT_FALSE(Start());
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    const std::string text = boxes->Shown()[0].text.toStdString();
+    EXPECT_THAT(text, HasSubstr("no glass K7 of maker SCHOTT"));
+    EXPECT_THAT(text, HasSubstr("K7, SCHOTT: nd is not a number"));
+}
+
 }  // namespace
