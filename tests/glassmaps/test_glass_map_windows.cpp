@@ -397,7 +397,7 @@ TEST_F(GlassMapWindowTest, ARightClickAsksForThePowerUntilItIsUsable) {
         EXPECT_FLOAT_EQ(Catalogue().doubletPower, c.power);
         if (c.power != 0.0f) {
             EXPECT_EQ(Catalogue().otherGlass.GlassID, kB);
-            EXPECT_TRUE(window->mnuGraph->Enabled(22) || !window->grpGraph(22)->isHidden());
+            EXPECT_FALSE(window->grpGraph(22)->isHidden());  // the doublet graph is offered
             // The other open map's green cross moved to the glass.
             ExpectMarkerAt(pcs, pcs->pctBookMark, 40, static_cast<float>(PlotValuesOf(Catalogue().otherGlass).PCs));
         } else {
@@ -550,6 +550,9 @@ TEST_F(GlassMapWindowTest, PartialDispersionMapsDrawTheirNormalLines) {
     EXPECT_EQ(pgf->CurrentScale.Left, PlotScalesOf(9).ELine.Left);
     EXPECT_EQ(pgf->CurrentScale.Top, PlotScalesOf(9).ELine.Top);
     ASSERT_TRUE(pgf->DrawnNormalLine());
+    const double bE = (k7.P3 - f2.P3) / (static_cast<double>(k7.VAnalysis) - f2.VAnalysis);
+    EXPECT_NEAR(pgf->DrawnNormalLine()->b, bE, 1e-9);
+    EXPECT_LT(bE, 0.0);  // P(g,F) still rises where V falls
 }
 
 TEST_F(GlassMapWindowTest, EachMapAnswersOnlyItsOwnMessages) {
