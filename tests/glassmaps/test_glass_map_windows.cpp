@@ -4,6 +4,7 @@
 // graph type, and the shared interaction (picking, the second glass with its power prompt, the
 // rubber band, pan, Resize) on the n:V and the partial-dispersion maps.
 #include <QImage>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QPushButton>
 #include <QTest>
@@ -19,6 +20,7 @@
 #include "glassmaps/GraphPartialDispersion.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/PictureBox.h"
+#include "platform/ui/Screen.h"
 #include "shell/mainwindow/GlassMapWindows.h"
 #include "shell/services/UserOptions.h"
 #include "tests/shell/MainWindowTestSupport.h"
@@ -191,6 +193,45 @@ TEST_F(GlassMapWindowTest, OpensDrawnWithItsTitlesAndClosesFromTheMenu) {
     EXPECT_FALSE(window->mnuGraph->Checked(12));
     EXPECT_EQ(OpenSingleWindow("GraphNdVd"), nullptr);
     EXPECT_NE(ReadFile(home / "Orvel.INI").find("GraphNdVd="), std::string::npos);
+}
+
+TEST_F(GlassMapWindowTest, TheLayoutFollowsTheWindowDownToItsMinimum) {
+    GraphNdVd* map = OpenNdVd();
+    ASSERT_NE(map, nullptr);
+    QWidget* outer = OuterWindow(map);
+    outer->resize(outer->size() + QSize(300, 200));
+    QApplication::processEvents();
+    const TwipsRect plot = ControlRect(map->pct);
+    const TwipsRect frame = ControlRect(map->frm);
+    const double tpx = TwipsPerPixelX();
+    EXPECT_NEAR(frame.width, PixelsToTwipsX(map->width()), tpx);
+    EXPECT_NEAR(plot.width, frame.width - 1.24 * ControlRect(map->pnlY[0]).width, 2 * tpx);
+    EXPECT_NEAR(plot.height, frame.height - 2 * ControlRect(map->pnlVd[0]).height, 2 * tpx);
+    // Bottom edges level on the left, right edges level below.
+    EXPECT_NEAR(ControlRect(map->pnlY[0]).top + ControlRect(map->pnlY[0]).height, plot.top + plot.height, 2 * tpx);
+    EXPECT_NEAR(ControlRect(map->pnlVd[0]).left + ControlRect(map->pnlVd[0]).width, plot.left + plot.width, 2 * tpx);
+    EXPECT_EQ(ControlRect(map->cmbGraphType).top, ControlRect(map->comResize).top);
+    // Below twice the limit panels the controls keep their places.
+    const QSize before = map->pct->size();
+    outer->resize(60, 40);
+    QApplication::processEvents();
+    ASSERT_LT(map->height(), 2 * TwipsToPixelsY(ControlRect(map->pnlY[0]).height));
+    EXPECT_EQ(map->pct->size(), before);
+}
+
+TEST_F(GlassMapWindowTest, MovingOffThePlotBlanksTheHoverGlassButKeepsTheReadout) {
+    GraphNdVd* map = OpenNdVd();
+    ASSERT_NE(map, nullptr);
+    Show(map, ViewOf(95, 20, 2.0f, 1.4f));
+    map->PlotMouseMove(0, 60.0f, 1.6f);
+    map->HoverTimer();
+    EXPECT_EQ(window->pnlCurrGlass->Caption(), "GLASS A");
+    EXPECT_EQ(window->lblCurrX->Caption(), "1.6");
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(map->frm, &move);
+    EXPECT_EQ(window->pnlCurrGlass->Caption(), "");
+    EXPECT_EQ(window->lblCurrX->Caption(), "1.6");
+    EXPECT_EQ(window->pnlCurrX->Caption(), "nd");
 }
 
 TEST_F(GlassMapWindowTest, PointsLandAtTheirPixelsOnEveryGraphTypeAndAxisDirection) {
