@@ -22,6 +22,10 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Screen.h"
 #include "shell/mainwindow/GlassMapWindows.h"
+#include "shell/mainwindow/SelectorWindow.h"
+#include "selection/SearchCriteria.h"
+#include "selection/SelectionRun.h"
+#include "selection/SelectionState.h"
 #include "shell/services/UserOptions.h"
 #include "tests/shell/MainWindowTestSupport.h"
 #include "views/PlotFrameworkState.h"
@@ -78,6 +82,7 @@ protected:
     }
     void TearDown() override {
         ResetGlassMaps();
+        ResetSelection();
         MainWindowTest::TearDown();
     }
 
@@ -232,6 +237,38 @@ TEST_F(GlassMapWindowTest, MovingOffThePlotBlanksTheHoverGlassButKeepsTheReadout
     EXPECT_EQ(window->pnlCurrGlass->Caption(), "");
     EXPECT_EQ(window->lblCurrX->Caption(), "1.6");
     EXPECT_EQ(window->pnlCurrX->Caption(), "nd");
+}
+
+// A selector that keeps its criteria to itself.
+class QuietSelector : public SelectionRunClient {
+public:
+    void ReadCriteria() override {}
+    void ApplyCriteria(const SearchCriteria& record) override { m_current = record; }
+    SearchCriteria& CurrentCriteria() override { return m_current; }
+    SearchCriteria& PreviousCriteria() override { return m_previous; }
+    void EnableClearSearch() override {}
+
+private:
+    SearchCriteria m_current, m_previous;
+};
+
+TEST_F(GlassMapWindowTest, ANewSelectionRedrawsEveryOpenMapFromItsGlasses) {
+    GraphNdVd* map = OpenNdVd();
+    GraphPartialDispersion* pdc = OpenPdC();
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(pdc, nullptr);
+    RegisterSelector();  // the selection's notices reach the views through the shell
+    QApplication::processEvents();
+    QuietSelector selector;
+    // K7 (60.41), A, C and TWIN A lie above Vd 55; F2, B and EXTRA below.
+    ASSERT_TRUE(RunSearch("SELECT ALL * From GlassData WHERE Vd > 55 ORDER BY GlassID ASC;", selector));
+    EXPECT_EQ(map->PointsDrawn(), 4);
+    EXPECT_EQ(MapData().Count(), 4);
+    QApplication::processEvents();
+    ASSERT_TRUE(RunSearch("SELECT ALL * From GlassData WHERE Vd < 55 ORDER BY GlassID ASC;", selector));
+    EXPECT_EQ(map->PointsDrawn(), 3);
+    EXPECT_EQ(MapData().ids, (std::vector<std::int32_t>{2, kB, kExtra}));
+    EXPECT_EQ(pdc->PlottedX().size(), 3u);
 }
 
 TEST_F(GlassMapWindowTest, PointsLandAtTheirPixelsOnEveryGraphTypeAndAxisDirection) {
