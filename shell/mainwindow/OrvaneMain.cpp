@@ -11,6 +11,7 @@
 #include "shell/common/FirstStart.h"
 #include "shell/common/WindowIcons.h"
 #include "shell/mainwindow/FinderLink.h"
+#include "shell/mainwindow/GlassMapWindows.h"
 #include "shell/mainwindow/PlotColourLink.h"
 #include "shell/mainwindow/SelectorWindow.h"
 #include "shell/mainwindow/TableWindows.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     orv::InstallFileWriteReporter();
     const orv::SeedOutcome seed = orv::SeedProgramFolderOutcome();
     orv::RegisterTableWindows();
+    orv::RegisterGlassMapWindows();
     orv::RegisterSelector();
     orv::RegisterFindGlass();
     orv::RegisterPlotColours();
