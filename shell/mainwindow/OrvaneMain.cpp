@@ -13,6 +13,7 @@
 #include "shell/mainwindow/PlotColourLink.h"
 #include "shell/mainwindow/SelectorWindow.h"
 #include "shell/mainwindow/TableWindows.h"
+#include "shell/mainwindow/WaveGraphWindows.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     orv::ShutdownRequests shutdownRequests;
     orv::SeedProgramFolder();
     orv::RegisterTableWindows();
+    orv::RegisterWaveGraphWindows();
     orv::RegisterSelector();
     orv::RegisterFindGlass();
     orv::RegisterPlotColours();
