@@ -36,7 +36,9 @@ bool EnoughPixels(double step, double span, int pixels, int minPixels) {
 void AxisLines(double low, double high, float major, float minor, int pixels, bool dense,
                std::vector<double>& majors, std::vector<double>& minors) {
     if (low > high) std::swap(low, high);
-    const GridLinePlan plan = PlanGridLines(low, high, major, pixels);
+    // Lines closer than 4 pixels would only grey the plot over; thinning them keeps a redraw of
+    // the finest grid the Scales dialog takes within a frame.
+    const GridLinePlan plan = PlanGridLines(low, high, major, pixels, 4.0);
     if (plan.Count() == 0) return;
     const bool withMinors = dense && plan.Stride == 1 && minor > 0.0f && minor < major;
     const int parts = withMinors ? std::clamp(static_cast<int>(std::lround(major / minor)), 1, 50) : 1;

@@ -64,9 +64,9 @@ GridSteps GridStepsOf(const ScaleSet& set);
 
 // The lines of the grid of a view on a picture of the given size: dark major lines every major
 // step and light minor lines every minor step between them when a minor step spans at least 6
-// pixels across and 5 down. Only lines within the view (edges included) are listed. A step of 0,
-// or one that would give more lines than the picture has pixels, is thinned to one line every
-// few pixels, so any step draws in bounded time.
+// pixels across and 5 down. Only lines within the view (edges included) are listed. A step of 0
+// gives no line; one finer than 4 pixels is thinned to round multiples of it at least 4 pixels
+// apart (without minor lines), so any step draws in bounded time.
 struct GridLines {
     std::vector<double> MajorY, MinorY, MajorX, MinorX;
 };

@@ -207,8 +207,8 @@ TEST_F(WaveCurvesTest, AGridStepOfZeroOrFarTooFineStaysBounded) {
     const GridLines none = PlotGridLines(View(150, 2500, 2.1f, 1.4f), GridSteps{0, 0, 0, 0}, 600, 400);
     EXPECT_TRUE(none.MajorX.empty() && none.MajorY.empty());
     const GridLines fine = PlotGridLines(View(150, 2500, 2.1f, 1.4f), GridSteps{1e-4f, 2e-5f, 1e-7f, 2e-8f}, 600, 400);
-    EXPECT_LE(fine.MajorX.size() + fine.MinorX.size(), 600u);
-    EXPECT_LE(fine.MajorY.size() + fine.MinorY.size(), 400u);
+    EXPECT_LE(fine.MajorX.size() + fine.MinorX.size(), 600u / 4 + 1);
+    EXPECT_LE(fine.MajorY.size() + fine.MinorY.size(), 400u / 4 + 1);
     EXPECT_FALSE(fine.MajorX.empty());
 }
 
