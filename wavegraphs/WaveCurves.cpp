@@ -19,7 +19,7 @@ namespace {
 constexpr float kNoColourCodeLimit = 280.0f;
 constexpr double kLargestPercent = 1e9;
 
-// Int of the original: rounds towards minus infinity, on the double the single value widens to.
+// Int: rounds towards minus infinity, on the double the single value widens to.
 double Int(double v) { return std::floor(v); }
 
 // Whether a step spans at least minPixels on an axis of that span and length, rounded as the

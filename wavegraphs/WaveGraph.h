@@ -167,7 +167,7 @@ private:
     void DrawPlotGrid();
     void DrawGraphLegend();
     void DrawBand();
-    // Grid, analysis lines and curves for the view as it is, without the legend.
+    // Grid, analysis-wavelength lines, curves and (when asked) the legend, for the view as it is.
     void DrawLayers(bool withLegend);
 
     WaveGraphTraits m_traits;
