@@ -14,8 +14,10 @@
 #include "shell/services/ShellState.h"
 #include "shell/services/WindowPositions.h"
 #include "shell/wavelengths/WavelengthPicker.h"
+#include "tables/TableAllData.h"
 #include "tables/TableCalculator.h"
 #include "tables/TableDispCon.h"
+#include "tables/TableIndexDataSel.h"
 #include "tables/TableMelt.h"
 #include "tables/TablesState.h"
 #include "views/ViewRegistry.h"
@@ -61,6 +63,10 @@ void RegisterTableWindows() {
     RegisterSingleWindow("TableCalculator", [] { return new TableCalculator; });
     RegisterSingleWindow("TableMelt", [] { return new TableMelt; });
     ProvideRegistryView(TableDispCon::kFormType, [] { return new TableDispCon; });
+
+    // The selection tables.
+    RegisterSingleWindow("TableAllData", [] { return new TableAllData; });
+    RegisterSingleWindow("TableIndexDataSel", [] { return new TableIndexDataSel; });
 }
 
 }  // namespace orv
