@@ -77,7 +77,11 @@ bool Main(const SeedOutcome& seed) {
     } catch (const RuntimeError& e) {
         // A seeding that failed is why the catalogue cannot be used: it is the one reason given.
         if (!seed.failure.empty()) return StartupFailed(window, err::PathFileAccess, seed.failure);
-        return StartupFailed(window, e.Number(), e.Description());
+        // A glass left out because it cannot be read (K7, say) may be the cause: tell of them too.
+        std::string description = e.Description();
+        if (const std::string report = StartupReportText(Catalogue().startupReport); !report.empty())
+            description += "\r\n\r\n" + report;
+        return StartupFailed(window, e.Number(), description);
     } catch (const std::exception& e) {
         if (!seed.failure.empty()) return StartupFailed(window, err::PathFileAccess, seed.failure);
         return StartupFailed(window, err::InternalError, e.what());
@@ -89,6 +93,9 @@ bool Main(const SeedOutcome& seed) {
     frmSplash::ForceUnload();
     if (!seed.failure.empty()) MsgBox(QString::fromStdString(seed.failure), mb::Exclamation);
     if (!seed.note.empty()) MsgBox(QString::fromStdString(seed.note), mb::Information);
+    // What the load found in the catalogue (rows it cannot read, unknown formula codes), at once.
+    if (const std::string report = StartupReportText(Catalogue().startupReport); !report.empty())
+        MsgBox(QString::fromStdString(report), mb::OKOnly + mb::Exclamation, QString::fromLatin1(kApplicationTitle));
 
     if (InitialMessageFlag(folder, kDisclaimerFlag) == -1) {
         const int answer =
