@@ -237,7 +237,7 @@ Database Database::Open(const std::string& path, bool exclusive, bool readOnly, 
     conn->readOnly = readOnly;
     conn->exclusive = exclusive;
     int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | kOneThread;
-    int rc = sqlite3_open_v2(path.c_str(), &conn->db, flags, nullptr);
+    int rc = sqlite3_open_v2(path.c_str(), &conn->db, flags, dbdetail::ReadAheadVfsName());
     if (rc != SQLITE_OK) RaiseOpenError(rc, path, conn->db);
     sqlite3_extended_result_codes(conn->db, 1);
     if (!password.empty()) {
