@@ -133,7 +133,8 @@ void GlassCache::Build(int pos, GlassRecord& glass) const {
     entry.derived.CopyTo(glass);
 }
 
-// The fields ReadFormulaColumns reads, from the formula inputs kept at the load.
+// The fields the recompute reads (identity, maker, formula, colour code, index range), from the
+// formula inputs kept at the load.
 void GlassCache::BuildFormula(int pos, GlassRecord& glass) const {
     const std::size_t slot = Slot(pos);
     const Entry& entry = m_entries[slot];

@@ -67,7 +67,7 @@ public:
 
     // Recomputes the derived values of the glasses at positions 1 to n, in position order: compute
     // gets each glass as a record holding its identity, maker, formula, colour code and index
-    // range, as ReadFormulaColumns reads them (a glass held whole comes whole), and derives its
+    // range, as the row reader reads them (a glass held whole comes whole), and derives its
     // values in it, which the cache keeps. A position beyond Count() raises run-time error 9 when
     // reached.
     template <class Compute>

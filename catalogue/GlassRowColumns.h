@@ -32,10 +32,4 @@ struct GlassColumns {
 // GlassID's index entry and the derived values are left to the caller.
 void ReadGlassColumns(const Recordset& recordset, const GlassColumns& columns, GlassRecord& glass);
 
-// Reads only what deriving a glass's values at the analysis wavelengths uses: its identity and
-// maker (named in messages), formula code and coefficients, colour code and index range, read as
-// ReadGlassColumns reads them. Every other field of the glass is left as it was. When the
-// derivation comes to read another field of the record, it is read here too.
-void ReadFormulaColumns(const Recordset& recordset, const GlassColumns& columns, GlassRecord& glass);
-
 }  // namespace orv

@@ -184,17 +184,6 @@ void ReadGlassColumns(const Recordset& rs, const GlassColumns& col, GlassRecord&
     g.StatusMelt = YesNoFlag(field(col.StatusMelt));
 }
 
-void ReadFormulaColumns(const Recordset& rs, const GlassColumns& col, GlassRecord& g) {
-    g.GlassID = RequiredInt32(rs, col.GlassID, col::GlassID);
-    g.GlassName = RequiredText(rs, col.GlassName, col::GlassName);
-    g.Source = RequiredText(rs, col.Source, col::Source);
-    g.PolyType = RequiredText(rs, col.PolyType, col::PolyType);
-    ReadCoefficients(rs, col, g);
-    g.CC = Trim(OptionalText(FieldAt(rs, col.CC)));
-    g.IndexWvMin = RequiredSingle(rs, col.IndexWvMin, col::IndexWvMin);
-    g.IndexWvMax = RequiredSingle(rs, col.IndexWvMax, col::IndexWvMax);
-}
-
 double NullAsZero(const FieldValue& value) { return value.IsNull() ? 0.0 : value.ToDouble(); }
 
 void ReadGlassRecord(const Recordset& recordset, GlassRecord& glass, bool isReference) {
