@@ -3,6 +3,7 @@
 // current glass through a 30,000-glass catalogue with three windows of each per-glass table type
 // (6 to 12) open, from the move to every table refilled.
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <initializer_list>
@@ -107,9 +108,9 @@ static void BM_CurrentGlassMoveWithTablesOpen(benchmark::State& state) {
     QApplication::processEvents();
     const int items[] = {0, 1, 2, 4, 6, 8, 10};
     const int perType = static_cast<int>(state.range(1));
-    const int onlyType = static_cast<int>(state.range(2));
-    for (int type = 6; type <= 12 && perType > 0; ++type) {
-        if (onlyType != 0 && type != onlyType) continue;
+    const int firstType = state.range(2) == 0 ? 6 : static_cast<int>(state.range(2));
+    const int lastType = state.range(2) == 0 ? 12 : std::max(firstType, static_cast<int>(state.range(3)));
+    for (int type = firstType; type <= lastType && perType > 0; ++type) {
         orv::TableMenuCommand(items[type - 6]);
         for (int copy = 1; copy < perType; ++copy)
             orv::FormsRegistry().Node(type).Group().ItemFInt(1)->Clone();
@@ -136,17 +137,18 @@ static void BM_CurrentGlassMoveWithTablesOpen(benchmark::State& state) {
     state.counters["glasses"] = orv::Catalogue().selectionSize;
     ResetProgram();
 }
-// Arguments: glasses, windows of each table type (0 gives the move without tables), and the one
-// type opened (0: all seven).
+// Arguments: glasses, windows of each table type (0 gives the move without tables), the first
+// type opened (0: all seven) and the last (0: the first alone).
 BENCHMARK(BM_CurrentGlassMoveWithTablesOpen)
-    ->Args({30000, 0, 0})
-    ->Args({30000, 3, 0})
-    ->Args({30000, 3, 6})
-    ->Args({30000, 3, 7})
-    ->Args({30000, 3, 8})
-    ->Args({30000, 3, 9})
-    ->Args({30000, 3, 10})
-    ->Args({30000, 3, 11})
-    ->Args({30000, 3, 12})
-    ->Args({50000, 1, 12})
+    ->Args({30000, 0, 0, 0})
+    ->Args({30000, 3, 0, 0})
+    ->Args({30000, 3, 6, 8})
+    ->Args({30000, 3, 6, 0})
+    ->Args({30000, 3, 7, 0})
+    ->Args({30000, 3, 8, 0})
+    ->Args({30000, 3, 9, 0})
+    ->Args({30000, 3, 10, 0})
+    ->Args({30000, 3, 11, 0})
+    ->Args({30000, 3, 12, 0})
+    ->Args({50000, 1, 12, 0})
     ->Unit(benchmark::kMillisecond)->Iterations(40);

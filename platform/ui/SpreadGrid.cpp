@@ -44,6 +44,46 @@ Qt::Alignment AlignmentOf(const ColumnFormat& f) {
     return (f.kind == CellKind::Float || f.kind == CellKind::Integer) ? Qt::AlignRight : Qt::AlignLeft;
 }
 
+// Repaints the cells of a changed block that are in view, for a view over the grid's model. The
+// base class repaints the whole viewport for any block of more than one cell; a refill of the
+// values of a table then repaints the sheet around them too. An editor open on a changed cell
+// takes the new text through the single-cell path.
+void UpdateChangedBlock(QTableView& view, bool editing, QWidget& viewport, const QModelIndex& topLeft,
+                        const QModelIndex& bottomRight, const std::function<void(const QModelIndex&)>& single) {
+    const QModelIndex current = view.currentIndex();
+    if (editing && current.isValid() &&
+        current.row() >= topLeft.row() && current.row() <= bottomRight.row() &&
+        current.column() >= topLeft.column() && current.column() <= bottomRight.column())
+        single(current);
+    if (!view.isVisible()) return;
+    int left = INT_MAX, right = INT_MIN;
+    for (int c = topLeft.column(); c <= bottomRight.column(); ++c) {
+        if (view.isColumnHidden(c)) continue;
+        const int x = view.columnViewportPosition(c);
+        left = std::min(left, x);
+        right = std::max(right, x + view.columnWidth(c));
+    }
+    if (left >= right) return;
+    const int top = view.rowViewportPosition(topLeft.row());
+    const int bottom = view.rowViewportPosition(bottomRight.row()) + view.rowHeight(bottomRight.row());
+    const QRect cells = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)) & viewport.rect();
+    if (!cells.isEmpty()) viewport.update(cells);
+}
+
+// The frozen-column view: repaints changed blocks as the grid does.
+class FrozenView : public QTableView {
+public:
+    using QTableView::QTableView;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override {
+        if (topLeft == bottomRight) {
+            QTableView::dataChanged(topLeft, bottomRight, roles);
+            return;
+        }
+        UpdateChangedBlock(*this, state() == EditingState, *viewport(), topLeft, bottomRight,
+                           [&](const QModelIndex& i) { QTableView::dataChanged(i, i, roles); });
+    }
+};
+
 GridPrintCancelCheck& PrintCancelHook() {
     static GridPrintCancelCheck hook;
     return hook;
@@ -158,7 +198,7 @@ SpreadGrid::SpreadGrid(QWidget* parent) : QTableView(parent), m_store(4, 10) {
     verticalHeader()->setMinimumSectionSize(0);
     horizontalHeader()->setDefaultAlignment(Qt::Alignment(int(Qt::AlignCenter) | int(Qt::TextWordWrap)));
 
-    m_frozen = new QTableView(this);
+    m_frozen = new FrozenView(this);
     m_frozen->setModel(m_model);
     m_frozen->setSelectionModel(selectionModel());
     m_frozen->setStyle(m_style);
@@ -296,7 +336,12 @@ QString SpreadGrid::Clip(GridBlock block) const { return m_store.Clip(Normalized
 
 void SpreadGrid::ContentChanged(const GridBlock& b) {
     if (!m_redraw) {
-        m_pendingRepaint = true;
+        if (!m_pendingBlock) {
+            m_pendingBlock = b;
+        } else {
+            GridBlock& p = *m_pendingBlock;
+            p = {std::min(p.col, b.col), std::min(p.row, b.row), std::max(p.col2, b.col2), std::max(p.row2, b.row2)};
+        }
         return;
     }
     if (b.row == 0) emit m_model->headerDataChanged(Qt::Horizontal, std::max(b.col, 1) - 1, std::max(b.col2, 1) - 1);
@@ -309,14 +354,25 @@ void SpreadGrid::ContentChanged(const GridBlock& b) {
     }
 }
 
+// Only the cells changed meanwhile repaint when redrawing resumes: one repaint for a whole fill,
+// and the headings, scroll bars and the rest of the sheet stay as they are.
 void SpreadGrid::SetReDraw(bool on) {
     if (on == m_redraw) return;
     m_redraw = on;
-    setUpdatesEnabled(on);
-    if (on && m_pendingRepaint) {
-        m_pendingRepaint = false;
-        ContentChanged({0, 0, m_store.MaxCols(), m_store.MaxRows()});
+    if (on && m_pendingBlock) {
+        const GridBlock b = m_store.Clamped(*m_pendingBlock);
+        m_pendingBlock.reset();
+        ContentChanged(b);
     }
+}
+
+void SpreadGrid::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
+    if (topLeft == bottomRight) {
+        QTableView::dataChanged(topLeft, bottomRight, roles);
+        return;
+    }
+    UpdateChangedBlock(*this, state() == EditingState, *viewport(), topLeft, bottomRight,
+                       [&](const QModelIndex& i) { QTableView::dataChanged(i, i, roles); });
 }
 
 // --- Cell state --------------------------------------------------------------------------------

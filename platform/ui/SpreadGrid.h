@@ -64,7 +64,8 @@ public:
     // from the heading column (row) when it is shown, else from 1, to the last.
     void SetClip(GridBlock block, const QString& text);
     QString Clip(GridBlock block) const;
-    // Suspends and resumes repainting; changes made meanwhile show at once when it resumes.
+    // Suspends and resumes the repainting of changed cells; the cells changed meanwhile repaint
+    // together, once, when it resumes.
     bool ReDraw() const { return m_redraw; }
     void SetReDraw(bool on);
 
@@ -164,6 +165,9 @@ protected:
     // A new font keeps the column widths in characters of the new font.
     void changeEvent(QEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    // A changed block repaints only its cells in view, not the whole sheet.
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles = QList<int>()) override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     void updateGeometries() override;
 
@@ -187,7 +191,8 @@ private:
     QProxyStyle* m_style = nullptr;
     int m_colsFrozen = 0;
     bool m_redraw = true;
-    bool m_pendingRepaint = false;
+    // The cells changed while redrawing was off: shown when it resumes.
+    std::optional<GridBlock> m_pendingBlock;
     bool m_protect = true;
     bool m_showColHeaders = true;
     bool m_showRowHeaders = true;

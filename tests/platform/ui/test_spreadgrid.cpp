@@ -5,7 +5,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QScrollBar>
 
 #include "platform/ui/SpreadGrid.h"
@@ -51,7 +55,96 @@ struct Shown {
     }
 };
 
+// Counts the paint events of the watched widgets and gathers the viewport's painted region.
+struct PaintCounter : QObject {
+    std::map<QObject*, int> paints;
+    std::map<QObject*, QRegion> regions;
+    void Watch(QWidget* w) { w->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints[watched];
+            regions[watched] += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+    void Reset() {
+        paints.clear();
+        regions.clear();
+    }
+};
+
+QString ValuesText(int rows, int cols, int seed) {
+    QString text;
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 1; c <= cols; ++c) {
+            if (c > 1) text += QLatin1Char('\t');
+            text += QString::number(1.5 + 0.001 * (r * 7 + c * 13 + seed), 'f', 5);
+        }
+        text += CRLF;
+    }
+    return text;
+}
+
 }  // namespace
+
+// A table's refill of its values, as the per-glass tables do on every move: one repaint of the
+// changed cells, nothing else, and the same picture as the whole grid painted afresh.
+TEST(SpreadGridFill, RefillRepaintsTheChangedCellsOnceAndShowsWhatAFullPaintShows) {
+    Shown s;
+    SpreadGrid& g = s.grid;
+    g.SetReDraw(false);
+    g.SetMaxCols(6);
+    g.SetMaxRows(40);
+    g.SetClip({0, 0, 6, 0}, "Line\tWave\tName\tn\tdn\tdn2" + CRLF);
+    g.SetClip({1, 1, 2, 40}, ValuesText(40, 2, 0));
+    g.SetClip({3, 1, 6, 40}, ValuesText(40, 4, 1));
+    g.SetBlockBackColor({1, 1, 2, 40}, 0xE0E0E0);
+    g.SetColsFrozen(1);
+    g.SetReDraw(true);
+    // Settle: the delayed layout and the first paint of every part.
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    auto* frozen = g.findChildren<QTableView*>().value(0);
+    ASSERT_NE(frozen, nullptr);
+    ASSERT_TRUE(frozen->isVisible());
+    ASSERT_TRUE(g.verticalScrollBar()->isVisible());
+
+    PaintCounter counter;
+    const std::vector<QWidget*> others{g.horizontalHeader()->viewport(), g.verticalHeader()->viewport(),
+                                       g.verticalScrollBar(), frozen->viewport(),
+                                       frozen->horizontalHeader()->viewport()};
+    counter.Watch(g.viewport());
+    for (QWidget* w : others) counter.Watch(w);
+    for (int seed : {2, 3}) {
+        counter.Reset();
+        g.SetReDraw(false);
+        g.SetClip({3, 1, 6, 40}, ValuesText(40, 4, seed));
+        g.SetReDraw(true);
+        QApplication::processEvents();
+        EXPECT_EQ(counter.paints[g.viewport()], 1) << "one repaint for the whole fill";
+        for (QWidget* w : others) EXPECT_EQ(counter.paints[w], 0) << w->metaObject()->className() << " seed " << seed;
+        const int left = g.columnViewportPosition(2);
+        const QRect changed(left, 0, g.viewport()->width() - left, g.viewport()->height());
+        EXPECT_TRUE(changed.contains(counter.regions[g.viewport()].boundingRect()))
+            << "columns 1 and 2 keep their pixels";
+        EXPECT_EQ(g.model()->index(39, 5).data().toString(), QString::number(1.5 + 0.001 * (280 + 52 + seed), 'f', 5));
+
+        // What the screen shows after the partial repaint is what a full paint draws.
+        const QImage shown = g.screen()->grabWindow(g.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage full = g.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), full.size());
+        EXPECT_TRUE(shown == full) << "seed " << seed;
+    }
+
+    // New headings repaint the heading row too.
+    counter.Reset();
+    g.SetReDraw(false);
+    g.SetClip({3, 0, 6, 0}, "n1\tdn1\tdn21\tx" + CRLF);
+    g.SetReDraw(true);
+    QApplication::processEvents();
+    EXPECT_GE(counter.paints[g.horizontalHeader()->viewport()], 1);
+    EXPECT_TRUE(g.screen()->grabWindow(g.winId()).toImage().convertToFormat(QImage::Format_RGB32) ==
+                g.grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
 
 TEST(SpreadGridFill, WholeCatalogueInOneBlock) {
     SpreadGrid grid;
@@ -130,6 +223,20 @@ TEST(SpreadGridCells, LockedCellsRefuseEditingWhileProtected) {
     grid.SetProtect(true);
     grid.SetColFormat(3, {CellKind::StaticText});
     EXPECT_FALSE(m->flags(m->index(2, 2)) & Qt::ItemIsEditable) << "static text is never edited";
+}
+
+TEST(SpreadGridCells, OpenEditorTakesTheTextOfABlockFill) {
+    Shown s;
+    SpreadGrid& g = s.grid;
+    g.SetMaxCols(3);
+    g.SetMaxRows(3);
+    g.SetActiveCell(2, 2);
+    g.edit(g.model()->index(1, 1));
+    QApplication::processEvents();
+    auto* editor = g.viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    g.SetClip({1, 1, 3, 3}, "a\tb\tc" + CRLF + "d\tnew\tf" + CRLF + "g\th\ti" + CRLF);
+    EXPECT_EQ(editor->text(), "new");
 }
 
 TEST(SpreadGridMouse, CellUnderThePointAndClicksWithColumnAndRow) {
