@@ -1,40 +1,30 @@
 #include "glassmaps/GraphNdDensityPlot.h"
 
 #include "platform/runtime/Format.h"
+#include "platform/runtime/NumberLocale.h"
 #include "views/ParamCatalogue.h"
 
 namespace orv {
 
-MapPoint NdDensityPoint(const GlassRecord& glass, const StandardLineFlags& flags) {
-    return {glass.density, flags.IsNd ? glass.nd : glass.nMid};
+PointFunction NdDensityPoints(const StandardLineFlags& flags) {
+    PointFunction f;
+    f.x = [](const PlotValues& v) { return v.density; };
+    f.y = flags.IsNd ? +[](const PlotValues& v) { return v.nd; } : +[](const PlotValues& v) { return v.nMid; };
+    f.withinA = within::N;
+    f.withinB = within::N;
+    return f;
 }
 
-MapPoint NdDensityExtentPoint(const GlassRecord& glass, const StandardLineFlags&) { return {glass.density, glass.nMid}; }
-
-bool NdDensityInsideData(const GlassRecord& glass) { return glass.WithinData[0] != 0; }
-
-MapPoint NdDensityOtherGlassPoint(const GlassRecord& otherGlass, float cachedIndexAtMid,
-                                  const StandardLineFlags& flags) {
-    return {otherGlass.density, flags.IsNd ? otherGlass.nd : cachedIndexAtMid};
+PointFunction NdDensityExtentPoints() {
+    PointFunction f = NdDensityPoints(StandardLineFlags{});
+    f.y = [](const PlotValues& v) { return v.nMid; };
+    return f;
 }
 
-const GlassMapTable& NdDensityMap() {
-    static const GlassMapTable table = [] {
-        GlassMapTable t;
-        t.PlotType = plottype::NdDensity;
-        t.XIncreasing = true;
-        t.Point = NdDensityPoint;
-        t.ExtentPoint = NdDensityExtentPoint;
-        t.InsideData = NdDensityInsideData;
-        t.MinSpanX = 0.01f;
-        t.MinSpanY = 0.001f;
-        t.ReadoutFormatY = "#.#####";
-        t.ReadoutFormatX = "#.###";
-        t.TipQuantityX = param::Density;
-        t.TipQuantityY = param::Index;
-        return t;
-    }();
-    return table;
+void NdDensityOtherGlassPoint(const GlassRecord& otherGlass, float cachedIndexAtMid, const StandardLineFlags& flags,
+                              float& x, float& y) {
+    x = otherGlass.density;
+    y = flags.IsNd ? otherGlass.nd : cachedIndexAtMid;
 }
 
 const ScaleSet& NdDensityDefaultBlock(const PlotScaleRec& rec, const StandardLineFlags& flags) {
@@ -42,7 +32,7 @@ const ScaleSet& NdDensityDefaultBlock(const PlotScaleRec& rec, const StandardLin
     return rec.UserDefaultCustom ? rec.Sets[scaleset::UserCustom] : rec.Sets[scaleset::FactoryCustom];
 }
 
-MapGridSteps NdDensityLoadSteps() { return {1.0f, 0.2f, 0.05f, 0.01f}; }
+GridSteps NdDensityLoadSteps() { return {1.0f, 0.2f, 0.05f, 0.01f}; }
 
 AxisLimitTexts NdDensityLimitTexts(const ScaleSet& view) {
     const NumberLocale& loc = UserNumberLocale();

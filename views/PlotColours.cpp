@@ -251,26 +251,26 @@ void SetPlotColourScheme(const PlotColourScheme& s) {
     LogScheme(s);
 }
 
-ColourValue GlassPlotColour(int cachePosition) {
+ColourValue GlassPlotColour(int cachePosition) { return GlassPlotColour(Catalogue().glassCache.Record(cachePosition)); }
+ColourValue GlassPlotColour(const GlassRecord& glass) {
     switch (CurrentScheme().Kind) {
-        case scheme::ByStatus: return StatusColour(cachePosition);
-        case scheme::ByMaker: return MakerColour(cachePosition);
-        case scheme::ByParameter: return ParamColour(cachePosition);
+        case scheme::ByStatus: return StatusColour(glass);
+        case scheme::ByMaker: return MakerColour(glass);
+        case scheme::ByParameter: return ParamColour(glass);
         default: return 0;
     }
 }
-
-ColourValue StatusColour(int cachePosition) {
+ColourValue StatusColour(int cachePosition) { return StatusColour(Catalogue().glassCache.Record(cachePosition)); }
+ColourValue StatusColour(const GlassRecord& glass) {
     const PlotColourScheme& s = CurrentScheme();
-    const std::string status = Catalogue().glassCache.Record(cachePosition).Status;
+    const std::string& status = glass.Status;
     if (status == "R") return s.StatusColours[0];
     if (status == "O") return s.StatusColours[3];
     return s.StatusColours[2];
 }
-
-ColourValue MakerColour(int cachePosition) {
+ColourValue MakerColour(int cachePosition) { return MakerColour(Catalogue().glassCache.Record(cachePosition)); }
+ColourValue MakerColour(const GlassRecord& glass) {
     const PlotColourScheme& s = CurrentScheme();
-    const GlassRecord glass = Catalogue().glassCache.Record(cachePosition);
     if (glass.S1 == UserGlassKind) return s.MakerColours[8];
     // The maker with blanks trimmed, compared without regard to case, without a copy of the name.
     std::string_view maker = glass.Source;
@@ -288,11 +288,11 @@ ColourValue MakerColour(int cachePosition) {
         if (same(kMakerSources[i])) return s.MakerColours[static_cast<std::size_t>(i)];
     return 0;
 }
-
-ColourValue ParamColour(int cachePosition) {
+ColourValue ParamColour(int cachePosition) { return ParamColour(Catalogue().glassCache.Record(cachePosition)); }
+ColourValue ParamColour(const GlassRecord& glass) {
     const ParamColourRange& r = CurrentScheme().Range;
     short defined = 0;
-    const float v = ParamValue(r, Catalogue().glassCache.Record(cachePosition), defined);
+    const float v = ParamValue(r, glass, defined);
     if (!defined) return r.Colours[4];
     // Equal limits leave no ramp: below, above, or at the one value.
     if (r.UpperLimit == r.LowerLimit) {

@@ -13,6 +13,8 @@
 
 namespace orv {
 
+struct GlassRecord;
+
 // Scheme kinds: how glass points are coloured.
 namespace scheme {
 inline constexpr short ByStatus = 0;
@@ -85,11 +87,16 @@ PlotColourScheme GetPlotColourScheme();
 // and the file stay as they were, nothing is logged, and run-time error 75 is raised.
 void SetPlotColourScheme(const PlotColourScheme& s);
 
-// Colours of the glass at a cache position (1-based) under the current scheme.
+// Colours of the glass at a cache position (1-based) under the current scheme; the overloads
+// taking a record serve callers that read each glass once for many uses.
 ColourValue GlassPlotColour(int cachePosition);
 ColourValue StatusColour(int cachePosition);
 ColourValue MakerColour(int cachePosition);
 ColourValue ParamColour(int cachePosition);
+ColourValue GlassPlotColour(const GlassRecord& glass);
+ColourValue StatusColour(const GlassRecord& glass);
+ColourValue MakerColour(const GlassRecord& glass);
+ColourValue ParamColour(const GlassRecord& glass);
 
 // The colour at fraction f (0 to 1) of the ramp from range.Colours[0] to range.Colours[1], each
 // part rounded half to even.

@@ -10,6 +10,7 @@
 #include "shell/common/FirstStart.h"
 #include "shell/common/WindowIcons.h"
 #include "shell/mainwindow/FinderLink.h"
+#include "shell/mainwindow/GlassMapWindows.h"
 #include "shell/mainwindow/PlotColourLink.h"
 #include "shell/mainwindow/SelectorWindow.h"
 #include "shell/mainwindow/TableWindows.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     orv::ShutdownRequests shutdownRequests;
     orv::SeedProgramFolder();
     orv::RegisterTableWindows();
+    orv::RegisterGlassMapWindows();
     orv::RegisterSelector();
     orv::RegisterFindGlass();
     orv::RegisterPlotColours();

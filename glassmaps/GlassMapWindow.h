@@ -1,0 +1,192 @@
+#pragma once
+// The glass map window: the base of every glass map (n:V, the partial-dispersion maps, and the
+// n:density and P(F,d) maps that build on it). It owns the controls, the layout after a resize,
+// the full redraw into the plot's persistent image, the markers of the current, second and tagged
+// glasses (child controls over the plot, so moving them never redraws it), the blink, the named
+// messages, and the interaction every map shares: picking, the second-glass choice, the read-out
+// and hover tip, the rubber band (on the screen layer only), zoom buttons, pan bars, Scale and
+// Resize. A map states what differs through MapKind and the virtual functions below.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "glassmaps/MapRules.h"
+#include "platform/ui/Form.h"
+#include "views/PanBarWidgets.h"
+#include "views/PlotScales.h"
+#include "views/ViewPort.h"
+
+class QFrame;
+class QPushButton;
+class QScrollBar;
+class QTimer;
+class QToolButton;
+
+namespace orv {
+
+class Label;
+class Panel3D;
+class PictureBox;
+class ShapeMarker;
+
+// What one map's window differs in, besides its drawing.
+struct MapKind {
+    SingleView view;
+    const char* designCaption;  // replaced by the first redraw
+    const char* tag;
+    const char* positionKey;
+    short formTag;
+    ViewMessage updatePlot;
+    ViewMessage updatePointer;
+    ViewMessage rescalePlot;
+    int hoverMs;                // hover tip delay
+    bool hoverArmedAtLoad;      // the hover timer fires once after the load
+    bool popupOnLabel;          // a right press on the y-title picture opens the popup
+    bool hourglassBeforePower;  // hourglass from the start of the second-glass choice
+    bool markersOnEveryResize;  // re-place the crosses on every resize, not only a size change
+    bool markersWaitForSelection;  // the crosses stay while the selection is changing
+    double pctLabelLeft, pctLabelTop;  // design place of the y-title picture (twips)
+    double hscrLeft;                   // design left of the horizontal pan bar (twips)
+};
+
+class GlassMapWindow : public Form, public ViewPort {
+    Q_OBJECT
+public:
+    explicit GlassMapWindow(const MapKind& kind, QWidget* parent = nullptr);
+    ~GlassMapWindow() override;
+
+    const MapKind& Kind() const { return m_kind; }
+    short FormTag() const { return m_kind.formTag; }
+
+    // Operations.
+    void RedrawPlot();
+    virtual void LoadDefaultScale(ScaleSet& scale) = 0;
+    void PlaceGlassMarkers(const ScaleSet& scale);
+    void PlaceTaggedGlassMarkers(const ScaleSet& scale);
+    void ShowAxisLimits();
+    void LayoutPlotWindow();
+    // The identifier of the plotted glass nearest to a point of the view; 0 when none.
+    std::int32_t NearestGlassAt(float x, float y) const;
+    // Fills PlotDataRange with the range of the glasses inside their data.
+    void ComputeDataExtents();
+
+    // What differs between the maps.
+    virtual int PlotType() const = 0;
+    virtual PointFunction Points() const = 0;
+    virtual short XQuantityCode() const = 0;
+    virtual short YQuantityCode() const = 0;
+    virtual float MinZoomSpanX() const = 0;
+    virtual float MinZoomSpanY() const = 0;
+    // The names the read-out shows (LastXAxisName, LastYAxisName after a redraw).
+    virtual void ReadoutNames(std::string& xName, std::string& yName) const = 0;
+    // Names for the caption (short or full by the option) and the axis titles.
+    std::string XAxisName() const;
+    std::string YAxisName() const;
+    std::string XAxisTitle() const;
+    std::string YAxisTitle() const;
+
+    // Event handlers of the interaction.
+    void PlotMouseDown(int button, double x, double y);
+    void PlotMouseMove(int button, double x, double y);
+    void PlotMouseUp(int button, double x, double y);
+    void PlotClick();
+    void HoverTimer();
+    void ScaleClick();
+    void ResizeClick();
+    void ZoomInClick();
+    void ZoomOutClick();
+    void HPanChange();
+    void VPanChange();
+    void ShowPlotPopup(int button);
+    void BlinkTimer();
+
+    // State.
+    ScaleSet CurrentScale;
+    GridSteps Steps;
+    std::string LastXAxisName, LastYAxisName;
+    bool IsZoomed() const;
+    // Full redraws since the window opened (tests and benchmarks).
+    int RedrawCount() const { return m_redrawCount; }
+    // Glass points the last redraw drew (those strictly inside the view).
+    int PointsDrawn() const { return m_pointsDrawn; }
+    // The plotted x and y of every glass as the last redraw prepared them (cache order).
+    const std::vector<float>& PlottedX() const { return m_xs; }
+    const std::vector<float>& PlottedY() const { return m_ys; }
+
+    // Controls.
+    QFrame* frm = nullptr;
+    PictureBox* pct = nullptr;
+    PictureBox* pctPointer = nullptr;
+    PictureBox* pctBookMark = nullptr;
+    ShapeMarker* shpTagGlass[3] = {};
+    Panel3D* pnlY[2] = {};   // 1 top, 0 bottom limit
+    Panel3D* pnlVd[2] = {};  // 1 left, 0 right limit
+    QPushButton* comScale = nullptr;
+    QToolButton* comZoomIn = nullptr;
+    QToolButton* comZoomOut = nullptr;
+    QScrollBar* vscrPan = nullptr;
+    QScrollBar* hscrPan = nullptr;
+    QPushButton* comResize = nullptr;
+    PictureBox* pctLabel = nullptr;
+    Label* lbl[2] = {};
+    QTimer* Timer1 = nullptr;
+    QTimer* Timer2 = nullptr;
+
+protected:
+    // Steps of the load that a map adds: before the default scale is loaded (the n:V map reads
+    // its graph type there).
+    virtual void BeforeDefaultScale() {}
+    // Drawing between the grid and the points: family labels and lines, the normal line. dense:
+    // the minor grid lines were drawn.
+    virtual void DrawOverGrid(bool dense) { (void)dense; }
+    // The zoomed state's controls beyond the shared ones (the n:V map's graph-type box).
+    virtual void ShowZoomedControls(bool zoomed) { (void)zoomed; }
+    // Controls the layout places beyond the shared ones.
+    virtual void LayoutExtraControls() {}
+    // The second glass's plotted place from its cache position (default: its plotted point).
+    virtual bool OtherGlassPoint(int cachePos, float& x, float& y) const;
+
+    bool FormLoading() const { return m_formLoading; }
+    // The plotted numbers, prepared for the current flags: call at the start of a redraw.
+    void PreparePoints();
+
+    void OnLoad() override;
+    void OnUnload() override;
+    bool OnMessage(ViewMessage message) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormResize();
+    void DrawPlotGrid();
+    void DrawGlassPoints();
+    void PlaceCross(QWidget* marker, bool known, float x, float y, const ScaleSet& scale);
+    void ChooseSecondGlass(std::int32_t id);
+    void DrawBand();
+    void Guard(const char* procedure, const std::function<void()>& body);
+
+    const MapKind& m_kind;
+    WidgetPanControls* m_pan = nullptr;
+    bool m_formLoading = false;
+    bool m_drawn = false;
+    int m_redrawCount = 0;
+    int m_pointsDrawn = 0;
+    PointFunction m_points;
+    std::vector<float> m_xs, m_ys;
+
+    // Interaction state.
+    bool m_panBusy = false;
+    bool m_bandActive = false;
+    float m_anchorX = 0, m_anchorY = 0;
+    float m_cornerX = 0, m_cornerY = 0;
+    int m_pressButton = 0;
+    bool m_clickSuppressed = false;
+    float m_clickX = 0, m_clickY = 0;
+    float m_hoverX = 0, m_hoverY = 0;
+};
+
+}  // namespace orv

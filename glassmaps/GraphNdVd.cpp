@@ -1,0 +1,126 @@
+#include "glassmaps/GraphNdVd.h"
+
+#include "catalogue/CatalogueState.h"
+#include "glassmaps/GlassMapsState.h"
+#include "platform/ui/Controls.h"
+#include <QPushButton>
+
+#include "platform/ui/PictureBox.h"
+#include "shell/services/UserOptions.h"
+#include "views/GlassFamilyPoints.h"
+#include "views/PlotMarks.h"
+
+namespace orv {
+
+namespace {
+
+constexpr FamilyLabel kFamilyLabels[] = {
+    {"FK", 80, 1.48f},     {"PK", 74, 1.52f},    {"PSK", 73, 1.58f},   {"BK", 64, 1.505f},
+    {"K", 59, 1.51f},      {"BaK", 59, 1.555f},  {"SK", 60.5f, 1.605f}, {"KF", 54.5f, 1.535f},
+    {"BaLF", 53.5f, 1.575f}, {"SSK", 53, 1.645f}, {"LaK", 61.5f, 1.715f}, {"LLF", 49.8f, 1.54f},
+    {"LF", 44.7f, 1.56f},  {"F", 39, 1.59f},     {"SF", 25.3f, 1.82f},  {"TiF", 39.5f, 1.555f},
+    {"BaF", 46.5f, 1.635f}, {"BaSF", 41.5f, 1.693f}, {"LaF", 41.5f, 1.76f}, {"LaSF", 36.5f, 1.865f},
+};
+
+}  // namespace
+
+const FamilyLabel* GlassFamilyLabels(int& count) {
+    count = static_cast<int>(std::size(kFamilyLabels));
+    return kFamilyLabels;
+}
+
+const MapKind& GraphNdVd::Kind() {
+    static const MapKind kind{SingleView::GraphNdVd, "Nd v Vd", "NdVd", "GraphNdVd", 0,
+                              ViewMessage::UpdateNdVdPlot, ViewMessage::UpdateNdVdPointer, ViewMessage::ReScaleNdVdPlot,
+                              100, false, false, true, true, false, 150, 2280, 1680};
+    return kind;
+}
+
+GraphNdVd::GraphNdVd(QWidget* parent) : GlassMapWindow(Kind(), parent) {
+    cmbGraphType = new ComboBox(frm);
+    PlaceControl(cmbGraphType, 60, 4140, 795, 315);
+    connect(cmbGraphType, &ComboBox::Click, this, [this] { GraphTypeClick(); });
+}
+
+void GraphNdVd::BeforeDefaultScale() {
+    bool rewrite = false;
+    m_graphType = GraphTypeFromSetting(GetUserSetting("GraphType", "NdVd", "1"), rewrite);
+    // A stored type the map does not have falls back to the first and is written back.
+    if (rewrite) SaveUserSetting("GraphType", "NdVd", std::to_string(m_graphType));
+    FillGraphTypeCombo();
+}
+
+void GraphNdVd::FillGraphTypeCombo() {
+    cmbGraphType->Clear();
+    for (int t = 1; t <= kGraphTypeCount; ++t) cmbGraphType->AddItem(QString::fromLatin1(GraphTypeOf(t).text), t);
+    cmbGraphType->SetListIndex(cmbGraphType->FindItemData(m_graphType));
+}
+
+void GraphNdVd::GraphTypeClick() {
+    if (FormLoading()) return;
+    const int index = cmbGraphType->ListIndex();
+    if (index < 0) return;
+    m_graphType = cmbGraphType->ItemData(index);
+    SaveUserSetting("GraphType", "NdVd", std::to_string(m_graphType));
+    LoadDefaultScale(CurrentScale);
+    RedrawPlot();
+}
+
+void GraphNdVd::LoadDefaultScale(ScaleSet& scale) { ApplyScaleBlock(NdVdDefaultBlock(m_graphType), scale, Steps); }
+
+PointFunction GraphNdVd::Points() const { return NdVdPoints(m_graphType, Catalogue().lineFlags); }
+short GraphNdVd::XQuantityCode() const { return GraphTypeOf(m_graphType).xQuantity; }
+short GraphNdVd::YQuantityCode() const { return GraphTypeOf(m_graphType).yQuantity; }
+float GraphNdVd::MinZoomSpanX() const { return GraphTypeOf(m_graphType).minSpanX; }
+float GraphNdVd::MinZoomSpanY() const { return GraphTypeOf(m_graphType).minSpanY; }
+
+void GraphNdVd::ReadoutNames(std::string& xName, std::string& yName) const {
+    xName = XAxisName();
+    yName = YAxisName();
+}
+
+void GraphNdVd::DrawOverGrid(bool dense) {
+    if (m_graphType != 1) return;
+    const StandardLineFlags& f = Catalogue().lineFlags;
+    if (dense && f.IsNd && f.IsVd) {
+        pct->SetForeColor(0xFF0000);
+        for (const FamilyLabel& label : kFamilyLabels) {
+            try {
+                pct->SetCurrentX(label.V);
+                pct->SetCurrentY(label.n);
+                pct->Print(QString::fromLatin1(label.text), false);
+            } catch (const std::exception&) {
+            }
+        }
+    }
+    DrawGlassFamilyLines(*pct, GlassFamilyPoints());
+}
+
+void GraphNdVd::ShowZoomedControls(bool zoomed) { cmbGraphType->setVisible(!zoomed); }
+
+void GraphNdVd::LayoutExtraControls() {
+    const TwipsRect r = ControlRect(comResize);
+    const TwipsRect c = ControlRect(cmbGraphType);
+    PlaceControl(cmbGraphType, r.left, r.top, c.width, c.height);
+}
+
+bool GraphNdVd::OtherGlassPoint(int cachePos, float& x, float& y) const {
+    const GlassMapData& data = MapData();
+    if (cachePos < 1 || cachePos > data.Count()) return false;
+    // Where a flag is set the second glass's own catalogue values count; elsewhere its values at
+    // the analysis wavelengths, which only its cache element holds.
+    PlotValues v = data.values[static_cast<std::size_t>(cachePos - 1)];
+    const GlassRecord& other = Catalogue().otherGlass;
+    const StandardLineFlags& f = Catalogue().lineFlags;
+    if (f.IsVd) {
+        v.Vd = other.Vd;
+        v.nFnC = other.nF_nC;
+    }
+    if (f.IsNd) v.nd = other.nd;
+    const PointFunction p = Points();
+    x = p.x(v);
+    y = p.y(v);
+    return true;
+}
+
+}  // namespace orv

@@ -1,0 +1,66 @@
+#include "glassmaps/GraphPartialDispersion.h"
+
+#include "catalogue/CatalogueState.h"
+#include "platform/ui/PictureBox.h"
+#include "views/AxisLabels.h"
+
+namespace orv {
+
+const MapKind& PCsVdKind() {
+    static const MapKind kind{SingleView::GraphPCsVd, "PCs : Vd", "PCsVd", "GraphPCsVd", 2,
+                              ViewMessage::UpdatePCsVdPlot, ViewMessage::UpdatePCsVdPointer, ViewMessage::ReScalePCsVdPlot,
+                              200, false, true, true, false, true, 150, 2220, 1650};
+    return kind;
+}
+
+const MapKind& PdCVdKind() {
+    static const MapKind kind{SingleView::GraphPdCVd, "PdC : Vd", "PdCVd", "GraphPdCVd", 3,
+                              ViewMessage::UpdatePdCVdPlot, ViewMessage::UpdatePdCVdPointer, ViewMessage::ReScalePdCVdPlot,
+                              200, false, true, true, false, true, 150, 2250, 1680};
+    return kind;
+}
+
+const MapKind& PgFVdKind() {
+    static const MapKind kind{SingleView::GraphPgFVd, "PgF : Vd", "PgFVd", "GraphPgFVd", 5,
+                              ViewMessage::UpdatePgFVdPlot, ViewMessage::UpdatePgFVdPointer, ViewMessage::ReScalePgFVdPlot,
+                              200, true, true, false, false, true, 210, 2160, 1680};
+    return kind;
+}
+
+GraphPartialDispersion::GraphPartialDispersion(const PartialMap& map, const MapKind& kind, QWidget* parent)
+    : GlassMapWindow(kind, parent), m_map(map) {}
+
+void GraphPartialDispersion::LoadDefaultScale(ScaleSet& scale) {
+    ApplyScaleBlock(PartialDefaultBlock(m_map, Catalogue().lineFlags), scale, Steps);
+}
+
+PointFunction GraphPartialDispersion::Points() const { return PartialPoints(m_map, Catalogue().lineFlags); }
+
+void GraphPartialDispersion::ReadoutNames(std::string& xName, std::string& yName) const {
+    ReadoutAxisNames(m_map.plotType, xName, yName);
+}
+
+void GraphPartialDispersion::DrawOverGrid(bool) {
+    const CatalogueState& c = Catalogue();
+    m_normal = PartialNormalLine(m_map, c.lineFlags, c.referenceGlasses[0], c.referenceGlasses[1]);
+    if (!m_normal) return;  // no line through references that are missing or share one V
+    const double x1 = CurrentScale.Left;
+    const double x2 = CurrentScale.Right;
+    const float y1 = static_cast<float>(m_normal->a + m_normal->b * x1);
+    const float y2 = static_cast<float>(m_normal->a + m_normal->b * x2);
+    pct->SetDrawWidth(2);
+    pct->Line(static_cast<float>(x1), y1, static_cast<float>(x2), y2, 0xC8C8C8);
+    pct->SetDrawWidth(1);
+}
+
+GraphPartialDispersion* NewGraphPCsVd(QWidget* parent) {
+    return new GraphPartialDispersion(PartialMapPCs(), PCsVdKind(), parent);
+}
+GraphPartialDispersion* NewGraphPdCVd(QWidget* parent) {
+    return new GraphPartialDispersion(PartialMapPdC(), PdCVdKind(), parent);
+}
+GraphPartialDispersion* NewGraphPgFVd(QWidget* parent) {
+    return new GraphPartialDispersion(PartialMapPgF(), PgFVdKind(), parent);
+}
+
+}  // namespace orv

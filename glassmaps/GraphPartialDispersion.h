@@ -1,0 +1,45 @@
+#pragma once
+// The partial-dispersion glass maps "GraphPCsVd", "GraphPdCVd" and "GraphPgFVd": one relative
+// partial dispersion against the Abbe number, with its normal line. One design; the maps differ
+// only by the rows of their table (PartialMap for the numbers, MapKind for the window).
+#include "glassmaps/GlassMapWindow.h"
+
+namespace orv {
+
+class GraphPartialDispersion : public GlassMapWindow {
+    Q_OBJECT
+public:
+    GraphPartialDispersion(const PartialMap& map, const MapKind& kind, QWidget* parent = nullptr);
+
+    const PartialMap& Map() const { return m_map; }
+
+    void LoadDefaultScale(ScaleSet& scale) override;
+    int PlotType() const override { return m_map.plotType; }
+    PointFunction Points() const override;
+    short XQuantityCode() const override { return 3; }
+    short YQuantityCode() const override { return m_map.yQuantity; }
+    float MinZoomSpanX() const override { return 0.1f; }
+    float MinZoomSpanY() const override { return 0.0001f; }
+    void ReadoutNames(std::string& xName, std::string& yName) const override;
+
+    // The normal line as last drawn, or none.
+    const std::optional<NormalLine>& DrawnNormalLine() const { return m_normal; }
+
+protected:
+    void DrawOverGrid(bool dense) override;
+
+private:
+    const PartialMap& m_map;
+    std::optional<NormalLine> m_normal;
+};
+
+const MapKind& PCsVdKind();
+const MapKind& PdCVdKind();
+const MapKind& PgFVdKind();
+
+// The three windows.
+GraphPartialDispersion* NewGraphPCsVd(QWidget* parent = nullptr);
+GraphPartialDispersion* NewGraphPdCVd(QWidget* parent = nullptr);
+GraphPartialDispersion* NewGraphPgFVd(QWidget* parent = nullptr);
+
+}  // namespace orv

@@ -1,0 +1,599 @@
+// The glass map windows over a running main window on a small fixture catalogue: where the
+// points land for each graph type and either axis direction, blue extrapolated glasses, the
+// strict edges, names, family labels, the markers and their moves without a redraw, the stored
+// graph type, and the shared interaction (picking, the second glass with its power prompt, the
+// rubber band, pan, Resize) on the n:V and the partial-dispersion maps.
+#include <QImage>
+#include <QScrollBar>
+#include <QPushButton>
+#include <QTest>
+#include <cmath>
+
+#include "catalogue/GlassRowReader.h"
+#include "catalogue/SelectionCache.h"
+#include "platform/runtime/Format.h"
+#include "platform/ui/Menus.h"
+#include "catalogue/SpectralLines.h"
+#include "glassmaps/GlassMapsState.h"
+#include "glassmaps/GraphNdVd.h"
+#include "glassmaps/GraphPartialDispersion.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/PictureBox.h"
+#include "shell/mainwindow/GlassMapWindows.h"
+#include "shell/services/UserOptions.h"
+#include "tests/shell/MainWindowTestSupport.h"
+#include "views/PlotFrameworkState.h"
+
+namespace orv::test {
+namespace {
+
+// GlassIDs of the map catalogue and their catalogue values.
+constexpr int kA = 3;       // nd 1.60, Vd 60, PgF 0.55
+constexpr int kB = 4;       // nd 1.70, Vd 40, PgF 0.58
+constexpr int kC = 5;       // nd 1.55, Vd 70, PgF 0.53
+constexpr int kExtra = 6;   // nd 1.65, Vd 50: its data end at 500 nm, so n and V at d are extrapolated
+constexpr int kTwinA = 7;   // nd 1.60, Vd 61.5: equally far from (60.75, 1.60) as A
+
+CatalogueRow Glass(int id, const char* name, double nd, double vd, double pgf) {
+    CatalogueRow row = fixtures::CompleteGlass(id, name, "QUILLMARSH");
+    row.Set("nd", nd).Set("Vd", vd).Set("nF_nC", (nd - 1) / vd).Set("PgF", pgf);
+    return row;
+}
+
+CatalogueContent MapCatalogue() {
+    CatalogueContent content;
+    content.glasses.push_back(fixtures::SchottK7(1));
+    content.glasses.push_back(fixtures::SchottF2(2));
+    content.glasses.push_back(Glass(kA, "GLASS A", 1.60, 60.0, 0.55));
+    content.glasses.push_back(Glass(kB, "GLASS B", 1.70, 40.0, 0.58));
+    content.glasses.push_back(Glass(kC, "GLASS C", 1.55, 70.0, 0.53));
+    content.glasses.push_back(Glass(kExtra, "EXTRA", 1.65, 50.0, 0.56).Set("IndexWvMax", 500.0));
+    content.glasses.push_back(Glass(kTwinA, "TWIN A", 1.60, 61.5, 0.55));
+    return content;
+}
+
+ScaleSet ViewOf(float left, float right, float top, float bottom) {
+    ScaleSet s;
+    s.Left = left;
+    s.Right = right;
+    s.Top = top;
+    s.Bottom = bottom;
+    return s;
+}
+
+class GlassMapWindowTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        InstallCatalogue(MapCatalogue());
+        ASSERT_TRUE(Start());
+        ResetGlassMaps();
+        RegisterGlassMapWindows();
+        Shell().largeSpotOption = false;
+        Shell().glassNamesOption = false;
+        GoToGlassId(std::to_string(kA));
+        boxes->Clear();
+    }
+    void TearDown() override {
+        ResetGlassMaps();
+        MainWindowTest::TearDown();
+    }
+
+    template <class W>
+    W* Open(int menuIndex, const std::string& formName) {
+        GraphMenuCommand(menuIndex);
+        QApplication::processEvents();
+        boxes->Clear();  // the one-time tip on the plots' keys
+        return dynamic_cast<W*>(OpenSingleWindow(formName));
+    }
+    GraphNdVd* OpenNdVd() { return Open<GraphNdVd>(12, "GraphNdVd"); }
+    GraphPartialDispersion* OpenPCs() { return Open<GraphPartialDispersion>(14, "GraphPCsVd"); }
+    GraphPartialDispersion* OpenPdC() { return Open<GraphPartialDispersion>(16, "GraphPdCVd"); }
+    GraphPartialDispersion* OpenPgF() { return Open<GraphPartialDispersion>(18, "GraphPgFVd"); }
+
+    // Shows a view and draws it anew.
+    static void Show(GlassMapWindow* w, const ScaleSet& view) {
+        w->CurrentScale = view;
+        InvalidateMapData();
+        w->RedrawPlot();
+    }
+
+    // Whether the persistent image shows the colour where a point (x, y) of the view is set: a
+    // 2-pixel point covers its rounded place and the pixels left of and above it (a pixel of
+    // slack for the rounding of single-precision edges).
+    static bool ColourAt(GlassMapWindow* w, double x, double y, QColor colour) {
+        const ScaleSet& v = w->CurrentScale;
+        const double px = (x - v.Left) / (v.Right - v.Left) * w->pct->InnerWidthPixels();
+        const double py = (y - v.Top) / (v.Bottom - v.Top) * w->pct->InnerHeightPixels();
+        const int cx = static_cast<int>(std::floor(px + 0.5));
+        const int cy = static_cast<int>(std::floor(py + 0.5));
+        return CountColour(w->pct->Image(), colour, QRect(cx - 2, cy - 2, 4, 4)) > 0;
+    }
+    static int CountColour(const QImage& image, QColor colour, QRect area = {}) {
+        if (area.isNull()) area = image.rect();
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (image.rect().contains(x, y) && image.pixelColor(x, y) == colour) ++n;
+        return n;
+    }
+    // Pixels of blue ink, also where text is smoothed against the background.
+    static int BluishPixels(const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                n += c.blue() > c.red() + 60 && c.blue() > c.green() + 60;
+            }
+        return n;
+    }
+    static QColor Expected(ColourValue c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+    static QColor PointColour() { return Expected(GlassPlotColour(GlassIdIndex(kA))); }
+
+    // The place of a marker control in the plot's scale.
+    static MarkerPlace Placed(GlassMapWindow* w, QWidget* marker) {
+        MarkerPlace m;
+        m.left = static_cast<float>(w->pct->ChildLeft(marker));
+        m.top = static_cast<float>(w->pct->ChildTop(marker));
+        return m;
+    }
+    static void ExpectMarkerAt(GlassMapWindow* w, QWidget* marker, float x, float y) {
+        const MarkerPlace want = PlaceMarker(x, y, static_cast<float>(w->pct->ChildWidth(marker)),
+                                             static_cast<float>(w->pct->ChildHeight(marker)), w->CurrentScale);
+        ASSERT_TRUE(want.inside);
+        const MarkerPlace got = Placed(w, marker);
+        const float pixelX = std::fabs(w->CurrentScale.Left - w->CurrentScale.Right) / w->pct->InnerWidthPixels();
+        const float pixelY = (w->CurrentScale.Top - w->CurrentScale.Bottom) / w->pct->InnerHeightPixels();
+        EXPECT_NEAR(got.left, want.left, 1.01f * pixelX);
+        EXPECT_NEAR(got.top, want.top, 1.01f * pixelY);
+    }
+    static void ExpectParked(GlassMapWindow* w, QWidget* marker) {
+        EXPECT_NEAR(w->pct->ChildTop(marker), 1.1 * w->CurrentScale.Top,
+                    (w->CurrentScale.Top - w->CurrentScale.Bottom) / w->pct->InnerHeightPixels() * 1.01);
+    }
+
+    // The mouse on the plot, in the plot's units.
+    static void LeftClickAt(GlassMapWindow* w, float x, float y) {
+        w->PlotMouseDown(mouse::Left, x, y);
+        w->PlotMouseUp(mouse::Left, x, y);
+        w->PlotClick();
+    }
+    static void RightClickAt(GlassMapWindow* w, float x, float y) {
+        w->PlotMouseDown(mouse::Right, x, y);
+        w->PlotMouseUp(mouse::Right, x, y);
+        w->PlotClick();
+    }
+    static void Band(GlassMapWindow* w, float x1, float y1, float x2, float y2) {
+        w->PlotMouseDown(mouse::Left, x1, y1);
+        w->PlotMouseMove(mouse::Left, (x1 + x2) / 2, (y1 + y2) / 2);
+        w->PlotMouseMove(mouse::Left, x2, y2);
+        w->PlotMouseUp(mouse::Left, x2, y2);
+        w->PlotClick();
+    }
+};
+
+TEST_F(GlassMapWindowTest, OpensDrawnWithItsTitlesAndClosesFromTheMenu) {
+    GraphNdVd* map = OpenNdVd();
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(window->mnuGraph->Checked(12));
+    EXPECT_GE(map->RedrawCount(), 1);  // the first drawing needs no resize from outside
+    EXPECT_EQ(map->Caption(), "nd : Vd");
+    EXPECT_EQ(map->cmbGraphType->ListCount(), 5);
+    EXPECT_EQ(map->cmbGraphType->List(4), "n:dn");
+    EXPECT_EQ(map->cmbGraphType->ListIndex(), 0);
+    const ScaleSet& factory = PlotScalesOf(1).Sets[1];
+    EXPECT_EQ(map->CurrentScale.Left, factory.Left);
+    EXPECT_EQ(map->pnlVd[1]->Caption().toStdString(), Format(factory.Left, "#0.0#", UserNumberLocale()));
+    EXPECT_EQ(map->pnlY[1]->Caption().toStdString(), Format(factory.Top, "0.0##", UserNumberLocale()));
+    EXPECT_EQ(map->LastXAxisName, "Vd");
+    GraphMenuCommand(12);
+    QApplication::processEvents();
+    EXPECT_FALSE(window->mnuGraph->Checked(12));
+    EXPECT_EQ(OpenSingleWindow("GraphNdVd"), nullptr);
+    EXPECT_NE(ReadFile(home / "Orvel.INI").find("GraphNdVd="), std::string::npos);
+}
+
+TEST_F(GlassMapWindowTest, PointsLandAtTheirPixelsOnEveryGraphTypeAndAxisDirection) {
+    GraphNdVd* map = OpenNdVd();
+    ASSERT_NE(map, nullptr);
+    struct Case {
+        int type;
+        ScaleSet view;
+        double x, y;  // glass A's plotted values, worked out here
+    };
+    const Case cases[] = {
+        {1, ViewOf(95, 20, 2.0f, 1.4f), 60.0, 1.60},
+        {1, ViewOf(20, 95, 2.0f, 1.4f), 60.0, 1.60},  // V rising to the right
+        {2, ViewOf(95, 20, 0.72f, 0.5f), 60.0, 1 / 1.60},
+        {3, ViewOf(0.01f, 0.06f, 2.0f, 1.4f), 1 / 60.0, 1.60},
+        {3, ViewOf(0.06f, 0.01f, 2.0f, 1.4f), 1 / 60.0, 1.60},  // 1/V falling to the right
+        {4, ViewOf(0.01f, 0.06f, 0.72f, 0.5f), 1 / 60.0, 1 / 1.60},
+        {5, ViewOf(0.0f, 0.03f, 2.0f, 1.4f), 0.6 / 60.0, 1.60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        map->SetCurrentGraphType(c.type);
+        Show(map, c.view);
+        EXPECT_TRUE(ColourAt(map, c.x, c.y, PointColour()));
+        // The plotted arrays hold the same values.
+        const int p = GlassIdIndex(kA) - 1;
+        EXPECT_NEAR(map->PlottedX()[static_cast<std::size_t>(p)], c.x, 1e-5);
+        EXPECT_NEAR(map->PlottedY()[static_cast<std::size_t>(p)], c.y, 1e-5);
+    }
+}
+
+TEST_F(GlassMapWindowTest, ExtrapolatedGlassesAreBlueAndEdgesExcludeStrictly) {
+    GraphNdVd* map = OpenNdVd();
+    ASSERT_NE(map, nullptr);
+    Show(map, ViewOf(95, 20, 2.0f, 1.4f));
+    EXPECT_TRUE(ColourAt(map, 50, 1.65, QColor(0, 0, 255)));
+    EXPECT_FALSE(ColourAt(map, 60, 1.60, QColor(0, 0, 255)));
+    EXPECT_EQ(map->PointsDrawn(), 7);  // every glass, the extrapolated one included
+    // Large spots: a square in the same colours.
+    Shell().largeSpotOption = true;
+    Show(map, ViewOf(95, 20, 2.0f, 1.4f));
+    EXPECT_TRUE(ColourAt(map, 60.0, 1.60, PointColour()));
+    EXPECT_TRUE(ColourAt(map, 50, 1.65, QColor(0, 0, 255)));
+    Shell().largeSpotOption = false;
+    // A glass on the left edge, the right edge, the top or the bottom is not drawn.
+    struct Case {
+        ScaleSet view;
+        int drawn;
+    };
+    // C lies on Vd 70 and nd 1.55, B on Vd 40 and nd 1.70; F2 (36.37) and K7 (1.511) lie beyond.
+    const Case cases[] = {{ViewOf(70, 20, 2.0f, 1.4f), 6},  {ViewOf(95, 40, 2.0f, 1.4f), 5},
+                          {ViewOf(95, 20, 1.7f, 1.4f), 6},  {ViewOf(95, 20, 2.0f, 1.55f), 5},
+                          {ViewOf(70.01f, 39.99f, 1.7001f, 1.5499f), 5}};
+    for (const Case& c : cases) {
+        Show(map, c.view);
+        EXPECT_EQ(map->PointsDrawn(), c.drawn);
+    }
+}
+
+TEST_F(GlassMapWindowTest, NamesAndFamilyLabelsAppearOnlyWhereAsked) {
+    GraphNdVd* map = OpenNdVd();
+    ASSERT_NE(map, nullptr);
+    QWidget* outer = OuterWindow(map);
+    outer->resize(outer->size() + QSize(700, 550));
+    QApplication::processEvents();
+    ASSERT_GT(map->pct->width(), 900);
+    const ScaleSet view = ViewOf(95, 20, 2.0f, 1.4f);
+    // The name starts at the point: ink to its right and below that the image without names lacks.
+    const double px = (60.0 - 95) / (20 - 95.0) * map->pct->InnerWidthPixels();
+    const double py = (1.60 - 2.0) / (1.4 - 2.0) * map->pct->InnerHeightPixels();
+    const QRect nameArea(static_cast<int>(px) + 2, static_cast<int>(py) + 1, 40, 10);
+    Show(map, view);
+    const QImage without = map->pct->Image();
+    Shell().glassNamesOption = true;
+    Show(map, view);
+    const QImage with = map->pct->Image();
+    int changed = 0;
+    for (int y = nameArea.top(); y <= nameArea.bottom(); ++y)
+        for (int x = nameArea.left(); x <= nameArea.right(); ++x) changed += with.pixel(x, y) != without.pixel(x, y);
+    EXPECT_GT(changed, 5);
+    Shell().glassNamesOption = false;
+
+    // Blue family labels on type 1 at the standard lines; none on type 2 (the only blue point is
+    // the extrapolated glass, off this view).
+    const ScaleSet noExtra = ViewOf(95, 52, 2.0f, 1.4f);
+    Show(map, noExtra);
+    EXPECT_GT(BluishPixels(map->pct->Image()), 50);
+    map->SetCurrentGraphType(2);
+    Show(map, ViewOf(95, 52, 0.72f, 0.5f));
+    EXPECT_EQ(BluishPixels(map->pct->Image()), 0);
+}
+
+TEST_F(GlassMapWindowTest, MarkersFollowTheGlassesWithoutARedraw) {
+    GraphNdVd* map = OpenNdVd();
+    ASSERT_NE(map, nullptr);
+    Show(map, ViewOf(95, 20, 2.0f, 1.4f));
+    const int redraws = map->RedrawCount();
+    ExpectMarkerAt(map, map->pctPointer, 60, 1.60);
+    // A new current glass moves the red cross and draws nothing.
+    GoToGlassId(std::to_string(kB));
+    ExpectMarkerAt(map, map->pctPointer, 40, 1.70);
+    EXPECT_EQ(map->RedrawCount(), redraws);
+    // Out of view it waits above the plot.
+    GoToGlassId(std::to_string(kC));
+    map->CurrentScale = ViewOf(65, 20, 2.0f, 1.4f);
+    map->PlaceGlassMarkers(map->CurrentScale);
+    ExpectParked(map, map->pctPointer);
+    map->CurrentScale = ViewOf(95, 20, 2.0f, 1.4f);
+
+    // No second glass: parked; a second glass in the selection: the green cross on it.
+    map->PlaceGlassMarkers(map->CurrentScale);
+    ExpectParked(map, map->pctBookMark);
+    Catalogue().doubletPower = 2.0f;
+    RightClickAt(map, 40, 1.70);
+    EXPECT_EQ(Catalogue().otherGlass.GlassID, kB);
+    ExpectMarkerAt(map, map->pctBookMark, 40, 1.70);
+
+    // Tags: each slot's circle on its glass, hidden on an empty slot; moved by "40" alone.
+    Catalogue().taggedGlasses[1] = Catalogue().glassCache.Record(GlassIdIndex(kA));
+    map->Post(ViewMessage::SmTaggedGlasses);
+    EXPECT_TRUE(map->shpTagGlass[0]->isHidden());
+    EXPECT_FALSE(map->shpTagGlass[1]->isHidden());
+    ExpectMarkerAt(map, map->shpTagGlass[1], 60, 1.60);
+    EXPECT_TRUE(map->shpTagGlass[2]->isHidden());
+    EXPECT_EQ(map->RedrawCount(), redraws);
+
+    // The crosses blink.
+    const bool shown = map->pctPointer->isVisible();
+    map->BlinkTimer();
+    EXPECT_NE(map->pctPointer->isVisible(), shown);
+}
+
+TEST_F(GlassMapWindowTest, AStoredGraphTypeOutsideTheFiveFallsBackToTheFirst) {
+    SaveUserSetting("GraphType", "NdVd", "7");
+    GraphNdVd* map = OpenNdVd();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->CurrentGraphType(), 1);
+    EXPECT_EQ(map->cmbGraphType->ListIndex(), 0);
+    EXPECT_EQ(GetUserSetting("GraphType", "NdVd", ""), "1");
+    EXPECT_EQ(map->CurrentScale.Left, PlotScalesOf(1).Sets[1].Left);
+    // A pick is stored and opens on its own default view with one redraw.
+    const int redraws = map->RedrawCount();
+    map->cmbGraphType->SetListIndex(2);
+    QApplication::processEvents();
+    EXPECT_EQ(map->CurrentGraphType(), 3);
+    EXPECT_EQ(map->RedrawCount(), redraws + 1);
+    EXPECT_EQ(GetUserSetting("GraphType", "NdVd", ""), "3");
+    EXPECT_EQ(map->CurrentScale.Left, PlotScalesOf(3).Sets[1].Left);
+    EXPECT_EQ(map->Caption(), "nd : 1/Vd");
+}
+
+TEST_F(GlassMapWindowTest, ALeftClickMakesTheNearestGlassCurrentInEveryMap) {
+    GraphNdVd* map = OpenNdVd();
+    GraphPartialDispersion* pgf = OpenPgF();
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(pgf, nullptr);
+    Show(map, ViewOf(95, 20, 2.0f, 1.4f));
+    Show(pgf, ViewOf(95, 20, 0.65f, 0.45f));
+    const int redraws = map->RedrawCount() + pgf->RedrawCount();
+    LeftClickAt(map, 40.5f, 1.702f);
+    EXPECT_EQ(Catalogue().currentGlass.GlassID, kB);
+    ExpectMarkerAt(pgf, pgf->pctPointer, 40, 0.58f);
+    EXPECT_EQ(map->RedrawCount() + pgf->RedrawCount(), redraws);
+    // Of two glasses equally near, the later in the selection; far from any glass, nothing.
+    LeftClickAt(map, 60.75f, 1.60f);
+    EXPECT_EQ(Catalogue().currentGlass.GlassID, kTwinA);
+    LeftClickAt(map, 85, 1.9f);
+    EXPECT_EQ(Catalogue().currentGlass.GlassID, kTwinA);
+    EXPECT_TRUE(boxes->Shown().empty());
+}
+
+TEST_F(GlassMapWindowTest, ARightClickAsksForThePowerUntilItIsUsable) {
+    GraphNdVd* map = OpenNdVd();
+    GraphPartialDispersion* pcs = OpenPCs();
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(pcs, nullptr);
+    Show(map, ViewOf(95, 20, 2.0f, 1.4f));
+    struct Case {
+        std::vector<const char*> answers;  // nullptr: Cancel
+        bool comma;
+        float power;  // 0: no doublet, the second glass cleared
+        int prompts;
+    };
+    const Case cases[] = {
+        {{"2"}, false, 2.0f, 1},   {{"0,5"}, true, 0.5f, 1},   {{"2.5"}, true, 2.5f, 1},
+        {{"abc", nullptr}, false, 0.0f, 2}, {{"1e40", "3"}, false, 3.0f, 2}, {{""}, false, 0.0f, 1},
+        {{nullptr}, false, 0.0f, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answers.front() ? c.answers.front() : "Cancel");
+        Catalogue().doubletPower = 0.0f;
+        ClearGlassRecord(Catalogue().otherGlass);
+        UserNumberLocale() = c.comma ? NumberLocale::Separator(",") : NumberLocale::Invariant();
+        NewBoxes();
+        for (const char* a : c.answers) {
+            if (a)
+                boxes->AnswerText(a);
+            else
+                boxes->Answer(mb::Cancel);
+        }
+        RightClickAt(map, 40, 1.70f);
+        EXPECT_EQ(static_cast<int>(boxes->Shown().size()), c.prompts);
+        EXPECT_EQ(boxes->Shown().front().text, "Enter power (K) for doublet");
+        EXPECT_FLOAT_EQ(Catalogue().doubletPower, c.power);
+        if (c.power != 0.0f) {
+            EXPECT_EQ(Catalogue().otherGlass.GlassID, kB);
+            EXPECT_TRUE(window->mnuGraph->Enabled(22) || !window->grpGraph(22)->isHidden());
+            // The other open map's green cross moved to the glass.
+            ExpectMarkerAt(pcs, pcs->pctBookMark, 40, static_cast<float>(PlotValuesOf(Catalogue().otherGlass).PCs));
+        } else {
+            EXPECT_LT(Catalogue().otherGlass.GlassID, 1);  // never a second glass without a power
+        }
+    }
+    UserNumberLocale() = NumberLocale::Invariant();
+    // With a power set there is no prompt.
+    Catalogue().doubletPower = 2.0f;
+    NewBoxes();
+    RightClickAt(map, 60, 1.60f);
+    EXPECT_TRUE(boxes->Shown().empty());
+    EXPECT_EQ(Catalogue().otherGlass.GlassID, kA);
+}
+
+TEST_F(GlassMapWindowTest, ThePopupComesOnARightClickAwayFromEveryGlass) {
+    GraphPartialDispersion* pgf = OpenPgF();
+    ASSERT_NE(pgf, nullptr);
+    std::vector<QWidget*> popups;
+    GlassMaps().shell.showGraphPopup = [&](QWidget* w) { popups.push_back(w); };
+    Show(pgf, ViewOf(95, 20, 0.65f, 0.45f));
+    LeftClickAt(pgf, 80, 0.5f);
+    EXPECT_TRUE(popups.empty());
+    RightClickAt(pgf, 80, 0.5f);
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0], pgf);
+    // A right press and release 0.2 apart in V is a drag: no popup, no second glass; 0.1 apart
+    // is a click.
+    pgf->PlotMouseDown(mouse::Right, 80.0f, 0.5f);
+    pgf->PlotMouseUp(mouse::Right, 80.2f, 0.5f);
+    pgf->PlotClick();
+    EXPECT_EQ(popups.size(), 1u);
+    pgf->PlotMouseDown(mouse::Right, 80.0f, 0.5f);
+    pgf->PlotMouseUp(mouse::Right, 80.0625f, 0.5f);
+    pgf->PlotClick();
+    EXPECT_EQ(popups.size(), 2u);
+    // A right press on the y-title picture of a partial-dispersion map opens it too.
+    QTest::mousePress(pgf->pctLabel, Qt::RightButton);
+    EXPECT_EQ(popups.size(), 3u);
+    EXPECT_LT(Catalogue().otherGlass.GlassID, 1);
+}
+
+TEST_F(GlassMapWindowTest, TheRubberBandZoomsOnlyBeyondTheSmallestSpansAndLeavesNoTrace) {
+    GraphNdVd* map = OpenNdVd();
+    ASSERT_NE(map, nullptr);
+    const ScaleSet start = map->CurrentScale;
+    const int redraws = map->RedrawCount();
+    const QImage before = map->pct->Image();
+    // 30 wide but 0.0005 high: a click at the release point (no glass there).
+    Band(map, 60, 1.8f, 30, 1.8005f);
+    EXPECT_EQ(map->CurrentScale, start);
+    EXPECT_EQ(map->RedrawCount(), redraws);
+    EXPECT_EQ(map->pct->Shown(), before);
+    EXPECT_EQ(map->pct->Image(), before);
+    EXPECT_FALSE(map->IsZoomed());
+    // A real band zooms to its rectangle with the larger V on the left.
+    Band(map, 45, 1.5f, 65, 1.75f);
+    EXPECT_EQ(map->CurrentScale.Left, 65);
+    EXPECT_EQ(map->CurrentScale.Right, 45);
+    EXPECT_EQ(map->CurrentScale.Top, 1.75f);
+    EXPECT_EQ(map->CurrentScale.Bottom, 1.5f);
+    EXPECT_TRUE(map->IsZoomed());
+    EXPECT_TRUE(map->cmbGraphType->isHidden());
+    EXPECT_FALSE(map->hscrPan->isHidden());
+    EXPECT_EQ(map->pct->Shown(), map->pct->Image());
+    // The bars pan to both ends of the full extents and keep the view's size.
+    const FullExtents full = PlotTypeFullExtents(1);
+    map->hscrPan->setValue(0);
+    EXPECT_EQ(map->CurrentScale.Left, full.Left);
+    EXPECT_FLOAT_EQ(map->CurrentScale.Left - map->CurrentScale.Right, 20.0f);
+    map->hscrPan->setValue(kPanBarMax);
+    EXPECT_FLOAT_EQ(map->CurrentScale.Right, full.Right);
+    map->vscrPan->setValue(kPanBarMax);
+    EXPECT_FLOAT_EQ(map->CurrentScale.Bottom, full.Bottom);
+    map->vscrPan->setValue(0);
+    EXPECT_FLOAT_EQ(map->CurrentScale.Top, full.Top);
+    // A band released outside the picture stays within the full extents.
+    Band(map, map->CurrentScale.Left - 1, map->CurrentScale.Top - 0.01f, map->CurrentScale.Left + 50, 0.0f);
+    EXPECT_LE(map->CurrentScale.Left, full.Left);
+    EXPECT_GE(map->CurrentScale.Bottom, full.Bottom);
+    // Resize: the default view and the unzoomed controls.
+    map->ResizeClick();
+    EXPECT_EQ(map->CurrentScale, start);
+    EXPECT_FALSE(map->IsZoomed());
+    EXPECT_FALSE(map->cmbGraphType->isHidden());
+    EXPECT_TRUE(map->hscrPan->isHidden());
+}
+
+TEST_F(GlassMapWindowTest, ZoomButtonsStopAtTheSmallestSpan) {
+    GraphNdVd* map = OpenNdVd();
+    ASSERT_NE(map, nullptr);
+    // A band just above the smallest spans (0.1 by 0.001) of type 1.
+    Band(map, 60.0f, 1.6f, 60.12f, 1.6012f);
+    ASSERT_TRUE(map->IsZoomed());
+    int redraws = map->RedrawCount();
+    map->ZoomOutClick();
+    EXPECT_EQ(map->RedrawCount(), redraws + 1);
+    redraws = map->RedrawCount();
+    map->ZoomInClick();  // back to 0.12 by 0.0012
+    map->ZoomInClick();  // from above the spans: allowed, to 0.08 by 0.0008
+    EXPECT_EQ(map->RedrawCount(), redraws + 2);
+    EXPECT_TRUE(boxes->Shown().empty());
+    map->ZoomInClick();  // below the spans now: refused
+    EXPECT_EQ(map->RedrawCount(), redraws + 2);
+    ASSERT_FALSE(boxes->Shown().empty());
+    EXPECT_EQ(boxes->Shown().back().text, "Limit on zoom in has been reached.");
+}
+
+TEST_F(GlassMapWindowTest, PartialDispersionMapsDrawTheirNormalLines) {
+    GraphPartialDispersion* pcs = OpenPCs();
+    GraphPartialDispersion* pgf = OpenPgF();
+    ASSERT_NE(pcs, nullptr);
+    ASSERT_NE(pgf, nullptr);
+    ASSERT_TRUE(pcs->DrawnNormalLine());
+    EXPECT_DOUBLE_EQ(pcs->DrawnNormalLine()->b, 0.002331);
+    EXPECT_DOUBLE_EQ(pgf->DrawnNormalLine()->a, 0.6438);
+    EXPECT_EQ(pcs->Caption(), "PCs : Vd");
+    EXPECT_EQ(pcs->CurrentScale.Left, PlotScalesOf(6).Sets[1].Left);
+
+    // VLong moved off s: P(Long, VLong) at catalogue Vd, the line through K7 and F2, set 3.
+    AnalysisWavelengths& a = Catalogue().analysis;
+    MakeSpectralLine(900.0f, a.VLong);
+    UpdateStandardLineFlags();
+    RecomputeAllGlasses();
+    NotifyWavelengthsChanged();
+    const GlassRecord& k7 = Catalogue().referenceGlasses[0];
+    const GlassRecord& f2 = Catalogue().referenceGlasses[1];
+    ASSERT_TRUE(pcs->DrawnNormalLine());
+    const double b = (k7.P0 - f2.P0) / (static_cast<double>(k7.VAnalysis) - f2.VAnalysis);
+    EXPECT_NEAR(pcs->DrawnNormalLine()->b, b, 1e-9);
+    EXPECT_NEAR(pcs->DrawnNormalLine()->a, k7.P0 - k7.VAnalysis * b, 1e-9);
+    EXPECT_EQ(pcs->CurrentScale.Left, PlotScalesOf(6).Sets[3].Left);
+    const int p = GlassIdIndex(kA) - 1;
+    EXPECT_FLOAT_EQ(pcs->PlottedX()[static_cast<std::size_t>(p)], 60.0f);
+    EXPECT_FLOAT_EQ(pcs->PlottedY()[static_cast<std::size_t>(p)],
+                    static_cast<float>(Catalogue().glassCache.Record(p + 1).P0));
+    EXPECT_DOUBLE_EQ(pgf->DrawnNormalLine()->a, 0.6438);  // P(g,F) keeps its lines
+
+    // The e-line system: the e-line scale set.
+    const NamedLineIndex& n = Catalogue().namedLines;
+    auto wave = [](int pos) { return static_cast<float>(Catalogue().lineTable[pos].Wave); };
+    MakeSpectralLine(wave(n.s), a.VLong);
+    MakeSpectralLine(wave(n.CPrime), a.Long);
+    MakeSpectralLine(wave(n.e), a.Mid);
+    MakeSpectralLine(wave(n.FPrime), a.Short);
+    MakeSpectralLine(wave(n.g), a.VShort);
+    UpdateStandardLineFlags();
+    RecomputeAllGlasses();
+    NotifyWavelengthsChanged();
+    EXPECT_EQ(pgf->CurrentScale.Left, PlotScalesOf(9).ELine.Left);
+    EXPECT_EQ(pgf->CurrentScale.Top, PlotScalesOf(9).ELine.Top);
+    ASSERT_TRUE(pgf->DrawnNormalLine());
+}
+
+TEST_F(GlassMapWindowTest, EachMapAnswersOnlyItsOwnMessages) {
+    GraphPartialDispersion* pcs = OpenPCs();
+    GraphPartialDispersion* pdc = OpenPdC();
+    ASSERT_NE(pcs, nullptr);
+    ASSERT_NE(pdc, nullptr);
+    const int redraws = pcs->RedrawCount();
+    pcs->Post(ViewMessage::UpdatePdCVdPlot);
+    EXPECT_EQ(pcs->Unhandled(), ViewMessage::UpdatePdCVdPlot);
+    EXPECT_EQ(pcs->RedrawCount(), redraws);
+    pcs->Post(ViewMessage::UpdatePCsVdPlot);
+    EXPECT_EQ(pcs->Unhandled(), ViewMessage::None);
+    EXPECT_EQ(pcs->RedrawCount(), redraws + 1);
+    // A resize that keeps the plot's size draws nothing.
+    const int pdcRedraws = pdc->RedrawCount();
+    QResizeEvent same(pdc->size(), pdc->size());
+    QApplication::sendEvent(pdc, &same);
+    EXPECT_EQ(pdc->RedrawCount(), pdcRedraws);
+    // Crosses stay while the selection is changing.
+    const MarkerPlace before = Placed(pcs, pcs->pctPointer);
+    Shell().selectionChanging = true;
+    GoToGlassId(std::to_string(kB));
+    Shell().selectionChanging = false;
+    EXPECT_EQ(Placed(pcs, pcs->pctPointer).left, before.left);
+}
+
+TEST_F(GlassMapWindowTest, HoverNamesTheGlassUnderTheMouse) {
+    GraphPartialDispersion* pgf = OpenPgF();
+    ASSERT_NE(pgf, nullptr);
+    // Armed at load, the P(g,F) map's hover timer looks at (0, 0) once and blanks the panel.
+    window->pnlCurrGlass->SetCaption("stale");
+    QTest::qWait(300);
+    EXPECT_EQ(window->pnlCurrGlass->Caption(), "");
+    Show(pgf, ViewOf(95, 20, 0.65f, 0.45f));
+    pgf->PlotMouseMove(0, 40.2f, 0.581f);
+    EXPECT_EQ(window->pnlCurrX->Caption().toStdString(), pgf->LastYAxisName);
+    EXPECT_EQ(window->lblCurrY->Caption(), "40.2");
+    pgf->HoverTimer();
+    EXPECT_EQ(window->pnlCurrGlass->Caption(), "GLASS B");
+    pgf->PlotMouseMove(0, 50.1f, 0.56f);
+    pgf->HoverTimer();
+    EXPECT_EQ(window->pnlCurrGlass->Caption(), "EXTRA [Extrapolated]");
+}
+
+}  // namespace
+}  // namespace orv::test
