@@ -1,10 +1,14 @@
 #include "glassmaps/GraphNdDensity.h"
 
+#include <algorithm>
+
 #include "catalogue/CatalogueState.h"
 #include "glassmaps/GlassMapsState.h"
 #include "glassmaps/GraphNdDensityPlot.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/PictureBox.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/TextFit.h"
 #include "shell/services/IniFile.h"
 #include "views/AxisLabels.h"
 #include "views/ParamCatalogue.h"
@@ -79,7 +83,9 @@ void GraphNdDensity::LayoutExtraControls() {
     // lblHoriz centred under the picture at the height of the limit panels; its width stays.
     const TwipsRect p = ControlRect(pct);
     const TwipsRect v1 = ControlRect(pnlVd[1]);
-    PlaceControl(lbl[1], p.left + p.width / 2 - kTitleWidth / 2, v1.top, kTitleWidth, kTitleHeight);
+    // At least its design width, and wide enough for its text in the user's font.
+    const double width = std::max(kTitleWidth, PixelsToTwipsX(NeededTextWidth(lbl[1], lbl[1]->Caption())));
+    PlaceControl(lbl[1], p.left + p.width / 2 - width / 2, v1.top, width, kTitleHeight);
 }
 
 }  // namespace orv
