@@ -283,7 +283,8 @@ void GlassMapWindow::resizeEvent(QResizeEvent* event) {
 void GlassMapWindow::showEvent(QShowEvent* event) {
     Form::showEvent(event);
     // The first drawing: whatever resizes the toolkit did or did not deliver while the window
-    // was being shown, a window that has not drawn yet lays itself out and draws now.
+    // was being shown, a window that has not drawn yet (or missed a redraw while hidden) lays
+    // itself out and draws now.
     if (!m_drawn) FormResize();
 }
 
@@ -407,7 +408,11 @@ void GlassMapWindow::PreparePoints() {
 }
 
 void GlassMapWindow::RedrawPlot() {
-    if (Host().MainWindowLoading() || !isVisible()) return;
+    if (Host().MainWindowLoading()) return;
+    if (!isVisible()) {
+        m_drawn = false;  // drawn when it shows again
+        return;
+    }
     SetMousePointer(pointer::Hourglass);
     PreparePoints();
     ApplyPlotScale(*pct, CurrentScale);

@@ -45,26 +45,12 @@ constexpr GraphTypeRow kGraphTypes[kGraphTypeCount] = {
     {"1/n:1/V", 4, 1, 0.001f, 0.0005f}, {"n:dn", 2, 0, 0.0001f, 0.001f},
 };
 
-struct PartialMapCoords {
-    PartialMap map;
-    Coord catalogue;
-    Coord analysis;
-};
-
-const PartialMapCoords kPCs{{6, 5, &StandardLineFlags::IsPCs, &PlotValues::PCs, 0, within::PLongVLong, 0.4029, 0.002331},
-                            YCatalogueP<&PlotValues::PCs>, YAnalysisP<0>};
-const PartialMapCoords kPdC{{7, 6, &StandardLineFlags::IsPdC, &PlotValues::PdC, 1, within::PMidLong, 0.2770069,
-                             0.0004617302},
-                            YCatalogueP<&PlotValues::PdC>, YAnalysisP<1>};
-const PartialMapCoords kPgF{{9, 8, &StandardLineFlags::IsPgF, &PlotValues::PgF, 3, within::PVShortShort, 0.6438,
-                             -0.001682},
-                            YCatalogueP<&PlotValues::PgF>, YAnalysisP<3>};
-
-const PartialMapCoords& CoordsOf(const PartialMap& map) {
-    if (&map == &kPdC.map) return kPdC;
-    if (&map == &kPgF.map) return kPgF;
-    return kPCs;
-}
+const PartialMap kPCs{6, 5, &StandardLineFlags::IsPCs, YCatalogueP<&PlotValues::PCs>, YAnalysisP<0>, 0,
+                      within::PLongVLong, 0.4029, 0.002331};
+const PartialMap kPdC{7, 6, &StandardLineFlags::IsPdC, YCatalogueP<&PlotValues::PdC>, YAnalysisP<1>, 1,
+                      within::PMidLong, 0.2770069, 0.0004617302};
+const PartialMap kPgF{9, 8, &StandardLineFlags::IsPgF, YCatalogueP<&PlotValues::PgF>, YAnalysisP<3>, 3,
+                      within::PVShortShort, 0.6438, -0.001682};
 
 const ScaleSet& UserOrFactory(const PlotScaleRec& rec, bool custom) {
     if (!custom) return rec.Sets[rec.UserDefault ? scaleset::User : scaleset::Factory];
@@ -119,15 +105,14 @@ int GraphTypeFromSetting(std::string_view text, bool& rewrite) {
     return 1;
 }
 
-const PartialMap& PartialMapPCs() { return kPCs.map; }
-const PartialMap& PartialMapPdC() { return kPdC.map; }
-const PartialMap& PartialMapPgF() { return kPgF.map; }
+const PartialMap& PartialMapPCs() { return kPCs; }
+const PartialMap& PartialMapPdC() { return kPdC; }
+const PartialMap& PartialMapPgF() { return kPgF; }
 
 PointFunction PartialPoints(const PartialMap& map, const StandardLineFlags& f) {
-    const PartialMapCoords& c = CoordsOf(map);
     PointFunction p;
     p.x = f.IsVd ? XV<true> : XV<false>;
-    p.y = f.*map.pFlag ? c.catalogue : c.analysis;
+    p.y = f.*map.pFlag ? map.catalogueY : map.analysisY;
     p.withinA = map.withinP;
     p.withinB = within::V;
     return p;

@@ -58,13 +58,15 @@ PointFunction NdVdPoints(int graphType, const StandardLineFlags& flags);
 // setting be written back.
 int GraphTypeFromSetting(std::string_view text, bool& rewrite);
 
-// The three partial-dispersion maps: what differs between them.
+// A map of one relative partial dispersion against V: what differs between such maps. A further
+// map of this kind is one more row (see MapRules.cpp).
 struct PartialMap {
     int plotType;            // 6, 7, 9
     short yQuantity;         // PlotParam 5, 6, 8
     bool StandardLineFlags::*pFlag;
-    double PlotValues::*catalogueP;
-    int analysisP;           // index into PlotValues::P
+    Coord catalogueY;        // y while the P flag is set
+    Coord analysisY;         // y otherwise
+    int analysisP;           // index into PlotValues::P of the y at the analysis wavelengths
     int withinP;             // index into PlotValues::within
     double normalA, normalB;  // fixed normal line P = a + b V at the standard lines
 };

@@ -435,6 +435,8 @@ void SearchWindow::Build() {
         if (w->parentWidget() && qobject_cast<QListWidget*>(w->parentWidget()->parentWidget())) continue;
         w->installEventFilter(this);
     }
+    // The designed size, grown where the pages' texts need more room in this font.
+    setFixedSize(size().expandedTo(minimumSizeHint()));
 }
 
 void SearchWindow::WireNumberBox(TextBox* box, bool check, int note) {

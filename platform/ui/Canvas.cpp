@@ -189,22 +189,27 @@ double Canvas::FromPixelY(double py) const {
 void Canvas::InvalidateFontCache() {
     m_fontCache.reset();
     m_metricsCache.reset();
-    m_widthCache.clear();
+    m_widthCache = nullptr;
     m_painterFontSet = false;
 }
 
 void Canvas::MeasureDeviceChanged() {
     m_metricsCache.reset();
-    m_widthCache.clear();
+    m_widthCache = nullptr;
+    m_widthCaches.clear();
 }
 
 double Canvas::LineWidth(const QString& line) const {
     if (line.isEmpty()) return 0.0;
-    auto it = m_widthCache.constFind(line);
-    if (it != m_widthCache.constEnd()) return *it;
-    if (m_widthCache.size() > 65536) m_widthCache.clear();
+    if (!m_widthCache) {
+        if (m_widthCaches.size() > 8) m_widthCaches.clear();
+        m_widthCache = &m_widthCaches[DrawFont().key()];
+    }
+    auto it = m_widthCache->constFind(line);
+    if (it != m_widthCache->constEnd()) return *it;
+    if (m_widthCache->size() > 65536) m_widthCache->clear();
     const double w = Metrics().horizontalAdvance(line);
-    m_widthCache.insert(line, w);
+    m_widthCache->insert(line, w);
     return w;
 }
 

@@ -257,7 +257,10 @@ private:
     mutable std::optional<QFontMetricsF> m_metricsCache;
     // Widths of single lines already measured in the current font (plots print the same names
     // on every redraw).
-    mutable QHash<QString, double> m_widthCache;
+    mutable QHash<QString, double>* m_widthCache = nullptr;  // of the font in use
+    // One table per font measured, so that a plot switching between its own font and the glass
+    // names' font on every redraw keeps both.
+    mutable QHash<QString, QHash<QString, double>> m_widthCaches;
     double LineWidth(const QString& line) const;
 
     // What the painter was last set to, so repeated steps in one style do not reset it.

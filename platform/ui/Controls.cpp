@@ -343,6 +343,17 @@ void TextBox::SetSelection(int start, int length) {
 void TextBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) emit GotFocus();
+    m_keepFocusSelection = event->reason() == Qt::MouseFocusReason && hasSelectedText();
+}
+
+void TextBox::mousePressEvent(QMouseEvent* event) {
+    if (m_keepFocusSelection && event->button() == Qt::LeftButton) {
+        m_keepFocusSelection = false;
+        event->accept();
+        return;
+    }
+    m_keepFocusSelection = false;
+    QLineEdit::mousePressEvent(event);
 }
 
 void TextBox::focusOutEvent(QFocusEvent* event) {

@@ -197,6 +197,12 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    // Set when a click gave the box focus and the focus handler selected text: the click that
+    // follows must not move the cursor and so undo that selection.
+    bool m_keepFocusSelection = false;
 };
 
 }  // namespace orv

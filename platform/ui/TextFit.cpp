@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -66,6 +67,9 @@ bool IsPlainContainer(const QWidget* w) {
 QStringList TextsOf(const QWidget* w) {
     QStringList texts = w->property(kLongestTexts).toStringList();
     texts << ShownText(w);
+    // A list of check lines shows every line at once: each must fit.
+    if (auto* list = qobject_cast<const QListWidget*>(w))
+        for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
     return texts;
 }
 
@@ -243,6 +247,20 @@ int NeededTextWidth(const QWidget* w, const QString& text) {
     if (qobject_cast<const QAbstractButton*>(w))
         return WidestLine(fm, text, true) + 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w) +
                2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w) + 4;
+    if (auto* list = qobject_cast<const QListWidget*>(w)) {
+        bool checkable = false;
+        for (int i = 0; i < list->count() && !checkable; ++i)
+            checkable = (list->item(i)->flags() & Qt::ItemIsUserCheckable) != 0;
+        // The item delegate keeps a focus-frame margin on both sides of the text and of the tick box.
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+        int width = fm.horizontalAdvance(text) + 2 * margin + 2 * list->frameWidth() + 1;
+        if (checkable) width += style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) + 2 * margin;
+        const int rows = list->count() * std::max(1, list->sizeHintForRow(0));
+        if (list->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ||
+            (list->verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && rows > list->height() - 2 * list->frameWidth()))
+            width += style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w);
+        return width;
+    }
     if (auto* combo = qobject_cast<const QComboBox*>(w)) {
         QStyleOptionComboBox opt;
         opt.initFrom(combo);

@@ -4,6 +4,7 @@
 // graph type, and the shared interaction (picking, the second glass with its power prompt, the
 // rubber band, pan, Resize) on the n:V and the partial-dispersion maps.
 #include <QImage>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QPushButton>
 #include <QTest>
@@ -19,7 +20,12 @@
 #include "glassmaps/GraphPartialDispersion.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/PictureBox.h"
+#include "platform/ui/Screen.h"
 #include "shell/mainwindow/GlassMapWindows.h"
+#include "shell/mainwindow/SelectorWindow.h"
+#include "selection/SearchCriteria.h"
+#include "selection/SelectionRun.h"
+#include "selection/SelectionState.h"
 #include "shell/services/UserOptions.h"
 #include "tests/shell/MainWindowTestSupport.h"
 #include "views/PlotFrameworkState.h"
@@ -76,6 +82,7 @@ protected:
     }
     void TearDown() override {
         ResetGlassMaps();
+        ResetSelection();
         MainWindowTest::TearDown();
     }
 
@@ -191,6 +198,77 @@ TEST_F(GlassMapWindowTest, OpensDrawnWithItsTitlesAndClosesFromTheMenu) {
     EXPECT_FALSE(window->mnuGraph->Checked(12));
     EXPECT_EQ(OpenSingleWindow("GraphNdVd"), nullptr);
     EXPECT_NE(ReadFile(home / "Orvel.INI").find("GraphNdVd="), std::string::npos);
+}
+
+TEST_F(GlassMapWindowTest, TheLayoutFollowsTheWindowDownToItsMinimum) {
+    GraphNdVd* map = OpenNdVd();
+    ASSERT_NE(map, nullptr);
+    QWidget* outer = OuterWindow(map);
+    outer->resize(outer->size() + QSize(300, 200));
+    QApplication::processEvents();
+    const TwipsRect plot = ControlRect(map->pct);
+    const TwipsRect frame = ControlRect(map->frm);
+    const double tpx = TwipsPerPixelX();
+    EXPECT_NEAR(frame.width, PixelsToTwipsX(map->width()), tpx);
+    EXPECT_NEAR(plot.width, frame.width - 1.24 * ControlRect(map->pnlY[0]).width, 2 * tpx);
+    EXPECT_NEAR(plot.height, frame.height - 2 * ControlRect(map->pnlVd[0]).height, 2 * tpx);
+    // Bottom edges level on the left, right edges level below.
+    EXPECT_NEAR(ControlRect(map->pnlY[0]).top + ControlRect(map->pnlY[0]).height, plot.top + plot.height, 2 * tpx);
+    EXPECT_NEAR(ControlRect(map->pnlVd[0]).left + ControlRect(map->pnlVd[0]).width, plot.left + plot.width, 2 * tpx);
+    EXPECT_EQ(ControlRect(map->cmbGraphType).top, ControlRect(map->comResize).top);
+    // Below twice the limit panels the controls keep their places.
+    const QSize before = map->pct->size();
+    outer->resize(60, 40);
+    QApplication::processEvents();
+    ASSERT_LT(map->height(), 2 * TwipsToPixelsY(ControlRect(map->pnlY[0]).height));
+    EXPECT_EQ(map->pct->size(), before);
+}
+
+TEST_F(GlassMapWindowTest, MovingOffThePlotBlanksTheHoverGlassButKeepsTheReadout) {
+    GraphNdVd* map = OpenNdVd();
+    ASSERT_NE(map, nullptr);
+    Show(map, ViewOf(95, 20, 2.0f, 1.4f));
+    map->PlotMouseMove(0, 60.0f, 1.6f);
+    map->HoverTimer();
+    EXPECT_EQ(window->pnlCurrGlass->Caption(), "GLASS A");
+    EXPECT_EQ(window->lblCurrX->Caption(), "1.6");
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(map->frm, &move);
+    EXPECT_EQ(window->pnlCurrGlass->Caption(), "");
+    EXPECT_EQ(window->lblCurrX->Caption(), "1.6");
+    EXPECT_EQ(window->pnlCurrX->Caption(), "nd");
+}
+
+// A selector that keeps its criteria to itself.
+class QuietSelector : public SelectionRunClient {
+public:
+    void ReadCriteria() override {}
+    void ApplyCriteria(const SearchCriteria& record) override { m_current = record; }
+    SearchCriteria& CurrentCriteria() override { return m_current; }
+    SearchCriteria& PreviousCriteria() override { return m_previous; }
+    void EnableClearSearch() override {}
+
+private:
+    SearchCriteria m_current, m_previous;
+};
+
+TEST_F(GlassMapWindowTest, ANewSelectionRedrawsEveryOpenMapFromItsGlasses) {
+    GraphNdVd* map = OpenNdVd();
+    GraphPartialDispersion* pdc = OpenPdC();
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(pdc, nullptr);
+    RegisterSelector();  // the selection's notices reach the views through the shell
+    QApplication::processEvents();
+    QuietSelector selector;
+    // K7 (60.41), A, C and TWIN A lie above Vd 55; F2, B and EXTRA below.
+    ASSERT_TRUE(RunSearch("SELECT ALL * From GlassData WHERE Vd > 55 ORDER BY GlassID ASC;", selector));
+    EXPECT_EQ(map->PointsDrawn(), 4);
+    EXPECT_EQ(MapData().Count(), 4);
+    QApplication::processEvents();
+    ASSERT_TRUE(RunSearch("SELECT ALL * From GlassData WHERE Vd < 55 ORDER BY GlassID ASC;", selector));
+    EXPECT_EQ(map->PointsDrawn(), 3);
+    EXPECT_EQ(MapData().ids, (std::vector<std::int32_t>{2, kB, kExtra}));
+    EXPECT_EQ(pdc->PlottedX().size(), 3u);
 }
 
 TEST_F(GlassMapWindowTest, PointsLandAtTheirPixelsOnEveryGraphTypeAndAxisDirection) {
@@ -402,7 +480,7 @@ TEST_F(GlassMapWindowTest, ARightClickAsksForThePowerUntilItIsUsable) {
         EXPECT_FLOAT_EQ(Catalogue().doubletPower, c.power);
         if (c.power != 0.0f) {
             EXPECT_EQ(Catalogue().otherGlass.GlassID, kB);
-            EXPECT_TRUE(window->mnuGraph->Enabled(22) || !window->grpGraph(22)->isHidden());
+            EXPECT_FALSE(window->grpGraph(22)->isHidden());  // the doublet graph is offered
             // The other open map's green cross moved to the glass.
             ExpectMarkerAt(pcs, pcs->pctBookMark, 40, static_cast<float>(PlotValuesOf(Catalogue().otherGlass).PCs));
         } else {
@@ -555,6 +633,9 @@ TEST_F(GlassMapWindowTest, PartialDispersionMapsDrawTheirNormalLines) {
     EXPECT_EQ(pgf->CurrentScale.Left, PlotScalesOf(9).ELine.Left);
     EXPECT_EQ(pgf->CurrentScale.Top, PlotScalesOf(9).ELine.Top);
     ASSERT_TRUE(pgf->DrawnNormalLine());
+    const double bE = (k7.P3 - f2.P3) / (static_cast<double>(k7.VAnalysis) - f2.VAnalysis);
+    EXPECT_NEAR(pgf->DrawnNormalLine()->b, bE, 1e-9);
+    EXPECT_LT(bE, 0.0);  // P(g,F) still rises where V falls
 }
 
 TEST_F(GlassMapWindowTest, EachMapAnswersOnlyItsOwnMessages) {

@@ -5,6 +5,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QFocusEvent>
 #include <QTest>
 #include <QTimer>
@@ -106,6 +107,16 @@ TEST_F(FindGlassDialogTest, FirstOpeningAndCancel) {
         for (int r = 0; r < 2; ++r) {
             EXPECT_EQ(Tick(d.lstStatusIncECO, r), Qt::Checked);
             EXPECT_EQ(Tick(d.lstStatusIncMould, r), Qt::Checked);
+        }
+        // Every check line shows whole: the item delegate lays out the tick box and the text,
+        // each with a focus-frame margin on both sides, across the list's viewport.
+        for (QListWidget* list : {d.lstIncGlassTypes17, d.lstStatusIncECO, d.lstStatusIncMould}) {
+            const int tick = list->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, list);
+            const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+            for (int r = 0; r < list->count(); ++r)
+                EXPECT_LE(list->fontMetrics().horizontalAdvance(list->item(r)->text()) + tick + 4 * margin,
+                          list->viewport()->width())
+                    << list->item(r)->text().toStdString();
         }
         EXPECT_EQ(d.MatchModel()->rowCount(), 0);
         EXPECT_EQ(d.lblGlassMatching->Caption(), "matching glasses:");

@@ -112,6 +112,25 @@ TEST(TextBox, KeyDownEnterAndOneStepUndoOfTheUsersEdit) {
     EXPECT_EQ(box.Text(), "7");
 }
 
+TEST(TextBox, ASelectionMadeOnFocusSurvivesTheClickThatGaveTheFocus) {
+    QWidget window;
+    TextBox other(&window);
+    TextBox box(&window);
+    box.move(0, 40);
+    box.SetText("1.5168");
+    QObject::connect(&box, &TextBox::GotFocus, [&] { box.SetSelection(0, static_cast<int>(box.Text().size())); });
+    window.show();
+    other.setFocus();
+    QApplication::processEvents();
+
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(5, box.height() / 2));
+    ASSERT_TRUE(box.hasFocus());
+    EXPECT_EQ(box.SelLength(), 6) << "the click must not drop the selection made on focus";
+
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(5, box.height() / 2));
+    EXPECT_EQ(box.SelLength(), 0) << "a second click places the cursor as usual";
+}
+
 TEST(MenuArray, ChoosingAnItemReportsItsIndexAndLeavesTheTickToCode) {
     QMenu menu;
     MenuArray items(&menu);

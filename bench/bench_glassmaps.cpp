@@ -1,0 +1,129 @@
+// The glass maps at catalogue size, on a synthetic catalogue of 30,000 glasses with the program
+// running: a full redraw of the n:V map at a plot of 1000 x 800 pixels with names off and on, the
+// current glass moved (every map's red cross follows, no redraw) with the n:V and the three
+// partial-dispersion maps open, and the rebuild of the plotted numbers after a new selection.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "BenchProgram.h"
+#include "catalogue/CatalogueState.h"
+#include "catalogue/SelectionCache.h"
+#include "glassmaps/GlassMapsState.h"
+#include "glassmaps/GraphNdVd.h"
+#include "platform/ui/PictureBox.h"
+#include "shell/info/HelpState.h"
+#include "shell/mainwindow/AMain.h"
+#include "shell/mainwindow/GlassMapWindows.h"
+#include "shell/mainwindow/MenuCode.h"
+#include "shell/mainwindow/Orvane.h"
+#include "shell/services/ShellState.h"
+#include "shell/standins/StandInState.h"
+#include "views/HouseStyle.h"
+
+namespace {
+
+using namespace orv;
+namespace fs = std::filesystem;
+
+void ResetProgram() {
+    delete MainWindow();
+    ResetHelp();
+    ResetShell();
+    ResetCatalogue();
+    ResetStandIns();
+    ResetHouseStyle();
+    ResetGlassMaps();
+}
+
+bool StartProgram(benchmark::State& state) {
+    bench::EnsureApplication("bench_glassmaps");
+    const fs::path home = bench::ProgramFolder("orvane_bench_startup", 30000);
+    ::setenv("ORVANE_HOME", (home.string() + "/").c_str(), 1);
+    ResetProgram();
+    RegisterGlassMapWindows();
+    if (!Main()) {
+        state.SkipWithError("start-up failed");
+        return false;
+    }
+    QApplication::processEvents();
+    return true;
+}
+
+GlassMapWindow* OpenMap(int menuIndex, const char* formName) {
+    GraphMenuCommand(menuIndex);
+    QApplication::processEvents();
+    return dynamic_cast<GlassMapWindow*>(OpenSingleWindow(formName));
+}
+
+// Arg: glass names off (0) or on (1).
+void BM_NdVdFullRedraw30k(benchmark::State& state) {
+    if (!StartProgram(state)) return;
+    Shell().glassNamesOption = state.range(0) != 0;
+    Shell().largeSpotOption = false;
+    GlassMapWindow* map = OpenMap(12, "GraphNdVd");
+    if (!map) {
+        state.SkipWithError("no map");
+        return;
+    }
+    // The plot picture at 1000 x 800 pixels.
+    map->resize(map->width() + 1000 - map->pct->width(), map->height() + 800 - map->pct->height());
+    QApplication::processEvents();
+    for (auto _ : state) map->RedrawPlot();
+    state.counters["plot_w"] = map->pct->width();
+    state.counters["plot_h"] = map->pct->height();
+    state.counters["points"] = map->PointsDrawn();
+    ResetProgram();
+}
+BENCHMARK(BM_NdVdFullRedraw30k)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The current glass moved between two glasses through the selection, as a click or a finder
+// does, with four maps open; redraws during the moves are counted (there must be none).
+void BM_CurrentGlassMoveFourMaps30k(benchmark::State& state) {
+    if (!StartProgram(state)) return;
+    GlassMapWindow* maps[4] = {OpenMap(12, "GraphNdVd"), OpenMap(14, "GraphPCsVd"), OpenMap(16, "GraphPdCVd"),
+                               OpenMap(18, "GraphPgFVd")};
+    for (GlassMapWindow* m : maps)
+        if (!m) {
+            state.SkipWithError("no map");
+            return;
+        }
+    int redraws = 0;
+    for (GlassMapWindow* m : maps) redraws -= m->RedrawCount();
+    const std::string ids[2] = {"1200", "25000"};
+    int k = 0;
+    for (auto _ : state) GoToGlassId(ids[k++ & 1]);
+    for (GlassMapWindow* m : maps) redraws += m->RedrawCount();
+    state.counters["redraws"] = redraws;
+    ResetProgram();
+}
+BENCHMARK(BM_CurrentGlassMoveFourMaps30k)->Unit(benchmark::kMillisecond);
+
+// One marker placing on the n:V map.
+void BM_MarkerMove30k(benchmark::State& state) {
+    if (!StartProgram(state)) return;
+    GlassMapWindow* map = OpenMap(12, "GraphNdVd");
+    if (!map) {
+        state.SkipWithError("no map");
+        return;
+    }
+    for (auto _ : state) map->PlaceGlassMarkers(map->CurrentScale);
+    ResetProgram();
+}
+BENCHMARK(BM_MarkerMove30k)->Unit(benchmark::kMicrosecond);
+
+// The plotted numbers of a new selection of 30,000 glasses, built once for every open map.
+void BM_MapDataRebuild30k(benchmark::State& state) {
+    if (!StartProgram(state)) return;
+    for (auto _ : state) {
+        InvalidateMapData();
+        benchmark::DoNotOptimize(FreshMapData().Count());
+    }
+    ResetProgram();
+}
+BENCHMARK(BM_MapDataRebuild30k)->Unit(benchmark::kMillisecond);
+
+}  // namespace
