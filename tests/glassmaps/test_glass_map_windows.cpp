@@ -475,7 +475,9 @@ TEST_F(GlassMapWindowTest, ARightClickAsksForThePowerUntilItIsUsable) {
         }
         RightClickAt(map, 40, 1.70f);
         EXPECT_EQ(static_cast<int>(boxes->Shown().size()), c.prompts);
-        if (c.prompts == 3) EXPECT_EQ(boxes->Shown()[1].text, "The doublet power must be a number.");
+        if (c.prompts == 3) {
+            EXPECT_EQ(boxes->Shown()[1].text, "The doublet power must be a number.");
+        }
         EXPECT_EQ(boxes->Shown().front().text, "Enter power (K) for doublet");
         EXPECT_FLOAT_EQ(Catalogue().doubletPower, c.power);
         if (c.power != 0.0f) {
