@@ -3,7 +3,6 @@
 #include "catalogue/CatalogueState.h"
 #include "glassmaps/GraphPFdVdPlot.h"
 #include "platform/ui/PictureBox.h"
-#include "views/AxisLabels.h"
 
 namespace orv {
 
@@ -14,30 +13,13 @@ const MapKind& PFdVdKind() {
     return kind;
 }
 
-GraphPFdVd::GraphPFdVd(QWidget* parent) : GlassMapWindow(PFdVdKind(), parent) {
-    // The tag slots are filled squares on this map.
+GraphPFdVd::GraphPFdVd(QWidget* parent) : GraphPartialDispersion(PartialMapPFd(), PFdVdKind(), parent) {
     for (ShapeMarker* shape : shpTagGlass) shape->SetShapeKind(ShapeMarker::Square);
 }
 
-void GraphPFdVd::LoadDefaultScale(ScaleSet& scale) {
-    ApplyScaleBlock(PFdVdDefaultBlock(PlotScalesOf(plottype::PFdVd), Catalogue().lineFlags), scale, Steps);
-}
-
-PointFunction GraphPFdVd::Points() const { return PFdVdPoints(Catalogue().lineFlags); }
-
-void GraphPFdVd::ReadoutNames(std::string& xName, std::string& yName) const {
-    ReadoutAxisNames(plottype::PFdVd, xName, yName);
-}
-
-void GraphPFdVd::DrawOverGrid(bool) {
+std::optional<NormalLine> GraphPFdVd::NormalLineToDraw() const {
     const CatalogueState& c = Catalogue();
-    m_normal = PFdVdNormalLine(c.referenceGlasses[0], c.referenceGlasses[1]);
-    if (!m_normal) return;
-    const double x1 = CurrentScale.Left;
-    const double x2 = CurrentScale.Right;
-    pct->SetDrawWidth(2);
-    pct->Line(x1, m_normal->a + m_normal->b * x1, x2, m_normal->a + m_normal->b * x2, 0xC8C8C8);
-    pct->SetDrawWidth(1);
+    return PFdVdNormalLine(c.referenceGlasses[0], c.referenceGlasses[1]);
 }
 
 }  // namespace orv

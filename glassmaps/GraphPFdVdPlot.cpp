@@ -1,21 +1,20 @@
 #include "glassmaps/GraphPFdVdPlot.h"
 
+#include <limits>
+
 namespace orv {
 
-PointFunction PFdVdPoints(const StandardLineFlags& flags) {
-    PointFunction f;
-    f.x = flags.IsVd ? +[](const PlotValues& v) { return v.Vd; } : +[](const PlotValues& v) { return v.VAnalysis; };
-    f.y = flags.IsPFd ? +[](const PlotValues& v) { return static_cast<float>(v.PFd); }
-                      : +[](const PlotValues& v) { return static_cast<float>(v.P[2]); };
-    f.withinA = within::V;
-    f.withinB = within::PMidLong;
-    return f;
-}
-
-const ScaleSet& PFdVdDefaultBlock(const PlotScaleRec& rec, const StandardLineFlags& flags) {
-    if (flags.IsPFd && flags.IsVd) return rec.UserDefault ? rec.Sets[scaleset::User] : rec.Sets[scaleset::Factory];
-    if (flags.IsELineSet) return rec.ELine;
-    return rec.UserDefaultCustom ? rec.Sets[scaleset::UserCustom] : rec.Sets[scaleset::FactoryCustom];
+const PartialMap& PartialMapPFd() {
+    static const PartialMap row{8,
+                                7,
+                                &StandardLineFlags::IsPFd,
+                                [](const PlotValues& v) { return static_cast<float>(v.PFd); },
+                                [](const PlotValues& v) { return static_cast<float>(v.P[2]); },
+                                2,
+                                within::PMidLong,
+                                std::numeric_limits<double>::quiet_NaN(),
+                                std::numeric_limits<double>::quiet_NaN()};
+    return row;
 }
 
 std::optional<NormalLine> PFdVdNormalLine(const GlassRecord& k7, const GlassRecord& f2) {

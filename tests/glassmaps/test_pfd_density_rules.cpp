@@ -46,7 +46,7 @@ TEST(PFdDensityPoints, EachMapTakesCatalogueOrAnalysisValuesByItsFlags) {
         {Flags(false, true, false), {64.17f, 0.7011f}, {2.51f, 1.5203f}},  // each flag for itself
     };
     for (const Case& c : cases) {
-        const PointFunction pfd = PFdVdPoints(c.flags);
+        const PointFunction pfd = PartialPoints(PartialMapPFd(), c.flags);
         const PointFunction nd = NdDensityPoints(c.flags);
         EXPECT_FLOAT_EQ(pfd.x(g), c.pfd[0]);
         EXPECT_FLOAT_EQ(pfd.y(g), c.pfd[1]);
@@ -59,7 +59,7 @@ TEST(PFdDensityPoints, EachMapTakesCatalogueOrAnalysisValuesByItsFlags) {
 
 TEST(PFdDensityPoints, ExtrapolatedByTheFlagsEachMapNeeds) {
     PlotValues g = Glass(60, 60, 0.7, 0.7, 1.6f, 1.6f, 3);
-    const PointFunction pfd = PFdVdPoints(Flags(true, true, true));
+    const PointFunction pfd = PartialPoints(PartialMapPFd(), Flags(true, true, true));
     const PointFunction nd = NdDensityPoints(Flags(true, true, true));
     g.within = {-1, -1, -1, 0, -1};  // P(d,C)/P(F,d) extrapolated
     EXPECT_TRUE(pfd.Extrapolated(g));
@@ -88,7 +88,7 @@ TEST_F(PFdDensityDefaults, FactoryViewsAndStepsOfBothMaps) {
     ScaleSet view;
     GridSteps steps;
     UseDLineSystem();
-    ApplyScaleBlock(PFdVdDefaultBlock(PlotScalesOf(8), Catalogue().lineFlags), view, steps);
+    ApplyScaleBlock(PartialDefaultBlock(PartialMapPFd(), Catalogue().lineFlags), view, steps);
     EXPECT_EQ((std::array{view.Left, view.Right, view.Top, view.Bottom}), (std::array{95.0f, 20.0f, 0.77f, 0.63f}));
     EXPECT_FLOAT_EQ(steps.majorX, 5.0f);
     EXPECT_FLOAT_EQ(steps.minorX, 1.0f);
@@ -130,7 +130,7 @@ TEST_F(PFdDensityDefaults, BlockChosenByWavelengthsAndUserFlags) {
             PlotScalesOf(type).UserDefaultCustom = c.userCustom;
         }
         const StandardLineFlags& f = Catalogue().lineFlags;
-        EXPECT_EQ(PFdVdDefaultBlock(PlotScalesOf(8), f).Left, c.pfdLeft);
+        EXPECT_EQ(PartialDefaultBlock(PartialMapPFd(), f).Left, c.pfdLeft);
         EXPECT_EQ(NdDensityDefaultBlock(PlotScalesOf(10), f).Left, c.densityLeft);
     }
 }
@@ -185,7 +185,7 @@ TEST(PFdDensityPicking, MarkerCornerAtFortyFivePercentInsideTestOnTheCorner) {
 }
 
 TEST(PFdDensityExtents, EmptyStaysAtPlusMinus1e30AndExtrapolatedGlassesAreLeftOut) {
-    EXPECT_EQ(DataExtents(nullptr, nullptr, nullptr, 0, PFdVdPoints(Flags(true, true, true))), PlotDataRange::Start());
+    EXPECT_EQ(DataExtents(nullptr, nullptr, nullptr, 0, NdDensityExtentPoints()), PlotDataRange::Start());
     PlotValues v[3] = {Glass(60, 59, 0.70, 0.71, 1.60f, 1.61f, 3.0f), Glass(40, 39, 0.60, 0.61, 1.70f, 1.71f, 4.0f),
                        Glass(90, 89, 0.80, 0.81, 1.40f, 1.41f, 1.0f)};
     v[2].within = {0, 0, 0, 0, 0};
