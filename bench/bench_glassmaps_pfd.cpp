@@ -101,11 +101,18 @@ void BM_CurrentGlassMovePFdDensity30k(benchmark::State& state) {
         }
     int redraws = 0;
     for (GlassMapWindow* m : maps) redraws -= m->RedrawCount();
-    const std::int32_t ids[2] = {1200, 25000};
+    // Two glasses of the selection, far apart in it.
+    const std::int32_t ids[2] = {Catalogue().glassCache.GlassIdAt(1200), Catalogue().glassCache.GlassIdAt(25000)};
     int k = 0;
-    for (auto _ : state) GoToGlassInSelection(ids[k++ & 1]);
+    long moved = 0;
+    for (auto _ : state) {
+        const std::int32_t id = ids[k++ & 1];
+        GoToGlassInSelection(id);
+        moved += Catalogue().currentGlass.GlassID == id;
+    }
     for (GlassMapWindow* m : maps) redraws += m->RedrawCount();
     state.counters["redraws"] = redraws;
+    state.counters["moved_share"] = static_cast<double>(moved) / static_cast<double>(state.iterations());
     ResetProgram();
 }
 BENCHMARK(BM_CurrentGlassMovePFdDensity30k)->Unit(benchmark::kMillisecond);
