@@ -41,7 +41,7 @@ void ResetProgram() {
 
 bool StartProgram(benchmark::State& state) {
     bench::EnsureApplication("bench_glassmaps");
-    const fs::path home = bench::ProgramFolder("orvane_bench_startup", 30000);
+    const fs::path home = bench::ProgramFolder("orvane_bench_glassmaps", 30000);
     ::setenv("ORVANE_HOME", (home.string() + "/").c_str(), 1);
     ResetProgram();
     RegisterGlassMapWindows();

@@ -201,16 +201,21 @@ void Canvas::MeasureDeviceChanged() {
 
 double Canvas::LineWidth(const QString& line) const {
     if (line.isEmpty()) return 0.0;
+    QHash<QString, double>& widths = TextsOfFont().widths;
+    auto it = widths.constFind(line);
+    if (it != widths.constEnd()) return *it;
+    if (widths.size() > 65536) widths.clear();
+    const double w = Metrics().horizontalAdvance(line);
+    widths.insert(line, w);
+    return w;
+}
+
+Canvas::FontTexts& Canvas::TextsOfFont() const {
     if (!m_widthCache) {
         if (m_widthCaches.size() > 8) m_widthCaches.clear();
         m_widthCache = &m_widthCaches[DrawFont().key()];
     }
-    auto it = m_widthCache->constFind(line);
-    if (it != m_widthCache->constEnd()) return *it;
-    if (m_widthCache->size() > 65536) m_widthCache->clear();
-    const double w = Metrics().horizontalAdvance(line);
-    m_widthCache->insert(line, w);
-    return w;
+    return *m_widthCache;
 }
 
 const QFontMetricsF& Canvas::Metrics() const {
@@ -437,7 +442,22 @@ void Canvas::DrawTextLine(QPainter& p, const QString& line, double px, double py
     const QPointF topLeft(std::floor(px + 0.5), std::floor(py + 0.5));
     const QRectF cell(topLeft, QSizeF(width, fm.height()));
     if (!m_fontTransparent) p.fillRect(cell, ToQColor(m_backColor));
-    p.drawText(QPointF(topLeft.x(), topLeft.y() + fm.ascent()), line);
+    if (p.device() && p.device()->devType() == QInternal::Image) {
+        // On an image the laid-out line is kept: plots print the same names on every redraw.
+        QHash<QString, QStaticText>& laidOut = TextsOfFont().laidOut;
+        auto it = laidOut.find(line);
+        if (it == laidOut.end()) {
+            if (laidOut.size() > 65536) laidOut.clear();
+            QStaticText text(line);
+            text.setTextFormat(Qt::PlainText);
+            text.setPerformanceHint(QStaticText::AggressiveCaching);
+            text.prepare(QTransform(), p.font());
+            it = laidOut.insert(line, text);
+        }
+        p.drawStaticText(topLeft, *it);
+    } else {
+        p.drawText(QPointF(topLeft.x(), topLeft.y() + fm.ascent()), line);
+    }
     Drawn(cell.toAlignedRect().adjusted(-2, -2, 2, 2));
 }
 

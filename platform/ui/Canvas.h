@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QStaticText>
 #include <QString>
 
 #include "platform/ui/ColourValue.h"
@@ -257,10 +258,17 @@ private:
     mutable std::optional<QFontMetricsF> m_metricsCache;
     // Widths of single lines already measured in the current font (plots print the same names
     // on every redraw).
-    mutable QHash<QString, double>* m_widthCache = nullptr;  // of the font in use
+    // Lines measured and laid out in one font: their widths, and the laid-out text of lines drawn
+    // on an image (drawn again without new shaping).
+    struct FontTexts {
+        QHash<QString, double> widths;
+        QHash<QString, QStaticText> laidOut;
+    };
+    mutable FontTexts* m_widthCache = nullptr;  // of the font in use
     // One table per font measured, so that a plot switching between its own font and the glass
     // names' font on every redraw keeps both.
-    mutable QHash<QString, QHash<QString, double>> m_widthCaches;
+    mutable QHash<QString, FontTexts> m_widthCaches;
+    FontTexts& TextsOfFont() const;
     double LineWidth(const QString& line) const;
 
     // What the painter was last set to, so repeated steps in one style do not reset it.

@@ -340,3 +340,45 @@ TEST(Fonts, SymbolFaceTurnsLatinKeysIntoGreek) {
     EXPECT_DOUBLE_EQ(symbol.TextWidth("lDm"), greek.TextWidth(QString::fromUtf8("λΔμ")));
     EXPECT_NE(symbol.TextWidth("lDm"), greek.TextWidth("lDm"));
 }
+
+TEST(CanvasText, TextPrintedFromItsKeptLayoutLooksAsFreshlyDrawn) {
+    // Lines printed on an image are laid out once per font and drawn again from that layout;
+    // switching fonts between prints keeps each font's lines.
+    const QString text = "N-BAF52 Glass";
+    auto print = [&](ImageCanvas& c) {
+        c.SetCurrentX(10);
+        c.SetCurrentY(20);
+        c.Print(text, false);
+    };
+    ImageCanvas c(QSize(200, 60), kWhite);
+    c.SetScaleMode(scalemode::Pixels);
+    c.SetFontName("Arial");
+    c.SetFontSize(10);
+    c.SetForeColor(0);
+    print(c);
+    c.EndPainting();
+    const QImage first = c.Image().copy();
+    c.Cls();
+    c.SetFontName("Courier New");
+    print(c);
+    c.SetFontName("Arial");
+    c.Cls();
+    print(c);
+    c.EndPainting();
+    EXPECT_EQ(c.Image(), first);
+
+    // The same as the painter's own text drawing at the line's baseline.
+    QImage reference(first.size(), first.format());
+    reference.fill(Qt::white);
+    {
+        QPainter p(&reference);
+        p.setFont(c.CurrentFont());
+        p.setPen(Qt::black);
+        p.drawText(QPointF(10, 20 + QFontMetricsF(c.CurrentFont(), &reference).ascent()), text);
+    }
+    int differing = 0;
+    for (int y = 0; y < reference.height(); ++y)
+        for (int x = 0; x < reference.width(); ++x) differing += reference.pixel(x, y) != first.pixel(x, y);
+    EXPECT_LE(differing, 0);
+    EXPECT_GT(InkCount(first, first.rect()), 20);
+}
