@@ -47,7 +47,7 @@ inline std::filesystem::path ProgramFolder(const std::string& base, int syntheti
     if (syntheticGlasses == 0) {
         const fs::path home = root / "sample";
         SeedProgramFolder(home.string() + "/", ORVANE_SHIPPED_DIR, ORVANE_SOURCE_DIR "/data/catalogue.key");
-        ::unsetenv(kCataloguePasswordVariable);
+        ResetCataloguePassword();
         return home;
     }
     const fs::path home = root / ("synthetic" + std::to_string(syntheticGlasses));

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include "catalogue/CatalogueScreening.h"
 #include "catalogue/CatalogueState.h"
 #include "catalogue/GlassRowReader.h"
 #include "catalogue/SelectionCache.h"
@@ -107,6 +108,19 @@ void BM_LoadCacheAndRecompute(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * glasses);
 }
 BENCHMARK(BM_LoadCacheAndRecompute)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
+
+// The start-up check of every row by the glass row rules, which comes before the cache load.
+void BM_ScreenCatalogueRows(benchmark::State& state) {
+    const int glasses = static_cast<int>(state.range(0));
+    Session& session = SessionOf(glasses);
+    for (auto _ : state) {
+        Catalogue().startupReport = StartupReport{};
+        bool hideByType = false;
+        benchmark::DoNotOptimize(ScreenCatalogueRows(session.table, hideByType));
+    }
+    state.SetItemsProcessed(state.iterations() * glasses);
+}
+BENCHMARK(BM_ScreenCatalogueRows)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 // Only the recomputation, as after the analysis wavelengths change.
 void BM_RecomputeAllGlasses(benchmark::State& state) {

@@ -1,12 +1,27 @@
 // The melt predictor window on a move of the current glass: the 40 predictions recomputed for the
-// new glass and written into the grid (the work of the "UpdateMeltTable" notice).
+// new glass and written into the grid (the work of the "UpdateMeltTable" notice). And a move of the
+// current glass through a 30,000-glass catalogue with three windows of each per-glass table type
+// (6 to 12) open, from the move to every table refilled.
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <QApplication>
 
+#include "BenchProgram.h"
 #include "catalogue/CatalogueState.h"
+#include "catalogue/SelectionCache.h"
+#include "shell/info/HelpState.h"
+#include "shell/mainwindow/AMain.h"
+#include "shell/mainwindow/MenuCode.h"
+#include "shell/mainwindow/Orvane.h"
+#include "shell/mainwindow/TableWindows.h"
+#include "shell/services/ShellState.h"
+#include "shell/standins/StandInState.h"
+#include "views/HouseStyle.h"
+#include "views/RegistryView.h"
+#include "views/ViewRegistry.h"
 #include "catalogue/SpectralLines.h"
 #include "tables/TableMelt.h"
 #include "tables/TablesState.h"
@@ -62,3 +77,76 @@ static void BM_MeltTableOnGlassMove(benchmark::State& state) {
     orv::ResetCatalogue();
 }
 BENCHMARK(BM_MeltTableOnGlassMove)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+void ResetProgram() {
+    delete orv::MainWindow();
+    orv::ResetHelp();
+    orv::ResetShell();
+    orv::ResetCatalogue();
+    orv::ResetStandIns();
+    orv::ResetHouseStyle();
+    orv::ResetTables();
+}
+
+}  // namespace
+
+// Types 6 to 12 and the Tables menu item of each.
+static void BM_CurrentGlassMoveWithTablesOpen(benchmark::State& state) {
+    orv::bench::EnsureApplication("bench_tables");
+    const int glasses = static_cast<int>(state.range(0));
+    const auto home = orv::bench::ProgramFolder("orvane_bench_tables", glasses);
+    ::setenv("ORVANE_HOME", (home.string() + "/").c_str(), 1);
+    ResetProgram();
+    if (!orv::Main()) {
+        state.SkipWithError("start-up failed");
+        return;
+    }
+    orv::RegisterTableWindows();
+    QApplication::processEvents();
+    const int items[] = {0, 1, 2, 4, 6, 8, 10};
+    const int perType = static_cast<int>(state.range(1));
+    const int onlyType = static_cast<int>(state.range(2));
+    for (int type = 6; type <= 12 && perType > 0; ++type) {
+        if (onlyType != 0 && type != onlyType) continue;
+        orv::TableMenuCommand(items[type - 6]);
+        for (int copy = 1; copy < perType; ++copy)
+            orv::FormsRegistry().Node(type).Group().ItemFInt(1)->Clone();
+    }
+    QApplication::processEvents();
+    int open = 0;
+    for (int type = 6; type <= 12; ++type) open += orv::FormsRegistry().CountFormsType(type);
+    const orv::GlassCache& cache = orv::Catalogue().glassCache;
+    const std::string first = std::to_string(cache.Record(1).GlassID);
+    const std::string second = std::to_string(cache.Record(cache.Count() / 2).GlassID);
+    bool flip = false;
+    double fillMs = 0.0;
+    for (auto _ : state) {
+        flip = !flip;
+        const auto start = std::chrono::steady_clock::now();
+        orv::GoToGlassId(flip ? second : first);
+        fillMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        // The repaint of every window that changed.
+        QApplication::processEvents();
+    }
+    // The share of the move itself (every table refilled), before the repaint.
+    state.counters["move_fill_ms"] = fillMs / static_cast<double>(state.iterations());
+    state.counters["tables_open"] = open;
+    state.counters["glasses"] = orv::Catalogue().selectionSize;
+    ResetProgram();
+}
+// Arguments: glasses, windows of each table type (0 gives the move without tables), and the one
+// type opened (0: all seven).
+BENCHMARK(BM_CurrentGlassMoveWithTablesOpen)
+    ->Args({30000, 0, 0})
+    ->Args({30000, 3, 0})
+    ->Args({30000, 3, 6})
+    ->Args({30000, 3, 7})
+    ->Args({30000, 3, 8})
+    ->Args({30000, 3, 9})
+    ->Args({30000, 3, 10})
+    ->Args({30000, 3, 11})
+    ->Args({30000, 3, 12})
+    ->Args({50000, 1, 12})
+    ->Unit(benchmark::kMillisecond)->Iterations(40);

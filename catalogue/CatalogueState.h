@@ -4,6 +4,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include "catalogue/CatalogueScreening.h"
 #include "catalogue/Dispersion.h"
 #include "catalogue/GlassCache.h"
 #include "catalogue/GlassComboList.h"
@@ -73,6 +74,9 @@ struct CatalogueState {
     // Reads the formula fields of the main window's current row. When it is not set, the current
     // row of data1's record set is read.
     std::function<RowFormula()> currentRow;
+
+    // What start-up found in the catalogue, for its one message.
+    StartupReport startupReport;
 
     // Where evaluation messages go, and the bookkeeping of ReportOncePerGlass.
     MessageSink messageSink;

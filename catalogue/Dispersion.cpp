@@ -108,14 +108,10 @@ IndexSquaredTerms Terms(FormulaCode code, const GlassRecord& glass, const Spectr
     return t;
 }
 
-std::string GlassKey(const GlassRecord& glass) {
-    return std::to_string(glass.GlassID) + '\x1f' + glass.GlassName + '\x1f' + glass.Source;
-}
-
 double Index(const SpectralLine& line, const GlassRecord& glass) {
     const FormulaCode code = ParseFormulaCode(glass.PolyType);
     if (code == FormulaCode::Unknown) {
-        ReportEvaluationMessage(GlassKey(glass),
+        ReportUnknownFormula(glass,
                                 glass.GlassName + " " + glass.Source + "Not yet implemented");
         return 0.0;
     }
@@ -166,7 +162,7 @@ double RefractiveIndexFromRow(const SpectralLine& line) {
 double IndexFirstDerivative(const GlassRecord& glass, const SpectralLine& line) {
     const FormulaCode code = ParseFormulaCode(glass.PolyType);
     if (code == FormulaCode::Unknown) {
-        ReportEvaluationMessage(GlassKey(glass), "Not yet implemented");
+        ReportUnknownFormula(glass, "Not yet implemented");
         return 0.0;
     }
     const IndexSquaredTerms t = Terms(code, glass, line);
@@ -177,7 +173,7 @@ double IndexFirstDerivative(const GlassRecord& glass, const SpectralLine& line) 
 double IndexSecondDerivative(const GlassRecord& glass, const SpectralLine& line) {
     const FormulaCode code = ParseFormulaCode(glass.PolyType);
     if (code == FormulaCode::Unknown) {
-        ReportEvaluationMessage(GlassKey(glass), "not yet implemented");
+        ReportUnknownFormula(glass, "not yet implemented");
         return 0.0;
     }
     const IndexSquaredTerms t = Terms(code, glass, line);

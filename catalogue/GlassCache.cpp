@@ -83,7 +83,7 @@ void GlassCache::Build(int pos, GlassRecord& glass) const {
         return;
     }
     m_rows->SetAbsolutePosition(entry.row);
-    ReadGlassColumns(*m_rows, *m_columns, glass, OptionalCoefficientsFrom::C6);
+    ReadGlassColumns(*m_rows, *m_columns, glass);
     glass.GlassID = entry.glassId;
     glass.CachePos = pos;
     entry.derived.CopyTo(glass);
@@ -96,7 +96,7 @@ void GlassCache::BuildFormula(int pos, GlassRecord& glass) const {
         return;
     }
     m_rows->SetAbsolutePosition(entry.row);
-    ReadFormulaColumns(*m_rows, *m_columns, glass, OptionalCoefficientsFrom::C6);
+    ReadFormulaColumns(*m_rows, *m_columns, glass);
     glass.GlassID = entry.glassId;
     glass.CachePos = pos;
     entry.derived.CopyTo(glass);

@@ -10,7 +10,7 @@ namespace orv {
 class Recordset;
 
 struct GlassColumns {
-    // Ordinals in the record set's column list; -1 for a column it lacks (reading it raises 3265).
+    // Ordinals in the record set's column list; -1 for a column it lacks (read as Null).
     int GlassID, GlassName, GlassCode, SchottName, nd, Vd, nF_nC, Source, ne, Ve, nFd_nCd, PolyType;
     std::array<int, 12> C;  // C1 .. C12
     int Status, PCs, PdC, PgF, CC, density, IndexWvMin, IndexWvMax;
@@ -24,21 +24,18 @@ struct GlassColumns {
     explicit GlassColumns(const Recordset& recordset);
 };
 
-// Which of the coefficient columns may be Null (read as 0): C7 .. C12 for a single row, C6 .. C12
-// in the selection cache.
-enum class OptionalCoefficientsFrom { C7, C6 };
-
-// Reads the catalogue columns of the record set's current row into the glass, each field written
-// right after its column is read; PFd becomes 0. CachePos, GlassID's index entry and the derived
-// values are left to the caller.
-void ReadGlassColumns(const Recordset& recordset, const GlassColumns& columns, GlassRecord& glass,
-                      OptionalCoefficientsFrom optional);
+// Reads the catalogue columns of the record set's current row into the glass by the rules of
+// data/GlassRowRules.h, each field written right after its column is read; PFd becomes 0. A
+// column the record set lacks reads as Null. An optional column that is Null or cannot be read
+// gives the field's marker (C6 .. C12: 0); a required one raises 94, 13 or 6 with a description
+// naming the glass and the column, the fields from there on keeping their old values. CachePos,
+// GlassID's index entry and the derived values are left to the caller.
+void ReadGlassColumns(const Recordset& recordset, const GlassColumns& columns, GlassRecord& glass);
 
 // Reads only what deriving a glass's values at the analysis wavelengths uses: its identity and
 // maker (named in messages), formula code and coefficients, colour code and index range, read as
 // ReadGlassColumns reads them. Every other field of the glass is left as it was. When the
 // derivation comes to read another field of the record, it is read here too.
-void ReadFormulaColumns(const Recordset& recordset, const GlassColumns& columns, GlassRecord& glass,
-                        OptionalCoefficientsFrom optional);
+void ReadFormulaColumns(const Recordset& recordset, const GlassColumns& columns, GlassRecord& glass);
 
 }  // namespace orv

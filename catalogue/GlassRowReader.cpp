@@ -1,5 +1,4 @@
 #include "catalogue/GlassRowReader.h"
-#include <limits>
 #include <string_view>
 #include "catalogue/CatalogueState.h"
 #include "catalogue/DerivedValues.h"
@@ -7,44 +6,81 @@
 #include "catalogue/Reporting.h"
 #include "catalogue/Transmission.h"
 #include "data/CatalogueSchema.h"
+#include "data/GlassRowRules.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
-#include "platform/runtime/Conversions.h"
-#include "platform/runtime/NumberParse.h"
 #include "platform/runtime/Strings.h"
 
 namespace orv {
 
 namespace {
 
-[[noreturn]] void RaiseNull() { throw DbError(dberr::InvalidUseOfNull, "Invalid use of Null"); }
-
-std::int32_t ToInt32(const FieldValue& value) {
-    const std::int64_t v = value.ToInteger();
-    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
-        RuntimeError::Raise(err::Overflow);
-    return static_cast<std::int32_t>(v);
+const FieldValue& NullField() {
+    static const FieldValue null;
+    return null;
 }
 
-float ToSingle(const FieldValue& value) { return CSng(value.ToDouble()); }
+// A column the record set lacks reads as Null in every row.
+const FieldValue& FieldAt(const Recordset& rs, int ordinal) { return ordinal < 0 ? NullField() : rs.Field(ordinal); }
 
-std::string RequiredText(const FieldValue& value) {
-    if (value.IsNull()) RaiseNull();
+// A required column whose value cannot be read stops the read with the fault's error, naming
+// the glass and the column.
+[[noreturn]] void RaiseUnreadable(const Recordset& rs, std::string_view column, ValueFault fault) {
+    std::string description;
+    switch (fault) {
+        case ValueFault::Null: description = "Invalid use of Null"; break;
+        case ValueFault::NotANumber: description = "Type mismatch"; break;
+        default: description = "Overflow"; break;
+    }
+    description += ": the glass " + GlassLabelOfRow(rs) + " cannot be read, its " + std::string(column) + " " +
+                   std::string(FaultText(fault));
+    throw DbError(FaultErrorNumber(fault), description);
+}
+
+std::int32_t RequiredInt32(const Recordset& rs, int ordinal, std::string_view column) {
+    std::int32_t v = 0;
+    if (const ValueFault fault = ReadInt32(FieldAt(rs, ordinal), v); fault != ValueFault::None)
+        RaiseUnreadable(rs, column, fault);
+    return v;
+}
+
+float RequiredSingle(const Recordset& rs, int ordinal, std::string_view column) {
+    float v = 0.0f;
+    if (const ValueFault fault = ReadSingle(FieldAt(rs, ordinal), v); fault != ValueFault::None)
+        RaiseUnreadable(rs, column, fault);
+    return v;
+}
+
+double RequiredDouble(const Recordset& rs, int ordinal, std::string_view column) {
+    double v = 0.0;
+    if (const ValueFault fault = ReadDouble(FieldAt(rs, ordinal), v); fault != ValueFault::None)
+        RaiseUnreadable(rs, column, fault);
+    return v;
+}
+
+std::string RequiredText(const Recordset& rs, int ordinal, std::string_view column) {
+    const FieldValue& value = FieldAt(rs, ordinal);
+    if (value.IsNull()) RaiseUnreadable(rs, column, ValueFault::Null);
     return value.ToText();
 }
 
+// Optional columns: a Null, or a value that cannot be read, gives the field's marker.
 std::string OptionalText(const FieldValue& value) { return value.IsNull() ? std::string() : value.ToText(); }
 
-// The number a column's text begins with ("3.2", "4a" gives 4, "b" gives 0).
-double LeadingNumberOf(const FieldValue& value) {
-    if (value.IsNumeric()) return value.ToDouble();
-    return Val(value.TextView());
+float SingleOr(const FieldValue& value, float missingValue) {
+    float v = 0.0f;
+    return ReadSingle(value, v) == ValueFault::None ? v : missingValue;
+}
+
+double DoubleOr(const FieldValue& value, double missingValue) {
+    double v = 0.0;
+    return ReadDouble(value, v) == ValueFault::None ? v : missingValue;
 }
 
 std::int16_t YesNoFlag(const FieldValue& value) {
-    if (value.IsNull()) return FlagFalse;
-    return value.ToYesNo() ? FlagTrue : FlagFalse;
+    bool yes = false;
+    return ReadYesNo(value, yes) == ValueFault::None && yes ? FlagTrue : FlagFalse;
 }
 
 int OrdinalOf(const Recordset& recordset, std::string_view name) { return recordset.FieldOrdinal(name); }
@@ -87,60 +123,59 @@ GlassColumns::GlassColumns(const Recordset& rs)
     for (int k = 1; k <= 6; ++k) TT[k - 1] = OrdinalOf(rs, TempCoefficientColumn(k));
 }
 
-void ReadGlassColumns(const Recordset& rs, const GlassColumns& col, GlassRecord& g,
-                      OptionalCoefficientsFrom optional) {
-    auto field = [&rs](int ordinal) -> const FieldValue& { return rs.Field(ordinal); };
-    g.GlassID = ToInt32(field(col.GlassID));
-    g.GlassName = RequiredText(field(col.GlassName));
-    g.GlassCode = ToInt32(field(col.GlassCode));
-    g.SchottName = OptionalText(field(col.SchottName));
-    g.nd = ToSingle(field(col.nd));
-    g.Vd = ToSingle(field(col.Vd));
-    g.nF_nC = ToSingle(field(col.nF_nC));
-    g.Source = RequiredText(field(col.Source));
-    g.ne = ToSingle(field(col.ne));
-    g.Ve = ToSingle(field(col.Ve));
-    g.nFd_nCd = ToSingle(field(col.nFd_nCd));
-    g.PolyType = RequiredText(field(col.PolyType));
+namespace {
 
-    const int firstOptional = optional == OptionalCoefficientsFrom::C6 ? 6 : 7;
-    for (int k = 1; k <= 12; ++k) {
-        const FieldValue& value = field(col.C[static_cast<std::size_t>(k - 1)]);
-        g.C[static_cast<std::size_t>(k - 1)] = k >= firstOptional ? NullAsZero(value) : value.ToDouble();
-    }
+constexpr std::string_view kRequiredCoefficients[5] = {"C1", "C2", "C3", "C4", "C5"};
+
+// C1 .. C5 are required; C6 .. C12 read as 0 when missing or unreadable.
+void ReadCoefficients(const Recordset& rs, const GlassColumns& col, GlassRecord& g) {
+    for (std::size_t k = 0; k < 12; ++k)
+        g.C[k] = k < 5 ? RequiredDouble(rs, col.C[k], kRequiredCoefficients[k]) : DoubleOr(FieldAt(rs, col.C[k]), 0.0);
+}
+
+}  // namespace
+
+void ReadGlassColumns(const Recordset& rs, const GlassColumns& col, GlassRecord& g) {
+    auto field = [&rs](int ordinal) -> const FieldValue& { return FieldAt(rs, ordinal); };
+    g.GlassID = RequiredInt32(rs, col.GlassID, col::GlassID);
+    g.GlassName = RequiredText(rs, col.GlassName, col::GlassName);
+    g.GlassCode = RequiredInt32(rs, col.GlassCode, col::GlassCode);
+    g.SchottName = OptionalText(field(col.SchottName));
+    g.nd = RequiredSingle(rs, col.nd, col::nd);
+    g.Vd = RequiredSingle(rs, col.Vd, col::Vd);
+    g.nF_nC = RequiredSingle(rs, col.nF_nC, col::nF_nC);
+    g.Source = RequiredText(rs, col.Source, col::Source);
+    g.ne = RequiredSingle(rs, col.ne, col::ne);
+    g.Ve = RequiredSingle(rs, col.Ve, col::Ve);
+    g.nFd_nCd = RequiredSingle(rs, col.nFd_nCd, col::nFd_nCd);
+    g.PolyType = RequiredText(rs, col.PolyType, col::PolyType);
+    ReadCoefficients(rs, col, g);
 
     g.Status = OptionalText(field(col.Status));
-    g.PCs = field(col.PCs).ToDouble();
-    g.PdC = field(col.PdC).ToDouble();
+    g.PCs = RequiredDouble(rs, col.PCs, col::PCs);
+    g.PdC = RequiredDouble(rs, col.PdC, col::PdC);
     g.PFd = 0.0;
-    g.PgF = field(col.PgF).ToDouble();
+    g.PgF = RequiredDouble(rs, col.PgF, col::PgF);
     g.CC = Trim(OptionalText(field(col.CC)));
-    g.density = ToSingle(field(col.density));
-    g.IndexWvMin = ToSingle(field(col.IndexWvMin));
-    g.IndexWvMax = ToSingle(field(col.IndexWvMax));
+    g.density = RequiredSingle(rs, col.density, col::density);
+    g.IndexWvMin = RequiredSingle(rs, col.IndexWvMin, col::IndexWvMin);
+    g.IndexWvMax = RequiredSingle(rs, col.IndexWvMax, col::IndexWvMax);
 
-    for (int i = 1; i <= 12; ++i) {
-        const FieldValue& value = field(col.T[static_cast<std::size_t>(i - 1)]);
-        g.T[i] = value.IsNull() ? missing::Absorption : ToSingle(value);
-    }
+    for (int i = 1; i <= 12; ++i) g.T[i] = SingleOr(field(col.T[static_cast<std::size_t>(i - 1)]), missing::Absorption);
 
-    auto mechanical = [&field](int ordinal) {
-        const FieldValue& value = field(ordinal);
-        return value.IsNull() ? missing::Mechanical : ToSingle(value);
-    };
-    g.EMod = mechanical(col.EMod);
-    g.Knoop = mechanical(col.Knoop);
-    g.Tg = mechanical(col.Tg);
-    g.Price = mechanical(col.Price);
+    g.EMod = SingleOr(field(col.EMod), missing::Mechanical);
+    g.Knoop = SingleOr(field(col.Knoop), missing::Mechanical);
+    g.Tg = SingleOr(field(col.Tg), missing::Mechanical);
+    g.Price = SingleOr(field(col.Price), missing::Mechanical);
 
     float* const chemical[5] = {&g.CR, &g.FR, &g.SR, &g.AR, &g.PR};
     for (std::size_t k = 0; k < 5; ++k) {
-        const FieldValue& value = field(col.Chemical[k]);
-        *chemical[k] = value.IsNull() ? missing::ChemicalClass : CSng(LeadingNumberOf(value));
+        float v = 0.0f;
+        *chemical[k] = ReadLeadingNumber(field(col.Chemical[k]), v) == ValueFault::None ? v : missing::ChemicalClass;
     }
     {
-        const FieldValue& value = field(col.S1);
-        g.S1 = value.IsNull() ? missing::KindCode : CLng(LeadingNumberOf(value));
+        std::int32_t v = 0;
+        g.S1 = ReadLeadingWhole(field(col.S1), v) == ValueFault::None ? v : missing::KindCode;
     }
 
     for (int k = 1; k <= 6; ++k) g.TT[static_cast<std::size_t>(k)] = OptionalText(field(col.TT[static_cast<std::size_t>(k - 1)]));
@@ -149,21 +184,15 @@ void ReadGlassColumns(const Recordset& rs, const GlassColumns& col, GlassRecord&
     g.StatusMelt = YesNoFlag(field(col.StatusMelt));
 }
 
-void ReadFormulaColumns(const Recordset& rs, const GlassColumns& col, GlassRecord& g,
-                        OptionalCoefficientsFrom optional) {
-    auto field = [&rs](int ordinal) -> const FieldValue& { return rs.Field(ordinal); };
-    g.GlassID = ToInt32(field(col.GlassID));
-    g.GlassName = RequiredText(field(col.GlassName));
-    g.Source = RequiredText(field(col.Source));
-    g.PolyType = RequiredText(field(col.PolyType));
-    const int firstOptional = optional == OptionalCoefficientsFrom::C6 ? 6 : 7;
-    for (int k = 1; k <= 12; ++k) {
-        const FieldValue& value = field(col.C[static_cast<std::size_t>(k - 1)]);
-        g.C[static_cast<std::size_t>(k - 1)] = k >= firstOptional ? NullAsZero(value) : value.ToDouble();
-    }
-    g.CC = Trim(OptionalText(field(col.CC)));
-    g.IndexWvMin = ToSingle(field(col.IndexWvMin));
-    g.IndexWvMax = ToSingle(field(col.IndexWvMax));
+void ReadFormulaColumns(const Recordset& rs, const GlassColumns& col, GlassRecord& g) {
+    g.GlassID = RequiredInt32(rs, col.GlassID, col::GlassID);
+    g.GlassName = RequiredText(rs, col.GlassName, col::GlassName);
+    g.Source = RequiredText(rs, col.Source, col::Source);
+    g.PolyType = RequiredText(rs, col.PolyType, col::PolyType);
+    ReadCoefficients(rs, col, g);
+    g.CC = Trim(OptionalText(FieldAt(rs, col.CC)));
+    g.IndexWvMin = RequiredSingle(rs, col.IndexWvMin, col::IndexWvMin);
+    g.IndexWvMax = RequiredSingle(rs, col.IndexWvMax, col::IndexWvMax);
 }
 
 double NullAsZero(const FieldValue& value) { return value.IsNull() ? 0.0 : value.ToDouble(); }
@@ -171,7 +200,7 @@ double NullAsZero(const FieldValue& value) { return value.IsNull() ? 0.0 : value
 void ReadGlassRecord(const Recordset& recordset, GlassRecord& glass, bool isReference) {
     ReportOncePerGlass scope;
     const GlassColumns columns(recordset);
-    ReadGlassColumns(recordset, columns, glass, OptionalCoefficientsFrom::C7);
+    ReadGlassColumns(recordset, columns, glass);
     glass.CachePos = 0;
     ComputeFixedLineValues(glass);
     ComputeDispersionProperties(glass, isReference);
@@ -207,7 +236,7 @@ RowPredicate NameAndMaker(const std::string& name, const std::string& source) {
 }  // namespace
 
 void LoadGlassByName(const std::string& name, const std::string& source, GlassRecord& glass) {
-    Recordset table = CatalogueDatabase().OpenRecordset(schema::GlassData, RecordsetType::Table);
+    Recordset table = CatalogueDatabase().OpenRecordset(schema::GlassData, RecordsetType::Dynaset);
     Recordset copy = table.Clone();
     if (!copy.FindFirst(NameAndMaker(name, source))) RaiseNotInCatalogue(name, source);
     ReadGlassRecord(copy, glass, false);
@@ -230,10 +259,15 @@ void LoadReferenceGlasses(const Recordset& recordset) {
 
 RowFormula ReadRowFormula(const Recordset& recordset) {
     RowFormula row;
-    row.PolyType = RequiredText(recordset.Field(col::PolyType));
+    row.PolyType = RequiredText(recordset, recordset.FieldOrdinal(col::PolyType), col::PolyType);
     for (int k = 1; k <= 10; ++k) {
-        const FieldValue& value = recordset.Field(CoefficientColumn(k));
-        if (!value.IsNull()) row.C[static_cast<std::size_t>(k - 1)] = value.ToDouble();
+        // C1 .. C5 stay unset when they cannot be read (a formula that needs one raises 94);
+        // C6 .. C10 read as 0, as a glass's record has them.
+        double v = 0.0;
+        if (ReadDouble(FieldAt(recordset, recordset.FieldOrdinal(CoefficientColumn(k))), v) == ValueFault::None)
+            row.C[static_cast<std::size_t>(k - 1)] = v;
+        else if (k >= 6)
+            row.C[static_cast<std::size_t>(k - 1)] = 0.0;
     }
     return row;
 }

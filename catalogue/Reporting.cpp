@@ -13,6 +13,17 @@ ReportOncePerGlass::~ReportOncePerGlass() {
     }
 }
 
+void ReportUnknownFormula(const GlassRecord& glass, const std::string& text) {
+    std::string key = std::to_string(glass.GlassID) + '\x1f' + glass.GlassName + '\x1f' + glass.Source;
+    StartupReport& startup = Catalogue().startupReport;
+    if (startup.collecting) {
+        if (startup.collectedKeys.insert(std::move(key)).second)
+            startup.unknownFormulas.push_back(glass.GlassName + ", " + glass.Source);
+        return;
+    }
+    ReportEvaluationMessage(key, text);
+}
+
 void ReportEvaluationMessage(const std::string& glassKey, const std::string& text) {
     CatalogueState& state = Catalogue();
     if (state.reportScopeDepth > 0) {

@@ -21,6 +21,12 @@ public:
     ReportOncePerGlass& operator=(const ReportOncePerGlass&) = delete;
 };
 
+struct GlassRecord;
+
+// The message that a glass's formula code is unknown: passed on as ReportEvaluationMessage does, or, while
+// start-up collects (CollectStartupMessages), noted once per glass for the start-up message.
+void ReportUnknownFormula(const GlassRecord& glass, const std::string& text);
+
 // Passes text to the catalogue's message sink, once per glass while a scope is open.
 // glassKey tells the glasses apart; with no sink set the message is dropped.
 void ReportEvaluationMessage(const std::string& glassKey, const std::string& text);

@@ -99,14 +99,14 @@ void LoadGlassCache(const Recordset& recordset) {
         state.glassCache.SetGlassId(pos, id);
         state.glassIdIndex.Set(id, pos);
         try {
-            ReadGlassColumns(copy, columns, glass, OptionalCoefficientsFrom::C6);
+            ReadGlassColumns(copy, columns, glass);
         } catch (...) {
             // The glass keeps the columns read before the one that failed.
             GlassRecord partial;
             partial.GlassID = id;
             partial.CachePos = pos;
             try {
-                ReadGlassColumns(copy, columns, partial, OptionalCoefficientsFrom::C6);
+                ReadGlassColumns(copy, columns, partial);
             } catch (...) {
             }
             state.glassCache.HoldPartial(pos, std::move(partial));

@@ -5,6 +5,7 @@
 #include "catalogue/Reporting.h"
 #include "catalogue/TransmissionSpline.h"
 #include "data/CatalogueSchema.h"
+#include "data/GlassRowRules.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
@@ -95,15 +96,20 @@ std::string_view AbsorptionColumnName(int pos) {
 namespace {
 
 std::vector<AbsorptionColumn> AbsorptionColumnsOf(const Recordset& recordset) {
-    const int first = recordset.FieldOrdinal("T250");
-    const int last = recordset.FieldOrdinal("T2500");
-    if (first < 0 || last < 0) throw DbError(dberr::ItemNotFound, "Item not found in this collection");
+    // The run from its first to its last column present: a catalogue that lacks the end columns
+    // of the run has the rest. A value that cannot be read counts as missing, as a Null does.
+    const std::span<const int> waves = AbsorptionWavelengths();
+    auto ordinalOf = [&recordset](int wave) { return recordset.FieldOrdinal("T" + std::to_string(wave)); };
+    int first = -1, last = -1;
+    for (auto it = waves.begin(); it != waves.end() && first < 0; ++it) first = ordinalOf(*it);
+    for (auto it = waves.rbegin(); it != waves.rend() && last < 0; ++it) last = ordinalOf(*it);
     std::vector<AbsorptionColumn> columns;
-    if (last >= first) columns.reserve(static_cast<std::size_t>(last - first + 1));
+    if (first < 0 || last < first) return columns;
+    columns.reserve(static_cast<std::size_t>(last - first + 1));
     for (int ordinal = first; ordinal <= last; ++ordinal) {
-        const FieldValue& value = recordset.Field(ordinal);
         AbsorptionColumn column{recordset.FieldName(ordinal), std::nullopt};
-        if (!value.IsNull()) column.Value = value.ToDouble();
+        double value = 0.0;
+        if (ReadDouble(recordset.Field(ordinal), value) == ValueFault::None) column.Value = value;
         columns.push_back(std::move(column));
     }
     return columns;
@@ -120,7 +126,7 @@ void ReadRawTransmissionCurve(const Recordset& recordset, TransmissionCurve& cur
 }
 
 void LoadTransmissionCurveByName(const std::string& name, const std::string& source, TransmissionCurve& curve) {
-    Recordset table = CatalogueDatabase().OpenRecordset(schema::GlassData, RecordsetType::Table);
+    Recordset table = CatalogueDatabase().OpenRecordset(schema::GlassData, RecordsetType::Dynaset);
     const RowPredicate glass = find::And(find::TextEqualsNoCase(col::GlassName, name), find::TextEqualsNoCase(col::Source, source));
     if (!table.FindFirst(glass)) {
         curve = TransmissionCurve();
@@ -138,8 +144,12 @@ void LoadCurrentTransmission() {
 }
 
 void UpdateCurrentRowUvLimit() {
-    const FieldValue& cc = SelectionControl().GetRecordset().Field(col::CC);
-    Catalogue().currentRowUvLimit = CurrentRowUvLimitOf(cc.IsNull() ? std::nullopt : std::optional<std::string>(cc.ToText()));
+    // A catalogue without the column has no colour code for any glass.
+    const Recordset& rs = SelectionControl().GetRecordset();
+    const int ordinal = rs.FieldOrdinal(col::CC);
+    std::optional<std::string> cc;
+    if (ordinal >= 0 && !rs.Field(ordinal).IsNull()) cc = rs.Field(ordinal).ToText();
+    Catalogue().currentRowUvLimit = CurrentRowUvLimitOf(cc);
 }
 
 float InternalTransmittance(float nm, float mm, const TransmissionCurve& curve) {

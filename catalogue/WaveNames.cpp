@@ -174,6 +174,17 @@ bool ParseFileWave(const std::string& field, float& value) {
     }
 }
 
+// A line of "WaveBand.lst": the name and five wavelength fields; fields after the sixth are not
+// read. False when a field is missing or a wavelength is no number.
+bool ParseWavebandLine(const std::string& line, WaveBand& band) {
+    const std::vector<std::string> fields = Split(line, "|");
+    if (fields.size() < 6) return false;
+    band.Name = fields[0];
+    for (int i = 0; i < 5; ++i)
+        if (!ParseFileWave(fields[static_cast<std::size_t>(i) + 1], band.Wave[i])) return false;
+    return true;
+}
+
 float LineWave(int pos) { return static_cast<float>(Catalogue().lineTable[pos].Wave); }
 
 }  // namespace
@@ -186,55 +197,53 @@ std::string CustomWavelengthFilePath(const std::string& programFolder) {
     return UserDataFolder(programFolder) + kCustomWavelengthFileName;
 }
 
-WaveBandList LoadWavebands(const std::string& programFolder) {
+WaveBandList LoadWavebands(const std::string& programFolder, SkippedWavebandLines* skipped) {
     const NamedLineIndex& n = Catalogue().namedLines;
     WaveBandList list;
-    list.push_back({kStandardWaveband1, {LineWave(n.s), LineWave(n.C), LineWave(n.d), LineWave(n.F), LineWave(n.g)}});
-    list.push_back(
-        {kStandardWaveband2, {LineWave(n.s), LineWave(n.CPrime), LineWave(n.e), LineWave(n.FPrime), LineWave(n.g)}});
+    list.push_back({kStandardWaveband1, {LineWave(n.s), LineWave(n.C), LineWave(n.d), LineWave(n.F), LineWave(n.g)}, {}});
+    list.push_back({kStandardWaveband2,
+                    {LineWave(n.s), LineWave(n.CPrime), LineWave(n.e), LineWave(n.FPrime), LineWave(n.g)},
+                    {}});
+    if (skipped) skipped->clear();
 
     EnsureFolder(UserDataFolder(programFolder));
     std::vector<std::string> lines;
     if (!ReadLines(WavebandFilePath(programFolder), lines)) return list;
-    for (const std::string& line : lines) {
-        const std::vector<std::string> fields = Split(line, "|");
-        if (fields.size() < 6) continue;
+    for (std::string& line : lines) {
         WaveBand band;
-        band.Name = fields[0];
-        bool valid = true;
-        for (int i = 0; i < 5 && valid; ++i) valid = ParseFileWave(fields[static_cast<std::size_t>(i) + 1], band.Wave[i]);
-        if (valid) list.push_back(std::move(band));
+        if (ParseWavebandLine(line, band)) {
+            band.FileLine = std::move(line);
+            list.push_back(std::move(band));
+        } else if (skipped) {
+            skipped->push_back({list.size() - 2, std::move(line)});
+        }
     }
     return list;
 }
 
-bool SaveWavebands(const WaveBandList& list, const std::string& programFolder) {
+FileWriteStatus SaveWavebands(const WaveBandList& list, const std::string& programFolder,
+                              const SkippedWavebandLines& skipped) {
     EnsureFolder(UserDataFolder(programFolder));
-    const std::string path = WavebandFilePath(programFolder);
-    const std::string temporary = path + ".new";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        for (std::size_t k = 2; k < list.size(); ++k) {
-            const WaveBand& band = list[k];
-            out << band.Name;
-            for (float w : band.Wave) out << '|' << CStr(w);
-            out << "\r\n";
+    std::string text;
+    std::size_t nextSkipped = 0;
+    const auto putBackSkipped = [&](std::size_t before) {
+        for (; nextSkipped < skipped.size() && skipped[nextSkipped].wavebandsBefore <= before; ++nextSkipped)
+            text += skipped[nextSkipped].text + "\r\n";
+    };
+    for (std::size_t k = 2; k < list.size(); ++k) {
+        putBackSkipped(k - 2);
+        const WaveBand& band = list[k];
+        WaveBand fromLine;
+        if (!band.FileLine.empty() && ParseWavebandLine(band.FileLine, fromLine) && fromLine == band) {
+            text += band.FileLine;
+        } else {
+            text += band.Name;
+            for (float w : band.Wave) text += '|' + CStr(w);
         }
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(temporary.c_str());
-            return false;
-        }
+        text += "\r\n";
     }
-    std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    putBackSkipped(static_cast<std::size_t>(-1));
+    return WriteFileSafely(WavebandFilePath(programFolder), text);
 }
 
 bool IsValidWavebandName(std::string_view name) {

@@ -14,19 +14,34 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/runtime/SafeFile.h"
 #include "platform/settings/AppPath.h"
 
 namespace orv {
 
 // One named set of the five analysis wavelengths, in the order very long, long, mid, short, very
-// short. Nothing checks the values: they need not be in order, positive or distinct.
+// short. Nothing checks the values: they need not be in order, positive or distinct. FileLine is
+// the line of "WaveBand.lst" the set was read from (empty for a set made in this run): while Name
+// and Wave still are what that line gives, a save writes the line back as it was, so fields after
+// the sixth and the user's number forms stay. Two sets are equal when their names and values are.
 struct WaveBand {
     std::string Name;
     std::array<float, 5> Wave{};
+    std::string FileLine;
 
-    bool operator==(const WaveBand&) const = default;
+    bool operator==(const WaveBand& other) const { return Name == other.Name && Wave == other.Wave; }
 };
 using WaveBandList = std::vector<WaveBand>;
+
+// A line of "WaveBand.lst" that did not load, and how many user wavebands the file held before it,
+// so that a save puts it back as it was, where it was.
+struct SkippedWavebandLine {
+    std::size_t wavebandsBefore = 0;
+    std::string text;
+
+    bool operator==(const SkippedWavebandLine&) const = default;
+};
+using SkippedWavebandLines = std::vector<SkippedWavebandLine>;
 
 // One entry of a list of named wavelengths. Name holds a label part and a detail part separated by
 // the first "|" (see WaveNameText). ListedWave is the value the laser list states (the laser grid
@@ -52,13 +67,16 @@ std::string CustomWavelengthFilePath(const std::string& programFolder);
 
 // The two standard sets (s, C, d, F, g and s, C', e, F', g of the line table, in single
 // precision) followed by the valid lines of "WaveBand.lst". A missing or unreadable file gives the
-// two standard sets. The line tables must have been built.
-WaveBandList LoadWavebands(const std::string& programFolder = AppPath());
+// two standard sets. The line tables must have been built. The lines that did not load go to
+// `skipped` when given.
+WaveBandList LoadWavebands(const std::string& programFolder = AppPath(), SkippedWavebandLines* skipped = nullptr);
 
-// Rewrites "WaveBand.lst" from entries 3 onward (the standard sets are never written). The file
-// is replaced only once the new content is completely written, so a failed save leaves the old
-// file as it was. False when the file could not be written.
-bool SaveWavebands(const WaveBandList& list, const std::string& programFolder = AppPath());
+// Rewrites "WaveBand.lst" from entries 3 onward (the standard sets are never written), each as its
+// FileLine when it still gives the set, with the `skipped` lines of the load put back as they were
+// at their places. The file is replaced whole or not at all (WriteFileSafely): a failed save leaves
+// the old file as it was, and the status names the file and the cause.
+FileWriteStatus SaveWavebands(const WaveBandList& list, const std::string& programFolder = AppPath(),
+                              const SkippedWavebandLines& skipped = {});
 
 // A waveband name can be stored when it holds no "|" (the field separator) and no line break.
 bool IsValidWavebandName(std::string_view name);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "data/CatalogueSchema.h"
+#include "data/GlassRowRules.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/runtime/RuntimeError.h"
@@ -64,6 +65,15 @@ void LoadCollection(const std::string& file, bool newFile, GlassCollection& into
 }
 
 CopyFailure FailureOf(const RuntimeError& e) { return {e.Number(), e.Description()}; }
+
+// The older file must be another file than the current one (a link to it, or the same path).
+void RefuseSameFile() {
+    std::error_code ec;
+    const std::string older = OldDbFile(), current = NewDbFile();
+    if (std::filesystem::equivalent(older, current, ec) && !ec)
+        throw DbError(dberr::EngineError, "The old database \"" + older + "\" is the new database \"" + current +
+                                              "\" itself. Choose the Calyx.mdb of the earlier release.");
+}
 
 }  // namespace
 
@@ -152,6 +162,7 @@ void LoadUserGlasses(std::vector<DuplicateGlass>& duplicates) {
 std::vector<DuplicateGlass> ListUserGlasses() {
     std::vector<DuplicateGlass> duplicates;
     try {
+        RefuseSameFile();
         LoadNewGlasses(duplicates);
         LoadUserGlasses(duplicates);
     } catch (...) {
@@ -168,6 +179,13 @@ bool CopyGlassRow(std::int32_t lID, std::int32_t newId, Recordset& older, Record
         if (!older.Seek(SeekOp::Equal, FieldValue(lID)))
             throw DbError(dberr::NoCurrentRecord,
                           "The older database holds no glass with GlassID " + std::to_string(lID) + ".");
+        // A value in a column the current table lacks would be lost without a word.
+        for (int column = 0; column < older.FieldCount(); ++column) {
+            const std::string& name = older.FieldName(column);
+            if (current.FieldOrdinal(name) < 0 && !older.Field(column).IsNull())
+                throw DbError(dberr::ItemNotFound, "The glass " + GlassLabelOfRow(older) + " has a value in the column " +
+                                                       name + ", which the new database does not have.");
+        }
         const int idOrdinal = current.FieldOrdinal(col::GlassID);
         current.AddNew();
         current.SetField(col::GlassID, FieldValue(newId));
@@ -175,6 +193,17 @@ bool CopyGlassRow(std::int32_t lID, std::int32_t newId, Recordset& older, Record
             if (column == idOrdinal) continue;
             const int from = older.FieldOrdinal(current.FieldName(column));
             if (from >= 0) current.SetField(column, older.Field(from));
+        }
+        // The row as it would be stored, read as OrvaneTD reads a glass: one it could not read
+        // in full is refused.
+        std::vector<ColumnFault> faults;
+        GlassRowCheck(current).Check(current, faults);
+        if (!faults.empty()) {
+            const ColumnFault& first = faults.front();
+            throw DbError(FaultErrorNumber(first.fault), "The glass " + GlassLabelOfRow(older) +
+                                                             " cannot be read by OrvaneTD: its " +
+                                                             std::string(first.column) + " " +
+                                                             std::string(FaultText(first.fault)) + ".");
         }
         current.Update();
         return true;
@@ -194,8 +223,10 @@ CopyOutcome CopySelectedGlasses(const std::vector<bool>& ticked) {
     Recordset currentTable, olderTable;
     std::int32_t highest = 0;
     try {
+        RefuseSameFile();
         const std::string password = CataloguePassword();
         current = Database::Open(NewDbFile(), true, false, password);
+        if (state.onCurrentOpened) state.onCurrentOpened(current);
         older = Database::Open(OldDbFile(), true, true, password);
         currentTable = current.OpenRecordset(schema::GlassData, RecordsetType::Table);
         olderTable = older.OpenRecordset(schema::GlassData, RecordsetType::Table);
@@ -207,8 +238,8 @@ CopyOutcome CopySelectedGlasses(const std::vector<bool>& ticked) {
         return outcome;
     }
 
-    current.BeginTrans();
     try {
+        current.BeginTrans();
         std::int32_t nextId = highest;
         for (std::size_t i = 0; i < n; ++i) {
             const bool chosen = state.CopyAllGlasses || (i < ticked.size() && ticked[i]);
@@ -227,7 +258,12 @@ CopyOutcome CopySelectedGlasses(const std::vector<bool>& ticked) {
         outcome.failure = FailureOf(e);
     }
     if (outcome.result == CopyResult::RolledBack) {
-        if (current.InTransaction()) current.Rollback();
+        // The first failure is the one to report: a rollback that fails in turn (the file is
+        // gone, the disk has failed) adds nothing the user can act on.
+        try {
+            if (current.InTransaction()) current.Rollback();
+        } catch (const RuntimeError&) {
+        }
         outcome.newIds.clear();
     }
     return outcome;

@@ -4,6 +4,7 @@
 // one in a single transaction. The window (frmTrellin) drives these and shows the messages.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -11,6 +12,7 @@
 
 namespace orv {
 
+class Database;
 class Recordset;
 
 inline constexpr const char* kNewDbFileName = "CalyxExA.mdb";  // the current catalogue file
@@ -62,6 +64,9 @@ struct CopyToolState {
     std::string NewDbFolder;      // folders ending in "/"
     std::string OldDbFolder;
     bool CopyAllGlasses = false;
+    // Test seam: sees the current file's connection as soon as a copy has opened it (to make
+    // its writes fail as on a full disk).
+    std::function<void(Database&)> onCurrentOpened;
 };
 
 CopyToolState& CopyTool();
@@ -94,7 +99,8 @@ CGlassInfo GlassInfoFromRow(const Recordset& glassData);
 // current file lacks by key, in the table's order). Each file is opened exclusively and
 // read-only with the catalogue password and closed again. Returns the rows whose key an earlier
 // row of the same file has. A file that cannot be opened or read raises its DbError or
-// RuntimeError; both collections are then empty.
+// RuntimeError, and so does an older file that is the current file itself (a link to it); both
+// collections are then empty.
 std::vector<DuplicateGlass> ListUserGlasses();
 void LoadNewGlasses(std::vector<DuplicateGlass>& duplicates);
 void LoadUserGlasses(std::vector<DuplicateGlass>& duplicates);
@@ -107,10 +113,12 @@ struct CopyFailure {
 
 // Copies the older row with GlassID lID into the current table as a new row with GlassID newId:
 // every other column of the current table takes the value of the older row's column of the same
-// name (without regard to case); a column the older table lacks stays Null, and one the current
-// table lacks is left out. The older table must have its index set to "IDIndex". True when the
-// row was stored; false with the failure (no such older row, a value or identifier the current
-// table refuses) otherwise, and nothing stored.
+// name (without regard to case); a column the older table lacks stays Null. The older table must
+// have its index set to "IDIndex". Before the row is stored it is checked as OrvaneTD reads a
+// glass (data/GlassRowRules.h). True when the row was stored; false with the failure otherwise,
+// and nothing stored: no such older row, a value in a column the current table lacks (3265), a
+// value OrvaneTD cannot read (94, 13 or 6, naming the glass and the column), a value or
+// identifier the current table refuses.
 bool CopyGlassRow(std::int32_t lID, std::int32_t newId, Recordset& older, Recordset& current, CopyFailure& failure);
 
 enum class CopyResult {
@@ -129,7 +137,9 @@ struct CopyOutcome {
 // ticks counts as not ticked), or every item when CopyAllGlasses is set, in one transaction on
 // the current file: the current file is opened exclusively for writing, the older one
 // exclusively read-only. New identifiers are the highest GlassID of the current file plus 1,
-// plus 2 and so on in list order. Any failure rolls the whole copy back.
+// plus 2 and so on in list order. Any failure rolls the whole copy back and is reported as the
+// outcome's failure (the first cause, also when the engine has already ended the transaction);
+// nothing is thrown.
 CopyOutcome CopySelectedGlasses(const std::vector<bool>& ticked);
 
 // "Error in archiving glass. Process rolled back.", CR LF twice, the number, a tab and the

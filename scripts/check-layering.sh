@@ -12,7 +12,8 @@
 #     printing, datasheets
 #   8 the main window (shell/mainwindow) and the stand-ins it compiles in (shell/standins)
 # A file may include its own layer and those below. The copy tool (copytool/) may include
-# platform/, shell/common/ and the schema (data/CatalogueSchema.h) only, so shell/common/ itself
+# platform/, shell/common/, the schema (data/CatalogueSchema.h) and the rules of reading a glass
+# from a row (data/GlassRowRules.h) only, so shell/common/ itself
 # may include nothing else of the shell. tests/ and bench/ may include anything. An include that
 # climbs out of its folder with ".." counts as a breach: it would hide what it reaches.
 # Usage: check-layering.sh [source root]   (default: the folder above this script)
@@ -69,8 +70,8 @@ while IFS= read -r hit; do
   [ "$their" = none ] && continue
   if [ "$own" = copytool ]; then
     case "$target" in
-      platform/* | shell/common/* | copytool/* | data/CatalogueSchema.h) ;;
-      *) breach "$where" "$target" "the copy tool uses platform/, shell/common/ and the schema only" ;;
+      platform/* | shell/common/* | copytool/* | data/CatalogueSchema.h | data/GlassRowRules.h) ;;
+      *) breach "$where" "$target" "the copy tool uses platform/, shell/common/, the schema and the glass row rules only" ;;
     esac
     continue
   fi

@@ -16,6 +16,7 @@
 
 #include "history/HistoryLogs.h"
 #include "platform/runtime/RuntimeError.h"
+#include "platform/runtime/SafeFile.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/Controls.h"
@@ -726,12 +727,11 @@ void SearchWindow::SaveCriteriaFile() {
     if (!ChooseCriteriaFile(true)) return;
     const std::string text =
         CriteriaFileText(m_current, m_sortKeyCount, QDate::currentDate().toString(Qt::ISODate).toStdString());
-    QFile file(QString::fromStdString(Selection().lastCriteriaFile));
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                         file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
-                         file.flush();
-    file.close();
-    if (!written) MsgBox(QStringLiteral("error in search save"), mb::OKOnly);
+    // Replaced whole or not at all: a failed save keeps the file that was there.
+    const FileWriteStatus written = WriteFileSafely(Selection().lastCriteriaFile, text);
+    if (!written)
+        MsgBox(QStringLiteral("error in search save") + QString::fromStdString(Shell().lineBreak + written.Message()),
+               mb::OKOnly);
 }
 
 void SearchWindow::LoadCriteriaFile() {

@@ -6,12 +6,12 @@
 #include <string_view>
 
 #include <QFile>
-#include <QSaveFile>
 #include <QtGlobal>
 
 #include "catalogue/CatalogueState.h"
 #include "catalogue/GlassRecord.h"
 #include "platform/runtime/RuntimeError.h"
+#include "platform/runtime/SafeFile.h"
 #include "platform/settings/AppPath.h"
 #include "views/ParamCatalogue.h"
 
@@ -115,15 +115,10 @@ void LogScheme(const PlotColourScheme& s) {
 
 // Writes the record through a temporary file that replaces the old one only when complete.
 void WriteSchemeFile(const PlotColourScheme& s) {
-    const std::string path = ColourFilePath();
     const std::vector<std::uint8_t> bytes = EncodePlotColourScheme(s);
-    QSaveFile file(QString::fromStdString(path));
-    const bool ok = file.open(QIODevice::WriteOnly) &&
-                    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) ==
-                        static_cast<qint64>(bytes.size()) &&
-                    file.commit();
-    if (!ok)
-        throw RuntimeError(err::PathFileAccess, RuntimeError::StandardDescription(err::PathFileAccess) + ": " + path);
+    const FileWriteStatus status = WriteFileSafely(
+        ColourFilePath(), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    if (!status.Ok()) throw RuntimeError(err::PathFileAccess, status.Message());
 }
 
 }  // namespace

@@ -16,23 +16,6 @@ using dbdetail::Statement;
 
 namespace dbdetail {
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (FoldCase(a[i]) != FoldCase(b[i])) return false;
-    return true;
-}
-
-int CompareNoCase(std::string_view a, std::string_view b) {
-    std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        unsigned char ca = static_cast<unsigned char>(FoldCase(a[i]));
-        unsigned char cb = static_cast<unsigned char>(FoldCase(b[i]));
-        if (ca != cb) return ca < cb ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
-
 std::string QuoteIdentifier(std::string_view name) {
     std::string out = "\"";
     for (char c : name) {
@@ -174,6 +157,24 @@ int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, n
     }
 }
 
+// A program ended in the middle of a change leaves the file's journal behind, which only a
+// connection that may write can roll back: one is opened for that alone (as any writer would
+// roll it back) and closed again, so that a read-only open can go on.
+void RecoverJournal(const std::string& path, const std::string& password) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK && !password.empty()) rc = sqlite3_key(db, password.data(), static_cast<int>(password.size()));
+    if (rc == SQLITE_OK) rc = Exec(db, "SELECT count(*) FROM sqlite_master");
+    std::string detail = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    sqlite3_close(db);
+    if ((rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
+        RaiseOpenError(rc, path, nullptr);
+    if (rc != SQLITE_OK)
+        throw DbError(dberr::ReadOnly, "The database file " + Quoted(path) +
+                                           " holds an unfinished change left by a program that was ended, and it "
+                                           "cannot be undone here: " + detail + ".");
+}
+
 // A table name (optionally in brackets) rather than a SELECT text.
 bool AsTableName(const std::string& source, std::string& name) {
     std::string_view s = source;
@@ -238,16 +239,26 @@ Database Database::Open(const std::string& path, bool exclusive, bool readOnly, 
         rc = sqlite3_key(conn->db, password.data(), static_cast<int>(password.size()));
         if (rc != SQLITE_OK) RaiseOpenError(rc, path, conn->db);
     }
+    // The first statement reads the file. A read-only connection that finds a journal left by
+    // an ended program cannot roll it back: that is done first, then the statement runs again.
+    auto run = [&](const char* sql) {
+        int result = Exec(conn->db, sql);
+        if (readOnly && (result & 0xff) == SQLITE_READONLY) {
+            RecoverJournal(path, password);
+            result = Exec(conn->db, sql);
+        }
+        return result;
+    };
     // Record sets hold the rows they read, so pages are read once rather than read again: a page
     // cache of 256 KiB keeps the tree's inner pages without holding a large file in memory twice.
-    rc = Exec(conn->db, "PRAGMA cache_size=-256");
+    rc = run("PRAGMA cache_size=-256");
     if (rc != SQLITE_OK) RaiseOpenError(rc, path, conn->db);
     if (exclusive) {
-        rc = Exec(conn->db, "PRAGMA locking_mode=EXCLUSIVE");
+        rc = run("PRAGMA locking_mode=EXCLUSIVE");
         if (rc != SQLITE_OK) RaiseOpenError(rc, path, conn->db);
     }
     // The first read checks the password and, in exclusive mode, takes the shared lock for good.
-    rc = Exec(conn->db, "SELECT count(*) FROM sqlite_master");
+    rc = run("SELECT count(*) FROM sqlite_master");
     if (rc != SQLITE_OK) RaiseOpenError(rc, path, conn->db);
     if (exclusive && !readOnly) {
         // Take the write lock now and keep it: nobody else may even read the file.
@@ -412,7 +423,9 @@ void Database::CommitTrans() {
 void Database::Rollback() {
     Connection& conn = Conn();
     if (!conn.inTransaction) throw DbError(dberr::NoTransaction, "There is no transaction to roll back.");
-    int rc = Exec(conn.Handle(), "ROLLBACK");
+    // After some failures (a full disk, an I/O error) the engine has already rolled the whole
+    // transaction back by itself: the file needs nothing more, only the rows held in memory.
+    int rc = sqlite3_get_autocommit(conn.Handle()) ? SQLITE_OK : Exec(conn.Handle(), "ROLLBACK");
     conn.inTransaction = false;
     // The rows held in memory go back to what the file holds again.
     for (auto it = conn.undo.rbegin(); it != conn.undo.rend(); ++it) {

@@ -28,7 +28,9 @@ public:
     Database& operator=(const Database&) = delete;
     ~Database();
 
-    // Opens an existing file. Errors, each naming the file and never the password:
+    // Opens an existing file. A read-only open of a file whose journal a program left behind
+    // when it was ended first rolls that unfinished change back. Errors, each naming the file
+    // and never the password:
     // 3024 the file does not exist; 3031 wrong password or not a catalogue file;
     // 3045 the file is held by another connection or program; 3000 any other failure.
     static Database Open(const std::string& path, bool exclusive, bool readOnly,
@@ -60,8 +62,9 @@ public:
     void Execute(const std::string& sql, const std::vector<FieldValue>& parameters);
 
     // One transaction at a time. Rollback also undoes, in the rows held by open table record
-    // sets, what they added, edited or deleted since BeginTrans. Commit or Rollback without a
-    // transaction raises 3034.
+    // sets, what they added, edited or deleted since BeginTrans; after a failure that made the
+    // engine end the transaction itself (a full disk) it restores those rows without error.
+    // Commit or Rollback without a transaction raises 3034.
     void BeginTrans();
     void CommitTrans();
     void Rollback();

@@ -14,21 +14,19 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/FieldValue.h"
+#include "platform/runtime/Strings.h"
 
 namespace orv::dbdetail {
 
-// ASCII case folding: the catalogue's names and codes compare without regard to case.
+// ASCII case folding, for SQL keywords and identifiers.
 inline char FoldCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-bool EqualsNoCase(std::string_view a, std::string_view b);
-int CompareNoCase(std::string_view a, std::string_view b);
+// The catalogue's names and codes compare without regard to case, Unicode-aware (Strings.h).
+inline bool EqualsNoCase(std::string_view a, std::string_view b) { return orv::EqualsNoCase(a, b); }
+inline int CompareNoCase(std::string_view a, std::string_view b) { return orv::CompareNoCase(a, b); }
 
 struct NoCaseHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view s) const noexcept {
-        std::size_t h = 1469598103934665603ull;
-        for (char c : s) h = (h ^ static_cast<unsigned char>(FoldCase(c))) * 1099511628211ull;
-        return h;
-    }
+    std::size_t operator()(std::string_view s) const noexcept { return HashNoCase(s); }
 };
 struct NoCaseEqual {
     using is_transparent = void;

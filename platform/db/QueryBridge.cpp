@@ -32,8 +32,9 @@ char32_t NextChar(std::string_view s, std::size_t& i) {
     return cp;
 }
 
-char32_t Lower(char32_t c) { return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c; }
-char32_t Upper(char32_t c) { return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c; }
+// The pattern's letters match without regard to case, Unicode-aware.
+char32_t Lower(char32_t c) { return LowerChar(c); }
+char32_t Upper(char32_t c) { return UpperChar(c); }
 
 struct PatternItem {
     enum Kind { Any, One, Digit, Set, Literal, Empty } kind;
@@ -45,7 +46,7 @@ struct PatternItem {
         switch (kind) {
             case One: return true;
             case Digit: return c >= '0' && c <= '9';
-            case Literal: return Lower(c) == Lower(ch);
+            case Literal: return FoldChar(c) == FoldChar(ch);
             case Set: {
                 bool in = false;
                 for (auto [lo, hi] : ranges) {
@@ -497,12 +498,8 @@ void FnLen(sqlite3_context* ctx, int, sqlite3_value** argv) {
 template <bool ToUpper>
 void FnCase(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
-    std::string s = TextOf(argv[0]);
-    for (auto& c : s) {
-        if (ToUpper && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        if (!ToUpper && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    ResultText(ctx, s);
+    const std::string s = TextOf(argv[0]);
+    ResultText(ctx, ToUpper ? UCase(s) : LCase(s));
 }
 
 // "x LIKE y" calls like(y, x). A constant pattern is parsed once per statement and kept with it.
@@ -620,6 +617,11 @@ std::string TableList(const std::vector<std::string>& tables) {
     return out;
 }
 
+int NoCaseCollation(void*, int lengthA, const void* a, int lengthB, const void* b) {
+    return CompareNoCase(std::string_view(static_cast<const char*>(a), static_cast<std::size_t>(lengthA)),
+                         std::string_view(static_cast<const char*>(b), static_cast<std::size_t>(lengthB)));
+}
+
 // What the caller lets the query read, as the refusal states it.
 std::string MayRead(const std::vector<std::string>& tables) {
     return tables.empty() ? std::string("it may read no table") : "it may only read " + TableList(tables);
@@ -635,6 +637,11 @@ void RegisterJetFunctions(Connection& conn) {
                                             f.fn, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) RaiseEngineError(conn, rc, "The query functions cannot be registered");
     }
+    // The text columns are declared COLLATE NOCASE; the engine's own NOCASE folds ASCII only, so
+    // "Glasä" would not equal "GLASÄ". Ours folds every letter. (No index of a catalogue is on a
+    // text column, so no stored order depends on the collation.)
+    const int rc = sqlite3_create_collation_v2(conn.Handle(), "NOCASE", SQLITE_UTF8, nullptr, NoCaseCollation, nullptr);
+    if (rc != SQLITE_OK) RaiseEngineError(conn, rc, "The query functions cannot be registered");
 }
 
 void PrepareBridgeQuery(Connection& conn, std::string_view jetSql, const std::vector<std::string>& readableTables,

@@ -1,6 +1,5 @@
 #include "platform/settings/AppPath.h"
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +9,7 @@
 #include <fstream>
 
 #include "platform/runtime/RuntimeError.h"
+#include "platform/runtime/SafeFile.h"
 
 namespace orv {
 
@@ -40,13 +40,13 @@ std::string HomeFolder() {
     return "/tmp";
 }
 
-// Copies the file when the target does not exist; returns whether it did.
+// Copies the file when the target does not exist; returns whether it did. The copy is written
+// under a temporary name and renamed into place, so a failure leaves no half-written file.
 bool CopyMissingFile(const fs::path& from, const fs::path& to) {
     std::error_code ec;
     if (fs::exists(fs::symlink_status(to, ec))) return false;
-    fs::copy_file(from, to, fs::copy_options::none, ec);
-    if (ec) Fail("Cannot copy to", to, ec.message());
-    fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
+    const FileWriteStatus status = CopyFileSafely(from, to, {0666, true});
+    if (!status.Ok()) throw RuntimeError(err::PathFileAccess, status.Message());
     return true;
 }
 
@@ -66,17 +66,24 @@ void WriteKeyFile(const fs::path& keyFile, const fs::path& target, std::vector<s
     std::getline(in, line);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty()) return;
-    line += '\n';
-    int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (fd < 0) Fail("Cannot create the key file", target);
-    bool ok = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 &&
-              ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
-    ok = ::close(fd) == 0 && ok;
-    if (!ok) {
-        fs::remove(target, ec);
-        Fail("Cannot write the key file", target);
-    }
+    const FileWriteStatus status = WriteFileSafely(target, line + "\n", {0600, true});
+    if (!status.Ok()) throw RuntimeError(err::PathFileAccess, status.Message());
     created.push_back(target.string());
+}
+
+// Whether the folder holds anything a seeding puts there: then it has been seeded before.
+bool SeededBefore(const fs::path& target, const std::vector<std::string>& entries) {
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(target / kCatalogueKeyFileName, ec))) return true;
+    for (const auto& name : entries)
+        if (fs::exists(fs::symlink_status(target / name, ec))) return true;
+    return false;
+}
+
+// Takes back what a failed seeding created, newest first, so the folder is as it was.
+void RemoveCreated(const std::vector<std::string>& created) {
+    std::error_code ec;
+    for (auto it = created.rbegin(); it != created.rend(); ++it) fs::remove(*it, ec);
 }
 
 }  // namespace
@@ -89,36 +96,42 @@ std::string AppPath() {
     return WithSlash(data) + "OrvaneTD/";
 }
 
-std::vector<std::string> SeedAppPath(const std::string& appPath, const std::string& sourceFolder,
-                                     const std::vector<std::string>& entries, const std::string& keyFile) {
-    std::vector<std::string> created;
+SeedResult SeedAppPath(const std::string& appPath, const std::string& sourceFolder,
+                       const std::vector<std::string>& entries, const std::string& keyFile) {
+    SeedResult result;
+    std::vector<std::string>& created = result.created;
     const fs::path target(appPath);
     const fs::path source(sourceFolder);
-    if (CreateMissingFolder(target)) created.push_back(target.string());
-
-    std::error_code ec;
-    for (const auto& name : entries) {
-        const fs::path from = source / name;
-        const fs::path to = target / name;
-        if (fs::is_regular_file(from, ec)) {
-            if (CopyMissingFile(from, to)) created.push_back(to.string());
-        } else if (fs::is_directory(from, ec)) {
-            if (CreateMissingFolder(to)) created.push_back(to.string());
-            fs::recursive_directory_iterator it(from, ec), end;
-            if (ec) Fail("Cannot read the folder", from, ec.message());
-            for (; it != end; it.increment(ec)) {
+    result.seededBefore = SeededBefore(target, entries);
+    try {
+        if (CreateMissingFolder(target)) created.push_back(target.string());
+        std::error_code ec;
+        for (const auto& name : entries) {
+            const fs::path from = source / name;
+            const fs::path to = target / name;
+            if (fs::is_regular_file(from, ec)) {
+                if (CopyMissingFile(from, to)) created.push_back(to.string());
+            } else if (fs::is_directory(from, ec)) {
+                if (CreateMissingFolder(to)) created.push_back(to.string());
+                fs::recursive_directory_iterator it(from, ec), end;
                 if (ec) Fail("Cannot read the folder", from, ec.message());
-                const fs::path dest = to / fs::relative(it->path(), from);
-                if (it->is_directory()) {
-                    if (CreateMissingFolder(dest)) created.push_back(dest.string());
-                } else if (it->is_regular_file()) {
-                    if (CopyMissingFile(it->path(), dest)) created.push_back(dest.string());
+                for (; it != end; it.increment(ec)) {
+                    if (ec) Fail("Cannot read the folder", from, ec.message());
+                    const fs::path dest = to / fs::relative(it->path(), from);
+                    if (it->is_directory()) {
+                        if (CreateMissingFolder(dest)) created.push_back(dest.string());
+                    } else if (it->is_regular_file()) {
+                        if (CopyMissingFile(it->path(), dest)) created.push_back(dest.string());
+                    }
                 }
             }
         }
+        WriteKeyFile(keyFile, target / kCatalogueKeyFileName, created);
+    } catch (...) {
+        RemoveCreated(created);
+        throw;
     }
-    WriteKeyFile(keyFile, target / kCatalogueKeyFileName, created);
-    return created;
+    return result;
 }
 
 }  // namespace orv

@@ -8,8 +8,26 @@
 
 namespace orv {
 
+CataloguePasswordState& CataloguePasswordStore() {
+    static CataloguePasswordState state;
+    return state;
+}
+
+void ResetCataloguePassword() {
+    CataloguePasswordStore() = {};
+    ::unsetenv(kCataloguePasswordVariable);
+}
+
+void TakeCataloguePasswordVariable() {
+    const char* value = std::getenv(kCataloguePasswordVariable);
+    if (!value) return;
+    if (*value) CataloguePasswordStore().fromEnvironment = std::string(value);
+    ::unsetenv(kCataloguePasswordVariable);
+}
+
 std::string CataloguePassword(const std::string& appPath) {
-    if (const char* value = std::getenv(kCataloguePasswordVariable); value && *value) return value;
+    TakeCataloguePasswordVariable();
+    if (const auto& taken = CataloguePasswordStore().fromEnvironment) return *taken;
     std::string keyFile = appPath;
     if (!keyFile.empty() && keyFile.back() != '/') keyFile += '/';
     keyFile += kCatalogueKeyFileName;

@@ -8,6 +8,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/runtime/SafeFile.h"
+
 namespace orv {
 
 namespace {
@@ -203,28 +205,10 @@ bool ProfileFile::WriteString(std::string_view section, std::string_view key, st
         }
     }
 
-    // Write beside the file and move it into place, so a failed write leaves the old file whole.
-    std::filesystem::path temp = m_path;
-    temp += ".tmp~";
-    {
-        std::ofstream file(temp, std::ios::binary | std::ios::trunc);
-        if (!file) return false;
-        file.write(out.data(), static_cast<std::streamsize>(out.size()));
-        file.flush();
-        if (!file) {
-            file.close();
-            std::error_code ec;
-            std::filesystem::remove(temp, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, m_path, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
+    // Replaced whole or not at all; a failure is told once per file in a run.
+    const FileWriteStatus status = WriteFileSafely(m_path, out);
+    ReportWriteFailureOnce(status);
+    return status.Ok();
 }
 
 }  // namespace orv

@@ -5,7 +5,9 @@
 // first "=" with blanks and tabs removed at both ends, and the first matching section and key win.
 // A missing file, section or key reads as the caller's default. A write replaces the value of one
 // key, or adds the key, its section or the file, and keeps every other line byte for byte; lines
-// it adds end in CR LF. Reads and writes never report a failure beyond the write's result.
+// it adds end in CR LF. The file is replaced whole or not at all (see SafeFile.h): a symbolic link
+// and the file's mode are kept, and a read-only file is left alone. A failed write gives false and
+// is told through ReportWriteFailureOnce, so each file is reported at most once in a run.
 // The file is read afresh on every call: nothing is cached.
 #include <cstddef>
 #include <filesystem>

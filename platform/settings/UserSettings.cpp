@@ -60,7 +60,8 @@ void SetUserSettingsFolder(const std::filesystem::path& folder) { UserSettingsSt
 std::filesystem::path UserSettingsFolder() {
     if (!UserSettingsStore().folderOverride.empty()) return UserSettingsStore().folderOverride;
     if (const char* dir = std::getenv("ORVANE_SETTINGS_DIR"); dir && *dir) return dir;
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
+    // A relative XDG_CONFIG_HOME is invalid and ignored, as the XDG rules ask.
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/')
         return std::filesystem::path(xdg) / "OrvaneTD";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".config" / "OrvaneTD";

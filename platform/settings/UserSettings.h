@@ -3,8 +3,9 @@
 //
 // Each application title has one file of its own, "<title>.settings", in the store's folder:
 // the folder set with SetUserSettingsFolder, else $ORVANE_SETTINGS_DIR, else
-// $XDG_CONFIG_HOME/OrvaneTD, else ~/.config/OrvaneTD. Section and key names compare without regard
-// to case; values come back exactly as they were saved (blanks, quotes and line breaks included).
+// $XDG_CONFIG_HOME/OrvaneTD (an absolute $XDG_CONFIG_HOME only; a relative one is ignored), else
+// ~/.config/OrvaneTD. Section and key names compare without regard to case; values come back
+// exactly as they were saved (blanks, quotes and line breaks included).
 #include <filesystem>
 #include <string>
 #include <string_view>

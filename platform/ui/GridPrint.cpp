@@ -24,6 +24,7 @@ std::vector<HeaderFooterLine> ExpandHeaderFooter(const QString& codes, int page)
                 case u'c': part = &lines.back().centre; break;
                 case u'r': part = &lines.back().right; break;
                 case u'p': *part += QString::number(page); break;
+                case u'/': *part += u'/'; break;  // "//" prints one slash
                 case u'n':
                     lines.emplace_back();
                     part = &lines.back().left;

@@ -43,7 +43,8 @@ struct HeaderFooterLine {
 };
 
 // Resolves the layout codes for a page. Text before any alignment code, and each new line, starts
-// in the left part. An empty text gives no line.
+// in the left part. An empty text gives no line. "//" stands for one "/": double every "/" of a
+// text from outside (a glass name) so that it cannot act as a code.
 std::vector<HeaderFooterLine> ExpandHeaderFooter(const QString& codes, int page);
 
 // What a grid print reads of a grid. Columns and rows are 1-based data cells; 0 is the heading

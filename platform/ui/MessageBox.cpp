@@ -4,6 +4,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "platform/ui/UiState.h"
 
@@ -54,15 +55,24 @@ int ShowRealMessageBox(const BoxRequest& request) {
     const std::vector<int> buttons = ButtonsOf(request.style);
     for (int b : buttons) box.addButton(ToStandard(b));
     box.setDefaultButton(ToStandard(DefaultButtonOf(request.style)));
+    // Left alone, the box would take Esc and its close box for a click on No. A Yes/No question
+    // closed that way has no answer: an unseen button takes them instead.
+    if (mb::Buttons(request.style) == mb::YesNo) {
+        QPushButton* unanswered = box.addButton(QStringLiteral("unanswered"), QMessageBox::RejectRole);
+        unanswered->hide();
+        box.setEscapeButton(unanswered);
+    }
     box.exec();
     switch (box.standardButton(box.clickedButton())) {
         case QMessageBox::Cancel: return mb::Cancel;
         case QMessageBox::Yes: return mb::Yes;
         case QMessageBox::No: return mb::No;
         case QMessageBox::Ok: return mb::OK;
-        default:  // closed without a button: Cancel where there is one, else the last button
+        default:  // closed without a button: Cancel where there is one or for a Yes/No question,
+                  // else the last button
             for (int b : buttons)
                 if (b == mb::Cancel) return mb::Cancel;
+            if (mb::Buttons(request.style) == mb::YesNo) return mb::Cancel;
             return buttons.back();
     }
 }

@@ -57,7 +57,9 @@ using BoxHook = std::function<BoxAnswer(const BoxRequest&)>;
 // Installs the hook (an empty one restores the real boxes); returns the previous one.
 BoxHook SetBoxHook(BoxHook hook);
 
-// Shows a message box and returns the button: mb::OK, mb::Cancel, mb::Yes or mb::No.
+// Shows a message box and returns the button: mb::OK, mb::Cancel, mb::Yes or mb::No. A box closed
+// with Esc or its close box gives mb::Cancel when it has a Cancel button or asks Yes or No (such a
+// question was not answered: neither Yes nor No), else its last button.
 int MsgBox(const QString& prompt, int style = mb::OKOnly, const QString& title = {});
 
 // Shows the input box; the typed text on OK, "" on Cancel.

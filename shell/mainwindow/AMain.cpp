@@ -1,10 +1,12 @@
 #include "shell/mainwindow/AMain.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <exception>
 
 #include "catalogue/CatalogueState.h"
 #include "platform/runtime/RuntimeError.h"
+#include "platform/runtime/SafeFile.h"
 #include "platform/settings/AppPath.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
@@ -40,9 +42,20 @@ bool StartupFailed(Orvane* window, int number, const std::string& description) {
 
 }  // namespace
 
+void InstallFileWriteReporter() {
+    SafeFiles().reporter = [](const FileWriteStatus& status) {
+        const std::string text = status.Message() + "\r\nWhat the program would have stored there in this run is not saved.";
+        if (ProgramEnding()) {
+            std::fprintf(stderr, "%s\n", status.Message().c_str());
+            return;
+        }
+        MsgBox(QString::fromStdString(text), mb::Exclamation, QString::fromLatin1(kApplicationTitle));
+    };
+}
+
 std::string CatalogueFilePath() { return Shell().programFolder + kCatalogueFile; }
 
-bool Main() {
+bool Main(const SeedOutcome& seed) {
     SetSheetStyle(1);
     PendingError().ErrorTrap = true;
     std::string folder = AppPath();
@@ -62,8 +75,15 @@ bool Main() {
     try {
         window->EnsureLoaded();
     } catch (const RuntimeError& e) {
-        return StartupFailed(window, e.Number(), e.Description());
+        // A seeding that failed is why the catalogue cannot be used: it is the one reason given.
+        if (!seed.failure.empty()) return StartupFailed(window, err::PathFileAccess, seed.failure);
+        // A glass left out because it cannot be read (K7, say) may be the cause: tell of them too.
+        std::string description = e.Description();
+        if (const std::string report = StartupReportText(Catalogue().startupReport); !report.empty())
+            description += "\r\n\r\n" + report;
+        return StartupFailed(window, e.Number(), description);
     } catch (const std::exception& e) {
+        if (!seed.failure.empty()) return StartupFailed(window, err::PathFileAccess, seed.failure);
         return StartupFailed(window, err::InternalError, e.what());
     }
     window->show();
@@ -71,6 +91,11 @@ bool Main() {
     // frame is not added to the saved size.
     CSApplication().ThisFormPosnGet(window, -1, 0);
     frmSplash::ForceUnload();
+    if (!seed.failure.empty()) MsgBox(QString::fromStdString(seed.failure), mb::Exclamation);
+    if (!seed.note.empty()) MsgBox(QString::fromStdString(seed.note), mb::Information);
+    // What the load found in the catalogue (rows it cannot read, unknown formula codes), at once.
+    if (const std::string report = StartupReportText(Catalogue().startupReport); !report.empty())
+        MsgBox(QString::fromStdString(report), mb::OKOnly + mb::Exclamation, QString::fromLatin1(kApplicationTitle));
 
     if (InitialMessageFlag(folder, kDisclaimerFlag) == -1) {
         const int answer =

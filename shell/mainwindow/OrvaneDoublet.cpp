@@ -95,10 +95,19 @@ void Orvane::txtDubGlassA_GotFocus() { SelectAllText(*txtDubGlassA); }
 void Orvane::txtDubGlassA_KeyDown(int KeyCode, int) {
     Guarded("txtDubGlassA", [this, KeyCode] {
         if (KeyCode != kEnterKey) return;
+        // A number outside the power's range is refused as typed, before the cleaning of texts
+        // that are no number could make another number of it; K keeps its value.
+        const auto refuse = [this] {
+            MsgBox(QString::fromStdString(DoubletPowerRangeMessage("The doublet power")), mb::Exclamation);
+            SelectAllText(*txtDubGlassA);
+        };
+        if (ReadDoubletPower(txtDubGlassA->Text().toStdString()).outOfRange) return refuse();
         if (!IsValidNumber(*txtDubGlassA)) return;
+        const DoubletPowerEntry typed = ReadDoubletPower(txtDubGlassA->Text().toStdString());
+        if (!typed.value) return refuse();
         CatalogueState& c = Catalogue();
-        // No range test: any number, negative ones included, becomes K.
-        c.doubletPower = CSng(txtDubGlassA->Text().toStdString(), UserNumberLocale());
+        // Any number of the range, negative ones included, becomes K.
+        c.doubletPower = *typed.value;
         ShowHideOtherGlassLog();
         SetDoubletPairsValid(false);
         if (c.doubletPower != 0.0f) {

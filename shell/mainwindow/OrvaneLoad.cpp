@@ -4,11 +4,13 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "catalogue/CatalogueScreening.h"
 #include "catalogue/CatalogueState.h"
 #include "catalogue/GlassRowReader.h"
 #include "catalogue/SelectionCache.h"
 #include "catalogue/SpectralLines.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "platform/settings/CataloguePassword.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menus.h"
@@ -80,6 +82,23 @@ void Orvane::OnLoad() {
     data.SetReadableTables({schema::GlassData});
     data.SetRecordsetType(RecordsetType::Dynaset);
     data.SetRecordset(db.OpenRecordset(schema::GlassData, RecordsetType::Dynaset));
+    // Every row is checked once before any glass is read. Values that cannot be read are noted
+    // for the start-up message; a glass that lacks a value it needs is hidden from the
+    // catalogue's queries, and the selection is read again without it. Messages about unknown
+    // formula codes are gathered into the same message until the load ends.
+    catalogue.startupReport = StartupReport{};
+    CollectStartupMessages collectMessages;
+    {
+        bool hideByType = false;
+        const std::vector<std::int32_t> hidden = ScreenCatalogueRows(data.GetRecordset(), hideByType);
+        if (!hidden.empty() || hideByType) {
+            HideGlasses(*shell.catalogueDb, hidden, hideByType);
+            data.SetRecordset(db.OpenRecordset(schema::GlassData, RecordsetType::Dynaset));
+            if (data.GetRecordset().RecordCount() == 0)
+                throw DbError(dberr::NoCurrentRecord, "No glass of the catalogue can be read.\r\n\r\n" +
+                                                          StartupReportText(catalogue.startupReport));
+        }
+    }
     LocateHelpFile(shell.programFolder);
     BuildLineTables();
     // The plot routines that trap their own errors follow the pending-error convention.

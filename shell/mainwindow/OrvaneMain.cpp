@@ -3,6 +3,7 @@
 // catalogue closed.
 #include <QApplication>
 
+#include "platform/settings/CataloguePassword.h"
 #include "platform/ui/MessageBox.h"
 #include "shell/mainwindow/AMain.h"
 #include "shell/mainwindow/ShutdownRequests.h"
@@ -22,13 +23,16 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(orv::ProgramIcon(QStringLiteral("DOD2014")));
     // SIGTERM and the session's end close the main window, as the close box does.
     orv::ShutdownRequests shutdownRequests;
-    orv::SeedProgramFolder();
+    // Taken out of the environment before anything can start another program.
+    orv::TakeCataloguePasswordVariable();
+    orv::InstallFileWriteReporter();
+    const orv::SeedOutcome seed = orv::SeedProgramFolderOutcome();
     orv::RegisterTableWindows();
     orv::RegisterGlassMapWindows();
     orv::RegisterSelector();
     orv::RegisterFindGlass();
     orv::RegisterPlotColours();
 
-    if (!orv::Main()) return 1;
+    if (!orv::Main(seed)) return 1;
     return orv::Run();
 }

@@ -5,9 +5,11 @@
 #include "selection/SearchWindow.h"
 #include "selection/SelectionState.h"
 #include "shell/mainwindow/GlassCombo.h"
+#include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/Orvane.h"
 #include "shell/mainwindow/PopupMenus.h"
+#include "tables/TableAllData.h"
 #include "views/ViewNotification.h"
 
 namespace orv {
@@ -50,9 +52,14 @@ void RegisterSelector() {
     host.selectOtherGlassInCombo = [] {
         if (Orvane* w = MainWindow()) w->SelectOtherGlassInCombo();
     };
-    // The selection spreadsheet (Tables item 14) is not built yet: no grid to hide or show.
-    host.spreadsheetOpen = [] { return false; };
-    host.showSpreadsheetGrid = nullptr;
+    // The selection spreadsheet (Tables item 14) hides its grid while the selection changes.
+    host.spreadsheetOpen = [] {
+        Orvane* w = MainWindow();
+        return w && w->mnuTable->Checked(14);
+    };
+    host.showSpreadsheetGrid = [](bool shown) {
+        if (auto* sheet = qobject_cast<TableAllData*>(OpenSingleWindow("TableAllData"))) sheet->ShowGrid(shown);
+    };
     host.showGraphPopup = [](QWidget* window) { ShowGraphPopup(window); };
     host.clearCurrentGlassCaption = [] {
         if (Orvane* w = MainWindow()) w->ClearCurrentGlassCaption();

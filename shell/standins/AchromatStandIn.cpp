@@ -76,8 +76,15 @@ void AchromatStandIn::OnUnload() { Shell().doubletDesignerOpen = false; }
 
 void AchromatStandIn::cmdOK_Click() {
     Guarded("Achromat", [this] {
+        const auto refuse = [this] {
+            MsgBox(QString::fromStdString(DoubletPowerRangeMessage("Doublet power K")), mb::Exclamation);
+            SelectAllText(*txtPower);
+        };
+        if (ReadDoubletPower(txtPower->Text().toStdString()).outOfRange) return refuse();
         if (!IsValidNumber(*txtPower, true)) return;
-        const float power = CSng(txtPower->Text().toStdString(), UserNumberLocale());
+        const DoubletPowerEntry typed = ReadDoubletPower(txtPower->Text().toStdString());
+        if (!typed.value) return refuse();
+        const float power = *typed.value;
         if (cmbGlass->ListIndex() < 0) {
             MsgBox(QStringLiteral("Choose the second glass of the doublet."));
             return;

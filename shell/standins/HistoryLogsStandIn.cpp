@@ -12,6 +12,7 @@
 #include "catalogue/SelectionCache.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/runtime/RuntimeError.h"
+#include "platform/runtime/SafeFile.h"
 #include "shell/services/ShellState.h"
 #include "shell/standins/StandInState.h"
 
@@ -233,9 +234,9 @@ void SaveHistoryLogs() {
     const std::string path = FilePath();
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (out) out << GlassLogFileText(StandIns().glassLog);
-    if (!out) throw RuntimeError(err::PathFileAccess, RuntimeError::StandardDescription(err::PathFileAccess) + ": " + path);
+    // Replaced whole or not at all: a kill or a full disk during the write keeps the old log.
+    const FileWriteStatus status = WriteFileSafely(path, GlassLogFileText(StandIns().glassLog));
+    if (!status.Ok()) throw RuntimeError(err::PathFileAccess, status.Message());
 }
 
 }  // namespace orv

@@ -162,7 +162,7 @@ void TableWavSelector::OnLoad() {
     QWidget* parent = DialogParent() ? DialogParent() : parentWidget();
     const QIcon icon = parent && !parent->windowIcon().isNull() ? parent->windowIcon() : ProgramIcon("DOD2014");
     if (!icon.isNull()) SetIcon(icon);
-    m_wavebands = LoadWavebands(WavelengthFilesFolder());
+    m_wavebands = LoadWavebands(WavelengthFilesFolder(), &m_skippedWavebandLines);
     lneWaveCursor->SetVisible(false);
     // Values from a hand-edited settings file are moved onto the band.
     m_working = ClampToBand(CurrentAnalysisWaves());
@@ -382,9 +382,9 @@ void TableWavSelector::OkClick() {
     }
     UpdateStandardLineFlags();
     const std::string folder = WavelengthFilesFolder();
-    if (!SaveWavebands(m_wavebands, folder)) {
+    if (const FileWriteStatus saved = SaveWavebands(m_wavebands, folder, m_skippedWavebandLines); !saved) {
         SetMousePointer(pointer::Default);
-        MsgBox(QString::fromStdString("The waveband list could not be saved to " + WavebandFilePath(folder) + "."),
+        MsgBox(QString::fromStdString("The waveband list could not be saved. " + saved.Message()),
                mb::Exclamation | mb::OKOnly);
     }
     SetDialogResult(1);

@@ -96,6 +96,8 @@ private:
 
     FiveWaves m_working{};
     WaveBandList m_wavebands;
+    // The lines of "WaveBand.lst" that did not load: OK writes them back as they were.
+    SkippedWavebandLines m_skippedWavebandLines;
     bool m_comboFilling = false;
 };
 

@@ -71,7 +71,7 @@ protected:
         CatalogueState& state = Catalogue();
         SetDoubletPairsValid(false);
         state.selectionSql = WholeTableSql;
-        table = db.OpenRecordset("GlassData", RecordsetType::Table);
+        table = db.OpenRecordset("GlassData", RecordsetType::Dynaset);
         table.MoveLast();
         state.catalogueCount = state.selectionSize = static_cast<std::int32_t>(table.RecordCount());
         table.MoveFirst();

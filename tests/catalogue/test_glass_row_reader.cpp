@@ -92,18 +92,28 @@ TEST_F(GlassRowReaderTest, TextColumnsReadTheNumberTheyBeginWith) {
     EXPECT_EQ(melt.StatusMelt, FlagTrue);
 }
 
-TEST_F(GlassRowReaderTest, ANullRequiredCoefficientStopsTheRead) {
+TEST_F(GlassRowReaderTest, ANullRequiredValueStopsTheReadAtItsColumn) {
     GlassRecord g;
     Read(edge::K7, g);
     const GlassRecord before = g;
     ASSERT_TRUE(table.FindFirst(find::FieldEquals("GlassID", FieldValue(edge::NullC6))));
+    table.Edit();
+    table.SetField("C3", FieldValue::Null());
     EXPECT_EQ(ErrorNumberOf([&] { ReadGlassRecord(table, g, false); }), InvalidUseOfNull);
-    // Read up to C5, the rest as before.
+    // Read up to C2, the rest as before.
     EXPECT_EQ(g.GlassName, "NO C6");
     EXPECT_DOUBLE_EQ(g.C[0], 1.03961212);
-    EXPECT_EQ(g.C[5], before.C[5]);
+    EXPECT_EQ(g.C[2], before.C[2]);
     EXPECT_EQ(g.density, before.density);
     EXPECT_EQ(g.VAnalysis, before.VAnalysis);
+    table.CancelUpdate();
+}
+
+TEST_F(GlassRowReaderTest, ANullC6ReadsAsZeroAsInTheCache) {
+    GlassRecord g;
+    Read(edge::NullC6, g);
+    EXPECT_EQ(g.GlassName, "NO C6");
+    EXPECT_EQ(g.C[5], 0.0);
 }
 
 TEST_F(GlassRowReaderTest, ReferenceGlassesComeFromTheCatalogue) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -8,6 +10,7 @@
 
 #include "catalogue/WaveNames.h"
 #include "platform/runtime/NumberLocale.h"
+#include "platform/runtime/SafeFile.h"
 #include "tests/catalogue/CatalogueFixture.h"
 
 namespace orv::test {
@@ -174,8 +177,11 @@ TEST_F(WaveNamesTest, WavebandNumbersReadWithEitherSeparatorAndWriteWithAPoint) 
     WaveBandList list = LoadWavebands(folder);
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[2].Wave, (std::array<float, 5>{852.11f, 656.2725f, 587.5f, 486.0f, 435.0f}));
+    // A set the user did not touch is written back as it was; a new one with points.
+    list.push_back({"New", {852.11f, 656.2725f, 587.5f, 486.0f, 435.0f}});
     ASSERT_TRUE(SaveWavebands(list, folder));
-    EXPECT_EQ(ReadUserFile("WaveBand.lst"), "Comma|852.11|656.2725|587.5|486|435\r\n");
+    EXPECT_EQ(ReadUserFile("WaveBand.lst"),
+              "Comma|852,11|656.2725|587,5|486|435\r\nNew|852.11|656.2725|587.5|486|435\r\n");
 }
 
 TEST_F(WaveNamesTest, SaveWritesEntriesFromTheThirdAndLoadsBackTheSame) {
@@ -196,16 +202,58 @@ TEST_F(WaveNamesTest, AFailedSaveReportsAndKeepsTheOldFile) {
     WriteUserFile("WaveBand.lst", "Old|1|2|3|4|5\r\n");
     WaveBandList list = LoadWavebands(folder);
     list.push_back({"New", {1, 2, 3, 4, 5}});
-    // A folder in the way of the file being written.
-    fs::create_directories(root / "UserData" / "WaveBand.lst.new");
-    EXPECT_FALSE(SaveWavebands(list, folder));
+    // The disk fills up after a few bytes of the new file.
+    SafeFiles().faultError = ENOSPC;
+    SafeFiles().faultBudget = 4;
+    const FileWriteStatus status = SaveWavebands(list, folder);
+    SafeFiles() = {};
+    EXPECT_FALSE(status);
+    EXPECT_NE(status.Message().find("WaveBand.lst\": No space left on device"), std::string::npos) << status.Message();
     EXPECT_EQ(ReadUserFile("WaveBand.lst"), "Old|1|2|3|4|5\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(root / "UserData"), fs::directory_iterator()), 1)
+        << "no temporary file stays";
 
     // No folder can be made where a file stands.
     const fs::path other = root / "other";
     std::ofstream(other) << "x";
     EXPECT_FALSE(SaveWavebands(list, other.string() + "/"));
     EXPECT_EQ(LoadWavebands(other.string() + "/").size(), 2u);
+}
+
+TEST_F(WaveNamesTest, ASaveWritesBackWhatItDidNotLoadOrChange) {
+    UserNumberLocale() = NumberLocale::Separator(",");
+    const std::string file =
+        "# my wavebands\r\n"
+        "Red|700,5|600|500|450|400|a note\r\n"
+        "Half|700|600\r\n"
+        "\r\n"
+        "Blue|700|600|500|450|400\r\n"
+        "Letters|a|b|c|d|e\r\n";
+    WriteUserFile("WaveBand.lst", file);
+    SkippedWavebandLines skipped;
+    WaveBandList list = LoadWavebands(folder, &skipped);
+    ASSERT_EQ(list.size(), 4u);
+    EXPECT_EQ(list[2], (WaveBand{"Red", {700.5f, 600, 500, 450, 400}}));
+    const SkippedWavebandLines expectedSkipped{
+        {0, "# my wavebands"}, {1, "Half|700|600"}, {1, ""}, {2, "Letters|a|b|c|d|e"}};
+    EXPECT_EQ(skipped, expectedSkipped);
+
+    // Nothing touched: the file comes back byte for byte, in the comma locale too.
+    ASSERT_TRUE(SaveWavebands(list, folder, skipped));
+    EXPECT_EQ(ReadUserFile("WaveBand.lst"), file);
+
+    // A set added and one changed: the changed one is written anew, the rest stays.
+    list[3].Wave[0] = 710.25f;
+    list.push_back({"New", {1, 2, 3, 4, 5.5f}});
+    ASSERT_TRUE(SaveWavebands(list, folder, skipped));
+    EXPECT_EQ(ReadUserFile("WaveBand.lst"),
+              "# my wavebands\r\n"
+              "Red|700,5|600|500|450|400|a note\r\n"
+              "Half|700|600\r\n"
+              "\r\n"
+              "Blue|710.25|600|500|450|400\r\n"
+              "Letters|a|b|c|d|e\r\n"
+              "New|1|2|3|4|5.5\r\n");
 }
 
 TEST_F(WaveNamesTest, WavebandNamesThatCannotBeStored) {

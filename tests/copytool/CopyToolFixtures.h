@@ -51,7 +51,7 @@ inline std::vector<CatalogueRow> OlderRows() {
 class FixturePasswordSetting {
 public:
     FixturePasswordSetting() { ::setenv(kCataloguePasswordVariable, fixtures::FixturePassword().c_str(), 1); }
-    ~FixturePasswordSetting() { ::unsetenv(kCataloguePasswordVariable); }
+    ~FixturePasswordSetting() { ResetCataloguePassword(); }
 };
 
 // A fresh folder holding both files, removed afterwards.

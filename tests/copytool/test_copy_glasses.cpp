@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "copytool/CopyGlasses.h"
 #include "data/CatalogueSchema.h"
@@ -188,8 +189,9 @@ TEST_F(CopyGlassesTest, AFailedGlassRollsTheWholeCopyBack) {
 }
 
 // An older file of another layout: the columns in reverse order, "Price" missing and a column
-// "OldNote" the current file lacks.
-void BuildReorderedOlderFile(const fs::path& path, const std::vector<CatalogueRow>& rows) {
+// "OldNote" the current file lacks, holding `note` in the row of GlassID `notedId` (Null elsewhere).
+void BuildReorderedOlderFile(const fs::path& path, const std::vector<CatalogueRow>& rows, long long notedId = 0,
+                             const std::string& note = "") {
     Database db = Database::Create(path.string(), fixtures::FixturePassword());
     const CatalogueTable& table = GlassDataTable();
     std::string sql = "CREATE TABLE GlassData (OldNote TEXT";
@@ -202,7 +204,8 @@ void BuildReorderedOlderFile(const fs::path& path, const std::vector<CatalogueRo
     Recordset rs = db.OpenRecordset("GlassData", RecordsetType::Table);
     for (const CatalogueRow& row : rows) {
         rs.AddNew();
-        rs.SetField("OldNote", "from the older release");
+        const auto* id = std::get_if<long long>(row.Find("GlassID"));
+        if (id && *id == notedId) rs.SetField("OldNote", note);
         for (const auto& [column, value] : row.Cells()) {
             if (SameName(column, "Price")) continue;
             FieldValue v;
@@ -236,6 +239,144 @@ TEST_F(CopyGlassesTest, ValuesGoToTheColumnOfTheSameName) {
             EXPECT_EQ(stored, value) << column;
     }
     EXPECT_EQ(current.Column("OldNote"), -1);
+}
+
+TEST_F(CopyGlassesTest, AValueInAColumnTheCurrentFileLacksStopsTheCopyNamingIt) {
+    fs::remove(files.Older());
+    BuildReorderedOlderFile(files.Older(), OlderRows(), 6, "kept in the older release only");
+    ListUserGlasses();
+    const fixtures::TableDump before = files.CurrentTable();
+    const CopyOutcome outcome = CopySelectedGlasses({true, true, false});  // 9, then 6 with its note
+    EXPECT_EQ(outcome.result, CopyResult::RolledBack);
+    EXPECT_EQ(outcome.failure.number, dberr::ItemNotFound);
+    EXPECT_THAT(outcome.failure.description, HasSubstr("6 H-K9L HOYA"));
+    EXPECT_THAT(outcome.failure.description, HasSubstr("OldNote"));
+    EXPECT_THAT(CopyFailureMessage(outcome.failure), StartsWith("Error in archiving glass. Process rolled back.\r\n\r\n3265\t"));
+    EXPECT_EQ(files.CurrentTable().rows, before.rows) << "glass 9 must not stay either";
+}
+
+// Rows the copy would store but OrvaneTD could not read in full: refused before the commit,
+// naming the glass and the column, and nothing is copied.
+TEST_F(CopyGlassesTest, RowsOrvaneCannotReadAreRefusedNamingTheGlassAndColumn) {
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        int number;
+        const char* glass;   // as the message names it
+        const char* column;
+    };
+    const Case cases[] = {
+        {"an older table without density",
+         [this] {
+             files.BuildOlder(OlderRows());
+             fixtures::DropGlassDataColumns(files.Older(), fixtures::FixturePassword(), {"density"});
+         },
+         94, "9 MYGLASS USER", "density"},
+        {"a row of Nulls but its identifier",
+         [this] {
+             auto older = OlderRows();
+             older[2] = CatalogueRow().Set("GlassID", 9LL);
+             files.BuildOlder(older);
+         },
+         94, "9", "GlassName"},
+        {"nd = 1e308",
+         [this] {
+             auto older = OlderRows();
+             older[5].Set("nd", 1e308);  // 6 H-K9L HOYA, the second listed
+             files.BuildOlder(older);
+         },
+         6, "6 H-K9L HOYA", "nd"},
+        {"Price = 1e300 in an optional column",
+         [this] {
+             auto older = OlderRows();
+             older[6].Set("Price", 1e300);  // 12 LABGLASS 2 QUILLMARSH, the third listed
+             files.BuildOlder(older);
+         },
+         6, "12 LABGLASS 2 QUILLMARSH", "Price"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.spoil();
+        ListUserGlasses();
+        ASSERT_EQ(CopyTool().UserGlasses.Count(), kListed.size());
+        const fixtures::TableDump before = files.CurrentTable();
+        SetCopyAllGlasses(true);
+        const CopyOutcome outcome = CopySelectedGlasses({});
+        EXPECT_EQ(outcome.result, CopyResult::RolledBack);
+        EXPECT_EQ(outcome.failure.number, c.number) << outcome.failure.description;
+        EXPECT_THAT(outcome.failure.description, HasSubstr(std::string("The glass ") + c.glass + " cannot be read"));
+        EXPECT_THAT(outcome.failure.description, HasSubstr(std::string("its ") + c.column + " "));
+        EXPECT_TRUE(outcome.newIds.empty());
+        EXPECT_EQ(files.CurrentTable().rows, before.rows) << "nothing is copied";
+    }
+}
+
+TEST_F(CopyGlassesTest, AFullDiskReportsItsCauseAndChangesNothing) {
+    auto older = OlderRows();
+    older[2].Set("Remark", std::string(20000, 'r'));  // 9 MYGLASS USER needs pages of its own
+    files.BuildOlder(older);
+    ListUserGlasses();
+    const fixtures::TableDump before = files.CurrentTable();
+    // The file may not grow beyond its present size, as on a full disk.
+    CopyTool().onCurrentOpened = [](Database& db) { db.Execute("PRAGMA max_page_count = 1"); };
+    SetCopyAllGlasses(true);
+
+    CopyOutcome outcome;
+    EXPECT_NO_THROW(outcome = CopySelectedGlasses({})) << "a caller without the window's guard goes on";
+    EXPECT_EQ(outcome.result, CopyResult::RolledBack);
+    EXPECT_THAT(outcome.failure.description, HasSubstr("full"));
+    EXPECT_THAT(outcome.failure.description, Not(HasSubstr("no transaction")));
+    EXPECT_TRUE(outcome.newIds.empty());
+    CopyTool().onCurrentOpened = nullptr;
+    EXPECT_EQ(files.CurrentTable().rows, before.rows);
+
+    // With room again the same copy goes through.
+    const CopyOutcome again = CopySelectedGlasses({});
+    EXPECT_EQ(again.result, CopyResult::Committed) << again.failure.description;
+}
+
+TEST_F(CopyGlassesTest, AJournalLeftByAKilledCopyIsRolledBackBeforeTheListing) {
+    const fixtures::TableDump before = files.CurrentTable();
+    const fs::path journal = files.Current().string() + "-journal";
+    const fs::path crashed = files.folder / "crashed";
+    fs::create_directories(crashed);
+    {
+        // A copy in the middle of its transaction, with pages already written to the file: the
+        // file and its journal as a killed process leaves them.
+        Database db = Database::Open(files.Current().string(), true, false, fixtures::FixturePassword());
+        db.Execute("PRAGMA cache_size = 1");
+        db.BeginTrans();
+        db.Execute("DELETE FROM GlassData");
+        db.Execute("INSERT INTO GlassData (GlassID, GlassName, Remark) VALUES (99, 'HALF', '" + std::string(20000, 'h') + "')");
+        ASSERT_TRUE(fs::exists(journal));
+        fs::copy_file(files.Current(), crashed / "db");
+        fs::copy_file(journal, crashed / "journal");
+        db.Rollback();
+    }
+    fs::copy_file(crashed / "db", files.Current(), fs::copy_options::overwrite_existing);
+    fs::copy_file(crashed / "journal", journal, fs::copy_options::overwrite_existing);
+
+    ASSERT_NO_THROW(ListUserGlasses());
+    EXPECT_EQ(CopyTool().NewGlasses.Count(), 4u);
+    EXPECT_THAT(UserIds(), ElementsAre(9, 6, 12));
+    EXPECT_EQ(files.CurrentTable().rows, before.rows) << "the unfinished change is undone";
+}
+
+TEST_F(CopyGlassesTest, AnOlderFileThatIsTheCurrentFileIsNamedSo) {
+    fs::remove(files.Older());
+    fs::create_symlink(files.Current(), files.Older());
+    try {
+        ListUserGlasses();
+        ADD_FAILURE() << "listed";
+    } catch (const RuntimeError& e) {
+        EXPECT_THAT(e.Description(), HasSubstr("is the new database"));
+        EXPECT_THAT(e.Description(), HasSubstr(files.Current().string()));
+    }
+    const CopyOutcome outcome = CopySelectedGlasses({true});
+    EXPECT_EQ(outcome.result, CopyResult::NotOpened);
+    EXPECT_THAT(outcome.failure.description, HasSubstr("is the new database"));
+    EXPECT_THAT(DatabaseErrorMessage("The glasses cannot be copied.", outcome.failure),
+                Not(HasSubstr("Make sure that OrvaneTD is not running!")));
 }
 
 TEST_F(CopyGlassesTest, AFileThatCannotBeOpenedIsReportedWithoutThePassword) {

@@ -167,6 +167,34 @@ std::filesystem::path BuildFixtureCatalogue(const std::filesystem::path& path, c
     return path;
 }
 
+void DropGlassDataColumns(const std::filesystem::path& path, const std::string& password,
+                          const std::vector<std::string>& columns) {
+    std::vector<CatalogueColumn> kept;
+    std::string names;
+    for (const CatalogueColumn& column : GlassDataTable().columns) {
+        bool dropped = false;
+        for (const std::string& name : columns) dropped = dropped || SameName(column.name, name);
+        if (dropped) continue;
+        kept.push_back(column);
+        if (!names.empty()) names += ", ";
+        names += "\"" + std::string(column.name) + "\"";
+    }
+    const CatalogueTable table{GlassDataTable().name, kept};
+    const std::string sql = "BEGIN; ALTER TABLE GlassData RENAME TO GlassDataOld; " + CreateTableSql(table) +
+                            "; INSERT INTO GlassData (" + names + ") SELECT " + names +
+                            " FROM GlassDataOld; DROP TABLE GlassDataOld; CREATE UNIQUE INDEX \"" +
+                            std::string(kIdIndexName) + "\" ON GlassData (GlassID); COMMIT;";
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(path.string().c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    std::unique_ptr<sqlite3, DbCloser> db(raw);
+    if (rc != SQLITE_OK)
+        throw CatalogueBuildError("cannot open " + path.string());
+    if (!password.empty())
+        sqlite3_key(db.get(), password.data(), static_cast<int>(password.size()));
+    if (sqlite3_exec(db.get(), sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw CatalogueBuildError("cannot drop columns of " + path.string() + ": " + sqlite3_errmsg(db.get()));
+}
+
 int TableDump::Column(const std::string& name) const {
     for (std::size_t i = 0; i < columns.size(); ++i) {
         if (SameName(columns[i], name))

@@ -35,7 +35,7 @@ inline constexpr long long NullColumns = 8;      // required columns only, every
 inline constexpr long long Apostrophe = 9;       // named O'HARA'S TEST, maker HOYA
 inline constexpr long long OnePointCurve = 10;   // only T400 present
 inline constexpr long long TwoPointCurve = 11;   // only T400 and T700 present
-inline constexpr long long NullC6 = 12;          // C6 Null (a required coefficient)
+inline constexpr long long NullC6 = 12;          // C6 Null (read as 0)
 inline constexpr long long UserMelt = 13;        // S1 "8", StatusMelt yes, maker SCHOTT
 inline constexpr long long ZeroRun = 14;         // 0.5, 0, 0.2, 0, 0 at 300, 350, 400, 500, 700 nm
 inline constexpr long long LimitValues = 15;     // 1 at 400 nm, 1.01 at 500 nm, 0.001 at 700 nm
@@ -59,6 +59,11 @@ CatalogueContent EdgeCaseContent();
 
 // Writes the content as a catalogue file at `path` with FixturePassword(); returns `path`.
 std::filesystem::path BuildFixtureCatalogue(const std::filesystem::path& path, const CatalogueContent& content);
+
+// Rewrites table GlassData of a catalogue file without the named columns (its rows and the index
+// IDIndex kept), as an older or damaged catalogue would lack them.
+void DropGlassDataColumns(const std::filesystem::path& path, const std::string& password,
+                          const std::vector<std::string>& columns);
 
 // Every row of one table of a catalogue file, read straight through SQLCipher (not through the
 // program's database layer): column names in stored order and the values of each row.

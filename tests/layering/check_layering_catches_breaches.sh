@@ -40,6 +40,8 @@ expect pass history/A.cpp views/HouseStyle.h
 expect pass shell/mainwindow/A.cpp printing/Printing.h
 expect pass tables/A.cpp shell/services/ErrorCodes.h
 expect pass copytool/A.cpp shell/common/CCommonDialog.h
+expect pass copytool/A.cpp data/GlassRowRules.h
+expect fail copytool/A.cpp data/CatalogueBuilder.h
 expect pass tests/shell/A.cpp shell/mainwindow/Orvane.h
 
 [ "$failures" -eq 0 ]

@@ -2,6 +2,9 @@
 // sort rules, searches that succeed, find nothing or fail, and criteria files through the window.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <iterator>
+
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -14,6 +17,7 @@
 #include "history/HistoryLogs.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Database.h"
+#include "platform/runtime/SafeFile.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/UiState.h"
 #include "selection/SearchStatement.h"
@@ -432,6 +436,21 @@ TEST_F(SelectorTest, CriteriaFilesSaveAndLoadThroughTheWindow) {
     EXPECT_EQ(boxes->Shown()[0].text, "error");
     s.ReadCriteria();
     EXPECT_EQ(Arrays(s.CurrentCriteria()), Arrays(saved));
+
+    // A save on a full disk keeps the file that was there and names the cause.
+    boxes->Clear();
+    const auto contents = [&] {
+        std::ifstream in(file.string() + ".SEA", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = contents();
+    SafeFiles().faultError = ENOSPC;
+    s.SaveCriteriaFile();
+    SafeFiles() = {};
+    EXPECT_EQ(contents(), before);
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_TRUE(boxes->Shown()[0].text.startsWith("error in search save"));
+    EXPECT_TRUE(boxes->Shown()[0].text.contains("No space left on device")) << boxes->Shown()[0].text.toStdString();
 
     // A double quote in a box: refused with the box's name before any file is chosen.
     boxes->Clear();

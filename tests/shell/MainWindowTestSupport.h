@@ -165,7 +165,7 @@ protected:
     void SetUp() override {
         QGuiApplication::setQuitOnLastWindowClosed(false);
         if (const char* p = std::getenv(kCataloguePasswordVariable)) savedPassword = p;
-        ::unsetenv(kCataloguePasswordVariable);
+        ResetCataloguePassword();
         if (const char* h = std::getenv("ORVANE_HOME")) savedHome = h;
         home = fixtures::FreshTempDir() / "program";
         fs::create_directories(home);

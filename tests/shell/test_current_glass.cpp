@@ -129,12 +129,20 @@ TEST_F(CurrentGlassTest, GlassOutsideTheRecordSetGivesNoMatchAndNoMove) {
     EXPECT_EQ(window->CurrentGlassComboBusy, 0);
 }
 
-TEST_F(CurrentGlassTest, GlassThatCannotBeReadIsReportedOnceAndTheNextMoveWorks) {
-    CatalogueContent content = SmallCatalogue();
-    // The cache reads a missing C6 as 0; the row reader of the current glass requires it.
-    content.glasses.push_back(fixtures::CompleteGlass(6, "NO-C6", "HOYA").SetNull("C6"));
-    StartOn(content);
-    window->cmbCurrGlass->SetListIndex(5);
+TEST_F(CurrentGlassTest, AMoveThatFailsIsReportedOnceAndTheNextMoveWorks) {
+    // Glasses that cannot be read never reach the selection (start-up leaves them out), so the
+    // failure comes from a view that cannot take the new glass.
+    StartOn(SmallCatalogue());
+    PortRecorder ports;
+    ports.OpenSingle("GraphNdVd");
+    bool fail = true;
+    ports.onDelivery = [&](const std::string&, ViewMessage) {
+        if (fail) {
+            fail = false;
+            throw RuntimeError(InvalidUseOfNull, "Invalid use of Null");
+        }
+    };
+    window->cmbCurrGlass->SetListIndex(4);
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_EQ(boxes->Shown()[0].title, kGeneralErrorTitle);
     EXPECT_TRUE(boxes->Shown()[0].text.startsWith("Error:  94 ")) << boxes->Shown()[0].text.toStdString();

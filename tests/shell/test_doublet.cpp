@@ -14,6 +14,7 @@
 #include "shell/mainwindow/DataControlBar.h"
 #include "shell/services/ErrorCodes.h"
 #include "shell/mainwindow/GlassCombo.h"
+#include "shell/mainwindow/MainWindowRules.h"
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/standins/AchromatStandIn.h"
 #include "history/HistoryLogs.h"
@@ -145,23 +146,45 @@ TEST_F(DoubletTest, NonZeroPowerMovesTheMarkersAndKeepsTheTypedText) {
                                     "GraphPgFVd:UpdatePgFVdPointer", "GraphNdDensity:UpdateNdDensityPointer"}));
 }
 
-TEST_F(DoubletTest, PowerThatIsNoNumberOrTooLargeLeavesKAsItWas) {
+TEST_F(DoubletTest, PowerThatIsNoNumberOrOutsideTheRangeLeavesKAsItWas) {
     SetUpDoublet(0.5f, 2);
     TypePower("abc");
     EXPECT_EQ(Catalogue().doubletPower, 0.5f);
     EXPECT_EQ(window->txtDubGlassA->Text(), ".5");  // the typing was undone
     EXPECT_TRUE(boxes->Shown().empty());
 
-    TypePower("1e39");
-    EXPECT_EQ(Catalogue().doubletPower, 0.5f);
-    ASSERT_EQ(boxes->Shown().size(), 1u);
-    EXPECT_EQ(boxes->Shown()[0].title, kGeneralErrorTitle);
-    EXPECT_TRUE(boxes->Shown()[0].text.startsWith("Error:  6 ")) << boxes->Shown()[0].text.toStdString();
+    // Beyond single precision, too small for it (it would become 0 and give the doublet up), or
+    // beyond even double precision: refused with the entry's own message, K kept.
+    for (const char* typed : {"1e39", "-1e39", "1e-50", "-1e-50", "1e400", "1e-400", "5e-38"}) {
+        SCOPED_TRACE(typed);
+        boxes->Clear();
+        TypePower(typed);
+        EXPECT_EQ(Catalogue().doubletPower, 0.5f);
+        EXPECT_TRUE(PanelShown()) << "the doublet stays";
+        ASSERT_EQ(boxes->Shown().size(), 1u);
+        EXPECT_EQ(boxes->Shown()[0].text.toStdString(), DoubletPowerRangeMessage("The doublet power"));
+        EXPECT_EQ(window->txtDubGlassA->Text(), typed) << "kept to be corrected";
+        EXPECT_EQ(window->txtDubGlassA->selectedText(), typed);
+        EXPECT_EQ(PendingError().ErrorNumber, 0);
+    }
+    EXPECT_TRUE(DoubletPowerRangeMessage("The doublet power").starts_with("The doublet power must be 0"));
+
+    // The range's ends and values inside it are taken.
+    struct Taken {
+        const char* typed;
+        float power;
+    };
+    for (const Taken t : {Taken{"1e38", 1e38f}, Taken{"-1e-37", -1e-37f}, Taken{"2.5e-3", 2.5e-3f}, Taken{"-2", -2.0f}}) {
+        boxes->Clear();
+        TypePower(t.typed);
+        EXPECT_EQ(Catalogue().doubletPower, t.power) << t.typed;
+        EXPECT_TRUE(boxes->Shown().empty()) << t.typed;
+    }
 
     // Keys other than Enter are the box's own.
     window->txtDubGlassA->SetText("3");
     QTest::keyClick(window->txtDubGlassA, Qt::Key_Tab);
-    EXPECT_EQ(Catalogue().doubletPower, 0.5f);
+    EXPECT_EQ(Catalogue().doubletPower, -2.0f);
 }
 
 TEST_F(DoubletTest, SpinButtonStepsThroughTheSecondGlassList) {
@@ -235,6 +258,28 @@ TEST_F(DoubletTest, DoubletMakerSetsADoubletUpAndCancelChangesNothing) {
     EXPECT_FALSE(window->grpGraph(22)->isEnabled());
     EXPECT_FALSE(window->mnuGraph->Enabled(22));
     EXPECT_FALSE(Shell().doubletDesignerOpen);
+
+    // A power outside the range is refused with the entry's own message; the dialog stays.
+    for (const char* typed : {"1e39", "1e-50"}) {
+        boxes->Clear();
+        bool stayed = false;
+        QTimer::singleShot(0, [&, typed] {
+            auto* dialog = window->findChild<AchromatStandIn*>();
+            ASSERT_NE(dialog, nullptr);
+            dialog->cmbGlass->SetListIndex(1);
+            dialog->txtPower->SetText(typed);
+            dialog->cmdOK->click();
+            stayed = dialog->isVisible();
+            dialog->cmdCancel->click();
+        });
+        window->mnuAchromat->Trigger(0);
+        EXPECT_TRUE(stayed) << typed;
+        ASSERT_EQ(boxes->Shown().size(), 1u) << typed;
+        EXPECT_EQ(boxes->Shown()[0].text.toStdString(), DoubletPowerRangeMessage("Doublet power K"));
+        EXPECT_EQ(Catalogue().doubletPower, 2.5f);
+        EXPECT_EQ(Catalogue().otherGlass.GlassName, "H-K9L");
+    }
+    boxes->Clear();
 
     answer(false, 1, "9");
     window->mnuAchromat->Trigger(0);

@@ -3,8 +3,13 @@
 // fire the timer's tick themselves rather than wait for it.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
+#include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -151,6 +156,50 @@ TEST_F(NewMsgTest, TickAfterTheNotesOwnerIsGoneReachesNothing) {
     }
     Tick(lent);
     EXPECT_TRUE(boxes.Shown().empty());
+}
+
+// A real box (no hook), acted on once it is up.
+void WhenBoxShown(std::function<void(QMessageBox*)> act) {
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            act(box);
+        }
+    });
+    poll->start();
+}
+
+TEST(NewMsgRealBox, OnlyTheAnswerNoSilencesTheNote) {
+    SetUserSettingsFolder(fixtures::FreshTempDir() / "user");
+    QTimer timer;
+    CNewMsg notes;
+    notes.UseThisTimer(&timer);
+    const auto stored = [] { return GetSetting(kApplicationTitle, kSection, "NewMsgOVIntro", "<missing>"); };
+    struct Case {
+        const char* what;
+        std::function<void(QMessageBox*)> act;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {"Esc", [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); }, "<missing>"},
+        {"close box", [](QMessageBox* b) { b->close(); }, "<missing>"},
+        {"Yes", [](QMessageBox* b) { b->button(QMessageBox::Yes)->click(); }, "<missing>"},
+        {"No", [](QMessageBox* b) { b->button(QMessageBox::No)->click(); }, "-1"},
+    };
+    for (const Case& c : cases) {
+        bool shown = false;
+        WhenBoxShown([&](QMessageBox* box) {
+            shown = true;
+            c.act(box);
+        });
+        notes.Display(0, false, 0);
+        EXPECT_TRUE(shown) << c.what << ": the note was silenced before";
+        EXPECT_EQ(stored(), c.stored) << c.what;
+    }
+    SetUserSettingsFolder({});
 }
 
 class NewMsgStartTest : public MainWindowTest {

@@ -8,12 +8,15 @@
 #include <QDialog>
 #include <QToolButton>
 #include <csignal>
+#include <sys/stat.h>
+#include <cerrno>
 
 #include "MainWindowTestSupport.h"
 #include "catalogue/Dispersion.h"
 #include "catalogue/SelectionCache.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Database.h"
+#include "platform/runtime/SafeFile.h"
 #include "platform/settings/ProfileFile.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Screen.h"
@@ -110,12 +113,61 @@ TEST_F(StartupTest, NewUserStartsOnTheShippedSampleCatalogue) {
     EXPECT_EQ(boxes->Shown().size(), 1u);  // every glass of the sample evaluates without a message
 }
 
+TEST_F(StartupTest, AFirstStartOnAFullDiskFailsOnceNamingTheCauseAndARestartSaysWhatItCopied) {
+    const std::string folder = home.string() + "/";
+    const std::string shippedKey = ORVANE_SOURCE_DIR "/data/catalogue.key";
+    fs::remove_all(home);
+
+    // The disk fills up while the catalogue is copied.
+    SafeFiles().faultError = ENOSPC;
+    SafeFiles().faultBudget = 4096;
+    const SeedOutcome full = SeedProgramFolderOutcome(folder, ORVANE_SHIPPED_DIR, shippedKey);
+    SafeFiles() = {};
+    EXPECT_NE(full.failure.find("CalyxExA.mdb\": No space left on device"), std::string::npos) << full.failure;
+    EXPECT_FALSE(fs::exists(home)) << "nothing half-written stays";
+    EXPECT_FALSE(Main(full));
+    window = nullptr;
+    ASSERT_EQ(boxes->Shown().size(), 1u) << "one message";
+    const std::string text = boxes->Shown()[0].text.toStdString();
+    EXPECT_EQ(text, StartupFailureText(CatalogueFilePath(), 75, full.failure));
+    EXPECT_EQ(text.find("password"), std::string::npos) << text;
+
+    // With room on the disk the next start is a first start: no note, the sample is up.
+    ResetAll();
+    NewBoxes();
+    const SeedOutcome roomy = SeedProgramFolderOutcome(folder, ORVANE_SHIPPED_DIR, shippedKey);
+    EXPECT_TRUE(roomy.failure.empty()) << roomy.failure;
+    EXPECT_TRUE(roomy.note.empty()) << roomy.note;
+    ASSERT_TRUE(Main(roomy));
+    window = MainWindow();
+    window->tmrNewMsg->stop();
+    EXPECT_EQ(boxes->Shown().size(), 1u) << "the disclaimer only";
+
+    // The catalogue deleted later is put back, and the start says so.
+    DiscardWindow();
+    ResetAll();
+    NewBoxes();
+    fs::remove(home / "CalyxExA.mdb");
+    const SeedOutcome again = SeedProgramFolderOutcome(folder, ORVANE_SHIPPED_DIR, shippedKey);
+    EXPECT_EQ(again.note, "These files were missing from the program folder " + folder +
+                              " and have been copied anew from the files that came with the program:\r\n"
+                              "    CalyxExA.mdb (the sample catalogue: glasses of your own that the missing "
+                              "catalogue held are not in it)");
+    ASSERT_TRUE(Main(again));
+    window = MainWindow();
+    window->tmrNewMsg->stop();
+    ASSERT_EQ(boxes->Shown().size(), 2u);
+    EXPECT_EQ(boxes->Shown()[0].text.toStdString(), again.note);
+    EXPECT_EQ(mb::Icon(boxes->Shown()[0].style), mb::Information);
+}
+
 TEST_F(StartupTest, DisclaimerAnswerDecidesTheNextStart) {
     struct Case {
         int answer;
         std::size_t shownOverTwoStarts;
     };
-    for (const Case c : {Case{mb::No, 1}, Case{mb::Yes, 2}}) {
+    // Cancel is what a box closed with Esc or its close box answers: no answer, nothing stored.
+    for (const Case c : {Case{mb::No, 1}, Case{mb::Yes, 2}, Case{mb::Cancel, 2}}) {
         SCOPED_TRACE(c.answer);
         fs::remove(home / "Orvel.INI");
         NewBoxes();
@@ -412,6 +464,66 @@ TEST_F(StartupTest, HistoryThatCannotBeWrittenIsReportedAndTheProgramStillEnds) 
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_TRUE(boxes->Shown()[0].text.startsWith("Error:  75 "));
     ExpectCatalogueClosed();
+}
+
+TEST_F(StartupTest, TheHistoryLogIsReplacedWholeOrNotAtAll) {
+    const std::string old = "\"Glasses\",1\r\n\"GlassLog 1\",4,\"H-K9L\",\"CHENGDU\"\r\n";
+    const fs::path logFile = home / kStandInGlassLogFile;
+    const fs::path elsewhere = home.parent_path() / "dotfiles" / "log.txt";
+    enum class Disk { Full, ReadOnlyLog, LinkedLog };
+    struct Case {
+        Disk disk;
+        const char* reason;  // in the one error box; nullptr: none
+    };
+    const Case cases[] = {{Disk::Full, "No space left on device"},
+                          {Disk::ReadOnlyLog, "is read-only: it was not changed"},
+                          {Disk::LinkedLog, nullptr}};
+    InstallCatalogue(SmallCatalogue());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.disk));
+        DiscardWindow();
+        ResetAll();
+        fs::remove_all(home / "HistoryLogs");
+        fs::create_directories(logFile.parent_path());
+        fs::path written = logFile;
+        if (c.disk == Disk::LinkedLog) {
+            fs::create_directories(elsewhere.parent_path());
+            std::ofstream(elsewhere, std::ios::binary) << old;
+            ::chmod(elsewhere.c_str(), 0600);
+            fs::create_symlink(elsewhere, logFile);
+            written = elsewhere;
+        } else {
+            std::ofstream(logFile, std::ios::binary) << old;
+        }
+        if (c.disk == Disk::ReadOnlyLog) ::chmod(logFile.c_str(), 0444);
+        ASSERT_TRUE(Start());
+        boxes->Clear();
+        window->Data1->Control().MoveLast();
+        if (c.disk == Disk::Full) SafeFiles().faultError = ENOSPC;
+        Orvane* exiting = window;
+        EXPECT_EQ(RunProgram([exiting] { exiting->mnuFile->Trigger(13); }), 0);
+        SafeFiles() = {};
+        ExpectCatalogueClosed();
+        if (c.reason) {
+            ASSERT_EQ(boxes->Shown().size(), 1u);
+            const std::string text = boxes->Shown()[0].text.toStdString();
+            EXPECT_TRUE(text.starts_with("Error:  75 ")) << text;
+            EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+            EXPECT_NE(text.find("StandInGlassLog.TXT"), std::string::npos) << text;
+            EXPECT_EQ(ReadFile(logFile), old) << "the old log is whole";
+        } else {
+            EXPECT_TRUE(boxes->Shown().empty());
+            EXPECT_TRUE(fs::is_symlink(logFile));
+            // The log read through the link at start, with the glass moved to on top.
+            EXPECT_EQ(ParseGlassLogFile(ReadFile(elsewhere)),
+                      (std::vector<LoggedGlass>{{5, "S-BSL7", "OHARA"}, {4, "H-K9L", "CHENGDU"}}));
+            EXPECT_EQ(fs::status(elsewhere).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(written).parent_path()), fs::directory_iterator()), 1)
+            << "no temporary file stays";
+        ::chmod(logFile.c_str(), 0644);
+    }
+    fs::remove(logFile);
 }
 
 TEST_F(StartupTest, TerminationSignalClosesTheMainWindowAsItsCloseBoxDoes) {

@@ -24,13 +24,15 @@ using namespace orv::test;
 namespace {
 
 // The fixture's glasses by GlassID: K7 1, F2 2, N-BK7 3, H-K9L 4, S-BSL7 5, then a name with an
-// apostrophe and one with the settings' separator. S-BSL7 has an absorption value above 1, so
-// its raw and filtered curves differ.
+// apostrophe, one with the settings' separator and two whose names and makers hold letters beyond
+// ASCII. S-BSL7 has an absorption value above 1, so its raw and filtered curves differ.
 CatalogueContent TagCatalogue() {
     CatalogueContent content = SmallCatalogue();
     content.glasses[4].Set("T500", 1.5);
     content.glasses.push_back(fixtures::CompleteGlass(6, "O'HARA'S TEST", "HOYA"));
     content.glasses.push_back(fixtures::CompleteGlass(7, "PIPE|GLASS", "QUILLMARSH"));
+    content.glasses.push_back(fixtures::CompleteGlass(8, "Glasä-łódź λ", "Światło"));
+    content.glasses.push_back(fixtures::CompleteGlass(9, "стекло-1", "žar"));
     return content;
 }
 
@@ -230,6 +232,33 @@ TEST_F(TaggedGlassTest, TagsComeBackAtTheNextStart) {
     ReadRawTransmissionCurve(row, raw);
     EXPECT_EQ(Catalogue().taggedTransmission[0], raw);
     EXPECT_NE(raw, tickedCurve) << "the value above 1 stays in the raw curve";
+}
+
+TEST_F(TaggedGlassTest, NamesWithLettersBeyondAsciiAreFoundOnClickAndAtRestart) {
+    auto clickLabel = [&](int slot) { QTest::mouseClick(window->lblTagGlass(slot), Qt::LeftButton); };
+    MoveTo(8);
+    Click(0);
+    TagFromOutside(1, "стекло-1", "žar");
+    MoveTo(1);
+    clickLabel(0);
+    EXPECT_EQ(CurrentId(), 8);
+    clickLabel(1);
+    EXPECT_EQ(CurrentId(), 9);
+
+    ASSERT_TRUE(Restart());
+    EXPECT_EQ(Slot(0).GlassName, "Glasä-łódź λ");
+    EXPECT_EQ(Slot(1).GlassName, "стекло-1");
+    EXPECT_TRUE(Ticked(0));
+    EXPECT_TRUE(Ticked(1));
+    EXPECT_EQ(Caption(0), "Glasä-łódź λ  Światło");
+    MoveTo(1);
+    clickLabel(1);
+    EXPECT_EQ(CurrentId(), 9);
+
+    // A stored value in other letter cases finds the glass too.
+    SaveTaggedGlassSetting(2, "GLASÄ-ŁÓDŹ Λ|ŚWIATŁO");
+    ASSERT_TRUE(Restart());
+    EXPECT_EQ(Slot(2).GlassName, "Glasä-łódź λ");
 }
 
 TEST_F(TaggedGlassTest, StoredValuesThatNameNoGlassAreDroppedAndKept) {

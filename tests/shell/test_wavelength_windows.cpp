@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QMouseEvent>
@@ -17,6 +19,8 @@
 #include "catalogue/CatalogueState.h"
 #include "catalogue/Dispersion.h"
 #include "catalogue/SpectralLines.h"
+#include "platform/runtime/NumberLocale.h"
+#include "platform/runtime/SafeFile.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PictureBox.h"
@@ -395,16 +399,54 @@ TEST_F(WavelengthDialogWindow, OkPublishesAndCancelChangesNothing) {
     EXPECT_EQ(boxes.Shown().size(), 2u) << "no warning on a good save";
 }
 
-TEST_F(WavelengthDialogWindow, AFailedWavebandSaveWarnsOnceNamingTheFile) {
-    std::filesystem::create_directories(folder.Folder() + "UserData/WaveBand.lst.new");
+TEST_F(WavelengthDialogWindow, AFailedWavebandSaveWarnsOnceNamingTheFileAndTheCause) {
+    dialog->Unload();
+    WriteUserFile("WaveBand.lst", "Old|1|2|3|4|5\r\n");
+    dialog = new TableWavSelector;
+    dialog->ShowModeless();
+    SafeFiles().faultError = ENOSPC;  // the disk is full
     ScriptedBoxes boxes;
     dialog->cmbWaveBands->SetListIndex(1);
     dialog->comWaveOK->click();
+    SafeFiles() = {};
     ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_NE(boxes.Shown()[0].text.indexOf("UserData/WaveBand.lst"), -1) << boxes.Shown()[0].text.toStdString();
+    const std::string text = boxes.Shown()[0].text.toStdString();
+    EXPECT_NE(text.find("UserData/WaveBand.lst\": No space left on device"), std::string::npos) << text;
     EXPECT_EQ(mb::Icon(boxes.Shown()[0].style), mb::Exclamation);
     EXPECT_EQ(Analysis(), kELineSet) << "the wavelengths are published all the same";
     EXPECT_EQ(DialogResult(), 1);
+    EXPECT_EQ(ReadUserFile("WaveBand.lst"), "Old|1|2|3|4|5\r\n");
+}
+
+TEST_F(WavelengthDialogWindow, OkWritesBackTheLinesItDidNotLoadOrChange) {
+    dialog->Unload();
+    struct CommaLocale {
+        CommaLocale() { UserNumberLocale() = NumberLocale::Separator(","); }
+        ~CommaLocale() { UserNumberLocale() = NumberLocale::Invariant(); }
+    } comma;
+    const std::string file =
+        "Red|700,5|600|500|450|400|kept note\r\n"
+        "Short|700|600\r\n"
+        "Blue|700|600|500|450|400\r\n"
+        "Words|a|b|c|d|e\r\n";
+    WriteUserFile("WaveBand.lst", file);
+    dialog = new TableWavSelector;
+    dialog->ShowModeless();
+    ASSERT_EQ(dialog->cmbWaveBands->ListCount(), 4);
+    dialog->cmbWaveBands->SetListIndex(2);
+    EXPECT_EQ(dialog->Working()[0], 700.5f) << "\"700,5\" loads in a comma locale";
+    dialog->comWaveOK->click();
+    EXPECT_EQ(ReadUserFile("WaveBand.lst"), file) << "nothing touched: the file as it was";
+
+    // A waveband added: the file gains its line and keeps the rest.
+    dialog = new TableWavSelector;
+    dialog->ShowModeless();
+    ScriptedBoxes boxes;
+    boxes.AnswerText("Mine");
+    Type(2, "550");
+    dialog->comWaveBandAdd->click();
+    dialog->comWaveOK->click();
+    EXPECT_EQ(ReadUserFile("WaveBand.lst"), file + "Mine|700.5|600|550|450|400\r\n");
 }
 
 TEST_F(WavelengthDialogWindow, WavelengthsFromTheSettingsOffTheBandAreMovedOntoIt) {

@@ -122,6 +122,24 @@ TEST_F(QueryBridgeTest, SelectorCriteriaSelectTheRightGlasses) {
     for (const auto& c : cases) EXPECT_EQ(Select(c.where), c.ids) << c.where;
 }
 
+TEST_F(QueryBridgeTest, NamesBeyondAsciiCompareWithoutRegardToCase) {
+    db.Execute("INSERT INTO GlassData VALUES (30, 'Glasä-łódź λ', 1, 'Światło', 1.5, 60, 0.5, 'R', 0, NULL, NULL, NULL);"
+               "INSERT INTO GlassData VALUES (31, 'стекло-1', 2, 'žar', 1.6, 50, 0.5, 'R', 0, NULL, NULL, NULL);");
+    struct Case {
+        const char* where;
+        Ids ids;
+    } cases[] = {
+        {"(GlassData.GlassName = 'GLASÄ-ŁÓDŹ Λ')", {30}},
+        {"(GlassData.Source = 'ŚWIATŁO')", {30}},
+        {"(GlassData.GlassName = 'СТЕКЛО-1') AND (GlassData.Source = 'ŽAR')", {31}},
+        {"(GlassData.GlassName LIKE 'glasä*')", {30}},
+        {"(GlassData.GlassName LIKE 'СТЕК*')", {31}},
+        {"(UCase(GlassData.GlassName) = 'СТЕКЛО-1')", {31}},
+        {"(GlassData.GlassName = 'Glasa-lodz λ')", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Select(c.where), c.ids) << c.where;
+}
+
 TEST_F(QueryBridgeTest, OrderDistinctrowAndDoubleQuotedTexts) {
     Recordset sorted = db.OpenRecordset("SELECT ALL * From GlassData  ORDER BY nd ASC,vd ASC;", RecordsetType::Dynaset, test::kFixtureTables);
     Ids order;

@@ -27,7 +27,7 @@ protected:
         ASSERT_TRUE(std::filesystem::exists(shipped + "/CalyxExA.mdb")) << "the build ships no catalogue";
         app = dir.File("OrvaneTD") + "/";
         SeedAppPath(app, shipped, {"CalyxExA.mdb"}, std::string(ORVANE_SOURCE_DIR) + "/data/catalogue.key");
-        ::unsetenv(kCataloguePasswordVariable);
+        ResetCataloguePassword();
         db = Database::Open(app + "CalyxExA.mdb", true, false, CataloguePassword(app));
     }
 

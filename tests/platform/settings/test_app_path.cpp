@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,8 +13,10 @@
 #include <sstream>
 
 #include "platform/runtime/RuntimeError.h"
+#include "platform/runtime/SafeFile.h"
 #include "platform/settings/AppPath.h"
 #include "platform/settings/CataloguePassword.h"
+#include "tests/support/SmallDisk.h"
 
 namespace orv {
 namespace {
@@ -107,7 +110,7 @@ protected:
         keyFile = tmp.path / "src" / "catalogue.key";
         Write(keyFile, "test-key-value-1\r\n");  // a stand-in value for the test only
     }
-    std::vector<std::string> Seed() { return SeedAppPath(app.string() + "/", share.string(), entries, keyFile.string()); }
+    SeedResult Seed() { return SeedAppPath(app.string() + "/", share.string(), entries, keyFile.string()); }
 
     // What the program asks to be seeded; "NotSeeded.txt" and a name the share lacks are not among
     // them or not copied.
@@ -118,7 +121,9 @@ protected:
 };
 
 TEST_F(SeedTest, FirstStartCopiesEverySeedEntryAndWritesThePrivateKeyFile) {
-    auto created = Seed();
+    auto seeded = Seed();
+    EXPECT_FALSE(seeded.seededBefore);
+    const auto& created = seeded.created;
     EXPECT_EQ(Read(app / "CalyxExA.mdb"), "shipped catalogue");
     EXPECT_EQ(Read(app / "Orvel.INI"), "[Positions]\r\n");
     EXPECT_EQ(Read(app / "UserData" / "WaveBand.lst"), "shipped bands");
@@ -133,14 +138,15 @@ TEST_F(SeedTest, FirstStartCopiesEverySeedEntryAndWritesThePrivateKeyFile) {
     EXPECT_EQ(created.size(), 10u);  // the folder, 3 subfolders, 5 files and the key
 
     // The next start copies nothing.
-    EXPECT_TRUE(Seed().empty());
+    EXPECT_TRUE(Seed().created.empty());
 }
 
 TEST_F(SeedTest, NeverOverwritesTheUsersFiles) {
     Write(app / "Orvel.INI", "[Positions]\r\nOrvane=1\r\n");
     Write(app / "UserData" / "WaveBand.lst", "my bands");
     Write(app / "Catalogue.key", "my-own-key\n");
-    auto created = Seed();
+    const SeedResult seeded = Seed();
+    EXPECT_TRUE(seeded.seededBefore);
     EXPECT_EQ(Read(app / "Orvel.INI"), "[Positions]\r\nOrvane=1\r\n");
     EXPECT_EQ(Read(app / "UserData" / "WaveBand.lst"), "my bands");
     EXPECT_EQ(Read(app / "UserData" / "WaveLen.lst"), "shipped lengths");  // missing ones still come
@@ -150,14 +156,14 @@ TEST_F(SeedTest, NeverOverwritesTheUsersFiles) {
     // A catalogue the user changed stays as it is, even when the shipped one is newer.
     Write(app / "CalyxExA.mdb", "user's catalogue");
     Write(share / "CalyxExA.mdb", "newer shipped catalogue");
-    EXPECT_TRUE(Seed().empty());
+    EXPECT_TRUE(Seed().created.empty());
     EXPECT_EQ(Read(app / "CalyxExA.mdb"), "user's catalogue");
 }
 
 TEST_F(SeedTest, ReadOnlyInstallMissingEntriesAndNoKeyFile) {
     fs::remove_all(share / "Help");
     fs::permissions(share / "CalyxExA.mdb", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    auto created = SeedAppPath(app.string(), share.string(), entries, (tmp.path / "no-such.key").string());
+    SeedAppPath(app.string(), share.string(), entries, (tmp.path / "no-such.key").string());
     EXPECT_FALSE(fs::exists(app / "Help"));
     EXPECT_FALSE(fs::exists(app / "Catalogue.key"));
     // The copy of a read-only shipped file can be written by its owner.
@@ -175,6 +181,69 @@ TEST_F(SeedTest, AFolderThatCannotBeCreatedIsReportedByName) {
         EXPECT_EQ(e.Number(), 75);
         EXPECT_NE(e.Description().find("blocked/OrvaneTD"), std::string::npos) << e.Description();
     }
+}
+
+TEST_F(SeedTest, AFullDiskLeavesNothingHalfWrittenAndNamesTheCause) {
+    struct Case {
+        const char* what;
+        std::uintmax_t budget;  // bytes the disk still takes
+        std::string failingFile;
+    };
+    const Case cases[] = {
+        {"the catalogue does not fit", 5, "CalyxExA.mdb"},
+        // The catalogue (17 bytes), the settings file (13), the two lists (13 + 15), then 2 more.
+        {"the help page does not fit", 17 + 13 + 13 + 15 + 2, "index.html"},
+        {"the key file does not fit", 17 + 13 + 13 + 15 + 13 + 3, "Catalogue.key"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SafeFiles().faultError = ENOSPC;
+        SafeFiles().faultBudget = c.budget;
+        try {
+            Seed();
+            ADD_FAILURE() << "no error";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.Number(), 75);
+            EXPECT_NE(e.Description().find(c.failingFile + "\": No space left on device"), std::string::npos)
+                << e.Description();
+        }
+        SafeFiles() = {};
+        EXPECT_FALSE(fs::exists(app)) << "what the seeding made is taken back";
+    }
+    // Once the disk has room, the next start is a first start again.
+    const SeedResult seeded = Seed();
+    EXPECT_FALSE(seeded.seededBefore);
+    EXPECT_EQ(Read(app / "CalyxExA.mdb"), "shipped catalogue");
+}
+
+TEST_F(SeedTest, AFirstStartOnASmallRealDiskFailsThenSucceedsWhenItIsEnlarged) {
+    testing_support::SmallDisk disk(40 * 1024);
+    if (!disk.Mounted()) GTEST_SKIP() << "no privilege to mount a tmpfs";
+    Write(share / "CalyxExA.mdb", std::string(64 * 1024, 'c'));
+    app = disk.Folder() / "OrvaneTD";
+    try {
+        Seed();
+        ADD_FAILURE() << "no error";
+    } catch (const RuntimeError& e) {
+        EXPECT_NE(e.Description().find("CalyxExA.mdb\": No space left on device"), std::string::npos)
+            << e.Description();
+    }
+    EXPECT_TRUE(fs::is_empty(disk.Folder()));
+    ASSERT_TRUE(disk.Resize(1024 * 1024));
+    EXPECT_FALSE(Seed().seededBefore);
+    EXPECT_EQ(fs::file_size(app / "CalyxExA.mdb"), 64u * 1024u);
+}
+
+TEST_F(SeedTest, ASeedingAfterTheFirstStartSaysWhatItCopied) {
+    Seed();
+    fs::remove(app / "CalyxExA.mdb");
+    fs::remove_all(app / "Help");
+    const SeedResult seeded = Seed();
+    EXPECT_TRUE(seeded.seededBefore);
+    const std::vector<std::string> expected{(app / "CalyxExA.mdb").string(), (app / "Help").string(),
+                                            (app / "Help" / "pages").string(),
+                                            (app / "Help" / "pages" / "index.html").string()};
+    EXPECT_EQ(seeded.created, expected);
 }
 
 TEST(CataloguePassword, EnvironmentFirstThenTheKeyFile) {
@@ -204,9 +273,33 @@ TEST(CataloguePassword, EnvironmentFirstThenTheKeyFile) {
     EXPECT_EQ(CataloguePassword(app), "from-env-value");
 
     // Without an argument the key file is looked for in AppPath.
-    env.Set(kCataloguePasswordVariable, std::nullopt);
+    ResetCataloguePassword();
     env.Set("ORVANE_HOME", tmp.path.string());
     EXPECT_EQ(CataloguePassword(), "from-file-value");
+}
+
+TEST(CataloguePassword, TheVariableLeavesTheEnvironmentOnceRead) {
+    TempDir tmp;
+    Write(tmp.path / "Catalogue.key", "from-file-value\n");
+    EnvGuard env;
+    env.Set(kCataloguePasswordVariable, "from-env-value");
+    ResetCataloguePassword();
+    env.Set(kCataloguePasswordVariable, "from-env-value");
+
+    EXPECT_EQ(CataloguePassword(tmp.path.string()), "from-env-value");
+    EXPECT_EQ(std::getenv(kCataloguePasswordVariable), nullptr);
+    // A program started from here does not inherit it...
+    EXPECT_EQ(std::system("test -z \"${ORVANE_CATALOGUE_PASSWORD+set}\""), 0);
+    // ...while this process keeps using it, ahead of the key file.
+    EXPECT_EQ(CataloguePassword(tmp.path.string()), "from-env-value");
+
+    // Taken at the start of the program, before any read.
+    ResetCataloguePassword();
+    env.Set(kCataloguePasswordVariable, "early-value");
+    TakeCataloguePasswordVariable();
+    EXPECT_EQ(std::getenv(kCataloguePasswordVariable), nullptr);
+    EXPECT_EQ(CataloguePassword(tmp.path.string()), "early-value");
+    ResetCataloguePassword();
 }
 
 }  // namespace

@@ -2,12 +2,18 @@
 
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <climits>
+#include <cstdlib>
+#include <optional>
+#include <vector>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "platform/runtime/SafeFile.h"
 #include "platform/settings/ProfileFile.h"
 #include "platform/settings/UserSettings.h"
 
@@ -149,6 +155,62 @@ TEST(ProfileFile, MissingFileReadsDefaultsAndTheFirstWriteCreatesIt) {
     ProfileFile nowhere(dir.Path() / "no" / "such" / "x.ini");
     EXPECT_FALSE(nowhere.WriteString("A", "B", "C"));
     EXPECT_FALSE(fs::exists(nowhere.Path()));
+}
+
+TEST(ProfileFile, AWriteKeepsALinkAndTheModeAndLeavesAReadOnlyFileWithOneReport) {
+    TempFolder dir;
+    fs::create_directories(dir.Path() / "dotfiles");
+    WriteBytes(dir.Path() / "dotfiles" / "Orvel.INI", "[Tips]\r\nGlassTips=0\r\n");
+    ::chmod((dir.Path() / "dotfiles" / "Orvel.INI").c_str(), 0600);
+    fs::create_symlink("dotfiles/Orvel.INI", dir.Path() / "Orvel.INI");
+    std::vector<std::string> told;
+    orv::SafeFiles() = {};
+    orv::SafeFiles().reporter = [&](const orv::FileWriteStatus& s) { told.push_back(s.Message()); };
+
+    ProfileFile ini(dir.Path() / "Orvel.INI");
+    ASSERT_TRUE(ini.WriteString("Tips", "GlassTips", "-1"));
+    EXPECT_TRUE(fs::is_symlink(dir.Path() / "Orvel.INI"));
+    EXPECT_EQ(ReadBytes(dir.Path() / "dotfiles" / "Orvel.INI"), "[Tips]\r\nGlassTips=-1\r\n");
+    EXPECT_EQ(fs::status(dir.Path() / "dotfiles" / "Orvel.INI").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    // Made read-only by the user: every write is refused and the file is told of once.
+    ::chmod((dir.Path() / "dotfiles" / "Orvel.INI").c_str(), 0444);
+    EXPECT_FALSE(ini.WriteString("Tips", "GlassTips", "0"));
+    EXPECT_FALSE(ini.WriteString("Positions", "Orvane", "1"));
+    EXPECT_EQ(ReadBytes(dir.Path() / "Orvel.INI"), "[Tips]\r\nGlassTips=-1\r\n");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("Orvel.INI\" is read-only"), std::string::npos) << told[0];
+    orv::SafeFiles() = {};
+}
+
+TEST(UserSettings, ARelativeXdgConfigHomeIsIgnored) {
+    struct Case {
+        const char* xdg;
+        std::string expected;
+    };
+    const Case cases[] = {{"/abs/config", "/abs/config/OrvaneTD"},
+                          {"relative/config", "/home/u/.config/OrvaneTD"},
+                          {"./config", "/home/u/.config/OrvaneTD"},
+                          {"", "/home/u/.config/OrvaneTD"}};
+    const auto saved = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v ? std::optional<std::string>(v) : std::nullopt;
+    };
+    const auto restore = [](const char* name, const std::optional<std::string>& v) {
+        if (v) ::setenv(name, v->c_str(), 1);
+        else ::unsetenv(name);
+    };
+    const auto settingsDir = saved("ORVANE_SETTINGS_DIR"), xdg = saved("XDG_CONFIG_HOME"), home = saved("HOME");
+    ::unsetenv("ORVANE_SETTINGS_DIR");
+    ::setenv("HOME", "/home/u", 1);
+    for (const Case& c : cases) {
+        ::setenv("XDG_CONFIG_HOME", c.xdg, 1);
+        EXPECT_EQ(orv::UserSettingsFolder(), fs::path(c.expected)) << c.xdg;
+    }
+    restore("ORVANE_SETTINGS_DIR", settingsDir);
+    restore("XDG_CONFIG_HOME", xdg);
+    restore("HOME", home);
 }
 
 TEST(UserSettings, RoundTripsExactTextsPerApplicationAndSection) {

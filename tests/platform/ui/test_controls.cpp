@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menus.h"
@@ -155,6 +159,49 @@ TEST(MenuArray, ChoosingAnItemReportsItsIndexAndLeavesTheTickToCode) {
     items.SetVisible(10, false);
     EXPECT_FALSE(items.Visible(10));
     EXPECT_EQ(EscapeAmpersands("A&B"), "A&&B");
+}
+
+// Acts on the real box once it is up (the box runs its own event loop).
+void WhenBoxShown(std::function<void(QMessageBox*)> act) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            act(box);
+        }
+    });
+    timer->start();
+}
+
+TEST(MessageBoxes, AYesNoQuestionClosedWithoutAnAnswerGivesNeitherYesNorNo) {
+    struct Case {
+        const char* what;
+        int style;
+        std::function<void(QMessageBox*)> act;
+        int answer;
+    };
+    const auto esc = [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); };
+    const auto closeBox = [](QMessageBox* b) { b->close(); };
+    const Case cases[] = {
+        {"Yes/No, Esc", mb::YesNo, esc, mb::Cancel},
+        {"Yes/No, close box", mb::YesNo, closeBox, mb::Cancel},
+        {"Yes/No, No", mb::YesNo, [](QMessageBox* b) { b->button(QMessageBox::No)->click(); }, mb::No},
+        {"Yes/No, Yes", mb::YesNo, [](QMessageBox* b) { b->button(QMessageBox::Yes)->click(); }, mb::Yes},
+        {"Yes/No/Cancel, Esc", mb::YesNoCancel, esc, mb::Cancel},
+        {"OK, Esc", mb::OKOnly, esc, mb::OK},
+    };
+    for (const Case& c : cases) {
+        int visibleButtons = -1;
+        WhenBoxShown([&](QMessageBox* box) {
+            visibleButtons = 0;
+            for (QAbstractButton* b : box->buttons()) visibleButtons += b->isVisible() ? 1 : 0;
+            c.act(box);
+        });
+        EXPECT_EQ(MsgBox("Do you want to see this message again?", c.style), c.answer) << c.what;
+        EXPECT_EQ(visibleButtons, c.style == mb::OKOnly ? 1 : c.style == mb::YesNo ? 2 : 3) << c.what;
+    }
 }
 
 TEST(MessageBoxes, TheHookAnswersAndSeesTextTitleAndStyle) {

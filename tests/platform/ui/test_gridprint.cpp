@@ -26,6 +26,8 @@ TEST(GridPrintCodes, HeaderAndFooterCodesResolvePerPage) {
          {{"Doublet Glasses ", "", "Page 12"}, {"Glass 1: F2  1.62  36.4", "", ""}, {}, {"Glass 2 options:", "", ""}}},
         {"plain /c/p of it", 2, {{"plain ", "2 of it", ""}}},
         {"a/xb 1/2 /", 1, {{"a/xb 1/2 /", "", ""}}},
+        // A doubled "/" prints one and codes nothing: an escaped name "N//p//n" stays as it is.
+        {"/lN//p//n /rPage /p", 4, {{"N/p/n ", "", "Page 4"}}},
         {"", 1, {}},
     };
     for (const Case& k : cases) EXPECT_EQ(ExpandHeaderFooter(k.codes, k.page), k.lines) << k.codes;

@@ -1,0 +1,251 @@
+#include "platform/runtime/SafeFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
+namespace orv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMaxLinks = 40;  // as the system's own limit on links in a path
+
+// A write of the simulated full disk: how many of `size` bytes may still be written.
+std::size_t AllowedBytes(std::size_t size, int& error) {
+    SafeFileState& s = SafeFiles();
+    if (s.faultError == 0) return size;
+    if (s.faultBudget >= size) {
+        s.faultBudget -= size;
+        return size;
+    }
+    const auto allowed = static_cast<std::size_t>(s.faultBudget);
+    s.faultBudget = 0;
+    error = s.faultError;
+    return allowed;
+}
+
+bool WriteAll(int fd, const char* data, std::size_t size, int& error) {
+    int simulated = 0;
+    std::size_t left = AllowedBytes(size, simulated);
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = errno;
+            return false;
+        }
+        data += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    if (simulated != 0) {
+        error = simulated;
+        return false;
+    }
+    return true;
+}
+
+// Flushes the folder's entry of a renamed file; a failure changes nothing already done.
+void SyncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Renames without replacing: fails with EEXIST when `to` exists. File systems without the
+// no-replace rename get a hard link and an unlink, which keeps the same promise.
+int RenameNoReplace(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return errno;
+    if (::link(from.c_str(), to.c_str()) != 0) return errno;
+    ::unlink(from.c_str());
+    return 0;
+}
+
+}  // namespace
+
+std::string FileWriteStatus::Message() const {
+    if (Ok()) return {};
+    if (readOnly) return "\"" + path + "\" is read-only: it was not changed.";
+    return "Cannot write \"" + path + "\": " + std::strerror(errorNumber) + ".";
+}
+
+fs::path LinkTarget(const fs::path& path) {
+    fs::path p = path;
+    for (int i = 0; i < kMaxLinks; ++i) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(p, ec))) return p;
+        const fs::path link = fs::read_symlink(p, ec);
+        if (ec) return p;
+        p = link.is_absolute() ? link : p.parent_path() / link;
+    }
+    return p;
+}
+
+SafeFileWriter::SafeFileWriter(fs::path path, FileWriteOptions options)
+    : m_target(LinkTarget(path)), m_options(options) {
+    m_status.path = path.string();
+    struct stat existing {};
+    const bool exists = ::stat(m_target.c_str(), &existing) == 0;
+    if (exists) {
+        if (m_options.keepExisting) {
+            Fail(EEXIST);
+            return;
+        }
+        if (S_ISDIR(existing.st_mode)) {
+            Fail(EISDIR);
+            return;
+        }
+        // No write bit at all, or no write access for this process: the user means it to stay.
+        const int access = ::access(m_target.c_str(), W_OK) == 0 ? 0 : errno;
+        if (access == EROFS) {
+            Fail(EROFS);
+            return;
+        }
+        if ((existing.st_mode & 0222) == 0 || access != 0) {
+            m_status.readOnly = true;
+            m_done = true;
+            return;
+        }
+    }
+    static std::atomic<unsigned> counter{0};
+    const fs::path folder = m_target.parent_path();
+    const std::string stem = "." + m_target.filename().string() + ".tmp" + std::to_string(::getpid()) + "-";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        m_temporary = folder / (stem + std::to_string(counter.fetch_add(1)));
+        const mode_t mode = exists ? (existing.st_mode & 07777) : m_options.newFileMode;
+        m_fd = ::open(m_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (m_fd >= 0) break;
+        if (errno != EEXIST) {
+            Fail(errno);
+            return;
+        }
+    }
+    if (m_fd < 0) {
+        Fail(EEXIST);
+        return;
+    }
+    if (exists) {
+        // The umask may have cut the bits of the old file: set them as they were.
+        if (::fchmod(m_fd, existing.st_mode & 07777) != 0) {
+            Fail(errno);
+            return;
+        }
+        // Only a privileged process may give the file back to another owner; others keep theirs.
+        if ((existing.st_uid != ::geteuid() || existing.st_gid != ::getegid()) &&
+            ::fchown(m_fd, existing.st_uid, existing.st_gid) != 0) {
+        }
+    }
+}
+
+SafeFileWriter::~SafeFileWriter() { Discard(); }
+
+void SafeFileWriter::Discard() noexcept {
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    if (!m_temporary.empty() && !(m_done && m_status.Ok())) ::unlink(m_temporary.c_str());
+    m_temporary.clear();
+}
+
+void SafeFileWriter::Fail(int errorNumber) {
+    if (m_status.errorNumber == 0) m_status.errorNumber = errorNumber;
+    m_done = true;
+    Discard();
+}
+
+bool SafeFileWriter::Write(std::string_view bytes) {
+    if (m_done) return false;
+    int error = 0;
+    if (!WriteAll(m_fd, bytes.data(), bytes.size(), error)) {
+        Fail(error);
+        return false;
+    }
+    return true;
+}
+
+FileWriteStatus SafeFileWriter::Commit() {
+    if (m_done) return m_status;
+    if (::fsync(m_fd) != 0) {
+        Fail(errno);
+        return m_status;
+    }
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0) {
+        Fail(errno);
+        return m_status;
+    }
+    int error = 0;
+    if (m_options.keepExisting) {
+        error = RenameNoReplace(m_temporary, m_target);
+    } else if (::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        Fail(error);
+        return m_status;
+    }
+    m_done = true;
+    m_temporary.clear();
+    SyncFolder(m_target.parent_path());
+    return m_status;
+}
+
+FileWriteStatus WriteFileSafely(const fs::path& path, std::string_view content, const FileWriteOptions& options) {
+    SafeFileWriter writer(path, options);
+    writer.Write(content);
+    return writer.Commit();
+}
+
+FileWriteStatus CopyFileSafely(const fs::path& from, const fs::path& to, const FileWriteOptions& options) {
+    SafeFileWriter writer(to, options);
+    if (!writer.Status().Ok()) return writer.Status();
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        FileWriteStatus failed = writer.Status();
+        failed.errorNumber = errno;
+        return failed;  // the writer removes its temporary file
+    }
+    char buffer[1 << 16];
+    int readError = 0;
+    for (;;) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            readError = errno;
+            break;
+        }
+        if (n == 0 || !writer.Write(std::string_view(buffer, static_cast<std::size_t>(n)))) break;
+    }
+    ::close(in);
+    if (readError != 0) {
+        FileWriteStatus failed = writer.Status();
+        failed.errorNumber = readError;
+        return failed;
+    }
+    return writer.Commit();
+}
+
+SafeFileState& SafeFiles() {
+    static SafeFileState state;
+    return state;
+}
+
+void ReportWriteFailureOnce(const FileWriteStatus& status) {
+    if (status.Ok()) return;
+    SafeFileState& s = SafeFiles();
+    if (!s.reported.insert(status.path).second) return;
+    if (s.reporter) s.reporter(status);
+}
+
+}  // namespace orv

@@ -1,0 +1,98 @@
+#pragma once
+// Writing the files the program owns so that they are replaced whole or not at all.
+//
+// A file is written into a temporary file beside it (in the same folder, so that the move is one
+// rename on one file system), flushed to the disk, then renamed over the old file. A write that
+// fails (a full disk, a killed process) leaves the old file as it was and no temporary file
+// behind. A symbolic link stays a link: the file it points to is the one replaced. The replaced
+// file keeps its permission bits (and its owner, where the process may set it). A file that exists
+// but is read-only is left alone: the write is refused, not forced by the rename.
+#include <sys/types.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace orv {
+
+// How a write ended. Ok() when the file was replaced; otherwise errorNumber is the system's error
+// (errno) of the step that failed, or readOnly says the existing file is read-only.
+struct FileWriteStatus {
+    std::string path;      // the file the caller named
+    int errorNumber = 0;
+    bool readOnly = false;
+
+    bool Ok() const noexcept { return errorNumber == 0 && !readOnly; }
+    explicit operator bool() const noexcept { return Ok(); }
+    // One sentence naming the file and the cause: "Cannot write "/f": No space left on device." or
+    // ""/f" is read-only: it was not changed."; empty on success.
+    std::string Message() const;
+};
+
+struct FileWriteOptions {
+    // The permission bits of a file that does not exist yet (less the process's umask).
+    mode_t newFileMode = 0666;
+    // Never replace an existing file: the commit fails with EEXIST when one has appeared.
+    bool keepExisting = false;
+};
+
+// Writes one file by parts. Nothing is visible under the file's name before Commit; a writer
+// destroyed without a successful Commit removes its temporary file.
+class SafeFileWriter {
+public:
+    explicit SafeFileWriter(std::filesystem::path path, FileWriteOptions options = {});
+    ~SafeFileWriter();
+    SafeFileWriter(const SafeFileWriter&) = delete;
+    SafeFileWriter& operator=(const SafeFileWriter&) = delete;
+
+    // Appends bytes; false once any step has failed (later calls then do nothing).
+    bool Write(std::string_view bytes);
+    // Flushes the temporary file to the disk and renames it over the file. Once only.
+    FileWriteStatus Commit();
+    const FileWriteStatus& Status() const noexcept { return m_status; }
+
+private:
+    void Fail(int errorNumber);
+    void Discard() noexcept;
+
+    std::filesystem::path m_target;  // the file replaced: the caller's path with its links followed
+    std::filesystem::path m_temporary;
+    FileWriteOptions m_options;
+    FileWriteStatus m_status;
+    int m_fd = -1;
+    bool m_done = false;
+};
+
+// The whole content at once.
+FileWriteStatus WriteFileSafely(const std::filesystem::path& path, std::string_view content,
+                                const FileWriteOptions& options = {});
+// A copy of the file `from` (read through a buffer, so large files need no memory of their size).
+// A failure to read `from` is reported with the path `to` and the reading error.
+FileWriteStatus CopyFileSafely(const std::filesystem::path& from, const std::filesystem::path& to,
+                               const FileWriteOptions& options = {});
+
+// The file a path names once its symbolic links are followed (a dangling link gives the file it
+// would create); the path itself when it is no link.
+std::filesystem::path LinkTarget(const std::filesystem::path& path);
+
+// Program-wide state of the writers: a simulated failure for tests, and who is told of failures
+// that the caller leaves to the writer to report.
+struct SafeFileState {
+    // A simulated full disk: once faultBudget more bytes have been written, every further write
+    // fails with faultError (e.g. ENOSPC). 0 = no simulated failure.
+    int faultError = 0;
+    std::uintmax_t faultBudget = 0;
+    // Called by ReportWriteFailureOnce; unset: failures are not shown.
+    std::function<void(const FileWriteStatus&)> reporter;
+    std::set<std::string> reported;
+};
+SafeFileState& SafeFiles();
+
+// Tells the reporter of a failed write, at most once per file in a run, so that a read-only or
+// unwritable file gives one message, not one per write. Does nothing for a success.
+void ReportWriteFailureOnce(const FileWriteStatus& status);
+
+}  // namespace orv

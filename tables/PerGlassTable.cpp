@@ -1,0 +1,141 @@
+#include "tables/PerGlassTable.h"
+
+#include <QMouseEvent>
+#include <algorithm>
+#include <functional>
+
+#include "catalogue/GlassRecord.h"
+#include "platform/ui/MousePointer.h"
+#include "platform/ui/SpreadGrid.h"
+#include "tables/PerGlassContent.h"
+#include "tables/TablesState.h"
+#include "views/WindowStyle.h"
+
+namespace orv {
+
+GridRedrawOff::GridRedrawOff(SpreadGrid& grid) : m_grid(grid) { m_grid.SetReDraw(false); }
+GridRedrawOff::~GridRedrawOff() { m_grid.SetReDraw(true); }
+
+PerGlassTable::PerGlassTable(const TableSpec& spec, QWidget* parent)
+    : RegistryViewForm(spec.positionKey, parent), m_spec(spec) {
+    SetCaption(QString::fromUtf8(spec.designCaption));
+    SetClientSize(spec.clientWidth, spec.clientHeight);
+    setMouseTracking(true);
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(8.25);
+    f.setBold(true);
+    setFont(f);
+
+    m_grid = new SpreadGrid(this);
+    m_grid->SetMaxCols(spec.cols);
+    m_grid->SetMaxRows(spec.rows);
+    m_grid->setMouseTracking(true);
+    connect(m_grid, &SpreadGrid::MouseDown, this, [this](int button, int, double, double) { ShowTablePopup(button); });
+    if (spec.clearOnGridMove)
+        connect(m_grid, &SpreadGrid::MouseMove, this, [] { ClearCurrentGlassPanel(); });
+    else
+        connect(m_grid, &SpreadGrid::Click, this, [] { ClearCurrentGlassPanel(); });
+    connect(this, &Form::Resized, this, [this] { OnResized(); });
+}
+
+void PerGlassTable::OnViewLoad() {
+    SetMousePointer(pointer::Hourglass);
+    const ShellLink& link = Tables().shell;
+    if (link.setProgramIcon) link.setProgramIcon(this);
+    LoadSteps();
+    LayoutControls();
+    SetMousePointer(pointer::Default);
+    // The what's-new note about locking and copying tables, a moment after the window shows.
+    if (link.showNewMsg) link.showNewMsg(1, true, 250.0f);
+}
+
+void PerGlassTable::LoadSteps() {
+    ApplyStyleToTableForm(*this, *m_grid);
+    Guarded(m_spec.setupProcedure, [this] {
+        if (!TablesErrorPending()) Setup();
+    });
+    Refill();
+}
+
+void PerGlassTable::Refill() {
+    Guarded("Update", [this] {
+        if (TablesErrorPending()) return;
+        SetTableCaption();
+        try {
+            UpdateValues();
+        } catch (...) {
+            BlankValues();
+            throw;
+        }
+    });
+}
+
+void PerGlassTable::SetTableCaption() {
+    const GlassRecord& glass = ShownGlass();
+    const ShellLink& link = Tables().shell;
+    const std::string maker = link.supplierDisplayName ? link.supplierDisplayName(glass.Source) : glass.Source;
+    SetViewCaption(QString::fromStdString(PerGlassCaption(glass, IsLocked(), maker, m_spec.captionSuffix)));
+}
+
+void PerGlassTable::Guarded(const char* procedure, const std::function<void()>& body) {
+    const ShellLink& link = Tables().shell;
+    if (link.guarded)
+        link.guarded(procedure, body);
+    else
+        body();
+}
+
+void PerGlassTable::FillBlock(const GridBlock& block, const std::string& text, bool lock) {
+    m_grid->SetClip(block, QString::fromStdString(text));
+    if (lock) m_grid->SetLock(block, true);
+}
+
+void PerGlassTable::DoubleHeadingRow() { m_grid->SetRowHeight(0, 2.0 * m_grid->RowHeight(1)); }
+
+void PerGlassTable::ReportUnknownFormula(const std::string& text) {
+    const GlassRecord& glass = ShownGlass();
+    if (HasKnownFormula(glass)) {
+        m_reportedGlass.clear();
+        return;
+    }
+    std::string key = std::to_string(glass.GlassID) + '\x1f' + glass.GlassName + '\x1f' + glass.Source;
+    if (key == m_reportedGlass) return;
+    m_reportedGlass = std::move(key);
+    const ShellLink& link = Tables().shell;
+    if (link.message) link.message(text.empty() ? glass.GlassName + " " + glass.Source + "Not yet implemented" : text, false);
+}
+
+void PerGlassTable::LayoutControls() { m_grid->setGeometry(0, 0, width(), height()); }
+
+void PerGlassTable::OnResized() {
+    if (State() == WindowState::Minimized) return;
+    if (IsLoaded() && (Width() < m_spec.minWidth || Height() < m_spec.minHeight)) {
+        // The new size raises Resized again, which places the grid.
+        Move(Left(), Top(), std::max(Width(), m_spec.minWidth), std::max(Height(), m_spec.minHeight));
+        return;
+    }
+    LayoutControls();
+}
+
+void PerGlassTable::ShowTablePopup(int button) {
+    if (button != 2) return;
+    const ShellLink& link = Tables().shell;
+    if (link.showTablePopup) link.showTablePopup(this, m_grid);
+}
+
+void PerGlassTable::ClearCurrentGlassPanel() {
+    const ShellLink& link = Tables().shell;
+    if (link.clearCurrentGlassCaption) link.clearCurrentGlassCaption();
+}
+
+void PerGlassTable::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) ShowTablePopup(2);
+    RegistryViewForm::mousePressEvent(event);
+}
+
+void PerGlassTable::mouseMoveEvent(QMouseEvent* event) {
+    ClearCurrentGlassPanel();
+    RegistryViewForm::mouseMoveEvent(event);
+}
+
+}  // namespace orv

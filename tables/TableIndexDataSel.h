@@ -1,0 +1,54 @@
+#pragma once
+// The selection waveband table "Data for current waveband [selected glasses]": one row for every
+// glass of the selection, in selection order, with its indices at the five analysis wavelengths,
+// their differences, the Abbe number, the partial dispersions and their deviations from the
+// normal line. A click on a column heading sorts by that column; Print prints the grid. A single
+// child window of the main window (Tables item 16), rebuilt on "UpdateIndexDataTable" only.
+#include "platform/ui/Form.h"
+#include "tables/WaveDataSel.h"
+#include "views/ViewPort.h"
+
+class QPushButton;
+
+namespace orv {
+
+class Panel3D;
+class SpreadGrid;
+
+class TableIndexDataSel : public Form, public ViewPort {
+    Q_OBJECT
+public:
+    explicit TableIndexDataSel(QWidget* parent = nullptr);
+    ~TableIndexDataSel() override;
+
+    void FillWaveDataHeadings();
+    void FillWaveDataGrid();
+    void SortWaveDataGrid(int col, bool ascending);
+    // The grid's mouse-down: sorts on a heading, opens the popup on the right button.
+    void GridMouseDown(int button, double xTwips, double yTwips);
+    void PrintClick();
+
+    int LastSortColumn() const { return m_lastSortColumn; }
+    bool LastSortAscending() const { return m_lastSortAscending; }
+    const WaveDataTable& Table() const { return m_table; }
+
+    SpreadGrid* ssRefind = nullptr;
+    Panel3D* pnlTools = nullptr;
+    QPushButton* comPrint = nullptr;
+
+protected:
+    void OnLoad() override;
+    void OnUnload() override;
+    bool OnMessage(ViewMessage message) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void OnResized();
+    void ShowPopup();
+
+    WaveDataTable m_table;
+    int m_lastSortColumn = 0;
+    bool m_lastSortAscending = false;
+};
+
+}  // namespace orv

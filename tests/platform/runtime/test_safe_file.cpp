@@ -1,0 +1,181 @@
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/SafeFile.h"
+#include "tests/support/SmallDisk.h"
+#include "tests/support/TestEnvironment.h"
+
+namespace orv {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void Write(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+
+mode_t ModeOf(const fs::path& p) {
+    struct stat st {};
+    ::stat(p.c_str(), &st);
+    return st.st_mode & 07777;
+}
+
+// The names in a folder, so that a test sees that no temporary file stays behind.
+std::vector<std::string> Names(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class SafeFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SafeFiles() = {};
+        folder = fs::path(testing_support::IsolationFolder()) /
+                 ("safe-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override {
+        SafeFiles() = {};
+        fs::remove_all(folder);
+    }
+    fs::path folder;
+};
+
+TEST_F(SafeFileTest, ReplacesTheFileWholeAndKeepsItsMode) {
+    const fs::path file = folder / "Orvel.INI";
+    Write(file, "old");
+    ::chmod(file.c_str(), 0640);
+    const FileWriteStatus status = WriteFileSafely(file, "new content");
+    EXPECT_TRUE(status.Ok()) << status.Message();
+    EXPECT_EQ(Read(file), "new content");
+    EXPECT_EQ(ModeOf(file), 0640u);
+    EXPECT_EQ(Names(folder), std::vector<std::string>{"Orvel.INI"});
+
+    // A new file gets the mode asked for, less the umask.
+    const mode_t mask = ::umask(022);
+    EXPECT_TRUE(WriteFileSafely(folder / "Catalogue.key", "k\n", {0600, false}).Ok());
+    EXPECT_TRUE(WriteFileSafely(folder / "plain", "p").Ok());
+    ::umask(mask);
+    EXPECT_EQ(ModeOf(folder / "Catalogue.key"), 0600u);
+    EXPECT_EQ(ModeOf(folder / "plain"), 0644u);
+}
+
+TEST_F(SafeFileTest, WritesThroughASymbolicLinkAndKeepsTheLink) {
+    fs::create_directories(folder / "real");
+    Write(folder / "real" / "WaveBand.lst", "old");
+    ::chmod((folder / "real" / "WaveBand.lst").c_str(), 0600);
+    fs::create_symlink("real/WaveBand.lst", folder / "relative-link");
+    fs::create_symlink(folder / "relative-link", folder / "link-to-link");
+
+    ASSERT_TRUE(WriteFileSafely(folder / "link-to-link", "new").Ok());
+    EXPECT_TRUE(fs::is_symlink(folder / "link-to-link"));
+    EXPECT_TRUE(fs::is_symlink(folder / "relative-link"));
+    EXPECT_EQ(Read(folder / "real" / "WaveBand.lst"), "new");
+    EXPECT_EQ(ModeOf(folder / "real" / "WaveBand.lst"), 0600u);
+    EXPECT_EQ(Names(folder / "real"), std::vector<std::string>{"WaveBand.lst"});
+}
+
+TEST_F(SafeFileTest, ARefusedWriteLeavesTheOldFileAndNoTemporaryFile) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> prepare;
+        bool readOnly;
+        int error;
+    };
+    const std::vector<Case> cases{
+        {"read-only file", [](const fs::path& f) { ::chmod(f.c_str(), 0444); }, true, 0},
+        {"disk full after 3 bytes",
+         [](const fs::path&) {
+             SafeFiles().faultError = ENOSPC;
+             SafeFiles().faultBudget = 3;
+         },
+         false, ENOSPC},
+        {"disk full at once",
+         [](const fs::path&) {
+             SafeFiles().faultError = ENOSPC;
+             SafeFiles().faultBudget = 0;
+         },
+         false, ENOSPC},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SafeFiles() = {};
+        const fs::path file = folder / "HistoryLog.TXT";
+        fs::remove(file);
+        Write(file, "the user's log");
+        c.prepare(file);
+        const FileWriteStatus status = WriteFileSafely(file, "a longer replacement text");
+        EXPECT_FALSE(status.Ok());
+        EXPECT_EQ(status.readOnly, c.readOnly);
+        EXPECT_EQ(status.errorNumber, c.error);
+        EXPECT_EQ(Read(file), "the user's log");
+        EXPECT_EQ(Names(folder), std::vector<std::string>{"HistoryLog.TXT"});
+        EXPECT_NE(status.Message().find(file.string()), std::string::npos) << status.Message();
+        EXPECT_NE(status.Message().find(c.readOnly ? "read-only" : "No space left on device"), std::string::npos)
+            << status.Message();
+        ::chmod(file.c_str(), 0644);
+    }
+}
+
+TEST_F(SafeFileTest, CopyKeepsAnExistingFileAndReportsAMissingSource) {
+    Write(folder / "shipped.mdb", std::string(200000, 'x'));
+    ASSERT_TRUE(CopyFileSafely(folder / "shipped.mdb", folder / "copy.mdb", {0666, true}).Ok());
+    EXPECT_EQ(Read(folder / "copy.mdb"), std::string(200000, 'x'));
+
+    Write(folder / "mine.mdb", "user glasses");
+    const FileWriteStatus kept = CopyFileSafely(folder / "shipped.mdb", folder / "mine.mdb", {0666, true});
+    EXPECT_EQ(kept.errorNumber, EEXIST);
+    EXPECT_EQ(Read(folder / "mine.mdb"), "user glasses");
+
+    const FileWriteStatus missing = CopyFileSafely(folder / "none.mdb", folder / "new.mdb", {0666, true});
+    EXPECT_EQ(missing.errorNumber, ENOENT);
+    EXPECT_EQ(Names(folder), (std::vector<std::string>{"copy.mdb", "mine.mdb", "shipped.mdb"}));
+}
+
+TEST_F(SafeFileTest, AFullRealDiskKeepsTheOldFile) {
+    testing_support::SmallDisk disk(40 * 1024);
+    if (!disk.Mounted()) GTEST_SKIP() << "no privilege to mount a tmpfs";
+    const fs::path file = disk.Folder() / "StandInGlassLog.TXT";
+    Write(file, "the user's log");
+    const FileWriteStatus status = WriteFileSafely(file, std::string(64 * 1024, 'g'));
+    EXPECT_EQ(status.errorNumber, ENOSPC);
+    EXPECT_EQ(Read(file), "the user's log");
+    EXPECT_EQ(Names(disk.Folder()), std::vector<std::string>{"StandInGlassLog.TXT"});
+    ASSERT_TRUE(disk.Resize(256 * 1024));
+    EXPECT_TRUE(WriteFileSafely(file, std::string(64 * 1024, 'g')).Ok());
+}
+
+TEST_F(SafeFileTest, EachFileIsReportedOnceInARun) {
+    std::vector<std::string> told;
+    SafeFiles().reporter = [&](const FileWriteStatus& s) { told.push_back(s.Message()); };
+    Write(folder / "a", "a");
+    ::chmod((folder / "a").c_str(), 0444);
+    for (int i = 0; i < 3; ++i) ReportWriteFailureOnce(WriteFileSafely(folder / "a", "x"));
+    ReportWriteFailureOnce(WriteFileSafely(folder / "b", "x"));  // a success tells nothing
+    SafeFiles().faultError = ENOSPC;
+    ReportWriteFailureOnce(WriteFileSafely(folder / "c", "x"));
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_NE(told[0].find("read-only"), std::string::npos);
+    EXPECT_NE(told[1].find("No space left"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace orv

@@ -1,0 +1,202 @@
+// The selection waveband table over a running main window: opening and closing from the Tables
+// menu, its rows and numbers, the heading-click sort, the rebuild on its notice only, the popup and
+// the printout.
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "catalogue/SelectionCache.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/Printer.h"
+#include "platform/ui/SpreadGrid.h"
+#include "selection/SelectionRun.h"
+#include "selection/SelectionState.h"
+#include "shell/mainwindow/SelectorWindow.h"
+#include "shell/mainwindow/TableWindows.h"
+#include "tables/TableIndexDataSel.h"
+#include "tables/TablesState.h"
+#include "tests/platform/ui/PdfProbe.h"
+#include "tests/shell/MainWindowTestSupport.h"
+
+namespace orv::test {
+namespace {
+
+constexpr int kUvCode = 6;  // colour code "33/29 " with a trailing blank
+constexpr int kBlank = 7;   // a name of blanks: no row
+
+CatalogueContent WaveCatalogue() {
+    CatalogueContent content = SmallCatalogue();  // K7, F2, N-BK7, H-K9L (CHENGDU), S-BSL7
+    content.glasses.push_back(fixtures::CompleteGlass(kUvCode, "UV CODE", "SCHOTT").Set("CC", std::string("33/29 ")));
+    content.glasses.push_back(fixtures::CompleteGlass(kBlank, "   ", "SCHOTT"));
+    content.glasses.push_back(fixtures::CompleteGlass(8, "LAST", "OHARA"));
+    return content;
+}
+
+class PlainSelector : public SelectionRunClient {
+public:
+    void ReadCriteria() override {}
+    void ApplyCriteria(const SearchCriteria&) override {}
+    SearchCriteria& CurrentCriteria() override { return current; }
+    SearchCriteria& PreviousCriteria() override { return previous; }
+    void EnableClearSearch() override {}
+    SearchCriteria current, previous;
+};
+
+class IndexDataSelTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        ResetSelection();
+        RegisterSelector();
+        InstallCatalogue(WaveCatalogue());
+        ASSERT_TRUE(Start());
+        RegisterTableWindows();
+        window->show();
+        boxes->Clear();
+    }
+    void TearDown() override {
+        ResetMenuServices();
+        ResetTables();
+        ResetSelection();
+        MainWindowTest::TearDown();
+    }
+    TableIndexDataSel* Open() {
+        TableMenuCommand(16);
+        auto* t = qobject_cast<TableIndexDataSel*>(OpenSingleWindow("TableIndexDataSel"));
+        if (t) QApplication::processEvents();
+        return t;
+    }
+    static QStringList Column(const TableIndexDataSel& t, int col) {
+        QStringList out;
+        for (int r = 1; r <= t.ssRefind->MaxRows(); ++r) out << t.ssRefind->ShownText(col, r);
+        return out;
+    }
+    // A press of the left button on a cell of the grid, found by its place on screen.
+    static void Press(TableIndexDataSel& t, int col, int row) {
+        if (col >= 1) t.ssRefind->ShowCell(col, std::max(row, 1));
+        QApplication::processEvents();
+        for (double y = 15; y < t.ssRefind->height() * 15.0; y += 15)
+            for (double x = 15; x < t.ssRefind->width() * 15.0; x += 15)
+                if (t.ssRefind->CellFromPoint(x, y) == std::make_pair(col, row)) {
+                    t.GridMouseDown(mouse::Left, x, y);
+                    return;
+                }
+        ADD_FAILURE() << "no cell " << col << ", " << row << " in view";
+    }
+    static QStringList Names(const TableIndexDataSel& t) { return Column(t, 2); }
+};
+
+TEST_F(IndexDataSelTest, OpensWithARowPerListedGlassAndClosesAgain) {
+    TableIndexDataSel* t = Open();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->Caption(), "Data for current waveband [selected glasses]");
+    EXPECT_TRUE(window->mnuTable->Checked(16));
+    EXPECT_TRUE(window->grpTable(16)->Value());
+    EXPECT_EQ(t->ssRefind->MaxCols(), 23);
+    EXPECT_EQ(Names(*t), (QStringList{"K7", "F2", "N-BK7", "H-K9L", "S-BSL7", "UV CODE", "LAST"}));
+    // The "#" cell is the cache position: the blank name leaves a gap.
+    EXPECT_EQ(Column(*t, 1), (QStringList{"1", "2", "3", "4", "5", "6", "8"}));
+    EXPECT_EQ(t->ssRefind->ShownText(3, 4), "CHENGDU");
+    EXPECT_EQ(t->ssRefind->ShownText(4, 3), "Recommended");
+    EXPECT_EQ(t->ssRefind->ShownText(15, 0), " Vd");
+    EXPECT_EQ(t->ssRefind->ColsFrozen(), 3);
+    EXPECT_DOUBLE_EQ(t->ssRefind->RowHeight(0), 3 * t->ssRefind->RowHeight(1));
+    EXPECT_TRUE(t->ssRefind->Locked(5, 0));
+    // K7 against its own normal line: no deviation.
+    for (int col = 20; col <= 23; ++col) EXPECT_EQ(t->ssRefind->ShownText(col, 1).remove('-'), "0.00000") << col;
+
+    TableMenuCommand(16);
+    QApplication::processEvents();
+    EXPECT_FALSE(window->mnuTable->Checked(16));
+    EXPECT_FALSE(window->grpTable(16)->Value());
+    EXPECT_NE(ReadFile(home / "Orvel.INI").find("TableIndexDataSel="), std::string::npos);
+    ASSERT_NE(Open(), nullptr);
+}
+
+TEST_F(IndexDataSelTest, HeadingClicksSortAlternatelyAndTheHeadingColumnByNumber) {
+    TableIndexDataSel* t = Open();
+    ASSERT_NE(t, nullptr);
+    t->SubWindow()->resize(900, 600);
+    QApplication::processEvents();
+    auto pgF = [t] {
+        std::vector<double> v;
+        for (const QString& s : Column(*t, 19)) v.push_back(QString(s).remove('[').remove(']').toDouble());
+        return v;
+    };
+    const struct {
+        int col;
+        bool ascending;
+    } clicks[] = {{19, false}, {19, true}, {19, false}};
+    for (const auto& click : clicks) {
+        Press(*t, click.col, 0);
+        EXPECT_EQ(t->LastSortColumn(), click.col);
+        EXPECT_EQ(t->LastSortAscending(), click.ascending);
+        const std::vector<double> v = pgF();
+        EXPECT_TRUE(click.ascending ? std::is_sorted(v.begin(), v.end()) : std::is_sorted(v.rbegin(), v.rend()));
+    }
+    Press(*t, 2, 0);
+    EXPECT_FALSE(t->LastSortAscending());
+    EXPECT_EQ(Names(*t), (QStringList{"UV CODE", "S-BSL7", "N-BK7", "LAST", "K7", "H-K9L", "F2"}));
+    // A data cell does nothing; the heading column sorts by "#" descending and keeps the state.
+    Press(*t, 2, 3);
+    EXPECT_EQ(Names(*t)[0], "UV CODE");
+    Press(*t, 0, 2);
+    EXPECT_EQ(Column(*t, 1), (QStringList{"8", "6", "5", "4", "3", "2", "1"}));
+    EXPECT_EQ(t->LastSortColumn(), 2);
+    EXPECT_FALSE(t->LastSortAscending());
+    Press(*t, 2, 0);
+    EXPECT_TRUE(t->LastSortAscending());
+}
+
+TEST_F(IndexDataSelTest, RebuiltOnItsNoticeOnlyWithTheSortStateKept) {
+    TableIndexDataSel* t = Open();
+    ASSERT_NE(t, nullptr);
+    t->SortWaveDataGrid(2, false);
+    // A move of the current glass changes nothing.
+    GoToGlassId("5");
+    EXPECT_EQ(Names(*t)[0], "UV CODE");
+    PlainSelector selector;
+    ASSERT_TRUE(RunSearch("SELECT * FROM GlassData WHERE GlassID >= 3 ORDER BY GlassName DESC;", selector));
+    EXPECT_EQ(Names(*t), (QStringList{"UV CODE", "S-BSL7", "N-BK7", "LAST", "H-K9L"}));
+    EXPECT_EQ(Column(*t, 1), (QStringList{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(t->LastSortColumn(), 0);  // set by heading clicks only
+
+    // New analysis wavelengths: new headings and values. A VShort line at 285 nm lies below the
+    // colour code's 290 nm (the stored "33/29 " read as the trimmed code).
+    AnalysisWavelengths& a = Catalogue().analysis;
+    MakeSpectralLine(285.0f, a.VShort);
+    SendUpdateIndexDataTable();
+    EXPECT_EQ(t->ssRefind->ShownText(9, 0), " n285");
+    EXPECT_EQ(t->ssRefind->ShownText(9, 1), " ");
+    EXPECT_TRUE(t->ssRefind->ShownText(13, 1).startsWith('['));
+}
+
+TEST_F(IndexDataSelTest, PopupOverTheGridAndPrintout) {
+    TableIndexDataSel* t = Open();
+    ASSERT_NE(t, nullptr);
+    QWidget* popupWindow = nullptr;
+    SpreadGrid* popupGrid = nullptr;
+    Tables().shell.showTablePopup = [&](QWidget* w, SpreadGrid* g) {
+        popupWindow = w;
+        popupGrid = g;
+    };
+    t->GridMouseDown(mouse::Right, 100, 100);
+    EXPECT_EQ(popupWindow, t);
+    EXPECT_EQ(popupGrid, t->ssRefind);
+
+    QTemporaryDir dir;
+    ResetThePrinter();
+    const QString file = dir.filePath("wave.pdf");
+    ThePrinter().SetOutputFile(file);
+    t->PrintClick();
+    ASSERT_GE(PdfPageCount(file), 1);
+    const QString text = PdfText(file, 1);
+    EXPECT_TRUE(text.contains("Index data for Glass Selection"));
+    EXPECT_TRUE(text.contains("Page 1"));
+    EXPECT_TRUE(text.contains("Orvane"));
+    EXPECT_TRUE(text.contains("S-BSL7"));
+}
+
+}  // namespace
+}  // namespace orv::test
