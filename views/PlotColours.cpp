@@ -255,6 +255,7 @@ ColourValue GlassPlotColour(const GlassRecord& glass) {
         default: return 0;
     }
 }
+
 ColourValue StatusColour(int cachePosition) { return StatusColour(Catalogue().glassCache.Record(cachePosition)); }
 ColourValue StatusColour(const GlassRecord& glass) {
     const PlotColourScheme& s = CurrentScheme();
@@ -263,6 +264,7 @@ ColourValue StatusColour(const GlassRecord& glass) {
     if (status == "O") return s.StatusColours[3];
     return s.StatusColours[2];
 }
+
 ColourValue MakerColour(int cachePosition) { return MakerColour(Catalogue().glassCache.Record(cachePosition)); }
 ColourValue MakerColour(const GlassRecord& glass) {
     const PlotColourScheme& s = CurrentScheme();
@@ -283,6 +285,7 @@ ColourValue MakerColour(const GlassRecord& glass) {
         if (same(kMakerSources[i])) return s.MakerColours[static_cast<std::size_t>(i)];
     return 0;
 }
+
 ColourValue ParamColour(int cachePosition) { return ParamColour(Catalogue().glassCache.Record(cachePosition)); }
 ColourValue ParamColour(const GlassRecord& glass) {
     const ParamColourRange& r = CurrentScheme().Range;
