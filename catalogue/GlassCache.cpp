@@ -1,5 +1,7 @@
 #include "catalogue/GlassCache.h"
 #include <algorithm>
+#include <limits>
+#include <stdexcept>
 #include "catalogue/GlassRowColumns.h"
 
 namespace orv {
@@ -41,9 +43,41 @@ GlassCache::GlassCache(GlassCache&&) noexcept = default;
 GlassCache& GlassCache::operator=(GlassCache&&) noexcept = default;
 GlassCache::~GlassCache() = default;
 
+// ---- GlassCache::FormulaTexts ----
+
+std::uint32_t GlassCache::FormulaTexts::Add(std::string_view text) {
+    if (m_bytes.size() + sizeof(std::uint32_t) + text.size() > std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("The glasses' texts are too large to hold.");
+    const auto handle = static_cast<std::uint32_t>(m_bytes.size());
+    const auto n = static_cast<std::uint32_t>(text.size());
+    m_bytes.resize(m_bytes.size() + sizeof n + text.size());
+    std::memcpy(m_bytes.data() + handle, &n, sizeof n);
+    if (n != 0) std::memcpy(m_bytes.data() + handle + sizeof n, text.data(), text.size());
+    return handle;
+}
+
+std::uint32_t GlassCache::FormulaTexts::AddRepeated(std::string_view text) {
+    std::size_t hash = 1469598103934665603ull;
+    for (char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    std::uint32_t& recent = m_recent[hash % kRecent];
+    if (recent != 0 && Get(recent - 1) == text) return recent - 1;
+    const std::uint32_t handle = Add(text);
+    recent = handle + 1;
+    return handle;
+}
+
+void GlassCache::FormulaTexts::Clear() {
+    std::vector<char>().swap(m_bytes);
+    m_recent.fill(0);
+}
+
+// ---- GlassCache ----
+
 void GlassCache::Reset(int n) {
     m_entries.assign(static_cast<std::size_t>(n < 0 ? 0 : n), Entry{});
     m_entries.shrink_to_fit();
+    std::vector<FormulaInputs>().swap(m_formulas);
+    m_formulaTexts.Clear();
     m_held.clear();
     m_rows.reset();
     m_columns.reset();
@@ -54,10 +88,20 @@ void GlassCache::AttachRows(const Recordset& recordset, const GlassColumns& colu
     m_columns = std::make_unique<GlassColumns>(columns);
 }
 
-void GlassCache::SetLoaded(int pos, long recordsetPosition, const DerivedGlassValues& derived) {
-    Entry& entry = m_entries[Slot(pos)];
+void GlassCache::SetLoaded(int pos, long recordsetPosition, const GlassRecord& glass) {
+    const std::size_t slot = Slot(pos);
+    if (m_formulas.empty()) m_formulas.resize(m_entries.size());
+    FormulaInputs& formula = m_formulas[slot];
+    std::copy_n(glass.C.begin(), formula.C.size(), formula.C.begin());
+    formula.IndexWvMin = glass.IndexWvMin;
+    formula.IndexWvMax = glass.IndexWvMax;
+    formula.name = m_formulaTexts.Add(glass.GlassName);
+    formula.source = m_formulaTexts.AddRepeated(glass.Source);
+    formula.polyType = m_formulaTexts.AddRepeated(glass.PolyType);
+    formula.colourCode = m_formulaTexts.AddRepeated(glass.CC);
+    Entry& entry = m_entries[slot];
     entry.row = static_cast<std::int32_t>(recordsetPosition);
-    entry.derived = derived;
+    entry.derived = DerivedGlassValues::Of(glass);
 }
 
 void GlassCache::HoldPartial(int pos, GlassRecord glass) {
@@ -89,14 +133,22 @@ void GlassCache::Build(int pos, GlassRecord& glass) const {
     entry.derived.CopyTo(glass);
 }
 
+// The fields ReadFormulaColumns reads, from the formula inputs kept at the load.
 void GlassCache::BuildFormula(int pos, GlassRecord& glass) const {
-    const Entry& entry = m_entries[Slot(pos)];
+    const std::size_t slot = Slot(pos);
+    const Entry& entry = m_entries[slot];
     if (entry.row < 0 || !m_rows) {
         Build(pos, glass);
         return;
     }
-    m_rows->SetAbsolutePosition(entry.row);
-    ReadFormulaColumns(*m_rows, *m_columns, glass);
+    const FormulaInputs& formula = m_formulas[slot];
+    glass.GlassName = m_formulaTexts.Get(formula.name);
+    glass.Source = m_formulaTexts.Get(formula.source);
+    glass.PolyType = m_formulaTexts.Get(formula.polyType);
+    std::copy(formula.C.begin(), formula.C.end(), glass.C.begin());
+    glass.CC = m_formulaTexts.Get(formula.colourCode);
+    glass.IndexWvMin = formula.IndexWvMin;
+    glass.IndexWvMax = formula.IndexWvMax;
     glass.GlassID = entry.glassId;
     glass.CachePos = pos;
     entry.derived.CopyTo(glass);

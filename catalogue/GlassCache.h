@@ -4,12 +4,16 @@
 //
 // The catalogue values of a cached glass are not copied: they stay in the selection's record set,
 // which holds every row once, and the cache keeps for each glass only its identifier, its row in
-// that record set and the values derived from its formula. A full GlassRecord is built from the
-// row when asked for.
+// that record set, the values derived from its formula and, in plain arrays, what deriving them
+// reads (formula, coefficients, names, colour code, index range), so that a recompute reads no
+// row. A full GlassRecord is built from the row when asked for.
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -63,8 +67,9 @@ public:
 
     // Recomputes the derived values of the glasses at positions 1 to n, in position order: compute
     // gets each glass as a record holding its identity, maker, formula, colour code and index
-    // range (see ReadFormulaColumns; a glass held whole comes whole) and derives its values in
-    // it, which the cache keeps. A position beyond Count() raises run-time error 9 when reached.
+    // range, as ReadFormulaColumns reads them (a glass held whole comes whole), and derives its
+    // values in it, which the cache keeps. A position beyond Count() raises run-time error 9 when
+    // reached.
     template <class Compute>
     void RecomputeFirst(int n, Compute&& compute) {
         GlassRecord scratch;  // each glass read into the same record, whose texts keep their room
@@ -119,10 +124,11 @@ public:
     void Reset(int n);
 
     // Loading, for LoadGlassCache: the record set whose rows the glasses are read from (a clone
-    // of it is kept), then each glass's identifier and, once read, its row and derived values.
+    // of it is kept), then each glass's identifier and, once read, its row and the glass as read
+    // from it (its derived values and what deriving them reads are kept).
     void AttachRows(const Recordset& recordset, const GlassColumns& columns);
     void SetGlassId(int pos, std::int32_t glassId) { m_entries[Slot(pos)].glassId = glassId; }
-    void SetLoaded(int pos, long recordsetPosition, const DerivedGlassValues& derived);
+    void SetLoaded(int pos, long recordsetPosition, const GlassRecord& glass);
     // A glass whose row could be read only in part is held as the record read so far.
     void HoldPartial(int pos, GlassRecord glass);
 
@@ -131,6 +137,32 @@ private:
         DerivedGlassValues derived;
         std::int32_t glassId = 0;
         std::int32_t row = -1;  // position in the attached record set; -1 when not read
+    };
+    // What deriving a loaded glass's values reads, as its row gave it; texts are handles into
+    // m_formulaTexts.
+    struct FormulaInputs {
+        std::array<double, 12> C{};  // C1 .. C12
+        float IndexWvMin = 0.0f;
+        float IndexWvMax = 0.0f;
+        std::uint32_t name = 0, source = 0, polyType = 0, colourCode = 0;
+    };
+    // The texts of the formula inputs, each a 32-bit length and its bytes. A maker, formula code or
+    // colour code met lately is not stored again.
+    class FormulaTexts {
+    public:
+        std::uint32_t Add(std::string_view text);
+        std::uint32_t AddRepeated(std::string_view text);
+        std::string_view Get(std::uint32_t handle) const {
+            std::uint32_t n;
+            std::memcpy(&n, m_bytes.data() + handle, sizeof n);
+            return std::string_view(m_bytes.data() + handle + sizeof n, n);
+        }
+        void Clear();
+
+    private:
+        static constexpr std::size_t kRecent = 64;
+        std::vector<char> m_bytes;
+        std::array<std::uint32_t, kRecent> m_recent{};  // handle + 1, 0 for none
     };
 
     std::size_t Slot(int pos) const {
@@ -143,6 +175,8 @@ private:
     void BuildFormula(int pos, GlassRecord& glass) const;
 
     std::vector<Entry> m_entries;
+    std::vector<FormulaInputs> m_formulas;  // by slot, for the glasses with a row
+    FormulaTexts m_formulaTexts;
     // A clone of the loaded record set, moved to a glass's row to build its record.
     mutable std::optional<Recordset> m_rows;
     std::unique_ptr<GlassColumns> m_columns;

@@ -114,7 +114,7 @@ void LoadGlassCache(const Recordset& recordset) {
         }
         ComputeFixedLineValues(glass);
         // Rows are read in order from the first, so the glass's row is at position pos - 1.
-        state.glassCache.SetLoaded(pos, pos - 1, DerivedGlassValues::Of(glass));
+        state.glassCache.SetLoaded(pos, pos - 1, glass);
         copy.MoveNext();
     }
 }

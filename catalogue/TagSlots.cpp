@@ -75,7 +75,8 @@ bool FindTaggedGlass(const std::string& name, const std::string& maker, std::int
         return false;
     }
     id = static_cast<std::int32_t>(clone.Field(col::GlassID).ToInteger());
-    ReadRawTransmissionCurve(clone, curve);
+    // Filtered as a slot tagged during the run is, so a restored slot draws alike.
+    ReadTransmissionCurve(clone, curve);
     return true;
 }
 

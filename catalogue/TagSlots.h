@@ -32,13 +32,13 @@ std::string TaggedGlassSettingValue(const std::string& name, const std::string& 
 bool SplitTaggedGlassSetting(const std::string& value, std::string& name, std::string& maker);
 
 // Finds the glass of that name and maker (compared without regard to case) in the current
-// selection (on a clone of Catalogue().data1's record set): its GlassID and its raw absorption
-// curve. No such glass: id 0, the curve untouched, false.
+// selection (on a clone of Catalogue().data1's record set): its GlassID and its absorption curve,
+// filtered as ReadTransmissionCurve filters it. No such glass: id 0, the curve untouched, false.
 bool FindTaggedGlass(const std::string& name, const std::string& maker, std::int32_t& id,
                      TransmissionCurve& curve);
 
 // Fills a slot with the glass of that name and maker from the selection cache, with its values
-// at the analysis wavelengths and its raw curve; true when it did. A blank name, a slot outside
+// at the analysis wavelengths and its filtered curve; true when it did. A blank name, a slot outside
 // 0 to 2 or a glass outside the selection leave the slot as it was and give false.
 bool LoadTaggedGlass(int slot, const std::string& name, const std::string& maker);
 

@@ -92,16 +92,17 @@ std::shared_ptr<RowStore> ReadRows(Connection& conn, sqlite3_stmt* stmt, int ski
         }
         // Each cell goes straight from the statement into the store's compact columns.
         const std::size_t r = store->rowCount;
+        // One call into the statement per cell: its value object answers the rest.
         for (int i = 0; i < ncol; ++i) {
-            const int c = skipColumns + i;
+            sqlite3_value* cell = sqlite3_column_value(stmt, skipColumns + i);
             const auto col = static_cast<std::size_t>(i);
-            switch (sqlite3_column_type(stmt, c)) {
-                case SQLITE_INTEGER: store->PutInteger(r, col, sqlite3_column_int64(stmt, c)); break;
-                case SQLITE_FLOAT: store->PutDouble(r, col, sqlite3_column_double(stmt, c)); break;
+            switch (sqlite3_value_type(cell)) {
+                case SQLITE_INTEGER: store->PutInteger(r, col, sqlite3_value_int64(cell)); break;
+                case SQLITE_FLOAT: store->PutDouble(r, col, sqlite3_value_double(cell)); break;
                 case SQLITE_NULL: store->PutNull(r, col); break;
                 default: {  // text, and blobs read as their bytes
-                    const char* p = static_cast<const char*>(sqlite3_column_blob(stmt, c));
-                    int n = sqlite3_column_bytes(stmt, c);
+                    const char* p = static_cast<const char*>(sqlite3_value_blob(cell));
+                    int n = sqlite3_value_bytes(cell);
                     store->PutText(r, col, std::string_view(p ? p : "", static_cast<std::size_t>(n)));
                     break;
                 }
@@ -136,6 +137,11 @@ void BindValue(Connection& conn, sqlite3_stmt* stmt, int index, const FieldValue
 namespace {
 
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+
+// A connection is used by the thread that opened it only, so it goes without the engine's
+// per-connection lock, which every call would otherwise take and give back (twice for each cell
+// of a row read).
+constexpr int kOneThread = SQLITE_OPEN_NOMUTEX;
 
 // Runs SQL of the layer's own during the open, giving the SQLite result code.
 int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
@@ -231,8 +237,8 @@ Database Database::Open(const std::string& path, bool exclusive, bool readOnly, 
     conn->path = path;
     conn->readOnly = readOnly;
     conn->exclusive = exclusive;
-    int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
-    int rc = sqlite3_open_v2(path.c_str(), &conn->db, flags, nullptr);
+    int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | kOneThread;
+    int rc = sqlite3_open_v2(path.c_str(), &conn->db, flags, dbdetail::ReadAheadVfsName());
     if (rc != SQLITE_OK) RaiseOpenError(rc, path, conn->db);
     sqlite3_extended_result_codes(conn->db, 1);
     if (!password.empty()) {
@@ -278,7 +284,8 @@ Database Database::Create(const std::string& path, const std::string& password) 
     auto conn = std::make_shared<Connection>();
     conn->path = path;
     conn->exclusive = true;
-    int rc = sqlite3_open_v2(path.c_str(), &conn->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(path.c_str(), &conn->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kOneThread,
+                             nullptr);
     if (rc != SQLITE_OK) RaiseOpenError(rc, path, conn->db);
     sqlite3_extended_result_codes(conn->db, 1);
     if (!password.empty()) {

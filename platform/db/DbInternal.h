@@ -269,7 +269,7 @@ struct RowStore : std::enable_shared_from_this<RowStore> {
         for (std::size_t c = 0; c < ncol; ++c) Put(r, c, values[c]);
     }
     // The value of a cell, read into out (a long text as a view into the store).
-    void Read(std::size_t r, std::size_t c, FieldValue& out) const {
+    [[gnu::always_inline]] void Read(std::size_t r, std::size_t c, FieldValue& out) const {
         ValueReader::Read(columns[c], texts, r, out);
     }
     // A row as values of their own, for the undo of an edit.
@@ -305,18 +305,20 @@ struct ValueSlots {
     std::vector<FieldValue> values;
     std::vector<std::size_t> rows;  // row + 1 read into each slot, 0 for none
 
-    const FieldValue& Get(const RowStore& s, std::size_t r, std::size_t c) {
-        if (store != &s || version != s.version || values.size() != s.ncol) {
-            store = &s;
-            version = s.version;
-            values.assign(s.ncol, FieldValue());
-            rows.assign(s.ncol, 0);
-        }
+    [[gnu::always_inline]] const FieldValue& Get(const RowStore& s, std::size_t r, std::size_t c) {
+        if (store != &s || version != s.version || values.size() != s.ncol) [[unlikely]]
+            Reset(s);
         if (rows[c] != r + 1) {
             s.Read(r, c, values[c]);
             rows[c] = r + 1;
         }
         return values[c];
+    }
+    [[gnu::noinline]] void Reset(const RowStore& s) {
+        store = &s;
+        version = s.version;
+        values.assign(s.ncol, FieldValue());
+        rows.assign(s.ncol, 0);
     }
 };
 
@@ -352,6 +354,10 @@ private:
 
 // Quotes a name as an SQL identifier.
 std::string QuoteIdentifier(std::string_view name);
+
+// The name of the file layer that reads database files ahead in large blocks (ReadAheadVfs.cpp),
+// registered on first use; null when it cannot be registered (the engine's own layer is used).
+const char* ReadAheadVfsName();
 
 // Registers the Jet functions and the Jet LIKE on a new connection (QueryBridge.cpp).
 void RegisterJetFunctions(Connection& conn);

@@ -181,9 +181,10 @@ const FieldValue& Recordset::Field(std::string_view name) const {
 }
 
 const FieldValue& Recordset::Field(int ordinal) const {
-    if (ordinal < 0 || ordinal >= FieldCount()) BadOrdinal(ordinal);
+    const RowStore& store = Store();
+    if (ordinal < 0 || static_cast<std::size_t>(ordinal) >= store.ncol) BadOrdinal(ordinal);
     if (m_editMode != EditMode::None) return m_buffer[static_cast<std::size_t>(ordinal)];
-    return SlotsOf(m_currentSlots).Get(*m_store, CurrentStoreRow(), static_cast<std::size_t>(ordinal));
+    return SlotsOf(m_currentSlots).Get(store, CurrentStoreRow(), static_cast<std::size_t>(ordinal));
 }
 
 RowView Recordset::CurrentRow() const {

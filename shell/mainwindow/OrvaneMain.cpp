@@ -15,6 +15,7 @@
 #include "shell/mainwindow/PlotColourLink.h"
 #include "shell/mainwindow/SelectorWindow.h"
 #include "shell/mainwindow/TableWindows.h"
+#include "shell/mainwindow/WaveGraphWindows.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     const orv::SeedOutcome seed = orv::SeedProgramFolderOutcome();
     orv::RegisterTableWindows();
     orv::RegisterGlassMapWindows();
+    orv::RegisterWaveGraphWindows();
     orv::RegisterSelector();
     orv::RegisterFindGlass();
     orv::RegisterPlotColours();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <array>
 #include <string>
 #include <vector>
 #include "catalogue/DerivedValues.h"
@@ -374,6 +375,64 @@ TEST(HasWildcard, PatternCharacters) {
     EXPECT_TRUE(HasWildcard("N-BK*"));
     EXPECT_TRUE(HasWildcard("N-BK?"));
     EXPECT_TRUE(HasWildcard("N-SF#"));
+}
+
+// Glasses whose derivation reads more than the coefficients: an unknown formula code (its message
+// names the glass), a Null C6 (read as 0) and a colour code with blanks around it whose UV limit,
+// 370 nm, lies above the short analysis wavelength used below.
+CatalogueContent FormulaCornerCases() {
+    CatalogueContent content;
+    auto& g = content.glasses;
+    g.push_back(fixtures::SchottK7(1));
+    g.push_back(fixtures::SchottF2(2));
+    g.push_back(fixtures::CompleteGlass(3, "N-SF6", "SCHOTT")
+                    .Set("C1", 1.77931763).Set("C2", 0.338149866).Set("C3", 2.08734474)
+                    .Set("C4", 0.0133714182).Set("C5", 0.0617533621).Set("C6", 174.01759));
+    g.push_back(fixtures::CompleteGlass(4, "X1", "TEST").Set("PolyType", "Abc"));
+    g.push_back(fixtures::CompleteGlass(5, "BK7 HOYA", "HOYA").SetNull("C6"));
+    g.push_back(fixtures::CompleteGlass(6, "YELLOW", "OHARA").Set("CC", "  40/37 "));
+    return content;
+}
+
+class CacheRecomputeTest : public CatalogueDbTest {
+protected:
+    void SetUp() override {
+        CatalogueDbTest::SetUp();
+        OpenCatalogue(FormulaCornerCases());
+        StartUp();
+    }
+};
+
+// A recompute after the analysis wavelengths change gives each cached glass the values that a
+// fresh derivation of its row gives, and names a glass whose formula it cannot evaluate.
+TEST_F(CacheRecomputeTest, EachGlassGetsWhatAFreshDerivationOfItsRowGives) {
+    CatalogueState& state = Catalogue();
+    MakeSpectralLine(1013.98f, state.analysis.VLong);
+    MakeSpectralLine(365.0146f, state.analysis.VShort);
+    UpdateStandardLineFlags();
+    messages.clear();
+    RecomputeAllGlasses();
+    EXPECT_EQ(messages, std::vector<std::string>{"X1 TESTNot yet implemented"});
+
+    const GlassCache& cache = state.glassCache;
+    ASSERT_EQ(cache.Count(), 6);
+    for (int pos = 1; pos <= cache.Count(); ++pos) {
+        GlassRecord fresh = cache.Record(pos);  // the row's values
+        ComputeDispersionProperties(fresh, false);
+        const DerivedGlassValues kept = cache.Derived(pos);
+        EXPECT_EQ(kept.nMid, fresh.nMid) << fresh.GlassName;
+        EXPECT_EQ(kept.VAnalysis, fresh.VAnalysis) << fresh.GlassName;
+        EXPECT_EQ((std::array<double, 8>{kept.P0, kept.P1, kept.P2, kept.P3, kept.dP0, kept.dP1, kept.dP2, kept.dP3}),
+                  (std::array<double, 8>{fresh.P0, fresh.P1, fresh.P2, fresh.P3, fresh.dP0, fresh.dP1, fresh.dP2,
+                                         fresh.dP3}))
+            << fresh.GlassName;
+        EXPECT_EQ(kept.WithinData, fresh.WithinData) << fresh.GlassName;
+    }
+    const DerivedGlassValues yellow = cache.Derived(GlassIdIndex(6));
+    EXPECT_EQ(yellow.WithinData[4], FlagFalse);  // 365 nm lies below its UV limit
+    EXPECT_EQ(cache.Derived(GlassIdIndex(3)).WithinData[4], FlagTrue);
+    EXPECT_EQ(cache.Derived(GlassIdIndex(4)).nMid, 0.0f);
+    EXPECT_GT(cache.Derived(GlassIdIndex(5)).nMid, 1.5f);
 }
 
 }  // namespace

@@ -93,14 +93,15 @@ protected:
     }
 };
 
-TEST_F(TagSlotsTest, FindTaggedGlassReadsTheRawCurveOfTheSelectionsGlass) {
+TEST_F(TagSlotsTest, FindTaggedGlassReadsTheFilteredCurveOfTheSelectionsGlass) {
     std::int32_t id = -5;
     TransmissionCurve curve;
     // Name and maker compare without regard to case; an apostrophe is no quote.
     ASSERT_TRUE(FindTaggedGlass("o'hara's test", "Hoya", id, curve));
     EXPECT_EQ(id, 4);
-    EXPECT_EQ(curve, RawCurveOf(4));
-    EXPECT_NE(curve, FilteredCurveOf("O'HARA'S TEST", "HOYA")) << "the raw curve keeps the inner zero";
+    // A restored slot's curve is the one a slot tagged now gets: no inner zero, nothing above 1.
+    EXPECT_EQ(curve, FilteredCurveOf("O'HARA'S TEST", "HOYA"));
+    EXPECT_NE(curve, RawCurveOf(4));
 
     // Data1 stays where it was.
     EXPECT_EQ(data1.GetRecordset().Field("GlassID").ToInteger(), 1);
@@ -123,7 +124,7 @@ TEST_F(TagSlotsTest, LoadTaggedGlassTakesTheCachedGlassWithItsDerivedValues) {
     EXPECT_EQ(tagged.CachePos, cached.CachePos);
     EXPECT_FLOAT_EQ(tagged.VAnalysis, cached.VAnalysis);
     EXPECT_NE(tagged.VAnalysis, 0.0f);
-    EXPECT_EQ(state.taggedTransmission[2], RawCurveOf(3));
+    EXPECT_EQ(state.taggedTransmission[2], FilteredCurveOf("N-BK7", "SCHOTT"));
     EXPECT_FALSE(IsTagSlotFree(2));
 
     // Nothing to tag: the slots stay as they were.

@@ -219,7 +219,7 @@ TEST_F(TaggedGlassTest, TagsComeBackAtTheNextStart) {
         EXPECT_NE(Slot(slot).VAnalysis, 0.0f);
     }
     EXPECT_FALSE(window->TagClickSuppressed);
-    // Restored glasses carry their raw curves.
+    // Restored glasses carry the curve the same glass gets when tagged now, not the raw one.
     MoveTo(5);
     Click(0);
     Click(0);
@@ -230,8 +230,8 @@ TEST_F(TaggedGlassTest, TagsComeBackAtTheNextStart) {
     ASSERT_TRUE(row.FindFirst(find::FieldEquals("GlassID", FieldValue(5LL))));
     TransmissionCurve raw;
     ReadRawTransmissionCurve(row, raw);
-    EXPECT_EQ(Catalogue().taggedTransmission[0], raw);
-    EXPECT_NE(raw, tickedCurve) << "the value above 1 stays in the raw curve";
+    EXPECT_EQ(Catalogue().taggedTransmission[0], tickedCurve);
+    EXPECT_NE(raw, tickedCurve) << "the raw curve keeps the value above 1";
 }
 
 TEST_F(TaggedGlassTest, NamesWithLettersBeyondAsciiAreFoundOnClickAndAtRestart) {

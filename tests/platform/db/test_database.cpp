@@ -214,6 +214,38 @@ TEST(Database, TransactionsCommitAndRollBack) {
     EXPECT_EQ(reopened.OpenRecordset("GlassData").RecordCount(), 5);
 }
 
+// Two connections on one file, neither holding it alone: what one commits, the other reads at its
+// next statement, also where it read the same pages before (files are read ahead in blocks, which
+// a new read transaction must not reuse).
+TEST(Database, AConnectionReadsWhatAnotherCommitted) {
+    TempDir dir;
+    const std::string path = dir.File("cat.mdb");
+    {
+        Database db = test::MakeDatabase(path, "CREATE TABLE t (id INTEGER PRIMARY KEY, name TEXT);");
+        db.BeginTrans();
+        for (int id = 1; id <= 3000; ++id)  // about 300 KiB: several blocks of the read-ahead
+            db.Execute("INSERT INTO t VALUES (?, ?)", {FieldValue(id), FieldValue(std::string(80, 'a'))});
+        db.CommitTrans();
+    }
+    Database reader = Database::Open(path, false, true, kPassword);
+    Database writer = Database::Open(path, false, false, kPassword);
+    auto nameOf = [&reader](int id) {
+        return reader.OpenRecordset("SELECT name FROM t WHERE id = " + std::to_string(id), RecordsetType::Dynaset, {"t"})
+            .Field(0)
+            .ToText();
+    };
+    auto countOf = [&reader](const std::string& name) {
+        return reader.OpenRecordset("SELECT count(*) FROM t WHERE name = '" + name + "'", RecordsetType::Dynaset, {"t"})
+            .Field(0)
+            .ToInteger();
+    };
+    EXPECT_EQ(countOf("changed"), 0);
+    EXPECT_EQ(nameOf(1), std::string(80, 'a'));  // the first pages, the file's header among them
+    writer.Execute("UPDATE t SET name = 'changed' WHERE id IN (1, 1500, 3000)");
+    EXPECT_EQ(nameOf(1), "changed");
+    EXPECT_EQ(countOf("changed"), 3);
+}
+
 TEST(Database, CreateRefusesAnExistingFile) {
     TempDir dir;
     std::string path = dir.File("cat.mdb");

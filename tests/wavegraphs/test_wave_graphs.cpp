@@ -1,0 +1,607 @@
+// The five wavelength graphs over a running main window: opened from the Graphs menu through the
+// view registry, what their images hold (curves, tags, legend, no band left over), the view
+// messages, lock, clone and caption from the graph popup, the read-out, the rubber band, zoom and
+// Resize, the Scales dialog, the thickness box, a glass without transmission data, an unknown
+// formula, and the total graph's placement key.
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "catalogue/SelectionCache.h"
+#include "data/CatalogueSchema.h"
+#include "catalogue/TagSlots.h"
+#include "platform/settings/ProfileFile.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/Screen.h"
+#include "platform/runtime/Format.h"
+#include "shell/mainwindow/MainWindowRules.h"
+#include "shell/mainwindow/MenuCode.h"
+#include "shell/mainwindow/MenuServices.h"
+#include "shell/mainwindow/PopupMenus.h"
+#include "shell/mainwindow/WaveGraphWindows.h"
+#include "shell/services/ErrorCodes.h"
+#include "shell/services/ShellState.h"
+#include "tests/shell/MainWindowTestSupport.h"
+#include "views/ScalesDialog.h"
+#include "wavegraphs/IndexGraphs.h"
+#include "wavegraphs/TransmissionGraphs.h"
+#include "wavegraphs/WaveGraphsState.h"
+
+namespace orv::test {
+namespace {
+
+constexpr int kBk7 = 3;      // CC "33/29", data 365 .. 2325 nm
+constexpr int kUnknown = 4;  // PolyType "Xyz"
+constexpr int kTwin = 5;     // maker CHENGDU
+constexpr int kBare = 6;     // no transmission data
+constexpr int kNegative = 7; // one negative absorption coefficient
+
+CatalogueContent GraphCatalogue() {
+    CatalogueContent content;
+    content.glasses.push_back(fixtures::SchottK7(1));
+    content.glasses.push_back(fixtures::SchottF2(2));
+    content.glasses.push_back(fixtures::CompleteGlass(kBk7, "N-BK7", "SCHOTT"));
+    content.glasses.push_back(
+        fixtures::CompleteGlass(kUnknown, "UNKNOWN", "QUILLMARSH").Set("PolyType", std::string("Xyz")));
+    content.glasses.push_back(fixtures::CompleteGlass(kTwin, "TWIN", "CHENGDU"));
+    CatalogueRow bare = fixtures::CompleteGlass(kBare, "BARE", "OHARA");
+    CatalogueRow negative = fixtures::CompleteGlass(kNegative, "DIP", "OHARA");
+    for (int nm : AbsorptionWavelengths()) {
+        bare.SetNull("T" + std::to_string(nm));
+        negative.SetNull("T" + std::to_string(nm));
+    }
+    negative.Set("T400", 0.002).Set("T500", -0.05).Set("T700", 0.001);
+    content.glasses.push_back(bare);
+    content.glasses.push_back(negative);
+    return content;
+}
+
+int CountColour(const QImage& image, QRgb colour, QRect area = {}) {
+    if (area.isNull()) area = image.rect();
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    return n;
+}
+
+// The pixels of a curve's colour, leaving out the dotted lines at the five analysis wavelengths
+// (two of which are red and blue too).
+int CurvePixels(const WaveGraph& v, QRgb colour, QRect area = {}) {
+    const QImage image = v.pctGraph->Image();
+    if (area.isNull()) area = image.rect();
+    const AnalysisWavelengths& a = Catalogue().analysis;
+    std::vector<int> skip;
+    for (const SpectralLine* line : {&a.VLong, &a.Long, &a.Mid, &a.Short, &a.VShort})
+        skip.push_back(static_cast<int>(std::lround(v.pctGraph->ToPixelX(line->Wave))));
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (std::any_of(skip.begin(), skip.end(), [x](int c) { return std::abs(x - c) <= 1; })) continue;
+            n += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+        }
+    return n;
+}
+
+// Pixels where what the picture shows differs from its persistent image (the screen layer).
+int ScreenLayerPixels(const WaveGraph& v) {
+    const QImage shown = v.pctGraph->Shown();
+    const QImage image = v.pctGraph->Image();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += (shown.pixel(x, y) & 0xFFFFFF) != (image.pixel(x, y) & 0xFFFFFF);
+    return n;
+}
+
+constexpr QRgb kRed = 0xFF0000;
+constexpr QRgb kBlue = 0x0000FF;
+constexpr QRgb kWhite = 0xFFFFFF;
+constexpr QRgb kMajorGrey = 0x404040;
+
+class WaveGraphsTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        InstallCatalogue(GraphCatalogue());
+        ASSERT_TRUE(Start());
+        RegisterWaveGraphWindows();
+        GoTo(kBk7);
+        boxes->Clear();
+    }
+    void TearDown() override {
+        ResetWaveGraphs();
+        MainWindowTest::TearDown();
+    }
+
+    void GoTo(int glassId) {
+        GoToGlassId(std::to_string(glassId));
+        QApplication::processEvents();
+    }
+    template <class T>
+    T* Window(int type, int n = 1) {
+        return dynamic_cast<T*>(FormsRegistry().Node(static_cast<short>(type)).Group().ItemFInt(n));
+    }
+    template <class T>
+    T* Open(int menuItem, int type) {
+        GraphMenuCommand(menuItem);
+        QApplication::processEvents();
+        T* w = Window<T>(type);
+        if (w) w->resize(700, 450);
+        QApplication::processEvents();
+        return w;
+    }
+    void Popup(WaveGraph* view, int item) {
+        PrepareGraphPopup(view);
+        MenuCodeGlobals().PopupTargetForm = view;
+        window->mnuXtra->Trigger(item);
+        QApplication::processEvents();
+    }
+    static std::string Caption(const WaveGraph& v) { return v.Caption().toStdString(); }
+    static std::string Panel(const Panel3D* p) { return p->Caption().toStdString(); }
+    std::string ReadoutY() const { return window->lblCurrY->Caption().toStdString(); }
+    std::string ReadoutX() const { return window->lblCurrX->Caption().toStdString(); }
+    std::string ReadoutYName() const { return window->pnlCurrY->Caption().toStdString(); }
+    int BoxesSaying(const QString& text) const {
+        int n = 0;
+        for (const BoxRequest& b : boxes->Shown()) n += b.text.contains(text);
+        return n;
+    }
+    // Runs action on the Scales dialog once it shows.
+    static void WhenScalesShown(std::function<void(FrmScales*)> action) {
+        QTimer::singleShot(0, [action] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<FrmScales*>(w); d && d->isVisible()) return action(d);
+            ADD_FAILURE() << "no Scales dialog shown";
+        });
+    }
+    // The tag slot filled with a glass of the catalogue, as the tag panel does it.
+    void Tag(int slot, int glassId) {
+        GoTo(glassId);
+        PutTaggedGlass(slot, Catalogue().currentGlass, false);
+        SendMsgToSM(1, ViewMessage::SmTaggedGlasses);
+        SendMsgToSM(4, ViewMessage::SmTaggedGlasses);
+    }
+    void SendMsgToSM(int type, ViewMessage m) { FormsRegistry().SendMsgToSM(type, m); }
+};
+
+TEST_F(WaveGraphsTest, TheIndexGraphDrawsOnShowingAndFollowsTheCurrentGlass) {
+    GraphNWave* v = Open<GraphNWave>(0, 1);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->FormType(), 1);
+    EXPECT_TRUE(window->mnuGraph->Checked(0));
+    EXPECT_TRUE(v->frmGraph->isVisible());
+    EXPECT_EQ(Caption(*v), "N-BK7 SCHOTT - Refractive index : Wavelength");
+    EXPECT_EQ(Panel(v->pnlY[1]), "2.1");
+    EXPECT_EQ(Panel(v->pnlY[0]), "1.4");
+    EXPECT_EQ(Panel(v->pnlWavelngth[1]), "150.0");
+    EXPECT_EQ(Panel(v->pnlWavelngth[0]), "2500.0");
+    EXPECT_TRUE(v->comResize->isHidden() && v->hscrPan->isHidden() && v->comZoomIn->isHidden());
+    EXPECT_FALSE(v->optAuto[0]->isChecked());
+    EXPECT_TRUE(v->optAuto[1]->isChecked());
+
+    const QImage image = v->pctGraph->Image();
+    EXPECT_GT(CurvePixels(*v, kRed), 100) << "the shown glass's curve";
+    EXPECT_GT(CountColour(image, kMajorGrey), 500) << "the grid";
+    const QRect bottomLeft(0, image.height() * 3 / 4, image.width() / 3, image.height() / 4);
+    EXPECT_GT(CountColour(image, kWhite, bottomLeft), 200) << "the legend, bottom left";
+    ASSERT_EQ(v->ShownCurve.Values.size(), 55u) << "down to 300 nm for a limit of 290";
+
+    GoTo(kTwin);
+    EXPECT_EQ(Caption(*v), "TWIN CDGM - Refractive index : Wavelength");
+    EXPECT_EQ(v->ShownGlass().GlassName, "TWIN");
+    EXPECT_TRUE(boxes->Shown().empty());
+
+    // A clone opens beside it; the ticked menu item then closes both.
+    Popup(v, 6);
+    EXPECT_EQ(FormsRegistry().CountFormsType(1), 2);
+    GraphMenuCommand(0);
+    QApplication::processEvents();
+    EXPECT_EQ(FormsRegistry().CountFormsType(1), 0);
+    EXPECT_FALSE(window->mnuGraph->Checked(0));
+}
+
+TEST_F(WaveGraphsTest, MessagesTagsAndTheOptionsReachTheImage) {
+    GraphNWave* v = Open<GraphNWave>(0, 1);
+    ASSERT_NE(v, nullptr);
+    Tag(0, 2);  // F2 in slot 0, then back to N-BK7
+    GoTo(kBk7);
+    QImage image = v->pctGraph->Image();
+    EXPECT_GT(CurvePixels(*v, kBlue), 100) << "slot 0 in blue";
+    EXPECT_EQ(v->TagCurves[0].Values.size(), 56u) << "F2 has no colour code: down to 290 nm";
+
+    // Freed slots are not drawn; message 40 is the only one that recomputes the tag curves.
+    FreeTaggedGlass(0);
+    v->TagCurves[0].Values.assign(3, 9.0f);
+    v->Post(ViewMessage::SmRefresh);
+    EXPECT_EQ(v->TagCurves[0].Values.size(), 3u);
+    EXPECT_EQ(CurvePixels(*v, kBlue), 0);
+
+    // Glass names off: no legend; thick lines: a wider curve.
+    const int thin = CurvePixels(*v, kRed);
+    Shell().glassNamesOption = false;
+    Shell().thickLinesOption = true;
+    v->Post(ViewMessage::SmRefresh);
+    image = v->pctGraph->Image();
+    EXPECT_EQ(CountColour(image, kWhite), 0);
+    EXPECT_GT(CurvePixels(*v, kRed), thin * 3 / 2);
+
+    // A text the window does not know is left unhandled.
+    v->Post(ViewMessage::UpdateMeltTable);
+    EXPECT_EQ(v->Unhandled(), ViewMessage::UpdateMeltTable);
+    v->Post(ViewMessage::SmRefresh);
+    EXPECT_EQ(v->Unhandled(), ViewMessage::None);
+}
+
+TEST_F(WaveGraphsTest, BandZoomLeavesNoTraceAndResizeGoesBackToTheDefaultView) {
+    GraphNWave* v = Open<GraphNWave>(0, 1);
+    ASSERT_NE(v, nullptr);
+    v->PlotMouseDown(1, 0, 900, 1.6);
+    EXPECT_TRUE(v->BandActive);
+    EXPECT_GT(ScreenLayerPixels(*v), 0) << "the band shows while dragging";
+    v->PlotMouseMove(1, 0, 700, 1.55);
+    EXPECT_EQ(ReadoutX(), " 700.") << "the read-out follows the pointer while dragging";
+    v->PlotMouseUp(1, 0, 500, 1.5);
+    EXPECT_FALSE(v->BandActive);
+    EXPECT_FLOAT_EQ(v->ViewScale.Left, 500);
+    EXPECT_FLOAT_EQ(v->ViewScale.Right, 900);
+    EXPECT_FLOAT_EQ(v->ViewScale.Top, 1.6f);
+    EXPECT_FLOAT_EQ(v->ViewScale.Bottom, 1.5f);
+    EXPECT_EQ(Panel(v->pnlWavelngth[1]), "500.0");
+    EXPECT_FALSE(v->comResize->isHidden() || v->hscrPan->isHidden() || v->vscrPan->isHidden());
+    EXPECT_FALSE(v->comZoomIn->isHidden() || v->comZoomOut->isHidden());
+    EXPECT_EQ(ScreenLayerPixels(*v), 0) << "no trace of the band";
+    EXPECT_EQ(CountColour(v->pctGraph->Image(), kWhite), 0) << "no legend until the next redraw";
+    EXPECT_GE(v->hscrPan->value(), 0);
+    EXPECT_LE(v->hscrPan->value(), 10000);
+
+    // A click without dragging changes nothing.
+    const ScaleSet zoomed = v->ViewScale;
+    v->PlotMouseDown(1, 0, 600, 1.55);
+    v->PlotMouseUp(1, 0, 600, 1.55);
+    EXPECT_EQ(v->ViewScale, zoomed);
+    EXPECT_EQ(ScreenLayerPixels(*v), 0);
+
+    // Message 2: the default scale, the zoom controls stay; a resize of the window keeps them.
+    v->Post(ViewMessage::SmRescaleDefault);
+    EXPECT_FLOAT_EQ(v->ViewScale.Left, 150);
+    EXPECT_FALSE(v->comResize->isHidden());
+    EXPECT_GT(CountColour(v->pctGraph->Image(), kWhite), 0) << "the legend is back";
+    v->resize(760, 480);
+    QApplication::processEvents();
+    EXPECT_FALSE(v->comResize->isHidden() || v->hscrPan->isHidden() || v->comZoomIn->isHidden());
+
+    // Zoom in, then pan to the long-wave end, then Resize.
+    v->comZoomIn->click();
+    EXPECT_LT(v->ViewScale.Right - v->ViewScale.Left, 2350.0f);
+    v->hscrPan->setValue(10000);
+    EXPECT_FLOAT_EQ(v->ViewScale.Right, 2500);
+    v->comResize->click();
+    EXPECT_TRUE(v->comResize->isHidden() && v->hscrPan->isHidden() && v->comZoomOut->isHidden());
+    EXPECT_FLOAT_EQ(v->ViewScale.Left, 150);
+
+    // A window too small to lay out keeps its layout and still draws.
+    const QRect plot = v->pctGraph->geometry();
+    v->resize(60, 40);
+    QApplication::processEvents();
+    EXPECT_EQ(v->pctGraph->geometry(), plot);
+    EXPECT_TRUE(boxes->Shown().empty());
+}
+
+TEST_F(WaveGraphsTest, ReadOutCrossHairAndAutoScale) {
+    GraphNWave* v = Open<GraphNWave>(0, 1);
+    ASSERT_NE(v, nullptr);
+    v->PlotMouseMove(0, 0, 587.5618, 1.7);
+    EXPECT_EQ(ReadoutX(), " 587.562");
+    EXPECT_EQ(ReadoutY().substr(0, 6), "1.5168");
+    EXPECT_EQ(ReadoutYName(), " n");
+    EXPECT_EQ(window->pnlCurrX->Caption().toStdString(), " Wave");
+    EXPECT_TRUE(v->lneVert->Visible() && v->lneHoriz->Visible());
+    EXPECT_NEAR(v->lneHoriz->Y1(), 1.5168, 1e-3) << "the cross-hair is on the curve, not at the pointer";
+    // Left of the UV limit (290 nm): no value, no cross-hair; exactly at it: a value, no cross-hair.
+    v->PlotMouseMove(0, 0, 250, 1.7);
+    EXPECT_EQ(ReadoutY(), "   ?");
+    EXPECT_FALSE(v->lneVert->Visible());
+    v->PlotMouseMove(0, 0, 290, 1.7);
+    EXPECT_NE(ReadoutY(), "   ?");
+    EXPECT_FALSE(v->lneVert->Visible());
+
+    // Auto-scale acts from the next redraw and then owns y.
+    v->optAuto[0]->click();
+    EXPECT_TRUE(v->AutoScaleOn);
+    EXPECT_FLOAT_EQ(v->ViewScale.Top, 2.1f);
+    v->Post(ViewMessage::SmRefresh);
+    const float top = v->ViewScale.Top;
+    EXPECT_LT(top, 1.6f);
+    EXPECT_GT(top, v->ShownCurve.Values.back());
+    EXPECT_LE(v->ViewScale.Bottom, v->ShownCurve.Values.front());
+
+    // Scales dialog: Cancel changes nothing; OK selects "Off" and redraws at the default scale.
+    WhenScalesShown([](FrmScales* d) { d->com[2]->click(); });
+    v->comScale->click();
+    EXPECT_TRUE(v->AutoScaleOn);
+    WhenScalesShown([](FrmScales* d) { d->com[0]->click(); });
+    v->comScale->click();
+    EXPECT_FALSE(v->AutoScaleOn);
+    EXPECT_TRUE(v->optAuto[1]->isChecked());
+    EXPECT_FLOAT_EQ(v->ViewScale.Top, 2.1f);
+    EXPECT_EQ(ScalesPlotType(), 11);
+}
+
+TEST_F(WaveGraphsTest, LockCloneAndCaptionFromThePopup) {
+    GraphNWave* v = Open<GraphNWave>(0, 1);
+    ASSERT_NE(v, nullptr);
+    PrepareGraphPopup(v);
+    EXPECT_EQ(window->mnuXtra->Caption(8).toStdString(), "Always display glass N-BK7 [SCHOTT]");
+    Popup(v, 8);
+    EXPECT_TRUE(v->IsLocked());
+    EXPECT_EQ(Caption(*v), "*N-BK7 SCHOTT - Refractive index : Wavelength");
+    GoTo(1);
+    EXPECT_EQ(v->ShownGlass().GlassName, "N-BK7");
+
+    // "Always display glass ..." answered Cancel: still locked on the glass it showed.
+    ProvideFindGlass([](std::string&, std::int32_t&, std::int32_t&) { return false; });
+    Popup(v, 10);
+    EXPECT_TRUE(v->IsLocked());
+    EXPECT_EQ(v->ShownGlass().GlassName, "N-BK7");
+    // Answered with F2: locked on F2.
+    ProvideFindGlass([](std::string&, std::int32_t& id, std::int32_t&) {
+        id = 2;
+        return true;
+    });
+    Popup(v, 10);
+    EXPECT_EQ(Caption(*v), "*F2 SCHOTT - Refractive index : Wavelength");
+
+    // A clone of the locked window opens unlocked on the current glass.
+    Popup(v, 6);
+    GraphNWave* clone = Window<GraphNWave>(1, 2);
+    ASSERT_NE(clone, nullptr);
+    EXPECT_FALSE(clone->IsLocked());
+    EXPECT_EQ(Caption(*clone), "K7 SCHOTT - Refractive index : Wavelength");
+
+    // Unlocking brings the current glass back at once.
+    Popup(v, 8);
+    EXPECT_FALSE(v->IsLocked());
+    EXPECT_EQ(Caption(*v), "K7 SCHOTT - Refractive index : Wavelength");
+}
+
+TEST_F(WaveGraphsTest, AnUnknownFormulaIsReportedOncePerWindowAndDrawsNothing) {
+    GraphNWave* v = Open<GraphNWave>(0, 1);
+    ASSERT_NE(v, nullptr);
+    GoTo(kUnknown);  // the main window has its own notice; the graph adds one
+    ASSERT_GE(BoxesSaying("UNKNOWN QUILLMARSHNot yet implemented"), 1);
+    EXPECT_FALSE(v->ShownCurve.Known);
+    Shell().glassNamesOption = false;  // (the legend has a red stub)
+    v->Post(ViewMessage::SmRefresh);
+    EXPECT_EQ(CurvePixels(*v, kRed), 0);
+    boxes->Clear();
+    v->PlotMouseMove(0, 0, 600, 1.5);
+    EXPECT_EQ(ReadoutY(), "   ?");
+    EXPECT_FALSE(v->lneVert->Visible());
+    v->Post(ViewMessage::SmRefresh);
+    v->resize(720, 460);
+    QApplication::processEvents();
+    EXPECT_TRUE(boxes->Shown().empty()) << "once per glass per window";
+    // A clone is another window: it says so once for itself.
+    Popup(v, 6);
+    EXPECT_EQ(BoxesSaying("Not yet implemented"), 1);
+}
+
+TEST_F(WaveGraphsTest, AReadOutThatFailsWarnsAndGoesBackToTheDefaultView) {
+    GraphNWave* v = Open<GraphNWave>(0, 1);
+    ASSERT_NE(v, nullptr);
+    v->PlotMouseDown(1, 0, 900, 1.6);
+    v->PlotMouseUp(1, 0, 500, 1.5);
+    ASSERT_FALSE(v->comResize->isHidden());
+    // A current glass whose formula overflows: the curve has no points, the read-out fails.
+    GlassRecord& current = Catalogue().currentGlass;
+    current.PolyType = "Sch";
+    current.C[0] = 1e308;
+    current.C[1] = 1e308;
+    current.C[2] = 1e308;
+    v->Post(ViewMessage::SmRefresh);
+    boxes->Clear();
+    v->PlotMouseMove(0, 0, 700, 1.55);
+    EXPECT_EQ(BoxesSaying("An error has occurred: graph will resize"), 1);
+    EXPECT_TRUE(v->comResize->isHidden());
+    EXPECT_FLOAT_EQ(v->ViewScale.Left, 150);
+    EXPECT_FALSE(IsErrorPending());
+}
+
+TEST_F(WaveGraphsTest, TheDerivativeGraphsTheirPanelsNamesAndLegendCorners) {
+    auto* first = Open<GraphNDWave>(2, 2);
+    auto* second = Open<GraphNDDWave>(4, 3);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(Panel(first->pnlY[1]), ".0");
+    EXPECT_EQ(Panel(first->pnlY[0]), "-1.0");
+    EXPECT_EQ(Panel(second->pnlY[1]), "10.0");
+    EXPECT_EQ(Panel(second->pnlY[0]), ".0");
+    EXPECT_EQ(Caption(*first), "N-BK7 SCHOTT - Refractive index (1st derivative) : Wavelength");
+    EXPECT_EQ(Caption(*second), "N-BK7 SCHOTT - Refractive index (2nd derivative) : Wavelength");
+    EXPECT_LT(first->ShownCurve.Values.front(), 0.0f);
+
+    first->PlotMouseMove(0, 0, 1000, -0.5);
+    EXPECT_EQ(ReadoutYName(), " dn/dw");
+    EXPECT_EQ(ReadoutY().substr(0, 2), "-.");
+    second->PlotMouseMove(0, 0, 1000, 5);
+    EXPECT_EQ(ReadoutYName(), "d2n/dw2");
+    GraphNWave* index = Open<GraphNWave>(0, 1);
+    index->PlotMouseMove(0, 0, 1000, 1.5);
+    EXPECT_EQ(ReadoutYName(), " n");
+
+    const QImage a = first->pctGraph->Image();
+    const QImage b = second->pctGraph->Image();
+    EXPECT_GT(CountColour(a, kWhite, QRect(a.width() * 2 / 3, a.height() * 3 / 4, a.width() / 3, a.height() / 4)), 200)
+        << "bottom right";
+    EXPECT_GT(CountColour(b, kWhite, QRect(b.width() * 2 / 3, 0, b.width() / 3, b.height() / 4)), 200) << "top right";
+
+    // The second derivative's auto-scale keeps a negative long-wave tail in view.
+    second->optAuto[0]->click();
+    second->Post(ViewMessage::SmRefresh);
+    EXPECT_LE(second->ViewScale.Bottom, second->ShownCurve.Values.front());
+    EXPECT_GE(second->ViewScale.Top, second->ShownCurve.Values.back());
+    EXPECT_TRUE(boxes->Shown().empty());
+}
+
+TEST_F(WaveGraphsTest, TheInternalTransmittanceGraphAndItsThicknessBox) {
+    auto* v = Open<GraphIntTran>(6, 4);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(Panel(v->pnlY[1]), "100.0");
+    EXPECT_EQ(Panel(v->pnlY[0]), "0.0");
+    EXPECT_EQ(v->txtThick->Text(), "25.0");
+    EXPECT_EQ(Caption(*v), "N-BK7 SCHOTT - Internal Transmission : Wavelength");
+    EXPECT_GT(CurvePixels(*v, kRed), 100);
+
+    const std::string before = Caption(*v);
+    v->txtThick->SetText(QStringLiteral("12mm"));
+    v->ThicknessKeyDown(13);
+    EXPECT_FLOAT_EQ(v->Thickness, 12.0f);
+    EXPECT_EQ(v->txtThick->Text(), "12.0");
+    v->txtThick->SetText(QStringLiteral("abc"));
+    v->ThicknessKeyDown(13);
+    EXPECT_FLOAT_EQ(v->Thickness, 12.0f);
+    v->txtThick->SetText(QStringLiteral("5"));
+    v->ThicknessKeyDown(65);
+    EXPECT_FLOAT_EQ(v->Thickness, 12.0f) << "only Enter acts";
+    v->Post(ViewMessage::SmRefresh);
+    EXPECT_EQ(v->txtThick->Text(), "12.0") << "rewritten at every redraw";
+
+    // Read-out: "0.0" left of the data, the value within, "?" right of it; pnlCurrGlass untouched.
+    window->pnlCurrGlass->SetCaption(QStringLiteral("kept"));
+    v->PlotMouseMove(0, 0, 200, 50);
+    EXPECT_EQ(ReadoutY(), "0.0");
+    EXPECT_EQ(ReadoutYName(), " T%");
+    v->PlotMouseMove(0, 0, 2500, 50);
+    EXPECT_NE(ReadoutY(), "?");
+    v->PlotMouseMove(0, 0, 2501, 50);
+    EXPECT_EQ(ReadoutY(), "?");
+    EXPECT_EQ(window->pnlCurrGlass->Caption(), "kept");
+
+    // A glass without data: the text in red at the centre, no grid, and the plot does nothing.
+    Shell().glassNamesOption = false;
+    GoTo(kBare);
+    const QImage bare = v->pctGraph->Image();
+    EXPECT_EQ(CountColour(bare, kMajorGrey), 0);
+    int reddish = 0;
+    for (int y = bare.height() / 3; y < bare.height() * 2 / 3; ++y)
+        for (int x = 0; x < bare.width(); ++x) {
+            const QColor c = bare.pixelColor(x, y);
+            reddish += c.red() > 160 && c.green() < 110 && c.blue() < 110;
+        }
+    EXPECT_GT(reddish, 40) << "BARE: Transmittance data not available";
+    v->PlotMouseMove(0, 0, 600, 50);
+    EXPECT_EQ(ReadoutY(), "?");
+    v->PlotMouseDown(1, 0, 600, 50);
+    EXPECT_FALSE(v->BandActive);
+
+    // A negative coefficient is no data: the read-out at its wavelength lies on the line between
+    // its neighbours (400 nm, k 0.002; 700 nm, k 0.001), not on a spike above 100.
+    GoTo(kNegative);
+    v->txtThick->SetText(QStringLiteral("10"));
+    v->ThicknessKeyDown(13);
+    v->PlotMouseMove(0, 0, 500, 50);
+    const double t400 = 100.0 * std::exp(-0.02), t700 = 100.0 * std::exp(-0.01);
+    EXPECT_EQ(ReadoutY(), Format(t400 + (t700 - t400) / 3.0, "0.0"));
+    // A negative thickness far beyond the exponential's range still draws and reads out.
+    v->txtThick->SetText(QStringLiteral("-100000"));
+    v->ThicknessKeyDown(13);
+    EXPECT_FLOAT_EQ(v->Thickness, -100000.0f);
+    EXPECT_EQ(v->txtThick->Text(), "-100000.0");
+    v->txtThick->SetText(QStringLiteral("25"));
+    v->ThicknessKeyDown(13);
+
+    // Lock on a chosen glass: its curve comes with it; Cancel replaces neither.
+    ProvideFindGlass([](std::string&, std::int32_t& id, std::int32_t&) {
+        id = kBk7;
+        return true;
+    });
+    Popup(v, 10);
+    EXPECT_EQ(v->ShownGlass().GlassName, "N-BK7");
+    EXPECT_GT(v->ShownTransmission().Count(), 10);
+    ProvideFindGlass([](std::string&, std::int32_t&, std::int32_t&) { return false; });
+    GoTo(kBare);
+    Popup(v, 10);
+    EXPECT_EQ(v->ShownGlass().GlassName, "N-BK7");
+    EXPECT_GT(v->ShownTransmission().Count(), 10);
+    // Locked, the read-out goes by the range of the glass shown (N-BK7's data reach 2500 nm; the
+    // current glass DIP's end at 700 nm).
+    GoTo(kNegative);
+    v->PlotMouseMove(0, 0, 2400, 50);
+    EXPECT_NE(ReadoutY(), "?");
+    EXPECT_TRUE(boxes->Shown().empty());
+}
+
+TEST_F(WaveGraphsTest, TheTotalGraphMultipliesBySurfaceLossesAndDrawsThick) {
+    auto* total = Open<GraphTotTran>(8, 5);
+    auto* internal = Open<GraphIntTran>(6, 4);
+    ASSERT_NE(total, nullptr);
+    ASSERT_NE(internal, nullptr);
+    EXPECT_EQ(Caption(*total), "N-BK7 SCHOTT - Total Transmission : Wavelength");
+    for (TransmissionGraph* g : {static_cast<TransmissionGraph*>(total), static_cast<TransmissionGraph*>(internal)}) {
+        g->txtThick->SetText(QStringLiteral("0"));
+        g->ThicknessKeyDown(13);
+    }
+    internal->PlotMouseMove(0, 0, 1060, 50);
+    EXPECT_EQ(ReadoutY(), "100.0");
+    total->PlotMouseMove(0, 0, 1060, 50);
+    SpectralLine line;
+    MakeSpectralLine(1060, line);
+    const double n = RefractiveIndex(line, total->ShownGlass());
+    EXPECT_EQ(ReadoutY(), Format(100.0 * 2 * n / (n * n + 1), "0.0"));
+
+    const int thin = CurvePixels(*total, kRed);
+    Shell().thickLinesOption = true;
+    total->Post(ViewMessage::SmRefresh);
+    EXPECT_GT(CurvePixels(*total, kRed), thin * 3 / 2) << "two pixels over the whole length";
+
+    // An unknown formula: one message for the window, no curve, however often it redraws.
+    internal->ForceUnload();
+    boxes->Clear();
+    GoTo(kUnknown);
+    const int first = BoxesSaying("Not yet implemented");
+    EXPECT_GE(first, 1);
+    boxes->Clear();
+    total->Post(ViewMessage::SmRefresh);
+    total->PlotMouseMove(0, 0, 1060, 50);
+    total->PlotMouseMove(0, 0, 600, 50);
+    EXPECT_TRUE(boxes->Shown().empty());
+    EXPECT_EQ(ReadoutY(), "?");
+    Shell().glassNamesOption = false;
+    total->Post(ViewMessage::SmRefresh);
+    EXPECT_EQ(CurvePixels(*total, kRed), 0);
+}
+
+TEST_F(WaveGraphsTest, TheTotalGraphKeepsItsOwnPlacementStartingFromTheIndexGraphs) {
+    ProfileFile(SettingsFilePath()).WriteString("Positions", "GraphNWave", "1,600,450,7500,5000");
+    GraphMenuCommand(8);
+    QApplication::processEvents();
+    auto* total = Window<GraphTotTran>(5);
+    ASSERT_NE(total, nullptr);
+    // Without a key of its own it opens where the index graph was kept.
+    EXPECT_NEAR(total->Left(), 600, 2 * TwipsPerPixelX());
+    EXPECT_NEAR(total->Top(), 450, 2 * TwipsPerPixelY());
+    total->Move(1200, 900, 6900, 4700);
+    QApplication::processEvents();
+    GraphMenuCommand(8);  // closes it: its placement goes under its own key
+    QApplication::processEvents();
+    const std::string kept = ProfileFile(SettingsFilePath()).ReadString("Positions", "GraphTotTran", "", 80);
+    EXPECT_NE(kept.find("1200"), std::string::npos) << kept;
+    EXPECT_EQ(ProfileFile(SettingsFilePath()).ReadString("Positions", "GraphNWave", "", 80), "1,600,450,7500,5000");
+    // Opened again, it takes its own place.
+    GraphMenuCommand(8);
+    QApplication::processEvents();
+    total = Window<GraphTotTran>(5);
+    ASSERT_NE(total, nullptr);
+    EXPECT_NEAR(total->Left(), 1200, 2 * TwipsPerPixelX());
+}
+
+}  // namespace
+}  // namespace orv::test

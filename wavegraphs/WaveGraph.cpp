@@ -1,0 +1,565 @@
+#include "wavegraphs/WaveGraph.h"
+
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "catalogue/CatalogueState.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/NumberLocale.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/MousePointer.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/Screen.h"
+#include "shell/services/ErrorCodes.h"
+#include "shell/services/ShellState.h"
+#include "shell/services/WindowPositions.h"
+#include "views/HouseStyle.h"
+#include "views/PanBarWidgets.h"
+#include "views/PlotFrameworkState.h"
+#include "views/PlotMarks.h"
+#include "views/PlotZoom.h"
+#include "views/ScalesDialog.h"
+#include "views/ViewHost.h"
+#include "views/WindowStyle.h"
+#include "wavegraphs/WaveGraphsState.h"
+
+namespace orv {
+
+namespace {
+
+constexpr ColourValue kMajorGrid = 0x404040;  // RGB(64, 64, 64)
+constexpr ColourValue kMinorGrid = 0xC8C8C8;  // RGB(200, 200, 200)
+constexpr ColourValue kBandColour = 0xFF00FF;  // magenta
+constexpr ColourValue kWhite = 0xFFFFFF;
+
+// Places and sizes at design time, in twips.
+constexpr double kLimitPanelWidth = 795, kLimitPanelHeight = 375;
+constexpr double kWavePanelWidth = 735, kWavePanelHeight = 315;
+constexpr double kPlotLeft = 900, kPlotTop = 180;
+constexpr double kButtonLeft = 60;
+constexpr double kScaleTop = 600, kButtonHeight = 300;
+constexpr double kZoomTop = 930, kZoomSize = 270, kZoomOutLeft = 330;
+constexpr double kVPanLeft = 590, kPanThickness = 255;
+
+const char* const kMouseMoveWarning = "An error has occurred: graph will resize";
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+bool ThickLines() { return Shell().thickLinesOption; }
+
+}  // namespace
+
+WaveGraph::WaveGraph(const WaveGraphTraits& traits, QWidget* parent)
+    : RegistryViewForm(traits.positionKey, parent), m_traits(traits) {
+    SetCaption(QString::fromLatin1(traits.designCaption));
+    SetClientSize(traits.designWidth, traits.designHeight);
+    setMouseTracking(true);
+
+    auto* frame = new Panel3D(this);
+    frame->SetBevelOuter(Panel3D::Bevel::None);
+    frame->setMouseTracking(true);
+    QFont bold(QStringLiteral("MS Sans Serif"));
+    bold.setPointSizeF(8.25);
+    bold.setBold(true);
+    frame->setFont(bold);
+    frame->hide();
+    frmGraph = frame;
+    connect(frame, &Panel3D::MouseDown, this, [this](int button, int, int, int) { ShowPlotPopup(button); });
+    connect(frame, &Panel3D::MouseMove, this, [this](int, int, int, int) { CursorsHide(); });
+
+    pctGraph = new PictureBox(frame);
+    pctGraph->setMouseTracking(true);
+    PlaceControl(pctGraph, kPlotLeft, kPlotTop, 4000, 3000);
+    lneVert = pctGraph->AddLine();
+    lneHoriz = pctGraph->AddLine();
+    for (PictureLine* line : {lneVert, lneHoriz}) {
+        line->SetColour(kShownColour);
+        line->SetStyle(drawstyle::Dot);
+        line->SetVisible(false);
+    }
+    connect(pctGraph, &PictureBox::MouseDown, this, &WaveGraph::PlotMouseDown);
+    connect(pctGraph, &PictureBox::MouseMove, this, &WaveGraph::PlotMouseMove);
+    connect(pctGraph, &PictureBox::MouseUp, this, &WaveGraph::PlotMouseUp);
+
+    const auto limitPanel = [this, frame](const char* text, double w, double h) {
+        auto* p = new Panel3D(frame);
+        p->SetCaption(QString::fromLatin1(text));
+        p->setMouseTracking(true);
+        PlaceControl(p, 0, 0, w, h);
+        connect(p, &Panel3D::MouseMove, this, [this](int, int, int, int) { CursorsHide(); });
+        return p;
+    };
+    pnlY[1] = limitPanel("", kLimitPanelWidth, kLimitPanelHeight);
+    pnlY[0] = limitPanel("", kLimitPanelWidth, kLimitPanelHeight);
+    pnlWavelngth[1] = limitPanel("200", kWavePanelWidth, kWavePanelHeight);
+    pnlWavelngth[0] = limitPanel("2500", kWavePanelWidth, kWavePanelHeight);
+    PlaceControl(pnlY[1], kButtonLeft, kPlotTop, kLimitPanelWidth, kLimitPanelHeight);
+    PlaceControl(pnlY[0], kButtonLeft, 3000, kLimitPanelWidth, kLimitPanelHeight);
+    PlaceControl(pnlWavelngth[1], kPlotLeft, 3500, kWavePanelWidth, kWavePanelHeight);
+
+    lblHoriz = new Label(frame);
+    lblHoriz->SetCaption(QStringLiteral("wavelength [nm]"));
+    lblHoriz->setAlignment(Qt::AlignCenter);
+    lblHoriz->setTextFormat(Qt::PlainText);
+    PlaceControl(lblHoriz, 2500, 3500, 1800, kWavePanelHeight);
+
+    comScale = new QPushButton(QStringLiteral("Scale"), frame);
+    PlaceControl(comScale, kButtonLeft, kScaleTop, kLimitPanelWidth, kButtonHeight);
+    connect(comScale, &QPushButton::clicked, this, [this] { ScaleClick(); });
+
+    comZoomIn = new QToolButton(frame);
+    comZoomIn->setText(QStringLiteral("+"));
+    comZoomIn->setToolTip(QStringLiteral("Zoom in"));
+    PlaceControl(comZoomIn, kButtonLeft, kZoomTop, kZoomSize, kZoomSize);
+    comZoomIn->hide();
+    connect(comZoomIn, &QToolButton::clicked, this, [this] { ZoomInClick(); });
+    comZoomOut = new QToolButton(frame);
+    comZoomOut->setText(QStringLiteral("\u2212"));
+    comZoomOut->setToolTip(QStringLiteral("Zoom out"));
+    PlaceControl(comZoomOut, kZoomOutLeft, kZoomTop, kZoomSize, kZoomSize);
+    comZoomOut->hide();
+    connect(comZoomOut, &QToolButton::clicked, this, [this] { ZoomOutClick(); });
+
+    comResize = new QPushButton(QStringLiteral("Resize"), frame);
+    PlaceControl(comResize, kButtonLeft, 3500, kLimitPanelWidth, kWavePanelHeight);
+    comResize->hide();
+    connect(comResize, &QPushButton::clicked, this, [this] { ResizeClick(); });
+
+    vscrPan = new QScrollBar(Qt::Vertical, frame);
+    hscrPan = new QScrollBar(Qt::Horizontal, frame);
+    for (QScrollBar* bar : {hscrPan, vscrPan}) {
+        bar->setRange(0, kPanBarMax);
+        bar->hide();
+    }
+    PlaceControl(vscrPan, kVPanLeft, kZoomTop, kPanThickness, 1500);
+    PlaceControl(hscrPan, 1680, 3500, 2000, kPanThickness);
+    connect(hscrPan, &QScrollBar::valueChanged, this, [this] { HPanChange(); });
+    connect(vscrPan, &QScrollBar::valueChanged, this, [this] { VPanChange(); });
+    m_pan = std::make_unique<WidgetPanControls>(hscrPan, vscrPan, comZoomOut);
+
+    pnlSide = new Panel3D(this);
+    pnlSide->setMouseTracking(true);
+    connect(pnlSide, &Panel3D::MouseMove, this, [this](int, int, int, int) { CursorsHide(); });
+
+    connect(this, &Form::Resized, this, [this] { FormResize(); });
+}
+
+WaveGraph::~WaveGraph() = default;
+
+void WaveGraph::FinishControls() {
+    lblY = MakeYTitle(frmGraph);
+    double w = 0.0, h = 0.0;
+    BuildSidePanel(w, h);
+    PlaceControl(pnlSide, 5000, 0, w, h);
+}
+
+// --- Load, resize, unload ------------------------------------------------------------------
+
+void WaveGraph::OnViewLoad() {
+    SetMousePointer(pointer::Hourglass);
+    const GraphShellLink& link = WaveGraphs().shell;
+    if (link.setProgramIcon) link.setProgramIcon(this);
+    StyledPlotParts parts;
+    parts.window = this;
+    parts.frame = frmGraph;
+    parts.plot = pctGraph;
+    auto* yLabel = qobject_cast<Label*>(lblY);
+    // A y title that is a picture keeps its own grey; the styler gets the x title in its place.
+    parts.labelA = yLabel ? yLabel : lblHoriz;
+    parts.labelB = lblHoriz;
+    parts.panels = {pnlWavelngth[0], pnlWavelngth[1], pnlY[0], pnlY[1]};
+    ApplyStyleToGraphForm(parts, pnlSide, m_traits.sideHouseFace);
+    LoadGraph();
+    LoadDefaultScale();
+    SetMousePointer(pointer::Default);
+    if (link.showNewMsg) link.showNewMsg(1, true, 250.0f);
+}
+
+void WaveGraph::OnViewUnload() { CursorsHide(); }
+
+void WaveGraph::showEvent(QShowEvent* event) {
+    RegistryViewForm::showEvent(event);
+    // The resize that showing brings is the first drawing; the frame shows from then on.
+    if (frmGraph->isHidden()) FormResize();
+}
+
+void WaveGraph::FormResize() {
+    SetMousePointer(pointer::Hourglass);
+    LayoutPlotWindow();
+    RedrawPlot();
+    if (isVisible()) frmGraph->show();
+    SetMousePointer(pointer::Default);
+}
+
+void WaveGraph::LayoutPlotWindow() {
+    if (IsRestoringPosition()) return;
+    CursorsHide();
+    const int clientW = width();
+    const int clientH = height();
+    if (2 * pnlY[0]->height() > clientH || 2 * pnlWavelngth[0]->width() > clientW) return;
+    hscrPan->hide();
+    vscrPan->hide();
+
+    const int tpx = 1, tpy = 1;  // one pixel: the twips-per-pixel steps of the layout
+    const int sideW = pnlSide->width();
+    const int frameW = std::max(1, clientW - sideW);
+    const int frameH = clientH + 3 * tpy;
+    frmGraph->setGeometry(0, -TwipsToPixelsY(60), frameW, frameH);
+    pnlSide->move(frameW, 0);
+
+    const int limitW = pnlY[0]->width();
+    const int waveW = pnlWavelngth[0]->width();
+    const int waveH = pnlWavelngth[0]->height();
+    const int plotLeft = TwipsToPixelsX(kPlotLeft);
+    const int plotTop = TwipsToPixelsY(kPlotTop);
+    // A window too narrow for a plot still gets a picture one pixel wide.
+    const int plotW = std::max(1, static_cast<int>(frameW - 1.24 * limitW));
+    const int plotH = std::max(1, frameH - 2 * waveH);
+    pctGraph->setGeometry(plotLeft, plotTop, plotW, plotH);
+    pnlY[0]->move(pnlY[0]->x(), plotTop + plotH - pnlY[0]->height());
+    const int waveTop = plotTop + plotH + static_cast<int>(0.1 * waveH);
+    pnlWavelngth[1]->move(pnlWavelngth[1]->x(), waveTop);
+    pnlWavelngth[0]->move(plotLeft + plotW - waveW, waveTop);
+    comResize->move(comResize->x(), waveTop);
+    lblY->move(lblY->x(), plotTop + plotH / 2 - lblY->height() / 2);
+    lblHoriz->move(plotLeft + plotW / 2 - lblHoriz->width() / 2, waveTop);
+
+    // The pan bars keep their old size where the new one would not be positive.
+    const bool zoomed = !comResize->isHidden();
+    hscrPan->move(pnlWavelngth[1]->x() + pnlWavelngth[1]->width() + 3 * tpx, waveTop + 2 * tpy);
+    const int barW = pnlWavelngth[0]->x() - (pnlWavelngth[1]->x() + waveW) - 6 * tpx;
+    if (barW > 0) hscrPan->resize(barW, hscrPan->height());
+    const int barH = pnlY[0]->y() - (comScale->y() + comScale->height()) - 3 * tpy;
+    if (barH > 0) vscrPan->resize(vscrPan->width(), barH);
+    hscrPan->setVisible(zoomed);
+    vscrPan->setVisible(zoomed);
+    if (zoomed) {
+        comZoomIn->show();
+        comZoomOut->show();
+    }
+}
+
+// --- Drawing ------------------------------------------------------------------------------------
+
+void WaveGraph::RedrawPlot() {
+    CursorsHide();
+    if (Host().MainWindowLoading() || !isVisible()) return;
+    SetMousePointer(pointer::Hourglass);
+    FollowCurrentGlass();
+    PrepareShown();
+    AutoScale(ViewScale);
+    DrawLayers(true);
+    SetMousePointer(pointer::Default);
+}
+
+void WaveGraph::DrawLayers(bool withLegend) {
+    ApplyPlotScale(*pctGraph, ViewScale);
+    ShowAxisLimits();
+    pctGraph->SetAutoRedraw(true);
+    DrawPlotGrid();
+    DrawPrincipalWaveLines(*pctGraph, WavelengthAxis::Horizontal);
+    DrawTaggedCurves();
+    DrawShownCurve();
+    if (withLegend) DrawGraphLegend();
+    pctGraph->SetAutoRedraw(false);
+}
+
+void WaveGraph::ShowAxisLimits() {
+    const GlassRecord& glass = ShownGlass();
+    SetViewCaption(Q(glass.GlassName + " " + GraphMakerName(glass.Source) + m_traits.captionSuffix));
+    const NumberLocale& loc = UserNumberLocale();
+    pnlY[1]->SetCaption(Q(Format(ViewScale.Top, m_traits.topFormat, loc)));
+    pnlY[0]->SetCaption(Q(Format(ViewScale.Bottom, m_traits.bottomFormat, loc)));
+    pnlWavelngth[1]->SetCaption(Q(Format(ViewScale.Left, "##.0#", loc)));
+    pnlWavelngth[0]->SetCaption(Q(Format(ViewScale.Right, "##.0#", loc)));
+    ShowExtraLimits();
+}
+
+void WaveGraph::DrawPlotGrid() {
+    PictureBox& p = *pctGraph;
+    p.SetDrawMode(drawmode::CopyPen);
+    p.SetDrawWidth(1);
+    p.SetDrawStyle(drawstyle::Solid);
+    p.Cls();
+    if (!PlotActive()) return;
+    const GridLines lines = PlotGridLines(ViewScale, Steps, p.InnerWidthPixels(), p.InnerHeightPixels());
+    for (double y : lines.MinorY) p.Line(ViewScale.Left, y, ViewScale.Right, y, kMinorGrid);
+    for (double y : lines.MajorY) p.Line(ViewScale.Left, y, ViewScale.Right, y, kMajorGrid);
+    for (double x : lines.MinorX) p.Line(x, ViewScale.Top, x, ViewScale.Bottom, kMinorGrid);
+    for (double x : lines.MajorX) p.Line(x, ViewScale.Top, x, ViewScale.Bottom, kMajorGrid);
+}
+
+void WaveGraph::DrawPolyline(const std::vector<PlotPoint>& points, ColourValue colour,
+                             const std::function<bool(std::size_t)>& solid) {
+    if (Host().MainWindowLoading()) return;
+    PictureBox& p = *pctGraph;
+    p.SetDrawMode(drawmode::CopyPen);
+    p.SetForeColor(colour);
+    const bool thick = ThickLines();
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const PlotPoint& a = points[i - 1];
+        const PlotPoint& b = points[i];
+        const bool isSolid = solid(i - 1);
+        p.SetDrawStyle(isSolid ? drawstyle::Solid : drawstyle::Dot);
+        p.SetDrawWidth(isSolid && thick ? 2 : 1);
+        if (!std::isfinite(a.Y) || !std::isfinite(b.Y)) continue;
+        p.Line(a.X, a.Y, b.X, b.Y);
+    }
+    p.SetDrawWidth(1);
+}
+
+void WaveGraph::DrawGraphLegend() {
+    if (!Shell().glassNamesOption) return;
+    struct Entry {
+        QString text;
+        ColourValue colour;
+    };
+    std::vector<Entry> entries;
+    const GlassRecord& shown = ShownGlass();
+    entries.push_back({Q(shown.GlassName + " " + GraphMakerName(shown.Source)), kShownColour});
+    const CatalogueState& c = Catalogue();
+    for (int slot = 0; slot < 3; ++slot) {
+        const GlassRecord& tag = c.taggedGlasses[static_cast<std::size_t>(slot)];
+        if (!tag.GlassName.empty()) entries.push_back({Q(tag.GlassName + " " + GraphMakerName(tag.Source)), kTagColours[slot]});
+    }
+    PictureBox& p = *pctGraph;
+    p.SetFontBold(false);
+    double w = 0.0;
+    for (const Entry& e : entries) w = std::max(w, p.TextWidth(e.text));
+    const double h = std::fabs(p.TextHeight(entries.front().text));
+    const double boxW = 1.2 * w;
+    const double left = m_traits.legendLeft ? ViewScale.Left : ViewScale.Right - boxW;
+    const double right = left + boxW;
+    const double gap = 0.04 * boxW;
+    const double boxH = static_cast<double>(entries.size()) * h;
+    const double top = m_traits.legendTop ? ViewScale.Top : ViewScale.Bottom + boxH;
+    p.SetForeColor(0);
+    p.SetDrawMode(drawmode::CopyPen);
+    if (ThickLines()) p.SetDrawWidth(2);
+    p.Line(left, top, right, top - boxH, kWhite, Box::Filled);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const double lineTop = top - static_cast<double>(i) * h;
+        const double middle = lineTop - h / 2.0;
+        const double tw = p.TextWidth(entries[i].text);
+        double textLeft = 0.0;
+        // The coloured stub fills the side away from the graph's edge, in the curve's last style.
+        if (m_traits.legendLeft) {
+            p.Line(left + tw + 2.0 * gap, middle, right, middle, entries[i].colour);
+            textLeft = left + gap;
+        } else {
+            p.Line(left, middle, right - tw - 2.0 * gap, middle, entries[i].colour);
+            textLeft = right - tw - gap;
+        }
+        p.SetForeColor(0);
+        p.SetCurrentX(textLeft);
+        p.SetCurrentY(lineTop);
+        p.Print(entries[i].text);
+    }
+    p.SetDrawWidth(1);
+}
+
+bool WaveGraph::ReportUnknownFormula(const GlassRecord& glass, WaveQuantity quantity) {
+    if (ParseFormulaCode(glass.PolyType) != FormulaCode::Unknown) return false;
+    std::string key = std::to_string(glass.GlassID) + '\x1f' + glass.GlassName + '\x1f' + glass.Source;
+    if (m_reportedGlasses.insert(std::move(key)).second) {
+        // The evaluator's own message, once for this glass in this window.
+        EvaluateQuantity(quantity, glass, Catalogue().waveGrid[1]);
+    }
+    return true;
+}
+
+void WaveGraph::LoadDefaultScale() {
+    const ScaleSet& set = StoredSet(m_traits.plotType);
+    ViewScale = set;
+    Steps = GridStepsOf(set);
+}
+
+// --- Cross-hair and read-out --------------------------------------------------------------------
+
+void WaveGraph::CursorsHide() {
+    if (lneVert) lneVert->SetVisible(false);
+    if (lneHoriz) lneHoriz->SetVisible(false);
+}
+
+void WaveGraph::ShowCrossHair(double x, double y) {
+    if (GraphUvLimit(ShownGlass()) >= x) {
+        CursorsHide();
+        return;
+    }
+    const PictureBox& p = *pctGraph;
+    const double top = p.ScaleTop(), bottom = p.ScaleTop() + p.ScaleHeight();
+    const double left = p.ScaleLeft(), right = p.ScaleLeft() + p.ScaleWidth();
+    lneVert->SetPoints(x, top, x, bottom);
+    if (lneHoriz->Y1() != y || !lneHoriz->Visible()) lneHoriz->SetPoints(left, y, right, y);
+    lneVert->SetVisible(true);
+    lneHoriz->SetVisible(true);
+}
+
+void WaveGraph::PlotMouseMove(int button, int shift, double x, double y) {
+    if (!PlotActive()) return;
+    const GraphShellLink& link = WaveGraphs().shell;
+    try {
+        if (!QuietReadout() && link.clearCurrentGlassCaption) link.clearCurrentGlassCaption();
+        const ReadoutValue value = Readout(x);
+        if (!BandActive) {
+            if (value.Cross)
+                ShowCrossHair(x, value.Y);
+            else
+                CursorsHide();
+        }
+        if (link.writeReadout) link.writeReadout(WavelengthReadout(x), value.Text);
+        if (link.readoutYName && link.writeReadoutNames && link.readoutYName() != m_traits.readoutName)
+            link.writeReadoutNames(" Wave", m_traits.readoutName);
+    } catch (const std::exception&) {
+        if (QuietReadout()) return;
+        // The graph goes back to its default view rather than show the error.
+        ClearPendingError();
+        MsgBox(QString::fromLatin1(kMouseMoveWarning), mb::OKOnly + mb::Exclamation);
+        ResizeClick();
+        SetMousePointer(pointer::Default);
+        return;
+    }
+    if ((button & mouse::Left) && BandActive) {
+        DrawBand();
+        BandEndX = x;
+        BandEndY = y;
+        DrawBand();
+    }
+}
+
+// --- Rubber band --------------------------------------------------------------------------------
+
+void WaveGraph::DrawBand() {
+    PictureBox& p = *pctGraph;
+    p.SetAutoRedraw(false);
+    p.SetDrawMode(drawmode::XorPen);
+    p.SetDrawStyle(drawstyle::Solid);
+    p.SetDrawWidth(2);
+    p.SetForeColor(kBandColour);
+    p.Line(BandStartX, BandStartY, BandEndX, BandEndY, kBandColour, Box::Outline);
+}
+
+void WaveGraph::PlotMouseDown(int button, int shift, double x, double y) {
+    if (!PlotActive()) return;
+    Guarded("MouseDown", [&] {
+        if (button == mouse::Left) {
+            BandActive = true;
+            BandStartX = x;
+            BandStartY = y;
+            BandEndX = 1.001 * x;
+            BandEndY = 1.001 * y;
+            DrawBand();
+        } else if (button == mouse::Right) {
+            ShowPlotPopup(button);
+        }
+    });
+    SetMousePointer(pointer::Default);
+}
+
+void WaveGraph::PlotMouseUp(int button, int shift, double x, double y) {
+    if (!PlotActive()) return;
+    if (button != mouse::Left || !BandActive) return;
+    Guarded("MouseUp", [&] {
+        BandActive = false;
+        DrawBand();
+        PictureBox& p = *pctGraph;
+        p.SetForeColor(0);
+        p.SetDrawStyle(drawstyle::Solid);
+        p.SetDrawMode(drawmode::CopyPen);
+        p.SetDrawWidth(1);
+        ScaleSet view = ViewScale;
+        if (!BandView(BandStartX, BandStartY, x, y, 1.0f, m_traits.minSpanY, PlotTypeFullExtents(m_traits.plotType), view))
+            return;
+        ViewScale = view;
+        DrawLayers(false);
+        comResize->show();
+        PanLock = true;
+        SetPanScales(m_traits.plotType, *m_pan, ViewScale);
+        PanLock = false;
+        hscrPan->show();
+        vscrPan->show();
+        comZoomIn->show();
+        comZoomOut->show();
+    });
+    SetMousePointer(pointer::Default);
+}
+
+// --- Buttons and pan bars ---------------------------------------------------------------------
+
+void WaveGraph::ZoomInClick() {
+    Guarded("comZoomIn", [this] {
+        PanLock = true;
+        if (ZoomIn(m_traits.plotType, *m_pan, ViewScale, 1.0f, m_traits.minSpanY)) RedrawPlot();
+        PanLock = false;
+    });
+    PanLock = false;
+    SetMousePointer(pointer::Default);
+}
+
+void WaveGraph::ZoomOutClick() {
+    Guarded("comZoomOut", [this] {
+        PanLock = true;
+        if (ZoomOut(m_traits.plotType, *m_pan, ViewScale)) RedrawPlot();
+        PanLock = false;
+    });
+    PanLock = false;
+    SetMousePointer(pointer::Default);
+}
+
+void WaveGraph::HPanChange() {
+    if (PanLock) return;
+    PanHorizontal(ViewScale, hscrPan->value(), PlotTypeFullExtents(m_traits.plotType));
+    RedrawPlot();
+}
+
+void WaveGraph::VPanChange() {
+    if (PanLock) return;
+    PanVertical(ViewScale, vscrPan->value(), PlotTypeFullExtents(m_traits.plotType));
+    RedrawPlot();
+}
+
+void WaveGraph::ScaleClick() {
+    SetMousePointer(pointer::Hourglass);
+    PlotDataRange range = PlotDataRange::Start();
+    FillDataRange(range);
+    PlotFramework().plotDataRange = range;
+    const GraphShellLink& link = WaveGraphs().shell;
+    QWidget* main = link.mainWindow ? link.mainWindow() : nullptr;
+    if (RunScalesDialog(main, m_traits.plotType) == 1) {
+        OnScaleAccepted();
+        SendMsgToForm(*this, ViewMessage::SmRescaleDefault);
+    }
+    SetMousePointer(pointer::Default);
+}
+
+void WaveGraph::ResizeClick() {
+    for (QWidget* w : std::initializer_list<QWidget*>{comResize, hscrPan, vscrPan, comZoomIn, comZoomOut}) w->hide();
+    LoadDefaultScale();
+    RedrawPlot();
+}
+
+// --- Popup and the mouse outside the plot -------------------------------------------------------
+
+void WaveGraph::ShowPlotPopup(int button) {
+    if (button != mouse::Right) return;
+    const GraphShellLink& link = WaveGraphs().shell;
+    if (link.showGraphPopup) link.showGraphPopup(this);
+}
+
+void WaveGraph::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) ShowPlotPopup(mouse::Right);
+    RegistryViewForm::mousePressEvent(event);
+}
+
+void WaveGraph::mouseMoveEvent(QMouseEvent* event) {
+    CursorsHide();
+    RegistryViewForm::mouseMoveEvent(event);
+}
+
+}  // namespace orv
