@@ -1,0 +1,120 @@
+// The P(F,d):V and n:density maps at catalogue size, on a synthetic catalogue of 30,000 glasses
+// with the program running: a full redraw of each at a plot of 1000 x 800 pixels (default options,
+// then glass names and large spots), and the current glass moved with both maps open (their red
+// crosses follow; full redraws are counted and must stay 0).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "BenchProgram.h"
+#include "catalogue/CatalogueState.h"
+#include "catalogue/SelectionCache.h"
+#include "glassmaps/GlassMapsState.h"
+#include "glassmaps/GlassMapWindow.h"
+#include "platform/ui/PictureBox.h"
+#include "shell/info/HelpState.h"
+#include "shell/mainwindow/AMain.h"
+#include "shell/mainwindow/GlassMapWindows.h"
+#include "shell/mainwindow/MenuCode.h"
+#include "shell/mainwindow/Orvane.h"
+#include "shell/services/ShellState.h"
+#include "shell/standins/StandInState.h"
+#include "views/HouseStyle.h"
+
+namespace {
+
+using namespace orv;
+namespace fs = std::filesystem;
+
+void ResetProgram() {
+    delete MainWindow();
+    ResetHelp();
+    ResetShell();
+    ResetCatalogue();
+    ResetStandIns();
+    ResetHouseStyle();
+    ResetGlassMaps();
+}
+
+bool StartProgram(benchmark::State& state) {
+    bench::EnsureApplication("bench_glassmaps_pfd");
+    const fs::path home = bench::ProgramFolder("orvane_bench_startup", 30000);
+    ::setenv("ORVANE_HOME", (home.string() + "/").c_str(), 1);
+    ResetProgram();
+    RegisterGlassMapWindows();
+    if (!Main()) {
+        state.SkipWithError("start-up failed");
+        return false;
+    }
+    QApplication::processEvents();
+    return true;
+}
+
+// Opens a map with its plot picture at 1000 x 800 pixels.
+GlassMapWindow* OpenMap(int menuIndex, const char* formName) {
+    GraphMenuCommand(menuIndex);
+    QApplication::processEvents();
+    auto* map = dynamic_cast<GlassMapWindow*>(OpenSingleWindow(formName));
+    if (!map) return nullptr;
+    map->resize(map->width() + 1000 - map->pct->width(), map->height() + 800 - map->pct->height());
+    QApplication::processEvents();
+    return map;
+}
+
+// Args: the map's menu item (17 P(F,d):V, 19 n:density); names and large spots off (0) or on (1).
+void BM_PFdDensityFullRedraw30k(benchmark::State& state) {
+    if (!StartProgram(state)) return;
+    const bool options = state.range(1) != 0;
+    Shell().glassNamesOption = options;
+    Shell().largeSpotOption = options;
+    const int item = static_cast<int>(state.range(0));
+    GlassMapWindow* map = OpenMap(item, item == 17 ? "GraphPFdVd" : "GraphNdDensity");
+    if (!map) {
+        state.SkipWithError("no map");
+        return;
+    }
+    for (auto _ : state) map->RedrawPlot();
+    state.counters["plot_w"] = map->pct->width();
+    state.counters["plot_h"] = map->pct->height();
+    state.counters["points"] = map->PointsDrawn();
+    ResetProgram();
+}
+BENCHMARK(BM_PFdDensityFullRedraw30k)
+    ->Args({17, 0})
+    ->Args({17, 1})
+    ->Args({19, 0})
+    ->Args({19, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// The current glass moved between two glasses through the selection, as a click on a map does,
+// with both maps open.
+void BM_CurrentGlassMovePFdDensity30k(benchmark::State& state) {
+    if (!StartProgram(state)) return;
+    GlassMapWindow* maps[2] = {OpenMap(17, "GraphPFdVd"), OpenMap(19, "GraphNdDensity")};
+    for (GlassMapWindow* m : maps)
+        if (!m) {
+            state.SkipWithError("no map");
+            return;
+        }
+    int redraws = 0;
+    for (GlassMapWindow* m : maps) redraws -= m->RedrawCount();
+    // Two glasses of the selection, far apart in it.
+    const std::int32_t ids[2] = {Catalogue().glassCache.GlassIdAt(1200), Catalogue().glassCache.GlassIdAt(25000)};
+    int k = 0;
+    long moved = 0;
+    for (auto _ : state) {
+        const std::int32_t id = ids[k++ & 1];
+        GoToGlassInSelection(id);
+        moved += Catalogue().currentGlass.GlassID == id;
+    }
+    for (GlassMapWindow* m : maps) redraws += m->RedrawCount();
+    state.counters["redraws"] = redraws;
+    state.counters["moved_share"] = static_cast<double>(moved) / static_cast<double>(state.iterations());
+    ResetProgram();
+}
+BENCHMARK(BM_CurrentGlassMovePFdDensity30k)->Unit(benchmark::kMillisecond);
+
+}  // namespace
