@@ -1,10 +1,13 @@
 // The glass maps at catalogue size, on a synthetic catalogue of 30,000 glasses with the program
 // running: a full redraw of the n:V map at a plot of 1000 x 800 pixels with names off and on, the
 // current glass moved (every map's red cross follows, no redraw) with the n:V and the three
-// partial-dispersion maps open, and the rebuild of the plotted numbers after a new selection.
+// partial-dispersion maps open, and the rebuild of the plotted numbers after a new selection; a
+// full redraw of the P(F,d):V and n:density maps (default options, then names and large spots)
+// and the current glass moved with both of them open.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -13,6 +16,7 @@
 #include "catalogue/CatalogueState.h"
 #include "catalogue/SelectionCache.h"
 #include "glassmaps/GlassMapsState.h"
+#include "glassmaps/GlassMapWindow.h"
 #include "glassmaps/GraphNdVd.h"
 #include "platform/ui/PictureBox.h"
 #include "shell/info/HelpState.h"
@@ -53,10 +57,15 @@ bool StartProgram(benchmark::State& state) {
     return true;
 }
 
+// Opens a map with its plot picture at 1000 x 800 pixels.
 GlassMapWindow* OpenMap(int menuIndex, const char* formName) {
     GraphMenuCommand(menuIndex);
     QApplication::processEvents();
-    return dynamic_cast<GlassMapWindow*>(OpenSingleWindow(formName));
+    auto* map = dynamic_cast<GlassMapWindow*>(OpenSingleWindow(formName));
+    if (!map) return nullptr;
+    map->resize(map->width() + 1000 - map->pct->width(), map->height() + 800 - map->pct->height());
+    QApplication::processEvents();
+    return map;
 }
 
 // Arg: glass names off (0) or on (1).
@@ -69,9 +78,6 @@ void BM_NdVdFullRedraw30k(benchmark::State& state) {
         state.SkipWithError("no map");
         return;
     }
-    // The plot picture at 1000 x 800 pixels.
-    map->resize(map->width() + 1000 - map->pct->width(), map->height() + 800 - map->pct->height());
-    QApplication::processEvents();
     for (auto _ : state) map->RedrawPlot();
     state.counters["plot_w"] = map->pct->width();
     state.counters["plot_h"] = map->pct->height();
@@ -125,5 +131,58 @@ void BM_MapDataRebuild30k(benchmark::State& state) {
     ResetProgram();
 }
 BENCHMARK(BM_MapDataRebuild30k)->Unit(benchmark::kMillisecond);
+
+// Args: the map's menu item (17 P(F,d):V, 19 n:density); names and large spots off (0) or on (1).
+void BM_PFdDensityFullRedraw30k(benchmark::State& state) {
+    if (!StartProgram(state)) return;
+    const bool options = state.range(1) != 0;
+    Shell().glassNamesOption = options;
+    Shell().largeSpotOption = options;
+    const int item = static_cast<int>(state.range(0));
+    GlassMapWindow* map = OpenMap(item, item == 17 ? "GraphPFdVd" : "GraphNdDensity");
+    if (!map) {
+        state.SkipWithError("no map");
+        return;
+    }
+    for (auto _ : state) map->RedrawPlot();
+    state.counters["plot_w"] = map->pct->width();
+    state.counters["plot_h"] = map->pct->height();
+    state.counters["points"] = map->PointsDrawn();
+    ResetProgram();
+}
+BENCHMARK(BM_PFdDensityFullRedraw30k)
+    ->Args({17, 0})
+    ->Args({17, 1})
+    ->Args({19, 0})
+    ->Args({19, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// The current glass moved between two glasses through the selection, as a click on a map does,
+// with both maps open.
+void BM_CurrentGlassMovePFdDensity30k(benchmark::State& state) {
+    if (!StartProgram(state)) return;
+    GlassMapWindow* maps[2] = {OpenMap(17, "GraphPFdVd"), OpenMap(19, "GraphNdDensity")};
+    for (GlassMapWindow* m : maps)
+        if (!m) {
+            state.SkipWithError("no map");
+            return;
+        }
+    int redraws = 0;
+    for (GlassMapWindow* m : maps) redraws -= m->RedrawCount();
+    // Two glasses of the selection, far apart in it.
+    const std::int32_t ids[2] = {Catalogue().glassCache.GlassIdAt(1200), Catalogue().glassCache.GlassIdAt(25000)};
+    int k = 0;
+    long moved = 0;
+    for (auto _ : state) {
+        const std::int32_t id = ids[k++ & 1];
+        GoToGlassInSelection(id);
+        moved += Catalogue().currentGlass.GlassID == id;
+    }
+    for (GlassMapWindow* m : maps) redraws += m->RedrawCount();
+    state.counters["redraws"] = redraws;
+    state.counters["moved_share"] = static_cast<double>(moved) / static_cast<double>(state.iterations());
+    ResetProgram();
+}
+BENCHMARK(BM_CurrentGlassMovePFdDensity30k)->Unit(benchmark::kMillisecond);
 
 }  // namespace

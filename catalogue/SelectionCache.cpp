@@ -176,6 +176,24 @@ void GoToGlassId(std::string_view idText) {
     if (!found) ShowMessage("no match");
 }
 
+bool GoToGlassInSelection(std::int32_t glassId) {
+    const CatalogueState& state = Catalogue();
+    if (glassId < 1 || glassId > state.highestGlassId) return false;
+    const std::int32_t pos = state.glassIdIndex[glassId];
+    if (pos < 1 || pos > state.glassCache.Count()) return false;
+    Recordset& rows = SelectionRecordset();
+    const long row = state.glassCache.RecordsetPosition(pos);
+    const int idColumn = rows.FieldOrdinal(col::GlassID);
+    if (row >= 0 && row < rows.RecordCount() && idColumn >= 0) {
+        const FieldValue& id = rows.ValueAt(row, idColumn);
+        if (!id.IsNull() && id.ToInteger() == glassId) {
+            rows.SetAbsolutePosition(row);
+            return true;
+        }
+    }
+    return rows.FindFirst(find::FieldEquals(col::GlassID, FieldValue(static_cast<long long>(glassId))));
+}
+
 void FillCurrentGlassCombo(GlassComboList& combo, const Recordset& recordset) {
     CatalogueState& state = Catalogue();
     state.comboRefilling = true;

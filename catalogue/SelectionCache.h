@@ -54,6 +54,13 @@ bool GetDoubletPairsValid();
 // "no match". A call made while another is running (from the reposition it causes) does nothing.
 void GoToGlassId(std::string_view idText);
 
+// Moves the selection's record set to the glass with that identifier through its cache position:
+// straight to the row the cache read it from, with no search (a find only when that row no longer
+// holds the glass). The move makes it the current glass through the reposition handler. False,
+// with nothing moved, for an identifier outside 1 .. GetHighestGlassId() or a glass outside the
+// selection.
+bool GoToGlassInSelection(std::int32_t glassId);
+
 // Refills a combo box with the glasses of the record set, in its row order: the GlassName as the
 // item's text, the GlassID as its item data. ComboRefilling is true meanwhile. An empty record set
 // raises 3021 after the combo box is cleared.

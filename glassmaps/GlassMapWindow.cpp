@@ -444,7 +444,7 @@ void GlassMapWindow::DrawPlotGrid() {
     pct->Cls();
     const bool dense = EnoughPixelsX(*pct, Steps.minorX) && EnoughPixelsY(*pct, Steps.minorY);
     pct->SetDrawWidth(1);
-    pct->Line(s.Left, s.Top, s.Right, s.Bottom, kBlack, Box::Outline);
+    if (DrawsFrame()) pct->Line(s.Left, s.Top, s.Right, s.Bottom, kBlack, Box::Outline);
     DrawPlotGridLines(*pct, s, Steps.majorX, Steps.majorY, true);
     DrawOverGrid(dense);
     pct->SetAutoRedraw(false);
@@ -674,7 +674,7 @@ void GlassMapWindow::PlotMouseMove(int button, double x, double y) {
             const MapShellLink& link = GlassMaps().shell;
             if (link.showReadout)
                 link.showReadout(LastYAxisName, Format(static_cast<float>(y), "#.#####", loc), LastXAxisName,
-                                 Format(static_cast<float>(x), "#.#####", loc));
+                                 Format(static_cast<float>(x), ReadoutFormatX(), loc));
             if (button == mouse::Left) {
                 if (!m_bandActive) return;
                 DrawBand();
@@ -743,9 +743,9 @@ void GlassMapWindow::PlotClick() {
             return;
         }
         if (m_pressButton == mouse::Left) {
-            // A typed lookup by identifier; the move makes it current and tells every view.
-            Recordset& rs = SelectionControl().GetRecordset();
-            rs.FindFirst(find::FieldEquals(col::GlassID, FieldValue(static_cast<long long>(id))));
+            // Straight to the glass's row by its cache position; the move makes it current and
+            // tells every view.
+            GoToGlassInSelection(id);
         } else if (m_pressButton == mouse::Right) {
             ChooseSecondGlass(id);
         }
@@ -771,7 +771,10 @@ void GlassMapWindow::ChooseSecondGlass(std::int32_t id) {
     while (c.doubletPower == 0.0f) {
         const QString text = InputBox(QStringLiteral("Enter power (K) for doublet"), ApplicationTitle(), QString());
         const PowerAnswer answer = ReadPowerAnswer(text.toStdString(), UserNumberLocale());
-        if (answer.kind == PowerAnswer::AskAgain) continue;
+        if (answer.kind == PowerAnswer::AskAgain) {
+            MsgBox(QStringLiteral("The doublet power must be a number."), mb::OKOnly + mb::Exclamation);
+            continue;
+        }
         if (answer.kind == PowerAnswer::GivenUp) {
             // No doublet: the second glass goes, and every view that showed one hears of it.
             c.doubletV = 0.0f;

@@ -63,12 +63,14 @@ public:
     virtual void LoadDefaultScale(ScaleSet& scale) = 0;
     void PlaceGlassMarkers(const ScaleSet& scale);
     void PlaceTaggedGlassMarkers(const ScaleSet& scale);
-    void ShowAxisLimits();
+    // The limit panels, the caption and the axis titles (a map with texts of its own overrides).
+    virtual void ShowAxisLimits();
     void LayoutPlotWindow();
     // The identifier of the plotted glass nearest to a point of the view; 0 when none.
     std::int32_t NearestGlassAt(float x, float y) const;
-    // Fills PlotDataRange with the range of the glasses inside their data.
-    void ComputeDataExtents();
+    // Fills PlotDataRange with the range of the glasses inside their data (by default of their
+    // plotted points).
+    virtual void ComputeDataExtents();
 
     // What differs between the maps.
     virtual int PlotType() const = 0;
@@ -143,6 +145,10 @@ protected:
     virtual void ShowZoomedControls(bool zoomed) { (void)zoomed; }
     // Controls the layout places beyond the shared ones.
     virtual void LayoutExtraControls() {}
+    // Whether the grid has a frame around the view.
+    virtual bool DrawsFrame() const { return true; }
+    // The format of the horizontal value in the read-out.
+    virtual const char* ReadoutFormatX() const { return "#.#####"; }
     // The second glass's plotted place from its cache position (default: its plotted point).
     virtual bool OtherGlassPoint(int cachePos, float& x, float& y) const;
 

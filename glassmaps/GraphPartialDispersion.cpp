@@ -40,9 +40,13 @@ void GraphPartialDispersion::ReadoutNames(std::string& xName, std::string& yName
     ReadoutAxisNames(m_map.plotType, xName, yName);
 }
 
-void GraphPartialDispersion::DrawOverGrid(bool) {
+std::optional<NormalLine> GraphPartialDispersion::NormalLineToDraw() const {
     const CatalogueState& c = Catalogue();
-    m_normal = PartialNormalLine(m_map, c.lineFlags, c.referenceGlasses[0], c.referenceGlasses[1]);
+    return PartialNormalLine(m_map, c.lineFlags, c.referenceGlasses[0], c.referenceGlasses[1]);
+}
+
+void GraphPartialDispersion::DrawOverGrid(bool) {
+    m_normal = NormalLineToDraw();
     if (!m_normal) return;  // no line through references that are missing or share one V
     const double x1 = CurrentScale.Left;
     const double x2 = CurrentScale.Right;

@@ -27,6 +27,8 @@ public:
 
 protected:
     void DrawOverGrid(bool dense) override;
+    // The normal line the next drawing draws (the row's rule; a map of another rule overrides).
+    virtual std::optional<NormalLine> NormalLineToDraw() const;
 
 private:
     const PartialMap& m_map;

@@ -44,16 +44,21 @@ std::string ReseedNote(const std::string& appPath, const SeedResult& result) {
             if (!rel.empty() && *rel.begin() != "..") inside = true;
         }
         if (inside) continue;
+        // Help pages are the program's own, not the user's: a missing or new page is put back
+        // without a word (a newer version brings new pages).
+        const fs::path relative = path.lexically_relative(base);
+        if (!relative.empty() && *relative.begin() == "Help") continue;
         std::error_code ec;
         const bool isFolder = fs::is_directory(path, ec);
         if (isFolder) folders.push_back(path);
-        const std::string name = path.lexically_relative(base).generic_string();
+        const std::string name = relative.generic_string();
         lines += "\r\n    " + name;
         if (name == kCatalogueEntry)
             lines += " (the sample catalogue: glasses of your own that the missing catalogue held are not in it)";
         else if (isFolder)
             lines += " (the folder and its files)";
     }
+    if (lines.empty()) return {};
     return "These files were missing from the program folder " + appPath +
            " and have been copied anew from the files that came with the program:" + lines;
 }

@@ -1,7 +1,9 @@
 #include "shell/mainwindow/GlassMapWindows.h"
 
 #include "glassmaps/GlassMapsState.h"
+#include "glassmaps/GraphNdDensity.h"
 #include "glassmaps/GraphNdVd.h"
+#include "glassmaps/GraphPFdVd.h"
 #include "glassmaps/GraphPartialDispersion.h"
 #include "history/HistoryLogs.h"
 #include "platform/ui/Controls.h"
@@ -55,6 +57,8 @@ void RegisterGlassMapWindows() {
     RegisterSingleWindow("GraphPCsVd", [] { return NewGraphPCsVd(); });
     RegisterSingleWindow("GraphPdCVd", [] { return NewGraphPdCVd(); });
     RegisterSingleWindow("GraphPgFVd", [] { return NewGraphPgFVd(); });
+    RegisterSingleWindow("GraphPFdVd", [] { return new GraphPFdVd; });
+    RegisterSingleWindow("GraphNdDensity", [] { return new GraphNdDensity; });
 }
 
 }  // namespace orv

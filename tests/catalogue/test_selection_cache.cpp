@@ -145,6 +145,19 @@ TEST_F(SelectionCacheTest, GoToGlassIdMovesTheSelectionOrSaysNoMatch) {
     EXPECT_EQ(Catalogue().goToGlassIdDepth, 0);
 }
 
+TEST_F(SelectionCacheTest, GoToGlassInSelectionMovesToTheCachedRow) {
+    ASSERT_TRUE(NewSelection("SELECT * FROM GlassData WHERE GlassID > 2 ORDER BY GlassName DESC"));
+    EXPECT_TRUE(GoToGlassInSelection(12));
+    EXPECT_EQ(CurrentId(), 12);
+    EXPECT_EQ(Catalogue().currentGlass.GlassID, 12);
+    EXPECT_TRUE(GoToGlassInSelection(5));
+    EXPECT_EQ(Catalogue().currentGlass.GlassID, 5);
+    // Outside the selection or the identifiers: nothing moves, no message.
+    for (int id : {1, 4, 0, -1, 13}) EXPECT_FALSE(GoToGlassInSelection(id)) << id;
+    EXPECT_EQ(CurrentId(), 5);
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(SelectionCacheTest, AGoToGlassIdStartedFromWithinOneDoesNothing) {
     int nested = 0;
     onReposition = [&] {

@@ -446,15 +446,17 @@ TEST_F(GlassMapWindowTest, ARightClickAsksForThePowerUntilItIsUsable) {
     ASSERT_NE(map, nullptr);
     ASSERT_NE(pcs, nullptr);
     Show(map, ViewOf(95, 20, 2.0f, 1.4f));
+    // A refused answer is followed by a message saying so, which the script answers with OK.
+    static const char* const kOk = "<OK>";
     struct Case {
         std::vector<const char*> answers;  // nullptr: Cancel
         bool comma;
         float power;  // 0: no doublet, the second glass cleared
-        int prompts;
+        int prompts;  // boxes shown, the messages included
     };
     const Case cases[] = {
         {{"2"}, false, 2.0f, 1},   {{"0,5"}, true, 0.5f, 1},   {{"2.5"}, true, 2.5f, 1},
-        {{"abc", nullptr}, false, 0.0f, 2}, {{"1e40", "3"}, false, 3.0f, 2}, {{""}, false, 0.0f, 1},
+        {{"abc", kOk, nullptr}, false, 0.0f, 3}, {{"1e40", kOk, "3"}, false, 3.0f, 3}, {{""}, false, 0.0f, 1},
         {{nullptr}, false, 0.0f, 1},
     };
     for (const Case& c : cases) {
@@ -464,13 +466,18 @@ TEST_F(GlassMapWindowTest, ARightClickAsksForThePowerUntilItIsUsable) {
         UserNumberLocale() = c.comma ? NumberLocale::Separator(",") : NumberLocale::Invariant();
         NewBoxes();
         for (const char* a : c.answers) {
-            if (a)
+            if (a == kOk)
+                boxes->Answer(mb::OK);
+            else if (a)
                 boxes->AnswerText(a);
             else
                 boxes->Answer(mb::Cancel);
         }
         RightClickAt(map, 40, 1.70f);
         EXPECT_EQ(static_cast<int>(boxes->Shown().size()), c.prompts);
+        if (c.prompts == 3) {
+            EXPECT_EQ(boxes->Shown()[1].text, "The doublet power must be a number.");
+        }
         EXPECT_EQ(boxes->Shown().front().text, "Enter power (K) for doublet");
         EXPECT_FLOAT_EQ(Catalogue().doubletPower, c.power);
         if (c.power != 0.0f) {

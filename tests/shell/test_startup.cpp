@@ -143,16 +143,20 @@ TEST_F(StartupTest, AFirstStartOnAFullDiskFailsOnceNamingTheCauseAndARestartSays
     window->tmrNewMsg->stop();
     EXPECT_EQ(boxes->Shown().size(), 1u) << "the disclaimer only";
 
-    // The catalogue deleted later is put back, and the start says so.
+    // The catalogue deleted later is put back, and the start says so; help pages are put back
+    // without a word.
     DiscardWindow();
     ResetAll();
     NewBoxes();
     fs::remove(home / "CalyxExA.mdb");
+    const fs::path helpPage = fs::directory_iterator(home / "Help")->path();
+    fs::remove(helpPage);
     const SeedOutcome again = SeedProgramFolderOutcome(folder, ORVANE_SHIPPED_DIR, shippedKey);
     EXPECT_EQ(again.note, "These files were missing from the program folder " + folder +
                               " and have been copied anew from the files that came with the program:\r\n"
                               "    CalyxExA.mdb (the sample catalogue: glasses of your own that the missing "
                               "catalogue held are not in it)");
+    EXPECT_TRUE(fs::exists(helpPage));
     ASSERT_TRUE(Main(again));
     window = MainWindow();
     window->tmrNewMsg->stop();
