@@ -27,6 +27,7 @@
 #include "selection/SelectionRun.h"
 #include "selection/SelectionState.h"
 #include "shell/services/UserOptions.h"
+#include "tests/glassmaps/MapWindowTestSupport.h"
 #include "tests/shell/MainWindowTestSupport.h"
 #include "views/PlotFrameworkState.h"
 
@@ -58,52 +59,22 @@ CatalogueContent MapCatalogue() {
     return content;
 }
 
-ScaleSet ViewOf(float left, float right, float top, float bottom) {
-    ScaleSet s;
-    s.Left = left;
-    s.Right = right;
-    s.Top = top;
-    s.Bottom = bottom;
-    return s;
-}
-
-class GlassMapWindowTest : public MainWindowTest {
+class GlassMapWindowTest : public MapWindowTestBase {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        InstallCatalogue(MapCatalogue());
-        ASSERT_TRUE(Start());
-        ResetGlassMaps();
-        RegisterGlassMapWindows();
-        Shell().largeSpotOption = false;
-        Shell().glassNamesOption = false;
-        GoToGlassId(std::to_string(kA));
-        boxes->Clear();
+        StartWithMaps(MapCatalogue(), kA);
     }
     void TearDown() override {
-        ResetGlassMaps();
         ResetSelection();
-        MainWindowTest::TearDown();
+        MapWindowTestBase::TearDown();
     }
 
-    template <class W>
-    W* Open(int menuIndex, const std::string& formName) {
-        GraphMenuCommand(menuIndex);
-        QApplication::processEvents();
-        boxes->Clear();  // the one-time tip on the plots' keys
-        return dynamic_cast<W*>(OpenSingleWindow(formName));
-    }
     GraphNdVd* OpenNdVd() { return Open<GraphNdVd>(12, "GraphNdVd"); }
     GraphPartialDispersion* OpenPCs() { return Open<GraphPartialDispersion>(14, "GraphPCsVd"); }
     GraphPartialDispersion* OpenPdC() { return Open<GraphPartialDispersion>(16, "GraphPdCVd"); }
     GraphPartialDispersion* OpenPgF() { return Open<GraphPartialDispersion>(18, "GraphPgFVd"); }
 
-    // Shows a view and draws it anew.
-    static void Show(GlassMapWindow* w, const ScaleSet& view) {
-        w->CurrentScale = view;
-        InvalidateMapData();
-        w->RedrawPlot();
-    }
 
     // Whether the persistent image shows the colour where a point (x, y) of the view is set: a
     // 2-pixel point covers its rounded place and the pixels left of and above it (a pixel of
@@ -227,7 +198,7 @@ TEST_F(GlassMapWindowTest, TheLayoutFollowsTheWindowDownToItsMinimum) {
 TEST_F(GlassMapWindowTest, MovingOffThePlotBlanksTheHoverGlassButKeepsTheReadout) {
     GraphNdVd* map = OpenNdVd();
     ASSERT_NE(map, nullptr);
-    Show(map, ViewOf(95, 20, 2.0f, 1.4f));
+    Show(map, View(95, 20, 2.0f, 1.4f));
     map->PlotMouseMove(0, 60.0f, 1.6f);
     map->HoverTimer();
     EXPECT_EQ(window->pnlCurrGlass->Caption(), "GLASS A");
@@ -280,13 +251,13 @@ TEST_F(GlassMapWindowTest, PointsLandAtTheirPixelsOnEveryGraphTypeAndAxisDirecti
         double x, y;  // glass A's plotted values, worked out here
     };
     const Case cases[] = {
-        {1, ViewOf(95, 20, 2.0f, 1.4f), 60.0, 1.60},
-        {1, ViewOf(20, 95, 2.0f, 1.4f), 60.0, 1.60},  // V rising to the right
-        {2, ViewOf(95, 20, 0.72f, 0.5f), 60.0, 1 / 1.60},
-        {3, ViewOf(0.01f, 0.06f, 2.0f, 1.4f), 1 / 60.0, 1.60},
-        {3, ViewOf(0.06f, 0.01f, 2.0f, 1.4f), 1 / 60.0, 1.60},  // 1/V falling to the right
-        {4, ViewOf(0.01f, 0.06f, 0.72f, 0.5f), 1 / 60.0, 1 / 1.60},
-        {5, ViewOf(0.0f, 0.03f, 2.0f, 1.4f), 0.6 / 60.0, 1.60},
+        {1, View(95, 20, 2.0f, 1.4f), 60.0, 1.60},
+        {1, View(20, 95, 2.0f, 1.4f), 60.0, 1.60},  // V rising to the right
+        {2, View(95, 20, 0.72f, 0.5f), 60.0, 1 / 1.60},
+        {3, View(0.01f, 0.06f, 2.0f, 1.4f), 1 / 60.0, 1.60},
+        {3, View(0.06f, 0.01f, 2.0f, 1.4f), 1 / 60.0, 1.60},  // 1/V falling to the right
+        {4, View(0.01f, 0.06f, 0.72f, 0.5f), 1 / 60.0, 1 / 1.60},
+        {5, View(0.0f, 0.03f, 2.0f, 1.4f), 0.6 / 60.0, 1.60},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -303,13 +274,13 @@ TEST_F(GlassMapWindowTest, PointsLandAtTheirPixelsOnEveryGraphTypeAndAxisDirecti
 TEST_F(GlassMapWindowTest, ExtrapolatedGlassesAreBlueAndEdgesExcludeStrictly) {
     GraphNdVd* map = OpenNdVd();
     ASSERT_NE(map, nullptr);
-    Show(map, ViewOf(95, 20, 2.0f, 1.4f));
+    Show(map, View(95, 20, 2.0f, 1.4f));
     EXPECT_TRUE(ColourAt(map, 50, 1.65, QColor(0, 0, 255)));
     EXPECT_FALSE(ColourAt(map, 60, 1.60, QColor(0, 0, 255)));
     EXPECT_EQ(map->PointsDrawn(), 7);  // every glass, the extrapolated one included
     // Large spots: a square in the same colours.
     Shell().largeSpotOption = true;
-    Show(map, ViewOf(95, 20, 2.0f, 1.4f));
+    Show(map, View(95, 20, 2.0f, 1.4f));
     EXPECT_TRUE(ColourAt(map, 60.0, 1.60, PointColour()));
     EXPECT_TRUE(ColourAt(map, 50, 1.65, QColor(0, 0, 255)));
     Shell().largeSpotOption = false;
@@ -319,9 +290,9 @@ TEST_F(GlassMapWindowTest, ExtrapolatedGlassesAreBlueAndEdgesExcludeStrictly) {
         int drawn;
     };
     // C lies on Vd 70 and nd 1.55, B on Vd 40 and nd 1.70; F2 (36.37) and K7 (1.511) lie beyond.
-    const Case cases[] = {{ViewOf(70, 20, 2.0f, 1.4f), 6},  {ViewOf(95, 40, 2.0f, 1.4f), 5},
-                          {ViewOf(95, 20, 1.7f, 1.4f), 6},  {ViewOf(95, 20, 2.0f, 1.55f), 5},
-                          {ViewOf(70.01f, 39.99f, 1.7001f, 1.5499f), 5}};
+    const Case cases[] = {{View(70, 20, 2.0f, 1.4f), 6},  {View(95, 40, 2.0f, 1.4f), 5},
+                          {View(95, 20, 1.7f, 1.4f), 6},  {View(95, 20, 2.0f, 1.55f), 5},
+                          {View(70.01f, 39.99f, 1.7001f, 1.5499f), 5}};
     for (const Case& c : cases) {
         Show(map, c.view);
         EXPECT_EQ(map->PointsDrawn(), c.drawn);
@@ -335,7 +306,7 @@ TEST_F(GlassMapWindowTest, NamesAndFamilyLabelsAppearOnlyWhereAsked) {
     outer->resize(outer->size() + QSize(700, 550));
     QApplication::processEvents();
     ASSERT_GT(map->pct->width(), 900);
-    const ScaleSet view = ViewOf(95, 20, 2.0f, 1.4f);
+    const ScaleSet view = View(95, 20, 2.0f, 1.4f);
     // The name starts at the point: ink to its right and below that the image without names lacks.
     const double px = (60.0 - 95) / (20 - 95.0) * map->pct->InnerWidthPixels();
     const double py = (1.60 - 2.0) / (1.4 - 2.0) * map->pct->InnerHeightPixels();
@@ -353,18 +324,18 @@ TEST_F(GlassMapWindowTest, NamesAndFamilyLabelsAppearOnlyWhereAsked) {
 
     // Blue family labels on type 1 at the standard lines; none on type 2 (the only blue point is
     // the extrapolated glass, off this view).
-    const ScaleSet noExtra = ViewOf(95, 52, 2.0f, 1.4f);
+    const ScaleSet noExtra = View(95, 52, 2.0f, 1.4f);
     Show(map, noExtra);
     EXPECT_GT(BluishPixels(map->pct->Image()), 50);
     map->SetCurrentGraphType(2);
-    Show(map, ViewOf(95, 52, 0.72f, 0.5f));
+    Show(map, View(95, 52, 0.72f, 0.5f));
     EXPECT_EQ(BluishPixels(map->pct->Image()), 0);
 }
 
 TEST_F(GlassMapWindowTest, MarkersFollowTheGlassesWithoutARedraw) {
     GraphNdVd* map = OpenNdVd();
     ASSERT_NE(map, nullptr);
-    Show(map, ViewOf(95, 20, 2.0f, 1.4f));
+    Show(map, View(95, 20, 2.0f, 1.4f));
     const int redraws = map->RedrawCount();
     ExpectMarkerAt(map, map->pctPointer, 60, 1.60);
     // A new current glass moves the red cross and draws nothing.
@@ -373,10 +344,10 @@ TEST_F(GlassMapWindowTest, MarkersFollowTheGlassesWithoutARedraw) {
     EXPECT_EQ(map->RedrawCount(), redraws);
     // Out of view it waits above the plot.
     GoToGlassId(std::to_string(kC));
-    map->CurrentScale = ViewOf(65, 20, 2.0f, 1.4f);
+    map->CurrentScale = View(65, 20, 2.0f, 1.4f);
     map->PlaceGlassMarkers(map->CurrentScale);
     ExpectParked(map, map->pctPointer);
-    map->CurrentScale = ViewOf(95, 20, 2.0f, 1.4f);
+    map->CurrentScale = View(95, 20, 2.0f, 1.4f);
 
     // No second glass: parked; a second glass in the selection: the green cross on it.
     map->PlaceGlassMarkers(map->CurrentScale);
@@ -425,8 +396,8 @@ TEST_F(GlassMapWindowTest, ALeftClickMakesTheNearestGlassCurrentInEveryMap) {
     GraphPartialDispersion* pgf = OpenPgF();
     ASSERT_NE(map, nullptr);
     ASSERT_NE(pgf, nullptr);
-    Show(map, ViewOf(95, 20, 2.0f, 1.4f));
-    Show(pgf, ViewOf(95, 20, 0.65f, 0.45f));
+    Show(map, View(95, 20, 2.0f, 1.4f));
+    Show(pgf, View(95, 20, 0.65f, 0.45f));
     const int redraws = map->RedrawCount() + pgf->RedrawCount();
     LeftClickAt(map, 40.5f, 1.702f);
     EXPECT_EQ(Catalogue().currentGlass.GlassID, kB);
@@ -445,7 +416,7 @@ TEST_F(GlassMapWindowTest, ARightClickAsksForThePowerUntilItIsUsable) {
     GraphPartialDispersion* pcs = OpenPCs();
     ASSERT_NE(map, nullptr);
     ASSERT_NE(pcs, nullptr);
-    Show(map, ViewOf(95, 20, 2.0f, 1.4f));
+    Show(map, View(95, 20, 2.0f, 1.4f));
     // A refused answer is followed by a message saying so, which the script answers with OK.
     static const char* const kOk = "<OK>";
     struct Case {
@@ -503,7 +474,7 @@ TEST_F(GlassMapWindowTest, ThePopupComesOnARightClickAwayFromEveryGlass) {
     ASSERT_NE(pgf, nullptr);
     std::vector<QWidget*> popups;
     GlassMaps().shell.showGraphPopup = [&](QWidget* w) { popups.push_back(w); };
-    Show(pgf, ViewOf(95, 20, 0.65f, 0.45f));
+    Show(pgf, View(95, 20, 0.65f, 0.45f));
     LeftClickAt(pgf, 80, 0.5f);
     EXPECT_TRUE(popups.empty());
     RightClickAt(pgf, 80, 0.5f);
@@ -672,7 +643,7 @@ TEST_F(GlassMapWindowTest, HoverNamesTheGlassUnderTheMouse) {
     window->pnlCurrGlass->SetCaption("stale");
     QTest::qWait(300);
     EXPECT_EQ(window->pnlCurrGlass->Caption(), "");
-    Show(pgf, ViewOf(95, 20, 0.65f, 0.45f));
+    Show(pgf, View(95, 20, 0.65f, 0.45f));
     pgf->PlotMouseMove(0, 40.2f, 0.581f);
     EXPECT_EQ(window->pnlCurrX->Caption().toStdString(), pgf->LastYAxisName);
     EXPECT_EQ(window->lblCurrY->Caption(), "40.2");

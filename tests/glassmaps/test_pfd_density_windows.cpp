@@ -21,6 +21,7 @@
 #include "platform/ui/PictureBox.h"
 #include "shell/mainwindow/GlassMapWindows.h"
 #include "shell/services/UserOptions.h"
+#include "tests/glassmaps/MapWindowTestSupport.h"
 #include "tests/shell/MainWindowTestSupport.h"
 #include "views/PlotFrameworkState.h"
 #include "views/ViewNotification.h"
@@ -52,48 +53,16 @@ CatalogueContent MapCatalogue() {
     return content;
 }
 
-ScaleSet ViewOf(float left, float right, float top, float bottom) {
-    ScaleSet s;
-    s.Left = left;
-    s.Right = right;
-    s.Top = top;
-    s.Bottom = bottom;
-    return s;
-}
-
-class PFdDensityWindowTest : public MainWindowTest {
+class PFdDensityWindowTest : public MapWindowTestBase {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        InstallCatalogue(MapCatalogue());
-        ASSERT_TRUE(Start());
-        ResetGlassMaps();
-        RegisterGlassMapWindows();
-        Shell().largeSpotOption = false;
-        Shell().glassNamesOption = false;
-        GoToGlassId(std::to_string(kA));
-        boxes->Clear();
-    }
-    void TearDown() override {
-        ResetGlassMaps();
-        MainWindowTest::TearDown();
+        StartWithMaps(MapCatalogue(), kA);
     }
 
-    template <class W>
-    W* Open(int menuIndex, const std::string& formName) {
-        GraphMenuCommand(menuIndex);
-        QApplication::processEvents();
-        boxes->Clear();  // the one-time tip on the plots' keys
-        return dynamic_cast<W*>(OpenSingleWindow(formName));
-    }
     GraphPFdVd* OpenPFd() { return Open<GraphPFdVd>(17, "GraphPFdVd"); }
     GraphNdDensity* OpenDensity() { return Open<GraphNdDensity>(19, "GraphNdDensity"); }
 
-    static void Show(GlassMapWindow* w, const ScaleSet& view) {
-        w->CurrentScale = view;
-        InvalidateMapData();
-        w->RedrawPlot();
-    }
     // The Short analysis wavelength moved, as the wavelength command does it.
     static void MoveShort(float nm) {
         MakeSpectralLine(nm, Catalogue().analysis.Short);
@@ -145,7 +114,7 @@ TEST_F(PFdDensityWindowTest, MenuOpensOneWindowEachWithItsDefaultViewAndTexts) {
     EXPECT_EQ(pfd->FormTag(), 4);
     EXPECT_EQ(nd->FormTag(), 1);
 
-    EXPECT_EQ(pfd->CurrentScale, ViewOf(95, 20, 0.77f, 0.63f));
+    EXPECT_EQ(pfd->CurrentScale, View(95, 20, 0.77f, 0.63f));
     EXPECT_EQ(pfd->Caption(), "PFd : Vd");
     EXPECT_EQ(pfd->pnlY[1]->Caption(), "0.77");
     EXPECT_EQ(pfd->pnlVd[1]->Caption(), "95.0");
@@ -153,7 +122,7 @@ TEST_F(PFdDensityWindowTest, MenuOpensOneWindowEachWithItsDefaultViewAndTexts) {
     EXPECT_EQ(pfd->LastXAxisName, " Vd");
     EXPECT_EQ(pfd->LastYAxisName, " PFd");
 
-    EXPECT_EQ(nd->CurrentScale, ViewOf(2, 7, 2.1f, 1.4f));
+    EXPECT_EQ(nd->CurrentScale, View(2, 7, 2.1f, 1.4f));
     EXPECT_FLOAT_EQ(nd->Steps.majorX, 1.0f);
     EXPECT_FLOAT_EQ(nd->Steps.minorX, 0.2f);
     EXPECT_FLOAT_EQ(nd->Steps.majorY, 0.05f);
@@ -214,13 +183,13 @@ TEST_F(PFdDensityWindowTest, FrameAndNormalLineOnPFdOnly) {
     GraphNdDensity* nd = OpenDensity();
     ASSERT_NE(pfd, nullptr);
     ASSERT_NE(nd, nullptr);
-    Show(pfd, ViewOf(94.3f, 20.3f, 0.7693f, 0.6307f));  // edges off every grid line
+    Show(pfd, View(94.3f, 20.3f, 0.7693f, 0.6307f));  // edges off every grid line
     const int row = static_cast<int>(pfd->pct->ToPixelY(0.705));  // between grid lines
     EXPECT_EQ(PixelAt(pfd, 0, row), QColor(0, 0, 0));
     ASSERT_TRUE(pfd->DrawnNormalLine().has_value());
     const GlassRecord& k7 = Catalogue().referenceGlasses[0];
     EXPECT_NEAR(pfd->DrawnNormalLine()->a + pfd->DrawnNormalLine()->b * k7.VAnalysis, k7.P2, 1e-6);
-    Show(nd, ViewOf(2.1f, 6.9f, 2.09f, 1.41f));
+    Show(nd, View(2.1f, 6.9f, 2.09f, 1.41f));
     const ColourValue back = nd->pct->BackColor();
     EXPECT_EQ(PixelAt(nd, 0, static_cast<int>(nd->pct->ToPixelY(1.625))),
               QColor(back & 0xFF, (back >> 8) & 0xFF, (back >> 16) & 0xFF));
@@ -321,7 +290,7 @@ TEST_F(PFdDensityWindowTest, ShortDragIsAClickRightDragPicksNothingZoomOutToFull
     EXPECT_TRUE(boxes->Shown().empty());
 
     Drag(nd, mouse::Left, 3.5f, 1.5f, 2.5f, 1.8f);  // a band: density grows to the right
-    EXPECT_EQ(nd->CurrentScale, ViewOf(2.5f, 3.5f, 1.8f, 1.5f));
+    EXPECT_EQ(nd->CurrentScale, View(2.5f, 3.5f, 1.8f, 1.5f));
     ASSERT_TRUE(nd->IsZoomed());
     for (int k = 0; k < 12 && !nd->comZoomOut->isHidden(); ++k) nd->ZoomOutClick();
     EXPECT_TRUE(nd->comZoomOut->isHidden());
