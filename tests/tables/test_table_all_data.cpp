@@ -25,6 +25,7 @@
 #include "tables/TablesState.h"
 #include "tests/platform/ui/PdfProbe.h"
 #include "tests/shell/MainWindowTestSupport.h"
+#include "tests/tables/SelectionTableFixture.h"
 
 namespace orv::test {
 namespace {
@@ -63,42 +64,13 @@ CatalogueContent SheetCatalogue() {
     return content;
 }
 
-// What a run of the selection needs of a selector; the criteria stay empty.
-class PlainSelector : public SelectionRunClient {
-public:
-    void ReadCriteria() override {}
-    void ApplyCriteria(const SearchCriteria&) override {}
-    SearchCriteria& CurrentCriteria() override { return current; }
-    SearchCriteria& PreviousCriteria() override { return previous; }
-    void EnableClearSearch() override {}
-    SearchCriteria current, previous;
-};
-
-class TableAllDataTest : public MainWindowTest {
+class TableAllDataTest : public SelectionTableTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        ResetSelection();
-        RegisterSelector();
-        InstallCatalogue(SheetCatalogue());
-        ASSERT_TRUE(Start());
-        RegisterTableWindows();
-        window->show();
-        boxes->Clear();
+        StartWith(SheetCatalogue());
     }
-    void TearDown() override {
-        ResetMenuServices();
-        ResetTables();
-        ResetSelection();
-        MainWindowTest::TearDown();
-    }
-
-    TableAllData* Open() {
-        TableMenuCommand(14);
-        auto* sheet = qobject_cast<TableAllData*>(OpenSingleWindow("TableAllData"));
-        if (sheet) QApplication::processEvents();
-        return sheet;
-    }
+    TableAllData* Open() { return OpenTable<TableAllData>(14, "TableAllData"); }
 
     static int RowOf(int glassId) { return GlassIdIndex(glassId); }
     static QString Cell(const TableAllData& s, int col, int row) { return s.ss->ShownText(col, row); }

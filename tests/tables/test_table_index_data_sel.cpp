@@ -18,6 +18,7 @@
 #include "tables/TablesState.h"
 #include "tests/platform/ui/PdfProbe.h"
 #include "tests/shell/MainWindowTestSupport.h"
+#include "tests/tables/SelectionTableFixture.h"
 
 namespace orv::test {
 namespace {
@@ -33,40 +34,13 @@ CatalogueContent WaveCatalogue() {
     return content;
 }
 
-class PlainSelector : public SelectionRunClient {
-public:
-    void ReadCriteria() override {}
-    void ApplyCriteria(const SearchCriteria&) override {}
-    SearchCriteria& CurrentCriteria() override { return current; }
-    SearchCriteria& PreviousCriteria() override { return previous; }
-    void EnableClearSearch() override {}
-    SearchCriteria current, previous;
-};
-
-class IndexDataSelTest : public MainWindowTest {
+class IndexDataSelTest : public SelectionTableTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        ResetSelection();
-        RegisterSelector();
-        InstallCatalogue(WaveCatalogue());
-        ASSERT_TRUE(Start());
-        RegisterTableWindows();
-        window->show();
-        boxes->Clear();
+        StartWith(WaveCatalogue());
     }
-    void TearDown() override {
-        ResetMenuServices();
-        ResetTables();
-        ResetSelection();
-        MainWindowTest::TearDown();
-    }
-    TableIndexDataSel* Open() {
-        TableMenuCommand(16);
-        auto* t = qobject_cast<TableIndexDataSel*>(OpenSingleWindow("TableIndexDataSel"));
-        if (t) QApplication::processEvents();
-        return t;
-    }
+    TableIndexDataSel* Open() { return OpenTable<TableIndexDataSel>(16, "TableIndexDataSel"); }
     static QStringList Column(const TableIndexDataSel& t, int col) {
         QStringList out;
         for (int r = 1; r <= t.ssRefind->MaxRows(); ++r) out << t.ssRefind->ShownText(col, r);
