@@ -176,22 +176,31 @@ void GoToGlassId(std::string_view idText) {
     if (!found) ShowMessage("no match");
 }
 
+bool MoveToGlass(Recordset& rows, std::int32_t glassId) {
+    const CatalogueState& state = Catalogue();
+    if (glassId >= 1 && glassId <= state.highestGlassId) {
+        const std::int32_t pos = state.glassIdIndex[glassId];
+        const int idColumn = rows.FieldOrdinal(col::GlassID);
+        if (pos >= 1 && pos <= state.glassCache.Count() && idColumn >= 0) {
+            const long row = state.glassCache.RecordsetPosition(pos);
+            if (row >= 0 && row < rows.RecordCount()) {
+                const FieldValue& id = rows.ValueAt(row, idColumn);
+                if (!id.IsNull() && id.ToInteger() == glassId) {
+                    rows.SetAbsolutePosition(row);
+                    return true;
+                }
+            }
+        }
+    }
+    return rows.FindFirst(find::FieldEquals(col::GlassID, FieldValue(static_cast<long long>(glassId))));
+}
+
 bool GoToGlassInSelection(std::int32_t glassId) {
     const CatalogueState& state = Catalogue();
     if (glassId < 1 || glassId > state.highestGlassId) return false;
     const std::int32_t pos = state.glassIdIndex[glassId];
     if (pos < 1 || pos > state.glassCache.Count()) return false;
-    Recordset& rows = SelectionRecordset();
-    const long row = state.glassCache.RecordsetPosition(pos);
-    const int idColumn = rows.FieldOrdinal(col::GlassID);
-    if (row >= 0 && row < rows.RecordCount() && idColumn >= 0) {
-        const FieldValue& id = rows.ValueAt(row, idColumn);
-        if (!id.IsNull() && id.ToInteger() == glassId) {
-            rows.SetAbsolutePosition(row);
-            return true;
-        }
-    }
-    return rows.FindFirst(find::FieldEquals(col::GlassID, FieldValue(static_cast<long long>(glassId))));
+    return MoveToGlass(SelectionRecordset(), glassId);
 }
 
 void FillCurrentGlassCombo(GlassComboList& combo, const Recordset& recordset) {

@@ -61,6 +61,11 @@ void GoToGlassId(std::string_view idText);
 // selection.
 bool GoToGlassInSelection(std::int32_t glassId);
 
+// Moves a record set over the selection's rows (the selection's own or a clone of it) to the glass
+// with that GlassID: straight to the row the cache read it from when that row holds it, else by a
+// find. False, with the record set where it was, when it holds no such glass.
+bool MoveToGlass(Recordset& rows, std::int32_t glassId);
+
 // Refills a combo box with the glasses of the record set, in its row order: the GlassName as the
 // item's text, the GlassID as its item data. ComboRefilling is true meanwhile. An empty record set
 // raises 3021 after the combo box is cleared.

@@ -214,20 +214,10 @@ void TableAllData::GoToRowGlass(const QString& idText) {
         ~Depth() { d = 0; }
     } depth{state.goToGlassIdDepth};
     bool ok = false;
-    const long long glassId = text.toLongLong(&ok);
-    Recordset& rows = SelectionControl().GetRecordset();
-    long position = 0;
-    if (ok && glassId >= 1 && glassId <= state.glassIdIndex.Upper())
-        position = state.glassIdIndex[static_cast<int>(glassId)];
-    // The position is the glass's place in the record set; check it before moving there.
-    const int idOrdinal = rows.FieldOrdinal(col::GlassID);
-    const bool found = position >= 1 && position <= rows.RecordCount() && idOrdinal >= 0 &&
-                       StoredText(rows.ValueAt(position - 1, idOrdinal)) == QString::number(glassId);
-    if (!found) {
+    const int glassId = text.toInt(&ok);
+    if (!ok || !MoveToGlass(SelectionControl().GetRecordset(), glassId)) {
         if (state.messageSink) state.messageSink("no match");
-        return;
     }
-    rows.SetAbsolutePosition(position - 1);
 }
 
 bool TableAllData::OnMessage(ViewMessage message) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "catalogue/GlassRowReader.h"
+#include "catalogue/SelectionCache.h"
 #include "catalogue/Transmission.h"
 #include "data/CatalogueSchema.h"
 #include "platform/db/DataControl.h"

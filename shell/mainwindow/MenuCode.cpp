@@ -456,7 +456,7 @@ void UnloadDoubletGraph() {
     // A doublet graph opened from the menu unloads as its close box would; its unload clears the
     // tick and the button.
     if (Form* open = OpenSingleWindow("GraphDoublet")) open->Unload();
-    if (Orvane* w = MainWindow()) SetViewItemOpen(ViewMenu::Graph, 22, false);
+    if (MainWindow()) SetViewItemOpen(ViewMenu::Graph, 22, false);
 }
 
 }  // namespace orv

@@ -232,12 +232,6 @@ private:
     QSize m_barsMinimumSize;
 };
 
-// Moves a record set of the selection to the glass with that GlassID; false, with the record set
-// where it was, when it holds no such glass. The glass cache, built from the selection's rows in
-// their order, gives the glass's row at once (checked against the row's GlassID); a record set in
-// another order is searched.
-bool MoveToGlass(Recordset& recordset, std::int32_t glassId);
-
 // The main window while it exists, else nullptr; RequireMainWindow raises run-time error 91.
 Orvane* MainWindow();
 Orvane& RequireMainWindow();

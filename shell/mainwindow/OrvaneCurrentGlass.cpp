@@ -37,20 +37,6 @@ struct ZeroOnExit {
 
 }  // namespace
 
-bool MoveToGlass(Recordset& recordset, std::int32_t glassId) {
-    const GlassIdMap& index = Catalogue().glassIdIndex;
-    if (glassId >= 1 && glassId <= index.Upper()) {
-        const long row = static_cast<long>(index[glassId]) - 1;
-        const int id = recordset.FieldOrdinal(col::GlassID);
-        if (id >= 0 && row >= 0 && row < recordset.RecordCount() &&
-            recordset.ValueAt(row, id) == FieldValue(static_cast<long long>(glassId))) {
-            recordset.SetAbsolutePosition(row);
-            return true;
-        }
-    }
-    return recordset.FindFirst(find::FieldEquals(col::GlassID, FieldValue(static_cast<long long>(glassId))));
-}
-
 void Orvane::cmbCurrGlass_Click() {
     if (Catalogue().comboRefilling) return;
     ZeroOnExit<int> reset{CurrentGlassComboBusy};
