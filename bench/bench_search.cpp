@@ -79,6 +79,7 @@ void BM_SearchClickToViewsUpdated(benchmark::State& state) {
     bool above = false;
     long searches = 0;
     std::int64_t selected = 0;
+    double searchMs = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         above = !above;
@@ -87,7 +88,9 @@ void BM_SearchClickToViewsUpdated(benchmark::State& state) {
         s->txtGen[6]->SetText(above ? QString() : QStringLiteral("45"));
         s->txtSearch->SetText(above ? QStringLiteral("above") : QStringLiteral("below"));
         state.ResumeTiming();
+        const auto clickStart = std::chrono::steady_clock::now();
         s->SearchCommand();
+        searchMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - clickStart).count();
         ++searches;
         selected += Catalogue().selectionSize;
     }
@@ -95,8 +98,10 @@ void BM_SearchClickToViewsUpdated(benchmark::State& state) {
     const std::string sql = Catalogue().selectionSql;
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 4; ++i) benchmark::DoNotOptimize(CatalogueDatabase().OpenRecordset(sql, RecordsetType::Dynaset, {"GlassData"}));
-    state.counters["fetch_only_ms"] =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / 4;
+    const double fetchMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / 4;
+    state.counters["fetch_only_ms"] = fetchMs;
+    // What follows the fetch: the cache, the combo boxes, the counts and the notices to the views.
+    if (searches) state.counters["after_fetch_ms"] = searchMs / static_cast<double>(searches) - fetchMs;
     state.counters["glasses"] = Catalogue().catalogueCount;
     state.counters["selected_avg"] = searches ? static_cast<double>(selected) / searches : 0;
     state.counters["fetches_per_search"] = searches ? static_cast<double>(Selection().selectionFetches) / searches : 0;
