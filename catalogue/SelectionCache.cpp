@@ -58,17 +58,29 @@ private:
 };
 
 // Adds every row of the copy, from its first, to the combo box: the name as text, the
-// identifier as item data.
+// identifier as item data. The items are gathered first and handed over in one step; a row that
+// cannot be read stops the fill with the rows before it added.
 void FillFrom(Recordset& copy, GlassComboList& combo) {
-    copy.MoveFirst();
-    const int name = copy.FieldOrdinal(col::GlassName);
-    const int id = copy.FieldOrdinal(col::GlassID);
-    while (!copy.IsEOF()) {
-        const FieldValue& nameValue = copy.Field(name);
-        if (nameValue.IsNull()) throw DbError(dberr::InvalidUseOfNull, "Invalid use of Null");
-        combo.AddItem(nameValue.ToText(), GlassIdOf(copy.Field(id)));
-        copy.MoveNext();
+    GlassComboItems items;
+    try {
+        copy.MoveFirst();
+        const int name = copy.FieldOrdinal(col::GlassName);
+        const int id = copy.FieldOrdinal(col::GlassID);
+        const long rows = copy.RecordCount();
+        items.Reserve(static_cast<std::size_t>(rows > 0 ? rows : 0), static_cast<std::size_t>(rows > 0 ? rows : 0) * 12);
+        while (!copy.IsEOF()) {
+            const FieldValue& nameValue = copy.Field(name);
+            if (nameValue.IsNull()) throw DbError(dberr::InvalidUseOfNull, "Invalid use of Null");
+            const std::int32_t glassId = GlassIdOf(copy.Field(id));
+            if (nameValue.IsText()) items.Add(nameValue.TextView(), glassId);
+            else items.Add(nameValue.ToText(), glassId);
+            copy.MoveNext();
+        }
+    } catch (...) {
+        combo.AddItems(items);
+        throw;
     }
+    combo.AddItems(items);
 }
 
 void ShowMessage(const std::string& text) {
