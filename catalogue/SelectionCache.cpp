@@ -4,6 +4,7 @@
 #include <optional>
 #include "catalogue/CatalogueState.h"
 #include "catalogue/DerivedValues.h"
+#include "catalogue/GlassCacheRows.h"
 #include "catalogue/GlassRowColumns.h"
 #include "catalogue/Reporting.h"
 #include "data/CatalogueSchema.h"
@@ -101,33 +102,43 @@ void LoadGlassCache(const Recordset& recordset) {
     const GlassColumns columns(copy);
     state.glassCache.AttachRows(copy, columns);
     ReportOncePerGlass scope;
+    // The kept columns are read a column at a time; a row they cannot take as it stands is read
+    // through the row reader, which raises where the row cannot be read.
+    const GlassCacheRows rows(copy, columns, state.highestGlassId);
     // Each row is read into the same record (its texts keep their room); the cache keeps the
     // glass's identifier, its row and what is derived from it.
     GlassRecord glass;
-    for (std::int32_t pos = 1; !copy.IsEOF(); ++pos) {
-        // The identifier and its index entry first: an identifier the map cannot hold stops the
-        // load before the rest of the row is read.
-        const std::int32_t id = GlassIdOf(copy.Field(columns.GlassID));
-        state.glassCache.SetGlassId(pos, id);
-        state.glassIdIndex.Set(id, pos);
-        try {
-            ReadGlassColumns(copy, columns, glass);
-        } catch (...) {
-            // The glass keeps the columns read before the one that failed.
-            GlassRecord partial;
-            partial.GlassID = id;
-            partial.CachePos = pos;
+    for (std::size_t row = 0; row < rows.Count(); ++row) {
+        const auto pos = static_cast<std::int32_t>(row + 1);
+        if (!rows.NeedsRowRead(row)) {
+            const std::int32_t id = rows.GlassId(row);
+            state.glassCache.SetGlassId(pos, id);
+            state.glassIdIndex.Set(id, pos);
+            rows.Fill(row, glass);
+        } else {
+            copy.SetAbsolutePosition(static_cast<long>(row));
+            // The identifier and its index entry first: an identifier the map cannot hold stops
+            // the load before the rest of the row is read.
+            const std::int32_t id = GlassIdOf(copy.Field(columns.GlassID));
+            state.glassCache.SetGlassId(pos, id);
+            state.glassIdIndex.Set(id, pos);
             try {
-                ReadGlassColumns(copy, columns, partial);
+                ReadGlassColumns(copy, columns, glass);
             } catch (...) {
+                // The glass keeps the columns read before the one that failed.
+                GlassRecord partial;
+                partial.GlassID = id;
+                partial.CachePos = pos;
+                try {
+                    ReadGlassColumns(copy, columns, partial);
+                } catch (...) {
+                }
+                state.glassCache.HoldPartial(pos, std::move(partial));
+                throw;
             }
-            state.glassCache.HoldPartial(pos, std::move(partial));
-            throw;
         }
         ComputeFixedLineValues(glass);
-        // Rows are read in order from the first, so the glass's row is at position pos - 1.
-        state.glassCache.SetLoaded(pos, pos - 1, glass);
-        copy.MoveNext();
+        state.glassCache.SetLoaded(pos, static_cast<long>(row), glass);
     }
 }
 
