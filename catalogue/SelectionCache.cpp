@@ -2,6 +2,7 @@
 #include <charconv>
 #include <limits>
 #include <optional>
+#include <vector>
 #include "catalogue/CatalogueState.h"
 #include "catalogue/DerivedValues.h"
 #include "catalogue/GlassCacheRows.h"
@@ -59,23 +60,25 @@ private:
 };
 
 // Adds every row of the copy, from its first, to the combo box: the name as text, the
-// identifier as item data. The items are gathered first and handed over in one step; a row that
-// cannot be read stops the fill with the rows before it added.
+// identifier as item data. The two columns are read whole and the items handed over in one step;
+// a row that cannot be read stops the fill with the rows before it added.
 void FillFrom(Recordset& copy, GlassComboList& combo) {
     GlassComboItems items;
     try {
         copy.MoveFirst();
         const int name = copy.FieldOrdinal(col::GlassName);
         const int id = copy.FieldOrdinal(col::GlassID);
-        const long rows = copy.RecordCount();
-        items.Reserve(static_cast<std::size_t>(rows > 0 ? rows : 0), static_cast<std::size_t>(rows > 0 ? rows : 0) * 12);
-        while (!copy.IsEOF()) {
-            const FieldValue& nameValue = copy.Field(name);
+        std::vector<FieldValue> names, ids;
+        copy.ReadColumn(name, names);
+        if (id >= 0) copy.ReadColumn(id, ids);
+        items.Reserve(names.size(), names.size() * 12);
+        for (std::size_t row = 0; row < names.size(); ++row) {
+            const FieldValue& nameValue = names[row];
             if (nameValue.IsNull()) throw DbError(dberr::InvalidUseOfNull, "Invalid use of Null");
-            const std::int32_t glassId = GlassIdOf(copy.Field(id));
+            // A record set without the column fails on its first row, as a field read does.
+            const std::int32_t glassId = GlassIdOf(id >= 0 ? ids[row] : copy.Field(id));
             if (nameValue.IsText()) items.Add(nameValue.TextView(), glassId);
             else items.Add(nameValue.ToText(), glassId);
-            copy.MoveNext();
         }
     } catch (...) {
         combo.AddItems(items);
