@@ -168,6 +168,7 @@ int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, n
 // roll it back) and closed again, so that a read-only open can go on.
 void RecoverJournal(const std::string& path, const std::string& password) {
     sqlite3* db = nullptr;
+    dbdetail::InstallPageCipher();
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
     if (rc == SQLITE_OK && !password.empty()) rc = sqlite3_key(db, password.data(), static_cast<int>(password.size()));
     if (rc == SQLITE_OK) rc = Exec(db, "SELECT count(*) FROM sqlite_master");
@@ -238,6 +239,7 @@ Database Database::Open(const std::string& path, bool exclusive, bool readOnly, 
     conn->readOnly = readOnly;
     conn->exclusive = exclusive;
     int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | kOneThread;
+    dbdetail::InstallPageCipher();
     int rc = sqlite3_open_v2(path.c_str(), &conn->db, flags, dbdetail::ReadAheadVfsName());
     if (rc != SQLITE_OK) RaiseOpenError(rc, path, conn->db);
     sqlite3_extended_result_codes(conn->db, 1);
@@ -284,6 +286,7 @@ Database Database::Create(const std::string& path, const std::string& password) 
     auto conn = std::make_shared<Connection>();
     conn->path = path;
     conn->exclusive = true;
+    dbdetail::InstallPageCipher();
     int rc = sqlite3_open_v2(path.c_str(), &conn->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kOneThread,
                              nullptr);
     if (rc != SQLITE_OK) RaiseOpenError(rc, path, conn->db);

@@ -18,6 +18,16 @@
 
 namespace orv::dbdetail {
 
+// The engine's page cipher replaced by one that keeps its contexts (PageCipher.cpp): installed
+// before the first key is given; false where the engine's own stays in use.
+bool InstallPageCipher();
+// HMAC-SHA1 of in followed by in2.
+void PageHmac(const unsigned char* key, int keySize, const unsigned char* in, int inSize, const unsigned char* in2,
+              int in2Size, unsigned char* out);
+// AES-256-CBC without padding, mode 1 encrypting and 0 decrypting; size a multiple of 16.
+bool PageCipher(int mode, const unsigned char* key, const unsigned char* iv, const unsigned char* in, int size,
+                unsigned char* out);
+
 // ASCII case folding, for SQL keywords and identifiers.
 inline char FoldCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 // The catalogue's names and codes compare without regard to case, Unicode-aware (Strings.h).
