@@ -100,6 +100,7 @@ std::shared_ptr<RowStore> ReadRows(Connection& conn, sqlite3_stmt* stmt, int ski
                 case SQLITE_INTEGER: store->PutInteger(r, col, sqlite3_value_int64(cell)); break;
                 case SQLITE_FLOAT: store->PutDouble(r, col, sqlite3_value_double(cell)); break;
                 case SQLITE_NULL: store->PutNull(r, col); break;
+                case SQLITE_BLOB: store->blobsRead = true; [[fallthrough]];
                 default: {  // text, and blobs read as their bytes
                     const char* p = static_cast<const char*>(sqlite3_value_blob(cell));
                     int n = sqlite3_value_bytes(cell);
@@ -326,8 +327,20 @@ Recordset Database::OpenRecordset(const std::string& source, RecordsetType type,
         if (type == RecordsetType::Table)
             throw DbError(dberr::NotSupported, "A table record set needs a table name, not a query.");
         Statement stmt;
-        dbdetail::PrepareBridgeQuery(conn, source, readableTables, stmt);
-        return Recordset(dbdetail::ReadRows(conn, stmt.get(), 0), type, source);
+        std::vector<dbdetail::MemoryOrderTerm> order;
+        dbdetail::PrepareBridgeQuery(conn, source, readableTables, stmt, &order);
+        auto store = dbdetail::ReadRows(conn, stmt.get(), 0);
+        if (!order.empty()) {
+            if (store->blobsRead) {
+                // Blobs order after texts, which the rows read cannot tell apart: the engine orders.
+                stmt.Reset();
+                dbdetail::PrepareBridgeQuery(conn, source, readableTables, stmt);
+                store = dbdetail::ReadRows(conn, stmt.get(), 0);
+            } else {
+                dbdetail::SortRows(*store, order);
+            }
+        }
+        return Recordset(std::move(store), type, source);
     }
 
     // The table's name as the database spells it.
