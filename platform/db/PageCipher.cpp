@@ -13,6 +13,8 @@
 #include <openssl/evp.h>
 #include <openssl/sha.h>
 
+#include <strings.h>
+
 #include <array>
 #include <cstring>
 #include <string>
@@ -122,7 +124,7 @@ int FastCipher(void* ctx, int mode, unsigned char* key, int keySize, unsigned ch
     // Anything but the engine's default cipher goes to the engine's own function.
     const char* name = g_stockGetCipher ? g_stockGetCipher(ctx) : nullptr;
     if (keySize != kAesKeySize || (mode != 0 && mode != 1) || name == nullptr ||
-        !EqualsNoCase(name, "aes-256-cbc"))
+        strcasecmp(name, "aes-256-cbc") != 0)
         return g_stockCipher(ctx, mode, key, keySize, iv, in, inSize, out);
     return PageCipher(mode, key, iv, in, inSize, out) ? SQLITE_OK : SQLITE_ERROR;
 }
