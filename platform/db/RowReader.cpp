@@ -1,13 +1,14 @@
-// Reading a statement's rows into a row store. The engine's stepping and the storing of cells in
-// their compact form take about the same time on a large read, so once a read proves large the
-// storing moves to a second thread: the reading thread copies each row's cells as they come (a
-// number or the bytes of a text) into a batch, the storing thread puts finished batches into the
-// store, in order. A small read stays on one thread.
+// Reading a statement's rows into a row store. On a large read the engine's stepping and the
+// storing of cells in their compact form both take long, so once a read proves large the stepping
+// moves to a second thread: it copies each row's cells as they come (a number or the bytes of a
+// text) into batches, which the caller's thread puts into the store, in order. The connection is
+// used by one thread at a time: the caller's until the reading thread starts, then that thread's
+// until it ends. A small read stays on one thread.
 #include <condition_variable>
+#include <deque>
 #include <cstring>
 #include <exception>
 #include <mutex>
-#include <optional>
 #include <thread>
 #include <utility>
 
@@ -35,10 +36,12 @@ struct RawCell {
 struct Batch {
     std::vector<RawCell> cells;  // rows x columns
     std::string texts;
+    std::vector<std::int64_t> rowids;  // table record sets only
     std::size_t rows = 0;
     void Clear() {
         rows = 0;
         texts.clear();
+        rowids.clear();
     }
 };
 
@@ -83,88 +86,105 @@ void StoreBatch(RowStore& store, const Batch& batch, std::size_t ncol) {
         }
         ++store.rowCount;
     }
+    store.rowids.insert(store.rowids.end(), batch.rowids.begin(), batch.rowids.end());
 }
 
-// The storing thread and the batches it shares with the reading thread: one being filled, one
-// handed over and waiting, one being stored.
-class BatchStorer {
+// The reading thread: it steps the statement and fills batches, which the caller's thread takes
+// in order and stores. The store is only ever touched by the caller's thread, so its memory comes
+// from that thread's heap as with a read on one thread. Up to three batches are in use: one being
+// filled, two full and waiting.
+class BatchReader {
 public:
-    BatchStorer(RowStore& store, std::size_t ncol) : m_store(store), m_ncol(ncol) {
-        m_waiting.cells.resize(kBatchRows * ncol);
+    BatchReader(sqlite3_stmt* stmt, int firstColumn, std::size_t ncol, bool readRowids)
+        : m_stmt(stmt), m_firstColumn(firstColumn), m_ncol(ncol), m_readRowids(readRowids) {
+        for (int i = 0; i < 3; ++i) {
+            m_free.emplace_back();
+            m_free.back().cells.resize(kBatchRows * ncol);
+        }
         m_thread = std::thread([this] { Run(); });
     }
-    // On the way out of a failed read: the thread ends, and what it raised gives way to the
-    // read's own error.
-    ~BatchStorer() {
-        try {
-            Finish();
-        } catch (...) {
-        }
-    }
-    BatchStorer(const BatchStorer&) = delete;
-    BatchStorer& operator=(const BatchStorer&) = delete;
-
-    // Hands a full batch over and gives back one to fill (waiting while both are in use);
-    // raises what the storing raised.
-    void Hand(Batch& full) {
-        {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            m_idle.wait(lock, [&] { return !m_pending || m_failure; });
-            if (!m_failure) {
-                std::swap(m_waiting, full);
-                m_pending = true;
-                m_work.notify_one();
-                full.Clear();
-                return;
-            }
-        }
-        Finish();
-    }
-    // Waits until every batch handed over is stored; raises what the storing raised.
-    void Finish() {
-        if (!m_thread.joinable()) return;
+    ~BatchReader() {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            m_done = true;
+            m_stop = true;
         }
-        m_work.notify_one();
-        m_thread.join();
-        if (m_failure) std::rethrow_exception(std::exchange(m_failure, nullptr));
+        m_changed.notify_all();
+        if (m_thread.joinable()) m_thread.join();
     }
+    BatchReader(const BatchReader&) = delete;
+    BatchReader& operator=(const BatchReader&) = delete;
+
+    // The next full batch, in order; false once the read has ended and every batch was taken.
+    bool Take(Batch& out) {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (out.cells.size() == kBatchRows * m_ncol) {  // give the last one back to be filled again
+            out.Clear();
+            m_free.push_back(std::move(out));
+            m_changed.notify_all();
+        }
+        m_changed.wait(lock, [&] { return !m_full.empty() || m_ended; });
+        if (m_full.empty()) return false;
+        out = std::move(m_full.front());
+        m_full.pop_front();
+        m_changed.notify_all();
+        return true;
+    }
+    // After Take gave false: the engine's last result, what the reading raised, and whether a blob
+    // was met.
+    int Result() const { return m_rc; }
+    std::exception_ptr Failure() const { return m_failure; }
+    bool BlobsRead() const { return m_blobsRead; }
 
 private:
     void Run() {
-        Batch working;
-        working.cells.resize(kBatchRows * m_ncol);
-        for (;;) {
-            {
-                std::unique_lock<std::mutex> lock(m_mutex);
-                m_work.wait(lock, [&] { return m_pending || m_done; });
-                if (!m_pending) return;
-                std::swap(working, m_waiting);
-                m_pending = false;
-            }
-            m_idle.notify_one();
-            try {
-                StoreBatch(m_store, working, m_ncol);
-            } catch (...) {
+        int rc = SQLITE_DONE;
+        std::exception_ptr failure;
+        try {
+            for (bool more = true; more;) {
+                Batch batch;
+                {
+                    std::unique_lock<std::mutex> lock(m_mutex);
+                    m_changed.wait(lock, [&] { return !m_free.empty() || m_stop; });
+                    if (m_stop) break;
+                    batch = std::move(m_free.front());
+                    m_free.pop_front();
+                }
+                while (batch.rows < kBatchRows) {
+                    rc = sqlite3_step(m_stmt);
+                    if (rc != SQLITE_ROW) {
+                        more = false;
+                        break;
+                    }
+                    CopyRow(m_stmt, m_firstColumn, m_ncol, batch, m_blobsRead);
+                    if (m_readRowids) batch.rowids.push_back(sqlite3_column_int64(m_stmt, 0));
+                }
                 std::lock_guard<std::mutex> lock(m_mutex);
-                m_failure = std::current_exception();
-                m_idle.notify_one();
-                return;
+                m_full.push_back(std::move(batch));
+                m_changed.notify_all();
             }
+        } catch (...) {
+            failure = std::current_exception();
         }
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_rc = rc;
+        m_failure = failure;
+        m_ended = true;
+        m_changed.notify_all();
     }
 
-    RowStore& m_store;
+    sqlite3_stmt* m_stmt;
+    int m_firstColumn;
     std::size_t m_ncol;
+    bool m_readRowids;
     std::mutex m_mutex;
-    std::condition_variable m_work;
-    std::condition_variable m_idle;
-    Batch m_waiting;
-    bool m_pending = false;
-    bool m_done = false;
+    std::condition_variable m_changed;
+    std::deque<Batch> m_free;
+    std::deque<Batch> m_full;
+    bool m_stop = false;
+    bool m_ended = false;
+    int m_rc = SQLITE_DONE;
     std::exception_ptr m_failure;
+    bool m_blobsRead = false;  // written by the reading thread only, read after it ended
     std::thread m_thread;
 };
 
@@ -183,28 +203,29 @@ std::shared_ptr<RowStore> ReadRows(Connection& conn, sqlite3_stmt* stmt, int ski
     const auto columns = static_cast<std::size_t>(ncol);
     store->SetColumnCount(columns);
     conn.functionError = 0;
+    auto raise = [&](int rc) {
+        if (conn.functionError != 0) throw DbError(conn.functionError, conn.functionMessage);
+        RaiseEngineError(conn, rc, "The rows cannot be read");
+    };
 
+    // The first batch is read here; a read that fills it goes on on a reading thread.
     Batch batch;
     batch.cells.resize(kBatchRows * columns);
-    std::optional<BatchStorer> storer;  // started by the first full batch
     bool blobsRead = false;
-    for (;;) {
-        const int rc = sqlite3_step(stmt);
-        if (rc == SQLITE_DONE) break;
-        if (rc != SQLITE_ROW) {
-            storer.reset();  // its thread ends before the error leaves
-            if (conn.functionError != 0) throw DbError(conn.functionError, conn.functionMessage);
-            RaiseEngineError(conn, rc, "The rows cannot be read");
-        }
+    int rc = SQLITE_ROW;
+    while (batch.rows < kBatchRows && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         CopyRow(stmt, skipColumns, columns, batch, blobsRead);
-        if (skipColumns > 0) store->rowids.push_back(sqlite3_column_int64(stmt, 0));
-        if (batch.rows == kBatchRows) {
-            if (!storer) storer.emplace(*store, columns);
-            storer->Hand(batch);
-        }
+        if (skipColumns > 0) batch.rowids.push_back(sqlite3_column_int64(stmt, 0));
     }
-    if (storer) storer->Finish();
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) raise(rc);
     StoreBatch(*store, batch, columns);
+    if (rc == SQLITE_ROW) {
+        BatchReader reader(stmt, skipColumns, columns, skipColumns > 0);
+        while (reader.Take(batch)) StoreBatch(*store, batch, columns);
+        if (reader.Failure()) std::rethrow_exception(reader.Failure());
+        if (reader.Result() != SQLITE_DONE) raise(reader.Result());
+        blobsRead = blobsRead || reader.BlobsRead();
+    }
     store->blobsRead = blobsRead;
     store->liveCount = store->rowCount;
     store->Shrink();
