@@ -35,23 +35,16 @@ public:
         for (std::size_t k = 0; k < m_rows.size(); ++k) take(m_rows[k], read[k]);
     }
 
-    // A required column the cache does not keep: only checked.
-    template <class Read>
-    void Check(int ordinal, Read read) {
+    // A required column the cache does not keep: only checked by its conversion.
+    template <class T>
+    void Check(int ordinal, ValueFault (*read)(const FieldValue&, T&)) {
         Each(ordinal, [read](GlassCacheRows::Row& row, const FieldValue& value) {
-            typename ReadTarget<Read>::type v{};
+            T v{};
             if (read(value, v) != ValueFault::None) row.rowRead = true;
         });
     }
 
 private:
-    template <class Read>
-    struct ReadTarget;
-    template <class T>
-    struct ReadTarget<ValueFault (*)(const FieldValue&, T&)> {
-        using type = T;
-    };
-
     const Recordset& m_recordset;
     std::vector<GlassCacheRows::Row>& m_rows;
     std::vector<FieldValue> m_values;
