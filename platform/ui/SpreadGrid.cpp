@@ -321,15 +321,14 @@ void SpreadGrid::SetMaxRows(int rows) {
     }
 }
 
+// Only cells whose text changed are shown again: a refill that rewrites a table with mostly the
+// same texts repaints little.
 void SpreadGrid::SetText(int col, int row, const QString& text) {
-    m_store.SetText(col, row, text);
-    ContentChanged({col, row, col, row});
+    if (m_store.SetText(col, row, text)) ContentChanged({col, row, col, row});
 }
 
 void SpreadGrid::SetClip(GridBlock block, const QString& text) {
-    const GridBlock b = Normalized(block);
-    m_store.SetClip(b, text);
-    ContentChanged(b);
+    if (const auto changed = m_store.SetClip(Normalized(block), text)) ContentChanged(*changed);
 }
 
 QString SpreadGrid::Clip(GridBlock block) const { return m_store.Clip(Normalized(block)); }
@@ -402,8 +401,10 @@ void SpreadGrid::SetColFormat(int col, const ColumnFormat& format) {
 
 void SpreadGrid::changeEvent(QEvent* event) {
     QTableView::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
+        m_textWidths.clear();
         for (int col = 1; col <= m_store.MaxCols(); ++col) ApplyColumn(col);
+    }
 }
 
 void SpreadGrid::ApplyColumn(int col) {
@@ -467,11 +468,17 @@ void SpreadGrid::SetColWidthTwips(int col, double twips) {
 }
 
 double SpreadGrid::MaxTextColWidth(int col) const {
+    // Tables fit their columns on every refill, mostly over texts measured before: each text is
+    // measured once per font.
     const QFontMetricsF fm(font());
+    if (m_textWidths.size() > kTextWidthCacheSize) m_textWidths.clear();
     double widest = 0;
     for (int r = 0; r <= m_store.MaxRows(); ++r) {
         const QString text = m_store.ShownText(col, r);
-        if (!text.isEmpty()) widest = std::max(widest, fm.horizontalAdvance(text));
+        if (text.isEmpty()) continue;
+        auto it = m_textWidths.constFind(text);
+        if (it == m_textWidths.cend()) it = m_textWidths.insert(text, fm.horizontalAdvance(text));
+        widest = std::max(widest, *it);
     }
     return widest / CharUnitPixels();
 }
@@ -488,6 +495,8 @@ double SpreadGrid::RowHeight(int row) const {
 }
 
 void SpreadGrid::SetRowHeight(int row, double twips) {
+    // The heading row cannot be dragged, so an unchanged height needs no new layout.
+    if (row == 0 && m_store.RowHeight(0) == twips) return;
     m_store.SetRowHeight(row, twips);
     if (row == 0) {
         ApplyHeadings();
