@@ -19,6 +19,7 @@
 #include "platform/ui/FontMap.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Printer.h"
+#include "platform/ui/SpreadGridDelegate.h"
 
 namespace orv {
 
@@ -181,6 +182,7 @@ private:
 SpreadGrid::SpreadGrid(QWidget* parent) : QTableView(parent), m_store(4, 10) {
     m_model = new SpreadModel(m_store, *this);
     setModel(m_model);
+    setItemDelegate(new SpreadGridDelegate(this));
     m_style = new GridLineStyle;
     m_style->setParent(this);
     setStyle(m_style);
@@ -200,6 +202,7 @@ SpreadGrid::SpreadGrid(QWidget* parent) : QTableView(parent), m_store(4, 10) {
 
     m_frozen = new FrozenView(this);
     m_frozen->setModel(m_model);
+    m_frozen->setItemDelegate(new SpreadGridDelegate(m_frozen));
     m_frozen->setSelectionModel(selectionModel());
     m_frozen->setStyle(m_style);
     m_frozen->setFocusPolicy(Qt::NoFocus);
