@@ -71,6 +71,25 @@ void UpdateChangedBlock(QTableView& view, bool editing, QWidget& viewport, const
     if (!cells.isEmpty()) viewport.update(cells);
 }
 
+// A heading bar whose thickness the grid fixes (the heading row's height, the heading column's
+// width) answers that thickness as its size hint without measuring every heading: the views ask
+// for it on every relayout (a row added or removed), and the measuring is the costly part.
+class GridHeader : public QHeaderView {
+public:
+    explicit GridHeader(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent) {
+        // As the table view's own heading bars.
+        setSectionsClickable(true);
+        setHighlightSections(true);
+    }
+    QSize sizeHint() const override {
+        if (orientation() == Qt::Horizontal && minimumHeight() == maximumHeight())
+            return {defaultSectionSize(), minimumHeight()};
+        if (orientation() == Qt::Vertical && minimumWidth() == maximumWidth())
+            return {minimumWidth(), defaultSectionSize()};
+        return QHeaderView::sizeHint();
+    }
+};
+
 // The frozen-column view: repaints changed blocks as the grid does.
 class FrozenView : public QTableView {
 public:
@@ -180,6 +199,8 @@ private:
 // --- Grid --------------------------------------------------------------------------------------
 
 SpreadGrid::SpreadGrid(QWidget* parent) : QTableView(parent), m_store(4, 10) {
+    setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
+    setVerticalHeader(new GridHeader(Qt::Vertical, this));
     m_model = new SpreadModel(m_store, *this);
     setModel(m_model);
     setItemDelegate(new SpreadGridDelegate(this));
@@ -201,6 +222,7 @@ SpreadGrid::SpreadGrid(QWidget* parent) : QTableView(parent), m_store(4, 10) {
     horizontalHeader()->setDefaultAlignment(Qt::Alignment(int(Qt::AlignCenter) | int(Qt::TextWordWrap)));
 
     m_frozen = new FrozenView(this);
+    m_frozen->setHorizontalHeader(new GridHeader(Qt::Horizontal, m_frozen));
     m_frozen->setModel(m_model);
     m_frozen->setItemDelegate(new SpreadGridDelegate(m_frozen));
     m_frozen->setSelectionModel(selectionModel());

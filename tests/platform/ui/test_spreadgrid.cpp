@@ -375,6 +375,33 @@ TEST(SpreadGridLayout, WidthsInCharactersHeadingRowHeightAndActiveCell) {
     EXPECT_TRUE(g.selectionModel()->selectedIndexes().isEmpty()) << "the active cell is not a selection";
 }
 
+// The heading bars keep the thickness the grid gives them as rows come and go; without one they
+// fit their headings.
+TEST(SpreadGridLayout, HeadingBarsKeepTheirSetThicknessOrFitTheirHeadings) {
+    Shown s;
+    SpreadGrid& g = s.grid;
+    g.SetMaxCols(3);
+    g.SetMaxRows(5);
+    QApplication::processEvents();
+    const int oneLine = g.horizontalHeader()->height();
+    g.SetText(1, 0, "two\nlines");
+    QApplication::processEvents();
+    EXPECT_GT(g.horizontalHeader()->height(), oneLine) << "a free heading row fits a two-line heading";
+
+    g.SetRowHeight(0, 3 * g.RowHeight(1));
+    g.SetColWidth(0, 12);
+    const int rowPx = g.rowHeight(0);
+    const int headWidth = g.verticalHeader()->width();
+    for (int rows : {40, 2, 1000, 7}) {
+        g.SetMaxRows(rows);
+        QApplication::processEvents();
+        EXPECT_EQ(g.horizontalHeader()->height(), 3 * rowPx) << rows << " rows";
+        EXPECT_EQ(g.verticalHeader()->width(), headWidth) << rows << " rows";
+        EXPECT_EQ(g.viewport()->geometry().left(), g.frameWidth() + headWidth);
+        EXPECT_EQ(g.viewport()->geometry().top(), g.frameWidth() + 3 * rowPx);
+    }
+}
+
 TEST(SpreadGridSort, HeadingSortKeepsRowsTogetherAndTheHeadingRow) {
     SpreadGrid g;
     g.SetMaxCols(3);
