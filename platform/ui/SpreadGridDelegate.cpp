@@ -6,7 +6,9 @@
 #include <functional>
 #include <QPainter>
 #include <QStyle>
+#include <QTextLayout>
 #include <QTextLine>
+#include <memory>
 
 namespace orv {
 
@@ -31,7 +33,7 @@ const SpreadGridDelegate::Line& SpreadGridDelegate::LineFor(const QString& text,
     if (const auto it = m_lines.constFind(key); it != m_lines.cend()) return *it;
     if (m_lines.size() >= kMaxLayouts) m_lines.clear();
     // One unwrapped line across the text's width, as the style lays it out to draw it.
-    auto layout = std::make_shared<QTextLayout>(text, font);
+    auto layout = std::make_unique<QTextLayout>(text, font);
     QTextOption option;
     option.setWrapMode(QTextOption::ManualWrap);
     option.setTextDirection(Qt::LeftToRight);
@@ -48,7 +50,8 @@ const SpreadGridDelegate::Line& SpreadGridDelegate::LineFor(const QString& text,
     if (fits) {
         made.height = line.height();
         made.ascent = line.ascent();
-        made.layout = std::move(layout);
+        made.fits = true;
+        made.glyphs = layout->glyphRuns();
     }
     return *m_lines.insert(std::move(key), std::move(made));
 }
@@ -63,7 +66,7 @@ void SpreadGridDelegate::DrawCell(QPainter& painter, const QStyleOptionViewItem&
     painter.setClipRect(opt.rect);
     painter.setPen(opt.palette.color(group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText
                                                                                  : QPalette::Text));
-    line.layout->draw(&painter, textAt);
+    for (const QGlyphRun& run : line.glyphs) painter.drawGlyphRun(textAt, run);
     painter.restore();
 }
 
@@ -112,7 +115,7 @@ void SpreadGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         const QRect textRect = opt.rect.adjusted(margin, 0, -margin, 0);
         const Qt::Alignment align = QStyle::visualAlignment(opt.direction, opt.displayAlignment);
         const Line& line = LineFor(opt.text, opt.font, textRect.width(), align);
-        if (line.layout) {
+        if (line.fits) {
             if (const auto top = LineTop(opt, *style, textRect, line, painter->device()->devicePixelRatio())) {
                 DrawCell(*painter, opt, *style, line, QPointF(textRect.left(), textRect.top() + *top));
                 ++m_cellsFromLayouts;

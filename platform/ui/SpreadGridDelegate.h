@@ -8,7 +8,8 @@
 // right-to-left text) go through the style as before.
 #include <QHash>
 #include <QStyledItemDelegate>
-#include <QTextLayout>
+#include <QGlyphRun>
+#include <QList>
 #include <memory>
 #include <optional>
 
@@ -35,7 +36,8 @@ private:
     };
     friend size_t qHash(const Key& k, size_t seed) noexcept { return qHashMulti(seed, k.text, k.width, k.align); }
     struct Line {
-        std::shared_ptr<QTextLayout> layout;  // null: the text does not fit on one line unelided
+        bool fits = false;  // false: the text does not fit on one line unelided
+        QList<QGlyphRun> glyphs;  // placed from the line's top left
         qreal height = 0;
         qreal ascent = 0;
     };
