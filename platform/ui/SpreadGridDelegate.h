@@ -1,11 +1,13 @@
 #pragma once
-// How the spreadsheet grid draws its cells: as the style draws an item view's cell, with the text's
-// layout kept from one paint to the next. The style lays a cell's text out three times on every
-// paint (to size it, to elide it and to draw it); here a text is laid out once for its column width
-// and alignment and drawn from that layout again, so that a repaint of unchanged cells (an exposed
-// window, a refill that keeps most texts) shapes no text. Cells the simple path does not cover (a
-// text that needs eliding or wrapping, icons, check boxes, the focus frame, an open editor,
-// right-to-left text) go through the style as before.
+// How the spreadsheet grid draws its cells: as the style draws an item view's cell, with the text
+// kept from one paint to the next. The style lays a cell's text out three times on every paint (to
+// size it, to elide it and to draw it); here a text is laid out once for its column width and
+// alignment and its glyph runs are drawn again, so that a repaint of unchanged cells (an exposed
+// window, a refill that keeps most texts) shapes no text, and a new text is shaped once. Where the
+// style puts the line in the cell is found by drawing one cell both ways and comparing, once per
+// cell and line height. Cells the simple path does not cover (a text that needs eliding or
+// wrapping, icons, check boxes, the focus frame, an open editor, right-to-left text, a placement
+// that does not match) go through the style as before.
 #include <QHash>
 #include <QStyledItemDelegate>
 #include <QGlyphRun>
@@ -20,11 +22,11 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
-    // Layouts kept at most; beyond it they are dropped and made again as cells are drawn.
+    // Texts kept at most; beyond it they are dropped and laid out again as cells are drawn.
     static constexpr qsizetype kMaxLayouts = 512;
     // The layouts made so far (a repaint of the same texts makes none).
     int LayoutsMade() const { return m_layoutsMade; }
-    // The cells drawn from kept layouts rather than by the style.
+    // The cells drawn from kept glyph runs rather than by the style.
     int CellsFromLayouts() const { return m_cellsFromLayouts; }
 
 private:
