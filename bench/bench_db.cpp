@@ -69,6 +69,20 @@ void BM_OpenCatalogueAndReadEveryRow(benchmark::State& state) {
 BENCHMARK(BM_OpenCatalogueAndReadEveryRow)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 // The table kind keeps each row's rowid for writing back.
+// A selection's fetch on an open catalogue: about half the glasses, in order of nd.
+void BM_SelectionFetch(benchmark::State& state) {
+    const std::string& path = Catalogue(static_cast<int>(state.range(0)));
+    Database db = Database::Open(path, true, true, kPassword);
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        Recordset rs = db.OpenRecordset("SELECT ALL * From GlassData  WHERE Vd > 45 ORDER BY nd ASC;",
+                                        RecordsetType::Dynaset, {orv::schema::GlassData});
+        rows = static_cast<std::size_t>(rs.RecordCount());
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_SelectionFetch)->Arg(30000)->Unit(benchmark::kMillisecond);
+
 void BM_OpenTableRecordsetAndReadEveryRow(benchmark::State& state) {
     const std::string& path = Catalogue(static_cast<int>(state.range(0)));
     Database db = Database::Open(path, true, false, kPassword);

@@ -71,52 +71,6 @@ void ReadRowValues(sqlite3_stmt* stmt, int firstColumn, int count, FieldValue* o
     }
 }
 
-std::shared_ptr<RowStore> ReadRows(Connection& conn, sqlite3_stmt* stmt, int skipColumns) {
-    auto store = std::make_shared<RowStore>();
-    auto fields = std::make_shared<dbdetail::FieldSet>();
-    int total = sqlite3_column_count(stmt);
-    int ncol = total - skipColumns;
-    for (int i = 0; i < ncol; ++i) {
-        const char* name = sqlite3_column_name(stmt, skipColumns + i);
-        fields->Add(name ? name : "");
-    }
-    store->fields = fields;
-    store->SetColumnCount(static_cast<std::size_t>(ncol));
-    conn.functionError = 0;
-    for (;;) {
-        int rc = sqlite3_step(stmt);
-        if (rc == SQLITE_DONE) break;
-        if (rc != SQLITE_ROW) {
-            if (conn.functionError != 0) throw DbError(conn.functionError, conn.functionMessage);
-            RaiseEngineError(conn, rc, "The rows cannot be read");
-        }
-        // Each cell goes straight from the statement into the store's compact columns.
-        const std::size_t r = store->rowCount;
-        // One call into the statement per cell: its value object answers the rest.
-        for (int i = 0; i < ncol; ++i) {
-            sqlite3_value* cell = sqlite3_column_value(stmt, skipColumns + i);
-            const auto col = static_cast<std::size_t>(i);
-            switch (sqlite3_value_type(cell)) {
-                case SQLITE_INTEGER: store->PutInteger(r, col, sqlite3_value_int64(cell)); break;
-                case SQLITE_FLOAT: store->PutDouble(r, col, sqlite3_value_double(cell)); break;
-                case SQLITE_NULL: store->PutNull(r, col); break;
-                default: {  // text, and blobs read as their bytes
-                    const char* p = static_cast<const char*>(sqlite3_value_blob(cell));
-                    int n = sqlite3_value_bytes(cell);
-                    store->PutText(r, col, std::string_view(p ? p : "", static_cast<std::size_t>(n)));
-                    break;
-                }
-            }
-        }
-        if (skipColumns > 0) store->rowids.push_back(sqlite3_column_int64(stmt, 0));
-        ++store->rowCount;
-    }
-    store->liveCount = store->rowCount;
-    store->Shrink();
-    store->rowids.shrink_to_fit();
-    return store;
-}
-
 void BindValue(Connection& conn, sqlite3_stmt* stmt, int index, const FieldValue& value) {
     int rc = SQLITE_OK;
     switch (value.GetKind()) {
@@ -168,6 +122,7 @@ int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, n
 // roll it back) and closed again, so that a read-only open can go on.
 void RecoverJournal(const std::string& path, const std::string& password) {
     sqlite3* db = nullptr;
+    dbdetail::InstallPageCipher();
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
     if (rc == SQLITE_OK && !password.empty()) rc = sqlite3_key(db, password.data(), static_cast<int>(password.size()));
     if (rc == SQLITE_OK) rc = Exec(db, "SELECT count(*) FROM sqlite_master");
@@ -238,6 +193,7 @@ Database Database::Open(const std::string& path, bool exclusive, bool readOnly, 
     conn->readOnly = readOnly;
     conn->exclusive = exclusive;
     int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | kOneThread;
+    dbdetail::InstallPageCipher();
     int rc = sqlite3_open_v2(path.c_str(), &conn->db, flags, dbdetail::ReadAheadVfsName());
     if (rc != SQLITE_OK) RaiseOpenError(rc, path, conn->db);
     sqlite3_extended_result_codes(conn->db, 1);
@@ -284,6 +240,7 @@ Database Database::Create(const std::string& path, const std::string& password) 
     auto conn = std::make_shared<Connection>();
     conn->path = path;
     conn->exclusive = true;
+    dbdetail::InstallPageCipher();
     int rc = sqlite3_open_v2(path.c_str(), &conn->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kOneThread,
                              nullptr);
     if (rc != SQLITE_OK) RaiseOpenError(rc, path, conn->db);
@@ -323,8 +280,20 @@ Recordset Database::OpenRecordset(const std::string& source, RecordsetType type,
         if (type == RecordsetType::Table)
             throw DbError(dberr::NotSupported, "A table record set needs a table name, not a query.");
         Statement stmt;
-        dbdetail::PrepareBridgeQuery(conn, source, readableTables, stmt);
-        return Recordset(dbdetail::ReadRows(conn, stmt.get(), 0), type, source);
+        std::vector<dbdetail::MemoryOrderTerm> order;
+        dbdetail::PrepareBridgeQuery(conn, source, readableTables, stmt, &order);
+        auto store = dbdetail::ReadRows(conn, stmt.get(), 0);
+        if (!order.empty()) {
+            if (store->blobsRead) {
+                // Blobs order after texts, which the rows read cannot tell apart: the engine orders.
+                stmt.Reset();
+                dbdetail::PrepareBridgeQuery(conn, source, readableTables, stmt);
+                store = dbdetail::ReadRows(conn, stmt.get(), 0);
+            } else {
+                dbdetail::SortRows(*store, order);
+            }
+        }
+        return Recordset(std::move(store), type, source);
     }
 
     // The table's name as the database spells it.

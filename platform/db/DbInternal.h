@@ -18,6 +18,16 @@
 
 namespace orv::dbdetail {
 
+// The engine's page cipher replaced by one that keeps its contexts (PageCipher.cpp): installed
+// before the first key is given; false where the engine's own stays in use.
+bool InstallPageCipher();
+// HMAC-SHA1 of in followed by in2.
+void PageHmac(const unsigned char* key, int keySize, const unsigned char* in, int inSize, const unsigned char* in2,
+              int in2Size, unsigned char* out);
+// AES-256-CBC without padding, mode 1 encrypting and 0 decrypting; size a multiple of 16.
+bool PageCipher(int mode, const unsigned char* key, const unsigned char* iv, const unsigned char* in, int size,
+                unsigned char* out);
+
 // ASCII case folding, for SQL keywords and identifiers.
 inline char FoldCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 // The catalogue's names and codes compare without regard to case, Unicode-aware (Strings.h).
@@ -239,6 +249,7 @@ struct RowStore : std::enable_shared_from_this<RowStore> {
     std::size_t liveCount = 0;
     std::size_t deletedCount = 0;
     std::uint64_t version = 0;          // changes whenever rows change
+    bool blobsRead = false;             // a read met a blob (kept as its bytes, as a text)
 
     // Write-through, for table record sets.
     std::shared_ptr<Connection> conn;
@@ -272,6 +283,8 @@ struct RowStore : std::enable_shared_from_this<RowStore> {
     [[gnu::always_inline]] void Read(std::size_t r, std::size_t c, FieldValue& out) const {
         ValueReader::Read(columns[c], texts, r, out);
     }
+    // Puts the rows in a new order: row i becomes the old row order[i]. For a store just read.
+    void Reorder(const std::vector<std::uint32_t>& order);
     // A row as values of their own, for the undo of an edit.
     std::vector<FieldValue> CopyRow(std::size_t r) const;
     // Gives back the room the columns grew into while rows were read.
@@ -342,8 +355,10 @@ public:
     Statement(Connection& conn, std::string_view sql);
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
-    ~Statement() {
+    ~Statement() { Reset(); }
+    void Reset() {
         if (m_stmt) sqlite3_finalize(m_stmt);
+        m_stmt = nullptr;
     }
     sqlite3_stmt* get() const { return m_stmt; }
     sqlite3_stmt** out() { return &m_stmt; }
@@ -362,8 +377,33 @@ const char* ReadAheadVfsName();
 // Registers the Jet functions and the Jet LIKE on a new connection (QueryBridge.cpp).
 void RegisterJetFunctions(Connection& conn);
 
-// Prepares a Jet-dialect SELECT under the bridge's rules (QueryBridge.cpp).
+// Prepares a Jet-dialect SELECT under the bridge's rules (QueryBridge.cpp). With `order`, a
+// statement that ends in ORDER BY a list of its result columns is prepared without that clause
+// and `order` receives the terms for SortRows; otherwise `order` is left empty.
+struct MemoryOrderTerm {
+    int column;  // in the result
+    bool descending;
+    bool noCase;  // the column's collation is NOCASE, else BINARY
+};
 void PrepareBridgeQuery(Connection& conn, std::string_view jetSql,
-                        const std::vector<std::string>& readableTables, Statement& out);
+                        const std::vector<std::string>& readableTables, Statement& out,
+                        std::vector<MemoryOrderTerm>* order = nullptr);
+
+// The ORDER BY of a statement (MemoryOrder.cpp). A name of the ORDER BY list, as written.
+struct OrderName {
+    std::string name;
+    bool descending;
+};
+// Splits a SELECT (not compound, no LIMIT) whose last clause at depth 0 is ORDER BY plain names,
+// each with ASC or DESC, into the text before the clause and the names; false for anything else.
+bool SplitTrailingOrderBy(std::string_view sql, std::string& head, std::vector<OrderName>& names);
+// The names as result columns of the prepared statement, each with its column's collation; false
+// when one is no result column, names two, is computed, or has a collation other than BINARY and
+// NOCASE.
+bool ResolveMemoryOrder(sqlite3* db, sqlite3_stmt* stmt, const std::vector<OrderName>& names,
+                        std::vector<MemoryOrderTerm>& terms);
+// Puts the rows of a freshly read store in the terms' order as the engine would (Null, then
+// numbers by value, then texts by collation); rows of equal keys keep their order.
+void SortRows(RowStore& store, const std::vector<MemoryOrderTerm>& terms);
 
 }  // namespace orv::dbdetail

@@ -644,9 +644,11 @@ void RegisterJetFunctions(Connection& conn) {
     if (rc != SQLITE_OK) RaiseEngineError(conn, rc, "The query functions cannot be registered");
 }
 
-void PrepareBridgeQuery(Connection& conn, std::string_view jetSql, const std::vector<std::string>& readableTables,
-                        Statement& out) {
-    std::string sql = TranslateJetSql(jetSql);
+namespace {
+
+// Prepares a statement already in the engine's dialect under the bridge's rules.
+void PrepareTranslated(Connection& conn, const std::string& sql, const std::vector<std::string>& readableTables,
+                       Statement& out) {
     AuthContext auth{&readableTables, {}};
     sqlite3* db = conn.Handle();
     const char* tail = nullptr;
@@ -668,6 +670,28 @@ void PrepareBridgeQuery(Connection& conn, std::string_view jetSql, const std::ve
         throw DbError(dberr::QueryRefused, "The query is refused: " + MayRead(readableTables) + ".");
     if (sqlite3_bind_parameter_count(out.get()) != 0)
         throw DbError(dberr::QueryError, "There is an error in the query: it holds a parameter.");
+}
+
+}  // namespace
+
+void PrepareBridgeQuery(Connection& conn, std::string_view jetSql, const std::vector<std::string>& readableTables,
+                        Statement& out, std::vector<MemoryOrderTerm>* order) {
+    const std::string sql = TranslateJetSql(jetSql);
+    if (order != nullptr) {
+        order->clear();
+        std::string head;
+        std::vector<OrderName> names;
+        if (SplitTrailingOrderBy(sql, head, names)) {
+            // The statement without its order passes every check by itself; when its names are
+            // not all result columns, the whole statement is prepared instead (and any error in
+            // it is the engine's).
+            PrepareTranslated(conn, head, readableTables, out);
+            if (ResolveMemoryOrder(conn.Handle(), out.get(), names, *order)) return;
+            order->clear();
+            out.Reset();
+        }
+    }
+    PrepareTranslated(conn, sql, readableTables, out);
 }
 
 }  // namespace dbdetail

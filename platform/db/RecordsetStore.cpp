@@ -238,6 +238,36 @@ void RowStore::Put(std::size_t r, std::size_t c, const FieldValue& value) {
     }
 }
 
+void RowStore::Reorder(const std::vector<std::uint32_t>& order) {
+    const std::size_t n = order.size();
+    for (Column& column : columns) {
+        auto gather = [&](auto& cells) {
+            std::remove_reference_t<decltype(cells)> moved(n);
+            for (std::size_t i = 0; i < n; ++i) moved[i] = cells[order[i]];
+            cells.swap(moved);
+        };
+        if (column.wide) gather(column.wideCells);
+        else gather(column.narrow);
+        if (column.mixed) gather(column.kinds);
+        std::vector<std::uint64_t> nulls(column.nulls.size(), 0);
+        for (std::size_t i = 0; i < n; ++i)
+            if (column.IsNull(order[i])) nulls[i >> 6] |= std::uint64_t(1) << (i & 63);
+        column.nulls.swap(nulls);
+    }
+    if (!rowids.empty()) {
+        std::vector<std::int64_t> moved(n);
+        for (std::size_t i = 0; i < n; ++i) moved[i] = rowids[order[i]];
+        rowids.swap(moved);
+    }
+    if (!deleted.empty()) {
+        std::vector<bool> moved(n);
+        for (std::size_t i = 0; i < n; ++i) moved[i] = deleted[order[i]];
+        deleted.swap(moved);
+    }
+    seekOrders.clear();
+    ++version;
+}
+
 std::vector<FieldValue> RowStore::CopyRow(std::size_t r) const {
     std::vector<FieldValue> row(ncol);
     FieldValue view;
