@@ -88,6 +88,10 @@ std::optional<qreal> SpreadGridDelegate::LineTop(const QStyleOptionViewItem& opt
         return image;
     };
     const QImage reference = picture([&](QPainter& p) { style.drawControl(QStyle::CE_ItemViewItem, &at, &p, opt.widget); });
+    // A text that leaves no mark (spaces) would match any placement: it tells nothing, and the
+    // cell is drawn by the style.
+    if (reference == picture([&](QPainter& p) { style.drawPrimitive(QStyle::PE_PanelItemViewItem, &at, &p, opt.widget); }))
+        return std::nullopt;
     std::optional<qreal> found;
     const qreal spare = room.height() - line.height;
     for (int half = -2; half <= 2 * static_cast<int>(std::ceil(spare)) + 2 && !found; ++half) {

@@ -76,6 +76,24 @@ TEST(SpreadGridDelegate, CellsLookAsTheStyleDrawsThem) {
     }
 }
 
+// The first cells drawn hold texts that leave no mark; the texts after them still sit where the
+// style puts them.
+TEST(SpreadGridDelegate, BlankTextsFirstLeaveTheOthersInPlace) {
+    SpreadGrid grid;
+    grid.resize(300, 200);
+    grid.SetMaxCols(2);
+    grid.SetMaxRows(4);
+    grid.SetClip({1, 1, 2, 4}, "   \t " + CRLF + "Ag\t1.5" + CRLF + " \tx" + CRLF + "-\t." + CRLF);
+    grid.show();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    auto* delegate = dynamic_cast<SpreadGridDelegate*>(grid.itemDelegate());
+    ASSERT_NE(delegate, nullptr);
+    const QImage ours = grid.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_GE(delegate->CellsFromLayouts(), 4);
+    grid.setItemDelegate(new QStyledItemDelegate(&grid));
+    EXPECT_TRUE(ours == grid.grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
 TEST(SpreadGridDelegate, RepaintOfTheSameTextsLaysOutNothing) {
     Sheet s;
     auto* delegate = dynamic_cast<SpreadGridDelegate*>(s.grid.itemDelegate());
