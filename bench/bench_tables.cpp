@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
+#include <vector>
 #include <QApplication>
 
 #include "BenchProgram.h"
@@ -118,15 +119,22 @@ static void BM_CurrentGlassMoveWithTablesOpen(benchmark::State& state) {
     QApplication::processEvents();
     int open = 0;
     for (int type = 6; type <= 12; ++type) open += orv::FormsRegistry().CountFormsType(type);
+    // Back and forth between two glasses, or on through glasses not shown before (every text new
+    // to the tables).
     const orv::GlassCache& cache = orv::Catalogue().glassCache;
-    const std::string first = std::to_string(cache.Record(1).GlassID);
-    const std::string second = std::to_string(cache.Record(cache.Count() / 2).GlassID);
-    bool flip = false;
+    std::vector<std::string> ids{std::to_string(cache.Record(1).GlassID),
+                                 std::to_string(cache.Record(cache.Count() / 2).GlassID)};
+    if (state.range(4) != 0) {
+        ids.clear();
+        const int count = static_cast<int>(cache.Count());
+        for (int i = 0; i < 200; ++i) ids.push_back(std::to_string(cache.Record(1 + (i * 7919) % count).GlassID));
+    }
+    std::size_t next = 0;
     double fillMs = 0.0;
     for (auto _ : state) {
-        flip = !flip;
+        const std::string& id = ids[next++ % ids.size()];
         const auto start = std::chrono::steady_clock::now();
-        orv::GoToGlassId(flip ? second : first);
+        orv::GoToGlassId(id);
         fillMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         // The repaint of every window that changed.
         QApplication::processEvents();
@@ -138,17 +146,19 @@ static void BM_CurrentGlassMoveWithTablesOpen(benchmark::State& state) {
     ResetProgram();
 }
 // Arguments: glasses, windows of each table type (0 gives the move without tables), the first
-// type opened (0: all seven) and the last (0: the first alone).
+// type opened (0: all seven), the last (0: the first alone), and 1 to move on through glasses not
+// shown before rather than back and forth between two.
 BENCHMARK(BM_CurrentGlassMoveWithTablesOpen)
-    ->Args({30000, 0, 0, 0})
-    ->Args({30000, 3, 0, 0})
-    ->Args({30000, 3, 6, 8})
-    ->Args({30000, 3, 6, 0})
-    ->Args({30000, 3, 7, 0})
-    ->Args({30000, 3, 8, 0})
-    ->Args({30000, 3, 9, 0})
-    ->Args({30000, 3, 10, 0})
-    ->Args({30000, 3, 11, 0})
-    ->Args({30000, 3, 12, 0})
-    ->Args({50000, 1, 12, 0})
+    ->Args({30000, 0, 0, 0, 0})
+    ->Args({30000, 3, 0, 0, 0})
+    ->Args({30000, 3, 0, 0, 1})
+    ->Args({30000, 3, 6, 8, 0})
+    ->Args({30000, 3, 6, 0, 0})
+    ->Args({30000, 3, 7, 0, 0})
+    ->Args({30000, 3, 8, 0, 0})
+    ->Args({30000, 3, 9, 0, 0})
+    ->Args({30000, 3, 10, 0, 0})
+    ->Args({30000, 3, 11, 0, 0})
+    ->Args({30000, 3, 12, 0, 0})
+    ->Args({50000, 1, 12, 0, 0})
     ->Unit(benchmark::kMillisecond)->Iterations(40);

@@ -109,11 +109,15 @@ const QString& GridStore::Text(int col, int row) const {
     return m_cells[Index(col, row)];
 }
 
-void GridStore::SetText(int col, int row, const QString& text) {
-    if (!InRange(col, row)) return;
+bool GridStore::SetText(int col, int row, const QString& text) {
+    if (!InRange(col, row)) return false;
     EnsureRow(row);
-    m_cells[Index(col, row)] = text;
-    if (col == 0 || row == 0) m_flags[Index(col, row)] |= HeadingFlag;
+    const std::size_t i = Index(col, row);
+    const bool heading = col == 0 || row == 0;
+    const bool changed = m_cells[i] != text || (heading && !(m_flags[i] & HeadingFlag));
+    m_cells[i] = text;
+    if (heading) m_flags[i] |= HeadingFlag;
+    return changed;
 }
 
 bool GridStore::HeadingWritten(int col, int row) const {
@@ -148,8 +152,9 @@ GridBlock GridStore::Clamped(GridBlock b) const {
     return b;
 }
 
-void GridStore::SetClip(const GridBlock& block, const QString& text) {
+std::optional<GridBlock> GridStore::SetClip(const GridBlock& block, const QString& text) {
     const GridBlock b = Clamped(block);
+    std::optional<GridBlock> changed;
     const QStringView all(text);
     qsizetype pos = 0;
     const qsizetype end = all.size();
@@ -167,21 +172,33 @@ void GridStore::SetClip(const GridBlock& block, const QString& text) {
         qsizetype cellStart = 0;
         bool lineDone = line.isEmpty();
         for (int c = b.col; c <= b.col2; ++c) {
-            QString value;
+            QStringView value;
             if (!lineDone) {
                 qsizetype tab = line.indexOf(u'\t', cellStart);
                 if (tab < 0) {
-                    value = line.mid(cellStart).toString();
+                    value = line.mid(cellStart);
                     lineDone = true;
                 } else {
-                    value = line.mid(cellStart, tab - cellStart).toString();
+                    value = line.mid(cellStart, tab - cellStart);
                     cellStart = tab + 1;
                 }
             }
-            m_cells[Index(c, r)] = std::move(value);
-            if (c == 0 || r == 0) m_flags[Index(c, r)] |= HeadingFlag;
+            // A cell that keeps its text is left alone, so that it need not be shown again.
+            const std::size_t i = Index(c, r);
+            const bool heading = c == 0 || r == 0;
+            if (m_cells[i] == value && (!heading || (m_flags[i] & HeadingFlag))) continue;
+            m_cells[i] = value.toString();
+            if (heading) m_flags[i] |= HeadingFlag;
+            if (!changed) {
+                changed = GridBlock{c, r, c, r};
+            } else {
+                changed->col = std::min(changed->col, c);
+                changed->col2 = std::max(changed->col2, c);
+                changed->row2 = r;
+            }
         }
     }
+    return changed;
 }
 
 QString GridStore::Clip(const GridBlock& block, const std::function<bool(int)>& includeCol) const {

@@ -59,7 +59,8 @@ public:
 
     // The stored text (an unread virtual row is read first); out-of-range cells are empty.
     const QString& Text(int col, int row) const;
-    void SetText(int col, int row, const QString& text);
+    // True when the cell's shown text may have changed (new text, or a heading written first).
+    bool SetText(int col, int row, const QString& text);
     // The text as the grid shows it: formatted by the column's kind; headings that were never
     // written show the grid's own letters (columns) and numbers (rows).
     QString ShownText(int col, int row) const;
@@ -68,8 +69,9 @@ public:
 
     // Block text: the text fills the block from its top-left cell, TAB to the next cell, CR LF (or
     // a lone LF) to the next row. Fields and rows beyond the block are ignored; cells of the block
-    // the text does not reach are emptied.
-    void SetClip(const GridBlock& block, const QString& text);
+    // the text does not reach are emptied. Returns the smallest block holding every cell whose text
+    // changed (none: the block already showed this text).
+    std::optional<GridBlock> SetClip(const GridBlock& block, const QString& text);
     // The block's shown texts in the same format, each row ending in CR LF; columns for which
     // includeCol answers false are left out.
     QString Clip(const GridBlock& block, const std::function<bool(int col)>& includeCol = {}) const;

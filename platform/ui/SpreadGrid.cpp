@@ -19,6 +19,7 @@
 #include "platform/ui/FontMap.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Printer.h"
+#include "platform/ui/SpreadGridDelegate.h"
 
 namespace orv {
 
@@ -69,6 +70,25 @@ void UpdateChangedBlock(QTableView& view, bool editing, QWidget& viewport, const
     const QRect cells = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)) & viewport.rect();
     if (!cells.isEmpty()) viewport.update(cells);
 }
+
+// A heading bar whose thickness the grid fixes (the heading row's height, the heading column's
+// width) answers that thickness as its size hint without measuring every heading: the views ask
+// for it on every relayout (a row added or removed), and the measuring is the costly part.
+class GridHeader : public QHeaderView {
+public:
+    explicit GridHeader(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent) {
+        // As the table view's own heading bars.
+        setSectionsClickable(true);
+        setHighlightSections(true);
+    }
+    QSize sizeHint() const override {
+        if (orientation() == Qt::Horizontal && minimumHeight() == maximumHeight())
+            return {defaultSectionSize(), minimumHeight()};
+        if (orientation() == Qt::Vertical && minimumWidth() == maximumWidth())
+            return {minimumWidth(), defaultSectionSize()};
+        return QHeaderView::sizeHint();
+    }
+};
 
 // The frozen-column view: repaints changed blocks as the grid does.
 class FrozenView : public QTableView {
@@ -179,8 +199,11 @@ private:
 // --- Grid --------------------------------------------------------------------------------------
 
 SpreadGrid::SpreadGrid(QWidget* parent) : QTableView(parent), m_store(4, 10) {
+    setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
+    setVerticalHeader(new GridHeader(Qt::Vertical, this));
     m_model = new SpreadModel(m_store, *this);
     setModel(m_model);
+    setItemDelegate(new SpreadGridDelegate(this));
     m_style = new GridLineStyle;
     m_style->setParent(this);
     setStyle(m_style);
@@ -199,7 +222,9 @@ SpreadGrid::SpreadGrid(QWidget* parent) : QTableView(parent), m_store(4, 10) {
     horizontalHeader()->setDefaultAlignment(Qt::Alignment(int(Qt::AlignCenter) | int(Qt::TextWordWrap)));
 
     m_frozen = new FrozenView(this);
+    m_frozen->setHorizontalHeader(new GridHeader(Qt::Horizontal, m_frozen));
     m_frozen->setModel(m_model);
+    m_frozen->setItemDelegate(new SpreadGridDelegate(m_frozen));
     m_frozen->setSelectionModel(selectionModel());
     m_frozen->setStyle(m_style);
     m_frozen->setFocusPolicy(Qt::NoFocus);
@@ -321,15 +346,14 @@ void SpreadGrid::SetMaxRows(int rows) {
     }
 }
 
+// Only cells whose text changed are shown again: a refill that rewrites a table with mostly the
+// same texts repaints little.
 void SpreadGrid::SetText(int col, int row, const QString& text) {
-    m_store.SetText(col, row, text);
-    ContentChanged({col, row, col, row});
+    if (m_store.SetText(col, row, text)) ContentChanged({col, row, col, row});
 }
 
 void SpreadGrid::SetClip(GridBlock block, const QString& text) {
-    const GridBlock b = Normalized(block);
-    m_store.SetClip(b, text);
-    ContentChanged(b);
+    if (const auto changed = m_store.SetClip(Normalized(block), text)) ContentChanged(*changed);
 }
 
 QString SpreadGrid::Clip(GridBlock block) const { return m_store.Clip(Normalized(block)); }
@@ -402,8 +426,10 @@ void SpreadGrid::SetColFormat(int col, const ColumnFormat& format) {
 
 void SpreadGrid::changeEvent(QEvent* event) {
     QTableView::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
+        m_textWidths.clear();
         for (int col = 1; col <= m_store.MaxCols(); ++col) ApplyColumn(col);
+    }
 }
 
 void SpreadGrid::ApplyColumn(int col) {
@@ -467,11 +493,17 @@ void SpreadGrid::SetColWidthTwips(int col, double twips) {
 }
 
 double SpreadGrid::MaxTextColWidth(int col) const {
+    // Tables fit their columns on every refill, mostly over texts measured before: each text is
+    // measured once per font.
     const QFontMetricsF fm(font());
+    if (m_textWidths.size() > kTextWidthCacheSize) m_textWidths.clear();
     double widest = 0;
     for (int r = 0; r <= m_store.MaxRows(); ++r) {
         const QString text = m_store.ShownText(col, r);
-        if (!text.isEmpty()) widest = std::max(widest, fm.horizontalAdvance(text));
+        if (text.isEmpty()) continue;
+        auto it = m_textWidths.constFind(text);
+        if (it == m_textWidths.cend()) it = m_textWidths.insert(text, fm.horizontalAdvance(text));
+        widest = std::max(widest, *it);
     }
     return widest / CharUnitPixels();
 }
@@ -488,6 +520,8 @@ double SpreadGrid::RowHeight(int row) const {
 }
 
 void SpreadGrid::SetRowHeight(int row, double twips) {
+    // The heading row cannot be dragged, so an unchanged height needs no new layout.
+    if (row == 0 && m_store.RowHeight(0) == twips) return;
     m_store.SetRowHeight(row, twips);
     if (row == 0) {
         ApplyHeadings();

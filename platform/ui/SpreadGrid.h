@@ -7,6 +7,7 @@
 // (GridPrint.h). Rows can be read on demand from a provider (virtual mode). The plain grid of the
 // obsolete-glass window is this grid with its column widths in twips (SetColWidthTwips).
 #include <functional>
+#include <QHash>
 #include <QAbstractTableModel>
 #include <QTableView>
 
@@ -203,6 +204,9 @@ private:
     ColourValue m_backColor = 0xFFFFFF;
     std::optional<GridBlock> m_block;
     std::pair<int, int> m_pressCell{-1, -1};
+    // Widths in pixels of texts measured by MaxTextColWidth in the current font.
+    static constexpr qsizetype kTextWidthCacheSize = 4096;
+    mutable QHash<QString, double> m_textWidths;
 };
 
 }  // namespace orv

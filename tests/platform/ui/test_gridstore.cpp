@@ -33,6 +33,48 @@ TEST(GridStoreClip, BlockTextFillsFromTheTopLeftIncludingHeadings) {
     EXPECT_EQ(copy.Clip({0, 0, 4, 3}), all);
 }
 
+// A refill reports the smallest block holding the cells whose text changed, so that the grid shows
+// only those again; writing a heading for the first time is a change even with its shown text.
+TEST(GridStoreClip, RefillReportsTheBlockOfChangedCellsOnly) {
+    struct Case {
+        const char* what;
+        GridBlock block;
+        QString text;
+        std::optional<GridBlock> changed;
+    };
+    const QString start = "1.5\t2.5\t3.5" + CRLF + "4.5\t5.5\t6.5" + CRLF + "7.5\t8.5\t9.5" + CRLF;
+    const std::vector<Case> cases{
+        {"same text", {1, 1, 3, 3}, start, std::nullopt},
+        {"one cell", {1, 1, 3, 3}, "1.5\t2.5\t3.5" + CRLF + "4.5\t5.0\t6.5" + CRLF + "7.5\t8.5\t9.5" + CRLF,
+         GridBlock{2, 2, 2, 2}},
+        {"two corners", {1, 1, 3, 3}, "1.5\t2.5\tx" + CRLF + "4.5\t5.5\t6.5" + CRLF + "y\t8.5\t9.5" + CRLF,
+         GridBlock{1, 1, 3, 3}},
+        {"text runs out", {1, 1, 3, 3}, "1.5\t2.5\t3.5" + CRLF + "4.5" + CRLF, GridBlock{1, 2, 3, 3}},
+        {"block of the grid clamped", {2, 3, 9, 9}, "8.5\t9.5" + CRLF, std::nullopt},
+        {"unwritten heading shown as its letter", {2, 0, 2, 0}, "B" + CRLF, GridBlock{2, 0, 2, 0}},
+        {"empty into an unwritten row heading", {0, 1, 0, 1}, QString(), GridBlock{0, 1, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        GridStore g(3, 3);
+        g.SetClip({1, 1, 3, 3}, start);
+        const auto changed = g.SetClip(c.block, c.text);
+        ASSERT_EQ(changed.has_value(), c.changed.has_value()) << c.what;
+        if (changed) {
+            EXPECT_EQ(changed->col, c.changed->col) << c.what;
+            EXPECT_EQ(changed->row, c.changed->row) << c.what;
+            EXPECT_EQ(changed->col2, c.changed->col2) << c.what;
+            EXPECT_EQ(changed->row2, c.changed->row2) << c.what;
+        }
+        EXPECT_EQ(g.Text(c.block.col, c.block.row), c.text.section(QLatin1Char('\t'), 0, 0).section(CRLF, 0, 0))
+            << c.what;
+    }
+    GridStore g(2, 2);
+    EXPECT_TRUE(g.SetText(1, 1, "a"));
+    EXPECT_FALSE(g.SetText(1, 1, "a"));
+    EXPECT_TRUE(g.SetText(1, 0, "A")) << "the heading was not written before";
+    EXPECT_FALSE(g.SetText(1, 0, "A"));
+}
+
 TEST(GridStoreClip, FieldsBeyondTheBlockAreIgnoredAndCellsNotReachedAreEmptied) {
     GridStore g(3, 3);
     g.SetClip({1, 1, 3, 3}, "a\tb\tc" + CRLF + "d\te\tf" + CRLF + "g\th\ti" + CRLF);

@@ -146,6 +146,53 @@ TEST(SpreadGridFill, RefillRepaintsTheChangedCellsOnceAndShowsWhatAFullPaintShow
                 g.grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
+// A refill that keeps most texts repaints only the cells that changed, and none when nothing did.
+TEST(SpreadGridFill, RefillRepaintsOnlyCellsWhoseTextChanged) {
+    Shown s;
+    SpreadGrid& g = s.grid;
+    g.SetMaxCols(4);
+    g.SetMaxRows(10);
+    g.SetClip({1, 1, 4, 10}, ValuesText(10, 4, 0));
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    PaintCounter counter;
+    counter.Watch(g.viewport());
+    counter.Watch(g.horizontalHeader()->viewport());
+
+    g.SetReDraw(false);
+    g.SetClip({1, 1, 4, 10}, ValuesText(10, 4, 0));
+    g.SetReDraw(true);
+    QApplication::processEvents();
+    EXPECT_EQ(counter.paints[g.viewport()], 0) << "the same texts again";
+
+    // Rows 4 and 6 of column 3 change; column 1's heading is written with its own letter.
+    QStringList rows = ValuesText(10, 4, 0).split(CRLF);
+    for (int r : {3, 5}) {
+        QStringList cells = rows[r].split(QLatin1Char('\t'));
+        cells[2] = QStringLiteral("changed %1").arg(r);
+        rows[r] = cells.join(QLatin1Char('\t'));
+    }
+    g.SetReDraw(false);
+    g.SetClip({1, 1, 4, 10}, rows.join(CRLF));
+    g.SetReDraw(true);
+    QApplication::processEvents();
+    EXPECT_EQ(counter.paints[g.viewport()], 1);
+    const QRect top = g.visualRect(g.model()->index(3, 2));
+    const QRect bottom = g.visualRect(g.model()->index(5, 2));
+    const QRect painted = counter.regions[g.viewport()].boundingRect();
+    EXPECT_TRUE(painted.contains(top.united(bottom))) << "the changed cells are shown";
+    EXPECT_LE(painted.width(), top.width() + 2) << "the other columns keep their pixels";
+    EXPECT_LE(painted.height(), bottom.bottom() - top.top() + 3) << "the other rows keep their pixels";
+    EXPECT_EQ(g.model()->index(5, 2).data().toString(), "changed 5");
+    EXPECT_TRUE(g.screen()->grabWindow(g.winId()).toImage().convertToFormat(QImage::Format_RGB32) ==
+                g.grab().toImage().convertToFormat(QImage::Format_RGB32));
+
+    counter.Reset();
+    g.SetClip({1, 0, 1, 0}, "A" + CRLF);
+    QApplication::processEvents();
+    EXPECT_EQ(g.model()->headerData(0, Qt::Horizontal).toString(), "A");
+    EXPECT_EQ(counter.paints[g.viewport()], 0);
+}
+
 TEST(SpreadGridFill, WholeCatalogueInOneBlock) {
     SpreadGrid grid;
     grid.SetReDraw(false);
@@ -303,6 +350,12 @@ TEST(SpreadGridLayout, WidthsInCharactersHeadingRowHeightAndActiveCell) {
     const QFontMetrics fm(g.font());
     EXPECT_GE(g.columnWidth(1), fm.horizontalAdvance("A-longer-coefficient"));
     EXPECT_LT(g.columnWidth(1), fm.horizontalAdvance("A-longer-coefficient") * 1.3);
+    // A new font measures the texts again in that font.
+    g.SetGridFont(g.GridFontName(), g.GridFontSize() * 2);
+    EXPECT_NEAR(g.MaxTextColWidth(2), need, need * 0.2) << "character units scale with the font";
+    EXPECT_NEAR(g.MaxTextColWidth(2) * QFontMetricsF(g.font()).horizontalAdvance(QLatin1Char('0')),
+                QFontMetricsF(g.font()).horizontalAdvance("A-longer-coefficient"), 0.01);
+    g.SetGridFont(g.GridFontName(), g.GridFontSize() / 2);
     g.SetColWidthTwips(3, 1500);
     EXPECT_EQ(g.columnWidth(2), 100);
     EXPECT_NEAR(g.ColWidthTwips(3), 1500, 15);
@@ -320,6 +373,33 @@ TEST(SpreadGridLayout, WidthsInCharactersHeadingRowHeightAndActiveCell) {
     EXPECT_EQ(active, std::make_pair(1, 3));
     EXPECT_EQ(g.ActiveRow(), 3);
     EXPECT_TRUE(g.selectionModel()->selectedIndexes().isEmpty()) << "the active cell is not a selection";
+}
+
+// The heading bars keep the thickness the grid gives them as rows come and go; without one they
+// fit their headings.
+TEST(SpreadGridLayout, HeadingBarsKeepTheirSetThicknessOrFitTheirHeadings) {
+    Shown s;
+    SpreadGrid& g = s.grid;
+    g.SetMaxCols(3);
+    g.SetMaxRows(5);
+    QApplication::processEvents();
+    const int oneLine = g.horizontalHeader()->height();
+    g.SetText(1, 0, "two\nlines");
+    QApplication::processEvents();
+    EXPECT_GT(g.horizontalHeader()->height(), oneLine) << "a free heading row fits a two-line heading";
+
+    g.SetRowHeight(0, 3 * g.RowHeight(1));
+    g.SetColWidth(0, 12);
+    const int rowPx = g.rowHeight(0);
+    const int headWidth = g.verticalHeader()->width();
+    for (int rows : {40, 2, 1000, 7}) {
+        g.SetMaxRows(rows);
+        QApplication::processEvents();
+        EXPECT_EQ(g.horizontalHeader()->height(), 3 * rowPx) << rows << " rows";
+        EXPECT_EQ(g.verticalHeader()->width(), headWidth) << rows << " rows";
+        EXPECT_EQ(g.viewport()->geometry().left(), g.frameWidth() + headWidth);
+        EXPECT_EQ(g.viewport()->geometry().top(), g.frameWidth() + 3 * rowPx);
+    }
 }
 
 TEST(SpreadGridSort, HeadingSortKeepsRowsTogetherAndTheHeadingRow) {
