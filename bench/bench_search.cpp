@@ -1,6 +1,7 @@
 // A search from the selector's click to every open view updated, on a synthetic catalogue of
 // 30,000 glasses with every single-instance view open; the statement is fetched once per search
 // (counted).
+#include <algorithm>
 #include <array>
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "BenchProgram.h"
 #include "catalogue/CatalogueState.h"
@@ -79,6 +81,7 @@ void BM_SearchClickToViewsUpdated(benchmark::State& state) {
     bool above = false;
     long searches = 0;
     std::int64_t selected = 0;
+    std::vector<double> afterFetchMs;
     for (auto _ : state) {
         state.PauseTiming();
         above = !above;
@@ -87,16 +90,34 @@ void BM_SearchClickToViewsUpdated(benchmark::State& state) {
         s->txtGen[6]->SetText(above ? QString() : QStringLiteral("45"));
         s->txtSearch->SetText(above ? QStringLiteral("above") : QStringLiteral("below"));
         state.ResumeTiming();
+        const auto clickStart = std::chrono::steady_clock::now();
         s->SearchCommand();
+        const auto clickEnd = std::chrono::steady_clock::now();
         ++searches;
         selected += Catalogue().selectionSize;
+        // The same statement fetched alone right after, untimed: the search less this fetch is
+        // what follows the fetch, paired so that a load on the machine weighs on both alike.
+        state.PauseTiming();
+        const auto fetchStart = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(
+            CatalogueDatabase().OpenRecordset(Catalogue().selectionSql, RecordsetType::Dynaset, {"GlassData"}));
+        const auto fetchEnd = std::chrono::steady_clock::now();
+        afterFetchMs.push_back(std::chrono::duration<double, std::milli>((clickEnd - clickStart) - (fetchEnd - fetchStart)).count());
+        state.ResumeTiming();
     }
     // The share of the fetch alone: the last statement run through the bridge into a record set.
     const std::string sql = Catalogue().selectionSql;
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 4; ++i) benchmark::DoNotOptimize(CatalogueDatabase().OpenRecordset(sql, RecordsetType::Dynaset, {"GlassData"}));
-    state.counters["fetch_only_ms"] =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / 4;
+    const double fetchMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / 4;
+    state.counters["fetch_only_ms"] = fetchMs;
+    // What follows the fetch (the cache, the combo boxes, the counts and the notices to the
+    // views): the median over the searches of each search less its paired fetch.
+    if (!afterFetchMs.empty()) {
+        std::sort(afterFetchMs.begin(), afterFetchMs.end());
+        const std::size_t mid = afterFetchMs.size() / 2;
+        state.counters["after_fetch_ms"] = afterFetchMs.size() % 2 ? afterFetchMs[mid] : (afterFetchMs[mid - 1] + afterFetchMs[mid]) / 2;
+    }
     state.counters["glasses"] = Catalogue().catalogueCount;
     state.counters["selected_avg"] = searches ? static_cast<double>(selected) / searches : 0;
     state.counters["fetches_per_search"] = searches ? static_cast<double>(Selection().selectionFetches) / searches : 0;

@@ -2,8 +2,10 @@
 #include <charconv>
 #include <limits>
 #include <optional>
+#include <vector>
 #include "catalogue/CatalogueState.h"
 #include "catalogue/DerivedValues.h"
+#include "catalogue/GlassCacheRows.h"
 #include "catalogue/GlassRowColumns.h"
 #include "catalogue/Reporting.h"
 #include "data/CatalogueSchema.h"
@@ -58,17 +60,31 @@ private:
 };
 
 // Adds every row of the copy, from its first, to the combo box: the name as text, the
-// identifier as item data.
+// identifier as item data. The two columns are read whole and the items handed over in one step;
+// a row that cannot be read stops the fill with the rows before it added.
 void FillFrom(Recordset& copy, GlassComboList& combo) {
-    copy.MoveFirst();
-    const int name = copy.FieldOrdinal(col::GlassName);
-    const int id = copy.FieldOrdinal(col::GlassID);
-    while (!copy.IsEOF()) {
-        const FieldValue& nameValue = copy.Field(name);
-        if (nameValue.IsNull()) throw DbError(dberr::InvalidUseOfNull, "Invalid use of Null");
-        combo.AddItem(nameValue.ToText(), GlassIdOf(copy.Field(id)));
-        copy.MoveNext();
+    GlassComboItems items;
+    try {
+        copy.MoveFirst();
+        const int name = copy.FieldOrdinal(col::GlassName);
+        const int id = copy.FieldOrdinal(col::GlassID);
+        std::vector<FieldValue> names, ids;
+        copy.ReadColumn(name, names);
+        if (id >= 0) copy.ReadColumn(id, ids);
+        items.Reserve(names.size(), names.size() * 12);
+        for (std::size_t row = 0; row < names.size(); ++row) {
+            const FieldValue& nameValue = names[row];
+            if (nameValue.IsNull()) throw DbError(dberr::InvalidUseOfNull, "Invalid use of Null");
+            // A record set without the column fails on its first row, as a field read does.
+            const std::int32_t glassId = GlassIdOf(id >= 0 ? ids[row] : copy.Field(id));
+            if (nameValue.IsText()) items.Add(nameValue.TextView(), glassId);
+            else items.Add(nameValue.ToText(), glassId);
+        }
+    } catch (...) {
+        combo.AddItems(items);
+        throw;
     }
+    combo.AddItems(items);
 }
 
 void ShowMessage(const std::string& text) {
@@ -89,33 +105,43 @@ void LoadGlassCache(const Recordset& recordset) {
     const GlassColumns columns(copy);
     state.glassCache.AttachRows(copy, columns);
     ReportOncePerGlass scope;
+    // The kept columns are read a column at a time; a row they cannot take as it stands is read
+    // through the row reader, which raises where the row cannot be read.
+    const GlassCacheRows rows(copy, columns, state.highestGlassId);
     // Each row is read into the same record (its texts keep their room); the cache keeps the
     // glass's identifier, its row and what is derived from it.
     GlassRecord glass;
-    for (std::int32_t pos = 1; !copy.IsEOF(); ++pos) {
-        // The identifier and its index entry first: an identifier the map cannot hold stops the
-        // load before the rest of the row is read.
-        const std::int32_t id = GlassIdOf(copy.Field(columns.GlassID));
-        state.glassCache.SetGlassId(pos, id);
-        state.glassIdIndex.Set(id, pos);
-        try {
-            ReadGlassColumns(copy, columns, glass);
-        } catch (...) {
-            // The glass keeps the columns read before the one that failed.
-            GlassRecord partial;
-            partial.GlassID = id;
-            partial.CachePos = pos;
+    for (std::size_t row = 0; row < rows.Count(); ++row) {
+        const auto pos = static_cast<std::int32_t>(row + 1);
+        if (!rows.NeedsRowRead(row)) {
+            const std::int32_t id = rows.GlassId(row);
+            state.glassCache.SetGlassId(pos, id);
+            state.glassIdIndex.Set(id, pos);
+            rows.Fill(row, glass);
+        } else {
+            copy.SetAbsolutePosition(static_cast<long>(row));
+            // The identifier and its index entry first: an identifier the map cannot hold stops
+            // the load before the rest of the row is read.
+            const std::int32_t id = GlassIdOf(copy.Field(columns.GlassID));
+            state.glassCache.SetGlassId(pos, id);
+            state.glassIdIndex.Set(id, pos);
             try {
-                ReadGlassColumns(copy, columns, partial);
+                ReadGlassColumns(copy, columns, glass);
             } catch (...) {
+                // The glass keeps the columns read before the one that failed.
+                GlassRecord partial;
+                partial.GlassID = id;
+                partial.CachePos = pos;
+                try {
+                    ReadGlassColumns(copy, columns, partial);
+                } catch (...) {
+                }
+                state.glassCache.HoldPartial(pos, std::move(partial));
+                throw;
             }
-            state.glassCache.HoldPartial(pos, std::move(partial));
-            throw;
         }
         ComputeFixedLineValues(glass);
-        // Rows are read in order from the first, so the glass's row is at position pos - 1.
-        state.glassCache.SetLoaded(pos, pos - 1, glass);
-        copy.MoveNext();
+        state.glassCache.SetLoaded(pos, static_cast<long>(row), glass);
     }
 }
 

@@ -193,11 +193,17 @@ float LastTransmissionWavelength() {
 
 float ColourCodeUvLimit(std::string_view code) {
     const std::string_view lastTwo = code.size() > 2 ? code.substr(code.size() - 2) : code;
+    // Two digits, as almost every code ends, are the number they write.
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (lastTwo.size() == 2 && digit(lastTwo[0]) && digit(lastTwo[1]))
+        return static_cast<float>(((lastTwo[0] - '0') * 10 + (lastTwo[1] - '0')) * 10);
     return static_cast<float>(Val(lastTwo) * 10.0);
 }
 
 float UvLimit(GlassRecord& glass) {
-    glass.CC = Trim(glass.CC);
+    // Trimmed in place only when there is a blank to trim: this runs for every glass at every
+    // recompute.
+    if (!glass.CC.empty() && (glass.CC.front() == ' ' || glass.CC.back() == ' ')) glass.CC = Trim(glass.CC);
     if (glass.CC.empty()) return NoColourCodeLimit;
     return ColourCodeUvLimit(glass.CC);
 }

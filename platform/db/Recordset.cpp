@@ -198,6 +198,16 @@ const FieldValue& Recordset::ValueAt(long position, int ordinal) const {
     return SlotsOf(m_positionSlots).Get(*m_store, PositionToRow(position), static_cast<std::size_t>(ordinal));
 }
 
+void Recordset::ReadColumn(int ordinal, std::vector<FieldValue>& values) const {
+    const RowStore& store = Store();
+    if (ordinal < 0 || static_cast<std::size_t>(ordinal) >= store.ncol) BadOrdinal(ordinal);
+    const auto column = static_cast<std::size_t>(ordinal);
+    values.resize(store.liveCount);
+    std::size_t position = 0;
+    for (std::size_t r = 0; r < store.rowCount && position < values.size(); ++r)
+        if (!store.IsDeleted(r)) store.Read(r, column, values[position++]);
+}
+
 long Recordset::NextLive(long from, int step) const {
     const RowStore& store = Store();
     long n = static_cast<long>(store.rowCount);

@@ -119,6 +119,11 @@ public:
     // A field of the row at a position (0 to RecordCount() - 1) without moving the cursor. The
     // reference shows that value until ValueAt reads the same field on another row.
     const FieldValue& ValueAt(long position, int ordinal) const;
+    // One column of every stored row, in position order (0 to RecordCount() - 1), for a reader
+    // that takes a whole column at once rather than a field at a time. A long text is a view into
+    // the rows, valid while this record set or a clone of it is open (a short one is held in its
+    // value). The cursor does not move. Error 3265 for an ordinal outside the columns.
+    void ReadColumn(int ordinal, std::vector<FieldValue>& values) const;
 
     // Cursor. BOF and EOF are both true on an empty set.
     bool IsBOF() const;

@@ -1,5 +1,8 @@
 #include "platform/ui/CompactItemList.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace orv {
 
 CompactItemList::CompactItemList(QObject* parent) : QAbstractListModel(parent) {}
@@ -85,6 +88,43 @@ bool CompactItemList::removeRows(int row, int count, const QModelIndex& parent) 
     }
     endRemoveRows();
     return true;
+}
+
+void CompactItemList::CheckUtf8Items(std::string_view texts, std::span<const std::uint32_t> ends,
+                                     std::span<const std::int32_t> itemData) {
+    if (ends.size() != itemData.size()) throw std::invalid_argument("every item needs its item data");
+    if (!std::is_sorted(ends.begin(), ends.end()) || (!ends.empty() && ends.back() > texts.size()))
+        throw std::invalid_argument("the item texts' ends are out of order or past the texts");
+}
+
+void CompactItemList::AppendUtf8(std::string_view texts, std::span<const std::uint32_t> ends,
+                                  std::span<const std::int32_t> itemData) {
+    CheckUtf8Items(texts, ends, itemData);  // before the insertion starts: a bad list changes nothing
+    if (ends.empty()) return;
+    const int first = rowCount();
+    const std::size_t count = ends.size();
+    beginInsertRows(QModelIndex(), first, first + static_cast<int>(count) - 1);
+    m_items.reserve(m_items.size() + count);
+    m_text.reserve(m_text.size() + texts.size());  // an ASCII name takes one unit per byte
+    std::size_t from = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::string_view text = texts.substr(from, ends[k] - from);
+        from = ends[k];
+        Item item;
+        item.offset = static_cast<std::uint32_t>(m_text.size());
+        item.data = itemData[k];
+        item.hasData = true;
+        if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+            m_text.insert(m_text.end(), text.begin(), text.end());  // ASCII: each byte is its UTF-16 unit
+        } else {
+            const QString wide = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+            const auto* units = reinterpret_cast<const char16_t*>(wide.utf16());
+            m_text.insert(m_text.end(), units, units + wide.size());
+        }
+        item.length = static_cast<std::uint32_t>(m_text.size() - item.offset);
+        m_items.push_back(item);
+    }
+    endInsertRows();
 }
 
 }  // namespace orv

@@ -7,6 +7,8 @@
 // widget as usual (insertRows, setData for the display or edit role and Qt::UserRole, removeRows).
 #include <QAbstractListModel>
 #include <cstdint>
+#include <span>
+#include <string_view>
 #include <vector>
 
 namespace orv {
@@ -22,6 +24,16 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
     bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+
+    // Appends items at the end in one insertion, each with its item data: item k's text is the
+    // UTF-8 bytes of texts from ends[k - 1] (0 for the first) to ends[k]. A list of thousands of
+    // entries is filled without a row-by-row insertion and its signals. ends and itemData are of
+    // the same length.
+    void AppendUtf8(std::string_view texts, std::span<const std::uint32_t> ends, std::span<const std::int32_t> itemData);
+    // Raises std::invalid_argument unless every item has its item data and the ends rise within
+    // the texts.
+    static void CheckUtf8Items(std::string_view texts, std::span<const std::uint32_t> ends,
+                               std::span<const std::int32_t> itemData);
 
 private:
     struct Item {

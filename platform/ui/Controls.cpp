@@ -7,6 +7,7 @@
 #include <QStyle>
 
 #include "platform/ui/ColourValue.h"
+#include "platform/ui/CompactItemList.h"
 
 namespace orv {
 
@@ -282,6 +283,28 @@ void ComboBox::AddItems(const QStringList& texts, const std::vector<std::int32_t
     if (before < 0) setCurrentIndex(-1);
     setUpdatesEnabled(true);
     m_filling = false;
+}
+
+void ComboBox::AddItemsUtf8(std::string_view texts, std::span<const std::uint32_t> ends,
+                            std::span<const std::int32_t> itemData) {
+    CompactItemList::CheckUtf8Items(texts, ends, itemData);
+    const int before = currentIndex();
+    m_filling = true;
+    struct EndFilling {
+        bool& filling;
+        ~EndFilling() { filling = false; }
+    } endFilling{m_filling};
+    if (auto* list = qobject_cast<CompactItemList*>(model()); list && modelColumn() == 0 && !rootModelIndex().isValid()) {
+        list->AppendUtf8(texts, ends, itemData);
+    } else {
+        std::size_t from = 0;
+        for (std::size_t k = 0; k < ends.size(); ++k) {
+            const std::string_view text = texts.substr(from, ends[k] - from);
+            from = ends[k];
+            addItem(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), QVariant::fromValue<qint32>(itemData[k]));
+        }
+    }
+    if (before < 0) setCurrentIndex(-1);  // adding to an empty list selects nothing
 }
 
 void ComboBox::Clear() {

@@ -9,6 +9,8 @@
 #include <QToolButton>
 #include <QCheckBox>
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 namespace orv {
 
@@ -152,6 +154,10 @@ public:
     explicit ComboBox(QWidget* parent = nullptr);
     void AddItem(const QString& text, std::int32_t itemData = 0);
     void AddItems(const QStringList& texts, const std::vector<std::int32_t>& itemData);
+    // Appends UTF-8 texts laid one after another, item k's ending at ends[k], each with its item
+    // data: in one insertion when the list is a CompactItemList, else item by item.
+    void AddItemsUtf8(std::string_view texts, std::span<const std::uint32_t> ends,
+                      std::span<const std::int32_t> itemData);
     void Clear();
     int ListCount() const { return count(); }
     int ListIndex() const { return currentIndex(); }

@@ -35,4 +35,6 @@ void GlassCombo::AddItem(const std::string& text, std::int32_t itemData) {
     ComboBox::AddItem(QString::fromStdString(text), itemData);
 }
 
+void GlassCombo::AddItems(const GlassComboItems& items) { AddItemsUtf8(items.Texts(), items.Ends(), items.Data()); }
+
 }  // namespace orv

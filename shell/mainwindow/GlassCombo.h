@@ -13,6 +13,8 @@ public:
 
     void Clear() override;
     void AddItem(const std::string& text, std::int32_t itemData) override;
+    // In one insertion into the list.
+    void AddItems(const GlassComboItems& items) override;
 
 protected:
     // A blank typed into the closed list is part of the name being typed ("LAB CROWN 1"), as a

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 #include "catalogue/DerivedValues.h"
+#include "data/GlassRowRules.h"
 #include "tests/catalogue/CatalogueDbFixture.h"
 
 namespace orv::test {
@@ -350,6 +351,76 @@ TEST_F(CatalogueDbTest, GlassIdentifiersUpToTwoThousandMillion) {
     EXPECT_EQ(Catalogue().glassCache.Record(2).GlassName, "HUGE ID");
     GoToGlassId("2000000000");
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "HUGE ID");
+}
+
+// Rows whose texts are longer than a short text and beyond ASCII, and an optional coefficient
+// that is no number (read as 0): the cache derives from each what a read of its row gives, and a
+// glass whose formula it cannot evaluate is named in full.
+TEST_F(CatalogueDbTest, TheCacheDerivesLongAndAccentedRowsAsTheirRowsRead) {
+    const std::string longName = "A GLASS WHOSE NAME IS LONGER THAN ANY SHORT TEXT";
+    const std::string longMaker = "A MAKER WHOSE NAME IS ALSO RATHER LONG";
+    CatalogueContent content;
+    auto& g = content.glasses;
+    g.push_back(fixtures::SchottK7(1));
+    g.push_back(fixtures::SchottF2(2));
+    g.push_back(fixtures::CompleteGlass(3, longName, longMaker).Set("PolyType", "Abc"));
+    g.push_back(fixtures::CompleteGlass(4, "Glas \u00e4\u03bb", "S\u00fcd").Set("CC", "  40/37 "));
+    g.push_back(fixtures::CompleteGlass(5, "TEXT C7", "HOYA").Set("C7", std::string("abc")).Set("C6", 150.0));
+    g.push_back(fixtures::CompleteGlass(6, longName + " 2", "OHARA").Set("C4", 0.0061));
+    OpenCatalogue(content);
+    StartUp();
+    // Named by the load and again by the recompute that follows it.
+    EXPECT_EQ(messages, std::vector<std::string>(2, longName + " " + longMaker + "Not yet implemented"));
+
+    const GlassCache& cache = Catalogue().glassCache;
+    ASSERT_EQ(cache.Count(), 6);
+    for (int pos = 1; pos <= cache.Count(); ++pos) {
+        Recordset at = table.Clone();
+        at.SetAbsolutePosition(cache.RecordsetPosition(pos));
+        GlassRecord read;
+        ReadGlassRecord(at, read, false);
+        const DerivedGlassValues kept = cache.Derived(pos);
+        EXPECT_EQ(cache.GlassIdAt(pos), read.GlassID);
+        EXPECT_EQ(kept.PFd, read.PFd) << read.GlassName;
+        EXPECT_EQ(kept.nMid, read.nMid) << read.GlassName;
+        EXPECT_EQ(kept.VAnalysis, read.VAnalysis) << read.GlassName;
+        EXPECT_EQ((std::array<double, 8>{kept.P0, kept.P1, kept.P2, kept.P3, kept.dP0, kept.dP1, kept.dP2, kept.dP3}),
+                  (std::array<double, 8>{read.P0, read.P1, read.P2, read.P3, read.dP0, read.dP1, read.dP2, read.dP3}))
+            << read.GlassName;
+        EXPECT_EQ(kept.WithinData, read.WithinData) << read.GlassName;
+    }
+    // The text C7 reads as 0, so this glass's index is that of C6 = 150 and no C7 term.
+    EXPECT_NE(cache.Derived(GlassIdIndex(5)).nMid, cache.Derived(GlassIdIndex(6)).nMid);
+    EXPECT_GT(cache.Derived(GlassIdIndex(5)).nMid, 1.5f);
+    EXPECT_EQ(cache.Derived(GlassIdIndex(4)).WithinData[4], FlagTrue);
+}
+
+// A row with a Null in a required column stops the load there: the glasses before it are loaded,
+// it keeps the columns read before nd, and the rows after it are not read.
+TEST_F(CatalogueDbTest, TheCacheLoadStopsAtARowThatCannotBeRead) {
+    CatalogueContent content;
+    auto& g = content.glasses;
+    g.push_back(fixtures::SchottK7(1));
+    g.push_back(fixtures::SchottF2(2));
+    g.push_back(fixtures::CompleteGlass(3, "N-BK7", "SCHOTT"));
+    g.push_back(fixtures::CompleteGlass(4, "NO ND", "HOYA").SetNull("nd"));
+    g.push_back(fixtures::CompleteGlass(5, "AFTER", "OHARA"));
+    OpenCatalogue(content);
+    FindHighestGlassId();
+    const Recordset rows = db.OpenRecordset("SELECT * FROM GlassData ORDER BY GlassID", RecordsetType::Dynaset, {schema::GlassData});
+    EXPECT_EQ(ErrorNumberOf([&] { LoadGlassCache(rows); }), FaultErrorNumber(ValueFault::Null));
+
+    const GlassCache& cache = Catalogue().glassCache;
+    ASSERT_EQ(cache.Count(), 5);
+    EXPECT_EQ(GlassIdIndex(3), 3);
+    EXPECT_NE(cache.Derived(3).PFd, 0.0);
+    EXPECT_EQ(GlassIdIndex(4), 4);
+    const GlassRecord stopped = cache.Record(4);
+    EXPECT_EQ(stopped.GlassName, "NO ND");
+    EXPECT_NE(stopped.GlassCode, 0);  // read before nd
+    EXPECT_EQ(stopped.Vd, 0.0f);      // not read
+    EXPECT_EQ(GlassIdIndex(5), 0);
+    EXPECT_EQ(cache.Record(5).GlassName, "");
 }
 
 // The identifier map on its own: identifiers set in any order, one set twice (the last wins).

@@ -112,6 +112,9 @@ TEST_F(TransmissionTest, ShortWaveLimitsFromTheColourCode) {
     const std::vector<Case> cases = {
         {"  33/30 ", 300.0f, "33/30"}, {"", 280.0f, ""}, {"   ", 280.0f, ""},
         {"33/5", 0.0f, "33/5"},        {"5", 50.0f, "5"}, {"40/35", 350.0f, "40/35"},
+        // Endings other than two digits read as a number is read from text.
+        {"33/07", 70.0f, "33/07"},     {"33/ 7", 70.0f, "33/ 7"}, {"40/3.", 30.0f, "40/3."},
+        {"12/x9", 0.0f, "12/x9"},      {"33/30\t", 0.0f, "33/30\t"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("'" + c.cc + "'");

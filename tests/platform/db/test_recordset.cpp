@@ -232,6 +232,43 @@ TEST_F(RecordsetTest, AddNewEditUpdateDeleteWriteThrough) {
     EXPECT_EQ(rs.Field("StatusECO").ToInteger(), -1);
 }
 
+// A whole column at once gives each live row's value in position order, as a field-by-field read
+// does: with a row deleted, Nulls, and a text too long to be held in its value, which stays
+// readable while other rows are read. The cursor stays where it is.
+TEST_F(RecordsetTest, AColumnAtOnceReadsAsFieldByField) {
+    Recordset rs = Table();
+    const std::string longName(100, 'L');
+    rs.Edit();
+    rs.SetField("GlassName", longName);
+    rs.Update();
+    ASSERT_TRUE(rs.FindFirst(find::FieldEquals("GlassID", 8)));
+    rs.Delete();
+    rs.MoveNext();
+    const long at = rs.AbsolutePosition();
+    std::vector<FieldValue> values{FieldValue("left over"), FieldValue(), FieldValue(), FieldValue(), FieldValue(),
+                                   FieldValue(), FieldValue(), FieldValue()};
+    for (const char* name : {"GlassID", "GlassName", "nd", "CR", "Price"}) {
+        const int ordinal = rs.FieldOrdinal(name);
+        rs.ReadColumn(ordinal, values);
+        ASSERT_EQ(static_cast<long>(values.size()), rs.RecordCount()) << name;
+        for (long p = 0; p < rs.RecordCount(); ++p) {
+            EXPECT_EQ(values[static_cast<std::size_t>(p)].GetKind(), rs.ValueAt(p, ordinal).GetKind()) << name << p;
+            EXPECT_EQ(values[static_cast<std::size_t>(p)], rs.ValueAt(p, ordinal)) << name << p;
+        }
+    }
+    std::vector<FieldValue> ids;
+    rs.ReadColumn(rs.FieldOrdinal("GlassID"), ids);
+    EXPECT_EQ(ids, (std::vector<FieldValue>{FieldValue(3), FieldValue(7), FieldValue(12), FieldValue(20), FieldValue(21)}));
+    std::vector<FieldValue> names;
+    rs.ReadColumn(rs.FieldOrdinal("GlassName"), names);
+    for (long p = 0; p < rs.RecordCount(); ++p) (void)rs.ValueAt(p, rs.FieldOrdinal("GlassName"));
+    EXPECT_EQ(names[0].TextView(), longName);
+    EXPECT_EQ(names[3].TextView(), "O'HARE 1");
+    EXPECT_EQ(rs.AbsolutePosition(), at);
+    EXPECT_EQ(ErrorOf([&] { rs.ReadColumn(rs.FieldCount(), names); }), dberr::ItemNotFound);
+    EXPECT_EQ(ErrorOf([&] { rs.ReadColumn(-1, names); }), dberr::ItemNotFound);
+}
+
 TEST_F(RecordsetTest, RefusedChangesRaiseAndKeepTheEditPending) {
     Recordset rs = Table();
     rs.AddNew();
