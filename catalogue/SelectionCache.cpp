@@ -198,25 +198,27 @@ void GoToGlassId(std::string_view idText) {
     RestoreOnExit<int> resetDepth(state.goToGlassIdDepth, 0);
     const std::optional<std::int32_t> id = ParseGlassId(idText);
     bool found = false;
-    if (id) found = SelectionRecordset().FindFirst(find::FieldEquals(col::GlassID, FieldValue(static_cast<long long>(*id))));
+    if (id) found = MoveToGlass(SelectionRecordset(), *id);
     if (!found) ShowMessage("no match");
 }
 
-bool MoveToGlass(Recordset& rows, std::int32_t glassId) {
+long SelectionRowOfGlass(const Recordset& rows, std::int32_t glassId) {
     const CatalogueState& state = Catalogue();
-    if (glassId >= 1 && glassId <= state.highestGlassId) {
-        const std::int32_t pos = state.glassIdIndex[glassId];
-        const int idColumn = rows.FieldOrdinal(col::GlassID);
-        if (pos >= 1 && pos <= state.glassCache.Count() && idColumn >= 0) {
-            const long row = state.glassCache.RecordsetPosition(pos);
-            if (row >= 0 && row < rows.RecordCount()) {
-                const FieldValue& id = rows.ValueAt(row, idColumn);
-                if (!id.IsNull() && id.ToInteger() == glassId) {
-                    rows.SetAbsolutePosition(row);
-                    return true;
-                }
-            }
-        }
+    if (glassId < 1 || glassId > state.highestGlassId) return -1;
+    const std::int32_t pos = state.glassIdIndex[glassId];
+    const int idColumn = rows.FieldOrdinal(col::GlassID);
+    if (pos < 1 || pos > state.glassCache.Count() || idColumn < 0) return -1;
+    const long row = state.glassCache.RecordsetPosition(pos);
+    if (row < 0 || row >= rows.RecordCount()) return -1;
+    const FieldValue& id = rows.ValueAt(row, idColumn);
+    return !id.IsNull() && id.ToInteger() == glassId ? row : -1;
+}
+
+bool MoveToGlass(Recordset& rows, std::int32_t glassId) {
+    const long row = SelectionRowOfGlass(rows, glassId);
+    if (row >= 0) {
+        rows.SetAbsolutePosition(row);
+        return true;
     }
     return rows.FindFirst(find::FieldEquals(col::GlassID, FieldValue(static_cast<long long>(glassId))));
 }

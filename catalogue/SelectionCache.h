@@ -61,6 +61,10 @@ void GoToGlassId(std::string_view idText);
 // selection.
 bool GoToGlassInSelection(std::int32_t glassId);
 
+// The row of a record set over the selection's rows (the selection's own or a clone of it) that
+// the cache read the glass with that GlassID from, when that row still holds it; -1 otherwise.
+long SelectionRowOfGlass(const Recordset& rows, std::int32_t glassId);
+
 // Moves a record set over the selection's rows (the selection's own or a clone of it) to the glass
 // with that GlassID: straight to the row the cache read it from when that row holds it, else by a
 // find. False, with the record set where it was, when it holds no such glass.

@@ -1,7 +1,9 @@
 #include "tables/PerGlassTables.h"
 
 #include "catalogue/CatalogueState.h"
+#include "catalogue/SelectionCache.h"
 #include "data/CatalogueSchema.h"
+#include "platform/db/DataControl.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/SpreadGrid.h"
@@ -321,14 +323,26 @@ void TableOther::Setup() {
 }
 
 void TableOther::UpdateValues() {
-    // The glass's own row of GlassData, found by its whole-number GlassID (a value from memory,
-    // written as digits, never text from outside): a glass outside the current selection shows
-    // its own row, a glass the catalogue no longer holds shows empty cells.
-    const std::string sql = std::string("SELECT * FROM ") + schema::GlassData + " WHERE " + col::GlassID + " = " +
-                            std::to_string(ShownGlass().GlassID);
-    Recordset row = CatalogueDatabase().OpenRecordset(sql, RecordsetType::Dynaset, {schema::GlassData});
+    // The glass's own row of GlassData: a glass of the current selection from the selection's
+    // rows (read from GlassData by the search), any other by its whole-number GlassID (a value
+    // from memory, written as digits, never text from outside). A glass outside the selection
+    // shows its own row, a glass the catalogue no longer holds shows empty cells.
+    const std::int32_t glassId = ShownGlass().GlassID;
     OtherColumnReader reader;
-    if (!row.IsEOF()) reader = [&row](std::string_view column) { return row.Field(column); };
+    Recordset row;
+    const DataControl& data1 = SelectionControl();
+    const long selected = data1.HasRecordset() ? SelectionRowOfGlass(data1.GetRecordset(), glassId) : -1;
+    if (selected >= 0) {
+        const Recordset& rows = data1.GetRecordset();
+        reader = [&rows, selected](std::string_view column) {
+            return rows.ValueAt(selected, rows.FieldOrdinal(column));
+        };
+    } else {
+        const std::string sql = std::string("SELECT * FROM ") + schema::GlassData + " WHERE " + col::GlassID +
+                                " = " + std::to_string(glassId);
+        row = CatalogueDatabase().OpenRecordset(sql, RecordsetType::Dynaset, {schema::GlassData});
+        if (!row.IsEOF()) reader = [&row](std::string_view column) { return row.Field(column); };
+    }
     const std::string text = OtherValuesText(reader);
     SpreadGrid& grid = *Grid();
     GridRedrawOff redraw(grid);
