@@ -1,5 +1,5 @@
-// Large reads store their rows on a second thread: every cell must arrive, in order, and a
-// failure in the middle of the read must come out as the read's error.
+// Large reads: every cell must arrive, in order, and a failure late in the read must come out as
+// the read's error, leaving the connection usable.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -41,7 +41,7 @@ TEST(RowReader, LargeReadsKeepEveryCellInOrder) {
 TEST(RowReader, AFailureLateInALargeReadIsTheReadsError) {
     TempDir dir;
     Database db = test::MakeDatabase(dir.File("rows.mdb"), kRows);
-    // CInt of 1e12 overflows on row 1500, long after the storing thread has started.
+    // CInt of 1e12 overflows on row 1500, far into the read.
     EXPECT_EQ(test::ErrorOf([&] { db.OpenRecordset("SELECT id, CInt(big) AS b FROM T", RecordsetType::Dynaset, {"T"}); }),
               6);
     // The connection reads on as before.
