@@ -240,12 +240,13 @@ void RowStore::Put(std::size_t r, std::size_t c, const FieldValue& value) {
 
 void RowStore::Reorder(const std::vector<std::uint32_t>& order) {
     const std::size_t n = order.size();
+    auto gather = [&](auto& cells) {
+        if (cells.empty()) return;  // rowids and deletion marks are kept only by some stores
+        std::remove_reference_t<decltype(cells)> moved(n);
+        for (std::size_t i = 0; i < n; ++i) moved[i] = cells[order[i]];
+        cells.swap(moved);
+    };
     for (Column& column : columns) {
-        auto gather = [&](auto& cells) {
-            std::remove_reference_t<decltype(cells)> moved(n);
-            for (std::size_t i = 0; i < n; ++i) moved[i] = cells[order[i]];
-            cells.swap(moved);
-        };
         if (column.wide) gather(column.wideCells);
         else gather(column.narrow);
         if (column.mixed) gather(column.kinds);
@@ -254,16 +255,8 @@ void RowStore::Reorder(const std::vector<std::uint32_t>& order) {
             if (column.IsNull(order[i])) nulls[i >> 6] |= std::uint64_t(1) << (i & 63);
         column.nulls.swap(nulls);
     }
-    if (!rowids.empty()) {
-        std::vector<std::int64_t> moved(n);
-        for (std::size_t i = 0; i < n; ++i) moved[i] = rowids[order[i]];
-        rowids.swap(moved);
-    }
-    if (!deleted.empty()) {
-        std::vector<bool> moved(n);
-        for (std::size_t i = 0; i < n; ++i) moved[i] = deleted[order[i]];
-        deleted.swap(moved);
-    }
+    gather(rowids);
+    gather(deleted);
     seekOrders.clear();
     ++version;
 }

@@ -109,15 +109,19 @@ const QString& GridStore::Text(int col, int row) const {
     return m_cells[Index(col, row)];
 }
 
+bool GridStore::WriteCell(int col, int row, QStringView text) {
+    const std::size_t i = Index(col, row);
+    const bool heading = col == 0 || row == 0;
+    if (m_cells[i] == text && (!heading || (m_flags[i] & HeadingFlag))) return false;
+    m_cells[i] = text.toString();
+    if (heading) m_flags[i] |= HeadingFlag;
+    return true;
+}
+
 bool GridStore::SetText(int col, int row, const QString& text) {
     if (!InRange(col, row)) return false;
     EnsureRow(row);
-    const std::size_t i = Index(col, row);
-    const bool heading = col == 0 || row == 0;
-    const bool changed = m_cells[i] != text || (heading && !(m_flags[i] & HeadingFlag));
-    m_cells[i] = text;
-    if (heading) m_flags[i] |= HeadingFlag;
-    return changed;
+    return WriteCell(col, row, text);
 }
 
 bool GridStore::HeadingWritten(int col, int row) const {
@@ -183,12 +187,7 @@ std::optional<GridBlock> GridStore::SetClip(const GridBlock& block, const QStrin
                     cellStart = tab + 1;
                 }
             }
-            // A cell that keeps its text is left alone, so that it need not be shown again.
-            const std::size_t i = Index(c, r);
-            const bool heading = c == 0 || r == 0;
-            if (m_cells[i] == value && (!heading || (m_flags[i] & HeadingFlag))) continue;
-            m_cells[i] = value.toString();
-            if (heading) m_flags[i] |= HeadingFlag;
+            if (!WriteCell(c, r, value)) continue;
             if (!changed) {
                 changed = GridBlock{c, r, c, r};
             } else {

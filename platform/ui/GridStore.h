@@ -132,6 +132,9 @@ private:
                static_cast<std::uint32_t>(col);
     }
     void Relayout(int cols, int rows);
+    // Writes a cell in range; true when what it shows may have changed (new text, or a heading
+    // written first). A cell that keeps its text is left alone, so that it need not be shown again.
+    bool WriteCell(int col, int row, QStringView text);
 
     enum Flag : std::uint8_t { LockedFlag = 1, HeadingFlag = 2 };
 
