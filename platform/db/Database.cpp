@@ -201,6 +201,12 @@ Database Database::Open(const std::string& path, bool exclusive, bool readOnly, 
         rc = sqlite3_key(conn->db, password.data(), static_cast<int>(password.size()));
         if (rc != SQLITE_OK) RaiseOpenError(rc, path, conn->db);
     }
+    // The key the engine derives on the first read is kept for the readers of an exclusive
+    // connection (PartRead.cpp).
+    struct Capture {
+        Capture(const std::string* password, dbdetail::DerivedKey* key) { dbdetail::CaptureDerivedKey(password, key); }
+        ~Capture() { dbdetail::CaptureDerivedKey(nullptr, nullptr); }
+    } capture(exclusive && !password.empty() ? &password : nullptr, &conn->key);
     // The first statement reads the file. A read-only connection that finds a journal left by
     // an ended program cannot roll it back: that is done first, then the statement runs again.
     auto run = [&](const char* sql) {
@@ -281,8 +287,10 @@ Recordset Database::OpenRecordset(const std::string& source, RecordsetType type,
             throw DbError(dberr::NotSupported, "A table record set needs a table name, not a query.");
         Statement stmt;
         std::vector<dbdetail::MemoryOrderTerm> order;
-        dbdetail::PrepareBridgeQuery(conn, source, readableTables, stmt, &order);
-        auto store = dbdetail::ReadRows(conn, stmt.get(), 0);
+        std::string prepared;
+        dbdetail::PrepareBridgeQuery(conn, source, readableTables, stmt, &order, &prepared);
+        auto store = dbdetail::ReadInParts(conn, prepared, readableTables);
+        if (!store) store = dbdetail::ReadRows(conn, stmt.get(), 0);
         if (!order.empty()) {
             if (store->blobsRead) {
                 // Blobs order after texts, which the rows read cannot tell apart: the engine orders.

@@ -3,6 +3,7 @@
 // platform/db.
 #include <sqlite3.h>
 
+#include <array>
 #include <cstdint>
 #include <bit>
 #include <cstring>
@@ -21,6 +22,12 @@ namespace orv::dbdetail {
 // The engine's page cipher replaced by one that keeps its contexts (PageCipher.cpp): installed
 // before the first key is given; false where the engine's own stays in use.
 bool InstallPageCipher();
+struct DerivedKey;
+// While armed on a thread, the first key the engine derives there from `password` is kept in `out`
+// (the engine derives a connection's key on its first read). Disarm with null.
+void CaptureDerivedKey(const std::string* password, DerivedKey* out);
+// Overwrites secret bytes so that the write is not optimised away.
+void WipeBytes(void* p, std::size_t n);
 // HMAC-SHA1 of in followed by in2.
 void PageHmac(const unsigned char* key, int keySize, const unsigned char* in, int inSize, const unsigned char* in2,
               int in2Size, unsigned char* out);
@@ -72,6 +79,17 @@ struct UndoEntry {
     std::vector<FieldValue> old;
 };
 
+// The key the engine derived from a connection's password (AES-256), wiped when it goes.
+struct DerivedKey {
+    std::array<unsigned char, 32> bytes{};
+    bool known = false;
+    DerivedKey() = default;
+    DerivedKey(const DerivedKey&) = delete;
+    DerivedKey& operator=(const DerivedKey&) = delete;
+    ~DerivedKey() { Wipe(); }
+    void Wipe();
+};
+
 // One open SQLite connection with its transaction state.
 struct Connection {
     sqlite3* db = nullptr;
@@ -85,12 +103,20 @@ struct Connection {
     int functionError = 0;
     std::string functionMessage;
 
+    // Exclusive connections: the derived key, and the reader connections that read parts of a
+    // large query alongside this one under its lock (PartRead.cpp), opened on first need.
+    DerivedKey key;
+    std::vector<std::unique_ptr<Connection>> readers;
+    bool readersFailed = false;  // opening them failed once: not tried again
+
     ~Connection() { Close(); }
     void Close() {
+        readers.clear();  // before the connection whose lock they borrow
         if (db) {
             sqlite3_close_v2(db);
             db = nullptr;
         }
+        key.Wipe();
     }
     sqlite3* Handle() const {
         if (!db) throw DbError(dberr::ObjectNotSet, "The database \"" + path + "\" is closed.");
@@ -110,6 +136,9 @@ public:
         return std::string_view(p + sizeof n, n);
     }
     std::size_t Bytes() const { return m_bytes; }
+    // Takes over the blocks of other, after its own: a handle h of other is h + the handle shift
+    // returned. False (nothing taken) when the handles would not fit.
+    bool Adopt(TextArena&& other, std::uint32_t& shift);
 
 private:
     friend struct RowStore;
@@ -337,7 +366,22 @@ struct ValueSlots {
 
 // Reads every row of a prepared statement into a new store; the first skipColumns columns
 // (a rowid) go to rowids instead.
-std::shared_ptr<RowStore> ReadRows(Connection& conn, sqlite3_stmt* stmt, int skipColumns);
+std::shared_ptr<RowStore> ReadRows(Connection& conn, sqlite3_stmt* stmt, int skipColumns, bool shrink = true);
+
+// Reads a query of the bridge (`sql` as prepared, without a trailing ORDER BY) in parts on the
+// connection and its readers at once (PartRead.cpp): for an exclusive connection outside a
+// transaction, a SELECT of one table's columns with at most a WHERE clause, on a table large
+// enough to gain from it. The rows come in the order one reading of the whole table would give.
+// Null where this does not apply or a part fails: the caller reads the query itself (and meets
+// any error the query has).
+std::shared_ptr<RowStore> ReadInParts(Connection& conn, const std::string& sql,
+                                      const std::vector<std::string>& readableTables);
+// The threads a query is read with in parts: 0 for as many as the machine has, up to four.
+void SetPartReadThreads(unsigned threads);
+// Queries read in parts since the program started.
+std::uint64_t PartReadCount();
+// The rows of every part in turn, in one store (RecordsetStore.cpp). The parts are used up.
+std::shared_ptr<RowStore> ConcatStores(std::vector<std::shared_ptr<RowStore>>& parts);
 
 // Reads the current row of a stepped statement into values.
 void ReadRowValues(sqlite3_stmt* stmt, int firstColumn, int count, FieldValue* out);
@@ -374,6 +418,10 @@ std::string QuoteIdentifier(std::string_view name);
 // registered on first use; null when it cannot be registered (the engine's own layer is used).
 const char* ReadAheadVfsName();
 
+// The same layer for reader connections that borrow the lock of another connection of this process
+// (their lock calls do nothing); null when it cannot be registered.
+const char* BorrowedLockVfsName();
+
 // Registers the Jet functions and the Jet LIKE on a new connection (QueryBridge.cpp).
 void RegisterJetFunctions(Connection& conn);
 
@@ -385,9 +433,13 @@ struct MemoryOrderTerm {
     bool descending;
     bool noCase;  // the column's collation is NOCASE, else BINARY
 };
+// `prepared` receives the text prepared, in the engine's dialect.
 void PrepareBridgeQuery(Connection& conn, std::string_view jetSql,
                         const std::vector<std::string>& readableTables, Statement& out,
-                        std::vector<MemoryOrderTerm>* order = nullptr);
+                        std::vector<MemoryOrderTerm>* order = nullptr, std::string* prepared = nullptr);
+// Prepares a statement already in the engine's dialect under the bridge's rules.
+void PrepareTranslated(Connection& conn, const std::string& sql, const std::vector<std::string>& readableTables,
+                       Statement& out);
 
 // The ORDER BY of a statement (MemoryOrder.cpp). A name of the ORDER BY list, as written.
 struct OrderName {
@@ -397,6 +449,15 @@ struct OrderName {
 // Splits a SELECT (not compound, no LIMIT) whose last clause at depth 0 is ORDER BY plain names,
 // each with ASC or DESC, into the text before the clause and the names; false for anything else.
 bool SplitTrailingOrderBy(std::string_view sql, std::string& head, std::vector<OrderName>& names);
+// A SELECT of plain result columns from one table with at most a WHERE clause: the table's name
+// (unquoted), where the WHERE clause's condition begins (npos for none) and where the statement
+// ends (before a closing ";"). False for anything else.
+struct TableScan {
+    std::string table;
+    std::size_t whereBody = std::string::npos;
+    std::size_t end = 0;
+};
+bool SplitTableScan(std::string_view sql, TableScan& out);
 // The names as result columns of the prepared statement, each with its column's collation; false
 // when one is no result column, names two, is computed, or has a collation other than BINARY and
 // NOCASE.

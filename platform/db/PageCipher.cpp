@@ -33,10 +33,12 @@ namespace orv::dbdetail {
 
 namespace {
 
-// The provider table of engine version 3.4: twenty function pointers; we replace two.
+// The provider table of engine version 3.4: twenty function pointers; we replace two, and wrap the
+// key derivation to see the key it derives.
 using Slot = void*;
 constexpr int kSlotCount = 20;
 constexpr int kHmacSlot = 5;
+constexpr int kKdfSlot = 6;
 constexpr int kCipherSlot = 7;
 constexpr int kGetCipherSlot = 9;
 
@@ -45,8 +47,11 @@ using HmacFn = int (*)(void* ctx, unsigned char* key, int keySize, unsigned char
 using CipherFn = int (*)(void* ctx, int mode, unsigned char* key, int keySize, unsigned char* iv, unsigned char* in,
                          int inSize, unsigned char* out);
 using GetCipherFn = const char* (*)(void* ctx);
+using KdfFn = int (*)(void* ctx, const unsigned char* pass, int passSize, unsigned char* salt, int saltSize,
+                      int iterations, int keySize, unsigned char* key);
 
 HmacFn g_stockHmac = nullptr;
+KdfFn g_stockKdf = nullptr;
 CipherFn g_stockCipher = nullptr;
 GetCipherFn g_stockGetCipher = nullptr;
 
@@ -129,6 +134,37 @@ int FastCipher(void* ctx, int mode, unsigned char* key, int keySize, unsigned ch
     return PageCipher(mode, key, iv, in, inSize, out) ? SQLITE_OK : SQLITE_ERROR;
 }
 
+// The armed capture of this thread (CaptureDerivedKey).
+struct KeyCapture {
+    const std::string* password = nullptr;
+    DerivedKey* out = nullptr;
+};
+thread_local KeyCapture t_capture;
+
+int CapturingKdf(void* ctx, const unsigned char* pass, int passSize, unsigned char* salt, int saltSize,
+                 int iterations, int keySize, unsigned char* key) {
+    const int rc = g_stockKdf(ctx, pass, passSize, salt, saltSize, iterations, keySize, key);
+    KeyCapture& c = t_capture;
+    if (rc == SQLITE_OK && c.out != nullptr && !c.out->known && keySize == static_cast<int>(c.out->bytes.size()) &&
+        pass != nullptr && passSize == static_cast<int>(c.password->size()) &&
+        CRYPTO_memcmp(pass, c.password->data(), c.password->size()) == 0) {
+        std::memcpy(c.out->bytes.data(), key, c.out->bytes.size());
+        c.out->known = true;
+    }
+    return rc;
+}
+
+// The engine's key derivation against the published PBKDF2-HMAC-SHA1 vector (RFC 6070): the slot
+// wrapped must be the one it is taken for.
+bool KdfAgrees(void* stockCtx) {
+    static const unsigned char kExpected[20] = {0xea, 0x6c, 0x01, 0x4d, 0xc7, 0x2d, 0x6f, 0x8c, 0xcd, 0x1e,
+                                                0xd9, 0x2a, 0xce, 0x1d, 0x41, 0xf0, 0xd8, 0xde, 0x89, 0x57};
+    unsigned char salt[] = {'s', 'a', 'l', 't'};
+    const unsigned char pass[] = {'p', 'a', 's', 's', 'w', 'o', 'r', 'd'};
+    unsigned char out[20] = {};
+    return g_stockKdf(stockCtx, pass, 8, salt, 4, 2, 20, out) == SQLITE_OK && std::memcmp(out, kExpected, 20) == 0;
+}
+
 // The engine's version, read through a connection of its own.
 bool KnownEngineVersion() {
     sqlite3* db = nullptr;
@@ -177,6 +213,9 @@ bool AgreesWithEngine(void* stockCtx) {
 }
 
 bool Install() {
+    // The engine's memory statistics take one lock of the whole program on every allocation, which
+    // the readers of a query in parts (PartRead.cpp) would contend for; nothing reads them.
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     if (sqlite3_initialize() != SQLITE_OK || !KnownEngineVersion()) return false;
     if (Aes256Cbc() == nullptr) return false;
     // Held for the life of the program, so the engine never drops the table installed here.
@@ -197,6 +236,8 @@ bool Install() {
     if (reinterpret_cast<CtxInitFn>(stock[kCtxInitSlot])(&stockCtx) != SQLITE_OK || stockCtx == nullptr) return false;
     const bool agrees = reinterpret_cast<SetCipherFn>(stock[kSetCipherSlot])(stockCtx, "aes-256-cbc") == SQLITE_OK &&
                         AgreesWithEngine(stockCtx);
+    g_stockKdf = reinterpret_cast<KdfFn>(stock[kKdfSlot]);
+    const bool kdfKnown = agrees && KdfAgrees(stockCtx);
     reinterpret_cast<CtxFreeFn>(stock[kCtxFreeSlot])(&stockCtx);
     if (!agrees) return false;
     auto* ours = static_cast<Slot*>(sqlcipher_malloc(static_cast<int>(sizeof(Slot) * kSlotCount)));
@@ -204,6 +245,7 @@ bool Install() {
     std::memcpy(ours, stock, sizeof(Slot) * kSlotCount);
     ours[kHmacSlot] = reinterpret_cast<Slot>(&FastHmac);
     ours[kCipherSlot] = reinterpret_cast<Slot>(&FastCipher);
+    if (kdfKnown) ours[kKdfSlot] = reinterpret_cast<Slot>(&CapturingKdf);
     return sqlcipher_register_provider(ours) == SQLITE_OK;
 }
 
@@ -248,6 +290,18 @@ bool PageCipher(int mode, const unsigned char* key, const unsigned char* iv, con
     int last = 0;
     if (!EVP_CipherUpdate(ctx, out, &written, in, size) || !EVP_CipherFinal_ex(ctx, out + written, &last)) return false;
     return written + last == size;
+}
+
+void WipeBytes(void* p, std::size_t n) { OPENSSL_cleanse(p, n); }
+
+void DerivedKey::Wipe() {
+    OPENSSL_cleanse(bytes.data(), bytes.size());
+    known = false;
+}
+
+void CaptureDerivedKey(const std::string* password, DerivedKey* out) {
+    t_capture.password = out != nullptr ? password : nullptr;
+    t_capture.out = password != nullptr ? out : nullptr;
 }
 
 bool InstallPageCipher() {

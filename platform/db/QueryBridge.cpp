@@ -644,9 +644,6 @@ void RegisterJetFunctions(Connection& conn) {
     if (rc != SQLITE_OK) RaiseEngineError(conn, rc, "The query functions cannot be registered");
 }
 
-namespace {
-
-// Prepares a statement already in the engine's dialect under the bridge's rules.
 void PrepareTranslated(Connection& conn, const std::string& sql, const std::vector<std::string>& readableTables,
                        Statement& out) {
     AuthContext auth{&readableTables, {}};
@@ -672,11 +669,9 @@ void PrepareTranslated(Connection& conn, const std::string& sql, const std::vect
         throw DbError(dberr::QueryError, "There is an error in the query: it holds a parameter.");
 }
 
-}  // namespace
-
 void PrepareBridgeQuery(Connection& conn, std::string_view jetSql, const std::vector<std::string>& readableTables,
-                        Statement& out, std::vector<MemoryOrderTerm>* order) {
-    const std::string sql = TranslateJetSql(jetSql);
+                        Statement& out, std::vector<MemoryOrderTerm>* order, std::string* prepared) {
+    std::string sql = TranslateJetSql(jetSql);
     if (order != nullptr) {
         order->clear();
         std::string head;
@@ -686,12 +681,16 @@ void PrepareBridgeQuery(Connection& conn, std::string_view jetSql, const std::ve
             // not all result columns, the whole statement is prepared instead (and any error in
             // it is the engine's).
             PrepareTranslated(conn, head, readableTables, out);
-            if (ResolveMemoryOrder(conn.Handle(), out.get(), names, *order)) return;
+            if (ResolveMemoryOrder(conn.Handle(), out.get(), names, *order)) {
+                if (prepared != nullptr) *prepared = std::move(head);
+                return;
+            }
             order->clear();
             out.Reset();
         }
     }
     PrepareTranslated(conn, sql, readableTables, out);
+    if (prepared != nullptr) *prepared = std::move(sql);
 }
 
 }  // namespace dbdetail

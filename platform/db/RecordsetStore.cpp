@@ -36,6 +36,20 @@ std::uint32_t TextArena::Add(std::string_view text) {
     return static_cast<std::uint32_t>(((m_blocks.size() - 1) << kOffsetBits) | offset);
 }
 
+bool TextArena::Adopt(TextArena&& other, std::uint32_t& shift) {
+    shift = 0;
+    if (other.m_blocks.empty()) return true;
+    if (m_blocks.size() + other.m_blocks.size() + 1 >= (std::size_t(1) << (32 - kOffsetBits))) return false;
+    shift = static_cast<std::uint32_t>(m_blocks.size() << kOffsetBits);
+    for (auto& block : other.m_blocks) m_blocks.push_back(std::move(block));
+    m_used = other.m_used;  // texts added later go into other's last block
+    m_capacity = other.m_capacity;
+    m_bytes += other.m_bytes;
+    other.m_blocks.clear();
+    other.m_used = other.m_capacity = other.m_bytes = 0;
+    return true;
+}
+
 // ---- Column ----
 
 namespace {
@@ -259,6 +273,80 @@ void RowStore::Reorder(const std::vector<std::uint32_t>& order) {
     gather(deleted);
     seekOrders.clear();
     ++version;
+}
+
+namespace {
+
+// Appends the cells of src to dst, text handles moved by shift: whole arrays where both hold their
+// cells alike, cell by cell otherwise.
+void AppendColumn(Column& dst, const Column& src, std::size_t srcRows, std::uint32_t shift) {
+    const std::size_t base = dst.Size();
+    const bool alike = !dst.mixed && !src.mixed && dst.wide == src.wide &&
+                       (dst.kind == src.kind || dst.kind == Column::Kind::None || src.kind == Column::Kind::None);
+    if (alike && (shift == 0 || src.kind != Column::Kind::Text)) {
+        if (dst.kind == Column::Kind::None) dst.kind = src.kind;
+        if (dst.wide)
+            dst.wideCells.insert(dst.wideCells.end(), src.wideCells.begin(), src.wideCells.end());
+        else
+            dst.narrow.insert(dst.narrow.end(), src.narrow.begin(), src.narrow.end());
+    } else if (alike && !dst.wide) {
+        if (dst.kind == Column::Kind::None) dst.kind = src.kind;
+        dst.narrow.reserve(base + srcRows);
+        for (std::size_t r = 0; r < srcRows; ++r)
+            dst.narrow.push_back(src.IsNull(r) ? 0u : src.narrow[r] + shift);
+    } else {
+        for (std::size_t r = 0; r < srcRows; ++r) {
+            if (src.IsNull(r)) {
+                dst.PutNull(base + r);
+                continue;
+            }
+            const Column::Kind k = src.KindAt(r);
+            std::uint64_t bits = src.Bits(r);
+            if (k == Column::Kind::Text) bits = static_cast<std::uint32_t>(bits) + shift;
+            dst.Put(base + r, k, bits, src.wide && k != Column::Kind::Text);
+        }
+        return;
+    }
+    // The Null bits of src, from row base on.
+    dst.nulls.resize((base + srcRows + 63) / 64, 0);
+    const unsigned offset = base & 63;
+    for (std::size_t w = 0; w < src.nulls.size(); ++w) {
+        const std::uint64_t bits = src.nulls[w];
+        if (bits == 0) continue;
+        const std::size_t at = (base >> 6) + w;
+        dst.nulls[at] |= bits << offset;
+        if (offset != 0 && at + 1 < dst.nulls.size()) dst.nulls[at + 1] |= bits >> (64 - offset);
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<RowStore> ConcatStores(std::vector<std::shared_ptr<RowStore>>& parts) {
+    std::shared_ptr<RowStore> out = std::move(parts.front());
+    std::size_t total = out->rowCount;
+    for (std::size_t p = 1; p < parts.size(); ++p) total += parts[p]->rowCount;
+    for (Column& column : out->columns) {
+        if (column.wide)
+            column.wideCells.reserve(total);
+        else
+            column.narrow.reserve(total);
+        column.nulls.reserve((total + 63) / 64);
+    }
+    for (std::size_t p = 1; p < parts.size(); ++p) {
+        RowStore& part = *parts[p];
+        std::uint32_t shift = 0;
+        if (!out->texts.Adopt(std::move(part.texts), shift))
+            throw DbError(dberr::EngineError, "The record set's texts are too large to hold.");
+        for (std::size_t c = 0; c < out->ncol; ++c) AppendColumn(out->columns[c], part.columns[c], part.rowCount, shift);
+        out->rowids.insert(out->rowids.end(), part.rowids.begin(), part.rowids.end());
+        out->rowCount += part.rowCount;
+        out->blobsRead = out->blobsRead || part.blobsRead;
+        parts[p].reset();
+    }
+    out->liveCount = out->rowCount;
+    ++out->version;
+    parts.clear();
+    return out;
 }
 
 std::vector<FieldValue> RowStore::CopyRow(std::size_t r) const {

@@ -6,7 +6,7 @@
 
 namespace orv::dbdetail {
 
-std::shared_ptr<RowStore> ReadRows(Connection& conn, sqlite3_stmt* stmt, int skipColumns) {
+std::shared_ptr<RowStore> ReadRows(Connection& conn, sqlite3_stmt* stmt, int skipColumns, bool shrink) {
     auto store = std::make_shared<RowStore>();
     auto fields = std::make_shared<dbdetail::FieldSet>();
     int total = sqlite3_column_count(stmt);
@@ -48,8 +48,10 @@ std::shared_ptr<RowStore> ReadRows(Connection& conn, sqlite3_stmt* stmt, int ski
         ++store->rowCount;
     }
     store->liveCount = store->rowCount;
-    store->Shrink();
-    store->rowids.shrink_to_fit();
+    if (shrink) {
+        store->Shrink();
+        store->rowids.shrink_to_fit();
+    }
     return store;
 }
 
