@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <bit>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -209,6 +210,10 @@ struct Column {
         }
         PutNullSlow(r);
     }
+    // A number written as a read writes it: whole numbers in 4 bytes while they fit; doubles as
+    // decimals or floats where either gives the double back.
+    void PutInteger(std::size_t r, std::int64_t value);
+    void PutDouble(std::size_t r, double value);
     void Widen();
     void Shrink();
     static double DecimalValue(std::uint32_t bits) {
@@ -376,12 +381,17 @@ std::shared_ptr<RowStore> ReadRows(Connection& conn, sqlite3_stmt* stmt, int ski
 // any error the query has).
 std::shared_ptr<RowStore> ReadInParts(Connection& conn, const std::string& sql,
                                       const std::vector<std::string>& readableTables);
+// Runs work(0) .. work(threads - 1) at once, work(0) on this thread and the others each on a
+// thread of its own (on this one, in turn, when no thread can be had), and waits for all; then
+// raises the first exception any of them raised.
+void RunOnThreads(unsigned threads, const std::function<void(unsigned)>& work);
 // The threads a query is read with in parts: 0 for as many as the machine has, up to four.
 void SetPartReadThreads(unsigned threads);
 // Queries read in parts since the program started.
 std::uint64_t PartReadCount();
-// The rows of every part in turn, in one store (RecordsetStore.cpp). The parts are used up.
-std::shared_ptr<RowStore> ConcatStores(std::vector<std::shared_ptr<RowStore>>& parts);
+// The rows of every part in turn, in one store (RecordsetStore.cpp), the columns shared out among
+// `threads` threads. The parts are used up.
+std::shared_ptr<RowStore> ConcatStores(std::vector<std::shared_ptr<RowStore>>& parts, unsigned threads = 1);
 
 // Reads the current row of a stepped statement into values.
 void ReadRowValues(sqlite3_stmt* stmt, int firstColumn, int count, FieldValue* out);
@@ -437,9 +447,10 @@ struct MemoryOrderTerm {
 void PrepareBridgeQuery(Connection& conn, std::string_view jetSql,
                         const std::vector<std::string>& readableTables, Statement& out,
                         std::vector<MemoryOrderTerm>* order = nullptr, std::string* prepared = nullptr);
-// Prepares a statement already in the engine's dialect under the bridge's rules.
+// Prepares a statement already in the engine's dialect under the bridge's rules; it must hold
+// exactly `parameters` parameters (the layer's own).
 void PrepareTranslated(Connection& conn, const std::string& sql, const std::vector<std::string>& readableTables,
-                       Statement& out);
+                       Statement& out, int parameters = 0);
 
 // The ORDER BY of a statement (MemoryOrder.cpp). A name of the ORDER BY list, as written.
 struct OrderName {

@@ -1,7 +1,8 @@
-// A large query read in parts at once: each part takes one range of the table's rowids, on the
-// connection itself or on one of its readers, each on a thread of its own, so that reading pages,
-// decrypting them and storing their cells proceed side by side. The parts in rowid order give the
-// rows one scan of the whole table gives, in the same order.
+// A large query read in parts at once: the table's rowids are cut into ranges, and the connection
+// itself and its readers, each on a thread of its own, take the next range as they finish one, so
+// that reading pages, decrypting them and storing their cells proceed side by side (and a thread
+// the machine holds up holds up little). The ranges in rowid order give the rows one scan of the
+// whole table gives, in the same order.
 //
 // The readers borrow the connection's lock (BorrowedLockVfsName): that is sound because the
 // connection is exclusive, so no other program writes the file, and outside a transaction while it
@@ -9,6 +10,8 @@
 // for the connection, which spares deriving it again.
 #include <atomic>
 #include <exception>
+#include <limits>
+#include <system_error>
 #include <thread>
 
 #include "platform/db/DbInternal.h"
@@ -17,8 +20,9 @@ namespace orv::dbdetail {
 
 namespace {
 
-constexpr unsigned kMaxParts = 4;
-constexpr sqlite3_int64 kMinRowsPerPart = 2048;
+constexpr unsigned kMaxThreads = 4;
+constexpr sqlite3_int64 kMinRowsPerThread = 2048;
+constexpr unsigned kRangesPerThread = 4;
 
 std::atomic<unsigned> g_threads{0};
 std::atomic<std::uint64_t> g_partReads{0};
@@ -137,8 +141,9 @@ std::shared_ptr<RowStore> ReadInParts(Connection& conn, const std::string& sql,
     if (!conn.exclusive || !conn.key.known || conn.readersFailed || conn.db == nullptr) return nullptr;
     if (!sqlite3_get_autocommit(conn.db)) return nullptr;  // the file may not hold the changes yet
     const unsigned wanted = g_threads.load();
-    unsigned parts = wanted != 0 ? wanted : std::min(kMaxParts, std::max(1u, std::thread::hardware_concurrency()));
-    if (parts < 2) return nullptr;
+    unsigned threads =
+        wanted != 0 ? wanted : std::min(kMaxThreads, std::max(1u, std::thread::hardware_concurrency()));
+    if (threads < 2) return nullptr;
     TableScan scan;
     if (!SplitTableScan(sql, scan) || !RollbackJournal(conn)) return nullptr;
     sqlite3_int64 first = 0;
@@ -146,66 +151,86 @@ std::shared_ptr<RowStore> ReadInParts(Connection& conn, const std::string& sql,
     if (!RowidSpan(conn, scan.table, first, last)) return nullptr;
     const sqlite3_int64 span = last - first + 1;
     if (span <= 0) return nullptr;  // overflow of a table with rowids at both extremes
-    parts = static_cast<unsigned>(std::min<sqlite3_int64>(parts, span / kMinRowsPerPart));
-    if (parts < 2) return nullptr;
+    threads = static_cast<unsigned>(std::min<sqlite3_int64>(threads, span / kMinRowsPerThread));
+    if (threads < 2) return nullptr;
 
-    // The statement of each part: its WHERE condition and the part's rowid range.
+    // One statement for every range: the WHERE condition and the range's first and last rowid.
     const std::string_view text(sql);
-    std::vector<std::string> texts(parts);
-    for (unsigned p = 0; p < parts; ++p) {
-        std::string range;
-        const sqlite3_int64 from = first + span / parts * p;
-        const sqlite3_int64 to = first + span / parts * (p + 1);
-        if (p > 0) range = "_rowid_ >= " + std::to_string(from);
-        if (p + 1 < parts) range += std::string(p > 0 ? " AND " : "") + "_rowid_ < " + std::to_string(to);
-        if (scan.whereBody == std::string::npos)
-            texts[p] = std::string(text.substr(0, scan.end)) + " WHERE " + range;
-        else  // the line break ends a comment the condition may close with
-            texts[p] = std::string(text.substr(0, scan.whereBody)) + " (" +
-                       std::string(text.substr(scan.whereBody, scan.end - scan.whereBody)) + "\n) AND " + range;
-    }
-    if (!EnsureReaders(conn, parts)) return nullptr;
-
-    std::vector<Statement> statements(parts);
+    const std::string range = "_rowid_ BETWEEN ?1 AND ?2";
+    const std::string partSql =
+        scan.whereBody == std::string::npos
+            ? std::string(text.substr(0, scan.end)) + " WHERE " + range
+            // the line break ends a comment the condition may close with
+            : std::string(text.substr(0, scan.whereBody)) + " (" +
+                  std::string(text.substr(scan.whereBody, scan.end - scan.whereBody)) + "\n) AND " + range;
+    if (!EnsureReaders(conn, threads)) return nullptr;
+    std::vector<Statement> statements(threads);
     try {
-        for (unsigned p = 0; p < parts; ++p) {
-            Connection& on = p == 0 ? conn : *conn.readers[p - 1];
-            PrepareTranslated(on, texts[p], readableTables, statements[p]);
-            if (!PlannedAsRowidRange(conn, texts[p])) return nullptr;
-        }
+        for (unsigned t = 0; t < threads; ++t)
+            PrepareTranslated(t == 0 ? conn : *conn.readers[t - 1], partSql, readableTables, statements[t], 2);
     } catch (const DbError&) {
         return nullptr;  // the whole statement, read at once, reports what is wrong
     }
+    if (!PlannedAsRowidRange(conn, partSql)) return nullptr;
 
-    std::vector<std::shared_ptr<RowStore>> stores(parts);
-    std::vector<std::exception_ptr> failures(parts);
-    auto readPart = [&](unsigned p) {
-        try {
-            Connection& on = p == 0 ? conn : *conn.readers[p - 1];
-            stores[p] = ReadRows(on, statements[p].get(), 0, false);
-        } catch (...) {
-            failures[p] = std::current_exception();
-        }
-    };
-    std::vector<std::thread> threads;
-    threads.reserve(parts - 1);
+    // The ranges: the first and the last open to the ends, so that every row is in one.
+    const unsigned ranges = threads * kRangesPerThread;
+    std::vector<sqlite3_int64> starts(ranges + 1);
+    for (unsigned r = 0; r < ranges; ++r) starts[r] = first + span / ranges * r;
+    starts[0] = std::numeric_limits<sqlite3_int64>::min();
+    std::vector<std::shared_ptr<RowStore>> stores(ranges);
+    std::atomic<unsigned> next{0};
+    std::atomic<bool> failed{false};
     try {
-        for (unsigned p = 1; p < parts; ++p) threads.emplace_back(readPart, p);
-    } catch (const std::system_error&) {
-        // No thread to be had: the parts not started are read here.
-        for (unsigned p = static_cast<unsigned>(threads.size()) + 1; p < parts; ++p) readPart(p);
+        RunOnThreads(threads, [&](unsigned t) {
+            Connection& on = t == 0 ? conn : *conn.readers[t - 1];
+            sqlite3_stmt* stmt = statements[t].get();
+            try {
+                for (unsigned r; !failed && (r = next++) < ranges;) {
+                    sqlite3_reset(stmt);
+                    sqlite3_bind_int64(stmt, 1, starts[r]);
+                    sqlite3_bind_int64(stmt, 2, r + 1 < ranges ? starts[r + 1] - 1
+                                                               : std::numeric_limits<sqlite3_int64>::max());
+                    stores[r] = ReadRows(on, stmt, 0, false);
+                }
+            } catch (...) {
+                failed = true;
+                throw;
+            }
+            sqlite3_reset(stmt);  // ends this connection's read
+        });
+    } catch (...) {
+        return nullptr;  // any failure: the whole statement, read at once, meets it again
     }
-    readPart(0);
-    for (std::thread& t : threads) t.join();
-    for (unsigned p = 0; p < parts; ++p) statements[p].Reset();  // ends each part's read
-    for (const auto& failure : failures)
-        if (failure) return nullptr;
 
-    auto store = ConcatStores(stores);
+    auto store = ConcatStores(stores, threads);
     store->Shrink();
     store->rowids.shrink_to_fit();
     ++g_partReads;
     return store;
+}
+
+void RunOnThreads(unsigned threads, const std::function<void(unsigned)>& work) {
+    std::vector<std::exception_ptr> failures(std::max(threads, 1u));
+    auto run = [&](unsigned t) {
+        try {
+            work(t);
+        } catch (...) {
+            failures[t] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> helpers;
+    unsigned started = 1;
+    try {
+        for (; started < threads; ++started) helpers.emplace_back(run, started);
+    } catch (const std::system_error&) {
+        // No more threads: the rest run here.
+    }
+    run(0);
+    for (unsigned t = started; t < threads; ++t) run(t);
+    for (std::thread& helper : helpers) helper.join();
+    for (const auto& failure : failures)
+        if (failure) std::rethrow_exception(failure);
 }
 
 void SetPartReadThreads(unsigned threads) { g_threads = threads; }

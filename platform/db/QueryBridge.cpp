@@ -645,7 +645,7 @@ void RegisterJetFunctions(Connection& conn) {
 }
 
 void PrepareTranslated(Connection& conn, const std::string& sql, const std::vector<std::string>& readableTables,
-                       Statement& out) {
+                       Statement& out, int parameters) {
     AuthContext auth{&readableTables, {}};
     sqlite3* db = conn.Handle();
     const char* tail = nullptr;
@@ -665,7 +665,7 @@ void PrepareTranslated(Connection& conn, const std::string& sql, const std::vect
             throw DbError(dberr::ExtraStatement, "The query is refused: it holds more than one statement.");
     if (!sqlite3_stmt_readonly(out.get()))
         throw DbError(dberr::QueryRefused, "The query is refused: " + MayRead(readableTables) + ".");
-    if (sqlite3_bind_parameter_count(out.get()) != 0)
+    if (sqlite3_bind_parameter_count(out.get()) != parameters)
         throw DbError(dberr::QueryError, "There is an error in the query: it holds a parameter.");
 }
 

@@ -1,4 +1,5 @@
 // The compact rows of a record set: columns of 4- or 8-byte cells, Null bits and one text arena.
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -197,14 +198,14 @@ std::size_t Column::Bytes() const {
 
 // ---- RowStore ----
 
-void RowStore::PutInteger(std::size_t r, std::size_t c, std::int64_t value) {
+void Column::PutInteger(std::size_t r, std::int64_t value) {
     const bool fits = value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max();
     const std::uint64_t bits = fits ? static_cast<std::uint32_t>(static_cast<std::int32_t>(value)) : static_cast<std::uint64_t>(value);
-    columns[c].Put(r, Column::Kind::Integer, bits, !fits);
+    Put(r, Kind::Integer, bits, !fits);
 }
 
-void RowStore::PutDouble(std::size_t r, std::size_t c, double value) {
-    Column& column = columns[c];
+void Column::PutDouble(std::size_t r, double value) {
+    Column& column = *this;
     // A double written from a short decimal (most catalogue values) or one that a float holds
     // exactly takes 4 bytes; either gives back the very same double.
     std::uint32_t decimal = 0;
@@ -220,6 +221,9 @@ void RowStore::PutDouble(std::size_t r, std::size_t c, double value) {
     else
         column.Put(r, Column::Kind::Double, std::bit_cast<std::uint64_t>(value), true);
 }
+
+void RowStore::PutInteger(std::size_t r, std::size_t c, std::int64_t value) { columns[c].PutInteger(r, value); }
+void RowStore::PutDouble(std::size_t r, std::size_t c, double value) { columns[c].PutDouble(r, value); }
 
 namespace {
 std::size_t HashText(std::string_view text) {
@@ -295,15 +299,24 @@ void AppendColumn(Column& dst, const Column& src, std::size_t srcRows, std::uint
         for (std::size_t r = 0; r < srcRows; ++r)
             dst.narrow.push_back(src.IsNull(r) ? 0u : src.narrow[r] + shift);
     } else {
+        // Each value written as a read of one go would have written it after dst's rows, so the
+        // column ends up held as it would have been.
+        FieldValue value;
         for (std::size_t r = 0; r < srcRows; ++r) {
             if (src.IsNull(r)) {
                 dst.PutNull(base + r);
                 continue;
             }
-            const Column::Kind k = src.KindAt(r);
-            std::uint64_t bits = src.Bits(r);
-            if (k == Column::Kind::Text) bits = static_cast<std::uint32_t>(bits) + shift;
-            dst.Put(base + r, k, bits, src.wide && k != Column::Kind::Text);
+            if (src.KindAt(r) == Column::Kind::Text) {
+                dst.Put(base + r, Column::Kind::Text, static_cast<std::uint32_t>(src.Bits(r)) + shift, false);
+                continue;
+            }
+            static const TextArena kNoTexts;
+            ValueReader::Read(src, kNoTexts, r, value);
+            if (value.GetKind() == FieldValue::Kind::Integer)
+                dst.PutInteger(base + r, value.RawInteger());
+            else
+                dst.PutDouble(base + r, value.RawDouble());
         }
         return;
     }
@@ -321,29 +334,37 @@ void AppendColumn(Column& dst, const Column& src, std::size_t srcRows, std::uint
 
 }  // namespace
 
-std::shared_ptr<RowStore> ConcatStores(std::vector<std::shared_ptr<RowStore>>& parts) {
+std::shared_ptr<RowStore> ConcatStores(std::vector<std::shared_ptr<RowStore>>& parts, unsigned threads) {
     std::shared_ptr<RowStore> out = std::move(parts.front());
+    // The texts first: the shift of each part's handles.
+    std::vector<std::uint32_t> shifts(parts.size(), 0);
     std::size_t total = out->rowCount;
-    for (std::size_t p = 1; p < parts.size(); ++p) total += parts[p]->rowCount;
-    for (Column& column : out->columns) {
-        if (column.wide)
-            column.wideCells.reserve(total);
-        else
-            column.narrow.reserve(total);
-        column.nulls.reserve((total + 63) / 64);
-    }
     for (std::size_t p = 1; p < parts.size(); ++p) {
         RowStore& part = *parts[p];
-        std::uint32_t shift = 0;
-        if (!out->texts.Adopt(std::move(part.texts), shift))
+        if (!out->texts.Adopt(std::move(part.texts), shifts[p]))
             throw DbError(dberr::EngineError, "The record set's texts are too large to hold.");
-        for (std::size_t c = 0; c < out->ncol; ++c) AppendColumn(out->columns[c], part.columns[c], part.rowCount, shift);
+        total += part.rowCount;
         out->rowids.insert(out->rowids.end(), part.rowids.begin(), part.rowids.end());
-        out->rowCount += part.rowCount;
         out->blobsRead = out->blobsRead || part.blobsRead;
-        parts[p].reset();
     }
-    out->liveCount = out->rowCount;
+    // Then the columns, each apart from the others.
+    auto appendColumns = [&](std::size_t from, std::size_t to) {
+        for (std::size_t c = from; c < to; ++c) {
+            Column& column = out->columns[c];
+            if (column.wide)
+                column.wideCells.reserve(total);
+            else
+                column.narrow.reserve(total);
+            column.nulls.reserve((total + 63) / 64);
+            for (std::size_t p = 1; p < parts.size(); ++p)
+                AppendColumn(column, parts[p]->columns[c], parts[p]->rowCount, shifts[p]);
+        }
+    };
+    const std::size_t ncol = out->ncol;
+    threads = static_cast<unsigned>(std::clamp<std::size_t>(threads, 1, std::max<std::size_t>(ncol, 1)));
+    RunOnThreads(threads, [&](unsigned t) { appendColumns(ncol * t / threads, ncol * (t + 1) / threads); });
+    out->rowCount = total;
+    out->liveCount = total;
     ++out->version;
     parts.clear();
     return out;

@@ -3,6 +3,7 @@
 // must stay as it was.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -57,6 +58,67 @@ TEST(PartRead, OnlyASelectOfColumnsFromOneTableIsSplit) {
             scan.whereBody == std::string::npos ? "" : sql.substr(scan.whereBody, scan.end - scan.whereBody);
         EXPECT_EQ(where, c.where) << c.sql;
         EXPECT_TRUE(sql.substr(scan.end).empty() || sql.substr(scan.end) == ";") << c.sql;
+    }
+}
+
+// Parts joined hold their cells as one store that read every row in turn holds them: the same
+// values, and columns of the same kind and width (a column made mixed or wide needlessly would cost
+// memory and slow every read).
+TEST(PartRead, JoinedPartsAreHeldAsOneReadingHoldsThem) {
+    using V = FieldValue;
+    const std::vector<std::vector<V>> columns = {
+        {V(1.5), V(2.25), V(0.1), V(0.5), V(3.0), V(7.125)},                // decimals, then floats
+        {V(0.5), V(0.25), V(0.1), V(0.2), V(1.0 / 3.0), V(2.5)},            // floats, decimals, a double
+        {V(7LL), V(-3LL), V(1LL << 40), V(5LL), V(), V(9LL)},               // whole numbers beyond 32 bits
+        {V(), V(), V(), V("SCHOTT"), V("OHARA"), V("SCHOTT")},               // Nulls, then texts
+        {V("a"), V(1LL), V(2.5), V("b"), V(), V("a")},                       // every kind
+        {V(), V(), V(), V(), V(), V()},
+    };
+    const std::vector<std::vector<std::size_t>> splits = {{3}, {1, 4}, {2, 3, 5}, {0, 6}};
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        auto fill = [&](std::size_t from, std::size_t to) {
+            auto store = std::make_shared<dbdetail::RowStore>();
+            store->SetColumnCount(1);
+            for (std::size_t r = from; r < to; ++r) store->Put(r - from, 0, columns[c][r]);
+            store->rowCount = store->liveCount = to - from;
+            return store;
+        };
+        const auto whole = fill(0, columns[c].size());
+        for (const auto& split : splits) {
+            std::vector<std::shared_ptr<dbdetail::RowStore>> parts;
+            std::size_t from = 0;
+            for (std::size_t at : split) {
+                parts.push_back(fill(from, at));
+                from = at;
+            }
+            parts.push_back(fill(from, columns[c].size()));
+            const auto joined = dbdetail::ConcatStores(parts, 2);
+            ASSERT_EQ(joined->rowCount, whole->rowCount);
+            const dbdetail::Column& a = whole->columns[0];
+            const dbdetail::Column& b = joined->columns[0];
+            EXPECT_EQ(b.mixed, a.mixed) << "column " << c;
+            EXPECT_EQ(b.wide, a.wide) << "column " << c;
+            EXPECT_EQ(b.kind, a.kind) << "column " << c;
+            auto exact = [](const FieldValue& v) {
+                switch (v.GetKind()) {
+                    case FieldValue::Kind::Null: return std::string("Null");
+                    case FieldValue::Kind::Integer: return std::to_string(v.RawInteger());
+                    case FieldValue::Kind::Double: {
+                        char text[40];
+                        std::snprintf(text, sizeof text, "%a", v.RawDouble());
+                        return std::string(text);
+                    }
+                    case FieldValue::Kind::Text: return "'" + std::string(v.TextView()) + "'";
+                }
+                return std::string();
+            };
+            FieldValue x, y;
+            for (std::size_t r = 0; r < whole->rowCount; ++r) {
+                whole->Read(r, 0, x);
+                joined->Read(r, 0, y);
+                EXPECT_EQ(exact(y), exact(x)) << "column " << c << " row " << r;
+            }
+        }
     }
 }
 
