@@ -97,6 +97,9 @@ std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 // of a row read).
 constexpr int kOneThread = SQLITE_OPEN_NOMUTEX;
 
+// Rows from which putting a read in order is worth sharing out among threads.
+constexpr std::size_t kLargeRead = 4096;
+
 // Runs SQL of the layer's own during the open, giving the SQLite result code.
 int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
@@ -298,7 +301,9 @@ Recordset Database::OpenRecordset(const std::string& source, RecordsetType type,
                 dbdetail::PrepareBridgeQuery(conn, source, readableTables, stmt);
                 store = dbdetail::ReadRows(conn, stmt.get(), 0);
             } else {
-                dbdetail::SortRows(*store, order);
+                // A large read was read in parts; its order is put on the same threads.
+                const bool large = store->rowCount >= kLargeRead;
+                dbdetail::SortRows(*store, order, large ? dbdetail::PartReadThreads() : 1);
             }
         }
         return Recordset(std::move(store), type, source);

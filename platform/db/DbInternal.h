@@ -317,8 +317,9 @@ struct RowStore : std::enable_shared_from_this<RowStore> {
     [[gnu::always_inline]] void Read(std::size_t r, std::size_t c, FieldValue& out) const {
         ValueReader::Read(columns[c], texts, r, out);
     }
-    // Puts the rows in a new order: row i becomes the old row order[i]. For a store just read.
-    void Reorder(const std::vector<std::uint32_t>& order);
+    // Puts the rows in a new order: row i becomes the old row order[i]. For a store just read;
+    // the columns are shared out among `threads` threads.
+    void Reorder(const std::vector<std::uint32_t>& order, unsigned threads = 1);
     // A row as values of their own, for the undo of an edit.
     std::vector<FieldValue> CopyRow(std::size_t r) const;
     // Gives back the room the columns grew into while rows were read.
@@ -387,6 +388,8 @@ std::shared_ptr<RowStore> ReadInParts(Connection& conn, const std::string& sql,
 void RunOnThreads(unsigned threads, const std::function<void(unsigned)>& work);
 // The threads a query is read with in parts: 0 for as many as the machine has, up to four.
 void SetPartReadThreads(unsigned threads);
+// The threads a large query is read and put in order with (1 where it is not read in parts).
+unsigned PartReadThreads();
 // Queries read in parts since the program started.
 std::uint64_t PartReadCount();
 // The rows of every part in turn, in one store (RecordsetStore.cpp), the columns shared out among
@@ -476,6 +479,6 @@ bool ResolveMemoryOrder(sqlite3* db, sqlite3_stmt* stmt, const std::vector<Order
                         std::vector<MemoryOrderTerm>& terms);
 // Puts the rows of a freshly read store in the terms' order as the engine would (Null, then
 // numbers by value, then texts by collation); rows of equal keys keep their order.
-void SortRows(RowStore& store, const std::vector<MemoryOrderTerm>& terms);
+void SortRows(RowStore& store, const std::vector<MemoryOrderTerm>& terms, unsigned threads = 1);
 
 }  // namespace orv::dbdetail

@@ -240,7 +240,7 @@ int CompareValues(const SortValue& a, const SortValue& b, bool noCase) {
 
 }  // namespace
 
-void SortRows(RowStore& store, const std::vector<MemoryOrderTerm>& terms) {
+void SortRows(RowStore& store, const std::vector<MemoryOrderTerm>& terms, unsigned threads) {
     const std::size_t rows = store.rowCount;
     if (rows < 2 || terms.empty()) return;
     // The keys read once, term by term.
@@ -281,7 +281,7 @@ void SortRows(RowStore& store, const std::vector<MemoryOrderTerm>& terms) {
         }
         return false;
     });
-    store.Reorder(order);
+    store.Reorder(order, threads);
 }
 
 }  // namespace orv::dbdetail

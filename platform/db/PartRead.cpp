@@ -140,9 +140,7 @@ std::shared_ptr<RowStore> ReadInParts(Connection& conn, const std::string& sql,
                                       const std::vector<std::string>& readableTables) {
     if (!conn.exclusive || !conn.key.known || conn.readersFailed || conn.db == nullptr) return nullptr;
     if (!sqlite3_get_autocommit(conn.db)) return nullptr;  // the file may not hold the changes yet
-    const unsigned wanted = g_threads.load();
-    unsigned threads =
-        wanted != 0 ? wanted : std::min(kMaxThreads, std::max(1u, std::thread::hardware_concurrency()));
+    unsigned threads = PartReadThreads();
     if (threads < 2) return nullptr;
     TableScan scan;
     if (!SplitTableScan(sql, scan) || !RollbackJournal(conn)) return nullptr;
@@ -234,6 +232,11 @@ void RunOnThreads(unsigned threads, const std::function<void(unsigned)>& work) {
 }
 
 void SetPartReadThreads(unsigned threads) { g_threads = threads; }
+
+unsigned PartReadThreads() {
+    const unsigned wanted = g_threads.load();
+    return wanted != 0 ? wanted : std::min(kMaxThreads, std::max(1u, std::thread::hardware_concurrency()));
+}
 std::uint64_t PartReadCount() { return g_partReads.load(); }
 
 }  // namespace orv::dbdetail

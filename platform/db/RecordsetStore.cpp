@@ -256,7 +256,7 @@ void RowStore::Put(std::size_t r, std::size_t c, const FieldValue& value) {
     }
 }
 
-void RowStore::Reorder(const std::vector<std::uint32_t>& order) {
+void RowStore::Reorder(const std::vector<std::uint32_t>& order, unsigned threads) {
     const std::size_t n = order.size();
     auto gather = [&](auto& cells) {
         if (cells.empty()) return;  // rowids and deletion marks are kept only by some stores
@@ -264,15 +264,24 @@ void RowStore::Reorder(const std::vector<std::uint32_t>& order) {
         for (std::size_t i = 0; i < n; ++i) moved[i] = cells[order[i]];
         cells.swap(moved);
     };
-    for (Column& column : columns) {
-        if (column.wide) gather(column.wideCells);
-        else gather(column.narrow);
-        if (column.mixed) gather(column.kinds);
-        std::vector<std::uint64_t> nulls(column.nulls.size(), 0);
-        for (std::size_t i = 0; i < n; ++i)
-            if (column.IsNull(order[i])) nulls[i >> 6] |= std::uint64_t(1) << (i & 63);
-        column.nulls.swap(nulls);
-    }
+    auto reorderColumns = [&](std::size_t from, std::size_t to) {
+        for (std::size_t c = from; c < to; ++c) {
+            Column& column = columns[c];
+            if (column.wide) gather(column.wideCells);
+            else gather(column.narrow);
+            if (column.mixed) gather(column.kinds);
+            std::vector<std::uint64_t> nulls(column.nulls.size(), 0);
+            for (std::size_t i = 0; i < n; ++i)
+                if (column.IsNull(order[i])) nulls[i >> 6] |= std::uint64_t(1) << (i & 63);
+            column.nulls.swap(nulls);
+        }
+    };
+    // The columns are apart from each other: shared out among the threads.
+    threads = static_cast<unsigned>(std::clamp<std::size_t>(threads, 1, std::max<std::size_t>(ncol, 1)));
+    if (threads == 1)
+        reorderColumns(0, ncol);
+    else
+        RunOnThreads(threads, [&](unsigned t) { reorderColumns(ncol * t / threads, ncol * (t + 1) / threads); });
     gather(rowids);
     gather(deleted);
     seekOrders.clear();

@@ -176,14 +176,17 @@ protected:
         }
         return rows;
     }
-    // The rows of sql read at once (a shared open reads in one go) and on an exclusive open.
+    // The rows of sql read at once on one thread (a shared open reads in one go) and on an
+    // exclusive open with four threads.
     void ExpectSameAsOneReading(const std::string& sql, bool inParts) {
         std::vector<std::vector<Cell>> once;
         {
+            dbdetail::SetPartReadThreads(1);
             Database db = Database::Open(m_path, false, true, kPassword);
             const auto before = dbdetail::PartReadCount();
             once = Cells(db.OpenRecordset(sql, RecordsetType::Dynaset, {"T"}));
             ASSERT_EQ(dbdetail::PartReadCount(), before) << sql;
+            dbdetail::SetPartReadThreads(4);
         }
         Database db = Database::Open(m_path, true, false, kPassword);
         const auto before = dbdetail::PartReadCount();
