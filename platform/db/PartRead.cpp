@@ -20,7 +20,7 @@ namespace orv::dbdetail {
 
 namespace {
 
-constexpr unsigned kMaxThreads = 4;
+constexpr unsigned kMaxThreads = 8;
 constexpr sqlite3_int64 kMinRowsPerThread = 2048;
 constexpr unsigned kRangesPerThread = 4;
 
