@@ -386,7 +386,7 @@ std::shared_ptr<RowStore> ReadInParts(Connection& conn, const std::string& sql,
 // thread of its own (on this one, in turn, when no thread can be had), and waits for all; then
 // raises the first exception any of them raised.
 void RunOnThreads(unsigned threads, const std::function<void(unsigned)>& work);
-// The threads a query is read with in parts: 0 for as many as the machine has, up to four.
+// The threads a query is read with in parts: 0 for as many as the machine has, up to eight.
 void SetPartReadThreads(unsigned threads);
 // The threads a large query is read and put in order with (1 where it is not read in parts).
 unsigned PartReadThreads();
