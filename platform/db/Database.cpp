@@ -301,7 +301,7 @@ Recordset Database::OpenRecordset(const std::string& source, RecordsetType type,
                 dbdetail::PrepareBridgeQuery(conn, source, readableTables, stmt);
                 store = dbdetail::ReadRows(conn, stmt.get(), 0);
             } else {
-                // A large read was read in parts; its order is put on the same threads.
+                // A large read is put in order on as many threads as it is read with in parts.
                 const bool large = store->rowCount >= kLargeRead;
                 dbdetail::SortRows(*store, order, large ? dbdetail::PartReadThreads() : 1);
             }

@@ -388,7 +388,7 @@ std::shared_ptr<RowStore> ReadInParts(Connection& conn, const std::string& sql,
 void RunOnThreads(unsigned threads, const std::function<void(unsigned)>& work);
 // The threads a query is read with in parts: 0 for as many as the machine has, up to eight.
 void SetPartReadThreads(unsigned threads);
-// The threads a large query is read and put in order with (1 where it is not read in parts).
+// The threads a large query is read in parts and put in order with.
 unsigned PartReadThreads();
 // Queries read in parts since the program started.
 std::uint64_t PartReadCount();
