@@ -11,6 +11,7 @@
 namespace orv {
 
 using dbdetail::Connection;
+using dbdetail::ExecOwnSql;
 using dbdetail::RowStore;
 using dbdetail::Statement;
 
@@ -100,9 +101,6 @@ constexpr int kOneThread = SQLITE_OPEN_NOMUTEX;
 // Rows from which putting a read in order is worth sharing out among threads.
 constexpr std::size_t kLargeRead = 4096;
 
-// Runs SQL of the layer's own during the open, giving the SQLite result code.
-int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
-
 [[noreturn]] void RaiseOpenError(int rc, const std::string& path, sqlite3* db) {
     switch (rc & 0xff) {
         case SQLITE_NOTADB:
@@ -128,7 +126,7 @@ void RecoverJournal(const std::string& path, const std::string& password) {
     dbdetail::InstallPageCipher();
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
     if (rc == SQLITE_OK && !password.empty()) rc = sqlite3_key(db, password.data(), static_cast<int>(password.size()));
-    if (rc == SQLITE_OK) rc = Exec(db, "SELECT count(*) FROM sqlite_master");
+    if (rc == SQLITE_OK) rc = ExecOwnSql(db, "SELECT count(*) FROM sqlite_master");
     std::string detail = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     sqlite3_close(db);
     if ((rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
@@ -213,10 +211,10 @@ Database Database::Open(const std::string& path, bool exclusive, bool readOnly, 
     // The first statement reads the file. A read-only connection that finds a journal left by
     // an ended program cannot roll it back: that is done first, then the statement runs again.
     auto run = [&](const char* sql) {
-        int result = Exec(conn->db, sql);
+        int result = ExecOwnSql(conn->db, sql);
         if (readOnly && (result & 0xff) == SQLITE_READONLY) {
             RecoverJournal(path, password);
-            result = Exec(conn->db, sql);
+            result = ExecOwnSql(conn->db, sql);
         }
         return result;
     };
@@ -233,9 +231,9 @@ Database Database::Open(const std::string& path, bool exclusive, bool readOnly, 
     if (rc != SQLITE_OK) RaiseOpenError(rc, path, conn->db);
     if (exclusive && !readOnly) {
         // Take the write lock now and keep it: nobody else may even read the file.
-        rc = Exec(conn->db, "BEGIN EXCLUSIVE");
+        rc = ExecOwnSql(conn->db, "BEGIN EXCLUSIVE");
         if (rc != SQLITE_OK) RaiseOpenError(rc, path, conn->db);
-        rc = Exec(conn->db, "COMMIT");
+        rc = ExecOwnSql(conn->db, "COMMIT");
         if (rc != SQLITE_OK) RaiseOpenError(rc, path, conn->db);
     }
     dbdetail::RegisterJetFunctions(*conn);
@@ -258,11 +256,11 @@ Database Database::Create(const std::string& path, const std::string& password) 
         rc = sqlite3_key(conn->db, password.data(), static_cast<int>(password.size()));
         if (rc != SQLITE_OK) RaiseOpenError(rc, path, conn->db);
     }
-    rc = Exec(conn->db, "PRAGMA locking_mode=EXCLUSIVE");
-    if (rc == SQLITE_OK) rc = Exec(conn->db, "BEGIN EXCLUSIVE");
+    rc = ExecOwnSql(conn->db, "PRAGMA locking_mode=EXCLUSIVE");
+    if (rc == SQLITE_OK) rc = ExecOwnSql(conn->db, "BEGIN EXCLUSIVE");
     // Writing the header makes the file a database from the start, not an empty file.
-    if (rc == SQLITE_OK) rc = Exec(conn->db, "PRAGMA user_version=0");
-    if (rc == SQLITE_OK) rc = Exec(conn->db, "COMMIT");
+    if (rc == SQLITE_OK) rc = ExecOwnSql(conn->db, "PRAGMA user_version=0");
+    if (rc == SQLITE_OK) rc = ExecOwnSql(conn->db, "COMMIT");
     if (rc != SQLITE_OK) RaiseOpenError(rc, path, conn->db);
     dbdetail::RegisterJetFunctions(*conn);
     return Database(std::move(conn));
@@ -394,7 +392,7 @@ void Database::BeginTrans() {
     Connection& conn = Conn();
     if (conn.inTransaction)
         throw DbError(dberr::EngineError, "A transaction is already in progress on " + Quoted(conn.path) + ".");
-    int rc = Exec(conn.Handle(), "BEGIN");
+    int rc = ExecOwnSql(conn.Handle(), "BEGIN");
     if (rc != SQLITE_OK) dbdetail::RaiseEngineError(conn, rc, "The transaction cannot begin");
     conn.inTransaction = true;
     conn.undo.clear();
@@ -403,7 +401,7 @@ void Database::BeginTrans() {
 void Database::CommitTrans() {
     Connection& conn = Conn();
     if (!conn.inTransaction) throw DbError(dberr::NoTransaction, "There is no transaction to commit.");
-    int rc = Exec(conn.Handle(), "COMMIT");
+    int rc = ExecOwnSql(conn.Handle(), "COMMIT");
     if (rc != SQLITE_OK) dbdetail::RaiseEngineError(conn, rc, "The transaction cannot be committed");
     conn.inTransaction = false;
     conn.undo.clear();
@@ -414,7 +412,7 @@ void Database::Rollback() {
     if (!conn.inTransaction) throw DbError(dberr::NoTransaction, "There is no transaction to roll back.");
     // After some failures (a full disk, an I/O error) the engine has already rolled the whole
     // transaction back by itself: the file needs nothing more, only the rows held in memory.
-    int rc = sqlite3_get_autocommit(conn.Handle()) ? SQLITE_OK : Exec(conn.Handle(), "ROLLBACK");
+    int rc = sqlite3_get_autocommit(conn.Handle()) ? SQLITE_OK : ExecOwnSql(conn.Handle(), "ROLLBACK");
     conn.inTransaction = false;
     // The rows held in memory go back to what the file holds again.
     for (auto it = conn.undo.rbegin(); it != conn.undo.rend(); ++it) {

@@ -402,6 +402,9 @@ void ReadRowValues(sqlite3_stmt* stmt, int firstColumn, int count, FieldValue* o
 // Binds a value to a statement parameter (1-based).
 void BindValue(Connection& conn, sqlite3_stmt* stmt, int index, const FieldValue& value);
 
+// Runs SQL of the layer's own (no rows wanted), giving the SQLite result code.
+inline int ExecOwnSql(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
 // Raises the DbError for a failed SQLite call, naming what was being done.
 [[noreturn]] void RaiseEngineError(Connection& conn, int rc, const std::string& what);
 

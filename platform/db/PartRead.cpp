@@ -27,9 +27,6 @@ constexpr unsigned kRangesPerThread = 4;
 std::atomic<unsigned> g_threads{0};
 std::atomic<std::uint64_t> g_partReads{0};
 
-// Runs SQL of the layer's own on a reader, giving the SQLite result code.
-int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
-
 std::unique_ptr<Connection> OpenReader(const Connection& owner) {
     const char* vfs = BorrowedLockVfsName();
     if (vfs == nullptr) return nullptr;
@@ -52,8 +49,8 @@ std::unique_ptr<Connection> OpenReader(const Connection& owner) {
     raw[raw.size() - 1] = '\'';
     const int rc = sqlite3_key(reader->db, raw.data(), static_cast<int>(raw.size()));
     WipeBytes(raw.data(), raw.size());
-    if (rc != SQLITE_OK || Exec(reader->db, "PRAGMA cache_size=-256") != SQLITE_OK ||
-        Exec(reader->db, "SELECT count(*) FROM sqlite_master") != SQLITE_OK)
+    if (rc != SQLITE_OK || ExecOwnSql(reader->db, "PRAGMA cache_size=-256") != SQLITE_OK ||
+        ExecOwnSql(reader->db, "SELECT count(*) FROM sqlite_master") != SQLITE_OK)
         return nullptr;
     try {
         RegisterJetFunctions(*reader);
