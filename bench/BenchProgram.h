@@ -11,7 +11,7 @@
 #include "data/CatalogueBuilder.h"
 #include "platform/settings/CataloguePassword.h"
 #include "platform/ui/MessageBox.h"
-#include "shell/common/FirstStart.h"
+#include "services/common/FirstStart.h"
 
 namespace orv::bench {
 

@@ -10,7 +10,7 @@
 #include "catalogue/SelectionCache.h"
 #include "catalogue/SpectralLines.h"
 #include "data/CatalogueBuilder.h"
-#include "data/CatalogueSchema.h"
+#include "catalogue/schema/CatalogueSchema.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Database.h"
 

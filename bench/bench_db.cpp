@@ -10,7 +10,7 @@
 #include <string>
 
 #include "data/CatalogueBuilder.h"
-#include "data/CatalogueSchema.h"
+#include "catalogue/schema/CatalogueSchema.h"
 #include "platform/db/Database.h"
 
 namespace {

@@ -19,14 +19,14 @@
 #include "glassmaps/GlassMapWindow.h"
 #include "glassmaps/GraphNdVd.h"
 #include "platform/ui/PictureBox.h"
-#include "shell/info/HelpState.h"
+#include "services/info/HelpState.h"
 #include "shell/mainwindow/AMain.h"
 #include "shell/mainwindow/GlassMapWindows.h"
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/Orvane.h"
-#include "shell/services/ShellState.h"
+#include "services/core/ShellState.h"
 #include "shell/standins/StandInState.h"
-#include "views/HouseStyle.h"
+#include "views/style/HouseStyle.h"
 
 namespace {
 

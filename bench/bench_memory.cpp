@@ -20,7 +20,7 @@
 #include "catalogue/CatalogueState.h"
 #include "data/CatalogueBuilder.h"
 #include "platform/settings/AppPath.h"
-#include "shell/common/FirstStart.h"
+#include "services/common/FirstStart.h"
 #include "platform/settings/CataloguePassword.h"
 #include "platform/ui/MessageBox.h"
 #include "shell/mainwindow/AMain.h"

@@ -23,16 +23,16 @@
 #include "platform/ui/MessageBox.h"
 #include "selection/SearchWindow.h"
 #include "selection/SelectionState.h"
-#include "shell/info/HelpState.h"
+#include "services/info/HelpState.h"
 #include "shell/mainwindow/AMain.h"
 #include "shell/mainwindow/ExitRoutine.h"
 #include "shell/mainwindow/Orvane.h"
 #include "shell/mainwindow/SelectorWindow.h"
-#include "shell/services/ShellState.h"
+#include "services/core/ShellState.h"
 #include "shell/standins/StandInState.h"
-#include "views/ViewNotification.h"
-#include "views/ViewPort.h"
-#include "views/HouseStyle.h"
+#include "views/registry/ViewNotification.h"
+#include "views/registry/ViewPort.h"
+#include "views/style/HouseStyle.h"
 
 namespace {
 

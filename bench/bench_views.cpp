@@ -9,10 +9,10 @@
 #include "catalogue/CatalogueState.h"
 #include "catalogue/SpectralLines.h"
 #include "platform/ui/Canvas.h"
-#include "views/ParamCatalogue.h"
-#include "views/PlotFrameworkState.h"
-#include "views/PlotColours.h"
-#include "views/PlotMarks.h"
+#include "views/plot/ParamCatalogue.h"
+#include "views/plot/PlotFrameworkState.h"
+#include "views/style/PlotColours.h"
+#include "views/plot/PlotMarks.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "catalogue/CatalogueScreening.h"
 
 #include "catalogue/CatalogueState.h"
-#include "data/CatalogueSchema.h"
+#include "catalogue/schema/CatalogueSchema.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"

@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 #include <vector>
-#include "data/GlassRowRules.h"
+#include "catalogue/schema/GlassRowRules.h"
 
 namespace orv {
 

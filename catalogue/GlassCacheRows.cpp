@@ -1,7 +1,7 @@
 #include "catalogue/GlassCacheRows.h"
 #include <algorithm>
 #include "catalogue/GlassRowColumns.h"
-#include "data/GlassRowRules.h"
+#include "catalogue/schema/GlassRowRules.h"
 #include "platform/db/Recordset.h"
 
 namespace orv {

@@ -25,7 +25,7 @@ struct GlassColumns {
 };
 
 // Reads the catalogue columns of the record set's current row into the glass by the rules of
-// data/GlassRowRules.h, each field written right after its column is read; PFd becomes 0. A
+// catalogue/schema/GlassRowRules.h, each field written right after its column is read; PFd becomes 0. A
 // column the record set lacks reads as Null. An optional column that is Null or cannot be read
 // gives the field's marker (C6 .. C12: 0); a required one raises 94, 13 or 6 with a description
 // naming the glass and the column, the fields from there on keeping their old values. CachePos,

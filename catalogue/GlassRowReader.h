@@ -2,7 +2,7 @@
 // Reading one catalogue row of table GlassData into a GlassRecord, clearing a record, and the
 // records read by name: any glass, and the reference glasses K7 and F2 of maker SCHOTT.
 //
-// Columns convert by the rules of data/GlassRowRules.h. Missing values, and values of optional
+// Columns convert by the rules of catalogue/schema/GlassRowRules.h. Missing values, and values of optional
 // columns that cannot be read, become the record's marker numbers. A required column that is
 // Null, no number or out of range raises 94, 13 or 6 at that column, naming the glass and the
 // column: the record then holds the columns read before it and its old values from there on.

@@ -8,7 +8,7 @@
 #include "catalogue/GlassCacheRows.h"
 #include "catalogue/GlassRowColumns.h"
 #include "catalogue/Reporting.h"
-#include "data/CatalogueSchema.h"
+#include "catalogue/schema/CatalogueSchema.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"

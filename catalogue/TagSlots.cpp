@@ -4,7 +4,7 @@
 #include "catalogue/DerivedValues.h"
 #include "catalogue/SelectionCache.h"
 #include "catalogue/Transmission.h"
-#include "data/CatalogueSchema.h"
+#include "catalogue/schema/CatalogueSchema.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/RuntimeError.h"

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <limits>
 
-#include "data/CatalogueSchema.h"
-#include "data/GlassRowRules.h"
+#include "catalogue/schema/CatalogueSchema.h"
+#include "catalogue/schema/GlassRowRules.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/runtime/RuntimeError.h"

@@ -115,7 +115,7 @@ struct CopyFailure {
 // every other column of the current table takes the value of the older row's column of the same
 // name (without regard to case); a column the older table lacks stays Null. The older table must
 // have its index set to "IDIndex". Before the row is stored it is checked as OrvaneTD reads a
-// glass (data/GlassRowRules.h). True when the row was stored; false with the failure otherwise,
+// glass (catalogue/schema/GlassRowRules.h). True when the row was stored; false with the failure otherwise,
 // and nothing stored: no such older row, a value in a column the current table lacks (3265), a
 // value OrvaneTD cannot read (94, 13 or 6, naming the glass and the column), a value or
 // identifier the current table refuses.

@@ -4,8 +4,8 @@
 
 #include "copytool/frmTrellin.h"
 #include "platform/ui/MessageBox.h"
-#include "shell/common/FirstStart.h"
-#include "shell/common/WindowIcons.h"
+#include "services/common/FirstStart.h"
+#include "services/common/WindowIcons.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

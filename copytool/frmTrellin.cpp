@@ -10,7 +10,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Screen.h"
-#include "shell/common/WindowIcons.h"
+#include "services/common/WindowIcons.h"
 
 namespace orv {
 

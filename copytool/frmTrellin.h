@@ -5,7 +5,7 @@
 
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/Form.h"
-#include "shell/common/CCommonDialog.h"
+#include "services/common/CCommonDialog.h"
 
 class QListWidget;
 class QPushButton;

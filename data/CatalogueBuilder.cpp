@@ -1,6 +1,6 @@
 // Writing catalogue files through the SQLCipher C API.
 #include "data/CatalogueBuilder.h"
-#include "data/CatalogueSchema.h"
+#include "catalogue/schema/CatalogueSchema.h"
 
 #include <sqlite3.h>
 

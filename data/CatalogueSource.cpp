@@ -1,6 +1,6 @@
 // Reading the text source of a catalogue and the key file.
 #include "data/CatalogueBuilder.h"
-#include "data/CatalogueSchema.h"
+#include "catalogue/schema/CatalogueSchema.h"
 
 #include <charconv>
 #include <fstream>

@@ -1,6 +1,6 @@
 // Synthetic catalogues for benchmarks: plausible glasses generated from a seed.
 #include "data/CatalogueBuilder.h"
-#include "data/CatalogueSchema.h"
+#include "catalogue/schema/CatalogueSchema.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #include "glassmaps/GlassMapData.h"
 
 #include "catalogue/CatalogueState.h"
-#include "views/PlotColours.h"
+#include "views/style/PlotColours.h"
 
 namespace orv {
 

@@ -12,9 +12,9 @@
 
 #include "glassmaps/MapRules.h"
 #include "platform/ui/Form.h"
-#include "views/PanBarWidgets.h"
-#include "views/PlotScales.h"
-#include "views/ViewPort.h"
+#include "views/widgets/PanBarWidgets.h"
+#include "views/plot/PlotScales.h"
+#include "views/registry/ViewPort.h"
 
 class QFrame;
 class QPushButton;

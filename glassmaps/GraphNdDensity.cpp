@@ -9,11 +9,11 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TextFit.h"
-#include "shell/services/IniFile.h"
-#include "views/AxisLabels.h"
-#include "views/ParamCatalogue.h"
-#include "views/PlotFrameworkState.h"
-#include "views/RotatedText.h"
+#include "services/core/IniFile.h"
+#include "views/plot/AxisLabels.h"
+#include "views/plot/ParamCatalogue.h"
+#include "views/plot/PlotFrameworkState.h"
+#include "views/style/RotatedText.h"
 
 namespace orv {
 

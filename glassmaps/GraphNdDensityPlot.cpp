@@ -2,7 +2,7 @@
 
 #include "platform/runtime/Format.h"
 #include "platform/runtime/NumberLocale.h"
-#include "views/ParamCatalogue.h"
+#include "views/plot/ParamCatalogue.h"
 
 namespace orv {
 

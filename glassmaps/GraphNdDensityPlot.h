@@ -7,7 +7,7 @@
 #include "catalogue/GlassRecord.h"
 #include "catalogue/SpectralLines.h"
 #include "glassmaps/MapRules.h"
-#include "views/PlotScales.h"
+#include "views/plot/PlotScales.h"
 
 namespace orv {
 

@@ -6,9 +6,9 @@
 #include <QPushButton>
 
 #include "platform/ui/PictureBox.h"
-#include "shell/services/UserOptions.h"
-#include "views/GlassFamilyPoints.h"
-#include "views/PlotMarks.h"
+#include "services/core/UserOptions.h"
+#include "views/plot/GlassFamilyPoints.h"
+#include "views/plot/PlotMarks.h"
 
 namespace orv {
 

@@ -2,7 +2,7 @@
 
 #include "catalogue/CatalogueState.h"
 #include "platform/ui/PictureBox.h"
-#include "views/AxisLabels.h"
+#include "views/plot/AxisLabels.h"
 
 namespace orv {
 

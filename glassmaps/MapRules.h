@@ -11,9 +11,9 @@
 
 #include "catalogue/SpectralLines.h"
 #include "glassmaps/GlassMapData.h"
-#include "views/PlotDataRange.h"
-#include "views/PlotScales.h"
-#include "views/PlotZoom.h"
+#include "views/plot/PlotDataRange.h"
+#include "views/plot/PlotScales.h"
+#include "views/plot/PlotZoom.h"
 
 namespace orv {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "views/PlotColours.h"
+#include "views/style/PlotColours.h"
 #include "selection/SearchCriteria.h"
 
 class QListWidget;

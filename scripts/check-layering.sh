@@ -3,19 +3,21 @@
 #   0 platform/runtime
 #   1 platform/db, platform/settings
 #   2 platform/ui
-#   3 data (the catalogue file's schema and builder)
+#   3 catalogue/schema (the catalogue file's schema and the rules of reading a glass from a row)
 #   4 catalogue
-#   5 the shell's services that every window uses: shell/common, shell/services, shell/info,
-#     shell/wavelengths
-#   6 views
-#   7 glassmaps, selection, tables, wavegraphs, doublet, customplot, equivalents, history,
+#   5 services/: the services every subsystem uses (services/common, services/core,
+#     services/info, services/wavelengths)
+#   6 views/plot, views/registry
+#   7 views/style
+#   8 views/widgets
+#   9 glassmaps, selection, tables, wavegraphs, doublet, customplot, equivalents, history,
 #     printing, datasheets
-#   8 the main window (shell/mainwindow) and the stand-ins it compiles in (shell/standins)
+#  10 the main window and the composition root (shell/)
 # A file may include its own layer and those below. The copy tool (copytool/) may include
-# platform/, shell/common/, the schema (data/CatalogueSchema.h) and the rules of reading a glass
-# from a row (data/GlassRowRules.h) only, so shell/common/ itself
-# may include nothing else of the shell. tests/ and bench/ may include anything. An include that
-# climbs out of its folder with ".." counts as a breach: it would hide what it reaches.
+# platform/, services/common/ and catalogue/schema/ only, so services/common/ itself may include
+# nothing else of services/. The catalogue builder (data/) may include platform/ and
+# catalogue/schema/ only. tests/ and bench/ may include anything. An include that climbs out of its
+# folder with ".." counts as a breach: it would hide what it reaches.
 # Usage: check-layering.sh [source root]   (default: the folder above this script)
 set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
@@ -27,19 +29,22 @@ layer_of() {
     platform/runtime/*) layer=0 ;;
     platform/db/* | platform/settings/*) layer=1 ;;
     platform/ui/*) layer=2 ;;
-    data/*) layer=3 ;;
+    catalogue/schema/*) layer=3 ;;
     catalogue/*) layer=4 ;;
-    shell/common/* | shell/services/* | shell/info/* | shell/wavelengths/*) layer=5 ;;
-    views/*) layer=6 ;;
+    services/*) layer=5 ;;
+    views/plot/* | views/registry/*) layer=6 ;;
+    views/style/*) layer=7 ;;
+    views/*) layer=8 ;;
     glassmaps/* | selection/* | tables/* | wavegraphs/* | doublet/* | customplot/* | equivalents/* | \
-      history/* | printing/* | datasheets/*) layer=7 ;;
-    shell/*) layer=8 ;;
+      history/* | printing/* | datasheets/*) layer=9 ;;
+    shell/*) layer=10 ;;
     copytool/*) layer=copytool ;;
+    data/*) layer=builder ;;
     *) layer=none ;;
   esac
 }
 
-folders=(platform data catalogue views glassmaps selection tables wavegraphs doublet customplot
+folders=(platform data catalogue services views glassmaps selection tables wavegraphs doublet customplot
          equivalents history printing datasheets shell copytool)
 present=()
 for f in "${folders[@]}"; do [ -d "$f" ] && present+=("$f"); done
@@ -70,17 +75,24 @@ while IFS= read -r hit; do
   [ "$their" = none ] && continue
   if [ "$own" = copytool ]; then
     case "$target" in
-      platform/* | shell/common/* | copytool/* | data/CatalogueSchema.h | data/GlassRowRules.h) ;;
-      *) breach "$where" "$target" "the copy tool uses platform/, shell/common/, the schema and the glass row rules only" ;;
+      platform/* | services/common/* | copytool/* | catalogue/schema/*) ;;
+      *) breach "$where" "$target" "the copy tool uses platform/, services/common/ and catalogue/schema/ only" ;;
     esac
     continue
   fi
-  if [ "$their" = copytool ]; then
-    breach "$where" "$target" "nothing but the copy tool includes copytool/"
+  if [ "$own" = builder ]; then
+    case "$target" in
+      platform/* | data/* | catalogue/schema/*) ;;
+      *) breach "$where" "$target" "the catalogue builder uses platform/ and catalogue/schema/ only" ;;
+    esac
     continue
   fi
-  if [[ "$file" == shell/common/* && "$target" == shell/* && "$target" != shell/common/* ]]; then
-    breach "$where" "$target" "shell/common/ is shared with the copy tool and includes no other part of the shell"
+  if [ "$their" = copytool ] || [ "$their" = builder ]; then
+    breach "$where" "$target" "only tests and benchmarks include the copy tool or the builder"
+    continue
+  fi
+  if [[ "$file" == services/common/* && "$target" == services/* && "$target" != services/common/* ]]; then
+    breach "$where" "$target" "services/common/ is shared with the copy tool and includes no other service"
     continue
   fi
   if [ "$their" -gt "$own" ]; then

@@ -12,10 +12,10 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/Screen.h"
-#include "shell/common/WindowIcons.h"
-#include "shell/services/CSWindow.h"
-#include "shell/services/DataEntry.h"
-#include "views/GlassStatus.h"
+#include "services/common/WindowIcons.h"
+#include "services/core/CSWindow.h"
+#include "services/core/DataEntry.h"
+#include "views/style/GlassStatus.h"
 
 namespace orv {
 

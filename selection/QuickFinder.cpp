@@ -9,15 +9,15 @@
 #include "catalogue/Reporting.h"
 #include "catalogue/SelectionCache.h"
 #include "catalogue/Transmission.h"
-#include "data/CatalogueSchema.h"
+#include "catalogue/schema/CatalogueSchema.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Strings.h"
-#include "views/AxisLabels.h"
+#include "views/plot/AxisLabels.h"
 #include "selection/FinderNumbers.h"
-#include "views/GlassStatus.h"
+#include "views/style/GlassStatus.h"
 
 namespace orv {
 

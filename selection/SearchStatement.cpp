@@ -5,7 +5,7 @@
 #include <cmath>
 #include <optional>
 
-#include "data/CatalogueSchema.h"
+#include "catalogue/schema/CatalogueSchema.h"
 #include "platform/runtime/NumberParse.h"
 #include "platform/runtime/RuntimeError.h"
 #include "selection/PageClauses.h"

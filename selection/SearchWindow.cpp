@@ -25,12 +25,12 @@
 #include "selection/CriteriaFile.h"
 #include "selection/SearchStatement.h"
 #include "selection/SelectionState.h"
-#include "shell/info/Help.h"
-#include "shell/services/DataEntry.h"
-#include "shell/services/DialogPlacement.h"
-#include "shell/services/ErrorCodes.h"
-#include "shell/services/IniFile.h"
-#include "shell/services/ShellState.h"
+#include "services/info/Help.h"
+#include "services/core/DataEntry.h"
+#include "services/core/DialogPlacement.h"
+#include "services/core/ErrorCodes.h"
+#include "services/core/IniFile.h"
+#include "services/core/ShellState.h"
 
 namespace orv {
 

@@ -8,7 +8,7 @@
 #include "catalogue/DerivedValues.h"
 #include "catalogue/GlassRowColumns.h"
 #include "catalogue/SelectionCache.h"
-#include "data/CatalogueSchema.h"
+#include "catalogue/schema/CatalogueSchema.h"
 #include "history/HistoryLogs.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Database.h"
@@ -17,8 +17,8 @@
 #include "platform/ui/MousePointer.h"
 #include "selection/SearchStatement.h"
 #include "selection/SelectionState.h"
-#include "shell/services/ErrorCodes.h"
-#include "shell/services/ShellState.h"
+#include "services/core/ErrorCodes.h"
+#include "services/core/ShellState.h"
 
 namespace orv {
 

@@ -13,7 +13,7 @@
 #include "platform/runtime/NumberParse.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/Strings.h"
-#include "views/AxisLabels.h"
+#include "views/plot/AxisLabels.h"
 
 namespace orv {
 

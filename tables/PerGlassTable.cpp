@@ -9,7 +9,7 @@
 #include "platform/ui/SpreadGrid.h"
 #include "tables/PerGlassContent.h"
 #include "tables/TablesState.h"
-#include "views/WindowStyle.h"
+#include "views/widgets/WindowStyle.h"
 
 namespace orv {
 

@@ -11,7 +11,7 @@
 // box shows, so that the caption and the values always concern the same glass.
 #include <string>
 
-#include "views/RegistryViewForm.h"
+#include "views/widgets/RegistryViewForm.h"
 
 namespace orv {
 

@@ -2,14 +2,14 @@
 
 #include "catalogue/CatalogueState.h"
 #include "catalogue/SelectionCache.h"
-#include "data/CatalogueSchema.h"
+#include "catalogue/schema/CatalogueSchema.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/SpreadGrid.h"
 #include "tables/PerGlassContent.h"
 #include "tables/TablesState.h"
-#include "views/WindowStyle.h"
+#include "views/widgets/WindowStyle.h"
 
 namespace orv {
 

@@ -6,7 +6,7 @@
 
 #include "catalogue/CatalogueState.h"
 #include "catalogue/SelectionCache.h"
-#include "data/CatalogueSchema.h"
+#include "catalogue/schema/CatalogueSchema.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Recordset.h"
 #include "platform/settings/AppPath.h"
@@ -17,9 +17,9 @@
 #include "platform/ui/SpreadGrid.h"
 #include "platform/ui/TextFit.h"
 #include "printing/PrintSpreadGrid.h"
-#include "shell/services/IniFile.h"
+#include "services/core/IniFile.h"
 #include "tables/TablesState.h"
-#include "views/WindowStyle.h"
+#include "views/widgets/WindowStyle.h"
 
 namespace orv {
 

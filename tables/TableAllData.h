@@ -7,7 +7,7 @@
 // child window of the main window (Tables item 14).
 #include "platform/ui/Form.h"
 #include "tables/SelectionSheet.h"
-#include "views/ViewPort.h"
+#include "views/registry/ViewPort.h"
 
 class QPushButton;
 

@@ -4,7 +4,7 @@
 // thickness the user types. A single child window of the main window with a fixed border; it
 // always shows the current glass and recomputes on the "UpdateCalculator" notice.
 #include "platform/ui/Form.h"
-#include "views/ViewPort.h"
+#include "views/registry/ViewPort.h"
 
 class QGroupBox;
 class QToolButton;

@@ -6,8 +6,8 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/SpreadGrid.h"
 #include "tables/DispersionConstants.h"
-#include "views/HouseStyle.h"
-#include "views/WindowStyle.h"
+#include "views/style/HouseStyle.h"
+#include "views/widgets/WindowStyle.h"
 
 namespace orv {
 

@@ -6,7 +6,7 @@
 // child window of the main window (Tables item 16), rebuilt on "UpdateIndexDataTable" only.
 #include "platform/ui/Form.h"
 #include "tables/WaveDataSel.h"
-#include "views/ViewPort.h"
+#include "views/registry/ViewPort.h"
 
 class QPushButton;
 

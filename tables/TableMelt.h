@@ -5,7 +5,7 @@
 // wavelength and its V ("n, V"). A single child window of the main window that recomputes for a
 // new current glass on the "UpdateMeltTable" notice; its data outlive it (MeltWindowState).
 #include "platform/ui/Form.h"
-#include "views/ViewPort.h"
+#include "views/registry/ViewPort.h"
 
 class QGroupBox;
 class QPushButton;

@@ -7,8 +7,8 @@
 #include "catalogue/WaveNames.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/NumberLocale.h"
-#include "views/AxisLabels.h"
-#include "views/GlassStatus.h"
+#include "views/plot/AxisLabels.h"
+#include "views/style/GlassStatus.h"
 
 namespace orv {
 

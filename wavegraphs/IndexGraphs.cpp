@@ -12,7 +12,7 @@
 #include "catalogue/CatalogueState.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Screen.h"
-#include "views/HouseStyle.h"
+#include "views/style/HouseStyle.h"
 
 namespace orv {
 

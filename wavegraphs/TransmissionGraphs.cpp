@@ -13,10 +13,10 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Screen.h"
-#include "shell/services/DataEntry.h"
-#include "shell/services/ShellState.h"
-#include "shell/services/WindowPositions.h"
-#include "views/ViewHost.h"
+#include "services/core/DataEntry.h"
+#include "services/core/ShellState.h"
+#include "services/core/WindowPositions.h"
+#include "views/registry/ViewHost.h"
 
 namespace orv {
 

@@ -10,7 +10,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/NumberLocale.h"
 #include "platform/runtime/Strings.h"
-#include "views/AxisLabels.h"
+#include "views/plot/AxisLabels.h"
 
 namespace orv {
 

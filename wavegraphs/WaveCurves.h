@@ -9,8 +9,8 @@
 #include "catalogue/GlassRecord.h"
 #include "catalogue/SpectralLines.h"
 #include "catalogue/Transmission.h"
-#include "views/PlotScales.h"
-#include "views/PlotZoom.h"
+#include "views/plot/PlotScales.h"
+#include "views/plot/PlotZoom.h"
 
 namespace orv {
 

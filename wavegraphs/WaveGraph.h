@@ -14,9 +14,9 @@
 #include <string>
 
 #include "platform/ui/ColourValue.h"
-#include "views/PlotDataRange.h"
-#include "views/PlotScales.h"
-#include "views/RegistryViewForm.h"
+#include "views/plot/PlotDataRange.h"
+#include "views/plot/PlotScales.h"
+#include "views/widgets/RegistryViewForm.h"
 #include "wavegraphs/WaveCurves.h"
 
 class QFrame;

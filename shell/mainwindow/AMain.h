@@ -5,7 +5,7 @@
 // loop runs the program (Run).
 #include <string>
 
-#include "shell/common/FirstStart.h"
+#include "services/common/FirstStart.h"
 
 namespace orv {
 

@@ -9,7 +9,7 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/MessageBox.h"
 #include "shell/mainwindow/ExitRoutine.h"
-#include "shell/services/UserOptions.h"
+#include "services/core/UserOptions.h"
 
 namespace orv {
 

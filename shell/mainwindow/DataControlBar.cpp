@@ -4,7 +4,7 @@
 #include <QToolButton>
 
 #include "platform/ui/ColourValue.h"
-#include "shell/services/ErrorCodes.h"
+#include "services/core/ErrorCodes.h"
 
 namespace orv {
 

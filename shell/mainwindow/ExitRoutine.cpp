@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <QThread>
 
-#include "shell/services/ErrorCodes.h"
-#include "shell/info/Help.h"
-#include "shell/services/ShellState.h"
+#include "services/core/ErrorCodes.h"
+#include "services/info/Help.h"
+#include "services/core/ShellState.h"
 #include "history/HistoryLogs.h"
 
 namespace orv {

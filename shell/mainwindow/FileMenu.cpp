@@ -2,8 +2,8 @@
 // the current glass or the selection to AGF or GLC files.
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/PrinterSetup.h"
-#include "shell/common/CCommonDialog.h"
-#include "shell/services/ErrorCodes.h"
+#include "services/common/CCommonDialog.h"
+#include "services/core/ErrorCodes.h"
 #include "shell/mainwindow/ExitRoutine.h"
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/Orvane.h"

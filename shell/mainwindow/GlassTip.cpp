@@ -3,11 +3,10 @@
 #include "catalogue/CatalogueState.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/NumberLocale.h"
-#include "shell/services/ShellState.h"
-#include "views/ParamCatalogue.h"
-#include "views/PlotServices.h"
-#include "views/ParamFormats.h"
-#include "views/PlotServices.h"
+#include "services/core/ShellState.h"
+#include "views/plot/ParamCatalogue.h"
+#include "views/style/PlotColours.h"
+#include "views/plot/ParamFormats.h"
 
 namespace orv {
 

@@ -14,7 +14,7 @@
 #include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/Orvane.h"
 #include "shell/mainwindow/PopupMenus.h"
-#include "shell/wavelengths/WavelengthDialog.h"
+#include "services/wavelengths/WavelengthDialog.h"
 
 namespace orv {
 

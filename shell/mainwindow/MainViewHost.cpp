@@ -5,7 +5,7 @@
 #include "catalogue/GlassRowReader.h"
 #include "catalogue/SelectionCache.h"
 #include "catalogue/Transmission.h"
-#include "data/CatalogueSchema.h"
+#include "catalogue/schema/CatalogueSchema.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Menus.h"
@@ -14,8 +14,8 @@
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/Orvane.h"
-#include "shell/services/ShellState.h"
-#include "views/ViewHost.h"
+#include "services/core/ShellState.h"
+#include "views/registry/ViewHost.h"
 
 namespace orv {
 

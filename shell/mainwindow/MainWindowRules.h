@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/info/MakerDetails.h"  // kMakerName, the maker's name as the program shows it
+#include "services/info/MakerDetails.h"  // kMakerName, the maker's name as the program shows it
 
 namespace orv {
 

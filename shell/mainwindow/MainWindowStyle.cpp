@@ -1,4 +1,4 @@
-// The house style (views/HouseStyle.h) on the main window's panels, labels and controls.
+// The house style (views/style/HouseStyle.h) on the main window's panels, labels and controls.
 #include <QFont>
 
 #include "platform/ui/ColourValue.h"
@@ -6,8 +6,8 @@
 #include "shell/mainwindow/DataControlBar.h"
 #include "shell/mainwindow/GlassCombo.h"
 #include "shell/mainwindow/Orvane.h"
-#include "views/HouseStyle.h"
-#include "views/WindowStyle.h"
+#include "views/style/HouseStyle.h"
+#include "views/widgets/WindowStyle.h"
 
 namespace orv {
 

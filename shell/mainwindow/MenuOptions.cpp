@@ -3,14 +3,14 @@
 // kept in the shell's state, ticked in the menu, saved in the per-user settings and announced to
 // the open plots.
 #include "platform/ui/Menus.h"
-#include "shell/common/CCommonDialog.h"
+#include "services/common/CCommonDialog.h"
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/Orvane.h"
-#include "shell/services/ShellState.h"
-#include "shell/services/UserOptions.h"
-#include "views/HouseStyle.h"
-#include "views/ViewNotification.h"
+#include "services/core/ShellState.h"
+#include "services/core/UserOptions.h"
+#include "views/style/HouseStyle.h"
+#include "views/registry/ViewNotification.h"
 
 namespace orv {
 

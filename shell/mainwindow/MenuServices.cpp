@@ -5,10 +5,10 @@
 #include "catalogue/CatalogueState.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menus.h"
-#include "shell/info/HelpFile.h"
+#include "services/info/HelpFile.h"
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/Orvane.h"
-#include "views/ViewRegistry.h"
+#include "views/registry/ViewRegistry.h"
 
 namespace orv {
 

@@ -35,7 +35,7 @@ using FindGlassDialog =
     std::function<bool(std::string& szGlass, std::int32_t& nGlassID, std::int32_t& nFindGlassType)>;
 
 // The registry view types 1 to 12 (Graphs items 0 to 8, Tables items 0 to 10) are available
-// while their window class is provided to the view registry (views/ViewRegistry.h).
+// while their window class is provided to the view registry (views/registry/ViewRegistry.h).
 struct MenuServices {
     // Single-instance view windows by form name: "GraphNdVd", "GraphPCsVd", "GraphPdCVd",
     // "GraphPFdVd", "GraphPgFVd", "GraphNdDensity", "GraphCustom", "GraphDoublet",

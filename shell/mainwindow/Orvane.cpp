@@ -11,7 +11,7 @@
 #include <QToolButton>
 
 #include "catalogue/CatalogueState.h"
-#include "data/CatalogueSchema.h"
+#include "catalogue/schema/CatalogueSchema.h"
 #include "platform/db/DbError.h"
 #include "platform/db/FieldValue.h"
 #include "platform/runtime/Conversions.h"
@@ -22,17 +22,17 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/ColourValue.h"
 #include "platform/ui/Screen.h"
-#include "shell/common/CCommonDialog.h"
-#include "shell/info/Contact.h"
+#include "services/common/CCommonDialog.h"
+#include "services/info/Contact.h"
 #include "shell/mainwindow/DataControlBar.h"
-#include "shell/services/DialogPlacement.h"
+#include "services/core/DialogPlacement.h"
 #include "shell/mainwindow/GlassCombo.h"
 #include "shell/mainwindow/MainMenus.h"
 #include "shell/mainwindow/MainViewHost.h"
 #include "shell/mainwindow/MainWindowRules.h"
-#include "shell/services/ShellState.h"
-#include "shell/common/WindowIcons.h"
-#include "views/HouseStyle.h"
+#include "services/core/ShellState.h"
+#include "services/common/WindowIcons.h"
+#include "views/style/HouseStyle.h"
 
 namespace orv {
 

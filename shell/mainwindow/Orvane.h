@@ -19,7 +19,7 @@
 
 #include "platform/ui/MdiFrame.h"
 #include "platform/ui/ColourValue.h"
-#include "shell/services/ControlArray.h"
+#include "services/core/ControlArray.h"
 
 class QLabel;
 class QMenu;

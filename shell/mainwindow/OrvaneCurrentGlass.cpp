@@ -6,7 +6,7 @@
 #include "catalogue/GlassRowReader.h"
 #include "catalogue/SelectionCache.h"
 #include "catalogue/Transmission.h"
-#include "data/CatalogueSchema.h"
+#include "catalogue/schema/CatalogueSchema.h"
 #include "platform/db/DataControl.h"
 #include "platform/runtime/NumberParse.h"
 #include "platform/runtime/Format.h"
@@ -15,14 +15,14 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
 #include "shell/mainwindow/DataControlBar.h"
-#include "shell/services/ErrorCodes.h"
+#include "services/core/ErrorCodes.h"
 #include "shell/mainwindow/GlassCombo.h"
 #include "shell/mainwindow/MainWindowRules.h"
 #include "shell/mainwindow/Orvane.h"
-#include "shell/services/ShellState.h"
+#include "services/core/ShellState.h"
 #include "history/HistoryLogs.h"
-#include "views/GlassStatus.h"
-#include "views/ViewNotification.h"
+#include "views/style/GlassStatus.h"
+#include "views/registry/ViewNotification.h"
 
 namespace orv {
 

@@ -11,14 +11,14 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/MessageBox.h"
 #include "shell/mainwindow/DataControlBar.h"
-#include "shell/services/DataEntry.h"
-#include "shell/services/ErrorCodes.h"
+#include "services/core/DataEntry.h"
+#include "services/core/ErrorCodes.h"
 #include "shell/mainwindow/GlassCombo.h"
 #include "shell/mainwindow/MainWindowRules.h"
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/Orvane.h"
 #include "history/HistoryLogs.h"
-#include "views/ViewNotification.h"
+#include "views/registry/ViewNotification.h"
 
 namespace orv {
 

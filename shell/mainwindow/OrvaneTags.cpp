@@ -3,7 +3,7 @@
 #include "catalogue/CatalogueState.h"
 #include "catalogue/SelectionCache.h"
 #include "catalogue/TagSlots.h"
-#include "data/CatalogueSchema.h"
+#include "catalogue/schema/CatalogueSchema.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/RuntimeError.h"
@@ -11,7 +11,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/MousePointer.h"
 #include "shell/mainwindow/DataControlBar.h"
-#include "shell/services/ErrorCodes.h"
+#include "services/core/ErrorCodes.h"
 #include "shell/mainwindow/Orvane.h"
 #include "shell/mainwindow/TagPanel.h"
 

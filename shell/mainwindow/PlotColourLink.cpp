@@ -2,7 +2,7 @@
 
 #include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/Orvane.h"
-#include "views/ColourDialogs.h"
+#include "views/widgets/ColourDialogs.h"
 
 namespace orv {
 

@@ -10,14 +10,14 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/SpreadGrid.h"
-#include "shell/services/ErrorCodes.h"
+#include "services/core/ErrorCodes.h"
 #include "shell/mainwindow/MenuCode.h"
-#include "shell/info/MakerDetails.h"
+#include "services/info/MakerDetails.h"
 #include "shell/mainwindow/Orvane.h"
-#include "shell/services/ShellState.h"
+#include "services/core/ShellState.h"
 #include "history/HistoryLogs.h"
 #include "printing/Printing.h"
-#include "views/RegistryView.h"
+#include "views/registry/RegistryView.h"
 
 namespace orv {
 

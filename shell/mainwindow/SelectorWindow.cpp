@@ -10,7 +10,7 @@
 #include "shell/mainwindow/Orvane.h"
 #include "shell/mainwindow/PopupMenus.h"
 #include "tables/TableAllData.h"
-#include "views/ViewNotification.h"
+#include "views/registry/ViewNotification.h"
 
 namespace orv {
 

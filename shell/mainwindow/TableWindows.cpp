@@ -9,11 +9,11 @@
 #include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/Orvane.h"
 #include "shell/mainwindow/PopupMenus.h"
-#include "shell/services/DataEntry.h"
-#include "shell/services/ErrorCodes.h"
-#include "shell/services/ShellState.h"
-#include "shell/services/WindowPositions.h"
-#include "shell/wavelengths/WavelengthPicker.h"
+#include "services/core/DataEntry.h"
+#include "services/core/ErrorCodes.h"
+#include "services/core/ShellState.h"
+#include "services/core/WindowPositions.h"
+#include "services/wavelengths/WavelengthPicker.h"
 #include "tables/TableAllData.h"
 #include "tables/TableCalculator.h"
 #include "tables/TableDispCon.h"
@@ -21,7 +21,7 @@
 #include "tables/TableMelt.h"
 #include "tables/PerGlassTables.h"
 #include "tables/TablesState.h"
-#include "views/ViewRegistry.h"
+#include "views/registry/ViewRegistry.h"
 
 namespace orv {
 

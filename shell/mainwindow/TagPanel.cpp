@@ -4,9 +4,9 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menus.h"
 #include "shell/mainwindow/Orvane.h"
-#include "shell/services/UserOptions.h"
+#include "services/core/UserOptions.h"
 #include "history/HistoryLogs.h"
-#include "views/ViewNotification.h"
+#include "views/registry/ViewNotification.h"
 
 namespace orv {
 

@@ -6,7 +6,7 @@
 #include "shell/mainwindow/MainWindowRules.h"
 #include "shell/mainwindow/Orvane.h"
 #include "shell/mainwindow/PopupMenus.h"
-#include "views/ViewRegistry.h"
+#include "views/registry/ViewRegistry.h"
 #include "wavegraphs/IndexGraphs.h"
 #include "wavegraphs/TransmissionGraphs.h"
 #include "wavegraphs/WaveGraphsState.h"

@@ -1,8 +1,8 @@
 #include "shell/mainwindow/WavelengthCommand.h"
 
 #include "shell/mainwindow/Orvane.h"
-#include "shell/wavelengths/WavelengthDialog.h"
-#include "views/ViewNotification.h"
+#include "services/wavelengths/WavelengthDialog.h"
+#include "views/registry/ViewNotification.h"
 
 namespace orv {
 

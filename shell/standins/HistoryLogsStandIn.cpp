@@ -13,7 +13,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/SafeFile.h"
-#include "shell/services/ShellState.h"
+#include "services/core/ShellState.h"
 #include "shell/standins/StandInState.h"
 
 namespace orv {

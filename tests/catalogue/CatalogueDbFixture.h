@@ -12,7 +12,7 @@
 #include "catalogue/GlassRowReader.h"
 #include "catalogue/SelectionCache.h"
 #include "catalogue/Transmission.h"
-#include "data/CatalogueSchema.h"
+#include "catalogue/schema/CatalogueSchema.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Database.h"
 #include "tests/catalogue/CatalogueFixture.h"

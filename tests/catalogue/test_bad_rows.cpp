@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "catalogue/CatalogueScreening.h"
-#include "data/GlassRowRules.h"
+#include "catalogue/schema/GlassRowRules.h"
 #include "tests/catalogue/CatalogueDbFixture.h"
 
 namespace orv::test {

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 #include "catalogue/DerivedValues.h"
-#include "data/CatalogueSchema.h"
+#include "catalogue/schema/CatalogueSchema.h"
 #include "tests/catalogue/CatalogueDbFixture.h"
 
 namespace orv::test {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 #include "catalogue/DerivedValues.h"
-#include "data/GlassRowRules.h"
+#include "catalogue/schema/GlassRowRules.h"
 #include "tests/catalogue/CatalogueDbFixture.h"
 
 namespace orv::test {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "copytool/CopyGlasses.h"
-#include "data/CatalogueSchema.h"
+#include "catalogue/schema/CatalogueSchema.h"
 #include "platform/runtime/Strings.h"
 #include "platform/settings/CataloguePassword.h"
 #include "tests/data/CatalogueFixtures.h"

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "copytool/CopyGlasses.h"
-#include "data/CatalogueSchema.h"
+#include "catalogue/schema/CatalogueSchema.h"
 #include "platform/db/Database.h"
 #include "platform/settings/AppPath.h"
 #include "tests/copytool/CopyToolFixtures.h"

@@ -10,7 +10,7 @@
 
 #include "copytool/CopyGlasses.h"
 #include "copytool/frmTrellin.h"
-#include "data/CatalogueSchema.h"
+#include "catalogue/schema/CatalogueSchema.h"
 #include "platform/db/Database.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/Controls.h"

@@ -1,6 +1,6 @@
 #include "tests/data/CatalogueFixtures.h"
 
-#include "data/CatalogueSchema.h"
+#include "catalogue/schema/CatalogueSchema.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

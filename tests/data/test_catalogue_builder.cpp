@@ -1,6 +1,6 @@
 // Writing catalogue files: layout, encryption, stored values and the text source.
 #include "data/CatalogueBuilder.h"
-#include "data/CatalogueSchema.h"
+#include "catalogue/schema/CatalogueSchema.h"
 #include "tests/data/CatalogueFixtures.h"
 
 #include <gmock/gmock.h>

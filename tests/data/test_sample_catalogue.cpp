@@ -1,7 +1,7 @@
 // The shipped sample catalogue as the build wrote it: every glass agrees with its own formula,
 // and the sample holds the kinds of glasses the program needs.
 #include "data/CatalogueBuilder.h"
-#include "data/CatalogueSchema.h"
+#include "catalogue/schema/CatalogueSchema.h"
 #include "tests/data/CatalogueFixtures.h"
 #include "tests/data/GlassConsistency.h"
 

@@ -1,6 +1,6 @@
 // Synthetic catalogues for benchmarks: size, formulas, gaps, Nulls and repeatability.
 #include "data/CatalogueBuilder.h"
-#include "data/CatalogueSchema.h"
+#include "catalogue/schema/CatalogueSchema.h"
 #include "tests/data/CatalogueFixtures.h"
 #include "tests/data/GlassConsistency.h"
 

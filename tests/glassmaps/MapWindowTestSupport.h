@@ -12,7 +12,7 @@
 #include "shell/mainwindow/GlassMapWindows.h"
 #include "tests/shell/MainWindowTestSupport.h"
 #include "tests/views/ViewsFixture.h"
-#include "views/PlotFrameworkState.h"
+#include "views/plot/PlotFrameworkState.h"
 
 namespace orv::test {
 

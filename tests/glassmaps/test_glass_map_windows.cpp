@@ -26,10 +26,10 @@
 #include "selection/SearchCriteria.h"
 #include "selection/SelectionRun.h"
 #include "selection/SelectionState.h"
-#include "shell/services/UserOptions.h"
+#include "services/core/UserOptions.h"
 #include "tests/glassmaps/MapWindowTestSupport.h"
 #include "tests/shell/MainWindowTestSupport.h"
-#include "views/PlotFrameworkState.h"
+#include "views/plot/PlotFrameworkState.h"
 
 namespace orv::test {
 namespace {

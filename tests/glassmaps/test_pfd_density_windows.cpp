@@ -20,11 +20,11 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/PictureBox.h"
 #include "shell/mainwindow/GlassMapWindows.h"
-#include "shell/services/UserOptions.h"
+#include "services/core/UserOptions.h"
 #include "tests/glassmaps/MapWindowTestSupport.h"
 #include "tests/shell/MainWindowTestSupport.h"
-#include "views/PlotFrameworkState.h"
-#include "views/ViewNotification.h"
+#include "views/plot/PlotFrameworkState.h"
+#include "views/registry/ViewNotification.h"
 
 namespace orv::test {
 namespace {

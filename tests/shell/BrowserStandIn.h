@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/ui/MousePointer.h"
-#include "shell/info/WebLaunch.h"
+#include "services/info/WebLaunch.h"
 
 namespace orv::shelltest {
 

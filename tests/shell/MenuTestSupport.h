@@ -14,8 +14,8 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/UiState.h"
-#include "views/RegistryViewForm.h"
-#include "views/ViewPort.h"
+#include "views/widgets/RegistryViewForm.h"
+#include "views/registry/ViewPort.h"
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/MenuServices.h"
 

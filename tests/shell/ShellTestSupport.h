@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/settings/UserSettings.h"
-#include "shell/services/ShellState.h"
+#include "services/core/ShellState.h"
 
 namespace orv::shelltest {
 

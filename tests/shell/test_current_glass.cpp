@@ -8,12 +8,12 @@
 
 #include "MainWindowTestSupport.h"
 #include "catalogue/SelectionCache.h"
-#include "data/CatalogueSchema.h"
+#include "catalogue/schema/CatalogueSchema.h"
 #include "platform/db/Database.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/Screen.h"
 #include "shell/mainwindow/DataControlBar.h"
-#include "shell/services/ErrorCodes.h"
+#include "services/core/ErrorCodes.h"
 #include "shell/mainwindow/GlassCombo.h"
 #include "history/HistoryLogs.h"
 

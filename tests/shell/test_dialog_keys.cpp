@@ -21,11 +21,11 @@
 #include "catalogue/WavelengthRules.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
-#include "shell/info/AboutBox.h"
-#include "shell/services/DialogPlacement.h"
-#include "shell/wavelengths/WavelengthDialog.h"
+#include "services/info/AboutBox.h"
+#include "services/core/DialogPlacement.h"
+#include "services/wavelengths/WavelengthDialog.h"
 #include "platform/ui/SpreadGrid.h"
-#include "shell/wavelengths/WavelengthPicker.h"
+#include "services/wavelengths/WavelengthPicker.h"
 
 using namespace orv;
 

@@ -12,7 +12,7 @@
 #include "catalogue/SelectionCache.h"
 #include "platform/ui/Menus.h"
 #include "shell/mainwindow/DataControlBar.h"
-#include "shell/services/ErrorCodes.h"
+#include "services/core/ErrorCodes.h"
 #include "shell/mainwindow/GlassCombo.h"
 #include "shell/mainwindow/MainWindowRules.h"
 #include "shell/mainwindow/MenuCode.h"

@@ -8,9 +8,9 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/UiState.h"
-#include "shell/common/CCommonDialog.h"
-#include "shell/services/DataEntry.h"
-#include "shell/common/WindowIcons.h"
+#include "services/common/CCommonDialog.h"
+#include "services/core/DataEntry.h"
+#include "services/common/WindowIcons.h"
 
 using namespace orv;
 

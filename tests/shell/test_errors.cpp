@@ -5,7 +5,7 @@
 #include "platform/runtime/RuntimeError.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
-#include "shell/services/ErrorCodes.h"
+#include "services/core/ErrorCodes.h"
 
 using namespace orv;
 

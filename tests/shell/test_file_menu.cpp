@@ -15,7 +15,7 @@
 #include "platform/ui/Printer.h"
 #include "platform/ui/PrinterSetup.h"
 #include "platform/ui/UiState.h"
-#include "shell/services/ErrorCodes.h"
+#include "services/core/ErrorCodes.h"
 #include "tests/platform/ui/PdfProbe.h"
 
 using namespace orv;

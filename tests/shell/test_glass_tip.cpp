@@ -9,7 +9,7 @@
 #include "platform/runtime/NumberLocale.h"
 #include "platform/runtime/RuntimeError.h"
 #include "shell/mainwindow/GlassTip.h"
-#include "shell/services/ShellState.h"
+#include "services/core/ShellState.h"
 #include "shell/standins/StandInState.h"
 
 using namespace orv;

@@ -13,10 +13,10 @@
 #include "BrowserStandIn.h"
 #include "ShellTestSupport.h"
 #include "platform/settings/AppPath.h"
-#include "shell/common/FirstStart.h"
-#include "shell/info/Help.h"
-#include "shell/info/HelpFile.h"
-#include "shell/info/HelpState.h"
+#include "services/common/FirstStart.h"
+#include "services/info/Help.h"
+#include "services/info/HelpFile.h"
+#include "services/info/HelpState.h"
 
 using namespace orv;
 namespace fs = std::filesystem;

@@ -19,11 +19,11 @@
 #include "platform/settings/AppPath.h"
 #include "platform/ui/Screen.h"
 #include "shell/mainwindow/PlotColourLink.h"
-#include "shell/services/IniFile.h"
-#include "shell/services/UserOptions.h"
-#include "views/ColourDialogs.h"
-#include "views/HouseStyle.h"
-#include "views/PlotColours.h"
+#include "services/core/IniFile.h"
+#include "services/core/UserOptions.h"
+#include "views/widgets/ColourDialogs.h"
+#include "views/style/HouseStyle.h"
+#include "views/style/PlotColours.h"
 
 using namespace orv;
 using namespace orv::test;

@@ -13,11 +13,11 @@
 #include "BrowserStandIn.h"
 #include "MenuTestSupport.h"
 #include "platform/settings/AppPath.h"
-#include "shell/common/FirstStart.h"
-#include "shell/info/AboutBox.h"
-#include "shell/info/HelpFile.h"
+#include "services/common/FirstStart.h"
+#include "services/info/AboutBox.h"
+#include "services/info/HelpFile.h"
 #include "shell/mainwindow/PopupMenus.h"
-#include "shell/wavelengths/WavelengthDialog.h"
+#include "services/wavelengths/WavelengthDialog.h"
 
 using namespace orv;
 using namespace orv::test;

@@ -15,7 +15,7 @@
 #include "platform/runtime/RuntimeError.h"
 #include "platform/ui/Screen.h"
 #include "shell/mainwindow/DataControlBar.h"
-#include "shell/services/ErrorCodes.h"
+#include "services/core/ErrorCodes.h"
 #include "shell/mainwindow/GlassCombo.h"
 #include "shell/standins/AchromatStandIn.h"
 #include "history/HistoryLogs.h"

@@ -17,7 +17,7 @@
 #include "MainWindowTestSupport.h"
 #include "platform/settings/UserSettings.h"
 #include "shell/mainwindow/CNewMsg.h"
-#include "shell/services/CSApplication.h"
+#include "services/core/CSApplication.h"
 
 using namespace orv;
 using namespace orv::test;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/services/Placement.h"
+#include "services/core/Placement.h"
 
 using namespace orv;
 

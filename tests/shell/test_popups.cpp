@@ -13,7 +13,7 @@
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Printer.h"
 #include "platform/ui/SpreadGrid.h"
-#include "shell/services/ErrorCodes.h"
+#include "services/core/ErrorCodes.h"
 #include "shell/mainwindow/PopupMenus.h"
 #include "tests/platform/ui/PdfProbe.h"
 

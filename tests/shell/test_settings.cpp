@@ -4,9 +4,9 @@
 #include "catalogue/CatalogueState.h"
 #include "platform/runtime/NumberLocale.h"
 #include "platform/settings/UserSettings.h"
-#include "shell/services/CSApplication.h"
-#include "shell/services/IniFile.h"
-#include "shell/services/UserOptions.h"
+#include "services/core/CSApplication.h"
+#include "services/core/IniFile.h"
+#include "services/core/UserOptions.h"
 
 using namespace orv;
 

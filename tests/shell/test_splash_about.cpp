@@ -16,12 +16,12 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
-#include "shell/info/AboutBox.h"
-#include "shell/services/CSApplication.h"
-#include "shell/info/Contact.h"
-#include "shell/info/HelpState.h"
-#include "shell/info/MakerDetails.h"
-#include "shell/info/Splash.h"
+#include "services/info/AboutBox.h"
+#include "services/core/CSApplication.h"
+#include "services/info/Contact.h"
+#include "services/info/HelpState.h"
+#include "services/info/MakerDetails.h"
+#include "services/info/Splash.h"
 
 using namespace orv;
 

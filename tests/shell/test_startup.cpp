@@ -20,17 +20,17 @@
 #include "platform/settings/ProfileFile.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Screen.h"
-#include "shell/common/FirstStart.h"
-#include "views/PlotScales.h"
+#include "services/common/FirstStart.h"
+#include "views/plot/PlotScales.h"
 #include "shell/mainwindow/DataControlBar.h"
-#include "shell/services/ErrorCodes.h"
+#include "services/core/ErrorCodes.h"
 #include "shell/mainwindow/GlassCombo.h"
 #include "shell/mainwindow/MainWindowRules.h"
 #include "selection/QuickFinder.h"
 #include "shell/mainwindow/ShutdownRequests.h"
-#include "shell/services/UserOptions.h"
+#include "services/core/UserOptions.h"
 #include "shell/standins/HistoryLogsStandIn.h"
-#include "views/HouseStyle.h"
+#include "views/style/HouseStyle.h"
 
 using namespace orv;
 using namespace orv::test;

@@ -9,9 +9,9 @@
 
 #include "BrowserStandIn.h"
 #include "MainWindowTestSupport.h"
-#include "shell/common/FirstStart.h"
-#include "shell/info/HelpFile.h"
-#include "shell/info/Splash.h"
+#include "services/common/FirstStart.h"
+#include "services/info/HelpFile.h"
+#include "services/info/Splash.h"
 
 using namespace orv;
 using namespace orv::test;

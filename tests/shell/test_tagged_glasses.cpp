@@ -13,10 +13,10 @@
 #include "platform/db/DataControl.h"
 #include "platform/ui/Menus.h"
 #include "shell/mainwindow/DataControlBar.h"
-#include "shell/services/ErrorCodes.h"
+#include "services/core/ErrorCodes.h"
 #include "shell/mainwindow/GlassCombo.h"
 #include "shell/mainwindow/TagPanel.h"
-#include "shell/services/UserOptions.h"
+#include "services/core/UserOptions.h"
 
 using namespace orv;
 using namespace orv::test;

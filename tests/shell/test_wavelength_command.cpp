@@ -10,8 +10,8 @@
 #include "platform/settings/ProfileFile.h"
 #include "platform/ui/Controls.h"
 #include "shell/mainwindow/WavelengthCommand.h"
-#include "shell/wavelengths/WavelengthDialog.h"
-#include "shell/common/FirstStart.h"
+#include "services/wavelengths/WavelengthDialog.h"
+#include "services/common/FirstStart.h"
 #include "tests/shell/MainWindowTestSupport.h"
 
 namespace orv::test {

@@ -11,9 +11,9 @@
 #include "platform/settings/ProfileFile.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MdiFrame.h"
-#include "shell/services/CSApplication.h"
-#include "shell/services/CSWindow.h"
-#include "shell/services/DialogPlacement.h"
+#include "services/core/CSApplication.h"
+#include "services/core/CSWindow.h"
+#include "services/core/DialogPlacement.h"
 
 using namespace orv;
 

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "catalogue/SelectionCache.h"
-#include "data/CatalogueSchema.h"
+#include "catalogue/schema/CatalogueSchema.h"
 #include "platform/settings/ProfileFile.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Screen.h"
@@ -18,7 +18,7 @@
 #include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/PopupMenus.h"
 #include "shell/mainwindow/TableWindows.h"
-#include "shell/services/ShellState.h"
+#include "services/core/ShellState.h"
 #include "tables/PerGlassTables.h"
 #include "tables/TableDispCon.h"
 #include "tables/TablesState.h"

@@ -20,7 +20,7 @@
 #include "shell/mainwindow/GlassCombo.h"
 #include "shell/mainwindow/SelectorWindow.h"
 #include "shell/mainwindow/TableWindows.h"
-#include "shell/services/IniFile.h"
+#include "services/core/IniFile.h"
 #include "tables/TableAllData.h"
 #include "tables/TablesState.h"
 #include "tests/platform/ui/PdfProbe.h"

@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "catalogue/SelectionCache.h"
-#include "data/CatalogueSchema.h"
-#include "shell/services/ErrorCodes.h"
+#include "catalogue/schema/CatalogueSchema.h"
+#include "services/core/ErrorCodes.h"
 #include "platform/runtime/Format.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menus.h"

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "catalogue/CatalogueState.h"
-#include "views/RegistryView.h"
-#include "views/ViewHost.h"
-#include "views/ViewNotification.h"
-#include "views/ViewRegistry.h"
-#include "views/ViewsState.h"
+#include "views/registry/RegistryView.h"
+#include "views/registry/ViewHost.h"
+#include "views/registry/ViewNotification.h"
+#include "views/registry/ViewRegistry.h"
+#include "views/registry/ViewsState.h"
 
 namespace orv::test {
 

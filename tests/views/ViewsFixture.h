@@ -6,11 +6,11 @@
 
 #include "catalogue/CatalogueState.h"
 #include "catalogue/SpectralLines.h"
-#include "views/GlassFamilyPoints.h"
-#include "views/ParamCatalogue.h"
-#include "views/PlotFrameworkState.h"
-#include "views/PlotScales.h"
-#include "views/PlotZoom.h"
+#include "views/plot/GlassFamilyPoints.h"
+#include "views/plot/ParamCatalogue.h"
+#include "views/plot/PlotFrameworkState.h"
+#include "views/plot/PlotScales.h"
+#include "views/plot/PlotZoom.h"
 
 namespace orv::test {
 

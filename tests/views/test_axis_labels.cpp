@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "ViewsFixture.h"
-#include "views/AxisLabels.h"
+#include "views/plot/AxisLabels.h"
 
 namespace orv::test {
 namespace {

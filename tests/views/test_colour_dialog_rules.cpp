@@ -6,7 +6,7 @@
 
 #include "ViewsFixture.h"
 #include "platform/runtime/NumberLocale.h"
-#include "views/ColourDialogRules.h"
+#include "views/style/ColourDialogRules.h"
 
 namespace orv::test {
 namespace {

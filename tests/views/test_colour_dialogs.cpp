@@ -20,7 +20,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/UiState.h"
-#include "views/ColourDialogs.h"
+#include "views/widgets/ColourDialogs.h"
 
 namespace orv::test {
 namespace {

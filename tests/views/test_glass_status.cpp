@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/GlassRecord.h"
-#include "views/GlassStatus.h"
+#include "views/style/GlassStatus.h"
 
 using namespace orv;
 

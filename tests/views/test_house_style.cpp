@@ -16,11 +16,11 @@
 #include "platform/ui/Printer.h"
 #include "platform/ui/SpreadGrid.h"
 #include "catalogue/CatalogueState.h"
-#include "views/WindowStyle.h"
-#include "shell/services/UserOptions.h"
-#include "views/GlassNameFont.h"
-#include "views/HouseStyle.h"
-#include "views/RotatedText.h"
+#include "views/widgets/WindowStyle.h"
+#include "services/core/UserOptions.h"
+#include "views/style/GlassNameFont.h"
+#include "views/style/HouseStyle.h"
+#include "views/style/RotatedText.h"
 
 namespace orv {
 namespace {

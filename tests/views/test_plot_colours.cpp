@@ -14,9 +14,9 @@
 #include "catalogue/GlassRecord.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/settings/AppPath.h"
-#include "views/GlassStatus.h"
-#include "views/ParamFormats.h"
-#include "views/PlotColours.h"
+#include "views/style/GlassStatus.h"
+#include "views/plot/ParamFormats.h"
+#include "views/style/PlotColours.h"
 
 namespace orv {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "ViewsFixture.h"
 #include "platform/ui/Canvas.h"
-#include "views/PlotMarks.h"
+#include "views/plot/PlotMarks.h"
 
 namespace orv::test {
 namespace {

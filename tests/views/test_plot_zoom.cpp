@@ -7,7 +7,7 @@
 
 #include "ViewsFixture.h"
 #include "platform/ui/MessageBox.h"
-#include "views/PanBarWidgets.h"
+#include "views/widgets/PanBarWidgets.h"
 
 namespace orv::test {
 namespace {

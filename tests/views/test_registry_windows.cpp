@@ -13,9 +13,9 @@
 #include "platform/settings/ProfileFile.h"
 #include "platform/ui/MdiFrame.h"
 #include "tests/data/CatalogueFixtures.h"
-#include "views/RegistryViewForm.h"
-#include "shell/services/ShellState.h"
-#include "shell/services/WindowPositions.h"
+#include "views/widgets/RegistryViewForm.h"
+#include "services/core/ShellState.h"
+#include "services/core/WindowPositions.h"
 
 using namespace orv;
 using namespace orv::test;

@@ -13,9 +13,9 @@
 #include "platform/runtime/NumberLocale.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/UiState.h"
-#include "shell/services/DialogPlacement.h"
-#include "views/ScalesDialog.h"
-#include "views/ScalesRules.h"
+#include "services/core/DialogPlacement.h"
+#include "views/widgets/ScalesDialog.h"
+#include "views/plot/ScalesRules.h"
 #include "tests/support/TextFitCheck.h"
 
 namespace orv::test {

@@ -4,7 +4,7 @@
 
 #include "ViewsFixture.h"
 #include "platform/runtime/NumberLocale.h"
-#include "views/ScalesRules.h"
+#include "views/plot/ScalesRules.h"
 
 namespace orv::test {
 namespace {

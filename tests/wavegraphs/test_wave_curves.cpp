@@ -12,8 +12,8 @@
 #include "catalogue/SpectralLines.h"
 #include "platform/ui/MessageBox.h"
 #include "tests/catalogue/CatalogueFixture.h"
-#include "views/PlotFrameworkState.h"
-#include "views/PlotZoom.h"
+#include "views/plot/PlotFrameworkState.h"
+#include "views/plot/PlotZoom.h"
 #include "wavegraphs/WaveCurves.h"
 
 namespace orv::test {

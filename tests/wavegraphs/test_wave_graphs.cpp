@@ -15,7 +15,7 @@
 #include <functional>
 
 #include "catalogue/SelectionCache.h"
-#include "data/CatalogueSchema.h"
+#include "catalogue/schema/CatalogueSchema.h"
 #include "catalogue/TagSlots.h"
 #include "platform/settings/ProfileFile.h"
 #include "platform/ui/Controls.h"
@@ -28,10 +28,10 @@
 #include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/PopupMenus.h"
 #include "shell/mainwindow/WaveGraphWindows.h"
-#include "shell/services/ErrorCodes.h"
-#include "shell/services/ShellState.h"
+#include "services/core/ErrorCodes.h"
+#include "services/core/ShellState.h"
 #include "tests/shell/MainWindowTestSupport.h"
-#include "views/ScalesDialog.h"
+#include "views/widgets/ScalesDialog.h"
 #include "wavegraphs/IndexGraphs.h"
 #include "wavegraphs/TransmissionGraphs.h"
 #include "wavegraphs/WaveGraphsState.h"

@@ -1,0 +1,96 @@
+#include "services/core/CSApplication.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+#include <QWidget>
+#include <fstream>
+
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/RuntimeError.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MessageBox.h"
+#include "services/core/IniFile.h"
+#include "services/core/Placement.h"
+#include "services/core/ShellState.h"
+
+namespace orv {
+
+std::string FormPositionSection(const QWidget* frm) {
+    return "FormPosMDI_" + frm->objectName().toStdString();
+}
+
+void CSApplication::ThisFormPosnGet(QWidget* frm, short bMainForm, short bPosnOnly) const {
+    const std::string path = SettingsFilePath();
+    const std::string section = FormPositionSection(frm);
+    SavedFormPosition saved;
+    saved.present = !ReadIniString(section, "fTop", path).empty();
+    if (saved.present) {
+        saved.top = ReadIniInt(section, "fTop", path);
+        saved.left = ReadIniInt(section, "fLeft", path);
+        saved.height = ReadIniInt(section, "fWidth", path);
+        saved.width = ReadIniInt(section, "fHeight", path);
+    }
+    // The kept measure is the frame's corner and the inner size (see KeptPlacement), saved and
+    // restored alike; the screen's limits leave room for the frame where it is known already.
+    const TwipsRect now = KeptPlacement(frm);
+    const PlacementRect p =
+        FormPositionToApply(saved, now.width, now.height, bMainForm == -1, ScreenWidth() - FrameExtraWidth(frm),
+                            ScreenHeight() - FrameExtraHeight(frm));
+    if (bPosnOnly != 0)
+        ApplyKeptPlacement(frm, {p.left, p.top, now.width, now.height});
+    else
+        ApplyKeptPlacement(frm, {p.left, p.top, p.width, p.height});
+}
+
+void CSApplication::ThisFormPosnSave(QWidget* frm) const {
+    const std::string path = SettingsFilePath();
+    const std::string section = FormPositionSection(frm);
+    const TwipsRect r = KeptPlacement(frm);
+    auto text = [](double v) { return CStr(static_cast<float>(v)); };
+    WriteIniString(section, "fTop", text(r.top), path);
+    WriteIniString(section, "fLeft", text(r.left), path);
+    WriteIniString(section, "fWidth", text(r.height), path);
+    WriteIniString(section, "fHeight", text(r.width), path);
+}
+
+std::string CSApplication::Copyright() const { return "Copyright \xC2\xA9 Braxel. All rights reserved."; }
+
+std::string CSApplication::Comment() const {
+    return "A catalogue of optical glasses for lens designers: glass maps, wavelength graphs, property "
+           "tables, doublet design and catalogue export.";
+}
+
+std::string CSApplication::HelpFile() const { return Path() + Shell().helpFile; }
+
+std::string CSApplication::Path() const {
+    std::string folder = Shell().programFolder;
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    return folder;
+}
+
+std::string CSApplication::Title() const { return kApplicationTitle; }
+
+std::string CSApplication::TitleVer() const {
+    return Title() + " " + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + "." +
+           std::to_string(kVersionRevision);
+}
+
+std::string CSApplication::Version() const {
+    return "Version: " + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + "." +
+           std::to_string(kVersionRevision);
+}
+
+void CSApplication::ErrorDisplay(const std::string& sUserMsg, const std::string& sInternalMsg,
+                                 int iInternalCode) const {
+    {
+        std::ofstream log("ERROR.LOG", std::ios::binary | std::ios::app);
+        if (!log) RuntimeError::Raise(err::PathFileAccess);
+        const std::string now =
+            QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat).toStdString();
+        log << now << "\r\n" << sUserMsg << "\r\n  Error: [" << iInternalCode << "]: " << sInternalMsg << "\r\n\r\n";
+    }
+    MsgBox(QString::fromStdString(sUserMsg), mb::OKOnly + mb::Exclamation, QString::fromStdString(Title()));
+}
+
+}  // namespace orv

@@ -1,0 +1,80 @@
+#include "services/info/Help.h"
+
+#include <QString>
+#include <QTextBrowser>
+
+#include "services/core/CSApplication.h"
+#include "services/core/CSWindow.h"
+#include "services/info/HelpFile.h"
+#include "services/info/HelpState.h"
+#include "services/info/WebLaunch.h"
+#include "services/common/WindowIcons.h"
+
+namespace orv {
+
+HelpWindow::HelpWindow() : Form(nullptr, Qt::Window), m_browser(new QTextBrowser(this)) {
+    setObjectName(QStringLiteral("frmHelp"));
+    m_browser->setObjectName(QStringLiteral("txtHelp"));
+    m_browser->setOpenLinks(true);
+    m_browser->setOpenExternalLinks(false);
+    SetCaption(QString::fromStdString(CSApplication().Title()) + QStringLiteral(" Help"));
+    SetIcon(ProgramIcon(QStringLiteral("DOD2014")));
+    SetClientSize(9600, 7800);
+    m_browser->setGeometry(rect());
+}
+
+void HelpWindow::OnResize() { m_browser->setGeometry(rect()); }
+
+void HelpWindow::ShowPage(const QUrl& page) {
+    m_browser->setSource(page);
+    if (!IsLoaded()) {
+        EnsureLoaded();
+        CSWindow().Center(this);
+    }
+    ShowModeless();
+    activateWindow();
+}
+
+QUrl HelpWindow::Source() const { return m_browser->source(); }
+
+HelpWindow* HelpWindow::Current() {
+    auto* window = qobject_cast<HelpWindow*>(HelpGlobals().helpWindow.data());
+    return window && window->IsLoaded() ? window : nullptr;
+}
+
+namespace {
+
+void OpenHelpPage(const QUrl& page) {
+    if (LaunchUrl(page)) return;
+    HelpWindow* window = HelpWindow::Current();
+    if (!window) {
+        window = new HelpWindow;
+        HelpGlobals().helpWindow = window;
+    }
+    window->ShowPage(page);
+}
+
+}  // namespace
+
+void ShowHelp(int command, int context) {
+    (void)command;
+    (void)context;
+    const std::string& path = HelpPath();
+    if (path.empty()) return;
+    OpenHelpPage(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
+
+void ShowHelpTopic(const std::string& page, const std::string& topic) {
+    const std::string& path = HelpPath();
+    if (path.empty()) return;
+    const std::string folder = path.substr(0, path.find_last_of('/') + 1);
+    QUrl url = QUrl::fromLocalFile(QString::fromStdString(folder + page));
+    url.setFragment(QString::fromStdString(topic));
+    OpenHelpPage(url);
+}
+
+void QuitHelp() {
+    if (HelpWindow* window = HelpWindow::Current()) window->Unload();
+}
+
+}  // namespace orv

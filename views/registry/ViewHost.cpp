@@ -1,0 +1,27 @@
+#include "views/registry/ViewHost.h"
+
+#include "platform/ui/MessageBox.h"
+#include "views/registry/ViewsState.h"
+
+namespace orv {
+
+ViewHost::~ViewHost() = default;
+
+bool ViewHost::MainWindowLoading() const { return false; }
+bool ViewHost::IsItemTicked(ViewItem) const { return false; }
+void ViewHost::SetItemOpen(ViewItem, bool) {}
+MdiFrame* ViewHost::Frame() const { return nullptr; }
+
+void ViewHost::ViewTypesChanged() {}
+bool ViewHost::FindGlassForLock(GlassRecord&, TransmissionCurve*) { return false; }
+void ViewHost::ShowMessage(const std::string& text) { MsgBox(QString::fromStdString(text)); }
+
+ViewHost& Host() {
+    static ViewHost none;
+    ViewHost* host = Views().host;
+    return host ? *host : none;
+}
+
+void SetViewHost(ViewHost* host) { Views().host = host; }
+
+}  // namespace orv

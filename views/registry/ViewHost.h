@@ -1,0 +1,41 @@
+#pragma once
+// What the view registry and the notices need of the main window, which lives in a higher layer:
+// the main window installs its host while it exists (SetViewHost). Without one, nothing is
+// ticked, the main window is not loading and the finder answers Cancel.
+#include <string>
+
+#include "views/registry/ViewMessages.h"
+
+namespace orv {
+
+class MdiFrame;
+class TransmissionCurve;
+struct GlassRecord;
+
+class ViewHost {
+public:
+    virtual ~ViewHost();
+
+    // MainWindowLoading: true while the main window's load builds the shared tables.
+    virtual bool MainWindowLoading() const;
+    // The tick of a view's menu item: the open state of its window or of its registry type.
+    virtual bool IsItemTicked(ViewItem item) const;
+    // Ticks and presses (open) or clears and releases (closed) the item and its toolbar button;
+    // pressing the button from code never runs its command.
+    virtual void SetItemOpen(ViewItem item, bool open);
+    // The frame whose inner area holds the view windows; nullptr: top-level windows.
+    virtual MdiFrame* Frame() const;
+    // The registry's view types that can be opened changed: the menus follow.
+    virtual void ViewTypesChanged();
+    // The quick finder for a lock on a chosen glass: on OK the chosen glass (and, when asked
+    // for, its transmission curve) overwrite the arguments and the result is true; Cancel
+    // leaves them as they were.
+    virtual bool FindGlassForLock(GlassRecord& glass, TransmissionCurve* transmission);
+    // A message box with OK.
+    virtual void ShowMessage(const std::string& text);
+};
+
+ViewHost& Host();                  // the installed host, or the one without a main window
+void SetViewHost(ViewHost* host);  // nullptr: back to none; not owned
+
+}  // namespace orv

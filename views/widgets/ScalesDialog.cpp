@@ -1,0 +1,196 @@
+#include "views/widgets/ScalesDialog.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/FontMap.h"
+#include "platform/ui/MousePointer.h"
+#include "platform/ui/Screen.h"
+#include "services/common/WindowIcons.h"
+#include "services/core/CSWindow.h"
+#include "services/core/DataEntry.h"
+#include "services/core/DialogPlacement.h"
+#include "views/plot/ParamCatalogue.h"
+#include "views/plot/PlotFrameworkState.h"
+#include "views/plot/PlotScales.h"
+#include "views/plot/ScalesRules.h"
+
+namespace orv {
+
+namespace {
+
+// Places in twips.
+constexpr double kFrameTop = 90;
+constexpr double kFrameWidth = 2175;
+constexpr double kFrameHeight = 2475;
+constexpr double kButtonWidth = 1455;
+constexpr double kButtonHeight = 375;
+constexpr double kButtonTop = 3510;
+constexpr double kButtonLeft[3] = {90, 1590, 3090};
+constexpr double kRowTop[3] = {300, 1020, 1740};
+
+const QString kDialogFace = QStringLiteral("MS Sans Serif");
+
+// One column of the dialog: a frame with three captioned number boxes, each in an inset panel.
+void BuildColumn(QGroupBox* frame, const char* const captions[3], Label* labels[3], Panel3D* panels[3],
+                 TextBox* boxes[3]) {
+    for (int i = 0; i < 3; ++i) {
+        labels[i] = new Label(frame);
+        labels[i]->SetCaption(QString::fromLatin1(captions[i]));
+        PlaceControl(labels[i], 240, kRowTop[i], 1815, 240);
+        panels[i] = new Panel3D(frame);
+        panels[i]->SetBevelOuter(Panel3D::Bevel::Inset);
+        PlaceControl(panels[i], 600, kRowTop[i] + 240, 1455, 375);
+        boxes[i] = new TextBox(panels[i]);
+        boxes[i]->setFrame(false);
+        boxes[i]->setContextMenuPolicy(Qt::NoContextMenu);
+        PlaceControl(boxes[i], 30, 30, 1395, 315);
+    }
+}
+
+}  // namespace
+
+FrmScales::FrmScales(QWidget* parent)
+    : Form(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
+    SetCaption("Scales");
+    setFont(MakeFont(kDialogFace, 8.25, true));
+    const QFont regular = MakeFont(kDialogFace, 8.25);
+    SetClientSize(4650, 3975);
+
+    static const char* const kYCaptions[3] = {"Top:", "Bottom:", "Grid spacing:"};
+    static const char* const kXCaptions[3] = {"Left:", "Right:", "Grid spacing:"};
+    frmY = new QGroupBox(this);
+    frmY->setFont(regular);
+    PlaceControl(frmY, 90, kFrameTop, kFrameWidth, kFrameHeight);
+    BuildColumn(frmY, kYCaptions, lblY, pnlY, txtY);
+    frmX = new QGroupBox(this);
+    frmX->setFont(regular);
+    PlaceControl(frmX, 2370, kFrameTop, kFrameWidth, kFrameHeight);
+    BuildColumn(frmX, kXCaptions, lblX, pnlX, txtX);
+
+    lblRange = new Label(this);
+    lblRange->setFont(regular);
+    lblRange->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PlaceControl(lblRange, 90, 2670, 4455, 735);
+
+    // No button answers Enter: Enter in a box applies the typed value. Esc is Cancel.
+    static const char* const kButtons[3] = {"&OK", "&Defaults", "&Cancel"};
+    for (int i = 0; i < 3; ++i) {
+        com[i] = new QPushButton(QString::fromLatin1(kButtons[i]), this);
+        com[i]->setFont(regular);
+        com[i]->setAutoDefault(false);
+        com[i]->setDefault(false);
+        PlaceControl(com[i], kButtonLeft[i], kButtonTop, kButtonWidth, kButtonHeight);
+        connect(com[i], &QPushButton::clicked, this, [this, i] { ComClick(i); });
+    }
+    SetCancelButton(com[2]);
+
+    for (int i = 0; i < 3; ++i) {
+        for (const bool x : {false, true}) {
+            TextBox* box = x ? txtX[i] : txtY[i];
+            connect(box, &TextBox::GotFocus, this, [box] { SelectAllText(*box); });
+            connect(box, &TextBox::KeyDown, this, [this, x, i](int key, int) { TextKeyDown(x, i, key); });
+            connect(box, &TextBox::LostFocus, this, [this, x, i] { TextLostFocus(x, i); });
+        }
+    }
+    QWidget* order[9] = {txtY[0], txtY[1], txtY[2], txtX[0], txtX[1], txtX[2], com[0], com[1], com[2]};
+    for (int i = 0; i + 1 < 9; ++i) setTabOrder(order[i], order[i + 1]);
+}
+
+FrmScales::~FrmScales() = default;
+
+void FrmScales::OnLoad() {
+    // Any close other than OK answers Cancel, whatever an earlier dialog left.
+    SetDialogResult(2);
+    QWidget* parent = DialogParent() ? DialogParent() : parentWidget();
+    const QIcon icon = parent && !parent->windowIcon().isNull() ? parent->windowIcon() : ProgramIcon("DOD2014");
+    if (!icon.isNull()) SetIcon(icon);
+
+    const int plotType = ScalesPlotType();
+    m_editor = std::make_unique<ScalesEditor>(plotType);
+    ShowScaleValues();
+
+    if (ScalesShowRange(plotType)) {
+        lblRange->setVisible(true);
+    } else {
+        // The short layout: the buttons under the frames and the window shortened to match.
+        lblRange->setVisible(false);
+        const double top = kFrameTop + kFrameHeight + 0.2 * kButtonHeight;
+        for (int i = 0; i < 3; ++i) PlaceControl(com[i], kButtonLeft[i], top, kButtonWidth, kButtonHeight);
+        SetClientSize(4650, top + 1.2 * kButtonHeight);
+    }
+    setFixedSize(size());
+    FitToTexts();
+    txtY[0]->setFocus();
+    CSWindow().Center(this);
+    SetMousePointer(pointer::Default);
+}
+
+void FrmScales::ShowScaleValues() {
+    const AxisNames names = PlotTypeAxisNames(m_editor->PlotType());
+    frmX->setTitle(QString::fromStdString(names.X));
+    frmY->setTitle(QString::fromStdString(names.Y));
+    const ScalesWork& w = m_editor->Work();
+    txtX[0]->SetText(QString::fromStdString(ScaleEdgeText(w.Left)));
+    txtX[1]->SetText(QString::fromStdString(ScaleEdgeText(w.Right)));
+    txtX[2]->SetText(QString::fromStdString(ScaleGridText(w.GridX)));
+    txtY[0]->SetText(QString::fromStdString(ScaleEdgeText(w.Top)));
+    txtY[1]->SetText(QString::fromStdString(ScaleEdgeText(w.Bottom)));
+    txtY[2]->SetText(QString::fromStdString(ScaleGridText(w.GridY)));
+    lblRange->SetCaption(QString::fromStdString(RangeNoteText(PlotFramework().plotDataRange, names.X, names.Y)));
+}
+
+void FrmScales::ApplyBox(bool xBox, int index) {
+    if (!m_editor) return;
+    TextBox& box = xBox ? *txtX[index] : *txtY[index];
+    if (!IsValidNumber(box, false)) return;  // no number: the box keeps its text, the value stays
+    if (const std::optional<float> value = ParseScaleEntry(box.Text().toStdString())) {
+        if (xBox)
+            m_editor->AcceptXValue(index, *value);
+        else
+            m_editor->AcceptYValue(index, *value);
+    }
+    ShowScaleValues();  // a refused value gives way to the one in force
+}
+
+void FrmScales::TextKeyDown(bool xBox, int index, int keyCode) {
+    if (keyCode == 13) ApplyBox(xBox, index);
+}
+
+void FrmScales::TextLostFocus(bool xBox, int index) {
+    if (isVisible()) ApplyBox(xBox, index);
+}
+
+void FrmScales::ComClick(int index) {
+    switch (index) {
+        case 0:
+            m_editor->StoreUserScale();
+            SetDialogResult(1);
+            Unload();
+            break;
+        case 1:
+            m_editor->LoadFactoryScale();
+            ShowScaleValues();
+            break;
+        case 2:
+            SetDialogResult(2);
+            Unload();
+            break;
+        default:
+            break;
+    }
+}
+
+int RunScalesDialog(QWidget* mainWindow, int plotType) {
+    SetMousePointer(pointer::Hourglass);
+    SetScalesPlotType(static_cast<short>(plotType));
+    auto* dialog = new FrmScales(mainWindow);
+    int positionCode = 0;
+    int modal = 1;
+    const int result = ShowDialogAt(dialog, mainWindow, positionCode, modal) == 1 ? 1 : 2;
+    SetMousePointer(pointer::Default);
+    return result;
+}
+
+}  // namespace orv
