@@ -57,5 +57,30 @@ TEST_F(SampleCatalogueTest, PgFDeviationsFollowThePublishedNormalLine) {
     EXPECT_NEAR(Cached("F2").dP3, 0.0, 1e-6);
 }
 
+TEST_F(SampleCatalogueTest, InternalTransmittanceMatchesTheMakersPublishedValues) {
+    // Internal transmittance as the makers' data sheets give it (SCHOTT's of 10 and 25 mm, OHARA's
+    // of 10 mm), read through the program's own curve of the glass.
+    struct Case {
+        const char* name;
+        const char* maker;
+        float nm;
+        float mm;
+        double published;
+    };
+    const Case cases[] = {
+        {"N-BK7", "SCHOTT", 500.0f, 10.0f, 0.9976},  {"N-BK7", "SCHOTT", 350.0f, 10.0f, 0.967},
+        {"N-BK7", "SCHOTT", 350.0f, 25.0f, 0.920},   {"F2", "SCHOTT", 350.0f, 25.0f, 0.780},
+        {"S-BSL7", "OHARA", 350.0f, 10.0f, 0.968},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(static_cast<int>(c.nm)) + " nm, " +
+                     std::to_string(static_cast<int>(c.mm)) + " mm");
+        TransmissionCurve curve;
+        LoadTransmissionCurveByName(c.name, c.maker, curve);
+        EXPECT_NEAR(InternalTransmittance(c.nm, c.mm, curve) / 100.0, c.published, 0.001);
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
 }  // namespace
 }  // namespace orv::test

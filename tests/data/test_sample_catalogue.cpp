@@ -1,5 +1,6 @@
 // The shipped sample catalogue as the build wrote it: every glass agrees with its own formula,
-// and the sample holds the kinds of glasses the program needs.
+// the sample holds the kinds of glasses the program needs, and its absorption columns hold the
+// makers' published data.
 #include "data/CatalogueBuilder.h"
 #include "catalogue/schema/CatalogueSchema.h"
 #include "tests/data/CatalogueFixtures.h"
@@ -8,13 +9,82 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
+#include <utility>
 
 namespace orv {
 namespace {
 
 using fixtures::TableDump;
+using GlassKey = std::pair<std::string, std::string>;  // maker and name as the sample writes them
+
+// The published absorption data (tests/data/absorption.csv): per glass, the coefficient per mm of
+// every absorption column, Null where the maker publishes nothing.
+struct AbsorptionData {
+    std::vector<std::string> columns;  // T250 .. T2500 as the file's header names them
+    std::map<GlassKey, std::vector<CatalogueValue>> glasses;
+
+    int Column(const std::string& name) const {
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            if (columns[i] == name) return static_cast<int>(i);
+        return -1;
+    }
+};
+
+std::vector<std::string> SplitCommas(const std::string& line) {
+    std::vector<std::string> cells;
+    std::stringstream in(line);
+    std::string cell;
+    while (std::getline(in, cell, ',')) cells.push_back(cell);
+    if (!line.empty() && line.back() == ',') cells.emplace_back();
+    return cells;
+}
+
+AbsorptionData ReadAbsorptionData(const std::filesystem::path& file) {
+    AbsorptionData data;
+    std::ifstream in(file);
+    std::string line;
+    if (!std::getline(in, line)) {
+        ADD_FAILURE() << "cannot read " << file;
+        return data;
+    }
+    const std::vector<std::string> header = SplitCommas(line);
+    data.columns.assign(header.begin() + 2, header.end());
+    while (std::getline(in, line)) {
+        const std::vector<std::string> cells = SplitCommas(line);
+        if (cells.size() != header.size()) {
+            ADD_FAILURE() << "a row of " << cells.size() << " cells: " << line;
+            continue;
+        }
+        std::vector<CatalogueValue>& values = data.glasses[{cells[0], cells[1]}];
+        for (std::size_t i = 2; i < cells.size(); ++i) {
+            double value = 0;
+            const char* end = cells[i].data() + cells[i].size();
+            const auto [ptr, ec] = std::from_chars(cells[i].data(), end, value);
+            if (!cells[i].empty() && ec == std::errc() && ptr == end) {
+                values.emplace_back(value);
+                continue;
+            }
+            if (!cells[i].empty()) ADD_FAILURE() << "\"" << cells[i] << "\" is not a number";
+            values.emplace_back(std::monostate{});
+        }
+    }
+    return data;
+}
+
+std::string Shown(const CatalogueValue& value) {
+    if (std::holds_alternative<std::monostate>(value)) return "Null";
+    if (const auto* i = std::get_if<long long>(&value)) return std::to_string(*i);
+    if (const auto* d = std::get_if<double>(&value)) {
+        char text[32];
+        return std::string(text, std::to_chars(text, text + sizeof text, *d).ptr);
+    }
+    return "\"" + std::get<std::string>(value) + "\"";
+}
 
 class SampleCatalogue : public ::testing::Test {
 protected:
@@ -110,6 +180,47 @@ TEST_F(SampleCatalogue, FileHoldsEveryRowOfItsSource) {
         EXPECT_EQ(*source.glasses[i].Find("GlassName"), s_glasses.rows[i][s_glasses.Column("GlassName")]);
         EXPECT_EQ(*source.glasses[i].Find("nd"), s_glasses.rows[i][s_glasses.Column("nd")]);
     }
+}
+
+// Every glass of the published data carries it column by column, and so do the house glasses whose
+// note names them as that glass's data. Every other value of the catalogue, these glasses' other
+// columns included, is the one the source held before the data were merged.
+TEST_F(SampleCatalogue, AbsorptionColumnsHoldThePublishedDataAndNothingElseMoved) {
+    const AbsorptionData published = ReadAbsorptionData(ORVANE_SOURCE_DIR "/tests/data/absorption.csv");
+    ASSERT_EQ(published.columns.size(), AbsorptionWavelengths().size());
+    for (std::size_t i = 0; i < published.columns.size(); ++i)
+        ASSERT_EQ(published.columns[i], "T" + std::to_string(AbsorptionWavelengths()[i]));
+    ASSERT_EQ(published.glasses.size(), 116u);
+    const std::map<GlassKey, GlassKey> houseCopies{{{"QUILLMARSH", "QBK1"}, {"SCHOTT", "N-BK7"}},
+                                                   {{"QUILLMARSH", "QBK1C"}, {"SCHOTT", "N-BK7"}}};
+    const CatalogueContent before =
+        ReadCatalogueSource(ORVANE_SOURCE_DIR "/tests/data/sample_catalogue_before_absorption.txt");
+    ASSERT_EQ(before.glasses.size(), s_glasses.rows.size());
+
+    std::set<GlassKey> found;
+    std::vector<std::string> failures;
+    for (std::size_t i = 0; i < s_glasses.rows.size(); ++i) {
+        const std::vector<CatalogueValue>& row = s_glasses.rows[i];
+        const GlassKey key{Text(row, "Source"), Text(row, "GlassName")};
+        const auto copy = houseCopies.find(key);
+        const auto data = published.glasses.find(copy == houseCopies.end() ? key : copy->second);
+        if (data != published.glasses.end() && copy == houseCopies.end()) found.insert(key);
+        for (const CatalogueColumn& column : GlassDataTable().columns) {
+            const std::string name(column.name);
+            const int absorption = published.Column(name);
+            CatalogueValue expected;
+            if (data != published.glasses.end() && absorption >= 0)
+                expected = data->second[absorption];
+            else if (const CatalogueValue* old = before.glasses[i].Find(name))
+                expected = *old;
+            const CatalogueValue& actual = row[s_glasses.Column(name)];
+            if (actual != expected)
+                failures.push_back(key.second + " (" + key.first + ") " + name + ": " + Shown(actual) + ", expected " +
+                                   Shown(expected));
+        }
+    }
+    EXPECT_THAT(failures, ::testing::IsEmpty());
+    EXPECT_EQ(found.size(), published.glasses.size()) << "a glass of the published data is missing from the sample";
 }
 
 }  // namespace
