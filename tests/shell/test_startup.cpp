@@ -470,6 +470,23 @@ TEST_F(StartupTest, HistoryThatCannotBeWrittenIsReportedAndTheProgramStillEnds) 
     ExpectCatalogueClosed();
 }
 
+// A killed run leaves the temporary file of the settings it was writing; the next start removes
+// it, but not the temporary file of a run still at work.
+TEST_F(StartupTest, StartRemovesTemporaryFilesOfEndedRunsOnly) {
+    InstallCatalogue(SmallCatalogue());
+    std::ifstream pidMax("/proc/sys/kernel/pid_max");
+    long noProcess = 4194304;  // no process has a number of pid_max or above
+    pidMax >> noProcess;
+    const fs::path stale = home / (".Orvel.INI.tmp" + std::to_string(noProcess) + "-0");
+    const fs::path live = home / (".Orvel.INI.tmp" + std::to_string(::getpid()) + "-7");
+    std::ofstream(stale, std::ios::binary) << "[Orvel]\r\nWav";
+    std::ofstream(live, std::ios::binary) << "[Orvel]\r\nWav";
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(live));
+    fs::remove(live);
+}
+
 TEST_F(StartupTest, TheHistoryLogIsReplacedWholeOrNotAtAll) {
     const std::string old = "\"Glasses\",1\r\n\"GlassLog 1\",4,\"H-K9L\",\"CHENGDU\"\r\n";
     const fs::path logFile = home / kStandInGlassLogFile;
