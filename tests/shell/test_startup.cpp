@@ -466,7 +466,9 @@ TEST_F(StartupTest, HistoryThatCannotBeWrittenIsReportedAndTheProgramStillEnds) 
     Orvane* exiting = window;
     EXPECT_EQ(RunProgram([exiting] { exiting->mnuFile->Trigger(13); }), 0);
     ASSERT_EQ(boxes->Shown().size(), 1u);
-    EXPECT_TRUE(boxes->Shown()[0].text.startsWith("Error:  75 "));
+    EXPECT_EQ(boxes->Shown()[0].text.toStdString(),
+              "The history log could not be saved. Cannot write \"" + (home / kStandInGlassLogFile).string() +
+                  "\": Not a directory.\r\nThe file is as it was before: nothing saved in it is lost.");
     ExpectCatalogueClosed();
 }
 
@@ -526,11 +528,15 @@ TEST_F(StartupTest, TheHistoryLogIsReplacedWholeOrNotAtAll) {
         SafeFiles() = {};
         ExpectCatalogueClosed();
         if (c.reason) {
+            // Told as the other files that cannot be written are: the file, the cause, and that
+            // the saved log is whole; not as an unexpected error.
             ASSERT_EQ(boxes->Shown().size(), 1u);
             const std::string text = boxes->Shown()[0].text.toStdString();
-            EXPECT_TRUE(text.starts_with("Error:  75 ")) << text;
+            EXPECT_EQ(mb::Icon(boxes->Shown()[0].style), mb::Exclamation);
+            EXPECT_TRUE(text.starts_with("The history log could not be saved. ")) << text;
+            EXPECT_NE(text.find("\"" + logFile.string() + "\""), std::string::npos) << text;
             EXPECT_NE(text.find(c.reason), std::string::npos) << text;
-            EXPECT_NE(text.find("StandInGlassLog.TXT"), std::string::npos) << text;
+            EXPECT_TRUE(text.ends_with("\r\nThe file is as it was before: nothing saved in it is lost.")) << text;
             EXPECT_EQ(ReadFile(logFile), old) << "the old log is whole";
         } else {
             EXPECT_TRUE(boxes->Shown().empty());
