@@ -27,23 +27,68 @@ std::string WithSlash(std::string folder) {
 
 bool SameTextNoCase(std::string_view a, std::string_view b) { return UCase(a) == UCase(b); }
 
-std::int32_t ToGlassId(const FieldValue& value) {
-    const std::int64_t id = value.ToInteger();
-    if (id < std::numeric_limits<std::int32_t>::min() || id > std::numeric_limits<std::int32_t>::max())
-        RuntimeError::Raise(err::Overflow);
-    return static_cast<std::int32_t>(id);
+constexpr std::size_t kShownValueLength = 40;
+
+// A value as a message quotes it: a text between quotes, cut when long.
+std::string Quoted(const FieldValue& value) {
+    if (!value.IsText()) return value.ToText();
+    const std::string_view text = value.TextView();
+    std::string shown = "\"" + std::string(text.substr(0, kShownValueLength));
+    if (text.size() > kShownValueLength) shown += "...";
+    return shown + "\"";
 }
 
-// The highest GlassID of the table, 0 when it holds no row.
+// A GlassID as an identifier; one that is no whole number of 32 bits raises the error of its
+// fault (13 not a number, 94 no value, 6 out of range), naming the glass by its name and maker.
+std::int32_t GlassIdOf(const FieldValue& value, const std::string& name, const std::string& maker,
+                       std::string_view database) {
+    std::int32_t id = 0;
+    const ValueFault fault = ReadInt32(value, id);
+    if (fault == ValueFault::None) return id;
+    std::string glass = Trim(name + " " + maker);
+    if (glass.empty()) glass = "without name or maker";
+    const std::string shown = fault == ValueFault::Null ? std::string() : " " + Quoted(value);
+    throw RuntimeError(FaultErrorNumber(fault), "The glass " + glass + " of " + std::string(database) +
+                                                    " has no usable identifier: its " + col::GlassID + shown +
+                                                    " " + std::string(FaultText(fault)) + ".");
+}
+
+// How a message names either file: the new database "/f/CalyxExA.mdb".
+std::string DatabaseName(bool newFile, const std::string& file) {
+    return std::string(newFile ? "the new database \"" : "the old database \"") + file + "\"";
+}
+
+// The highest GlassID of the table, 0 when it holds no row; a row without one does not count.
 std::int32_t HighestGlassId(const Recordset& table) {
     const int ordinal = table.FieldOrdinal(col::GlassID);
     if (ordinal < 0) throw DbError(dberr::ItemNotFound, std::string("The table ") + schema::GlassData + " has no field " + col::GlassID + ".");
+    const auto text = [&](long row, std::string_view column) {
+        const int at = table.FieldOrdinal(column);
+        return at < 0 ? std::string() : table.ValueAt(row, at).TextOr("");
+    };
+    const std::string database = DatabaseName(true, NewDbFile());
     std::int32_t highest = 0;
     for (long row = 0, n = table.RecordCount(); row < n; ++row) {
         const FieldValue& value = table.ValueAt(row, ordinal);
-        if (!value.IsNull()) highest = std::max(highest, ToGlassId(value));
+        if (value.IsNull()) continue;
+        highest = std::max(highest, GlassIdOf(value, text(row, col::GlassName), text(row, col::Source), database));
     }
     return highest;
+}
+
+// Refuses a copy of `count` glasses when the identifiers above `highest` cannot number them all.
+void RequireIdentifiersLeft(std::int32_t highest, std::size_t count) {
+    const auto left = static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max() - highest);
+    if (count <= left) return;
+    const std::string id = col::GlassID;
+    if (left == 0)
+        throw RuntimeError(err::Overflow, "No identifier is left for a new glass: the highest " + id +
+                                              " of the new database is " + std::to_string(highest) +
+                                              ", the largest a glass can have.");
+    throw RuntimeError(err::Overflow, "Only " + std::to_string(left) + (left == 1 ? " identifier is" : " identifiers are") +
+                                          " left for new glasses above the highest " + id + " of the new database, " +
+                                          std::to_string(highest) + ", and " + std::to_string(count) +
+                                          " glasses are chosen.");
 }
 
 // Reads every row of the file's GlassData into the collection; a glass is skipped when `skip`
@@ -54,8 +99,9 @@ void LoadCollection(const std::string& file, bool newFile, GlassCollection& into
     ClearCollection(into);
     Database db = Database::Open(file, true, true, CataloguePassword());
     Recordset rows = db.OpenRecordset(schema::GlassData, RecordsetType::Table);
+    const std::string database = DatabaseName(newFile, file);
     for (; !rows.IsEOF(); rows.MoveNext()) {
-        CGlassInfo glass = GlassInfoFromRow(rows);
+        CGlassInfo glass = GlassInfoFromRow(rows, database);
         if (skip(glass)) continue;
         if (const CGlassInfo* earlier = into.Find(glass.szKey))
             duplicates.push_back({newFile, *earlier, glass});
@@ -142,11 +188,11 @@ void ClearCollection(GlassCollection& collection) { collection.Clear(); }
 
 bool IsInNewGlasses(const CGlassInfo& glass) { return CopyTool().NewGlasses.Contains(glass.szKey); }
 
-CGlassInfo GlassInfoFromRow(const Recordset& glassData) {
+CGlassInfo GlassInfoFromRow(const Recordset& glassData, std::string_view database) {
     CGlassInfo glass;
-    glass.lID = ToGlassId(glassData.Field(col::GlassID));
     glass.szName = glassData.Field(col::GlassName).TextOr("");
     glass.szMaker = glassData.Field(col::Source).TextOr("");
+    glass.lID = GlassIdOf(glassData.Field(col::GlassID), glass.szName, glass.szMaker, database);
     glass.szKey = BuildGlassKey(glass.szName, glass.szMaker);
     return glass;
 }
@@ -192,7 +238,15 @@ bool CopyGlassRow(std::int32_t lID, std::int32_t newId, Recordset& older, Record
         for (int column = 0; column < current.FieldCount(); ++column) {
             if (column == idOrdinal) continue;
             const int from = older.FieldOrdinal(current.FieldName(column));
-            if (from >= 0) current.SetField(column, older.Field(from));
+            if (from < 0) continue;
+            try {
+                current.SetField(column, older.Field(from));
+            } catch (const DbError& e) {
+                if (e.Number() != dberr::DataTypeConversion) throw;
+                throw DbError(e.Number(), "The glass " + GlassLabelOfRow(older) + " cannot be copied: its " +
+                                              current.FieldName(column) + " holds the text " + Quoted(older.Field(from)) +
+                                              ", where the new database takes a number.");
+            }
         }
         // The row as it would be stored, read as OrvaneTD reads a glass: one it could not read
         // in full is refused.
@@ -232,6 +286,9 @@ CopyOutcome CopySelectedGlasses(const std::vector<bool>& ticked) {
         olderTable = older.OpenRecordset(schema::GlassData, RecordsetType::Table);
         olderTable.SetIndex(std::string(kIdIndexName));
         highest = HighestGlassId(currentTable);
+        std::size_t chosen = 0;
+        for (std::size_t i = 0; i < n; ++i) chosen += state.CopyAllGlasses || (i < ticked.size() && ticked[i]);
+        RequireIdentifiersLeft(highest, chosen);
     } catch (const RuntimeError& e) {
         outcome.result = CopyResult::NotOpened;
         outcome.failure = FailureOf(e);
@@ -244,8 +301,7 @@ CopyOutcome CopySelectedGlasses(const std::vector<bool>& ticked) {
         for (std::size_t i = 0; i < n; ++i) {
             const bool chosen = state.CopyAllGlasses || (i < ticked.size() && ticked[i]);
             if (!chosen) continue;
-            if (nextId == std::numeric_limits<std::int32_t>::max()) RuntimeError::Raise(err::Overflow);
-            ++nextId;
+            ++nextId;  // RequireIdentifiersLeft has made sure there is room
             if (!CopyGlassRow(state.UserGlasses.Item(i).lID, nextId, olderTable, currentTable, outcome.failure)) {
                 outcome.result = CopyResult::RolledBack;
                 break;

@@ -92,8 +92,10 @@ void ClearCollection(GlassCollection& collection);
 bool IsInNewGlasses(const CGlassInfo& glass);
 
 // The glass of the current row of GlassData: GlassID, GlassName and Source (a Null name or maker
-// reads as "") and its key.
-CGlassInfo GlassInfoFromRow(const Recordset& glassData);
+// reads as "") and its key. A GlassID that is no whole number of 32 bits raises its error (13 a
+// text, 94 Null, 6 out of range) with a description naming the glass by name and maker, the
+// column and `database` (as "the old database "/f/Calyx.mdb"").
+CGlassInfo GlassInfoFromRow(const Recordset& glassData, std::string_view database);
 
 // Fills NewGlasses from the current file, then UserGlasses from the older file (the glasses the
 // current file lacks by key, in the table's order). Each file is opened exclusively and
@@ -117,14 +119,16 @@ struct CopyFailure {
 // have its index set to "IDIndex". Before the row is stored it is checked as OrvaneTD reads a
 // glass (catalogue/schema/GlassRowRules.h). True when the row was stored; false with the failure otherwise,
 // and nothing stored: no such older row, a value in a column the current table lacks (3265), a
-// value OrvaneTD cannot read (94, 13 or 6, naming the glass and the column), a value or
-// identifier the current table refuses.
+// value OrvaneTD cannot read (94, 13 or 6, naming the glass and the column), a text in a column
+// of numbers (3421, naming the glass, the column and the text), a value or identifier the current
+// table refuses.
 bool CopyGlassRow(std::int32_t lID, std::int32_t newId, Recordset& older, Recordset& current, CopyFailure& failure);
 
 enum class CopyResult {
     Committed,   // every chosen glass was copied (none chosen: nothing changed)
     RolledBack,  // a glass failed: the whole copy was rolled back (message: CopyFailureMessage)
-    NotOpened,   // a file could not be opened: nothing was changed (message: DatabaseErrorMessage)
+    NotOpened,   // a file could not be opened or read, or no identifiers are left for the chosen
+                 // glasses: nothing was changed (message: DatabaseErrorMessage)
 };
 
 struct CopyOutcome {
@@ -137,7 +141,8 @@ struct CopyOutcome {
 // ticks counts as not ticked), or every item when CopyAllGlasses is set, in one transaction on
 // the current file: the current file is opened exclusively for writing, the older one
 // exclusively read-only. New identifiers are the highest GlassID of the current file plus 1,
-// plus 2 and so on in list order. Any failure rolls the whole copy back and is reported as the
+// plus 2 and so on in list order; when the largest GlassID (2147483647) leaves too few of them
+// the copy is refused before it begins (error 6, saying how many are left). Any failure rolls the whole copy back and is reported as the
 // outcome's failure (the first cause, also when the engine has already ended the transaction);
 // nothing is thrown.
 CopyOutcome CopySelectedGlasses(const std::vector<bool>& ticked);

@@ -42,7 +42,7 @@ void ClearLog();
 // Reads the logs kept from the last run; a missing or damaged file leaves what was read so far.
 void LoadHistoryLogs();
 // Keeps the logs for the next run, replacing the file whole or not at all (WriteFileSafely,
-// platform/runtime/SafeFile.h); a failure raises run-time error 75 naming the file and the cause.
+// platform/runtime/SafeFile.h); a failure is told in a warning box naming the file and the cause.
 void SaveHistoryLogs();
 
 // Enters a plot colour scheme in the colour-code log.

@@ -1,7 +1,15 @@
 #include "selection/CriteriaFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
 #include <span>
 #include <vector>
 
@@ -112,6 +120,9 @@ struct Value {
     std::string text;
     double number = 0.0;
     bool flag = false;
+    std::string_view raw;     // as the file has it, quotes included
+    int line = 0;             // where it starts, from 1
+    bool terminated = false;  // a comma or a line end follows it
 };
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -142,22 +153,27 @@ public:
         if (m_pos >= m_text.size()) return std::nullopt;
         while (m_pos < m_text.size() && IsBlank(m_text[m_pos])) ++m_pos;
         Value value;
+        value.line = m_line;
         if (m_pos < m_text.size() && m_text[m_pos] == '"') {
             const std::size_t close = m_text.find('"', m_pos + 1);
             if (close == std::string_view::npos) return std::nullopt;  // the file ends inside a text
             value.kind = Token::Text;
             value.text = std::string(m_text.substr(m_pos + 1, close - m_pos - 1));
+            const std::size_t start = m_pos;
             m_pos = close + 1;
             while (m_pos < m_text.size() && IsBlank(m_text[m_pos])) ++m_pos;
             if (m_pos < m_text.size() && !AtSeparator()) value.kind = Token::Other;  // text after the quote
-            SkipToSeparator();
+            SkipToSeparator(false);
+            value.raw = m_text.substr(start, m_pos - start);
+            value.terminated = SkipSeparator();
             return value;
         }
         const std::size_t start = m_pos;
         SkipToSeparator(false);
         std::string_view raw = m_text.substr(start, m_pos - start);
         while (!raw.empty() && IsBlank(raw.back())) raw.remove_suffix(1);
-        SkipSeparator();
+        value.raw = raw;
+        value.terminated = SkipSeparator();
         if (raw.empty()) return value;
         if (raw.size() >= 2 && raw.front() == '#' && raw.back() == '#') {
             const std::string_view inner = raw.substr(1, raw.size() - 2);
@@ -193,18 +209,18 @@ private:
         while (m_pos < m_text.size() && !AtSeparator()) ++m_pos;
         if (consume) SkipSeparator();
     }
-    void SkipSeparator() {
-        if (m_pos >= m_text.size()) return;
-        if (m_text[m_pos] == '\r') {
-            ++m_pos;
-            if (m_pos < m_text.size() && m_text[m_pos] == '\n') ++m_pos;
-        } else {
-            ++m_pos;
-        }
+    // False at the end of the text, where no separator is left.
+    bool SkipSeparator() {
+        if (m_pos >= m_text.size()) return false;
+        const char c = m_text[m_pos++];
+        if (c == '\r' && m_pos < m_text.size() && m_text[m_pos] == '\n') ++m_pos;
+        if (c != ',') ++m_line;
+        return true;
     }
 
     std::string_view m_text;
     std::size_t m_pos = 0;
+    int m_line = 1;
 };
 
 // The criterion value a file value gives in a slot, or nothing when it does not fit the control.
@@ -242,6 +258,88 @@ std::optional<CriterionValue> Fit(const Value& v, Slot slot) {
         }
     }
     return std::nullopt;
+}
+
+// ---- causes ----
+
+constexpr int kVersion3Lines = 143;
+constexpr int kOlderLines = 127;
+constexpr const char* kTooLarge = "not a criteria file: it is larger than any criteria file";
+constexpr std::size_t kShownValueLength = 40;
+
+CriteriaFileRead Refused(std::string cause) { return {std::nullopt, std::move(cause)}; }
+
+// Control characters other than the tab and the line ends do not occur in a text file.
+bool IsBinaryByte(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return (b < 0x20 && c != '\t' && c != '\r' && c != '\n') || b == 0x7F;
+}
+
+// The lines of a text that is not empty, a last one without a line end counted too.
+int LinesOf(std::string_view text) {
+    int lines = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) ++lines;
+    }
+    const char last = text.back();
+    return last == '\n' || last == '\r' ? lines : lines + 1;
+}
+
+// The number of a first value "Version N" above the version written, which a later program wrote
+// in a layout this one does not know; nothing for any other first value.
+std::optional<std::string> LaterVersion(const Value& first) {
+    constexpr std::string_view prefix = "Version ";
+    if (first.kind != Token::Text || !first.text.starts_with(prefix)) return std::nullopt;
+    const std::string_view digits = std::string_view(first.text).substr(prefix.size());
+    unsigned long long version = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), version);
+    if (end != digits.data() + digits.size()) return std::nullopt;
+    if (ec == std::errc() && version <= 3) return std::nullopt;
+    if (ec != std::errc() && ec != std::errc::result_out_of_range) return std::nullopt;
+    return std::string(digits);
+}
+
+// The control a value feeds, as the selector's pages show it.
+std::string ControlName(const Block& block, int element, Slot slot) {
+    const std::string page = std::string(" on page ") + block.page;
+    switch (slot) {
+        case Slot::Box:
+            if (element < block.boxCount) return "the box " + std::string(block.boxNames[element]) + page;
+            return "a box" + page;
+        case Slot::Tick: return "a check box or option" + page;
+        case Slot::Status: return "a list item" + page;
+        case Slot::SortKey: return "a sort key";
+        case Slot::Reserved: break;
+    }
+    return "value " + std::to_string(element) + page;
+}
+
+std::string NotFitting(const Value& v, const std::string& control) {
+    const std::string where = "line " + std::to_string(v.line) + ": ";
+    if ((v.kind == Token::Text || v.kind == Token::Date) && v.text.size() > kCriteriaTextLimit)
+        return where + "a text of " + std::to_string(v.text.size()) + " characters is longer than the " +
+               std::to_string(kCriteriaTextLimit) + " that " + control + " takes";
+    std::string shown(v.raw.substr(0, kShownValueLength));
+    if (v.raw.size() > kShownValueLength) shown += "...";
+    return where + shown + " does not fit " + control;
+}
+
+// The cause of a failed open, in the words of the file chooser's user.
+std::string SystemCause(int error) {
+    std::string text = std::strerror(error);
+    if (!text.empty() && text.front() >= 'A' && text.front() <= 'Z' && (text.size() < 2 || text[1] >= 'a'))
+        text.front() = static_cast<char>(text.front() - 'A' + 'a');
+    return text;
+}
+
+std::string OpenFailure(const std::string& path, int error) {
+    if (error == ENOENT || error == ENOTDIR) {
+        std::error_code ec;
+        const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+        if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) return "its folder no longer exists";
+        if (error == ENOENT) return "the file no longer exists";
+    }
+    return SystemCause(error);
 }
 
 }  // namespace
@@ -285,38 +383,86 @@ std::optional<std::string> BoxWithDoubleQuote(const SearchCriteria& criteria) {
     return std::nullopt;
 }
 
-std::optional<SearchCriteria> ParseCriteriaFile(std::string_view text) {
+CriteriaFileRead ParseCriteriaFile(std::string_view text) {
+    if (text.empty()) return Refused("the file is empty");
+    if (text.size() > kCriteriaFileSizeLimit) return Refused(kTooLarge);
+    for (const char c : text)
+        if (IsBinaryByte(c)) return Refused("not a criteria file: it holds binary data");
+
     ValueReader reader(text);
-    std::optional<Value> header[3];
-    for (auto& h : header) {
-        h = reader.Next();
-        if (!h) return std::nullopt;
-    }
-    const bool version3 = header[0]->kind == Token::Text && header[0]->text == kCriteriaFileVersion;
+    const auto endsEarly = [&](int expectedLines) {
+        const char last = text.back();
+        const bool endsALine = last == '\n' || last == '\r';
+        return Refused(std::string("file ends early, ") + (endsALine ? "after" : "in") + " line " +
+                       std::to_string(LinesOf(text)) + " of " + std::to_string(expectedLines));
+    };
+    const std::optional<Value> first = reader.Next();
+    if (!first) return endsEarly(kVersion3Lines);  // cut inside the first quoted text
+    if (const std::optional<std::string> version = LaterVersion(*first))
+        return Refused("version " + *version + " is not known");
+    const bool version3 = first->kind == Token::Text && first->text == kCriteriaFileVersion;
     const std::span<const Block* const> blocks =
         version3 ? std::span<const Block* const>(kVersion3Blocks) : std::span<const Block* const>(kOlderBlocks);
+    const int expectedLines = version3 ? kVersion3Lines : kOlderLines;
+    for (int i = 1; i < 3; ++i)  // the date and the empty text
+        if (!reader.Next()) return endsEarly(expectedLines);
 
+    // A value that does not fit: a damaged value, or the last one of a file cut in its line.
+    const auto refuse = [&](const Value& v, const std::string& control) {
+        if (!v.terminated) return endsEarly(expectedLines);
+        return Refused(NotFitting(v, control));
+    };
     SearchCriteria record;
     for (const Block* block : blocks) {
         const std::span<CriterionValue> values = block->values(record);
         for (std::size_t e = 0; e < values.size(); ++e) {
             const std::optional<Value> v = reader.Next();
-            if (!v) return std::nullopt;
-            std::optional<CriterionValue> fitted = Fit(*v, block->slot(static_cast<int>(e)));
-            if (!fitted) return std::nullopt;
+            if (!v) return endsEarly(expectedLines);
+            const Slot slot = block->slot(static_cast<int>(e));
+            std::optional<CriterionValue> fitted = Fit(*v, slot);
+            if (!fitted) return refuse(*v, ControlName(*block, static_cast<int>(e), slot));
             values[e] = std::move(*fitted);
         }
     }
     const std::optional<Value> count = reader.Next();  // read and dropped
-    if (!count) return std::nullopt;
+    if (!count) return endsEarly(expectedLines);
     for (CriterionValue& key : record.SortKeys) {
         const std::optional<Value> v = reader.Next();
-        if (!v) return std::nullopt;
+        if (!v) return endsEarly(expectedLines);
         std::optional<CriterionValue> fitted = Fit(*v, Slot::SortKey);
-        if (!fitted) return std::nullopt;
+        if (!fitted) return refuse(*v, "a sort key");
         key = std::move(*fitted);
     }
-    return record;
+    return {std::move(record), {}};
+}
+
+CriteriaFileRead ReadCriteriaFile(const std::string& path) {
+    // Non-blocking, so that a named pipe or a device chosen as the file cannot stall the window.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return Refused(OpenFailure(path, errno));
+    struct FdCloser {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return Refused(SystemCause(errno));
+    if (S_ISDIR(info.st_mode)) return Refused("it is a folder, not a file");
+    if (!S_ISREG(info.st_mode)) return Refused("not a criteria file: it is no ordinary file");
+    if (static_cast<std::uintmax_t>(info.st_size) > kCriteriaFileSizeLimit) return Refused(kTooLarge);
+    // Never more than one byte beyond the limit, whatever the file has grown to meanwhile.
+    std::string text(kCriteriaFileSizeLimit + 1, '\0');
+    std::size_t size = 0;
+    while (size < text.size()) {
+        const ssize_t n = ::read(fd, text.data() + size, text.size() - size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return Refused(SystemCause(errno));
+        }
+        if (n == 0) break;
+        size += static_cast<std::size_t>(n);
+    }
+    text.resize(size);
+    return ParseCriteriaFile(text);
 }
 
 std::string FolderOfPath(std::string_view path) {

@@ -30,11 +30,29 @@ std::string CriteriaFileText(const SearchCriteria& criteria, int sortKeyCount, s
 // when every text can be written.
 std::optional<std::string> BoxWithDoubleQuote(const SearchCriteria& criteria);
 
-// The criteria a file holds, or nothing when it is too short or a value does not fit its control
-// (a text longer than kCriteriaTextLimit counts as not fitting). The record's Name, Sql and Where
-// are empty; a file in the older layout leaves the status values empty. The sort-key count is read
-// and dropped.
-std::optional<SearchCriteria> ParseCriteriaFile(std::string_view text);
+// Largest file taken as a criteria file: a "Version 3" file with every text at its limit is
+// under 40 KB, so anything larger is some other file and is not read whole.
+inline constexpr std::size_t kCriteriaFileSizeLimit = 64 * 1024;
+
+// How reading a criteria file ended: the criteria, or the cause it was refused for, worded to
+// follow the file's name in a message ("file ends early: ...", "not a criteria file: ...",
+// "version 99 is not known", "permission denied", "line 9: ...").
+struct CriteriaFileRead {
+    std::optional<SearchCriteria> criteria;
+    std::string cause;  // empty when read
+};
+
+// The criteria a file's text holds, or the cause when it is empty, binary, larger than
+// kCriteriaFileSizeLimit, of a version above 3, too short, or has a value that does not fit its
+// control (a text longer than kCriteriaTextLimit counts as not fitting). The record's Name, Sql
+// and Where are empty; a file in the older layout leaves the status values empty. The sort-key
+// count is read and dropped.
+CriteriaFileRead ParseCriteriaFile(std::string_view text);
+
+// The same for the file at `path`, read without blocking on a special file and never beyond the
+// size limit; a file that cannot be read gives the system's cause ("permission denied", "it is a
+// folder, not a file", "its folder no longer exists", ...).
+CriteriaFileRead ReadCriteriaFile(const std::string& path);
 
 // The folder of a chosen path: the path less its bare file name, so it ends with the separator.
 std::string FolderOfPath(std::string_view path);

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QDate>
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -737,18 +736,17 @@ void SearchWindow::SaveCriteriaFile() {
 void SearchWindow::LoadCriteriaFile() {
     SetMousePointer(pointer::Hourglass);
     if (!ChooseCriteriaFile(false)) return;
-    QFile file(QString::fromStdString(Selection().lastCriteriaFile));
-    std::optional<SearchCriteria> loaded;
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.readAll();
-        loaded = ParseCriteriaFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    }
-    file.close();
-    if (!loaded) {
-        MsgBox(QStringLiteral("error"), mb::OKOnly);
+    const std::string& path = Selection().lastCriteriaFile;
+    CriteriaFileRead read = ReadCriteriaFile(path);
+    if (!read.criteria) {
+        // The record is read whole before anything is applied: the pages keep their criteria.
+        const std::string& lb = Shell().lineBreak;
+        MsgBox(QString::fromStdString("error" + lb + "The search file \"" + path + "\" was not loaded: " + read.cause +
+                                      "." + lb + "The criteria on the pages are unchanged."),
+               mb::OKOnly);
         return;
     }
-    m_current = std::move(*loaded);
+    m_current = std::move(*read.criteria);
     ApplyCriteria(m_current);
 }
 

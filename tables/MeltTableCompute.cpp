@@ -74,13 +74,17 @@ private:
     bool m_fresh = false;
 };
 
-// A trimmed box text as a number in the user's style; nullopt when it is none.
+// A trimmed box text as a number in the user's style; nullopt when it is none. A number beyond
+// single precision is an infinity, which every box's limits refuse like any number out of range.
 std::optional<float> ReadNumber(const std::string& text) {
     const std::string t = Trim(text);
-    if (t.empty() || !IsNumeric(t, UserNumberLocale())) return std::nullopt;
-    const float v = CSng(t, UserNumberLocale());
-    if (!std::isfinite(v)) return std::nullopt;
-    return v;
+    if (t.empty()) return std::nullopt;
+    try {
+        return CSngOrInfinity(t, UserNumberLocale());
+    } catch (const RuntimeError& e) {
+        if (e.Number() != err::TypeMismatch) throw;
+        return std::nullopt;
+    }
 }
 
 std::string Fmt(float v, const char* pattern) { return Format(v, pattern, UserNumberLocale()); }

@@ -5,6 +5,8 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QToolButton>
+#include <cmath>
+#include <limits>
 
 #include "catalogue/CatalogueState.h"
 #include "catalogue/Transmission.h"
@@ -175,8 +177,9 @@ bool TableCalculator::ReadBox(TextBox& box, float& value) {
     if (link.isValidNumber && !link.isValidNumber(box, false)) return false;
     const std::string text = Trim(box.Text().toStdString());
     if (text.empty()) return false;
-    // One conversion in the user's number style, for the test and for the value kept.
-    value = CSng(text, UserNumberLocale());
+    // One conversion in the user's number style, for the test and for the value kept. A number
+    // beyond single precision reads as an infinity, which the box's own range test refuses.
+    value = CSngOrInfinity(text, UserNumberLocale());
     return true;
 }
 
@@ -202,6 +205,11 @@ void TableCalculator::CommitThickness() {
     if (!ReadBox(*txtThick, v)) return;
     if (!(v > 0.0f)) {
         Inform(QStringLiteral("Try again: Thickness must be > zero"));
+        ShowThick();
+        return;
+    }
+    if (std::isinf(v)) {
+        Inform(QStringLiteral("Try again: Thickness must be <= ") + Shortest(std::numeric_limits<float>::max()));
         ShowThick();
         return;
     }

@@ -180,6 +180,16 @@ float CSng(std::string_view text, const NumberLocale& loc) {
     return Convert<float>(WholeNumberOrRaise(text, loc));
 }
 
+float CSngOrInfinity(std::string_view text, const NumberLocale& loc) {
+    const std::string ascii = WholeNumberOrRaise(text, loc);
+    try {
+        return Convert<float>(ascii);
+    } catch (const RuntimeError& e) {
+        if (e.Number() != err::Overflow) throw;
+        return ascii.front() == '-' ? -HUGE_VALF : HUGE_VALF;
+    }
+}
+
 bool IsNumeric(std::string_view text, const NumberLocale& loc) {
     std::string ascii;
     if (ParseWhole(text, loc, ascii) != ParseResult::Ok) return false;

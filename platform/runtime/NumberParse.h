@@ -9,6 +9,9 @@
 //              locale's decimal separator (and "." when the locale accepts it), an exponent. Digit
 //              grouping is refused ("1,5" in a "." locale is no number, never 15). Error 13 (type
 //              mismatch) when the text is no number, 6 (overflow) when it lies beyond the type.
+//   CSngOrInfinity  CSng, except that a number beyond single precision ("1e308") gives the
+//              infinity of its sign instead of error 6: a box whose range the number lies outside
+//              refuses it as it refuses any other number out of its range.
 //   IsNumeric  whether CDbl would succeed.
 //   CBool      "True"/"False" (any case) or a number (0 is false, any other true); else error 13.
 //   CInt/CLng  of a text: CDbl, then the integer conversion (half to even, error 6 when too large).
@@ -23,6 +26,7 @@ double Val(std::string_view text);
 
 double CDbl(std::string_view text, const NumberLocale& loc = NumberLocale::Invariant());
 float CSng(std::string_view text, const NumberLocale& loc = NumberLocale::Invariant());
+float CSngOrInfinity(std::string_view text, const NumberLocale& loc = NumberLocale::Invariant());
 bool IsNumeric(std::string_view text, const NumberLocale& loc = NumberLocale::Invariant());
 bool CBool(std::string_view text, const NumberLocale& loc = NumberLocale::Invariant());
 std::int16_t CInt(std::string_view text, const NumberLocale& loc = NumberLocale::Invariant());

@@ -1,6 +1,7 @@
 #include "platform/runtime/SafeFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <string>
 
 namespace orv {
 
@@ -70,7 +72,40 @@ int RenameNoReplace(const fs::path& from, const fs::path& to) {
     return 0;
 }
 
+// The writing process of a temporary file name ".NAME.tmpPID-N" (NAME not empty, PID and N
+// decimal digits); 0 when the name is not of that form.
+pid_t TemporaryFileWriter(const std::string& name) {
+    constexpr std::string_view marker = ".tmp";
+    const std::size_t at = name.rfind(marker);
+    if (name.size() < 2 || name.front() != '.' || at == std::string::npos || at < 2) return 0;
+    const std::size_t dash = name.find('-', at + marker.size());
+    const auto digits = [](std::string_view text) {
+        return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (dash == std::string::npos) return 0;
+    const std::string_view pid = std::string_view(name).substr(at + marker.size(), dash - at - marker.size());
+    if (!digits(pid) || !digits(std::string_view(name).substr(dash + 1)) || pid.size() > 9) return 0;
+    return static_cast<pid_t>(std::stol(std::string(pid)));
+}
+
+// Whether a process of that number runs (one of another user counts as running).
+bool ProcessRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
 }  // namespace
+
+std::vector<fs::path> RemoveStaleTemporaryFiles(const fs::path& folder) {
+    std::vector<fs::path> removed;
+    std::error_code ec;
+    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        const pid_t writer = TemporaryFileWriter(it->path().filename().string());
+        if (writer <= 0) continue;
+        std::error_code statusError;
+        if (!fs::is_regular_file(it->symlink_status(statusError)) || ProcessRuns(writer)) continue;
+        if (::unlink(it->path().c_str()) == 0) removed.push_back(it->path());
+    }
+    return removed;
+}
 
 std::string FileWriteStatus::Message() const {
     if (Ok()) return {};

@@ -15,6 +15,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orv {
 
@@ -73,6 +74,13 @@ FileWriteStatus WriteFileSafely(const std::filesystem::path& path, std::string_v
 // A failure to read `from` is reported with the path `to` and the reading error.
 FileWriteStatus CopyFileSafely(const std::filesystem::path& from, const std::filesystem::path& to,
                                const FileWriteOptions& options = {});
+
+// Removes the temporary files that writers of processes no longer running left in the folder and
+// its subfolders (a process killed during a write leaves its ".NAME.tmpPID-N"). Only regular files
+// of exactly that form are touched, and only when no process PID runs; a file of a running
+// process, the caller's own included, is kept, and a file that cannot be removed is left. Returns
+// the files removed.
+std::vector<std::filesystem::path> RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
 
 // The file a path names once its symbolic links are followed (a dangling link gives the file it
 // would create); the path itself when it is no link.

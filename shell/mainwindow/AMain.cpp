@@ -61,6 +61,8 @@ bool Main(const SeedOutcome& seed) {
     std::string folder = AppPath();
     if (folder.empty() || folder.back() != '/') folder += '/';
     Shell().programFolder = folder;
+    // A run killed while writing a file leaves its temporary file behind: remove those of ended runs.
+    RemoveStaleTemporaryFiles(folder);
     SetApplicationTitle(QString::fromLatin1(kApplicationTitle));
     ThePrinter().SetDocumentName(QString::fromLatin1(kApplicationTitle));
     // What the catalogue core has to say about a glass comes up in a message box.

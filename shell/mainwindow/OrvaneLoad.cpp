@@ -82,6 +82,9 @@ void Orvane::OnLoad() {
     data.SetReadableTables({schema::GlassData});
     data.SetRecordsetType(RecordsetType::Dynaset);
     data.SetRecordset(db.OpenRecordset(schema::GlassData, RecordsetType::Dynaset));
+    if (data.GetRecordset().RecordCount() == 0)
+        throw DbError(dberr::NoCurrentRecord, std::string("The catalogue holds no glasses: its table ") +
+                                                  schema::GlassData + " is empty.");
     // Every row is checked once before any glass is read. Values that cannot be read are noted
     // for the start-up message; a glass that lacks a value it needs is hidden from the
     // catalogue's queries, and the selection is read again without it. Messages about unknown

@@ -11,7 +11,6 @@
 #include "catalogue/CatalogueState.h"
 #include "catalogue/SelectionCache.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/SafeFile.h"
 #include "services/core/ShellState.h"
 #include "shell/standins/StandInState.h"
@@ -236,7 +235,10 @@ void SaveHistoryLogs() {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     // Replaced whole or not at all: a kill or a full disk during the write keeps the old log.
     const FileWriteStatus status = WriteFileSafely(path, GlassLogFileText(StandIns().glassLog));
-    if (!status.Ok()) throw RuntimeError(err::PathFileAccess, status.Message());
+    if (!status.Ok())
+        MsgBox(QString::fromStdString("The history log could not be saved. " + status.Message() +
+                                      "\r\nThe file is as it was before: nothing saved in it is lost."),
+               mb::Exclamation | mb::OKOnly);
 }
 
 }  // namespace orv

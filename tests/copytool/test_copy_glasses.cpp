@@ -155,20 +155,24 @@ TEST_F(CopyGlassesTest, AFailedGlassRollsTheWholeCopyBack) {
         const char* what;
         int number;
         std::function<void()> spoil;  // after the listing, before the copy
+        const char* description;
     };
     const Case cases[] = {
-        {"a value the current table refuses", dberr::DataTypeConversion,
+        {"a text where the current table takes a number", dberr::DataTypeConversion,
          [this] {
              auto older = OlderRows();
              older[5].Set("nd", std::string("not a number"));  // 6 H-K9L HOYA, the second listed
              files.BuildOlder(older);
-         }},
+         },
+         "The glass 6 H-K9L HOYA cannot be copied: its nd holds the text \"not a number\", where the new database "
+         "takes a number."},
         {"a listed glass gone from the older file", dberr::NoCurrentRecord,
          [this] {
              auto older = OlderRows();
              older.erase(older.begin() + 5);
              files.BuildOlder(older);
-         }},
+         },
+         "The older database holds no glass with GlassID 6."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -181,10 +185,91 @@ TEST_F(CopyGlassesTest, AFailedGlassRollsTheWholeCopyBack) {
         const CopyOutcome outcome = CopySelectedGlasses({});
         EXPECT_EQ(outcome.result, CopyResult::RolledBack);
         EXPECT_EQ(outcome.failure.number, c.number);
+        EXPECT_EQ(outcome.failure.description, c.description);
         EXPECT_TRUE(outcome.newIds.empty());
         EXPECT_EQ(files.CurrentTable().rows, before.rows) << "the first glass must not stay either";
         EXPECT_THAT(CopyFailureMessage(outcome.failure),
                     StartsWith("Error in archiving glass. Process rolled back.\r\n\r\n" + std::to_string(c.number) + "\t"));
+    }
+}
+
+// Identifiers that are no whole number of 32 bits stop the listing, naming the glass, the file
+// and the column; nothing half-listed stays.
+TEST_F(CopyGlassesTest, AGlassIdThatIsNoIdentifierIsNamedWithItsGlass) {
+    struct Case {
+        const char* what;
+        bool inCurrent;
+        CatalogueValue id;
+        int number;
+        const char* glass;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a text in the older file", false, std::string("A9"), 13, "MYGLASS USER", "its GlassID \"A9\" is not a number"},
+        {"beyond 32 bits in the current file", true, 1e10, 6, "N-BK7 SCHOTT", "its GlassID 10000000000 is out of range"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto current = CurrentRows();
+        auto older = OlderRows();
+        CatalogueRow& row = c.inCurrent ? current[1] : older[2];  // N-BK7 SCHOTT, MYGLASS USER
+        row.Set("GlassID", c.id);
+        fs::remove(files.Current());
+        fs::remove(files.Older());
+        files.BuildCurrent(current);
+        files.BuildOlder(older);
+        try {
+            ListUserGlasses();
+            ADD_FAILURE() << "listed";
+        } catch (const RuntimeError& e) {
+            const fs::path file = c.inCurrent ? files.Current() : files.Older();
+            EXPECT_EQ(e.Number(), c.number);
+            EXPECT_EQ(e.Description(), std::string("The glass ") + c.glass + " of the " + (c.inCurrent ? "new" : "old") +
+                                           " database \"" + file.string() + "\" has no usable identifier: " + c.says + ".");
+        }
+        EXPECT_EQ(CopyTool().NewGlasses.Count(), 0u);
+        EXPECT_EQ(CopyTool().UserGlasses.Count(), 0u);
+    }
+}
+
+// New identifiers follow the highest one; at the largest GlassID there are none left, and the
+// copy is refused before anything is written.
+TEST_F(CopyGlassesTest, WithTooFewIdentifiersLeftTheCopyIsRefusedSayingSo) {
+    constexpr long long kLargest = 2147483647;
+    struct Case {
+        long long highest;
+        std::vector<bool> ticked;
+        const char* description;  // nullptr: copied
+    };
+    const Case cases[] = {
+        {kLargest, {true}, "No identifier is left for a new glass: the highest GlassID of the new database is 2147483647, "
+                           "the largest a glass can have."},
+        {kLargest - 1, {true, true, true}, "Only 1 identifier is left for new glasses above the highest GlassID of the "
+                                           "new database, 2147483646, and 3 glasses are chosen."},
+        {kLargest - 1, {false, true}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.highest);
+        auto current = CurrentRows();
+        current[3] = fixtures::SchottF2(c.highest);
+        fs::remove(files.Current());
+        files.BuildCurrent(current);
+        ListUserGlasses();
+        ASSERT_EQ(CopyTool().UserGlasses.Count(), kListed.size());
+        const fixtures::TableDump before = files.CurrentTable();
+        const CopyOutcome outcome = CopySelectedGlasses(c.ticked);
+        if (!c.description) {
+            ASSERT_EQ(outcome.result, CopyResult::Committed) << outcome.failure.description;
+            EXPECT_THAT(outcome.newIds, ElementsAre(kLargest));
+            continue;
+        }
+        EXPECT_EQ(outcome.result, CopyResult::NotOpened);
+        EXPECT_EQ(outcome.failure.number, 6);
+        EXPECT_EQ(outcome.failure.description, c.description);
+        EXPECT_EQ(DatabaseErrorMessage("The glasses cannot be copied.", outcome.failure),
+                  std::string("The glasses cannot be copied.\r\n\r\n6\t") + c.description);
+        EXPECT_TRUE(outcome.newIds.empty());
+        EXPECT_EQ(files.CurrentTable().rows, before.rows);
     }
 }
 

@@ -129,8 +129,9 @@ TEST_F(TrellinWindowTest, AFailedCopyIsReportedOnceAndTheListStays) {
     window->comCopyGlasses->click();
 
     ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_THAT(boxes.Shown()[0].text.toStdString(),
-                StartsWith("Error in archiving glass. Process rolled back.\r\n\r\n3421\t"));
+    EXPECT_EQ(boxes.Shown()[0].text.toStdString(),
+              "Error in archiving glass. Process rolled back.\r\n\r\n3421\tThe glass 6 H-K9L HOYA cannot be copied: "
+              "its nd holds the text \"not a number\", where the new database takes a number.");
     EXPECT_EQ(Entries(), kAllEntries);
     EXPECT_EQ(files.CurrentTable().rows, before.rows);
     EXPECT_TRUE(window->chkCopyAllGlasses->Value());

@@ -427,15 +427,32 @@ TEST_F(SelectorTest, CriteriaFilesSaveAndLoadThroughTheWindow) {
     EXPECT_EQ(titles, (std::vector<QString>{"Save Search Criteria As", "Load Search Criteria"}));
     EXPECT_TRUE(boxes->Shown().empty());
 
-    // A short file: "error", nothing changes.
+    // A short file: "error" first, then the file and the cause; nothing changes.
     {
         std::ofstream(file.string() + ".SEA", std::ios::binary | std::ios::trunc) << "\"Version 3\",#2026-01-01#,\"\"\r\n\"X\"\r\n";
     }
     s.LoadCriteriaFile();
     ASSERT_EQ(boxes->Shown().size(), 1u);
-    EXPECT_EQ(boxes->Shown()[0].text, "error");
+    EXPECT_EQ(boxes->Shown()[0].text.toStdString(), "error\t\r\nThe search file \"" + file.string() +
+                                                        ".SEA\" was not loaded: file ends early, after line 2 of 143.\t\r\n"
+                                                        "The criteria on the pages are unchanged.");
+    EXPECT_EQ(boxes->Shown()[0].style, mb::OKOnly);
     s.ReadCriteria();
     EXPECT_EQ(Arrays(s.CurrentCriteria()), Arrays(saved));
+    // A file whose folder has gone since it was chosen.
+    boxes->Clear();
+    const auto chooser = UiGlobals().dialogHook;
+    UiGlobals().dialogHook = [&](CommonDialogKind, CommonDialog& d) {
+        d.fileName = QString::fromStdString((home / "gone" / "old.SEA").string());
+        return true;
+    };
+    s.LoadCriteriaFile();
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_TRUE(boxes->Shown()[0].text.startsWith("error\t\r\n")) << boxes->Shown()[0].text.toStdString();
+    EXPECT_TRUE(boxes->Shown()[0].text.contains("gone/old.SEA\" was not loaded: its folder no longer exists."));
+    s.ReadCriteria();
+    EXPECT_EQ(Arrays(s.CurrentCriteria()), Arrays(saved));
+    UiGlobals().dialogHook = chooser;
 
     // A save on a full disk keeps the file that was there and names the cause.
     boxes->Clear();

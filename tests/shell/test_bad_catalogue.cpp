@@ -108,6 +108,16 @@ TEST_F(BadCatalogueTest, MissingColumns) {
     EXPECT_THAT(boxes->Shown()[0].text.toStdString(), HasSubstr("no column density"));
 }
 
+TEST_F(BadCatalogueTest, AnEmptyCatalogueStopsTheStartSayingItHoldsNoGlasses) {
+    InstallCatalogue(CatalogueContent());
+    EXPECT_FALSE(Start());
+    EXPECT_EQ(window, nullptr);
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].text.toStdString(),
+              "OrvaneTD cannot start: its glass catalogue cannot be used.\r\n\r\nCatalogue: " + CatalogueFile().string() +
+                  "\r\nReason: The catalogue holds no glasses: its table GlassData is empty. (error 3021)");
+}
+
 TEST_F(BadCatalogueTest, AReferenceGlassThatCannotBeReadIsNamedWhenTheStartEnds) {
     CatalogueContent content = SmallCatalogue();
     content.glasses[0].Set("nd", std::string("NaN"));  // K7

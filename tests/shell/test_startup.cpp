@@ -466,8 +466,27 @@ TEST_F(StartupTest, HistoryThatCannotBeWrittenIsReportedAndTheProgramStillEnds) 
     Orvane* exiting = window;
     EXPECT_EQ(RunProgram([exiting] { exiting->mnuFile->Trigger(13); }), 0);
     ASSERT_EQ(boxes->Shown().size(), 1u);
-    EXPECT_TRUE(boxes->Shown()[0].text.startsWith("Error:  75 "));
+    EXPECT_EQ(boxes->Shown()[0].text.toStdString(),
+              "The history log could not be saved. Cannot write \"" + (home / kStandInGlassLogFile).string() +
+                  "\": Not a directory.\r\nThe file is as it was before: nothing saved in it is lost.");
     ExpectCatalogueClosed();
+}
+
+// A killed run leaves the temporary file of the settings it was writing; the next start removes
+// it, but not the temporary file of a run still at work.
+TEST_F(StartupTest, StartRemovesTemporaryFilesOfEndedRunsOnly) {
+    InstallCatalogue(SmallCatalogue());
+    std::ifstream pidMax("/proc/sys/kernel/pid_max");
+    long noProcess = 4194304;  // no process has a number of pid_max or above
+    pidMax >> noProcess;
+    const fs::path stale = home / (".Orvel.INI.tmp" + std::to_string(noProcess) + "-0");
+    const fs::path live = home / (".Orvel.INI.tmp" + std::to_string(::getpid()) + "-7");
+    std::ofstream(stale, std::ios::binary) << "[Orvel]\r\nWav";
+    std::ofstream(live, std::ios::binary) << "[Orvel]\r\nWav";
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(live));
+    fs::remove(live);
 }
 
 TEST_F(StartupTest, TheHistoryLogIsReplacedWholeOrNotAtAll) {
@@ -509,11 +528,15 @@ TEST_F(StartupTest, TheHistoryLogIsReplacedWholeOrNotAtAll) {
         SafeFiles() = {};
         ExpectCatalogueClosed();
         if (c.reason) {
+            // Told as the other files that cannot be written are: the file, the cause, and that
+            // the saved log is whole; not as an unexpected error.
             ASSERT_EQ(boxes->Shown().size(), 1u);
             const std::string text = boxes->Shown()[0].text.toStdString();
-            EXPECT_TRUE(text.starts_with("Error:  75 ")) << text;
+            EXPECT_EQ(mb::Icon(boxes->Shown()[0].style), mb::Exclamation);
+            EXPECT_TRUE(text.starts_with("The history log could not be saved. ")) << text;
+            EXPECT_NE(text.find("\"" + logFile.string() + "\""), std::string::npos) << text;
             EXPECT_NE(text.find(c.reason), std::string::npos) << text;
-            EXPECT_NE(text.find("StandInGlassLog.TXT"), std::string::npos) << text;
+            EXPECT_TRUE(text.ends_with("\r\nThe file is as it was before: nothing saved in it is lost.")) << text;
             EXPECT_EQ(ReadFile(logFile), old) << "the old log is whole";
         } else {
             EXPECT_TRUE(boxes->Shown().empty());

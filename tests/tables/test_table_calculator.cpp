@@ -237,6 +237,48 @@ TEST_F(CalculatorTest, ThicknessRulesInTheUsersNumberStyle) {
     EXPECT_TRUE(boxes->Shown().empty());
 }
 
+// Numbers beyond single precision are refused by each box's own rule, never as an overflow.
+TEST_F(CalculatorTest, NumbersBeyondASingleAreRefusedWithTheBoxsOwnMessage) {
+    TableCalculator* calc = Open();
+    ASSERT_NE(calc, nullptr);
+    Type(calc->txtWave, "500");
+    Type(calc->txtThick, "10");
+    const std::vector<std::string> results = Results(*calc);
+    const std::string tooThick = "Try again: Thickness must be <= 3.402823E+38";
+    struct Case {
+        bool wave;  // else the thickness box
+        const char* typed;
+        std::string message;
+    };
+    const Case cases[] = {
+        {true, "1e308", "Try again: Wavelength must be <= 2500nm"},
+        {true, "1e39", "Try again: Wavelength must be <= 2500nm"},
+        {true, "-1e308", "Try again: Wavelength must be > 290"},
+        {false, "1e308", tooThick},
+        {false, "1E39", tooThick},
+        {false, "-1e308", "Try again: Thickness must be > zero"},
+        {false, "-1e39", "Try again: Thickness must be > zero"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.wave ? "wavelength " : "thickness ") + c.typed);
+        boxes->Clear();
+        TextBox* box = c.wave ? calc->txtWave : calc->txtThick;
+        Type(box, c.typed);
+        ASSERT_EQ(Messages(), std::vector<std::string>{c.message});
+        EXPECT_EQ(mb::Icon(boxes->Shown()[0].style), mb::Information);
+        EXPECT_EQ(box->Text(), c.wave ? "500" : "10");
+        EXPECT_FALSE(IsErrorPending());
+    }
+    EXPECT_FLOAT_EQ(calc->Wavelength(), 500.0f);
+    EXPECT_FLOAT_EQ(calc->Thickness(), 10.0f);
+    EXPECT_EQ(Results(*calc), results);
+    // The largest single is a thickness like any other.
+    boxes->Clear();
+    Type(calc->txtThick, "3e38");
+    EXPECT_TRUE(boxes->Shown().empty());
+    EXPECT_FLOAT_EQ(calc->Thickness(), 3e38f);
+}
+
 TEST_F(CalculatorTest, ResultTextsOfTheOtherGlasses) {
     TableCalculator* calc = Open();
     ASSERT_NE(calc, nullptr);

@@ -18,6 +18,7 @@
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/TableWindows.h"
+#include "shell/services/ErrorCodes.h"
 #include "tables/TableMelt.h"
 #include "tables/TablesState.h"
 #include "tests/platform/ui/PdfProbe.h"
@@ -165,6 +166,39 @@ TEST_F(MeltWindowTest, TypingModesAndANewCurrentGlass) {
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_EQ(popups[0].first, m);
     EXPECT_EQ(popups[0].second, m->ssMelt);
+}
+
+// Numbers beyond single precision in any box are refused silently, as numbers out of the box's
+// range are: the box shows the stored value again, on Enter and on leaving the box alike.
+TEST_F(MeltWindowTest, NumbersBeyondASingleAreRefusedSilentlyInEveryBox) {
+    TableMelt* m = Toggle();
+    ASSERT_NE(m, nullptr);
+    TextBox* const melts[6] = {m->txtWav[1], m->txtWav[2], m->txtMeltIndex[1], m->txtMeltIndex[2], m->txtMeltN, m->txtMeltV};
+    for (int k = 0; k < 6; ++k) {
+        m->optMeltType[k < 4 ? 0 : 1]->click();  // the box's own mode, so that it is shown
+        const MeltData stored = Tables().meltWindow.melt;
+        const QString shown = melts[k]->Text();
+        const QString grid = m->ssMelt->Clip({1, 1, 9, 20});
+        boxes->Clear();
+        for (const char* typed : {"1e308", "-1e308", "1e39", "-1E39"}) {
+            SCOPED_TRACE(std::to_string(k) + " " + typed);
+            Type(melts[k], typed);
+            EXPECT_EQ(melts[k]->Text(), shown);
+            melts[k]->SetText(typed);
+            emit melts[k]->LostFocus();
+            EXPECT_EQ(melts[k]->Text(), shown);
+            EXPECT_TRUE(boxes->Shown().empty());
+            EXPECT_FALSE(IsErrorPending());
+        }
+        const MeltData& after = Tables().meltWindow.melt;
+        for (int i : {1, 2}) {
+            EXPECT_EQ(after.Wave[i], stored.Wave[i]) << k;
+            EXPECT_EQ(after.Index[i], stored.Index[i]) << k;
+        }
+        EXPECT_EQ(after.MeltN, stored.MeltN) << k;
+        EXPECT_EQ(after.MeltV, stored.MeltV) << k;
+        EXPECT_EQ(m->ssMelt->Clip({1, 1, 9, 20}), grid) << k;
+    }
 }
 
 TEST_F(MeltWindowTest, PrintsToPdfAndRefusesLandscape) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "platform/runtime/NumberParse.h"
@@ -95,6 +96,21 @@ TEST(CSng, SingleFromText) {
     EXPECT_EQ(RaisedError([] { orv::CDbl("1" + std::string(400, '0')); }), 6);
     EXPECT_EQ(RaisedError([] { orv::CDbl("1" + std::string(400, '0') + "e-10"); }), 6);
     EXPECT_EQ(RaisedError([] { orv::Val("1" + std::string(400, '0') + "mm"); }), 6);
+}
+
+// Beyond single precision, whether within a double or not, is an infinity of the number's sign.
+TEST(CSngOrInfinity, BeyondASingleIsAnInfinity) {
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* text;
+        float value;
+    };
+    const Case cases[] = {{"1e308", inf},       {"-1e308", -inf},    {" 1e39 ", inf},         {"1e400", inf},
+                          {"-1e400", -inf},     {"1e-50", 0.0f},     {"587.5618", 587.5618f}, {"-3.4e38", -3.4e38f},
+                          {"3.4028235e38", std::numeric_limits<float>::max()}};
+    for (const Case& c : cases) EXPECT_EQ(orv::CSngOrInfinity(c.text), c.value) << c.text;
+    EXPECT_EQ(orv::CSngOrInfinity("1,5e39", NumberLocale::Separator(",")), inf);
+    EXPECT_EQ(RaisedError([] { orv::CSngOrInfinity("abc"); }), 13);
 }
 
 TEST(CBool, TruthFromText) {

@@ -1,4 +1,6 @@
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -175,6 +177,60 @@ TEST_F(SafeFileTest, EachFileIsReportedOnceInARun) {
     ASSERT_EQ(told.size(), 2u);
     EXPECT_NE(told[0].find("read-only"), std::string::npos);
     EXPECT_NE(told[1].find("No space left"), std::string::npos);
+}
+
+// A process number no process has: the kernel hands out numbers below pid_max only.
+pid_t NumberOfNoProcess() {
+    std::ifstream in("/proc/sys/kernel/pid_max");
+    long pidMax = 0;
+    return in >> pidMax && pidMax > 1 ? static_cast<pid_t>(pidMax) : static_cast<pid_t>(4194304);
+}
+
+TEST_F(SafeFileTest, StaleTemporaryFilesOfEndedWritersAreRemovedAndLiveOnesKept) {
+    const std::string dead = std::to_string(NumberOfNoProcess());
+    const std::string self = std::to_string(::getpid());
+    ASSERT_NE(::kill(NumberOfNoProcess(), 0), 0);
+    fs::create_directories(folder / "UserData");
+    Write(folder / "Orvel.INI", "[Orvel]\r\n");
+
+    // A writer of this process is at work: its temporary file stays, and so does the pattern's
+    // file of another running process (process 1 always runs).
+    SafeFileWriter live(folder / "Orvel.INI");
+    ASSERT_TRUE(live.Write("[Orvel]\r\nWavMid=0\r\n"));
+    std::vector<std::string> names = Names(folder);
+    ASSERT_EQ(names.size(), 3u);  // the writer's, Orvel.INI, UserData
+    const std::string liveName = names[0];
+    ASSERT_EQ(liveName.rfind(".Orvel.INI.tmp" + self + "-", 0), 0u) << liveName;
+
+    // What killed writers left: the live writer's name under an ended process, beside the file
+    // and in a subfolder.
+    std::string killed = liveName;
+    killed.replace(killed.find(self), self.size(), dead);
+    const std::vector<fs::path> stale = {folder / killed, folder / "UserData" / (".WaveBand.lst.tmp" + dead + "-12")};
+    for (const fs::path& p : stale) Write(p, "half a file");
+    // Other names, a folder and a link of the pattern: left alone.
+    const std::vector<std::string> kept = {".Orvel.INI.tmp1-0",
+                                           "Orvel.INI.tmp" + dead + "-0",
+                                           ".Orvel.INI.tmp" + dead + "-",
+                                           ".Orvel.INI.tmp" + dead + "-0.bak",
+                                           ".tmp" + dead + "-0",
+                                           ".Orvel.INI.tmp" + dead + "x-0",
+                                           ".notes.tmp"};
+    for (const std::string& name : kept) Write(folder / name, "not ours to remove");
+    fs::create_directory(folder / (".cache.tmp" + dead + "-0"));
+    fs::create_symlink(folder / "Orvel.INI", folder / (".link.tmp" + dead + "-0"));
+
+    std::vector<fs::path> removed = RemoveStaleTemporaryFiles(folder);
+    std::sort(removed.begin(), removed.end());
+    EXPECT_EQ(removed, stale);
+    for (const fs::path& p : stale) EXPECT_FALSE(fs::exists(fs::symlink_status(p))) << p;
+    for (const std::string& name : kept) EXPECT_TRUE(fs::exists(folder / name)) << name;
+    EXPECT_TRUE(fs::is_directory(folder / (".cache.tmp" + dead + "-0")));
+    EXPECT_TRUE(fs::is_symlink(folder / (".link.tmp" + dead + "-0")));
+    EXPECT_TRUE(fs::exists(folder / liveName));
+    EXPECT_TRUE(live.Commit().Ok()) << "the live writer finishes its file";
+    EXPECT_EQ(Read(folder / "Orvel.INI"), "[Orvel]\r\nWavMid=0\r\n");
+    EXPECT_TRUE(RemoveStaleTemporaryFiles(folder / "gone").empty());
 }
 
 }  // namespace
