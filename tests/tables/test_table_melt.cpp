@@ -18,7 +18,7 @@
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/TableWindows.h"
-#include "shell/services/ErrorCodes.h"
+#include "services/core/ErrorCodes.h"
 #include "tables/TableMelt.h"
 #include "tables/TablesState.h"
 #include "tests/platform/ui/PdfProbe.h"
