@@ -201,6 +201,17 @@ bool IsNumeric(std::string_view text, const NumberLocale& loc) {
     }
 }
 
+bool IsNumberBeyondRange(std::string_view text, const NumberLocale& loc) {
+    std::string ascii;
+    if (ParseWhole(text, loc, ascii) != ParseResult::Ok) return false;
+    try {
+        Convert<double>(ascii);
+        return false;
+    } catch (const RuntimeError& e) {
+        return e.Number() == err::Overflow;
+    }
+}
+
 bool CBool(std::string_view text, const NumberLocale& loc) {
     size_t i = 0;
     size_t end = text.size();

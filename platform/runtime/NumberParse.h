@@ -13,6 +13,8 @@
 //              infinity of its sign instead of error 6: a box whose range the number lies outside
 //              refuses it as it refuses any other number out of its range.
 //   IsNumeric  whether CDbl would succeed.
+//   IsNumberBeyondRange  whether the text is a number in the locale's form whose value lies beyond
+//              double precision ("1e400"), where CDbl raises error 6.
 //   CBool      "True"/"False" (any case) or a number (0 is false, any other true); else error 13.
 //   CInt/CLng  of a text: CDbl, then the integer conversion (half to even, error 6 when too large).
 #include <cstdint>
@@ -28,6 +30,7 @@ double CDbl(std::string_view text, const NumberLocale& loc = NumberLocale::Invar
 float CSng(std::string_view text, const NumberLocale& loc = NumberLocale::Invariant());
 float CSngOrInfinity(std::string_view text, const NumberLocale& loc = NumberLocale::Invariant());
 bool IsNumeric(std::string_view text, const NumberLocale& loc = NumberLocale::Invariant());
+bool IsNumberBeyondRange(std::string_view text, const NumberLocale& loc = NumberLocale::Invariant());
 bool CBool(std::string_view text, const NumberLocale& loc = NumberLocale::Invariant());
 std::int16_t CInt(std::string_view text, const NumberLocale& loc = NumberLocale::Invariant());
 std::int32_t CLng(std::string_view text, const NumberLocale& loc = NumberLocale::Invariant());

@@ -16,6 +16,12 @@ bool IsNumberChar(QChar c) {
 }
 
 bool CleanNumberText(TextBox& box) {
+    // A number too large for any box ("1e400") is refused as typed: stripping its exponent's
+    // letter would turn it into another number (1400).
+    if (IsNumberBeyondRange(box.Text().toStdString(), UserNumberLocale())) {
+        box.Undo();
+        return false;
+    }
     QString kept;
     for (QChar c : box.Text())
         if (IsNumberChar(c)) kept += c;

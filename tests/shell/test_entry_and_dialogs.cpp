@@ -35,7 +35,7 @@ TEST_F(NumberBoxes, ValidCleanedAndRefusedTexts) {
     const Case cases[] = {
         {"12.5", true, "12.5"},   {"12.5 mm", true, "12.5"}, {"n=1.62", true, "1.62"}, {"-0.5", true, "-0.5"},
         {"+3", true, "+3"},       {"1-2", false, "7"},       {"abc", false, "7"},      {"1,5", false, "7"},
-        {" 1E3 ", true, " 1E3 "},
+        {" 1E3 ", true, " 1E3 "}, {"1e400", false, "7"},     {"-1E+999", false, "7"},
     };
     for (const auto& c : cases) {
         box.SetText("7");
