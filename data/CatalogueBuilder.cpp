@@ -43,7 +43,7 @@ class Writer {
 public:
     explicit Writer(std::filesystem::path file) : m_file(std::move(file)) {}
 
-    void Open(const std::string& password) {
+    void Open(const std::string& password, const FileLayout& layout) {
         sqlite3* raw = nullptr;
         const int rc = sqlite3_open_v2(m_file.string().c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         m_db.reset(raw);
@@ -51,6 +51,8 @@ public:
             Fail("cannot create");
         if (sqlite3_key(m_db.get(), password.data(), static_cast<int>(password.size())) != SQLITE_OK)
             Fail("cannot set the key of");
+        if (sqlite3_exec(m_db.get(), layout.Pragmas().c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            Fail("cannot set the layout of");
     }
 
     void Exec(const std::string& sql) {
@@ -122,7 +124,8 @@ void RemoveIfPresent(const std::filesystem::path& file) {
 
 }  // namespace
 
-void BuildCatalogue(const std::filesystem::path& path, const std::string& password, const CatalogueContent& content) {
+void BuildCatalogue(const std::filesystem::path& path, const std::string& password, const CatalogueContent& content,
+                    const FileLayout& layout) {
     if (password.empty())
         throw CatalogueBuildError("no password given for the catalogue file " + path.string());
     // Written beside the target under another name and moved into place when complete, so a
@@ -132,7 +135,7 @@ void BuildCatalogue(const std::filesystem::path& path, const std::string& passwo
     RemoveIfPresent(partial);
     try {
         Writer writer(partial);
-        writer.Open(password);
+        writer.Open(password, layout);
         writer.Exec("BEGIN");
         writer.Exec(CatalogueSchemaSql());
         writer.InsertRows(GlassDataTable(), content.glasses);

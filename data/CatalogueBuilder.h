@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/db/FileLayout.h"
+
 namespace orv {
 
 // A failure to read a source or to write a catalogue. Messages name the file (and the line of a
@@ -57,11 +59,12 @@ CatalogueContent ParseCatalogueSource(std::istream& in, const std::string& sourc
 // missing key is an error.
 std::string ReadPasswordFile(const std::filesystem::path& keyFile);
 
-// Writes a new catalogue file at `path` (replacing any file there) encrypted with `password`,
-// with the schema of CatalogueSchema.h and the given rows, in one transaction. The file appears
-// only when it is complete. Every column a row names must exist in its table.
+// Writes a new catalogue file at `path` (replacing any file there) encrypted with `password` in
+// the given file layout, with the schema of CatalogueSchema.h and the given rows, in one
+// transaction. The file appears only when it is complete. Every column a row names must exist in
+// its table.
 void BuildCatalogue(const std::filesystem::path& path, const std::string& password,
-                    const CatalogueContent& content);
+                    const CatalogueContent& content, const FileLayout& layout = kCurrentFileLayout);
 void BuildCatalogue(const std::filesystem::path& path, const std::string& password,
                     const std::vector<CatalogueRow>& glasses);
 

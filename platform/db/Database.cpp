@@ -3,10 +3,15 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/db/DbInternal.h"
+#include "platform/db/FileLayout.h"
+#include "platform/db/cipher/PageCipher.h"
 
 namespace orv {
 
@@ -33,6 +38,14 @@ Statement::Statement(Connection& conn, std::string_view sql) {
     if (rc != SQLITE_OK) RaiseEngineError(conn, rc, "The statement cannot be prepared");
 }
 
+void RaiseDamaged(const std::string& path) {
+    // Every page carries a check of its bytes, so damage anywhere in the file shows here as soon as
+    // the page is read, before anything is taken from it.
+    throw DbError(dberr::Damaged, "The catalogue is damaged: the database file \"" + path +
+                                      "\" holds a page that does not read back as it was written. Restore the file "
+                                      "from a copy.");
+}
+
 void RaiseEngineError(Connection& conn, int rc, const std::string& what) {
     int number = dberr::EngineError;
     switch (rc & 0xff) {
@@ -49,6 +62,14 @@ void RaiseEngineError(Connection& conn, int rc, const std::string& what) {
         case SQLITE_LOCKED: number = dberr::FileInUse; break;
         case SQLITE_NOTADB: number = dberr::WrongPassword; break;
         case SQLITE_MISMATCH: number = dberr::DataTypeConversion; break;
+        case SQLITE_CORRUPT: RaiseDamaged(conn.path);
+        case SQLITE_ERROR:
+            // A page that fails its check is read as zeros and marks the connection's pager with the
+            // bare error code, which the next page read reports without a message of its own.
+            if (conn.db && sqlite3_extended_errcode(conn.db) == SQLITE_ERROR &&
+                std::strcmp(sqlite3_errmsg(conn.db), sqlite3_errstr(SQLITE_ERROR)) == 0)
+                RaiseDamaged(conn.path);
+            break;
         default: break;
     }
     std::string detail = conn.db ? sqlite3_errmsg(conn.db) : sqlite3_errstr(rc);
@@ -104,8 +125,12 @@ constexpr std::size_t kLargeRead = 4096;
 [[noreturn]] void RaiseOpenError(int rc, const std::string& path, sqlite3* db) {
     switch (rc & 0xff) {
         case SQLITE_NOTADB:
-            throw DbError(dberr::WrongPassword, "The database file " + Quoted(path) +
-                                                    " cannot be opened: wrong password or not a catalogue file.");
+            // The first page, damaged, cannot be told from a wrong password: both fail its check.
+            throw DbError(dberr::WrongPassword,
+                          "The database file " + Quoted(path) +
+                              " cannot be opened: wrong password or not a catalogue file (or the catalogue is "
+                              "damaged at its start).");
+        case SQLITE_CORRUPT: dbdetail::RaiseDamaged(path);
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
             throw DbError(dberr::FileInUse, "The database file " + Quoted(path) +
@@ -118,23 +143,35 @@ constexpr std::size_t kLargeRead = 4096;
     }
 }
 
+// Keys a new connection with the password and gives it the file layout. Without a password the
+// file is a plain one, which has no layout of ours.
+int KeyConnection(sqlite3* db, const std::string& password, const FileLayout& layout) {
+    if (password.empty()) return SQLITE_OK;
+    int rc = sqlite3_key(db, password.data(), static_cast<int>(password.size()));
+    if (rc == SQLITE_OK) rc = ExecOwnSql(db, layout.Pragmas().c_str());
+    return rc;
+}
+
 // A program ended in the middle of a change leaves the file's journal behind, which only a
 // connection that may write can roll back: one is opened for that alone (as any writer would
-// roll it back) and closed again, so that a read-only open can go on.
-void RecoverJournal(const std::string& path, const std::string& password) {
+// roll it back) and closed again, so that a read-only open can go on. The engine plays the journal
+// back as the file's own bytes before it reads a page, whatever the layout tried. The result code
+// of the first read; an error that leaves the journal in place is raised.
+int RecoverJournal(const std::string& path, const std::string& password, const FileLayout& layout) {
     sqlite3* db = nullptr;
-    dbdetail::InstallPageCipher();
+    pagecipher::Install();
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    if (rc == SQLITE_OK && !password.empty()) rc = sqlite3_key(db, password.data(), static_cast<int>(password.size()));
+    if (rc == SQLITE_OK) rc = KeyConnection(db, password, layout);
     if (rc == SQLITE_OK) rc = ExecOwnSql(db, "SELECT count(*) FROM sqlite_master");
     std::string detail = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     sqlite3_close(db);
-    if ((rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
-        RaiseOpenError(rc, path, nullptr);
-    if (rc != SQLITE_OK)
-        throw DbError(dberr::ReadOnly, "The database file " + Quoted(path) +
-                                           " holds an unfinished change left by a program that was ended, and it "
-                                           "cannot be undone here: " + detail + ".");
+    const int primary = rc & 0xff;
+    if (rc == SQLITE_OK || primary == SQLITE_NOTADB || primary == SQLITE_BUSY || primary == SQLITE_LOCKED ||
+        primary == SQLITE_CORRUPT)
+        return rc;
+    throw DbError(dberr::ReadOnly, "The database file " + Quoted(path) +
+                                       " holds an unfinished change left by a program that was ended, and it "
+                                       "cannot be undone here: " + detail + ".");
 }
 
 // A table name (optionally in brackets) rather than a SELECT text.
@@ -178,6 +215,58 @@ Connection& Database::Conn() const {
     return *m_conn;
 }
 
+namespace {
+
+// The page size in the header of the rollback journal beside the file, as the engine's file format
+// lays it out (eight bytes of magic, then big-endian fields, the page size at offset 24); 0 when
+// there is no journal with a header.
+int JournalPageSize(const std::string& path) {
+    std::ifstream in(path + "-journal", std::ios::binary);
+    std::array<unsigned char, 28> header{};
+    if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return 0;
+    static constexpr std::array<unsigned char, 8> kMagic{0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+    if (!std::equal(kMagic.begin(), kMagic.end(), header.begin())) return 0;
+    return static_cast<int>((std::uint32_t(header[24]) << 24) | (std::uint32_t(header[25]) << 16) |
+                            (std::uint32_t(header[26]) << 8) | std::uint32_t(header[27]));
+}
+
+// Opens the connection's file with one layout, through its first read (which checks the password
+// and, in exclusive mode, takes the lock for good). The SQLite result code.
+int OpenWithLayout(Connection& conn, const FileLayout& layout, const std::string& password) {
+    const std::string& path = conn.path;
+    const int flags = (conn.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | kOneThread;
+    pagecipher::Install();
+    int rc = sqlite3_open_v2(path.c_str(), &conn.db, flags, dbdetail::ReadAheadVfsName());
+    if (rc != SQLITE_OK) return rc;
+    sqlite3_extended_result_codes(conn.db, 1);
+    rc = KeyConnection(conn.db, password, layout);
+    if (rc != SQLITE_OK) return rc;
+    // The first statement reads the file. A read-only connection that finds a journal left by
+    // an ended program cannot roll it back: that is done first, then the statement runs again.
+    auto run = [&](const char* sql) {
+        int result = ExecOwnSql(conn.db, sql);
+        if (conn.readOnly && (result & 0xff) == SQLITE_READONLY) {
+            result = RecoverJournal(path, password, layout);
+            if (result == SQLITE_OK) result = ExecOwnSql(conn.db, sql);
+        }
+        return result;
+    };
+    // Record sets hold the rows they read, so pages are read once rather than read again: a page
+    // cache of 256 KiB keeps the tree's inner pages without holding a large file in memory twice.
+    rc = run("PRAGMA cache_size=-256");
+    if (rc == SQLITE_OK && conn.exclusive) rc = run("PRAGMA locking_mode=EXCLUSIVE");
+    // The first read checks the password and, in exclusive mode, takes the shared lock for good.
+    if (rc == SQLITE_OK) rc = run("SELECT count(*) FROM sqlite_master");
+    if (rc == SQLITE_OK && conn.exclusive && !conn.readOnly) {
+        // Take the write lock now and keep it: nobody else may even read the file.
+        rc = ExecOwnSql(conn.db, "BEGIN EXCLUSIVE");
+        if (rc == SQLITE_OK) rc = ExecOwnSql(conn.db, "COMMIT");
+    }
+    return rc;
+}
+
+}  // namespace
+
 Database Database::Open(const std::string& path, bool exclusive, bool readOnly, const std::string& password) {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -189,73 +278,42 @@ Database Database::Open(const std::string& path, bool exclusive, bool readOnly, 
     if (fs::file_size(path, ec) == 0 && !ec)  // the engine would take an empty file for a new database
         RaiseOpenError(SQLITE_NOTADB, path, nullptr);
 
-    auto conn = std::make_shared<Connection>();
-    conn->path = path;
-    conn->readOnly = readOnly;
-    conn->exclusive = exclusive;
-    int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | kOneThread;
-    dbdetail::InstallPageCipher();
-    int rc = sqlite3_open_v2(path.c_str(), &conn->db, flags, dbdetail::ReadAheadVfsName());
-    if (rc != SQLITE_OK) RaiseOpenError(rc, path, conn->db);
-    sqlite3_extended_result_codes(conn->db, 1);
-    if (!password.empty()) {
-        rc = sqlite3_key(conn->db, password.data(), static_cast<int>(password.size()));
-        if (rc != SQLITE_OK) RaiseOpenError(rc, path, conn->db);
+    // The file's layout is found by trying each in turn: a wrong one fails on the first read as a
+    // wrong password does, and then the next is tried.
+    std::shared_ptr<Connection> conn;
+    int rc = SQLITE_NOTADB;
+    const int journalPageSize = JournalPageSize(path);
+    for (const FileLayout& layout : kReadableFileLayouts) {
+        // The engine plays a journal left behind back before it reads a page, in the page size it
+        // is given: a layout of another page size is not tried on it (the engine fails badly).
+        if (journalPageSize != 0 && layout.pageSize != journalPageSize) continue;
+        conn = std::make_shared<Connection>();
+        conn->path = path;
+        conn->readOnly = readOnly;
+        conn->exclusive = exclusive;
+        rc = OpenWithLayout(*conn, layout, password);
+        if ((rc & 0xff) != SQLITE_NOTADB || password.empty()) break;
+        conn->Close();
     }
-    // The key the engine derives on the first read is kept for the readers of an exclusive
-    // connection (PartRead.cpp).
-    struct Capture {
-        Capture(const std::string* password, dbdetail::DerivedKey* key) { dbdetail::CaptureDerivedKey(password, key); }
-        ~Capture() { dbdetail::CaptureDerivedKey(nullptr, nullptr); }
-    } capture(exclusive && !password.empty() ? &password : nullptr, &conn->key);
-    // The first statement reads the file. A read-only connection that finds a journal left by
-    // an ended program cannot roll it back: that is done first, then the statement runs again.
-    auto run = [&](const char* sql) {
-        int result = ExecOwnSql(conn->db, sql);
-        if (readOnly && (result & 0xff) == SQLITE_READONLY) {
-            RecoverJournal(path, password);
-            result = ExecOwnSql(conn->db, sql);
-        }
-        return result;
-    };
-    // Record sets hold the rows they read, so pages are read once rather than read again: a page
-    // cache of 256 KiB keeps the tree's inner pages without holding a large file in memory twice.
-    rc = run("PRAGMA cache_size=-256");
-    if (rc != SQLITE_OK) RaiseOpenError(rc, path, conn->db);
-    if (exclusive) {
-        rc = run("PRAGMA locking_mode=EXCLUSIVE");
-        if (rc != SQLITE_OK) RaiseOpenError(rc, path, conn->db);
-    }
-    // The first read checks the password and, in exclusive mode, takes the shared lock for good.
-    rc = run("SELECT count(*) FROM sqlite_master");
-    if (rc != SQLITE_OK) RaiseOpenError(rc, path, conn->db);
-    if (exclusive && !readOnly) {
-        // Take the write lock now and keep it: nobody else may even read the file.
-        rc = ExecOwnSql(conn->db, "BEGIN EXCLUSIVE");
-        if (rc != SQLITE_OK) RaiseOpenError(rc, path, conn->db);
-        rc = ExecOwnSql(conn->db, "COMMIT");
-        if (rc != SQLITE_OK) RaiseOpenError(rc, path, conn->db);
-    }
+    if (rc != SQLITE_OK) RaiseOpenError(rc, path, conn ? conn->db : nullptr);
     dbdetail::RegisterJetFunctions(*conn);
     return Database(std::move(conn));
 }
 
-Database Database::Create(const std::string& path, const std::string& password) {
+Database Database::Create(const std::string& path, const std::string& password, const FileLayout& layout) {
     std::error_code ec;
     if (std::filesystem::exists(path, ec))
         throw DbError(dberr::EngineError, "The database file " + Quoted(path) + " already exists.");
     auto conn = std::make_shared<Connection>();
     conn->path = path;
     conn->exclusive = true;
-    dbdetail::InstallPageCipher();
+    pagecipher::Install();
     int rc = sqlite3_open_v2(path.c_str(), &conn->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kOneThread,
                              nullptr);
     if (rc != SQLITE_OK) RaiseOpenError(rc, path, conn->db);
     sqlite3_extended_result_codes(conn->db, 1);
-    if (!password.empty()) {
-        rc = sqlite3_key(conn->db, password.data(), static_cast<int>(password.size()));
-        if (rc != SQLITE_OK) RaiseOpenError(rc, path, conn->db);
-    }
+    rc = KeyConnection(conn->db, password, layout);
+    if (rc != SQLITE_OK) RaiseOpenError(rc, path, conn->db);
     rc = ExecOwnSql(conn->db, "PRAGMA locking_mode=EXCLUSIVE");
     if (rc == SQLITE_OK) rc = ExecOwnSql(conn->db, "BEGIN EXCLUSIVE");
     // Writing the header makes the file a database from the start, not an empty file.
@@ -288,10 +346,8 @@ Recordset Database::OpenRecordset(const std::string& source, RecordsetType type,
             throw DbError(dberr::NotSupported, "A table record set needs a table name, not a query.");
         Statement stmt;
         std::vector<dbdetail::MemoryOrderTerm> order;
-        std::string prepared;
-        dbdetail::PrepareBridgeQuery(conn, source, readableTables, stmt, &order, &prepared);
-        auto store = dbdetail::ReadInParts(conn, prepared, readableTables);
-        if (!store) store = dbdetail::ReadRows(conn, stmt.get(), 0);
+        dbdetail::PrepareBridgeQuery(conn, source, readableTables, stmt, &order);
+        auto store = dbdetail::ReadRows(conn, stmt.get(), 0);
         if (!order.empty()) {
             if (store->blobsRead) {
                 // Blobs order after texts, which the rows read cannot tell apart: the engine orders.
@@ -299,9 +355,9 @@ Recordset Database::OpenRecordset(const std::string& source, RecordsetType type,
                 dbdetail::PrepareBridgeQuery(conn, source, readableTables, stmt);
                 store = dbdetail::ReadRows(conn, stmt.get(), 0);
             } else {
-                // A large read is put in order on as many threads as it is read with in parts.
+                // A large read is put in order on several threads, its columns shared out.
                 const bool large = store->rowCount >= kLargeRead;
-                dbdetail::SortRows(*store, order, large ? dbdetail::PartReadThreads() : 1);
+                dbdetail::SortRows(*store, order, large ? dbdetail::SortThreads() : 1);
             }
         }
         return Recordset(std::move(store), type, source);

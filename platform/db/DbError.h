@@ -20,6 +20,7 @@ inline constexpr int ReadOnly = 3027;            // writing through a read-only 
 inline constexpr int WrongPassword = 3031;       // wrong password, or not a catalogue file
 inline constexpr int NoTransaction = 3034;       // commit or rollback with no transaction
 inline constexpr int FileInUse = 3045;           // the file is held by another connection or program
+inline constexpr int Damaged = 3049;            // a page of the file does not read back as written
 inline constexpr int QueryError = 3075;          // a query the engine rejects or cannot evaluate
 inline constexpr int TableNotFound = 3078;       // a table name the database does not hold
 inline constexpr int QueryRefused = 3112;        // a query reaching beyond what it may read

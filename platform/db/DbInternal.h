@@ -20,22 +20,6 @@
 
 namespace orv::dbdetail {
 
-// The engine's page cipher replaced by one that keeps its contexts (PageCipher.cpp): installed
-// before the first key is given; false where the engine's own stays in use.
-bool InstallPageCipher();
-struct DerivedKey;
-// While armed on a thread, the first key the engine derives there from `password` is kept in `out`
-// (the engine derives a connection's key on its first read). Disarm with null.
-void CaptureDerivedKey(const std::string* password, DerivedKey* out);
-// Overwrites secret bytes so that the write is not optimised away.
-void WipeBytes(void* p, std::size_t n);
-// HMAC-SHA1 of in followed by in2.
-void PageHmac(const unsigned char* key, int keySize, const unsigned char* in, int inSize, const unsigned char* in2,
-              int in2Size, unsigned char* out);
-// AES-256-CBC without padding, mode 1 encrypting and 0 decrypting; size a multiple of 16.
-bool PageCipher(int mode, const unsigned char* key, const unsigned char* iv, const unsigned char* in, int size,
-                unsigned char* out);
-
 // ASCII case folding, for SQL keywords and identifiers.
 inline char FoldCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 // The catalogue's names and codes compare without regard to case, Unicode-aware (Strings.h).
@@ -80,17 +64,6 @@ struct UndoEntry {
     std::vector<FieldValue> old;
 };
 
-// The key the engine derived from a connection's password (AES-256), wiped when it goes.
-struct DerivedKey {
-    std::array<unsigned char, 32> bytes{};
-    bool known = false;
-    DerivedKey() = default;
-    DerivedKey(const DerivedKey&) = delete;
-    DerivedKey& operator=(const DerivedKey&) = delete;
-    ~DerivedKey() { Wipe(); }
-    void Wipe();
-};
-
 // One open SQLite connection with its transaction state.
 struct Connection {
     sqlite3* db = nullptr;
@@ -104,20 +77,12 @@ struct Connection {
     int functionError = 0;
     std::string functionMessage;
 
-    // Exclusive connections: the derived key, and the reader connections that read parts of a
-    // large query alongside this one under its lock (PartRead.cpp), opened on first need.
-    DerivedKey key;
-    std::vector<std::unique_ptr<Connection>> readers;
-    bool readersFailed = false;  // opening them failed once: not tried again
-
     ~Connection() { Close(); }
     void Close() {
-        readers.clear();  // before the connection whose lock they borrow
         if (db) {
             sqlite3_close_v2(db);
             db = nullptr;
         }
-        key.Wipe();
     }
     sqlite3* Handle() const {
         if (!db) throw DbError(dberr::ObjectNotSet, "The database \"" + path + "\" is closed.");
@@ -374,27 +339,12 @@ struct ValueSlots {
 // (a rowid) go to rowids instead.
 std::shared_ptr<RowStore> ReadRows(Connection& conn, sqlite3_stmt* stmt, int skipColumns, bool shrink = true);
 
-// Reads a query of the bridge (`sql` as prepared, without a trailing ORDER BY) in parts on the
-// connection and its readers at once (PartRead.cpp): for an exclusive connection outside a
-// transaction, a SELECT of one table's columns with at most a WHERE clause, on a table large
-// enough to gain from it. The rows come in the order one reading of the whole table would give.
-// Null where this does not apply or a part fails: the caller reads the query itself (and meets
-// any error the query has).
-std::shared_ptr<RowStore> ReadInParts(Connection& conn, const std::string& sql,
-                                      const std::vector<std::string>& readableTables);
 // Runs work(0) .. work(threads - 1) at once, work(0) on this thread and the others each on a
 // thread of its own (on this one, in turn, when no thread can be had), and waits for all; then
 // raises the first exception any of them raised.
 void RunOnThreads(unsigned threads, const std::function<void(unsigned)>& work);
-// The threads a query is read with in parts: 0 for as many as the machine has, up to eight.
-void SetPartReadThreads(unsigned threads);
-// The threads a large query is read in parts and put in order with.
-unsigned PartReadThreads();
-// Queries read in parts since the program started.
-std::uint64_t PartReadCount();
-// The rows of every part in turn, in one store (RecordsetStore.cpp), the columns shared out among
-// `threads` threads. The parts are used up.
-std::shared_ptr<RowStore> ConcatStores(std::vector<std::shared_ptr<RowStore>>& parts, unsigned threads = 1);
+// The threads a large read is put in order with: as many as the machine has, up to eight.
+unsigned SortThreads();
 
 // Reads the current row of a stepped statement into values.
 void ReadRowValues(sqlite3_stmt* stmt, int firstColumn, int count, FieldValue* out);
@@ -405,6 +355,8 @@ void BindValue(Connection& conn, sqlite3_stmt* stmt, int index, const FieldValue
 // Runs SQL of the layer's own (no rows wanted), giving the SQLite result code.
 inline int ExecOwnSql(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
+// Raises the error of a file whose page fails its check (3049), naming the file.
+[[noreturn]] void RaiseDamaged(const std::string& path);
 // Raises the DbError for a failed SQLite call, naming what was being done.
 [[noreturn]] void RaiseEngineError(Connection& conn, int rc, const std::string& what);
 
@@ -434,10 +386,6 @@ std::string QuoteIdentifier(std::string_view name);
 // registered on first use; null when it cannot be registered (the engine's own layer is used).
 const char* ReadAheadVfsName();
 
-// The same layer for reader connections that borrow the lock of another connection of this process
-// (their lock calls do nothing); null when it cannot be registered.
-const char* BorrowedLockVfsName();
-
 // Registers the Jet functions and the Jet LIKE on a new connection (QueryBridge.cpp).
 void RegisterJetFunctions(Connection& conn);
 
@@ -449,14 +397,9 @@ struct MemoryOrderTerm {
     bool descending;
     bool noCase;  // the column's collation is NOCASE, else BINARY
 };
-// `prepared` receives the text prepared, in the engine's dialect.
 void PrepareBridgeQuery(Connection& conn, std::string_view jetSql,
                         const std::vector<std::string>& readableTables, Statement& out,
-                        std::vector<MemoryOrderTerm>* order = nullptr, std::string* prepared = nullptr);
-// Prepares a statement already in the engine's dialect under the bridge's rules; it must hold
-// exactly `parameters` parameters (the layer's own).
-void PrepareTranslated(Connection& conn, const std::string& sql, const std::vector<std::string>& readableTables,
-                       Statement& out, int parameters = 0);
+                        std::vector<MemoryOrderTerm>* order = nullptr);
 
 // The ORDER BY of a statement (MemoryOrder.cpp). A name of the ORDER BY list, as written.
 struct OrderName {
@@ -466,15 +409,6 @@ struct OrderName {
 // Splits a SELECT (not compound, no LIMIT) whose last clause at depth 0 is ORDER BY plain names,
 // each with ASC or DESC, into the text before the clause and the names; false for anything else.
 bool SplitTrailingOrderBy(std::string_view sql, std::string& head, std::vector<OrderName>& names);
-// A SELECT of plain result columns from one table with at most a WHERE clause: the table's name
-// (unquoted), where the WHERE clause's condition begins (npos for none) and where the statement
-// ends (before a closing ";"). False for anything else.
-struct TableScan {
-    std::string table;
-    std::size_t whereBody = std::string::npos;
-    std::size_t end = 0;
-};
-bool SplitTableScan(std::string_view sql, TableScan& out);
 // The names as result columns of the prepared statement, each with its column's collation; false
 // when one is no result column, names two, is computed, or has a collation other than BINARY and
 // NOCASE.

@@ -135,48 +135,6 @@ bool SplitTrailingOrderBy(std::string_view sql, std::string& head, std::vector<O
     return true;
 }
 
-bool SplitTableScan(std::string_view sql, TableScan& out) {
-    std::vector<Token> tokens;
-    if (!TopLevelTokens(sql, tokens) || tokens.empty()) return false;
-    if (tokens.front().kind != Token::Kind::Word || !SameWord(tokens.front().text, "SELECT")) return false;
-    std::size_t from = 1;
-    // The result list: names, "*", "." and "," only, so no aggregate and no DISTINCT.
-    for (; from < tokens.size(); ++from) {
-        const Token& t = tokens[from];
-        if (t.kind == Token::Kind::Word) {
-            if (SameWord(t.text, "FROM")) break;
-            if (SameWord(t.text, "DISTINCT")) return false;
-        } else if (t.kind == Token::Kind::Other) {
-            if (t.text != "," && t.text != "*" && t.text != ".") return false;
-        } else if (t.kind != Token::Kind::QuotedName) {
-            return false;
-        }
-    }
-    if (from + 1 >= tokens.size()) return false;
-    const Token& table = tokens[from + 1];
-    if (table.kind != Token::Kind::Word && table.kind != Token::Kind::QuotedName) return false;
-    std::size_t t = from + 2;
-    std::size_t end = sql.size();
-    if (tokens.back().kind == Token::Kind::Other && tokens.back().text == ";") end = tokens.back().start;
-    const std::size_t last = end == sql.size() ? tokens.size() : tokens.size() - 1;
-    out.whereBody = std::string_view::npos;
-    if (t < last) {
-        if (tokens[t].kind != Token::Kind::Word || !SameWord(tokens[t].text, "WHERE")) return false;
-        out.whereBody = tokens[t].start + tokens[t].text.size();
-        for (++t; t < last; ++t) {
-            if (tokens[t].kind == Token::Kind::Other && tokens[t].text == ";") return false;
-            if (tokens[t].kind != Token::Kind::Word) continue;
-            static constexpr const char* kClauses[] = {"GROUP", "HAVING", "ORDER",     "LIMIT",  "OFFSET",
-                                                       "UNION", "EXCEPT", "INTERSECT", "WINDOW", "SELECT"};
-            for (const char* k : kClauses)
-                if (SameWord(tokens[t].text, k)) return false;
-        }
-    }
-    out.table = table.text;
-    out.end = end;
-    return true;
-}
-
 bool ResolveMemoryOrder(sqlite3* db, sqlite3_stmt* stmt, const std::vector<OrderName>& names,
                         std::vector<MemoryOrderTerm>& terms) {
     const int count = sqlite3_column_count(stmt);

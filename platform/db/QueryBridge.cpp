@@ -644,8 +644,11 @@ void RegisterJetFunctions(Connection& conn) {
     if (rc != SQLITE_OK) RaiseEngineError(conn, rc, "The query functions cannot be registered");
 }
 
+namespace {
+
+// Prepares a statement already in the engine's dialect under the bridge's rules.
 void PrepareTranslated(Connection& conn, const std::string& sql, const std::vector<std::string>& readableTables,
-                       Statement& out, int parameters) {
+                       Statement& out) {
     AuthContext auth{&readableTables, {}};
     sqlite3* db = conn.Handle();
     const char* tail = nullptr;
@@ -665,13 +668,15 @@ void PrepareTranslated(Connection& conn, const std::string& sql, const std::vect
             throw DbError(dberr::ExtraStatement, "The query is refused: it holds more than one statement.");
     if (!sqlite3_stmt_readonly(out.get()))
         throw DbError(dberr::QueryRefused, "The query is refused: " + MayRead(readableTables) + ".");
-    if (sqlite3_bind_parameter_count(out.get()) != parameters)
+    if (sqlite3_bind_parameter_count(out.get()) != 0)
         throw DbError(dberr::QueryError, "There is an error in the query: it holds a parameter.");
 }
 
+}  // namespace
+
 void PrepareBridgeQuery(Connection& conn, std::string_view jetSql, const std::vector<std::string>& readableTables,
-                        Statement& out, std::vector<MemoryOrderTerm>* order, std::string* prepared) {
-    std::string sql = TranslateJetSql(jetSql);
+                        Statement& out, std::vector<MemoryOrderTerm>* order) {
+    const std::string sql = TranslateJetSql(jetSql);
     if (order != nullptr) {
         order->clear();
         std::string head;
@@ -681,16 +686,12 @@ void PrepareBridgeQuery(Connection& conn, std::string_view jetSql, const std::ve
             // not all result columns, the whole statement is prepared instead (and any error in
             // it is the engine's).
             PrepareTranslated(conn, head, readableTables, out);
-            if (ResolveMemoryOrder(conn.Handle(), out.get(), names, *order)) {
-                if (prepared != nullptr) *prepared = std::move(head);
-                return;
-            }
+            if (ResolveMemoryOrder(conn.Handle(), out.get(), names, *order)) return;
             order->clear();
             out.Reset();
         }
     }
     PrepareTranslated(conn, sql, readableTables, out);
-    if (prepared != nullptr) *prepared = std::move(sql);
 }
 
 }  // namespace dbdetail

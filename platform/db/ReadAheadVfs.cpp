@@ -6,11 +6,6 @@
 // The block is dropped on every write, truncation and lock change (shared-memory locks included),
 // so it never outlives what the connection knows of the file: a read transaction that starts anew
 // reads the file anew.
-//
-// A second name of the layer opens files for readers that borrow the lock of a connection of this
-// process: their lock calls do nothing and report the reserved lock held (so a journal left by
-// the lending connection is never taken for one to roll back). Only sound while the lending
-// connection holds a lock that keeps every writer out and writes nothing itself.
 #include <algorithm>
 #include <cstring>
 #include <mutex>
@@ -24,17 +19,14 @@ namespace {
 constexpr int kBlockBytes = 64 * 1024;
 constexpr int kMaxAheadRead = 8 * 1024;  // larger reads go straight to the file
 constexpr const char* kVfsName = "orvane-readahead";
-constexpr const char* kBorrowedVfsName = "orvane-readahead-borrowed-lock";
 
 sqlite3_vfs g_vfs;
-sqlite3_vfs g_borrowedVfs;
 sqlite3_vfs* g_real = nullptr;
 
 struct AheadFile {
     sqlite3_file base;  // first, as the engine sees the file
     sqlite3_file* real;  // the system layer's file, allocated right after this struct
     bool readAhead;      // the main database file only
-    bool borrowedLock;   // the lock is held by another connection of this process
     char* block;         // kBlockBytes, or null while nothing is held
     sqlite3_int64 blockStart;
     int blockLength;
@@ -106,21 +98,15 @@ int FileSize(sqlite3_file* file, sqlite3_int64* size) {
 
 int Lock(sqlite3_file* file, int level) {
     Drop(Of(file));
-    if (Of(file)->borrowedLock) return level <= SQLITE_LOCK_SHARED ? SQLITE_OK : SQLITE_BUSY;
     return Of(file)->real->pMethods->xLock(Of(file)->real, level);
 }
 
 int Unlock(sqlite3_file* file, int level) {
     Drop(Of(file));
-    if (Of(file)->borrowedLock) return SQLITE_OK;
     return Of(file)->real->pMethods->xUnlock(Of(file)->real, level);
 }
 
 int CheckReservedLock(sqlite3_file* file, int* out) {
-    if (Of(file)->borrowedLock) {
-        *out = 1;
-        return SQLITE_OK;
-    }
     return Of(file)->real->pMethods->xCheckReservedLock(Of(file)->real, out);
 }
 
@@ -188,14 +174,11 @@ sqlite3_io_methods MethodsOfVersion(int version) {
 
 const sqlite3_io_methods g_methods[3] = {MethodsOfVersion(1), MethodsOfVersion(2), MethodsOfVersion(3)};
 
-int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
     AheadFile* f = Of(file);
     f->base.pMethods = nullptr;
     f->real = reinterpret_cast<sqlite3_file*>(f + 1);
     f->readAhead = (flags & SQLITE_OPEN_MAIN_DB) != 0;
-    f->borrowedLock = vfs == &g_borrowedVfs;
-    // A borrower only reads the database file itself.
-    if (f->borrowedLock && (!(flags & SQLITE_OPEN_MAIN_DB) || !(flags & SQLITE_OPEN_READONLY))) return SQLITE_CANTOPEN;
     f->block = nullptr;
     f->blockStart = 0;
     f->blockLength = 0;
@@ -224,10 +207,6 @@ int CurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* out) { return g_real->xCurrent
 
 }  // namespace
 
-namespace {
-bool borrowedRegistered = false;
-}
-
 const char* ReadAheadVfsName() {
     static std::once_flag once;
     static bool registered = false;
@@ -252,19 +231,8 @@ const char* ReadAheadVfsName() {
         g_vfs.xGetLastError = GetLastError;
         g_vfs.xCurrentTimeInt64 = CurrentTimeInt64;
         registered = sqlite3_vfs_register(&g_vfs, 0) == SQLITE_OK;
-        if (registered) {
-            g_borrowedVfs = g_vfs;
-            g_borrowedVfs.zName = kBorrowedVfsName;
-            g_borrowedVfs.pNext = nullptr;
-            borrowedRegistered = sqlite3_vfs_register(&g_borrowedVfs, 0) == SQLITE_OK;
-        }
     });
     return registered ? kVfsName : nullptr;
-}
-
-const char* BorrowedLockVfsName() {
-    ReadAheadVfsName();
-    return borrowedRegistered ? kBorrowedVfsName : nullptr;
 }
 
 }  // namespace orv::dbdetail

@@ -2,7 +2,10 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <exception>
 #include <limits>
+#include <system_error>
+#include <thread>
 
 #include "platform/db/DbInternal.h"
 
@@ -35,20 +38,6 @@ std::uint32_t TextArena::Add(std::string_view text) {
     // A block of its own (larger than an offset reaches) is full at once.
     if (m_capacity > kMaxBlock) m_used = m_capacity;
     return static_cast<std::uint32_t>(((m_blocks.size() - 1) << kOffsetBits) | offset);
-}
-
-bool TextArena::Adopt(TextArena&& other, std::uint32_t& shift) {
-    shift = 0;
-    if (other.m_blocks.empty()) return true;
-    if (m_blocks.size() + other.m_blocks.size() + 1 >= (std::size_t(1) << (32 - kOffsetBits))) return false;
-    shift = static_cast<std::uint32_t>(m_blocks.size() << kOffsetBits);
-    for (auto& block : other.m_blocks) m_blocks.push_back(std::move(block));
-    m_used = other.m_used;  // texts added later go into other's last block
-    m_capacity = other.m_capacity;
-    m_bytes += other.m_bytes;
-    other.m_blocks.clear();
-    other.m_used = other.m_capacity = other.m_bytes = 0;
-    return true;
 }
 
 // ---- Column ----
@@ -288,97 +277,6 @@ void RowStore::Reorder(const std::vector<std::uint32_t>& order, unsigned threads
     ++version;
 }
 
-namespace {
-
-// Appends the cells of src to dst, text handles moved by shift: whole arrays where both hold their
-// cells alike, cell by cell otherwise.
-void AppendColumn(Column& dst, const Column& src, std::size_t srcRows, std::uint32_t shift) {
-    const std::size_t base = dst.Size();
-    const bool alike = !dst.mixed && !src.mixed && dst.wide == src.wide &&
-                       (dst.kind == src.kind || dst.kind == Column::Kind::None || src.kind == Column::Kind::None);
-    if (alike && (shift == 0 || src.kind != Column::Kind::Text)) {
-        if (dst.kind == Column::Kind::None) dst.kind = src.kind;
-        if (dst.wide)
-            dst.wideCells.insert(dst.wideCells.end(), src.wideCells.begin(), src.wideCells.end());
-        else
-            dst.narrow.insert(dst.narrow.end(), src.narrow.begin(), src.narrow.end());
-    } else if (alike && !dst.wide) {
-        if (dst.kind == Column::Kind::None) dst.kind = src.kind;
-        dst.narrow.reserve(base + srcRows);
-        for (std::size_t r = 0; r < srcRows; ++r)
-            dst.narrow.push_back(src.IsNull(r) ? 0u : src.narrow[r] + shift);
-    } else {
-        // Each value written as a read of one go would have written it after dst's rows, so the
-        // column ends up held as it would have been.
-        FieldValue value;
-        for (std::size_t r = 0; r < srcRows; ++r) {
-            if (src.IsNull(r)) {
-                dst.PutNull(base + r);
-                continue;
-            }
-            if (src.KindAt(r) == Column::Kind::Text) {
-                dst.Put(base + r, Column::Kind::Text, static_cast<std::uint32_t>(src.Bits(r)) + shift, false);
-                continue;
-            }
-            static const TextArena kNoTexts;
-            ValueReader::Read(src, kNoTexts, r, value);
-            if (value.GetKind() == FieldValue::Kind::Integer)
-                dst.PutInteger(base + r, value.RawInteger());
-            else
-                dst.PutDouble(base + r, value.RawDouble());
-        }
-        return;
-    }
-    // The Null bits of src, from row base on.
-    dst.nulls.resize((base + srcRows + 63) / 64, 0);
-    const unsigned offset = base & 63;
-    for (std::size_t w = 0; w < src.nulls.size(); ++w) {
-        const std::uint64_t bits = src.nulls[w];
-        if (bits == 0) continue;
-        const std::size_t at = (base >> 6) + w;
-        dst.nulls[at] |= bits << offset;
-        if (offset != 0 && at + 1 < dst.nulls.size()) dst.nulls[at + 1] |= bits >> (64 - offset);
-    }
-}
-
-}  // namespace
-
-std::shared_ptr<RowStore> ConcatStores(std::vector<std::shared_ptr<RowStore>>& parts, unsigned threads) {
-    std::shared_ptr<RowStore> out = std::move(parts.front());
-    // The texts first: the shift of each part's handles.
-    std::vector<std::uint32_t> shifts(parts.size(), 0);
-    std::size_t total = out->rowCount;
-    for (std::size_t p = 1; p < parts.size(); ++p) {
-        RowStore& part = *parts[p];
-        if (!out->texts.Adopt(std::move(part.texts), shifts[p]))
-            throw DbError(dberr::EngineError, "The record set's texts are too large to hold.");
-        total += part.rowCount;
-        out->rowids.insert(out->rowids.end(), part.rowids.begin(), part.rowids.end());
-        out->blobsRead = out->blobsRead || part.blobsRead;
-    }
-    // Then the columns, each apart from the others.
-    auto appendColumns = [&](std::size_t from, std::size_t to) {
-        for (std::size_t c = from; c < to; ++c) {
-            Column& column = out->columns[c];
-            if (column.wide)
-                column.wideCells.reserve(total);
-            else
-                column.narrow.reserve(total);
-            column.nulls.reserve((total + 63) / 64);
-            for (std::size_t p = 1; p < parts.size(); ++p)
-                AppendColumn(column, parts[p]->columns[c], parts[p]->rowCount, shifts[p]);
-        }
-    };
-    const std::size_t ncol = out->ncol;
-    threads = static_cast<unsigned>(std::clamp<std::size_t>(threads, 1, std::max<std::size_t>(ncol, 1)));
-    RunOnThreads(threads, [&](unsigned t) { appendColumns(ncol * t / threads, ncol * (t + 1) / threads); });
-    out->rowCount = total;
-    out->liveCount = total;
-    ++out->version;
-    parts.clear();
-    return out;
-}
-
 std::vector<FieldValue> RowStore::CopyRow(std::size_t r) const {
     std::vector<FieldValue> row(ncol);
     FieldValue view;
@@ -394,5 +292,30 @@ std::size_t RowStore::Bytes() const {
     for (const Column& column : columns) bytes += column.Bytes();
     return bytes;
 }
+
+void RunOnThreads(unsigned threads, const std::function<void(unsigned)>& work) {
+    std::vector<std::exception_ptr> failures(std::max(threads, 1u));
+    auto run = [&](unsigned t) {
+        try {
+            work(t);
+        } catch (...) {
+            failures[t] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> helpers;
+    unsigned started = 1;
+    try {
+        for (; started < threads; ++started) helpers.emplace_back(run, started);
+    } catch (const std::system_error&) {
+        // No more threads: the rest run here.
+    }
+    run(0);
+    for (unsigned t = started; t < threads; ++t) run(t);
+    for (std::thread& helper : helpers) helper.join();
+    for (const auto& failure : failures)
+        if (failure) std::rethrow_exception(failure);
+}
+
+unsigned SortThreads() { return std::min(8u, std::max(1u, std::thread::hardware_concurrency())); }
 
 }  // namespace orv::dbdetail

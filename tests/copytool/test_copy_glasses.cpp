@@ -141,6 +141,33 @@ TEST_F(CopyGlassesTest, CopyAllTakesEveryListedGlassWhateverTheTicks) {
     EXPECT_TRUE(CopyTool().CopyAllGlasses) << "the flag keeps its state after a copy";
 }
 
+// Catalogue files of the first layout (1 KiB pages, the engine's default key derivation) and of
+// the current one, in every pairing: the glasses are listed and copied alike.
+TEST_F(CopyGlassesTest, CopiesBetweenFilesOfEitherLayout) {
+    auto content = [](std::vector<CatalogueRow> rows) {
+        CatalogueContent c;
+        c.glasses = std::move(rows);
+        return c;
+    };
+    for (const FileLayout& current : kReadableFileLayouts) {
+        for (const FileLayout& older : kReadableFileLayouts) {
+            SCOPED_TRACE(std::to_string(current.pageSize) + " from " + std::to_string(older.pageSize));
+            BuildCatalogue(files.Current(), fixtures::FixturePassword(), content(CurrentRows()), current);
+            BuildCatalogue(files.Older(), fixtures::FixturePassword(), content(OlderRows()), older);
+            ListUserGlasses();
+            ASSERT_EQ(CopyTool().UserGlasses.Count(), kListed.size());
+            SetCopyAllGlasses(true);
+            const CopyOutcome outcome = CopySelectedGlasses({});
+            SetCopyAllGlasses(false);
+            ASSERT_EQ(outcome.result, CopyResult::Committed) << outcome.failure.description;
+            EXPECT_THAT(outcome.newIds, ElementsAre(41, 42, 43));
+            const fixtures::TableDump table = files.CurrentTable();
+            for (std::size_t i = 0; i < kListed.size(); ++i)
+                ExpectCopiedFrom(table, 41 + static_cast<long long>(i), kListed[i].id);
+        }
+    }
+}
+
 TEST_F(CopyGlassesTest, NothingTickedCommitsNothing) {
     ListUserGlasses();
     const fixtures::TableDump before = files.CurrentTable();

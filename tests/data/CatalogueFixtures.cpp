@@ -167,6 +167,31 @@ std::filesystem::path BuildFixtureCatalogue(const std::filesystem::path& path, c
     return path;
 }
 
+namespace {
+
+// The file opened straight through the engine, with the first of the layouts that reads it.
+std::unique_ptr<sqlite3, DbCloser> OpenCatalogueFile(const std::filesystem::path& path, const std::string& password,
+                                                     int flags) {
+    std::string error;
+    for (const FileLayout& layout : kReadableFileLayouts) {
+        sqlite3* raw = nullptr;
+        const int rc = sqlite3_open_v2(path.string().c_str(), &raw, flags, nullptr);
+        std::unique_ptr<sqlite3, DbCloser> db(raw);
+        if (rc != SQLITE_OK)
+            throw CatalogueBuildError("cannot open " + path.string());
+        if (password.empty())
+            return db;
+        sqlite3_key(db.get(), password.data(), static_cast<int>(password.size()));
+        sqlite3_exec(db.get(), layout.Pragmas().c_str(), nullptr, nullptr, nullptr);
+        if (sqlite3_exec(db.get(), "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK)
+            return db;
+        error = sqlite3_errmsg(db.get());
+    }
+    throw CatalogueBuildError("cannot read " + path.string() + " in any layout: " + error);
+}
+
+}  // namespace
+
 void DropGlassDataColumns(const std::filesystem::path& path, const std::string& password,
                           const std::vector<std::string>& columns) {
     std::vector<CatalogueColumn> kept;
@@ -184,13 +209,7 @@ void DropGlassDataColumns(const std::filesystem::path& path, const std::string& 
                             "; INSERT INTO GlassData (" + names + ") SELECT " + names +
                             " FROM GlassDataOld; DROP TABLE GlassDataOld; CREATE UNIQUE INDEX \"" +
                             std::string(kIdIndexName) + "\" ON GlassData (GlassID); COMMIT;";
-    sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(path.string().c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-    std::unique_ptr<sqlite3, DbCloser> db(raw);
-    if (rc != SQLITE_OK)
-        throw CatalogueBuildError("cannot open " + path.string());
-    if (!password.empty())
-        sqlite3_key(db.get(), password.data(), static_cast<int>(password.size()));
+    const auto db = OpenCatalogueFile(path, password, SQLITE_OPEN_READWRITE);
     if (sqlite3_exec(db.get(), sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
         throw CatalogueBuildError("cannot drop columns of " + path.string() + ": " + sqlite3_errmsg(db.get()));
 }
@@ -204,13 +223,7 @@ int TableDump::Column(const std::string& name) const {
 }
 
 TableDump QueryCatalogue(const std::filesystem::path& path, const std::string& password, const std::string& select) {
-    sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(path.string().c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
-    std::unique_ptr<sqlite3, DbCloser> db(raw);
-    if (rc != SQLITE_OK)
-        throw CatalogueBuildError("cannot open " + path.string());
-    if (!password.empty())
-        sqlite3_key(db.get(), password.data(), static_cast<int>(password.size()));
+    const auto db = OpenCatalogueFile(path, password, SQLITE_OPEN_READONLY);
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db.get(), select.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
         throw CatalogueBuildError("cannot read " + path.string() + ": " + sqlite3_errmsg(db.get()));

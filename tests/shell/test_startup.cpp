@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 
 #include <QApplication>
 #include <QDialog>
@@ -322,7 +323,12 @@ TEST_F(StartupTest, DamagedColourFileStillStartsOnTheDefaults) {
 
 namespace {
 
-enum class Fault { Missing, WrongPassword, NotACatalogue, HeldOpen, NoReferenceGlasses, EmptyTable, NoPassword };
+enum class Fault { Missing, WrongPassword, NotACatalogue, HeldOpen, NoReferenceGlasses, EmptyTable, NoPassword, Damaged };
+
+std::string FileBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 }  // namespace
 
@@ -340,6 +346,7 @@ TEST_F(StartupTest, UnusableCatalogueEndsStartUpWithOneMessageAndWritesNothing) 
         {Fault::NoReferenceGlasses, 3021, "K7"},
         {Fault::EmptyTable, 3021, "Reason:"},
         {Fault::NoPassword, 75, "Catalogue.key"},
+        {Fault::Damaged, 3049, "The catalogue is damaged"},
     };
     const std::string wrongPassword = fixtures::FixturePassword() + "-other";
     for (const Case& c : cases) {
@@ -370,7 +377,22 @@ TEST_F(StartupTest, UnusableCatalogueEndsStartUpWithOneMessageAndWritesNothing) 
             }
             case Fault::EmptyTable: InstallCatalogue(CatalogueContent{}); break;
             case Fault::NoPassword: InstallCatalogue(SmallCatalogue()); fs::remove(home / kCatalogueKeyFileName); break;
+            case Fault::Damaged: {
+                // One byte amid the first page of the glass table, which start-up reads whole.
+                InstallCatalogue(SmallCatalogue());
+                const auto root = fixtures::QueryCatalogue(CatalogueFile(), fixtures::FixturePassword(),
+                                                           "SELECT rootpage FROM sqlite_master WHERE name = 'GlassData'");
+                ASSERT_EQ(root.rows.size(), 1u);
+                const std::size_t at = static_cast<std::size_t>(std::get<long long>(root.rows[0][0]) - 1) *
+                                           static_cast<std::size_t>(kCurrentFileLayout.pageSize) + 1000;
+                std::string bytes = FileBytes(CatalogueFile());
+                ASSERT_LT(at, bytes.size());
+                bytes[at] = static_cast<char>(bytes[at] ^ 0x10);
+                std::ofstream(CatalogueFile(), std::ios::binary | std::ios::trunc) << bytes;
+                break;
+            }
         }
+        const std::string catalogueBefore = FileBytes(CatalogueFile());
         std::vector<fs::path> filesBefore;
         for (const auto& e : fs::directory_iterator(home)) filesBefore.push_back(e.path());
 
@@ -390,6 +412,7 @@ TEST_F(StartupTest, UnusableCatalogueEndsStartUpWithOneMessageAndWritesNothing) 
         std::vector<fs::path> filesAfter;
         for (const auto& e : fs::directory_iterator(home)) filesAfter.push_back(e.path());
         EXPECT_EQ(filesAfter.size(), filesBefore.size());
+        EXPECT_TRUE(FileBytes(CatalogueFile()) == catalogueBefore) << "the catalogue was written";
         EXPECT_FALSE(fs::exists(home / "Orvel.INI"));
         EXPECT_FALSE(fs::exists(home / "HistoryLogs"));
         EXPECT_FALSE(fs::exists(UserSettingsFile(kApplicationTitle)));
@@ -397,7 +420,8 @@ TEST_F(StartupTest, UnusableCatalogueEndsStartUpWithOneMessageAndWritesNothing) 
 
         // The catalogue is released again.
         holder.reset();
-        if (c.fault != Fault::Missing && c.fault != Fault::NotACatalogue && c.fault != Fault::NoPassword) {
+        if (c.fault != Fault::Missing && c.fault != Fault::NotACatalogue && c.fault != Fault::NoPassword &&
+            c.fault != Fault::Damaged) {
             EXPECT_NO_THROW(Database::Open(CatalogueFile().string(), true, false, fixtures::FixturePassword()));
         }
     }

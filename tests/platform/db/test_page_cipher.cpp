@@ -1,5 +1,6 @@
 // The page cipher that replaces the engine's own: published test vectors for both primitives, and
-// files written by either side read by the other (the engine's own shell being the other side).
+// files written by either side read by the other (the engine's own shell being the other side),
+// where ours is installed.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -10,7 +11,8 @@
 
 #include "DbTestSupport.h"
 #include "platform/db/Database.h"
-#include "platform/db/DbInternal.h"
+#include "platform/db/FileLayout.h"
+#include "platform/db/cipher/PageCipher.h"
 #include "platform/db/Recordset.h"
 
 namespace orv {
@@ -31,7 +33,7 @@ std::string HmacHex(const std::vector<unsigned char>& key, const std::string& pa
     std::array<unsigned char, 20> out{};
     const auto a = Bytes(part1);
     const auto b = Bytes(part2);
-    dbdetail::PageHmac(key.data(), static_cast<int>(key.size()), a.data(), static_cast<int>(a.size()),
+    pagecipher::Hmac(key.data(), static_cast<int>(key.size()), a.data(), static_cast<int>(a.size()),
                        b.empty() ? nullptr : b.data(), static_cast<int>(b.size()), out.data());
     std::string hex;
     char digits[3];
@@ -73,20 +75,20 @@ TEST(PageCipher, AesCbcMatchesPublishedVectorsInBothDirections) {
     otherKey[31] ^= 0x01;
     for (int round = 0; round < 2; ++round) {
         std::vector<unsigned char> out(plain.size());
-        ASSERT_TRUE(dbdetail::PageCipher(1, key.data(), iv.data(), plain.data(), static_cast<int>(plain.size()), out.data()));
+        ASSERT_TRUE(pagecipher::Cipher(1, key.data(), iv.data(), plain.data(), static_cast<int>(plain.size()), out.data()));
         EXPECT_EQ(out, cipher);
-        ASSERT_TRUE(dbdetail::PageCipher(0, key.data(), iv.data(), cipher.data(), static_cast<int>(cipher.size()), out.data()));
+        ASSERT_TRUE(pagecipher::Cipher(0, key.data(), iv.data(), cipher.data(), static_cast<int>(cipher.size()), out.data()));
         EXPECT_EQ(out, plain);
         // Another key gives another text, which decrypts back under that key.
-        ASSERT_TRUE(dbdetail::PageCipher(1, otherKey.data(), iv.data(), plain.data(), static_cast<int>(plain.size()), out.data()));
+        ASSERT_TRUE(pagecipher::Cipher(1, otherKey.data(), iv.data(), plain.data(), static_cast<int>(plain.size()), out.data()));
         EXPECT_NE(out, cipher);
         std::vector<unsigned char> back(plain.size());
-        ASSERT_TRUE(dbdetail::PageCipher(0, otherKey.data(), iv.data(), out.data(), static_cast<int>(out.size()), back.data()));
+        ASSERT_TRUE(pagecipher::Cipher(0, otherKey.data(), iv.data(), out.data(), static_cast<int>(out.size()), back.data()));
         EXPECT_EQ(back, plain);
     }
     // A size that is not whole blocks is refused, not padded.
     std::vector<unsigned char> out(plain.size());
-    EXPECT_FALSE(dbdetail::PageCipher(1, key.data(), iv.data(), plain.data(), 20, out.data()));
+    EXPECT_FALSE(pagecipher::Cipher(1, key.data(), iv.data(), plain.data(), 20, out.data()));
 }
 
 // Runs the engine's own shell on a file with a script on its input; its output.
@@ -107,21 +109,24 @@ std::string Shell(const std::string& file, const std::string& script) {
 // Files written with ours open in the engine's shell and the other way round: the format is the
 // engine's own, so catalogues move freely between this program and any other reader.
 TEST(PageCipher, FilesAreReadableByTheEngineAndTheOtherWayRound) {
-    ASSERT_TRUE(dbdetail::InstallPageCipher()) << "the engine's own page cipher is in use";
+    if (!pagecipher::Install()) GTEST_SKIP() << "the engine's own page cipher is in use";
     TempDir dir;
     const std::string ours = dir.File("ours.mdb");
     {
         Database db = Database::Create(ours, kPassword);
         db.Execute("CREATE TABLE T (k INTEGER, v TEXT)");
-        // Enough rows for interior and overflow pages.
+        // Enough rows for interior and overflow pages, in one transaction.
+        db.BeginTrans();
         for (int i = 0; i < 300; ++i)
-            db.Execute("INSERT INTO T VALUES (?, ?)", {FieldValue(static_cast<long long>(i)), FieldValue(std::string(700, static_cast<char>('a' + i % 26)))});
+            db.Execute("INSERT INTO T VALUES (?, ?)", {FieldValue(static_cast<long long>(i)), FieldValue(std::string(5000, static_cast<char>('a' + i % 26)))});
+        db.CommitTrans();
     }
-    EXPECT_EQ(Shell(ours, "PRAGMA key='" + kPassword + "';\nSELECT count(*), sum(k), sum(length(v)) FROM T;\n"),
-              "300|44850|210000\n");
+    const std::string key = "PRAGMA key='" + kPassword + "';\n" + kCurrentFileLayout.Pragmas() + "\n";
+    EXPECT_EQ(Shell(ours, key + "SELECT count(*), sum(k), sum(length(v)) FROM T;\n"),
+              "300|44850|1500000\n");
 
     const std::string theirs = dir.File("theirs.mdb");
-    Shell(theirs, "PRAGMA key='" + kPassword + "';\nCREATE TABLE T (k INTEGER, v TEXT);\n"
+    Shell(theirs, key + "CREATE TABLE T (k INTEGER, v TEXT);\n"
                   "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 250)\n"
                   "INSERT INTO T SELECT i, substr(hex(randomblob(600)), 1, 1000) FROM n;\n");
     Database db = Database::Open(theirs, true, true, kPassword);

@@ -1,57 +1,47 @@
-// The page cipher the engine uses for encrypted files: the same algorithms as its own (AES-256-CBC
-// and HMAC-SHA1 per page), with the cipher contexts and the HMAC key's pad states kept from page to
-// page. The engine's own provider sets both up again for every page it reads or writes, which costs
-// more than the cryptography itself on a catalogue of thousands of small pages.
+// The page cipher (README.md in this folder says when it is installed and what it relies on): the
+// engine's algorithms for encrypted files, AES-256-CBC and HMAC-SHA1 per page, with the cipher
+// contexts and the HMAC key's pad states kept from page to page.
 //
-// The engine takes a provider as a table of functions. Its layout belongs to the engine's version,
-// so ours is installed only on the version it was written for, and only after the engine's own
-// functions and ours have given the same answers on a test page; otherwise the engine's stays.
 // The plain SHA-1 state is copied by value from page to page; the general digest interface would
 // allocate a context for every copy. OpenSSL 3 marks the plain interface deprecated, not removed.
 #define OPENSSL_SUPPRESS_DEPRECATED
+#include "platform/db/cipher/PageCipher.h"
+
+#include <dlfcn.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/sha.h>
-
+#include <sqlite3.h>
 #include <strings.h>
 
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "platform/db/DbInternal.h"
-
-extern "C" {
-// The engine's provider registry (exported by the library, not declared in its public header).
-void sqlcipher_activate(void);
-void* sqlcipher_get_provider(void);
-int sqlcipher_register_provider(void* provider);
-void* sqlcipher_malloc(int size);
-}
-
-namespace orv::dbdetail {
+namespace orv::pagecipher {
 
 namespace {
 
-// The provider table of engine version 3.4: twenty function pointers; we replace two, and wrap the
-// key derivation to see the key it derives.
+// The provider table of engine version 3.4: twenty function pointers, of which we replace two.
 using Slot = void*;
 constexpr int kSlotCount = 20;
 constexpr int kHmacSlot = 5;
-constexpr int kKdfSlot = 6;
 constexpr int kCipherSlot = 7;
+constexpr int kSetCipherSlot = 8;
 constexpr int kGetCipherSlot = 9;
+constexpr int kCtxInitSlot = 16;
+constexpr int kCtxFreeSlot = 17;
 
 using HmacFn = int (*)(void* ctx, unsigned char* key, int keySize, unsigned char* in, int inSize, unsigned char* in2,
                        int in2Size, unsigned char* out);
 using CipherFn = int (*)(void* ctx, int mode, unsigned char* key, int keySize, unsigned char* iv, unsigned char* in,
                          int inSize, unsigned char* out);
 using GetCipherFn = const char* (*)(void* ctx);
-using KdfFn = int (*)(void* ctx, const unsigned char* pass, int passSize, unsigned char* salt, int saltSize,
-                      int iterations, int keySize, unsigned char* key);
+using SetCipherFn = int (*)(void* ctx, const char* name);
+using CtxFn = int (*)(void** ctx);
 
 HmacFn g_stockHmac = nullptr;
-KdfFn g_stockKdf = nullptr;
 CipherFn g_stockCipher = nullptr;
 GetCipherFn g_stockGetCipher = nullptr;
 
@@ -120,7 +110,7 @@ int FastHmac(void* ctx, unsigned char* key, int keySize, unsigned char* in, int 
              int in2Size, unsigned char* out) {
     (void)ctx;
     if (in == nullptr || key == nullptr || keySize < 0 || inSize < 0 || in2Size < 0) return SQLITE_ERROR;
-    PageHmac(key, keySize, in, inSize, in2, in2Size, out);
+    Hmac(key, keySize, in, inSize, in2, in2Size, out);
     return SQLITE_OK;
 }
 
@@ -131,38 +121,7 @@ int FastCipher(void* ctx, int mode, unsigned char* key, int keySize, unsigned ch
     if (keySize != kAesKeySize || (mode != 0 && mode != 1) || name == nullptr ||
         strcasecmp(name, "aes-256-cbc") != 0)
         return g_stockCipher(ctx, mode, key, keySize, iv, in, inSize, out);
-    return PageCipher(mode, key, iv, in, inSize, out) ? SQLITE_OK : SQLITE_ERROR;
-}
-
-// The armed capture of this thread (CaptureDerivedKey).
-struct KeyCapture {
-    const std::string* password = nullptr;
-    DerivedKey* out = nullptr;
-};
-thread_local KeyCapture t_capture;
-
-int CapturingKdf(void* ctx, const unsigned char* pass, int passSize, unsigned char* salt, int saltSize,
-                 int iterations, int keySize, unsigned char* key) {
-    const int rc = g_stockKdf(ctx, pass, passSize, salt, saltSize, iterations, keySize, key);
-    KeyCapture& c = t_capture;
-    if (rc == SQLITE_OK && c.out != nullptr && !c.out->known && keySize == static_cast<int>(c.out->bytes.size()) &&
-        pass != nullptr && passSize == static_cast<int>(c.password->size()) &&
-        CRYPTO_memcmp(pass, c.password->data(), c.password->size()) == 0) {
-        std::memcpy(c.out->bytes.data(), key, c.out->bytes.size());
-        c.out->known = true;
-    }
-    return rc;
-}
-
-// The engine's key derivation against the published PBKDF2-HMAC-SHA1 vector (RFC 6070): the slot
-// wrapped must be the one it is taken for.
-bool KdfAgrees(void* stockCtx) {
-    static const unsigned char kExpected[20] = {0xea, 0x6c, 0x01, 0x4d, 0xc7, 0x2d, 0x6f, 0x8c, 0xcd, 0x1e,
-                                                0xd9, 0x2a, 0xce, 0x1d, 0x41, 0xf0, 0xd8, 0xde, 0x89, 0x57};
-    unsigned char salt[] = {'s', 'a', 'l', 't'};
-    const unsigned char pass[] = {'p', 'a', 's', 's', 'w', 'o', 'r', 'd'};
-    unsigned char out[20] = {};
-    return g_stockKdf(stockCtx, pass, 8, salt, 4, 2, 20, out) == SQLITE_OK && std::memcmp(out, kExpected, 20) == 0;
+    return Cipher(mode, key, iv, in, inSize, out) ? SQLITE_OK : SQLITE_ERROR;
 }
 
 // The engine's version, read through a connection of its own.
@@ -199,60 +158,76 @@ bool AgreesWithEngine(void* stockCtx) {
         if (g_stockHmac(stockCtx, key.data(), kAesKeySize, page.data(), 1000, pageNo.data(), 4, theirs.data()) !=
             SQLITE_OK)
             return false;
-        PageHmac(key.data(), kAesKeySize, page.data(), 1000, pageNo.data(), 4, ours.data());
+        Hmac(key.data(), kAesKeySize, page.data(), 1000, pageNo.data(), 4, ours.data());
         if (theirs != ours) return false;
         for (int mode = 1; mode >= 0; --mode) {
             if (g_stockCipher(stockCtx, mode, key.data(), kAesKeySize, iv.data(), page.data(), 1024, a.data()) !=
                 SQLITE_OK)
                 return false;
-            if (!PageCipher(mode, key.data(), iv.data(), page.data(), 1024, b.data()) || a != b) return false;
+            if (!Cipher(mode, key.data(), iv.data(), page.data(), 1024, b.data()) || a != b) return false;
         }
         key[0] ^= 0xff;
     }
     return true;
 }
 
-bool Install() {
-    // The engine's memory statistics take one lock of the whole program on every allocation, which
-    // the readers of a query in parts (PartRead.cpp) would contend for; nothing reads them.
-    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+// The engine's provider registry: exported by its library but not declared in its header, so
+// looked up at run time; null when this engine lacks it.
+struct Registry {
+    void (*activate)();
+    void* (*getProvider)();
+    int (*registerProvider)(void*);
+    void* (*allocate)(int);
+};
+
+template <class Fn>
+bool Find(const char* name, Fn& out) {
+    out = reinterpret_cast<Fn>(::dlsym(RTLD_DEFAULT, name));
+    return out != nullptr;
+}
+
+bool FindRegistry(Registry& r) {
+    return Find("sqlcipher_activate", r.activate) && Find("sqlcipher_get_provider", r.getProvider) &&
+           Find("sqlcipher_register_provider", r.registerProvider) && Find("sqlcipher_malloc", r.allocate);
+}
+
+bool EngineCipherForced() {
+    const char* value = std::getenv("ORVANE_ENGINE_CIPHER");
+    return value != nullptr && std::strcmp(value, "1") == 0;
+}
+
+bool InstallOnce() {
+    if (EngineCipherForced()) return false;
+    Registry registry{};
+    if (!FindRegistry(registry)) return false;
     if (sqlite3_initialize() != SQLITE_OK || !KnownEngineVersion()) return false;
     if (Aes256Cbc() == nullptr) return false;
     // Held for the life of the program, so the engine never drops the table installed here.
-    sqlcipher_activate();
-    auto* stock = static_cast<Slot*>(sqlcipher_get_provider());
+    registry.activate();
+    auto* stock = static_cast<Slot*>(registry.getProvider());
     if (stock == nullptr) return false;
     g_stockHmac = reinterpret_cast<HmacFn>(stock[kHmacSlot]);
     g_stockCipher = reinterpret_cast<CipherFn>(stock[kCipherSlot]);
     g_stockGetCipher = reinterpret_cast<GetCipherFn>(stock[kGetCipherSlot]);
     // The engine's functions take their provider context: a fresh one of the stock provider.
-    using CtxInitFn = int (*)(void**);
-    using CtxFreeFn = int (*)(void**);
-    constexpr int kCtxInitSlot = 16;
-    constexpr int kCtxFreeSlot = 17;
-    constexpr int kSetCipherSlot = 8;
-    using SetCipherFn = int (*)(void*, const char*);
     void* stockCtx = nullptr;
-    if (reinterpret_cast<CtxInitFn>(stock[kCtxInitSlot])(&stockCtx) != SQLITE_OK || stockCtx == nullptr) return false;
+    if (reinterpret_cast<CtxFn>(stock[kCtxInitSlot])(&stockCtx) != SQLITE_OK || stockCtx == nullptr) return false;
     const bool agrees = reinterpret_cast<SetCipherFn>(stock[kSetCipherSlot])(stockCtx, "aes-256-cbc") == SQLITE_OK &&
                         AgreesWithEngine(stockCtx);
-    g_stockKdf = reinterpret_cast<KdfFn>(stock[kKdfSlot]);
-    const bool kdfKnown = agrees && KdfAgrees(stockCtx);
-    reinterpret_cast<CtxFreeFn>(stock[kCtxFreeSlot])(&stockCtx);
+    reinterpret_cast<CtxFn>(stock[kCtxFreeSlot])(&stockCtx);
     if (!agrees) return false;
-    auto* ours = static_cast<Slot*>(sqlcipher_malloc(static_cast<int>(sizeof(Slot) * kSlotCount)));
+    auto* ours = static_cast<Slot*>(registry.allocate(static_cast<int>(sizeof(Slot) * kSlotCount)));
     if (ours == nullptr) return false;
     std::memcpy(ours, stock, sizeof(Slot) * kSlotCount);
     ours[kHmacSlot] = reinterpret_cast<Slot>(&FastHmac);
     ours[kCipherSlot] = reinterpret_cast<Slot>(&FastCipher);
-    if (kdfKnown) ours[kKdfSlot] = reinterpret_cast<Slot>(&CapturingKdf);
-    return sqlcipher_register_provider(ours) == SQLITE_OK;
+    return registry.registerProvider(ours) == SQLITE_OK;
 }
 
 }  // namespace
 
-void PageHmac(const unsigned char* key, int keySize, const unsigned char* in, int inSize, const unsigned char* in2,
-              int in2Size, unsigned char* out) {
+void Hmac(const unsigned char* key, int keySize, const unsigned char* in, int inSize, const unsigned char* in2,
+          int in2Size, unsigned char* out) {
     CipherState& s = State();
     if (s.hmacKeySize != keySize || keySize > kShaBlock ||
         std::memcmp(s.hmacKey.data(), key, static_cast<std::size_t>(keySize)) != 0)
@@ -268,8 +243,8 @@ void PageHmac(const unsigned char* key, int keySize, const unsigned char* in, in
     OPENSSL_cleanse(&c, sizeof c);
 }
 
-bool PageCipher(int mode, const unsigned char* key, const unsigned char* iv, const unsigned char* in, int size,
-                unsigned char* out) {
+bool Cipher(int mode, const unsigned char* key, const unsigned char* iv, const unsigned char* in, int size,
+            unsigned char* out) {
     if ((mode != 0 && mode != 1) || size < 0) return false;
     if (Aes256Cbc() == nullptr) return false;
     CipherState& s = State();
@@ -292,21 +267,9 @@ bool PageCipher(int mode, const unsigned char* key, const unsigned char* iv, con
     return written + last == size;
 }
 
-void WipeBytes(void* p, std::size_t n) { OPENSSL_cleanse(p, n); }
-
-void DerivedKey::Wipe() {
-    OPENSSL_cleanse(bytes.data(), bytes.size());
-    known = false;
-}
-
-void CaptureDerivedKey(const std::string* password, DerivedKey* out) {
-    t_capture.password = out != nullptr ? password : nullptr;
-    t_capture.out = password != nullptr ? out : nullptr;
-}
-
-bool InstallPageCipher() {
-    static const bool installed = Install();
+bool Install() {
+    static const bool installed = InstallOnce();
     return installed;
 }
 
-}  // namespace orv::dbdetail
+}  // namespace orv::pagecipher
