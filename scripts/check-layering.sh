@@ -17,9 +17,9 @@
 # A file may include its own layer and those below. The copy tool (copytool/) may include
 # platform/, services/common/ and catalogue/schema/ only, so services/common/ itself may include
 # nothing else of services/. A subsystem is called through its interface, never its stand-in: only
-# shell/standins/ and shell/root/ include shell/standins/. The catalogue builder (data/) may include platform/ and
-# catalogue/schema/ only. tests/ and bench/ may include anything. An include that climbs out of its
-# folder with ".." counts as a breach: it would hide what it reaches.
+# shell/standins/ and shell/root/ include shell/standins/. The catalogue builder (data/) may include
+# platform/ and catalogue/schema/ only. tests/ and bench/ may include anything. An include that
+# climbs out of its folder with ".." counts as a breach: it would hide what it reaches.
 # Usage: check-layering.sh [source root]   (default: the folder above this script)
 set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
