@@ -25,7 +25,7 @@
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/Orvane.h"
 #include "services/core/ShellState.h"
-#include "shell/standins/StandInState.h"
+#include "shell/standins/common/StandInState.h"
 #include "views/style/HouseStyle.h"
 
 namespace {

@@ -26,7 +26,7 @@
 #include "shell/mainwindow/SelectorWindow.h"
 #include "shell/mainwindow/TableWindows.h"
 #include "services/core/ShellState.h"
-#include "shell/standins/StandInState.h"
+#include "shell/standins/common/StandInState.h"
 #include "tables/TableAllData.h"
 #include "tables/TableIndexDataSel.h"
 #include "tables/TablesState.h"

@@ -24,7 +24,7 @@
 #include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/Orvane.h"
 #include "services/core/ShellState.h"
-#include "shell/standins/StandInState.h"
+#include "shell/standins/common/StandInState.h"
 #include "views/style/HouseStyle.h"
 #include "views/widgets/RegistryViewForm.h"
 #include "views/registry/ViewPort.h"

@@ -20,7 +20,7 @@
 #include "shell/mainwindow/Orvane.h"
 #include "shell/mainwindow/TableWindows.h"
 #include "services/core/ShellState.h"
-#include "shell/standins/StandInState.h"
+#include "shell/standins/common/StandInState.h"
 #include "views/style/HouseStyle.h"
 #include "views/registry/RegistryView.h"
 #include "views/registry/ViewRegistry.h"

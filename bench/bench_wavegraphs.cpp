@@ -21,7 +21,7 @@
 #include "shell/mainwindow/TableWindows.h"
 #include "shell/mainwindow/WaveGraphWindows.h"
 #include "services/core/ShellState.h"
-#include "shell/standins/StandInState.h"
+#include "shell/standins/common/StandInState.h"
 #include "views/style/HouseStyle.h"
 #include "views/plot/PlotScales.h"
 #include "views/registry/ViewRegistry.h"

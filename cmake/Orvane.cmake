@@ -19,10 +19,12 @@ endfunction()
 # orvane_library(<target> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...] [QT]) : one static library per
 # folder. DEPS are the libraries whose headers the target's own headers include (its dependants get
 # them too); PRIVATE_DEPS those only its sources use. QT turns on moc for the target's QObject
-# classes. Which folder may include which is checked by scripts/check-layering.sh.
+# classes. Which folder may include which is checked by scripts/check-layering.sh; that the
+# library links with DEPS and PRIVATE_DEPS alone, by cmake/LinkCheck.cmake.
 function(orvane_library target)
   cmake_parse_arguments(ARG "QT" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
   add_library(${target} STATIC ${ARG_SOURCES})
+  set_property(GLOBAL APPEND PROPERTY ORVANE_LIBRARIES ${target})
   if(ARG_QT)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
   endif()

@@ -1,10 +1,24 @@
 #pragma once
-// What the File menu calls of the glass data sheets (datasheets/). Until that subsystem is built,
-// shell/standins/DataSheetsStandIn implements these.
+// What the File menu calls of the glass data sheets (datasheets/). Callers reach it through
+// GlassDataSheets(); the composition root installs the implementation
+// (shell/root/RegisterSubsystems.cpp). Until the data sheets subsystem is built, that is the
+// stand-in of shell/standins/datasheets.
 namespace orv {
 
-// The data sheet of the current glass, and those of every glass of the selection, on the printer.
-void PrintDataSheetCurrent();
-void PrintDataSheetsSelected();
+class DataSheets {
+public:
+    virtual ~DataSheets();
+
+    // The data sheet of the current glass, and those of every glass of the selection, on the
+    // printer.
+    virtual void PrintDataSheetCurrent() = 0;
+    virtual void PrintDataSheetsSelected() = 0;
+};
+
+// The installed data sheets; calling it before the composition root installed them is a fault of
+// the program's wiring and throws std::logic_error.
+DataSheets& GlassDataSheets();
+// Installs the data sheets (not owned); nullptr: none.
+void SetDataSheets(DataSheets* sheets);
 
 }  // namespace orv

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "selection/SearchCriteria.h"
+#include "services/search/SearchCriteria.h"
 
 namespace orv {
 

@@ -5,7 +5,7 @@
 // box that is blank, not a number or outside its range adds nothing, silently.
 #include <string>
 
-#include "selection/SearchCriteria.h"
+#include "services/search/SearchCriteria.h"
 
 namespace orv {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "selection/SearchCriteria.h"
+#include "services/search/SearchCriteria.h"
 
 namespace orv {
 

@@ -492,7 +492,7 @@ void SearchWindow::showEvent(QShowEvent* event) {
     SetMousePointer(pointer::Default);
     const SelectionHost& host = Selection().host;
     if (host.clearCurrentGlassCaption) host.clearCurrentGlassCaption();
-    ApplySearchRecord(CurrentSearchLogEntry());
+    ApplySearchRecord(History().CurrentSearchLogEntry());
     // The current entry is the selection in force, so it is what a search that finds nothing
     // puts back (rather than the controls as they stood before the first show).
     KeepPreviousCriteria();
@@ -673,7 +673,7 @@ void SearchWindow::SearchCommand() {
         entry.Sql = sql;
         entry.Where = where;
         entry.Name = txtSearch->Text().toStdString();
-        AddSearchLogEntry(std::move(entry));
+        History().AddSearchLogEntry(std::move(entry));
     }
     SetMousePointer(pointer::Default);
 }

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "platform/ui/Form.h"
-#include "selection/SearchCriteria.h"
+#include "services/search/SearchCriteria.h"
 #include "selection/SelectionRun.h"
 
 class QCheckBox;

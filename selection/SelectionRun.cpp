@@ -188,8 +188,8 @@ bool RunSearch(const std::string& sSql, SelectionRunClient& selector) {
             FillOtherGlassCombo(&data1.GetRecordset());
             if (host.selectOtherGlassInCombo) host.selectOtherGlassInCombo();
         }
-        PruneGlassLog();
-        ClearOtherGlassLog();
+        History().PruneGlassLog();
+        History().ClearOtherGlassLog();
     });
     state.comboRefilling = false;
     SetSpreadsheetGrid(true);

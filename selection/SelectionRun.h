@@ -10,7 +10,7 @@
 // was.
 #include <string>
 
-#include "selection/SearchCriteria.h"
+#include "services/search/SearchCriteria.h"
 
 namespace orv {
 

@@ -70,7 +70,7 @@ bool Main(const SeedOutcome& seed) {
 
     frmSplash::Display();
     // The loaded scheme and every scheme set later go to the colour-code log.
-    PlotColours().colourLog = [](const PlotColourScheme& scheme) { AddColourLogEntry(scheme); };
+    PlotColours().colourLog = [](const PlotColourScheme& scheme) { History().AddColourLogEntry(scheme); };
     LoadPlotColours();
 
     auto* window = new Orvane;

@@ -16,7 +16,7 @@ void ExitProgram() {
     if (Shell().programEnding) return;
     Shell().programEnding = true;
     RunExitPath("mnuFile", [] {
-        SaveHistoryLogs();
+        History().SaveHistoryLogs();
         QuitHelp();
     });
     // Every running event loop returns: a modal box's, and the main one, so that Run goes on with

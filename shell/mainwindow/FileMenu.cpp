@@ -30,10 +30,10 @@ void FileMenuCommand(int Index) {
     Guarded("mnuFile", [Index] {
         Orvane& w = RequireMainWindow();
         switch (Index) {
-            case 2: PrintDataSheetCurrent(); break;
-            case 4: PrintDataSheetsSelected(); break;
-            case 6: PrintDoublet(); break;
-            case 8: ShowPrinterOptions(); break;
+            case 2: GlassDataSheets().PrintDataSheetCurrent(); break;
+            case 4: GlassDataSheets().PrintDataSheetsSelected(); break;
+            case 6: Printing().PrintDoublet(); break;
+            case 8: Printing().ShowPrinterOptions(); break;
             case 10: ScreenDumpToPrinter(&w, 1); break;
             case 11: ShowPrinterSetup(&w); break;
             default: break;
@@ -60,9 +60,9 @@ void Orvane::mnuExport_Click(int Index) {
     else
         return;
     if (Index == 0)
-        ExportCurrentGlass(folder, fileName, format);
+        Printing().ExportCurrentGlass(folder, fileName, format);
     else
-        ExportSelection(folder, fileName, format);
+        Printing().ExportSelection(folder, fileName, format);
 }
 
 }  // namespace orv

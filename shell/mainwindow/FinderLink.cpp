@@ -9,7 +9,7 @@ namespace orv {
 
 void RegisterFindGlass() {
     FinderState& finder = Finder();
-    finder.fillGlassLogList = [](QListWidget& list) { FillGlassLogList(list); };
+    finder.fillGlassLogList = [](QListWidget& list) { History().FillGlassLogList(list); };
     finder.display = [](std::string& szGlass, std::int32_t& nGlassID, std::int32_t& nFindGlassType) {
         FinderGlobals& shell = Services().finder;
         FinderState& f = Finder();

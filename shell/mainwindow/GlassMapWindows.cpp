@@ -42,8 +42,8 @@ void RegisterGlassMapWindows() {
     link.glassTipText = [](std::int32_t pos, float x, float y, short xq, short yq, std::string& tip, std::string& name) {
         GlassTipText(pos, x, y, xq, yq, tip, name);
     };
-    link.showHideOtherGlassLog = [] { ShowHideOtherGlassLog(); };
-    link.logOtherGlass = [] { LogOtherGlass(); };
+    link.showHideOtherGlassLog = [] { History().ShowHideOtherGlassLog(); };
+    link.logOtherGlass = [] { History().LogOtherGlass(); };
     link.offerDoubletGraph = [] {
         if (Orvane* w = MainWindow()) SetDoubletGraphOffered(*w, true);
     };

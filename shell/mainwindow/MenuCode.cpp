@@ -30,7 +30,7 @@
 #include "services/core/UserOptions.h"
 #include "shell/mainwindow/WavelengthCommand.h"
 #include "services/wavelengths/WavelengthDialog.h"
-#include "doublet/Achromat.h"
+#include "doublet/DoubletDesigner.h"
 #include "history/HistoryLogs.h"
 #include "views/registry/ViewNotification.h"
 #include "views/registry/ViewPort.h"
@@ -372,7 +372,7 @@ void SearchMenuCommand(int Index) {
         CatalogueState& c = Catalogue();
         ReadGlassRecord(found, c.otherGlass, false);
         UpdateOtherGlassUvLimit();
-        LogOtherGlass();
+        History().LogOtherGlass();
         NotifySecondGlassChanged();
         w.UpdateDoubletPanel();
         w.SelectOtherGlassInCombo();
@@ -385,7 +385,7 @@ void DoubletMenuCommand(int Index) {
         if (Index != 0) return;
         Orvane& w = RequireMainWindow();
         SetMousePointer(pointer::Hourglass);
-        ShowDoubletDesigner(&w);
+        Doublets().ShowDoubletDesigner(&w);
         SetMousePointer(pointer::Default);
         const CatalogueState& c = Catalogue();
         if (c.doubletPower == 0.0f || c.otherGlass.GlassID < 0) {

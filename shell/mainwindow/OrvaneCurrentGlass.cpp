@@ -74,7 +74,7 @@ void Orvane::Data1_Reposition() {
             NotifyCurrentGlassMoved([this] {
                 // The reader also derives the glass's values at the analysis wavelengths.
                 ReadGlassRecord(Data1->Control().GetRecordset(), Catalogue().currentGlass, false);
-                LogCurrentGlass();
+                History().LogCurrentGlass();
             });
 
             SetDoubletPairsValid(false);

@@ -70,7 +70,7 @@ void Orvane::cmbOtherGlass_Click() {
         }
         ReadGlassRecord(copy, Catalogue().otherGlass, false);
         UpdateOtherGlassUvLimit();
-        LogOtherGlass();
+        History().LogOtherGlass();
         NotifySecondGlassChanged();
         UpdateDoubletPanel();
     });
@@ -108,7 +108,7 @@ void Orvane::txtDubGlassA_KeyDown(int KeyCode, int) {
         CatalogueState& c = Catalogue();
         // Any number of the range, negative ones included, becomes K.
         c.doubletPower = *typed.value;
-        ShowHideOtherGlassLog();
+        History().ShowHideOtherGlassLog();
         SetDoubletPairsValid(false);
         if (c.doubletPower != 0.0f) {
             SendUpdateNdVdPointer();

@@ -35,7 +35,7 @@
 #include "services/common/WindowIcons.h"
 #include "catalogue/schema/CatalogueSchema.h"
 #include "history/HistoryLogs.h"
-#include "equivalents/ComparisonLists.h"
+#include "equivalents/Equivalents.h"
 #include "printing/Printing.h"
 #include "selection/FinderFilters.h"
 #include "views/style/HouseStyle.h"
@@ -139,10 +139,10 @@ void Orvane::OnLoad() {
         RestoreTaggedGlasses();
         TagClickSuppressed = false;
         ResetValidityFlags();
-        LoadComparisonLists(counting);
+        GlassEquivalents().LoadComparisonLists(counting);
         FillCurrentGlassCombo(*cmbCurrGlass, counting);
         ShowCurrentGlassStatus();
-        ResetPrintBaseSizes(10);
+        Printing().ResetPrintBaseSizes(10);
         shell.searchWindowOpen = false;
         shell.doubletDesignerOpen = false;
         shell.wavelengthDialogOpen = false;
@@ -162,7 +162,7 @@ void Orvane::OnLoad() {
     }
 
     CommonDialogWrapper();
-    LoadHistoryLogs();
+    History().LoadHistoryLogs();
     ApplyStyleToMainWindow();
     BuildSideNotes();
     ShowSideNote(*lblSideNote, 0);
@@ -186,9 +186,9 @@ void Orvane::OnLoad() {
     // The first positioning on a glass takes the current glass over; it is not logged. Data1's
     // rows are those of its record source, read in this load: it is put on its first row again
     // rather than reading the table a third time.
-    SetGlassLogSuspended(true);
+    History().SetGlassLogSuspended(true);
     data.GetRecordset().MoveFirst();
-    SetGlassLogSuspended(false);
+    History().SetGlassLogSuspended(false);
 
     CSApplication().ThisFormPosnGet(this, -1, 0);
     NewMsg().UseThisTimer(tmrNewMsg);

@@ -10,12 +10,7 @@
 #include "services/core/CSApplication.h"
 #include "services/common/FirstStart.h"
 #include "services/common/WindowIcons.h"
-#include "shell/mainwindow/FinderLink.h"
-#include "shell/mainwindow/GlassMapWindows.h"
-#include "shell/mainwindow/PlotColourLink.h"
-#include "shell/mainwindow/SelectorWindow.h"
-#include "shell/mainwindow/TableWindows.h"
-#include "shell/mainwindow/WaveGraphWindows.h"
+#include "shell/root/RegisterSubsystems.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -28,12 +23,7 @@ int main(int argc, char** argv) {
     orv::TakeCataloguePasswordVariable();
     orv::InstallFileWriteReporter();
     const orv::SeedOutcome seed = orv::SeedProgramFolderOutcome();
-    orv::RegisterTableWindows();
-    orv::RegisterGlassMapWindows();
-    orv::RegisterWaveGraphWindows();
-    orv::RegisterSelector();
-    orv::RegisterFindGlass();
-    orv::RegisterPlotColours();
+    orv::RegisterSubsystems();
 
     if (!orv::Main(seed)) return 1;
     return orv::Run();

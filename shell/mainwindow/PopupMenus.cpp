@@ -149,9 +149,9 @@ void TablePopupCommand(int Index) {
 
 void HistoryPopupCommand(int Index) {
     if (Index == 0)
-        DeleteLogItem();
+        History().DeleteLogItem();
     else if (Index == 1)
-        ClearLog();
+        History().ClearLog();
 }
 
 void ShowGraphPopup(QWidget* frm) {

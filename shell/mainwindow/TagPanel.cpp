@@ -41,7 +41,7 @@ void RestoreTaggedGlasses() {
 void SendTaggedGlassesChanged() {
     RequireMainWindow();
     NotifyTaggedGlassesChanged();
-    RefreshHistoryWindow();
+    History().RefreshHistoryWindow();
 }
 
 }  // namespace orv

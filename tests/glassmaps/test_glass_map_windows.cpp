@@ -23,7 +23,7 @@
 #include "platform/ui/Screen.h"
 #include "shell/mainwindow/GlassMapWindows.h"
 #include "shell/mainwindow/SelectorWindow.h"
-#include "selection/SearchCriteria.h"
+#include "services/search/SearchCriteria.h"
 #include "selection/SelectionRun.h"
 #include "selection/SelectionState.h"
 #include "services/core/UserOptions.h"

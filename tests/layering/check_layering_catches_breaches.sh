@@ -44,7 +44,7 @@ expect pass copytool/A.cpp catalogue/schema/GlassRowRules.h
 expect fail copytool/A.cpp data/CatalogueBuilder.h
 expect pass tests/shell/A.cpp shell/mainwindow/Orvane.h
 expect fail selection/A.cpp shell/mainwindow/Orvane.h
-expect fail services/core/A.cpp selection/SearchCriteria.h
+expect fail services/core/A.cpp selection/SearchStatement.h
 expect fail views/plot/A.cpp views/widgets/ScalesDialog.h
 expect fail views/style/A.cpp views/widgets/ScalesDialog.h
 expect pass views/widgets/A.cpp views/style/PlotColours.h
@@ -52,5 +52,10 @@ expect fail catalogue/schema/A.cpp catalogue/GlassRecord.h
 expect pass data/A.cpp catalogue/schema/CatalogueSchema.h
 expect fail data/A.cpp catalogue/GlassRecord.h
 expect fail catalogue/A.cpp data/CatalogueBuilder.h
+expect fail shell/mainwindow/A.cpp shell/standins/history/HistoryLogsStandIn.h
+expect pass shell/root/A.cpp shell/standins/history/HistoryLogsStandIn.h
+expect pass shell/standins/doublet/A.cpp shell/standins/common/StandInState.h
+expect fail history/A.cpp shell/standins/common/StandInState.h
+expect pass history/A.cpp services/search/SearchCriteria.h
 
 [ "$failures" -eq 0 ]

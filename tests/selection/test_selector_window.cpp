@@ -251,7 +251,7 @@ TEST_F(SelectorTest, ASearchBringsTheWholeProgramInStepAndKeepsTheCurrentGlass) 
         ports.OpenSingle(form);
     GoToGlassId("2");
     GoToGlassId("3");  // N-BK7 is current; the glass log holds N-BK7 and F2
-    ASSERT_EQ(GlassLog().size(), 2u);
+    ASSERT_EQ(History().GlassLog().size(), 2u);
     SearchWindow& s = Show();
     EnterSchottAboveVd50ByNd(s);
     StandIns().recordCalls = true;
@@ -286,8 +286,8 @@ TEST_F(SelectorTest, ASearchBringsTheWholeProgramInStepAndKeepsTheCurrentGlass) 
         if (d.message.rfind("Update", 0) == 0 && d.message.find("Pointer") == std::string::npos) delivered.push_back(d.port);
     EXPECT_EQ(delivered, (std::vector<std::string>{"TableAllData", "GraphNdVd", "GraphCustom", "GraphPgFVd", "GraphPdCVd",
                                                    "GraphPFdVd", "GraphPCsVd", "GraphNdDensity", "TableIndexDataSel"}));
-    EXPECT_EQ(GlassLog(), (std::vector<LoggedGlass>{{3, "N-BK7", "SCHOTT"}}));
-    const SearchCriteria logged = CurrentSearchLogEntry();
+    EXPECT_EQ(History().GlassLog(), (std::vector<LoggedGlass>{{3, "N-BK7", "SCHOTT"}}));
+    const SearchCriteria logged = History().CurrentSearchLogEntry();
     EXPECT_EQ(logged.Name, "Schott high V");
     EXPECT_EQ(logged.Sql, Catalogue().selectionSql);
     EXPECT_EQ(logged.Where, Selection().selectionWhere);
@@ -319,7 +319,7 @@ TEST_F(SelectorTest, EmptyAndFailingStatementsRestoreEverything) {
     EXPECT_TRUE(s.isVisible());
     EXPECT_EQ(s.txtGen[0]->Text(), "");
     EXPECT_EQ(Take(), before);
-    EXPECT_EQ(CurrentSearchLogEntry().Name, kAllGlassesName);
+    EXPECT_EQ(History().CurrentSearchLogEntry().Name, kAllGlassesName);
 
     const std::string table = "GlassData";
     for (const std::string& sql : {std::string("SELECT ALL * From GlassData WHERE (nd >"), "DELETE FROM " + table,

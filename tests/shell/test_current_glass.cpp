@@ -41,8 +41,8 @@ TEST_F(CurrentGlassTest, GlassPickedInTheComboBoxBecomesCurrentInOneStep) {
     EXPECT_EQ(window->cmbCurrGlass->ListIndex(), 3);
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "H-K9L");
     EXPECT_EQ(Catalogue().currentGlass.GlassID, 4);
-    ASSERT_EQ(GlassLog().size(), 1u);
-    EXPECT_EQ(GlassLog()[0], (LoggedGlass{4, "H-K9L", "CHENGDU"}));
+    ASSERT_EQ(History().GlassLog().size(), 1u);
+    EXPECT_EQ(History().GlassLog()[0], (LoggedGlass{4, "H-K9L", "CHENGDU"}));
     EXPECT_TRUE(boxes->Shown().empty());
 }
 
@@ -64,13 +64,13 @@ TEST_F(CurrentGlassTest, MoveButtonsMoveTheCurrentGlassAndTheComboBoxFollows) {
     // At the last glass "next" moves nowhere and notifies nobody.
     click(data.NextButton());
     EXPECT_EQ(data.Caption(), "5");
-    EXPECT_EQ(GlassLog().size(), 2u);
+    EXPECT_EQ(History().GlassLog().size(), 2u);
 
     click(data.FirstButton());
     click(data.PreviousButton());
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "K7");
     EXPECT_EQ(window->cmbCurrGlass->ListIndex(), 0);
-    EXPECT_EQ(GlassLog().size(), 3u);
+    EXPECT_EQ(History().GlassLog().size(), 3u);
     EXPECT_TRUE(boxes->Shown().empty());
 }
 
@@ -168,13 +168,13 @@ TEST_F(CurrentGlassTest, MoveMadeInsideTheRepositionDoesNotRunTheRoadAgain) {
     window->cmbCurrGlass->SetListIndex(1);
     EXPECT_EQ(received, 1);  // the nested move's notices were not sent
     EXPECT_EQ(window->RepositionBusy, 0);
-    EXPECT_EQ(GlassLog().size(), 1u);
+    EXPECT_EQ(History().GlassLog().size(), 1u);
     // The next event runs the whole road again.
     window->cmbCurrGlass->SetListIndex(4);
     EXPECT_EQ(received, 2);
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "S-BSL7");
     EXPECT_EQ(NameCode(), " S-BSL7\r\n 517642");
-    EXPECT_EQ(GlassLog().size(), 2u);
+    EXPECT_EQ(History().GlassLog().size(), 2u);
 }
 
 TEST_F(CurrentGlassTest, HandlersDoNothingWhileAnErrorIsPending) {

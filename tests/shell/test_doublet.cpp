@@ -16,7 +16,7 @@
 #include "shell/mainwindow/GlassCombo.h"
 #include "shell/mainwindow/MainWindowRules.h"
 #include "shell/mainwindow/MenuCode.h"
-#include "shell/standins/AchromatStandIn.h"
+#include "shell/standins/doublet/AchromatStandIn.h"
 #include "history/HistoryLogs.h"
 
 using namespace orv;
@@ -69,8 +69,8 @@ TEST_F(DoubletTest, SecondGlassAndPowerShowTheDoubletPanel) {
     EXPECT_EQ(window->lblDubGlassA->Caption(), "N-BK7: 517642");
     EXPECT_EQ(window->txtDubGlassA->Text(), ".5");
     EXPECT_EQ(Catalogue().otherGlass.GlassName, "N-BK7");
-    ASSERT_EQ(OtherGlassLog().size(), 1u);
-    EXPECT_EQ(OtherGlassLog()[0].GlassID, 3);
+    ASSERT_EQ(History().OtherGlassLog().size(), 1u);
+    EXPECT_EQ(History().OtherGlassLog()[0].GlassID, 3);
     // The current glass stays.
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "K7");
     EXPECT_EQ(window->Data1->Caption(), "1");
@@ -203,10 +203,10 @@ TEST_F(DoubletTest, SpinButtonStepsThroughTheSecondGlassList) {
     EXPECT_EQ(window->cmbOtherGlass->ListIndex(), 0);
     for (int i = 0; i < 4; ++i) down->click();
     EXPECT_EQ(Catalogue().otherGlass.GlassName, "S-BSL7");
-    const std::size_t logged = OtherGlassLog().size();
+    const std::size_t logged = History().OtherGlassLog().size();
     down->click();  // at the last entry: nothing
     EXPECT_EQ(window->cmbOtherGlass->ListIndex(), 4);
-    EXPECT_EQ(OtherGlassLog().size(), logged);
+    EXPECT_EQ(History().OtherGlassLog().size(), logged);
     up->click();
     EXPECT_EQ(Catalogue().otherGlass.GlassName, "H-K9L");
 }
@@ -222,11 +222,11 @@ TEST_F(DoubletTest, SecondGlassOutsideTheSelectionGivesNoMatch) {
 
 TEST_F(DoubletTest, SelectingTheSecondGlassInTheBoxFromCodeReadsNothing) {
     SetUpDoublet(1.0f, 1);
-    const std::size_t logged = OtherGlassLog().size();
+    const std::size_t logged = History().OtherGlassLog().size();
     Catalogue().otherGlass.GlassID = 5;
     window->SelectOtherGlassInCombo();
     EXPECT_EQ(window->cmbOtherGlass->ListIndex(), 4);
-    EXPECT_EQ(OtherGlassLog().size(), logged);
+    EXPECT_EQ(History().OtherGlassLog().size(), logged);
     EXPECT_FALSE(Catalogue().comboRefilling);
     // A glass the box does not list leaves the selection.
     Catalogue().otherGlass.GlassID = 77;

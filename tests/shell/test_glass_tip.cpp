@@ -10,7 +10,7 @@
 #include "platform/runtime/RuntimeError.h"
 #include "shell/mainwindow/GlassTip.h"
 #include "services/core/ShellState.h"
-#include "shell/standins/StandInState.h"
+#include "shell/standins/common/StandInState.h"
 
 using namespace orv;
 

@@ -17,7 +17,7 @@
 #include "platform/ui/Menus.h"
 #include "shell/mainwindow/DataControlBar.h"
 #include "shell/mainwindow/GlassCombo.h"
-#include "shell/standins/AchromatStandIn.h"
+#include "shell/standins/doublet/AchromatStandIn.h"
 
 using namespace orv;
 using namespace orv::test;

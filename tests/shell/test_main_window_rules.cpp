@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/mainwindow/MainWindowRules.h"
-#include "shell/standins/HistoryLogsStandIn.h"
+#include "shell/standins/history/HistoryLogsStandIn.h"
 
 using namespace orv;
 

@@ -17,7 +17,7 @@
 #include "shell/mainwindow/DataControlBar.h"
 #include "services/core/ErrorCodes.h"
 #include "shell/mainwindow/GlassCombo.h"
-#include "shell/standins/AchromatStandIn.h"
+#include "shell/standins/doublet/AchromatStandIn.h"
 #include "history/HistoryLogs.h"
 
 using namespace orv;
@@ -453,8 +453,8 @@ TEST_F(MenuTest, FindAGlassMakesItCurrentOrTheSecondGlass) {
     EXPECT_EQ(Catalogue().otherGlass.GlassName, "S-BSL7");
     EXPECT_EQ(window->cmbOtherGlass->ListIndex(), 4);
     EXPECT_FALSE(window->pnldubGlassA(0)->isHidden());
-    ASSERT_FALSE(OtherGlassLog().empty());
-    EXPECT_EQ(OtherGlassLog()[0].GlassID, 5);
+    ASSERT_FALSE(History().OtherGlassLog().empty());
+    EXPECT_EQ(History().OtherGlassLog()[0].GlassID, 5);
     EXPECT_TRUE(boxes->Shown().empty());
 
     // A glass outside the selection: a warning named by the kind of name searched.

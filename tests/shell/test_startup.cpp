@@ -30,7 +30,7 @@
 #include "selection/QuickFinder.h"
 #include "shell/mainwindow/ShutdownRequests.h"
 #include "services/core/UserOptions.h"
-#include "shell/standins/HistoryLogsStandIn.h"
+#include "shell/standins/history/HistoryLogsStandIn.h"
 #include "views/style/HouseStyle.h"
 
 using namespace orv;
@@ -77,7 +77,7 @@ TEST_F(StartupTest, FirstStartShowsTheFirstGlassOfTheCatalogue) {
     const GlassRecord& current = Catalogue().currentGlass;
     EXPECT_EQ(current.GlassName, "K7");
     EXPECT_NEAR(current.VAnalysis, 60.41, 0.05);
-    EXPECT_TRUE(GlassLog().empty());
+    EXPECT_TRUE(History().GlassLog().empty());
 
     // The shared globals after start-up.
     EXPECT_EQ(Shell().lineBreak, "\t\r\n");
@@ -224,7 +224,7 @@ TEST_F(StartupTest, StartUpBuildsTheTablesBeforeTheUnloggedRefresh) {
     // start leaves nothing logged.
     const std::vector<std::string> refresh(calls.begin() + suspended + 1, calls.end());
     EXPECT_EQ(refresh, (std::vector<std::string>{"LogCurrentGlass", "SetGlassLogSuspended(False)"}));
-    EXPECT_TRUE(GlassLog().empty());
+    EXPECT_TRUE(History().GlassLog().empty());
 }
 
 TEST_F(StartupTest, NoticesWaitWhileTheMainWindowLoads) {
@@ -434,7 +434,7 @@ TEST_F(StartupTest, ClosingSavesThePlacementWhichTheNextStartRestores) {
     ASSERT_TRUE(Start());
     window->Data1->Control().MoveNext();
     window->Data1->Control().MoveNext();
-    ASSERT_EQ(GlassLog().size(), 2u);
+    ASSERT_EQ(History().GlassLog().size(), 2u);
     window->Move(0, 1200, 9000, 6750);  // as narrow as the window goes, at the screen's left
     QApplication::processEvents();
     const TwipsRect placed = KeptPlacement(window);
@@ -453,8 +453,8 @@ TEST_F(StartupTest, ClosingSavesThePlacementWhichTheNextStartRestores) {
     const TwipsRect restored = KeptPlacement(window);
     EXPECT_EQ(TwipsToPixels(restored), TwipsToPixels(placed));
     // The log came back; the first positioning added nothing.
-    ASSERT_EQ(GlassLog().size(), 2u);
-    EXPECT_EQ(GlassLog()[0], (LoggedGlass{3, "N-BK7", "SCHOTT"}));
+    ASSERT_EQ(History().GlassLog().size(), 2u);
+    EXPECT_EQ(History().GlassLog()[0], (LoggedGlass{3, "N-BK7", "SCHOTT"}));
 }
 
 TEST_F(StartupTest, ExitFromTheFileMenuWritesTheHistoryButNoPlacement) {

@@ -1,4 +1,4 @@
-#include "shell/standins/HistoryLogsStandIn.h"
+#include "shell/standins/history/HistoryLogsStandIn.h"
 
 #include <algorithm>
 #include <charconv>
@@ -13,7 +13,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/runtime/SafeFile.h"
 #include "services/core/ShellState.h"
-#include "shell/standins/StandInState.h"
+#include "shell/standins/common/StandInState.h"
 
 namespace orv {
 
@@ -65,30 +65,30 @@ std::string FilePath() { return Shell().programFolder + kStandInGlassLogFile; }
 
 }  // namespace
 
-void SetGlassLogSuspended(bool suspended) {
+void HistoryLogsStandIn::SetGlassLogSuspended(bool suspended) {
     RecordStandInCall(suspended ? "SetGlassLogSuspended(True)" : "SetGlassLogSuspended(False)");
     StandIns().glassLogSuspended = suspended;
 }
 
-void LogCurrentGlass() {
+void HistoryLogsStandIn::LogCurrentGlass() {
     RecordStandInCall("LogCurrentGlass");
     StandInState& s = StandIns();
     if (s.glassLogSuspended) return;
     PutAtHead(s.glassLog, Catalogue().currentGlass);
 }
 
-void LogOtherGlass() {
+void HistoryLogsStandIn::LogOtherGlass() {
     RecordStandInCall("LogOtherGlass");
     PutAtHead(StandIns().otherGlassLog, Catalogue().otherGlass);
 }
 
 // The colour-code log is not kept yet: the entry is only noted.
-void AddColourLogEntry(const PlotColourScheme&) { RecordStandInCall("AddColourLogEntry"); }
+void HistoryLogsStandIn::AddColourLogEntry(const PlotColourScheme&) { RecordStandInCall("AddColourLogEntry"); }
 
-void ShowHideOtherGlassLog() { RecordStandInCall("ShowHideOtherGlassLog"); }
-void RefreshHistoryWindow() { RecordStandInCall("RefreshHistoryWindow"); }
-void DeleteLogItem() { RecordStandInCall("DeleteLogItem"); }
-void ClearLog() { RecordStandInCall("ClearLog"); }
+void HistoryLogsStandIn::ShowHideOtherGlassLog() { RecordStandInCall("ShowHideOtherGlassLog"); }
+void HistoryLogsStandIn::RefreshHistoryWindow() { RecordStandInCall("RefreshHistoryWindow"); }
+void HistoryLogsStandIn::DeleteLogItem() { RecordStandInCall("DeleteLogItem"); }
+void HistoryLogsStandIn::ClearLog() { RecordStandInCall("ClearLog"); }
 
 namespace {
 
@@ -107,22 +107,7 @@ std::vector<SearchCriteria>& SearchLog() {
 
 }  // namespace
 
-void NormaliseSearchFlags(std::array<CriterionValue, 16>& status) {
-    static constexpr int kGroups[3][3] = {{0, 1, 2}, {5, 6, -1}, {9, 10, -1}};
-    for (const auto& group : kGroups) {
-        bool anyTrue = false;
-        for (int e : group) {
-            if (e < 0) continue;
-            if (!status[e].IsFlag()) status[e] = CriterionValue::Flag(true);
-            anyTrue = anyTrue || status[e].AsFlag();
-        }
-        if (!anyTrue)
-            for (int e : group)
-                if (e >= 0) status[e] = CriterionValue::Flag(true);
-    }
-}
-
-void AddSearchLogEntry(SearchCriteria entry) {
+void HistoryLogsStandIn::AddSearchLogEntry(SearchCriteria entry) {
     RecordStandInCall("AddSearchLogEntry");
     while (entry.Name.empty())
         entry.Name = InputBox(QStringLiteral("Please enter title for this search [needed for search history log]"),
@@ -148,12 +133,12 @@ void AddSearchLogEntry(SearchCriteria entry) {
     RefreshHistoryWindow();
 }
 
-SearchCriteria CurrentSearchLogEntry() {
+SearchCriteria HistoryLogsStandIn::CurrentSearchLogEntry() {
     const std::vector<SearchCriteria>& log = SearchLog();
     return log[StandIns().currentSearch];
 }
 
-void PruneGlassLog() {
+void HistoryLogsStandIn::PruneGlassLog() {
     RecordStandInCall("PruneGlassLog");
     std::vector<LoggedGlass>& log = StandIns().glassLog;
     const int highest = GetHighestGlassId();
@@ -163,15 +148,15 @@ void PruneGlassLog() {
     RefreshHistoryWindow();
 }
 
-void ClearOtherGlassLog() {
+void HistoryLogsStandIn::ClearOtherGlassLog() {
     RecordStandInCall("ClearOtherGlassLog");
     StandIns().otherGlassLog.clear();
     RefreshHistoryWindow();
 }
 
-const std::vector<LoggedGlass>& GlassLog() { return StandIns().glassLog; }
+const std::vector<LoggedGlass>& HistoryLogsStandIn::GlassLog() { return StandIns().glassLog; }
 
-void FillGlassLogList(QListWidget& list) {
+void HistoryLogsStandIn::FillGlassLogList(QListWidget& list) {
     list.clear();
     const auto& tags = Catalogue().taggedGlasses;
     for (const LoggedGlass& entry : StandIns().glassLog) {
@@ -183,7 +168,7 @@ void FillGlassLogList(QListWidget& list) {
         item->setData(Qt::UserRole, entry.GlassID);
     }
 }
-const std::vector<LoggedGlass>& OtherGlassLog() { return StandIns().otherGlassLog; }
+const std::vector<LoggedGlass>& HistoryLogsStandIn::OtherGlassLog() { return StandIns().otherGlassLog; }
 
 std::string GlassLogFileText(const std::vector<LoggedGlass>& log) {
     std::string text = "\"Glasses\"," + std::to_string(log.size()) + "\r\n";
@@ -219,7 +204,7 @@ std::vector<LoggedGlass> ParseGlassLogFile(const std::string& text) {
     return log;
 }
 
-void LoadHistoryLogs() {
+void HistoryLogsStandIn::LoadHistoryLogs() {
     RecordStandInCall("LoadHistoryLogs");
     std::ifstream in(FilePath(), std::ios::binary);
     if (!in) return;
@@ -228,7 +213,7 @@ void LoadHistoryLogs() {
     StandIns().glassLog = ParseGlassLogFile(text.str());
 }
 
-void SaveHistoryLogs() {
+void HistoryLogsStandIn::SaveHistoryLogs() {
     RecordStandInCall("SaveHistoryLogs");
     const std::string path = FilePath();
     std::error_code ec;

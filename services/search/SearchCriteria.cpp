@@ -1,4 +1,4 @@
-#include "selection/SearchCriteria.h"
+#include "services/search/SearchCriteria.h"
 
 #include <cmath>
 

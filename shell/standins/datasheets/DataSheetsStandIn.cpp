@@ -1,19 +1,19 @@
 // Stand-in for the glass data sheets (datasheets/DataSheets.h) until that subsystem is built:
 // each tells the user that data sheets cannot be printed yet, prints nothing and notes its call.
-#include "datasheets/DataSheets.h"
+#include "shell/standins/datasheets/DataSheetsStandIn.h"
 
 #include <QString>
 
-#include "shell/standins/StandInState.h"
+#include "shell/standins/common/StandInState.h"
 
 namespace orv {
 
-void PrintDataSheetCurrent() {
+void DataSheetsStandIn::PrintDataSheetCurrent() {
     RecordStandInCall("PrintDataSheetCurrent");
     FunctionNotAvailableYet(QStringLiteral("Printing glass data sheets"));
 }
 
-void PrintDataSheetsSelected() {
+void DataSheetsStandIn::PrintDataSheetsSelected() {
     RecordStandInCall("PrintDataSheetsSelected");
     FunctionNotAvailableYet(QStringLiteral("Printing glass data sheets"));
 }

@@ -16,6 +16,29 @@ namespace orv {
 
 inline constexpr const char* kStandInGlassLogFile = "HistoryLogs/StandInGlassLog.TXT";
 
+// Its state sits in StandIns() (shell/standins/common/StandInState.h), so that a test resets it
+// with the other stand-ins'.
+class HistoryLogsStandIn final : public HistoryLogs {
+public:
+    void SetGlassLogSuspended(bool suspended) override;
+    void LogCurrentGlass() override;
+    void LogOtherGlass() override;
+    void ShowHideOtherGlassLog() override;
+    void RefreshHistoryWindow() override;
+    void DeleteLogItem() override;
+    void ClearLog() override;
+    void LoadHistoryLogs() override;
+    void SaveHistoryLogs() override;
+    void AddColourLogEntry(const PlotColourScheme& scheme) override;
+    void AddSearchLogEntry(SearchCriteria entry) override;
+    SearchCriteria CurrentSearchLogEntry() override;
+    void PruneGlassLog() override;
+    void ClearOtherGlassLog() override;
+    const std::vector<LoggedGlass>& GlassLog() override;
+    void FillGlassLogList(QListWidget& list) override;
+    const std::vector<LoggedGlass>& OtherGlassLog() override;
+};
+
 // The file's text for a log, and the log a text gives (as far as it reads).
 std::string GlassLogFileText(const std::vector<LoggedGlass>& log);
 std::vector<LoggedGlass> ParseGlassLogFile(const std::string& text);

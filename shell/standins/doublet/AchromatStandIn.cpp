@@ -1,4 +1,4 @@
-#include "shell/standins/AchromatStandIn.h"
+#include "shell/standins/doublet/AchromatStandIn.h"
 
 #include <QPointer>
 
@@ -23,9 +23,8 @@
 #include "shell/mainwindow/MainWindowRules.h"
 #include "shell/mainwindow/Orvane.h"
 #include "services/core/ShellState.h"
-#include "doublet/Achromat.h"
 #include "history/HistoryLogs.h"
-#include "shell/standins/StandInState.h"
+#include "shell/standins/common/StandInState.h"
 #include "views/registry/ViewNotification.h"
 
 namespace orv {
@@ -103,7 +102,7 @@ void AchromatStandIn::cmdOK_Click() {
         SetDoubletPairsValid(false);
         FillOtherGlassCombo(&SelectionControl().GetRecordset());
         RequireMainWindow().SelectOtherGlassInCombo();
-        LogOtherGlass();
+        History().LogOtherGlass();
         SendPointerGroup();
         SetDialogResult(1);
         Unload();
@@ -115,7 +114,7 @@ void AchromatStandIn::cmdCancel_Click() {
     Unload();
 }
 
-void ShowDoubletDesigner(QWidget* owner) {
+void DoubletDesignerStandIn::ShowDoubletDesigner(QWidget* owner) {
     QPointer<AchromatStandIn> designer = new AchromatStandIn(owner);
     int positionCode = 0;
     int modal = 1;

@@ -1,11 +1,12 @@
 // Stand-in for the service that start-up calls of the glass equivalents (equivalents/), until that
 // subsystem is built. It notes its call: the comparison window does not exist yet, and the
 // counting record set is not touched.
-#include "equivalents/ComparisonLists.h"
-#include "shell/standins/StandInState.h"
+#include "shell/standins/equivalents/EquivalentsStandIn.h"
+
+#include "shell/standins/common/StandInState.h"
 
 namespace orv {
 
-void LoadComparisonLists(const Recordset&) { RecordStandInCall("LoadComparisonLists"); }
+void EquivalentsStandIn::LoadComparisonLists(const Recordset&) { RecordStandInCall("LoadComparisonLists"); }
 
 }  // namespace orv

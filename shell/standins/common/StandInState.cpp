@@ -1,4 +1,4 @@
-#include "shell/standins/StandInState.h"
+#include "shell/standins/common/StandInState.h"
 
 #include "platform/ui/MessageBox.h"
 

@@ -1,0 +1,27 @@
+#pragma once
+// What the shell needs of the custom plot (customplot/): its window, which the notices then reach
+// through the view registry like every other view. Callers reach it through CustomPlots(); the
+// composition root installs the implementation (shell/root/RegisterSubsystems.cpp). Until the
+// custom plot subsystem is built, that is the stand-in of shell/standins/customplot.
+namespace orv {
+
+class Form;
+
+class CustomPlot {
+public:
+    virtual ~CustomPlot();
+
+    // Whether there is a custom plot window; without one the Graphs menu's item ("GraphCustom")
+    // stays disabled.
+    virtual bool HasWindow() const = 0;
+    // A new custom plot window; only called when HasWindow().
+    virtual Form* NewCustomPlotWindow() = 0;
+};
+
+// The installed custom plot; calling it before the composition root installed one is a fault of
+// the program's wiring and throws std::logic_error.
+CustomPlot& CustomPlots();
+// Installs the custom plot (not owned); nullptr: none.
+void SetCustomPlot(CustomPlot* plot);
+
+}  // namespace orv

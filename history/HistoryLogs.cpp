@@ -1,0 +1,35 @@
+#include "history/HistoryLogs.h"
+
+#include <stdexcept>
+
+namespace orv {
+
+namespace {
+HistoryLogs* installed = nullptr;
+}  // namespace
+
+HistoryLogs::~HistoryLogs() = default;
+
+HistoryLogs& History() {
+    if (!installed) throw std::logic_error("no history logs are installed");
+    return *installed;
+}
+
+void SetHistoryLogs(HistoryLogs* logs) { installed = logs; }
+
+void NormaliseSearchFlags(std::array<CriterionValue, 16>& status) {
+    static constexpr int kGroups[3][3] = {{0, 1, 2}, {5, 6, -1}, {9, 10, -1}};
+    for (const auto& group : kGroups) {
+        bool anyTrue = false;
+        for (int e : group) {
+            if (e < 0) continue;
+            if (!status[e].IsFlag()) status[e] = CriterionValue::Flag(true);
+            anyTrue = anyTrue || status[e].AsFlag();
+        }
+        if (!anyTrue)
+            for (int e : group)
+                if (e >= 0) status[e] = CriterionValue::Flag(true);
+    }
+}
+
+}  // namespace orv

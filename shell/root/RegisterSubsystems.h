@@ -1,0 +1,17 @@
+#pragma once
+// The composition root: the one place where the program installs every subsystem. Each subsystem
+// not built yet is reached through a small interface in its own folder; the root installs its
+// implementation, today its stand-in (shell/standins/). Building a subsystem means adding its
+// folder and changing its line in InstallSubsystems.
+
+namespace orv {
+
+// Installs the implementation behind each subsystem interface (history, doublet designer, custom
+// plot, equivalents, printouts, data sheets). Safe to call more than once.
+void InstallSubsystems();
+
+// Everything the program registers before the main window comes up: InstallSubsystems, then the
+// windows and tools each subsystem offers to the main window's menus.
+void RegisterSubsystems();
+
+}  // namespace orv

@@ -1,0 +1,1 @@
+int Provided() { return 1; }

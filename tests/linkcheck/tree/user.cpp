@@ -1,0 +1,2 @@
+int Provided();
+int Uses() { return Provided() + 1; }
