@@ -7,6 +7,7 @@
 #include "shell/mainwindow/ExitRoutine.h"
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/Orvane.h"
+#include "shell/mainwindow/MenuItems.h"
 #include "datasheets/DataSheets.h"
 #include "printing/Printing.h"
 
@@ -30,12 +31,12 @@ void FileMenuCommand(int Index) {
     Guarded("mnuFile", [Index] {
         Orvane& w = RequireMainWindow();
         switch (Index) {
-            case 2: PrintDataSheetCurrent(); break;
-            case 4: PrintDataSheetsSelected(); break;
-            case 6: PrintDoublet(); break;
-            case 8: ShowPrinterOptions(); break;
-            case 10: ScreenDumpToPrinter(&w, 1); break;
-            case 11: ShowPrinterSetup(&w); break;
+            case fileitem::PrintCurrent: PrintDataSheetCurrent(); break;
+            case fileitem::PrintSelected: PrintDataSheetsSelected(); break;
+            case fileitem::PrintDoublet: PrintDoublet(); break;
+            case fileitem::PrinterOptions: ShowPrinterOptions(); break;
+            case fileitem::ScreenDump: ScreenDumpToPrinter(&w, 1); break;
+            case fileitem::PrinterSetup: ShowPrinterSetup(&w); break;
             default: break;
         }
     });
