@@ -12,6 +12,7 @@
 #include "services/common/WindowIcons.h"
 #include "shell/mainwindow/FinderLink.h"
 #include "shell/mainwindow/GlassMapWindows.h"
+#include "shell/mainwindow/MainShellPort.h"
 #include "shell/mainwindow/PlotColourLink.h"
 #include "shell/mainwindow/SelectorWindow.h"
 #include "shell/mainwindow/TableWindows.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     orv::TakeCataloguePasswordVariable();
     orv::InstallFileWriteReporter();
     const orv::SeedOutcome seed = orv::SeedProgramFolderOutcome();
+    orv::InstallMainShellPort();
     orv::RegisterTableWindows();
     orv::RegisterGlassMapWindows();
     orv::RegisterWaveGraphWindows();
