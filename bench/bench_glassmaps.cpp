@@ -24,6 +24,7 @@
 #include "shell/mainwindow/GlassMapWindows.h"
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/Orvane.h"
+#include "shell/mainwindow/MainShellPort.h"
 #include "services/core/ShellState.h"
 #include "shell/standins/common/StandInState.h"
 #include "views/style/HouseStyle.h"
@@ -48,6 +49,7 @@ bool StartProgram(benchmark::State& state) {
     const fs::path home = bench::ProgramFolder("orvane_bench_glassmaps", 30000);
     ::setenv("ORVANE_HOME", (home.string() + "/").c_str(), 1);
     ResetProgram();
+    InstallMainShellPort();
     RegisterGlassMapWindows();
     if (!Main()) {
         state.SkipWithError("start-up failed");

@@ -25,6 +25,7 @@
 #include "shell/mainwindow/Orvane.h"
 #include "shell/mainwindow/SelectorWindow.h"
 #include "shell/mainwindow/TableWindows.h"
+#include "shell/mainwindow/MainShellPort.h"
 #include "services/core/ShellState.h"
 #include "shell/standins/common/StandInState.h"
 #include "tables/TableAllData.h"
@@ -57,6 +58,7 @@ bool StartProgram(benchmark::State& state) {
     const fs::path home = bench::ProgramFolder("orvane_bench_startup", kGlasses);
     ::setenv("ORVANE_HOME", (home.string() + "/").c_str(), 1);
     ResetProgram();
+    InstallMainShellPort();
     RegisterTableWindows();
     RegisterSelector();
     if (!Main()) {

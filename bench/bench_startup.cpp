@@ -11,6 +11,7 @@
 #include "BenchProgram.h"
 #include "catalogue/CatalogueState.h"
 #include "data/CatalogueBuilder.h"
+#include "platform/db/DataControl.h"
 #include "platform/settings/AppPath.h"
 #include "services/common/FirstStart.h"
 #include "platform/settings/CataloguePassword.h"
@@ -23,6 +24,7 @@
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/Orvane.h"
+#include "services/core/CatalogueSession.h"
 #include "services/core/ShellState.h"
 #include "shell/standins/common/StandInState.h"
 #include "views/style/HouseStyle.h"
@@ -71,6 +73,28 @@ void BM_StartupToIdleMainWindow(benchmark::State& state) {
     ResetProgram();
 }
 BENCHMARK(BM_StartupToIdleMainWindow)->Arg(0)->Arg(30000)->Unit(benchmark::kMillisecond);
+
+// The catalogue's load alone, as the main window's load runs it but without a window: open,
+// screen every row, line tables, every glass read and cached, settings read and every glass
+// recomputed.
+void BM_CatalogueSessionLoad(benchmark::State& state) {
+    EnsureApplication();
+    const std::string folder = ProgramFolder(static_cast<int>(state.range(0))).string() + "/";
+    for (auto _ : state) {
+        state.PauseTiming();
+        ResetShell();
+        ResetCatalogue();
+        Shell().programFolder = folder;
+        state.ResumeTiming();
+        DataControl data;
+        CatalogueSession session(CatalogueFilePath(), CataloguePassword(folder));
+        session.Load(data);
+    }
+    state.counters["glasses"] = Catalogue().catalogueCount;
+    ResetShell();
+    ResetCatalogue();
+}
+BENCHMARK(BM_CatalogueSessionLoad)->Arg(0)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 // Small open view windows that do nothing with their notices.
 class QuietWindow : public Form, public ViewPort {

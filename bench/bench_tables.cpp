@@ -19,6 +19,7 @@
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/Orvane.h"
 #include "shell/mainwindow/TableWindows.h"
+#include "shell/mainwindow/MainShellPort.h"
 #include "services/core/ShellState.h"
 #include "shell/standins/common/StandInState.h"
 #include "views/style/HouseStyle.h"
@@ -105,6 +106,7 @@ static void BM_CurrentGlassMoveWithTablesOpen(benchmark::State& state) {
         state.SkipWithError("start-up failed");
         return;
     }
+    orv::InstallMainShellPort();
     orv::RegisterTableWindows();
     QApplication::processEvents();
     const int items[] = {0, 1, 2, 4, 6, 8, 10};

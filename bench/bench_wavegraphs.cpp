@@ -20,6 +20,7 @@
 #include "shell/mainwindow/Orvane.h"
 #include "shell/mainwindow/TableWindows.h"
 #include "shell/mainwindow/WaveGraphWindows.h"
+#include "shell/mainwindow/MainShellPort.h"
 #include "services/core/ShellState.h"
 #include "shell/standins/common/StandInState.h"
 #include "views/style/HouseStyle.h"
@@ -143,6 +144,7 @@ void BM_CurrentGlassMoveWithEveryViewOpen(benchmark::State& state) {
     ResetCatalogue();
     ResetStandIns();
     ResetHouseStyle();
+    InstallMainShellPort();
     RegisterTableWindows();
     RegisterWaveGraphWindows();
     if (!Main()) {

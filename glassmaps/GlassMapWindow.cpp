@@ -28,6 +28,7 @@
 #include "platform/ui/Screen.h"
 #include "services/core/ErrorCodes.h"
 #include "services/core/IniFile.h"
+#include "services/core/ShellPort.h"
 #include "services/core/ShellState.h"
 #include "services/core/WindowPositions.h"
 #include "views/style/GlassNameFont.h"
@@ -231,7 +232,7 @@ std::string GlassMapWindow::YAxisTitle() const { return ParamAxisTitle(YQuantity
 void GlassMapWindow::OnLoad() {
     m_formLoading = true;
     SetMousePointer(pointer::Hourglass);
-    const MapShellLink& link = GlassMaps().shell;
+    ShellPort& shell = TheShellPort();
     auto step = [](const std::function<void()>& body) {
         try {
             body();
@@ -239,7 +240,7 @@ void GlassMapWindow::OnLoad() {
         }
     };
     step([&] {
-        if (link.setProgramIcon) link.setProgramIcon(this);
+        shell.SetProgramIcon(this);
     });
     step([&] { BeforeDefaultScale(); });
     step([&] {
@@ -581,8 +582,8 @@ void GlassMapWindow::ComputeDataExtents() {
 
 void GlassMapWindow::ScaleClick() {
     ComputeDataExtents();
-    const MapShellLink& link = GlassMaps().shell;
-    QWidget* main = link.mainWindow ? link.mainWindow() : nullptr;
+    ShellPort& shell = TheShellPort();
+    QWidget* main = shell.MainWindow();
     if (RunScalesDialog(main, PlotType()) == 1) SendMsgToForm(*this, m_kind.rescalePlot);
 }
 
@@ -634,8 +635,7 @@ void GlassMapWindow::VPanChange() {
 
 void GlassMapWindow::ShowPlotPopup(int button) {
     if (button != mouse::Right) return;
-    const MapShellLink& link = GlassMaps().shell;
-    if (link.showGraphPopup) link.showGraphPopup(this);
+    TheShellPort().ShowGraphPopup(this);
 }
 
 // --- The mouse on the plot ---------------------------------------------------------------------
@@ -671,10 +671,10 @@ void GlassMapWindow::PlotMouseMove(int button, double x, double y) {
         "MouseMove",
         [&] {
             const NumberLocale& loc = UserNumberLocale();
-            const MapShellLink& link = GlassMaps().shell;
-            if (link.showReadout)
-                link.showReadout(LastYAxisName, Format(static_cast<float>(y), "#.#####", loc), LastXAxisName,
-                                 Format(static_cast<float>(x), ReadoutFormatX(), loc));
+            ShellPort& shell = TheShellPort();
+            shell.ShowReadout(Format(static_cast<float>(y), "#.#####", loc),
+                              Format(static_cast<float>(x), ReadoutFormatX(), loc));
+            shell.ShowReadoutNames(LastYAxisName, LastXAxisName);
             if (button == mouse::Left) {
                 if (!m_bandActive) return;
                 DrawBand();
@@ -754,10 +754,7 @@ void GlassMapWindow::PlotClick() {
 
 void GlassMapWindow::ChooseSecondGlass(std::int32_t id) {
     CatalogueState& c = Catalogue();
-    const MapShellLink& link = GlassMaps().shell;
-    auto call = [](const std::function<void()>& f) {
-        if (f) f();
-    };
+    ShellPort& shell = TheShellPort();
     struct Pointer {
         ~Pointer() { SetMousePointer(pointer::Default); }
     } restore;
@@ -779,47 +776,45 @@ void GlassMapWindow::ChooseSecondGlass(std::int32_t id) {
             // No doublet: the second glass goes, and every view that showed one hears of it.
             c.doubletV = 0.0f;
             ClearGlassRecord(c.otherGlass);
-            call(link.showHideOtherGlassLog);
+            shell.ShowHideOtherGlassLog();
             NotifySecondGlassChanged();
-            call(link.updateDoubletPanel);
+            shell.UpdateDoubletPanel();
             return;
         }
         c.doubletPower = answer.power;
         SetMousePointer(pointer::Hourglass);
         FillOtherGlassCombo(&SelectionControl().GetRecordset());
     }
-    call(link.showHideOtherGlassLog);
-    call(link.logOtherGlass);
+    shell.ShowHideOtherGlassLog();
+    shell.LogOtherGlass();
     PlaceGlassMarkers(CurrentScale);
-    call(link.offerDoubletGraph);
+    shell.OfferDoubletGraph();
     NotifySecondGlassChanged(m_kind.view);
-    call(link.updateDoubletPanel);
-    call(link.selectOtherGlassInCombo);
+    shell.UpdateDoubletPanel();
+    shell.SelectOtherGlassInCombo();
 }
 
 void GlassMapWindow::HoverTimer() {
     Timer2->stop();
     try {
         const std::int32_t id = NearestGlassAt(m_hoverX, m_hoverY);
-        const MapShellLink& link = GlassMaps().shell;
+        ShellPort& shell = TheShellPort();
         std::string tip;
         if (id != 0) {
             const int p = PositionOfGlass(id);
             const GlassMapData& data = MapData();
             if (p < 1 || p > data.Count()) return;
             std::string name;
-            if (link.glassTipText)
-                link.glassTipText(p, m_xs[static_cast<std::size_t>(p - 1)], m_ys[static_cast<std::size_t>(p - 1)],
-                                  XQuantityCode(), YQuantityCode(), tip, name);
-            else
+            if (!shell.GlassTipText(p, m_xs[static_cast<std::size_t>(p - 1)], m_ys[static_cast<std::size_t>(p - 1)],
+                                    XQuantityCode(), YQuantityCode(), tip, name))
                 name = data.names[static_cast<std::size_t>(p - 1)].toStdString();
             if (m_points.Extrapolated(data.values[static_cast<std::size_t>(p - 1)])) {
                 tip += " [Extrapolated]";
                 name += " [Extrapolated]";
             }
-            if (link.setCurrentGlassCaption) link.setCurrentGlassCaption(name);
-        } else if (link.setCurrentGlassCaption) {
-            link.setCurrentGlassCaption("");
+            shell.SetCurrentGlassCaption(name);
+        } else {
+            shell.SetCurrentGlassCaption("");
         }
         // Catalogue text shown as plain text, never as markup.
         const bool show = id != 0 && GlassTipsOption() == -1;
@@ -837,13 +832,13 @@ void GlassMapWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void GlassMapWindow::mouseMoveEvent(QMouseEvent* event) {
-    if (const auto& clear = GlassMaps().shell.setCurrentGlassCaption) clear("");
+    TheShellPort().SetCurrentGlassCaption("");
     Form::mouseMoveEvent(event);
 }
 
 void GlassMapWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && !isActiveWindow())
-        if (const auto& clear = GlassMaps().shell.setCurrentGlassCaption) clear("");
+        TheShellPort().SetCurrentGlassCaption("");
     Form::changeEvent(event);
 }
 
@@ -851,7 +846,7 @@ bool GlassMapWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress && (watched == frm || (watched == pctLabel && m_kind.popupOnLabel)))
         ShowPlotPopup(MouseButtonCode(static_cast<QMouseEvent*>(event)->button()));
     if (event->type() == QEvent::MouseMove && watched == frm)
-        if (const auto& clear = GlassMaps().shell.setCurrentGlassCaption) clear("");
+        TheShellPort().SetCurrentGlassCaption("");
     return Form::eventFilter(watched, event);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/runtime/CheckedMath.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/RuntimeError.h"
+#include "services/core/ShellPort.h"
 #include "tables/TablesState.h"
 
 namespace orv {
@@ -17,7 +18,7 @@ namespace {
 void ShowMeltMessage(const std::string& text, bool warning) {
     TablesState& t = Tables();
     if (t.meltScopeDepth > 0 && !t.meltMessagesShown.insert(text).second) return;
-    if (t.shell.message) t.shell.message(text, warning);
+    TheShellPort().Message(text, warning);
 }
 
 void ExtrapolationWarning() {
@@ -40,9 +41,7 @@ float Trapped(const char* procedure, Body&& body) {
     try {
         return body();
     } catch (const RuntimeError& e) {
-        const ShellLink& link = Tables().shell;
-        if (!link.recordError) throw;
-        link.recordError(procedure, e.Number(), e.Description());
+        if (!TablesRecordError(procedure, e.Number(), e.Description())) throw;
         return 0.0f;
     }
 }

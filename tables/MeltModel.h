@@ -5,7 +5,7 @@
 // reference glasses K7 and F2. The model evaluates the four dispersion formulas with its own
 // evaluators, by wavelength in nm.
 //
-// Failures follow the pending-error convention (ShellLink): while an error is pending every
+// Failures follow the pending-error convention (the shell port): while an error is pending every
 // operation returns 0 at once and changes nothing; a run-time error inside an evaluator, and a zero
 // divisor of the melt line (equal indices at the two melt wavelengths, equal V of the reference
 // glasses, 1 + m = 0, a melt V of 0), is recorded and gives 0, never an infinity or NaN. The

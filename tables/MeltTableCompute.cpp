@@ -12,6 +12,7 @@
 #include "platform/runtime/NumberParse.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/Strings.h"
+#include "services/core/ShellPort.h"
 #include "tables/TablesState.h"
 
 namespace orv {
@@ -30,12 +31,12 @@ float MidWave() { return static_cast<float>(Catalogue().analysis.Mid.Wave); }
 // the first fault on as the pending error: one message for the whole computation.
 class MeltFaultTrap {
 public:
-    MeltFaultTrap() : m_saved(std::move(Tables().shell.recordError)) {
-        Tables().shell.recordError = [this](std::string_view procedure, int number, std::string_view description) {
+    MeltFaultTrap() : m_saved(std::move(Tables().faultCatcher)) {
+        Tables().faultCatcher = [this](std::string_view procedure, int number, std::string_view description) {
             Catch(procedure, number, description);
         };
     }
-    ~MeltFaultTrap() { Tables().shell.recordError = std::move(m_saved); }
+    ~MeltFaultTrap() { Tables().faultCatcher = std::move(m_saved); }
     MeltFaultTrap(const MeltFaultTrap&) = delete;
     MeltFaultTrap& operator=(const MeltFaultTrap&) = delete;
 
@@ -59,7 +60,7 @@ public:
         if (!m_first) return;
         if (m_saved)
             m_saved(m_first->procedure, m_first->number, m_first->description);
-        else
+        else if (!TheShellPort().RecordError(m_first->procedure, m_first->number, m_first->description))
             throw RuntimeError(m_first->number, m_first->description);
     }
 
@@ -138,9 +139,7 @@ void MeltFromCatalogue(MeltWindowState& s, const GlassRecord& glass) {
                                      static_cast<double>(m.Index[1]) - static_cast<double>(m.Index[2])));
     } catch (const RuntimeError& e) {
         // MeltV keeps its value.
-        const ShellLink& link = Tables().shell;
-        if (!link.recordError) throw;
-        link.recordError("MeltFromCatalogue", e.Number(), e.Description());
+        if (!TablesRecordError("MeltFromCatalogue", e.Number(), e.Description())) throw;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/SpreadGrid.h"
 #include "tables/PerGlassContent.h"
+#include "services/core/ShellPort.h"
 #include "tables/TablesState.h"
 #include "views/widgets/WindowStyle.h"
 
@@ -40,13 +41,13 @@ PerGlassTable::PerGlassTable(const TableSpec& spec, QWidget* parent)
 
 void PerGlassTable::OnViewLoad() {
     SetMousePointer(pointer::Hourglass);
-    const ShellLink& link = Tables().shell;
-    if (link.setProgramIcon) link.setProgramIcon(this);
+    ShellPort& shell = TheShellPort();
+    shell.SetProgramIcon(this);
     LoadSteps();
     LayoutControls();
     SetMousePointer(pointer::Default);
     // The what's-new note about locking and copying tables, a moment after the window shows.
-    if (link.showNewMsg) link.showNewMsg(1, true, 250.0f);
+    shell.ShowNewMsg(1, true, 250.0f);
 }
 
 void PerGlassTable::LoadSteps() {
@@ -72,17 +73,13 @@ void PerGlassTable::Refill() {
 
 void PerGlassTable::SetTableCaption() {
     const GlassRecord& glass = ShownGlass();
-    const ShellLink& link = Tables().shell;
-    const std::string maker = link.supplierDisplayName ? link.supplierDisplayName(glass.Source) : glass.Source;
+    ShellPort& shell = TheShellPort();
+    const std::string maker = shell.SupplierDisplayName(glass.Source);
     SetViewCaption(QString::fromStdString(PerGlassCaption(glass, IsLocked(), maker, m_spec.captionSuffix)));
 }
 
 void PerGlassTable::Guarded(const char* procedure, const std::function<void()>& body) {
-    const ShellLink& link = Tables().shell;
-    if (link.guarded)
-        link.guarded(procedure, body);
-    else
-        body();
+    TheShellPort().Guarded(procedure, body);
 }
 
 void PerGlassTable::FillBlock(const GridBlock& block, const std::string& text, bool lock) {
@@ -101,8 +98,7 @@ void PerGlassTable::ReportUnknownFormula(const std::string& text) {
     std::string key = std::to_string(glass.GlassID) + '\x1f' + glass.GlassName + '\x1f' + glass.Source;
     if (key == m_reportedGlass) return;
     m_reportedGlass = std::move(key);
-    const ShellLink& link = Tables().shell;
-    if (link.message) link.message(text.empty() ? glass.GlassName + " " + glass.Source + "Not yet implemented" : text, false);
+    TheShellPort().Message(text.empty() ? glass.GlassName + " " + glass.Source + "Not yet implemented" : text, false);
 }
 
 void PerGlassTable::LayoutControls() { m_grid->setGeometry(0, 0, width(), height()); }
@@ -119,13 +115,11 @@ void PerGlassTable::OnResized() {
 
 void PerGlassTable::ShowTablePopup(int button) {
     if (button != 2) return;
-    const ShellLink& link = Tables().shell;
-    if (link.showTablePopup) link.showTablePopup(this, m_grid);
+    TheShellPort().ShowTablePopup(this, m_grid);
 }
 
 void PerGlassTable::ClearCurrentGlassPanel() {
-    const ShellLink& link = Tables().shell;
-    if (link.clearCurrentGlassCaption) link.clearCurrentGlassCaption();
+    TheShellPort().SetCurrentGlassCaption("");
 }
 
 void PerGlassTable::mousePressEvent(QMouseEvent* event) {

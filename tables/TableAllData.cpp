@@ -18,6 +18,7 @@
 #include "platform/ui/TextFit.h"
 #include "printing/PrintSpreadGrid.h"
 #include "services/core/IniFile.h"
+#include "services/core/ShellPort.h"
 #include "tables/TablesState.h"
 #include "views/widgets/WindowStyle.h"
 
@@ -31,11 +32,7 @@ constexpr double kOptionsHeight = 615;
 
 // Runs a handler's body under the shell's pending-error convention.
 void Guard(const char* procedure, const std::function<void()>& body) {
-    const ShellLink& link = Tables().shell;
-    if (link.guarded)
-        link.guarded(procedure, body);
-    else
-        body();
+    TheShellPort().Guarded(procedure, body);
 }
 
 // Sets a value for the length of a scope.
@@ -110,11 +107,11 @@ TableAllData::~TableAllData() = default;
 
 void TableAllData::OnLoad() {
     SetMousePointer(pointer::Hourglass);
-    const ShellLink& link = Tables().shell;
-    if (link.setProgramIcon) link.setProgramIcon(this);
+    ShellPort& shell = TheShellPort();
+    shell.SetProgramIcon(this);
     ApplyStyleToTableForm(*this, *ss);
     m_state = MessageState::Idle;
-    if (link.restoreWindowPosition) link.restoreWindowPosition(this, kPositionKey);
+    shell.RestoreWindowPosition(this, kPositionKey);
     // The grid stays hidden while it is set up.
     ss->hide();
     ss->SetColsFrozen(2);
@@ -126,8 +123,8 @@ void TableAllData::OnLoad() {
 }
 
 void TableAllData::OnUnload() {
-    const ShellLink& link = Tables().shell;
-    if (link.saveWindowPosition) link.saveWindowPosition(kPositionKey, this);
+    ShellPort& shell = TheShellPort();
+    shell.SaveWindowPosition(kPositionKey, this);
     ss->hide();
 }
 
@@ -307,13 +304,11 @@ void TableAllData::OnResized() {
 }
 
 void TableAllData::ShowPopup() {
-    const ShellLink& link = Tables().shell;
-    if (link.showGraphPopup) link.showGraphPopup(this);
+    TheShellPort().ShowGraphPopup(this);
 }
 
 void TableAllData::ClearCurrentGlassCaption() {
-    const ShellLink& link = Tables().shell;
-    if (link.clearCurrentGlassCaption) link.clearCurrentGlassCaption();
+    TheShellPort().SetCurrentGlassCaption("");
 }
 
 bool TableAllData::eventFilter(QObject* watched, QEvent* event) {

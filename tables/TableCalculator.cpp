@@ -18,6 +18,7 @@
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/Screen.h"
 #include "tables/CalculatorCompute.h"
+#include "services/core/ShellPort.h"
 #include "tables/TablesState.h"
 
 namespace orv {
@@ -34,11 +35,7 @@ void Inform(const QString& text) { MsgBox(text, mb::OKOnly + mb::Information); }
 
 // Runs a handler's body under the shell's pending-error convention.
 void Guard(const char* procedure, const std::function<void()>& body) {
-    const ShellLink& link = Tables().shell;
-    if (link.guarded)
-        link.guarded(procedure, body);
-    else
-        body();
+    TheShellPort().Guarded(procedure, body);
 }
 
 Label* ResultLabel(QWidget* panel) {
@@ -117,7 +114,7 @@ TableCalculator::TableCalculator(QWidget* parent) : Form(parent) {
 
     for (TextBox* box : {txtWave, txtThick}) {
         connect(box, &TextBox::GotFocus, this, [box] {
-            if (Tables().shell.selectAllText) Tables().shell.selectAllText(*box);
+            TheShellPort().SelectAllText(*box);
         });
     }
     connect(txtWave, &TextBox::KeyDown, this, [this](int key, int) {
@@ -140,15 +137,15 @@ TableCalculator::~TableCalculator() = default;
 
 void TableCalculator::OnLoad() {
     SetMousePointer(pointer::Hourglass);
-    const ShellLink& link = Tables().shell;
-    if (link.setProgramIcon) link.setProgramIcon(this);
+    ShellPort& shell = TheShellPort();
+    shell.SetProgramIcon(this);
     if (QMdiSubWindow* sub = SubWindow()) {
         // A fixed border: no maximise button and no resizing.
         sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
         sub->setFixedSize(sub->size());
     }
-    if (link.restoreWindowPosition) link.restoreWindowPosition(this, kPositionKey);
+    shell.RestoreWindowPosition(this, kPositionKey);
     const CatalogueState& cat = Catalogue();
     m_wave = static_cast<float>(cat.lineTable[cat.namedLines.d].Wave);
     m_thick = kStartThickness;
@@ -159,8 +156,7 @@ void TableCalculator::OnLoad() {
 }
 
 void TableCalculator::OnUnload() {
-    const ShellLink& link = Tables().shell;
-    if (link.saveWindowPosition) link.saveWindowPosition(kPositionKey, this);
+    TheShellPort().SaveWindowPosition(kPositionKey, this);
 }
 
 void TableCalculator::ShowWave() { txtWave->SetText(Shortest(m_wave)); }
@@ -173,8 +169,8 @@ bool TableCalculator::OnMessage(ViewMessage message) {
 }
 
 bool TableCalculator::ReadBox(TextBox& box, float& value) {
-    const ShellLink& link = Tables().shell;
-    if (link.isValidNumber && !link.isValidNumber(box, false)) return false;
+    ShellPort& shell = TheShellPort();
+    if (!shell.IsValidNumber(box, false)) return false;
     const std::string text = Trim(box.Text().toStdString());
     if (text.empty()) return false;
     // One conversion in the user's number style, for the test and for the value kept. A number
@@ -219,9 +215,9 @@ void TableCalculator::CommitThickness() {
 }
 
 void TableCalculator::WaveSelectClick() {
-    const ShellLink& link = Tables().shell;
+    ShellPort& shell = TheShellPort();
     float picked = 0.0f;
-    if (!link.pickWavelength || !link.pickWavelength(picked)) return;
+    if (!shell.PickWavelength(picked)) return;
     txtWave->SetText(Shortest(picked));
     CalculatorCommitWave();
 }
@@ -240,16 +236,16 @@ void TableCalculator::CalculatorCompute() {
 
 bool TableCalculator::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-        const ShellLink& link = Tables().shell;
-        if (link.showGraphPopup) link.showGraphPopup(this);
+        ShellPort& shell = TheShellPort();
+        shell.ShowGraphPopup(this);
         return true;  // once, not again by the containers the press would reach
     }
     return Form::eventFilter(watched, event);
 }
 
 void TableCalculator::mouseMoveEvent(QMouseEvent* event) {
-    const ShellLink& link = Tables().shell;
-    if (link.clearCurrentGlassCaption) link.clearCurrentGlassCaption();
+    ShellPort& shell = TheShellPort();
+    shell.SetCurrentGlassCaption("");
     Form::mouseMoveEvent(event);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/SpreadGrid.h"
 #include "platform/ui/TextFit.h"
 #include "printing/PrintSpreadGrid.h"
+#include "services/core/ShellPort.h"
 #include "tables/TablesState.h"
 
 namespace orv {
@@ -22,11 +23,7 @@ constexpr double kMinWidth = 2000;
 constexpr double kMinHeight = 4000;
 
 void Guard(const char* procedure, const std::function<void()>& body) {
-    const ShellLink& link = Tables().shell;
-    if (link.guarded)
-        link.guarded(procedure, body);
-    else
-        body();
+    TheShellPort().Guarded(procedure, body);
 }
 
 }  // namespace
@@ -56,17 +53,16 @@ TableIndexDataSel::~TableIndexDataSel() = default;
 
 void TableIndexDataSel::OnLoad() {
     SetMousePointer(pointer::Hourglass);
-    const ShellLink& link = Tables().shell;
-    if (link.setProgramIcon) link.setProgramIcon(this);
+    ShellPort& shell = TheShellPort();
+    shell.SetProgramIcon(this);
     FillWaveDataHeadings();
     FillWaveDataGrid();
-    if (link.restoreWindowPosition) link.restoreWindowPosition(this, kPositionKey);
+    shell.RestoreWindowPosition(this, kPositionKey);
     SetMousePointer(pointer::Default);
 }
 
 void TableIndexDataSel::OnUnload() {
-    const ShellLink& link = Tables().shell;
-    if (link.saveWindowPosition) link.saveWindowPosition(kPositionKey, this);
+    TheShellPort().SaveWindowPosition(kPositionKey, this);
 }
 
 bool TableIndexDataSel::OnMessage(ViewMessage message) {
@@ -150,8 +146,7 @@ void TableIndexDataSel::OnResized() {
 }
 
 void TableIndexDataSel::ShowPopup() {
-    const ShellLink& link = Tables().shell;
-    if (link.showTablePopup) link.showTablePopup(this, ssRefind);
+    TheShellPort().ShowTablePopup(this, ssRefind);
 }
 
 void TableIndexDataSel::mousePressEvent(QMouseEvent* event) {

@@ -15,6 +15,7 @@
 #include "platform/ui/SpreadGrid.h"
 #include "tables/MeltPrintout.h"
 #include "tables/MeltTableCompute.h"
+#include "services/core/ShellPort.h"
 #include "tables/TablesState.h"
 
 namespace orv {
@@ -30,11 +31,7 @@ const GlassRecord& CurrentGlass() { return Catalogue().currentGlass; }
 
 // Runs a handler's body under the shell's pending-error convention.
 void Guard(const char* procedure, const std::function<void()>& body) {
-    const ShellLink& link = Tables().shell;
-    if (link.guarded)
-        link.guarded(procedure, body);
-    else
-        body();
+    TheShellPort().Guarded(procedure, body);
 }
 
 QPushButton* Button(QWidget* owner, const char* caption, double left, double top, double width, double height) {
@@ -127,7 +124,7 @@ TableMelt::TableMelt(QWidget* parent) : Form(parent) {
                          Box{txtMeltIndex[2], 1, 2}, Box{txtMeltN, 2, 0}, Box{txtMeltV, 3, 0}}) {
         TextBox* t = b.box;
         connect(t, &TextBox::GotFocus, this, [t] {
-            if (Tables().shell.selectAllText) Tables().shell.selectAllText(*t);
+            TheShellPort().SelectAllText(*t);
         });
         connect(t, &TextBox::KeyDown, this, [this, b](int key, int) {
             if (key == 13) BoxCommit(*b.box, b.kind, b.i);
@@ -139,9 +136,9 @@ TableMelt::TableMelt(QWidget* parent) : Form(parent) {
 TableMelt::~TableMelt() = default;
 
 void TableMelt::OnLoad() {
-    const ShellLink& link = Tables().shell;
-    if (link.setProgramIcon) link.setProgramIcon(this);
-    if (link.restoreWindowPosition) link.restoreWindowPosition(this, kPositionKey);
+    ShellPort& shell = TheShellPort();
+    shell.SetProgramIcon(this);
+    shell.RestoreWindowPosition(this, kPositionKey);
     frmNV->move(frmN1N2->x(), 0);
     // The option buttons open on "n1, n2"; the printout's header follows the same mode.
     MeltWindowState& s = MeltState();
@@ -157,8 +154,7 @@ void TableMelt::OnLoad() {
 }
 
 void TableMelt::OnUnload() {
-    const ShellLink& link = Tables().shell;
-    if (link.saveWindowPosition) link.saveWindowPosition(kPositionKey, this);
+    TheShellPort().SaveWindowPosition(kPositionKey, this);
 }
 
 void TableMelt::SetChangesState(bool enabled) {
@@ -201,8 +197,8 @@ bool TableMelt::OnMessage(ViewMessage message) {
 
 void TableMelt::BoxCommit(TextBox& box, int kind, int i) {
     Guard("txtMelt", [&] {
-        const ShellLink& link = Tables().shell;
-        if (link.isValidNumber && !link.isValidNumber(box, false)) return;
+        ShellPort& shell = TheShellPort();
+        if (!shell.IsValidNumber(box, false)) return;
         const std::string text = box.Text().toStdString();
         if (Trim(text).empty()) return;
         MeltWindowState& s = MeltState();
@@ -212,10 +208,8 @@ void TableMelt::BoxCommit(TextBox& box, int kind, int i) {
             case 0:
                 if (MeltWavelengthUnchanged(s, i, text)) return;
                 // Both wavelength boxes lose their "nm" before the pair is checked.
-                if (link.isValidNumber) {
-                    link.isValidNumber(*txtWav[1], false);
-                    link.isValidNumber(*txtWav[2], false);
-                }
+                shell.IsValidNumber(*txtWav[1], false);
+                shell.IsValidNumber(*txtWav[2], false);
                 result = CommitMeltWavelength(s, i, txtWav[1]->Text().toStdString(), txtWav[2]->Text().toStdString());
                 break;
             case 1: result = CommitMeltIndex(s, i, text); break;
@@ -302,8 +296,7 @@ void TableMelt::OnResized() {
 
 void TableMelt::ShowTablePopup(int button) {
     if (button != 2) return;
-    const ShellLink& link = Tables().shell;
-    if (link.showTablePopup) link.showTablePopup(this, ssMelt);
+    TheShellPort().ShowTablePopup(this, ssMelt);
 }
 
 void TableMelt::mousePressEvent(QMouseEvent* event) {

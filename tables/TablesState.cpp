@@ -1,5 +1,7 @@
 #include "tables/TablesState.h"
 
+#include "services/core/ShellPort.h"
+
 namespace orv {
 
 TablesState& Tables() {
@@ -9,14 +11,16 @@ TablesState& Tables() {
 
 void ResetTables() { Tables() = TablesState{}; }
 
-bool TablesErrorPending() {
-    const ShellLink& link = Tables().shell;
-    return link.errorPending && link.errorPending();
-}
+bool TablesErrorPending() { return TheShellPort().ErrorPending(); }
 
-std::string TablesLineBreak() {
-    const ShellLink& link = Tables().shell;
-    return link.lineBreak ? link.lineBreak() : std::string("\r\n");
+std::string TablesLineBreak() { return TheShellPort().LineBreak(); }
+
+bool TablesRecordError(std::string_view procedure, int number, std::string_view description) {
+    if (const auto& catcher = Tables().faultCatcher) {
+        catcher(procedure, number, description);
+        return true;
+    }
+    return TheShellPort().RecordError(procedure, number, description);
 }
 
 }  // namespace orv

@@ -17,6 +17,7 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Screen.h"
 #include "services/core/ErrorCodes.h"
+#include "services/core/ShellPort.h"
 #include "services/core/ShellState.h"
 #include "services/core/WindowPositions.h"
 #include "views/style/HouseStyle.h"
@@ -163,8 +164,8 @@ void WaveGraph::FinishControls() {
 
 void WaveGraph::OnViewLoad() {
     SetMousePointer(pointer::Hourglass);
-    const GraphShellLink& link = WaveGraphs().shell;
-    if (link.setProgramIcon) link.setProgramIcon(this);
+    ShellPort& shell = TheShellPort();
+    shell.SetProgramIcon(this);
     StyledPlotParts parts;
     parts.window = this;
     parts.frame = frmGraph;
@@ -178,7 +179,7 @@ void WaveGraph::OnViewLoad() {
     LoadGraph();
     LoadDefaultScale();
     SetMousePointer(pointer::Default);
-    if (link.showNewMsg) link.showNewMsg(1, true, 250.0f);
+    shell.ShowNewMsg(1, true, 250.0f);
 }
 
 void WaveGraph::OnViewUnload() { CursorsHide(); }
@@ -403,9 +404,9 @@ void WaveGraph::ShowCrossHair(double x, double y) {
 
 void WaveGraph::PlotMouseMove(int button, int shift, double x, double y) {
     if (!PlotActive()) return;
-    const GraphShellLink& link = WaveGraphs().shell;
+    ShellPort& shell = TheShellPort();
     try {
-        if (!QuietReadout() && link.clearCurrentGlassCaption) link.clearCurrentGlassCaption();
+        if (!QuietReadout()) shell.SetCurrentGlassCaption("");
         const ReadoutValue value = Readout(x);
         if (!BandActive) {
             if (value.Cross)
@@ -413,9 +414,8 @@ void WaveGraph::PlotMouseMove(int button, int shift, double x, double y) {
             else
                 CursorsHide();
         }
-        if (link.writeReadout) link.writeReadout(WavelengthReadout(x), value.Text);
-        if (link.readoutYName && link.writeReadoutNames && link.readoutYName() != m_traits.readoutName)
-            link.writeReadoutNames(" Wave", m_traits.readoutName);
+        shell.ShowReadout(WavelengthReadout(x), value.Text);
+        if (shell.ReadoutSecondName() != m_traits.readoutName) shell.ShowReadoutNames(" Wave", m_traits.readoutName);
     } catch (const std::exception&) {
         if (QuietReadout()) return;
         // The graph goes back to its default view rather than show the error.
@@ -529,8 +529,8 @@ void WaveGraph::ScaleClick() {
     PlotDataRange range = PlotDataRange::Start();
     FillDataRange(range);
     PlotFramework().plotDataRange = range;
-    const GraphShellLink& link = WaveGraphs().shell;
-    QWidget* main = link.mainWindow ? link.mainWindow() : nullptr;
+    ShellPort& shell = TheShellPort();
+    QWidget* main = shell.MainWindow();
     if (RunScalesDialog(main, m_traits.plotType) == 1) {
         OnScaleAccepted();
         SendMsgToForm(*this, ViewMessage::SmRescaleDefault);
@@ -548,8 +548,7 @@ void WaveGraph::ResizeClick() {
 
 void WaveGraph::ShowPlotPopup(int button) {
     if (button != mouse::Right) return;
-    const GraphShellLink& link = WaveGraphs().shell;
-    if (link.showGraphPopup) link.showGraphPopup(this);
+    TheShellPort().ShowGraphPopup(this);
 }
 
 void WaveGraph::mousePressEvent(QMouseEvent* event) {

@@ -1,5 +1,7 @@
 #include "wavegraphs/WaveGraphsState.h"
 
+#include "services/core/ShellPort.h"
+
 namespace orv {
 
 WaveGraphsState& WaveGraphs() {
@@ -9,9 +11,6 @@ WaveGraphsState& WaveGraphs() {
 
 void ResetWaveGraphs() { WaveGraphs() = WaveGraphsState{}; }
 
-std::string GraphMakerName(const std::string& source) {
-    const GraphShellLink& link = WaveGraphs().shell;
-    return link.supplierDisplayName ? link.supplierDisplayName(source) : source;
-}
+std::string GraphMakerName(const std::string& source) { return TheShellPort().SupplierDisplayName(source); }
 
 }  // namespace orv

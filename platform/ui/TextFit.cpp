@@ -81,129 +81,159 @@ int WrappedHeight(const QLabel* label, int width) {
     return r.height() + m.top() + m.bottom() + 2 * label->margin();
 }
 
-// Places the children of parent (when no Qt layout does) after fitting them; gives the size the
-// children need inside parent.
-QSize FitChildren(QWidget* parent, bool place) {
-    struct Item {
-        QWidget* w;
-        QRect design;
-        QSize need;
-        QRect placed;
-    };
-    std::vector<Item> items;
+QSize FitChildren(QWidget* parent, bool place);
+
+// A child control: its design rectangle, the size its texts and children need, where it goes.
+struct FitItem {
+    QWidget* w;
+    QRect design;
+    QSize need;
+    QRect placed;
+};
+
+std::vector<FitItem> ChildItems(QWidget* parent) {
+    std::vector<FitItem> items;
     for (QObject* o : parent->children()) {
         auto* w = qobject_cast<QWidget*>(o);
         if (!w || w->isWindow()) continue;
         if (qobject_cast<QTabBar*>(w) && qobject_cast<QTabWidget*>(parent)) continue;
         items.push_back({w, DesignRect(w), {}, {}});
     }
-    for (Item& it : items) {
-        QSize need = it.design.size();
-        if (IsPlainContainer(it.w)) {
-            const QSize inner = FitChildren(it.w, it.w->layout() == nullptr && !qobject_cast<QTabWidget*>(it.w) &&
-                                                      !qobject_cast<QStackedWidget*>(it.w));
-            need = need.expandedTo(inner);
-        }
-        if (auto* tabs = qobject_cast<QTabWidget*>(it.w)) {
-            // The tab titles in full, and each page's controls (placed in twips on the page, whose
-            // own size the tab widget sets only when it is first laid out).
-            tabs->setElideMode(Qt::ElideNone);
-            tabs->setUsesScrollButtons(false);
-            const int barHeight = tabs->tabBar()->sizeHint().height();
-            const int bar = tabs->tabBar()->sizeHint().width() + 2 * tabs->style()->pixelMetric(QStyle::PM_TabBarBaseOverlap);
-            need.setWidth(std::max(need.width(), bar + 4));
-            constexpr int kPageFrame = 4;
-            for (int i = 0; i < tabs->count(); ++i) {
-                QWidget* page = tabs->widget(i);
-                if (!page->property(kDesignRect).isValid())
-                    page->setProperty(kDesignRect, QRect(0, 0, it.design.width() - kPageFrame,
-                                                         it.design.height() - barHeight - kPageFrame));
-                const QSize inner = FitChildren(page, page->layout() == nullptr);
-                need = need.expandedTo(QSize(inner.width() + kPageFrame, inner.height() + barHeight + kPageFrame));
-            }
-        }
-        if (auto* label = qobject_cast<QLabel*>(it.w); label && label->wordWrap()) {
-            need.setHeight(std::max(need.height(), WrappedHeight(label, need.width())));
-        } else if (!qobject_cast<QTabWidget*>(it.w)) {
-            for (const QString& t : TextsOf(it.w)) need.setWidth(std::max(need.width(), NeededTextWidth(it.w, t)));
-        }
-        // A panel's caption keeps clear of the controls the panel shows: a left-aligned caption
-        // pushes them right, any other caption starts right of the controls at the panel's left.
-        auto* panel = qobject_cast<Panel3D*>(it.w);
-        std::vector<QWidget*> shown;
-        if (panel && !panel->Caption().isEmpty())
-            for (QObject* o : panel->children())
-                if (auto* c = qobject_cast<QWidget*>(o); c && !c->isWindow() && !c->isHidden()) shown.push_back(c);
-        if (panel && !shown.empty() && !(panel->CaptionAlignment() & Qt::AlignLeft)) {
-            std::sort(shown.begin(), shown.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
-            int indent = 0;
-            for (QWidget* c : shown) {
-                if (c->x() > (indent == 0 ? panel->width() / 3 : indent + kTolerance)) break;
-                indent = std::max(indent, c->geometry().right() + 2);
-            }
-            panel->SetCaptionIndent(indent);
-            for (const QString& t : TextsOf(panel)) need.setWidth(std::max(need.width(), NeededTextWidth(panel, t)));
-        }
-        if (panel && !shown.empty() && (panel->CaptionAlignment() & Qt::AlignLeft)) {
-            int firstLeft = INT_MAX;
-            for (QWidget* c : shown) firstLeft = std::min(firstLeft, c->x());
-            const int captionEnd = panel->CaptionRect().left() + WidestLine(panel->fontMetrics(), panel->Caption(), false) + 3;
-            if (firstLeft != INT_MAX && captionEnd > firstLeft) {
-                const int shift = captionEnd - firstLeft;
-                for (QObject* o : panel->children())
-                    if (auto* c = qobject_cast<QWidget*>(o); c && !c->isWindow()) c->move(c->x() + shift, c->y());
-                need.setWidth(need.width() + shift);
-            }
-        }
-        it.need = need;
+    return items;
+}
+
+// The tab titles in full, and each page's controls (placed in twips on the page, whose own size
+// the tab widget sets only when it is first laid out).
+QSize TabWidgetNeed(QTabWidget* tabs, const QRect& design, QSize need) {
+    tabs->setElideMode(Qt::ElideNone);
+    tabs->setUsesScrollButtons(false);
+    const int barHeight = tabs->tabBar()->sizeHint().height();
+    const int bar = tabs->tabBar()->sizeHint().width() + 2 * tabs->style()->pixelMetric(QStyle::PM_TabBarBaseOverlap);
+    need.setWidth(std::max(need.width(), bar + 4));
+    constexpr int kPageFrame = 4;
+    for (int i = 0; i < tabs->count(); ++i) {
+        QWidget* page = tabs->widget(i);
+        if (!page->property(kDesignRect).isValid())
+            page->setProperty(kDesignRect,
+                              QRect(0, 0, design.width() - kPageFrame, design.height() - barHeight - kPageFrame));
+        const QSize inner = FitChildren(page, page->layout() == nullptr);
+        need = need.expandedTo(QSize(inner.width() + kPageFrame, inner.height() + barHeight + kPageFrame));
     }
-    if (!place) {
-        QSize extent;
-        for (const Item& it : items) extent = extent.expandedTo(QSize(it.design.x() + it.need.width(), it.design.y() + it.need.height()));
-        return extent;
+    return need;
+}
+
+// A panel's caption keeps clear of the controls the panel shows: a left-aligned caption pushes
+// them right, any other caption starts right of the controls at the panel's left. Gives the
+// panel's need after that.
+QSize KeepCaptionClear(Panel3D* panel, QSize need) {
+    std::vector<QWidget*> shown;
+    if (!panel->Caption().isEmpty())
+        for (QObject* o : panel->children())
+            if (auto* c = qobject_cast<QWidget*>(o); c && !c->isWindow() && !c->isHidden()) shown.push_back(c);
+    if (shown.empty()) return need;
+    if (!(panel->CaptionAlignment() & Qt::AlignLeft)) {
+        std::sort(shown.begin(), shown.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+        int indent = 0;
+        for (QWidget* c : shown) {
+            if (c->x() > (indent == 0 ? panel->width() / 3 : indent + kTolerance)) break;
+            indent = std::max(indent, c->geometry().right() + 2);
+        }
+        panel->SetCaptionIndent(indent);
+        for (const QString& t : TextsOf(panel)) need.setWidth(std::max(need.width(), NeededTextWidth(panel, t)));
+        return need;
     }
-    // Flow: a control moves right by the most that a control left of it grew (its own move
-    // included), down by the most that a control above it and across it grew.
-    std::vector<Item*> byLeft;
-    for (Item& it : items) byLeft.push_back(&it);
-    std::sort(byLeft.begin(), byLeft.end(), [](const Item* a, const Item* b) { return a->design.x() < b->design.x(); });
+    int firstLeft = INT_MAX;
+    for (QWidget* c : shown) firstLeft = std::min(firstLeft, c->x());
+    const int captionEnd = panel->CaptionRect().left() + WidestLine(panel->fontMetrics(), panel->Caption(), false) + 3;
+    if (firstLeft != INT_MAX && captionEnd > firstLeft) {
+        const int shift = captionEnd - firstLeft;
+        for (QObject* o : panel->children())
+            if (auto* c = qobject_cast<QWidget*>(o); c && !c->isWindow()) c->move(c->x() + shift, c->y());
+        need.setWidth(need.width() + shift);
+    }
+    return need;
+}
+
+// The size a control needs: its design size grown to its children, its tab pages and its texts.
+QSize ItemNeed(const FitItem& it) {
+    QSize need = it.design.size();
+    if (IsPlainContainer(it.w)) {
+        const QSize inner = FitChildren(it.w, it.w->layout() == nullptr && !qobject_cast<QTabWidget*>(it.w) &&
+                                                  !qobject_cast<QStackedWidget*>(it.w));
+        need = need.expandedTo(inner);
+    }
+    if (auto* tabs = qobject_cast<QTabWidget*>(it.w)) need = TabWidgetNeed(tabs, it.design, need);
+    if (auto* label = qobject_cast<QLabel*>(it.w); label && label->wordWrap()) {
+        need.setHeight(std::max(need.height(), WrappedHeight(label, need.width())));
+    } else if (!qobject_cast<QTabWidget*>(it.w)) {
+        for (const QString& t : TextsOf(it.w)) need.setWidth(std::max(need.width(), NeededTextWidth(it.w, t)));
+    }
+    if (auto* panel = qobject_cast<Panel3D*>(it.w)) need = KeepCaptionClear(panel, need);
+    return need;
+}
+
+// Flow: a control moves right by the most that a control left of it grew (its own move
+// included), down by the most that a control above it and across it grew.
+void FlowItems(std::vector<FitItem>& items) {
+    std::vector<FitItem*> byLeft;
+    for (FitItem& it : items) byLeft.push_back(&it);
+    std::sort(byLeft.begin(), byLeft.end(), [](const FitItem* a, const FitItem* b) { return a->design.x() < b->design.x(); });
     for (std::size_t i = 0; i < byLeft.size(); ++i) {
-        Item& it = *byLeft[i];
+        FitItem& it = *byLeft[i];
         int dx = 0;
         for (std::size_t j = 0; j < i; ++j) {
-            const Item& left = *byLeft[j];
+            const FitItem& left = *byLeft[j];
             if (it.design.x() >= left.design.x() + left.design.width() - kTolerance)
                 dx = std::max(dx, left.placed.x() + left.placed.width() - (left.design.x() + left.design.width()));
         }
         it.placed = QRect(it.design.x() + dx, it.design.y(), it.need.width(), it.need.height());
     }
-    std::vector<Item*> byTop = byLeft;
-    std::sort(byTop.begin(), byTop.end(), [](const Item* a, const Item* b) { return a->design.y() < b->design.y(); });
+    std::vector<FitItem*> byTop = byLeft;
+    std::sort(byTop.begin(), byTop.end(), [](const FitItem* a, const FitItem* b) { return a->design.y() < b->design.y(); });
     for (std::size_t i = 0; i < byTop.size(); ++i) {
-        Item& it = *byTop[i];
+        FitItem& it = *byTop[i];
         int dy = 0;
         for (std::size_t j = 0; j < i; ++j) {
-            const Item& above = *byTop[j];
+            const FitItem& above = *byTop[j];
             const bool across = it.placed.left() < above.placed.right() && above.placed.left() < it.placed.right();
             if (across && it.design.y() >= above.design.y() + above.design.height() - kTolerance)
                 dy = std::max(dy, above.placed.y() + above.placed.height() - (above.design.y() + above.design.height()));
         }
         it.placed.moveTop(it.design.y() + dy);
     }
+}
+
+// Gives the placed controls their places; the size they take inside parent, with the design's
+// margins right of and below them.
+QSize PlaceItems(QWidget* parent, const std::vector<FitItem>& items) {
     QSize extent;
-    for (const Item& it : items) {
+    for (const FitItem& it : items) {
         it.w->setGeometry(it.placed);
         extent = extent.expandedTo(QSize(it.placed.right() + 1, it.placed.bottom() + 1));
     }
-    // The design's margins right of and below the children stay.
     QSize designExtent;
-    for (const Item& it : items) designExtent = designExtent.expandedTo(QSize(it.design.right() + 1, it.design.bottom() + 1));
+    for (const FitItem& it : items) designExtent = designExtent.expandedTo(QSize(it.design.right() + 1, it.design.bottom() + 1));
     const QRect parentDesign = parent->property(kDesignRect).isValid() ? parent->property(kDesignRect).toRect()
                                                                        : QRect(QPoint(), parent->size());
     const int marginRight = std::max(0, parentDesign.width() - designExtent.width());
     const int marginBottom = std::max(0, parentDesign.height() - designExtent.height());
     if (items.empty()) return {};
     return {extent.width() + marginRight, extent.height() + marginBottom};
+}
+
+// Places the children of parent (when no Qt layout does) after fitting them; gives the size the
+// children need inside parent.
+QSize FitChildren(QWidget* parent, bool place) {
+    std::vector<FitItem> items = ChildItems(parent);
+    for (FitItem& it : items) it.need = ItemNeed(it);
+    if (!place) {
+        QSize extent;
+        for (const FitItem& it : items)
+            extent = extent.expandedTo(QSize(it.design.x() + it.need.width(), it.design.y() + it.need.height()));
+        return extent;
+    }
+    FlowItems(items);
+    return PlaceItems(parent, items);
 }
 
 }  // namespace

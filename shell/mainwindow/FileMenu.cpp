@@ -7,6 +7,7 @@
 #include "shell/mainwindow/ExitRoutine.h"
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/Orvane.h"
+#include "shell/mainwindow/MenuItems.h"
 #include "datasheets/DataSheets.h"
 #include "printing/Printing.h"
 
@@ -30,12 +31,12 @@ void FileMenuCommand(int Index) {
     Guarded("mnuFile", [Index] {
         Orvane& w = RequireMainWindow();
         switch (Index) {
-            case 2: GlassDataSheets().PrintDataSheetCurrent(); break;
-            case 4: GlassDataSheets().PrintDataSheetsSelected(); break;
-            case 6: Printing().PrintDoublet(); break;
-            case 8: Printing().ShowPrinterOptions(); break;
-            case 10: ScreenDumpToPrinter(&w, 1); break;
-            case 11: ShowPrinterSetup(&w); break;
+            case fileitem::PrintCurrent: GlassDataSheets().PrintDataSheetCurrent(); break;
+            case fileitem::PrintSelected: GlassDataSheets().PrintDataSheetsSelected(); break;
+            case fileitem::PrintDoublet: Printing().PrintDoublet(); break;
+            case fileitem::PrinterOptions: Printing().ShowPrinterOptions(); break;
+            case fileitem::ScreenDump: ScreenDumpToPrinter(&w, 1); break;
+            case fileitem::PrinterSetup: ShowPrinterSetup(&w); break;
             default: break;
         }
     });

@@ -1,6 +1,6 @@
 #pragma once
-// The glass maps join the program: the maps get what they need of the main window
-// (MapShellLink) and their windows fill their slots of the Graphs menu.
+// The glass maps join the program: their windows fill their slots of the Graphs menu. What they
+// need of the main window they reach through the shell port (MainShellPort).
 
 namespace orv {
 

@@ -29,6 +29,7 @@
 #include "services/core/ShellState.h"
 #include "services/core/UserOptions.h"
 #include "shell/mainwindow/WavelengthCommand.h"
+#include "shell/mainwindow/MenuItems.h"
 #include "services/wavelengths/WavelengthDialog.h"
 #include "doublet/DoubletDesigner.h"
 #include "history/HistoryLogs.h"
@@ -48,13 +49,13 @@ struct SingleWindowItem {
 };
 
 constexpr SingleWindowItem kSingleWindowItems[] = {
-    {"GraphNdVd", ViewMenu::Graph, 12},       {"GraphPCsVd", ViewMenu::Graph, 14},
-    {"GraphPdCVd", ViewMenu::Graph, 16},      {"GraphPFdVd", ViewMenu::Graph, 17},
-    {"GraphPgFVd", ViewMenu::Graph, 18},      {"GraphNdDensity", ViewMenu::Graph, 19},
-    {"GraphCustom", ViewMenu::Graph, 20},     {"GraphDoublet", ViewMenu::Graph, 22},
-    {"TableAllData", ViewMenu::Table, 14},    {"TableIndexDataSel", ViewMenu::Table, 16},
-    {"TableCalculator", ViewMenu::Table, 18}, {"TableMelt", ViewMenu::Table, 26},
-    {"frmHistoryLog", ViewMenu::View, 10},
+    {"GraphNdVd", ViewMenu::Graph, graphitem::NdVd},       {"GraphPCsVd", ViewMenu::Graph, graphitem::PCsVd},
+    {"GraphPdCVd", ViewMenu::Graph, graphitem::PdCVd},      {"GraphPFdVd", ViewMenu::Graph, graphitem::PFdVd},
+    {"GraphPgFVd", ViewMenu::Graph, graphitem::PgFVd},      {"GraphNdDensity", ViewMenu::Graph, graphitem::NdDensity},
+    {"GraphCustom", ViewMenu::Graph, graphitem::CustomPlot},     {"GraphDoublet", ViewMenu::Graph, graphitem::DoubletGraph},
+    {"TableAllData", ViewMenu::Table, tableitem::Selection},    {"TableIndexDataSel", ViewMenu::Table, tableitem::IndexDataSelection},
+    {"TableCalculator", ViewMenu::Table, tableitem::Calculator}, {"TableMelt", ViewMenu::Table, tableitem::MeltPredictor},
+    {"frmHistoryLog", ViewMenu::View, viewitem::HistoryLog},
 };
 
 const SingleWindowItem* FindSingleWindowItem(const std::string& formName) {
@@ -231,19 +232,19 @@ void GraphMenuCommand(int Index) {
     RunCountedCommand("mnuGraph", ViewMenu::Graph, Index, [Index] {
         Orvane& w = RequireMainWindow();
         switch (Index) {
-            case 0:
-            case 2:
-            case 4:
-            case 6:
-            case 8: OpenRegistryView(Index / 2 + 1); break;
-            case 12: ToggleSingleWindow("GraphNdVd", *w.mnuGraph, Index); break;
-            case 14: ToggleSingleWindow("GraphPCsVd", *w.mnuGraph, Index); break;
-            case 16: ToggleSingleWindow("GraphPdCVd", *w.mnuGraph, Index); break;
-            case 17: ToggleSingleWindow("GraphPFdVd", *w.mnuGraph, Index); break;
-            case 18: ToggleSingleWindow("GraphPgFVd", *w.mnuGraph, Index); break;
-            case 19: ToggleSingleWindow("GraphNdDensity", *w.mnuGraph, Index); break;
-            case 20: ToggleSingleWindow("GraphCustom", *w.mnuGraph, Index); break;
-            case 22: ToggleSingleWindow("GraphDoublet", *w.mnuGraph, Index); break;
+            case graphitem::RefractiveIndex:
+            case graphitem::FirstDerivative:
+            case graphitem::SecondDerivative:
+            case graphitem::InternalTransmittance:
+            case graphitem::TotalTransmission: OpenRegistryView(Index / 2 + 1); break;
+            case graphitem::NdVd: ToggleSingleWindow("GraphNdVd", *w.mnuGraph, Index); break;
+            case graphitem::PCsVd: ToggleSingleWindow("GraphPCsVd", *w.mnuGraph, Index); break;
+            case graphitem::PdCVd: ToggleSingleWindow("GraphPdCVd", *w.mnuGraph, Index); break;
+            case graphitem::PFdVd: ToggleSingleWindow("GraphPFdVd", *w.mnuGraph, Index); break;
+            case graphitem::PgFVd: ToggleSingleWindow("GraphPgFVd", *w.mnuGraph, Index); break;
+            case graphitem::NdDensity: ToggleSingleWindow("GraphNdDensity", *w.mnuGraph, Index); break;
+            case graphitem::CustomPlot: ToggleSingleWindow("GraphCustom", *w.mnuGraph, Index); break;
+            case graphitem::DoubletGraph: ToggleSingleWindow("GraphDoublet", *w.mnuGraph, Index); break;
             default: break;
         }
     });
@@ -253,18 +254,18 @@ void TableMenuCommand(int Index) {
     RunCountedCommand("mnuTable", ViewMenu::Table, Index, [Index] {
         Orvane& w = RequireMainWindow();
         switch (Index) {
-            case 0: OpenRegistryView(6); break;
-            case 1: OpenRegistryView(7); break;
-            case 2: OpenRegistryView(8); break;
-            case 4: OpenRegistryView(9); break;
-            case 6: OpenRegistryView(10); break;
-            case 8: OpenRegistryView(11); break;
-            case 10: OpenRegistryView(12); break;
-            case 14: ToggleSingleWindow("TableAllData", *w.mnuTable, Index); break;
-            case 16: ToggleSingleWindow("TableIndexDataSel", *w.mnuTable, Index); break;
-            case 18: ToggleSingleWindow("TableCalculator", *w.mnuTable, Index); break;
-            case 26: ToggleSingleWindow("TableMelt", *w.mnuTable, Index); break;
-            case 22:
+            case tableitem::RefractiveIndices: OpenRegistryView(6); break;
+            case tableitem::IndicesWaveband: OpenRegistryView(7); break;
+            case tableitem::DispersionConstants: OpenRegistryView(8); break;
+            case tableitem::PartialDispersion: OpenRegistryView(9); break;
+            case tableitem::Transmittance: OpenRegistryView(10); break;
+            case tableitem::TemperatureCoefficients: OpenRegistryView(11); break;
+            case tableitem::OtherProperties: OpenRegistryView(12); break;
+            case tableitem::Selection: ToggleSingleWindow("TableAllData", *w.mnuTable, Index); break;
+            case tableitem::IndexDataSelection: ToggleSingleWindow("TableIndexDataSel", *w.mnuTable, Index); break;
+            case tableitem::Calculator: ToggleSingleWindow("TableCalculator", *w.mnuTable, Index); break;
+            case tableitem::MeltPredictor: ToggleSingleWindow("TableMelt", *w.mnuTable, Index); break;
+            case tableitem::ObsoleteGlasses:
                 if (const WindowFactory& make = Services().obsoleteGlasses) {
                     QPointer<Form> dialog = make();
                     int positionCode = 0;
@@ -273,7 +274,7 @@ void TableMenuCommand(int Index) {
                     if (dialog) dialog->deleteLater();
                 }
                 break;
-            case 30:
+            case tableitem::GlassComparisons:
                 if (Services().glassComparisons) {
                     w.GlassTip->hide();
                     w.GlassTipTime->stop();
@@ -293,9 +294,9 @@ void ViewMenuCommand(int Index) {
             Orvane* w = MainWindow();
             if (!w) return;
             switch (Index) {
-                case 0: {
-                    const bool on = !w->mnuView->Checked(0);
-                    w->mnuView->SetChecked(0, on);
+                case viewitem::Toolbar: {
+                    const bool on = !w->mnuView->Checked(viewitem::Toolbar);
+                    w->mnuView->SetChecked(viewitem::Toolbar, on);
                     SaveToolbarShown(on);
                     SetAlignedVisible(w->pnlToolBar, w->pnlToolBar->isHidden());
                     // The link panel goes to the foot of the inner area, which the toolbar's
@@ -305,22 +306,22 @@ void ViewMenuCommand(int Index) {
                     PlaceControl(w->pnlSideLink, link.left, inner - link.height, link.width, link.height);
                     break;
                 }
-                case 1: {
-                    const bool on = !w->mnuView->Checked(1);
-                    w->mnuView->SetChecked(1, on);
+                case viewitem::Sidebar: {
+                    const bool on = !w->mnuView->Checked(viewitem::Sidebar);
+                    w->mnuView->SetChecked(viewitem::Sidebar, on);
                     SaveSidebarShown(on);
                     SetAlignedVisible(w->pnlSideBar, w->pnlSideBar->isHidden());
                     break;
                 }
-                case 6: {
-                    const bool on = !w->mnuView->Checked(6);
-                    w->mnuView->SetChecked(6, on);
+                case viewitem::GlassTips: {
+                    const bool on = !w->mnuView->Checked(viewitem::GlassTips);
+                    w->mnuView->SetChecked(viewitem::GlassTips, on);
                     SetGlassTipsOption(on ? -1 : 0);
                     if (!on) w->GlassTip->hide();
                     SaveGlassTipsSetting(on);
                     break;
                 }
-                case 10:
+                case viewitem::HistoryLog:
                     SetMousePointer(pointer::Hourglass);
                     ToggleSingleWindow("frmHistoryLog", *w->mnuView, 10);
                     break;
@@ -390,7 +391,7 @@ void DoubletMenuCommand(int Index) {
         const CatalogueState& c = Catalogue();
         if (c.doubletPower == 0.0f || c.otherGlass.GlassID < 0) {
             SetDoubletGraphOffered(w, false);
-            if (w.mnuGraph->Checked(22)) UnloadDoubletGraph();
+            if (w.mnuGraph->Checked(graphitem::DoubletGraph)) UnloadDoubletGraph();
         } else {
             SetDoubletGraphOffered(w, true);
             SendUpdateDoubletPlot();
@@ -412,10 +413,10 @@ void HelpMenuCommand(int Index) {
     SetMousePointer(pointer::Hourglass);
     try {
         switch (Index) {
-            case 2:
-            case 4:
-            case 6: ShowHelp(Index, 0); break;
-            case 16: About::Display(); break;
+            case helpitem::Contents:
+            case helpitem::SearchHelp:
+            case helpitem::HowToUseHelp: ShowHelp(Index, 0); break;
+            case helpitem::About: About::Display(); break;
             default: break;
         }
     } catch (...) {
@@ -429,9 +430,9 @@ void WindowMenuCommand(int Index) {
         Orvane& w = RequireMainWindow();
         SetMousePointer(pointer::Hourglass);
         switch (Index) {
-            case 0: w.Arrange(0); break;
-            case 2: w.Arrange(1); break;
-            case 4: w.Arrange(2); break;
+            case windowitem::Cascade: w.Arrange(0); break;
+            case windowitem::TileHorizontally: w.Arrange(1); break;
+            case windowitem::TileVertically: w.Arrange(2); break;
             default: break;
         }
         SetMousePointer(pointer::Default);
@@ -445,9 +446,9 @@ void TopMenuClick(int) {
 
 void SetDoubletGraphOffered(Orvane& w, bool offered) {
     const bool available = SingleWindowAvailable("GraphDoublet");
-    w.mnuGraph->SetEnabled(22, offered && available);
-    w.grpGraph(22)->setVisible(offered);
-    w.grpGraph(22)->setEnabled(available);
+    w.mnuGraph->SetEnabled(graphitem::DoubletGraph, offered && available);
+    w.grpGraph(graphitem::DoubletGraph)->setVisible(offered);
+    w.grpGraph(graphitem::DoubletGraph)->setEnabled(available);
 }
 
 void SendGlassPlotRedraws() { SendPlotGroup(); }

@@ -7,6 +7,7 @@
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/Orvane.h"
+#include "shell/mainwindow/MenuItems.h"
 #include "services/core/ShellState.h"
 #include "services/core/UserOptions.h"
 #include "views/style/HouseStyle.h"
@@ -18,12 +19,12 @@ void Orvane::mnuSpots_Click(int Index) {
     ShellState& s = Shell();
     if (Index == 1) {
         s.largeSpotOption = !s.largeSpotOption;
-        mnuSpots->SetChecked(1, s.largeSpotOption);
+        mnuSpots->SetChecked(spotsitem::LargePoints, s.largeSpotOption);
         SendGlassPlotRedraws();
         SaveLargeSpotOption(s.largeSpotOption);
     } else if (Index == 2) {
         s.thickLinesOption = !s.thickLinesOption;
-        mnuSpots->SetChecked(2, s.thickLinesOption);
+        mnuSpots->SetChecked(spotsitem::ThickCurves, s.thickLinesOption);
         RefreshGraphViews();
         SaveThickLinesOption(s.thickLinesOption);
     }
@@ -33,7 +34,7 @@ void Orvane::mnuGlassNames_Click(int Index) {
     ShellState& s = Shell();
     if (Index == 1) {
         s.glassNamesOption = !s.glassNamesOption;
-        mnuGlassNames->SetChecked(1, s.glassNamesOption);
+        mnuGlassNames->SetChecked(glassnamesitem::NamesOnPlots, s.glassNamesOption);
         SendGlassPlotRedraws();
         RefreshGraphViews();
         SaveGlassNamesOption(s.glassNamesOption);

@@ -30,6 +30,7 @@
 #include "shell/mainwindow/MainMenus.h"
 #include "shell/mainwindow/MainViewHost.h"
 #include "shell/mainwindow/MainWindowRules.h"
+#include "shell/mainwindow/MenuItems.h"
 #include "services/core/ShellState.h"
 #include "services/common/WindowIcons.h"
 #include "views/style/HouseStyle.h"
@@ -376,7 +377,21 @@ CCommonDialog& Orvane::CommonDialogWrapper() {
 
 void Orvane::ClearCurrentGlassCaption() { pnlCurrGlass->SetCaption(QString()); }
 
-bool Orvane::IsCustomPlotChecked() const { return mnuGraph->Checked(20); }
+void Orvane::ShowReadout(const QString& first, const QString& second) {
+    lblCurrX->SetCaption(first);
+    lblCurrY->SetCaption(second);
+}
+
+void Orvane::ShowReadoutNames(const QString& firstName, const QString& secondName) {
+    if (pnlCurrX->Caption() != firstName) pnlCurrX->SetCaption(firstName);
+    if (pnlCurrY->Caption() != secondName) pnlCurrY->SetCaption(secondName);
+}
+
+QString Orvane::ReadoutSecondName() const { return pnlCurrY->Caption(); }
+
+void Orvane::SetCurrentGlassCaption(const QString& text) { pnlCurrGlass->SetCaption(text); }
+
+bool Orvane::IsCustomPlotChecked() const { return mnuGraph->Checked(graphitem::CustomPlot); }
 
 void Orvane::GlassTipTime_Timer() {
     GlassTip->hide();

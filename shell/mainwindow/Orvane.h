@@ -107,11 +107,7 @@ public:
     Panel3D* pnlGlassNos;  // "n of m"
     GlassCombo* cmbOtherGlass;
     SpinButton* spnOtherGlass;
-    Panel3D* pnlCurrX;
-    Label* lblCurrX;
-    Panel3D* pnlCurrY;
-    Label* lblCurrY;
-    Panel3D* pnlCurrGlass;
+    // (the cursor read-out is private: ShowReadout and the methods beside it write it)
     Panel3D* pnlToggle;
     Panel3D* pnlColCode;
     Label* lblColCode;
@@ -167,6 +163,22 @@ public:
     // screen is smaller).
     QSize BarsMinimumSize() const { return m_barsMinimumSize; }
     void ClearCurrentGlassCaption();
+    // The cursor read-out of the status bar: the two values (lblCurrX, lblCurrY), the names of
+    // their quantities (pnlCurrX, pnlCurrY; each written only when it differs from the one shown),
+    // the second name shown now, and the hover-glass panel pnlCurrGlass.
+    void ShowReadout(const QString& first, const QString& second);
+    void ShowReadoutNames(const QString& firstName, const QString& secondName);
+    QString ReadoutSecondName() const;
+    void SetCurrentGlassCaption(const QString& text);
+    // The read-out's controls, for tests that look at what it shows.
+    struct ReadoutControls {
+        Panel3D* pnlCurrX;
+        Label* lblCurrX;
+        Panel3D* pnlCurrY;
+        Label* lblCurrY;
+        Panel3D* pnlCurrGlass;
+    };
+    ReadoutControls ReadoutForTest() const { return {pnlCurrX, lblCurrX, pnlCurrY, lblCurrY, pnlCurrGlass}; }
     bool IsCustomPlotChecked() const;
     // The doublet panel, the second-glass box and spin button and the doublet print item, from
     // the doublet power and the second glass.
@@ -217,13 +229,22 @@ protected:
     void OnResize() override;
 
 private:
+    friend void ApplyStyleToMainWindow();
+
+    // The cursor read-out in the status bar: the names of the two quantities and their values,
+    // and the hover-glass panel.
+    Panel3D* pnlCurrX;
+    Label* lblCurrX;
+    Panel3D* pnlCurrY;
+    Label* lblCurrY;
+    Panel3D* pnlCurrGlass;
+
     void BuildCurrentGlassBar();
     void BuildToolBar();
     void BuildSideBar();
     void BuildStatusBar();
     void BindDataControl();
     void ConnectHandlers();
-    void OpenCatalogue();
     void LayOut();
 
     std::unique_ptr<CCommonDialog> m_commonDialog;

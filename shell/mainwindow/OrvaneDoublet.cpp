@@ -17,6 +17,7 @@
 #include "shell/mainwindow/MainWindowRules.h"
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/Orvane.h"
+#include "shell/mainwindow/MenuItems.h"
 #include "history/HistoryLogs.h"
 #include "views/registry/ViewNotification.h"
 
@@ -40,7 +41,7 @@ void Orvane::UpdateDoubletPanel() {
     pnldubGlassA(1)->setVisible(shown);
     cmbOtherGlass->setVisible(shown);
     spnOtherGlass->setVisible(shown);
-    mnuFile->SetEnabled(6, shown);
+    mnuFile->SetEnabled(fileitem::PrintDoublet, shown);
     FitBarTexts();
     PlaceLogoButton();
 }
@@ -122,12 +123,12 @@ void Orvane::txtDubGlassA_KeyDown(int KeyCode, int) {
             return;
         }
         // K = 0 gives the doublet up.
-        if (mnuGraph->Checked(22)) UnloadDoubletGraph();
+        if (mnuGraph->Checked(graphitem::DoubletGraph)) UnloadDoubletGraph();
         c.doubletV = 0.0f;
         ClearGlassRecord(c.otherGlass);
         SendPointerGroup();
-        mnuGraph->SetEnabled(22, false);
-        grpGraph(22)->hide();
+        mnuGraph->SetEnabled(graphitem::DoubletGraph, false);
+        grpGraph(graphitem::DoubletGraph)->hide();
         UpdateDoubletPanel();
     });
 }

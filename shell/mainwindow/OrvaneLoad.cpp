@@ -19,6 +19,7 @@
 #include "services/common/CCommonDialog.h"
 #include "shell/mainwindow/CNewMsg.h"
 #include "services/core/CSApplication.h"
+#include "services/core/CatalogueSession.h"
 #include "services/core/ErrorCodes.h"
 #include "shell/mainwindow/DataControlBar.h"
 #include "shell/mainwindow/ExitRoutine.h"
@@ -31,6 +32,7 @@
 #include "shell/mainwindow/Orvane.h"
 #include "services/core/ShellState.h"
 #include "shell/mainwindow/TagPanel.h"
+#include "shell/mainwindow/MenuItems.h"
 #include "services/core/UserOptions.h"
 #include "services/common/WindowIcons.h"
 #include "catalogue/schema/CatalogueSchema.h"
@@ -48,62 +50,31 @@
 
 namespace orv {
 
-void Orvane::OpenCatalogue() {
-    const std::string folder = Shell().programFolder;
-    auto db = std::make_shared<Database>(Database::Open(CatalogueFilePath(), true, false, CataloguePassword(folder)));
-    Shell().catalogueDb = db;
-    Catalogue().catalogueDb = db.get();
-}
-
 void Orvane::OnLoad() {
     ShellState& shell = Shell();
-    CatalogueState& catalogue = Catalogue();
-
     SetWindowIcons(this, QStringLiteral("DOD2014"), -1);
     SetMousePointer(pointer::Hourglass);
     if (CustomPlotEnabled()) {
-        mnuGraph->SetVisible(20, true);
-        grpGraph(20)->show();
-        mnuPlotColours->SetVisible(0, true);
-        mnuPlotColours->SetVisible(1, true);
+        mnuGraph->SetVisible(graphitem::CustomPlot, true);
+        grpGraph(graphitem::CustomPlot)->show();
+        mnuPlotColours->SetVisible(plotcoloursitem::Separator, true);
+        mnuPlotColours->SetVisible(plotcoloursitem::Options, true);
     }
     ReadPlotCaptionSetting();
 
     // The catalogue, held alone and writable for the whole run.
-    OpenCatalogue();
-    const Database& db = *shell.catalogueDb;
+    CatalogueSession session(CatalogueFilePath(), CataloguePassword(shell.programFolder));
 
     shell.mainWindowLoading = true;
     CreateFormsRegistry();
     shell.selectionChanging = false;
     DataControl& data = Data1->Control();
-    data.SetDatabase(&db);
-    data.SetRecordSource(schema::GlassData);
-    data.SetReadableTables({schema::GlassData});
-    data.SetRecordsetType(RecordsetType::Dynaset);
-    data.SetRecordset(db.OpenRecordset(schema::GlassData, RecordsetType::Dynaset));
-    if (data.GetRecordset().RecordCount() == 0)
-        throw DbError(dberr::NoCurrentRecord, std::string("The catalogue holds no glasses: its table ") +
-                                                  schema::GlassData + " is empty.");
-    // Every row is checked once before any glass is read. Values that cannot be read are noted
-    // for the start-up message; a glass that lacks a value it needs is hidden from the
-    // catalogue's queries, and the selection is read again without it. Messages about unknown
-    // formula codes are gathered into the same message until the load ends.
-    catalogue.startupReport = StartupReport{};
+    // Messages about unknown formula codes are gathered into the start-up message until the load
+    // ends.
     CollectStartupMessages collectMessages;
-    {
-        bool hideByType = false;
-        const std::vector<std::int32_t> hidden = ScreenCatalogueRows(data.GetRecordset(), hideByType);
-        if (!hidden.empty() || hideByType) {
-            HideGlasses(*shell.catalogueDb, hidden, hideByType);
-            data.SetRecordset(db.OpenRecordset(schema::GlassData, RecordsetType::Dynaset));
-            if (data.GetRecordset().RecordCount() == 0)
-                throw DbError(dberr::NoCurrentRecord, "No glass of the catalogue can be read.\r\n\r\n" +
-                                                          StartupReportText(catalogue.startupReport));
-        }
-    }
+    session.BindAndScreen(data);
     LocateHelpFile(shell.programFolder);
-    BuildLineTables();
+    session.BuildTables();
     // The plot routines that trap their own errors follow the pending-error convention.
     PlotFramework().errorPending = [] { return PendingError().ErrorTrap && IsErrorPending(); };
     PlotFramework().trapError = [](std::string_view procedure, int number, std::string_view description) {
@@ -115,51 +86,31 @@ void Orvane::OnLoad() {
     ResetFinderMouldFilter();
     SetDoubletPairsValid(false);
     shell.lineBreak = "\t\r\n";
-    catalogue.selectionSql = std::string("SELECT ALL * From ") + schema::GlassData + " ";
     GlassFamilyLinePoints();
     SetMousePointer(pointer::Hourglass);
     shell.mainWindowLoading = false;
 
-    {
-        // The whole table, counted; the reference glasses, the current glass, the cache, the
-        // comparison lists and the glass combo box are all read from it. Data1 already holds every
-        // row of the table in memory: the counting set is a second cursor over those rows rather
-        // than a second read of the table.
-        Recordset counting = data.GetRecordset().Clone();
-        counting.MoveLast();
-        catalogue.catalogueCount = catalogue.selectionSize = static_cast<std::int32_t>(counting.RecordCount());
-        counting.MoveFirst();
-        FindHighestGlassId();
-        SetMousePointer(pointer::Hourglass);
-        pnlGlassNos->SetCaption(QString::fromStdString(GlassCountCaption(GetSelectionCount(), GetCatalogueCount())));
-        LoadReferenceGlasses(counting);
-        ReadGlassRecord(counting, catalogue.currentGlass, false);
-        LoadGlassCache(counting);
-        TagClickSuppressed = true;
-        RestoreTaggedGlasses();
-        TagClickSuppressed = false;
-        ResetValidityFlags();
-        GlassEquivalents().LoadComparisonLists(counting);
-        FillCurrentGlassCombo(*cmbCurrGlass, counting);
-        ShowCurrentGlassStatus();
-        Printing().ResetPrintBaseSizes(10);
-        shell.searchWindowOpen = false;
-        shell.doubletDesignerOpen = false;
-        shell.wavelengthDialogOpen = false;
-        shell.obsoleteWindowOpen = false;
-        const StartupSettings settings = ReadStartupSettings();
-        mnuView->SetChecked(6, settings.glassTips);
-        RecomputeAllGlasses();
-        shell.mainWindowLoading = false;
-        SetMousePointer(pointer::Default);
-        shell.largeSpotOption = ReadLargeSpotOption();
-        shell.thickLinesOption = ReadThickLinesOption();
-        mnuSpots->SetChecked(1, shell.largeSpotOption);
-        mnuSpots->SetChecked(2, shell.thickLinesOption);
-        LoadGlassNameFont(GetUserSetting);
-        shell.glassNamesOption = ReadGlassNamesOption();
-        mnuGlassNames->SetChecked(1, shell.glassNamesOption);
-    }
+    // The whole table, counted; the reference glasses, the current glass, the cache, the
+    // comparison lists and the glass combo box are all read from it.
+    session.ReadGlasses(data);
+    Recordset& counting = session.Rows();
+    pnlGlassNos->SetCaption(QString::fromStdString(GlassCountCaption(GetSelectionCount(), GetCatalogueCount())));
+    TagClickSuppressed = true;
+    RestoreTaggedGlasses();
+    TagClickSuppressed = false;
+    ResetValidityFlags();
+    GlassEquivalents().LoadComparisonLists(counting);
+    FillCurrentGlassCombo(*cmbCurrGlass, counting);
+    ShowCurrentGlassStatus();
+    Printing().ResetPrintBaseSizes(10);
+    const StartupSettings settings = session.ReadSettings();
+    mnuView->SetChecked(viewitem::GlassTips, settings.glassTips);
+    shell.mainWindowLoading = false;
+    SetMousePointer(pointer::Default);
+    mnuSpots->SetChecked(spotsitem::LargePoints, shell.largeSpotOption);
+    mnuSpots->SetChecked(spotsitem::ThickCurves, shell.thickLinesOption);
+    LoadGlassNameFont(GetUserSetting);
+    mnuGlassNames->SetChecked(glassnamesitem::NamesOnPlots, shell.glassNamesOption);
 
     CommonDialogWrapper();
     History().LoadHistoryLogs();
@@ -174,10 +125,10 @@ void Orvane::OnLoad() {
     pnlSideLink->SetCaption(QString::fromStdString(MakerWebAddress()));
 
     const bool toolbar = ReadToolbarShown();
-    mnuView->SetChecked(0, toolbar);
+    mnuView->SetChecked(viewitem::Toolbar, toolbar);
     SetAlignedVisible(pnlToolBar, toolbar);
     const bool sidebar = ReadSidebarShown();
-    mnuView->SetChecked(1, sidebar);
+    mnuView->SetChecked(viewitem::Sidebar, sidebar);
     SetAlignedVisible(pnlSideBar, sidebar);
 
     SetMainCaption();
@@ -200,16 +151,12 @@ bool Orvane::OnQueryUnload() {
     return true;
 }
 
-void Orvane::OnUnload() { FileMenuCommand(13); }
+void Orvane::OnUnload() { FileMenuCommand(fileitem::Exit); }
 
 void Orvane::SetMainCaption() {
     SetCaption(QString::fromStdString(MainCaption(CSApplication().TitleVer())));
 }
 
-void Orvane::ResetValidityFlags() {
-    CatalogueState& c = Catalogue();
-    const std::int32_t n = GetSelectionCount();
-    c.glassCache.FillWithinData(n, -1);
-}
+void Orvane::ResetValidityFlags() { CatalogueSession::ResetValidityFlags(); }
 
 }  // namespace orv

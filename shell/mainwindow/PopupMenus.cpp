@@ -14,6 +14,7 @@
 #include "shell/mainwindow/MenuCode.h"
 #include "services/info/MakerDetails.h"
 #include "shell/mainwindow/Orvane.h"
+#include "shell/mainwindow/MenuItems.h"
 #include "services/core/ShellState.h"
 #include "history/HistoryLogs.h"
 #include "printing/Printing.h"
@@ -59,8 +60,14 @@ struct PopupLayout {
     int lastType;
 };
 
-constexpr PopupLayout kGraphPopup{{4, 6, 7, 8, 10}, 8, 10, 1, 5};
-constexpr PopupLayout kTablePopup{{4, 8, 9, 10, 12}, 10, 12, 6, 12};
+// The registry items include the separators before the clone (4 and 7 of the graph popup, 9 of the
+// table popup).
+constexpr PopupLayout kGraphPopup{{4, graphpopupitem::CloneGraph, 7, graphpopupitem::AlwaysCurrent,
+                                   graphpopupitem::AlwaysSelected},
+                                  graphpopupitem::AlwaysCurrent, graphpopupitem::AlwaysSelected, 1, 5};
+constexpr PopupLayout kTablePopup{{tablepopupitem::CopyTableData, tablepopupitem::CloneTable, 9,
+                                   tablepopupitem::AlwaysCurrent, tablepopupitem::AlwaysSelected},
+                                  tablepopupitem::AlwaysCurrent, tablepopupitem::AlwaysSelected, 6, 12};
 
 void Prepare(MenuArray& items, const PopupLayout& layout, QWidget* frm) {
     bool full = false;
@@ -99,10 +106,10 @@ RegistryView& RequireView() {
 
 // The commands the two view popups share: the dumps, the clone and the two locks.
 void RunViewPopupItem(int Index, int cloneItem, int lockItem, int finderItem) {
-    if (Index == 0) {
+    if (Index == graphpopupitem::DumpToPrinter) {
         QWidget* target = RequireTarget();
         ScreenDumpToPrinter(target, 0, DumpHeaderFor(target));
-    } else if (Index == 2) {
+    } else if (Index == graphpopupitem::CopyToClipboard) {
         ScreenDumpToClipboard(RequireTarget());
     } else if (Index == cloneItem) {
         RequireView().Clone();
@@ -129,13 +136,14 @@ void PrepareGraphPopup(QWidget* frm) { Prepare(*RequireMainWindow().mnuXtra, kGr
 void PrepareTablePopup(QWidget* frm) { Prepare(*RequireMainWindow().mnuXtraTable, kTablePopup, frm); }
 
 void GraphPopupCommand(int Index) {
-    Guarded("mnuXtra", [Index] { RunViewPopupItem(Index, 6, 8, 10); });
+    Guarded("mnuXtra", [Index] { RunViewPopupItem(Index, graphpopupitem::CloneGraph, graphpopupitem::AlwaysCurrent, graphpopupitem::AlwaysSelected); });
 }
 
 void TablePopupCommand(int Index) {
     Guarded("mnuXtraTable", [Index] {
-        if (Index != 4) {
-            RunViewPopupItem(Index, 8, 10, 12);
+        if (Index != tablepopupitem::CopyTableData) {
+            RunViewPopupItem(Index, tablepopupitem::CloneTable, tablepopupitem::AlwaysCurrent,
+                             tablepopupitem::AlwaysSelected);
             return;
         }
         SpreadGrid* grid = MenuCodeGlobals().PopupGrid;
@@ -148,9 +156,9 @@ void TablePopupCommand(int Index) {
 }
 
 void HistoryPopupCommand(int Index) {
-    if (Index == 0)
+    if (Index == historypopupitem::DeleteItem)
         History().DeleteLogItem();
-    else if (Index == 1)
+    else if (Index == historypopupitem::ClearLog)
         History().ClearLog();
 }
 
@@ -158,7 +166,7 @@ void ShowGraphPopup(QWidget* frm) {
     if (!MainWindow()) return;
     PrepareGraphPopup(frm);
     MenuCodeGlobals().PopupTargetForm = frm;
-    PopUp(16);
+    PopUp(topmenu::GraphPopup);
 }
 
 void ShowTablePopup(QWidget* frm, SpreadGrid* grid) {
@@ -166,9 +174,9 @@ void ShowTablePopup(QWidget* frm, SpreadGrid* grid) {
     PrepareTablePopup(frm);
     MenuCodeGlobals().PopupTargetForm = frm;
     MenuCodeGlobals().PopupGrid = grid;
-    PopUp(17);
+    PopUp(topmenu::TablePopup);
 }
 
-void ShowHistoryPopup() { PopUp(18); }
+void ShowHistoryPopup() { PopUp(topmenu::HistoryPopup); }
 
 }  // namespace orv

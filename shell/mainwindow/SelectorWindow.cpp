@@ -9,6 +9,7 @@
 #include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/Orvane.h"
 #include "shell/mainwindow/PopupMenus.h"
+#include "shell/mainwindow/MenuItems.h"
 #include "tables/TableAllData.h"
 #include "views/registry/ViewNotification.h"
 
@@ -55,7 +56,7 @@ void RegisterSelector() {
     // The selection spreadsheet (Tables item 14) hides its grid while the selection changes.
     host.spreadsheetOpen = [] {
         Orvane* w = MainWindow();
-        return w && w->mnuTable->Checked(14);
+        return w && w->mnuTable->Checked(tableitem::Selection);
     };
     host.showSpreadsheetGrid = [](bool shown) {
         if (auto* sheet = qobject_cast<TableAllData*>(OpenSingleWindow("TableAllData"))) sheet->ShowGrid(shown);

@@ -1,6 +1,6 @@
 #pragma once
-// The property tables' windows join the program: the tables get what they need of the shell
-// (ShellLink) and their windows fill their slots of the menus.
+// The property tables' windows join the program: they fill their slots of the menus and the
+// registry. What they need of the shell they reach through the shell port (MainShellPort).
 
 namespace orv {
 

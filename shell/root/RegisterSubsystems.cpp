@@ -8,6 +8,7 @@
 #include "printing/Printing.h"
 #include "shell/mainwindow/FinderLink.h"
 #include "shell/mainwindow/GlassMapWindows.h"
+#include "shell/mainwindow/MainShellPort.h"
 #include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/PlotColourLink.h"
 #include "shell/mainwindow/SelectorWindow.h"
@@ -39,6 +40,8 @@ void InstallSubsystems() {
 }
 
 void RegisterSubsystems() {
+    // The one way every subsystem reaches the main window.
+    InstallMainShellPort();
     InstallSubsystems();
 
     // The windows and tools of the built subsystems.
@@ -53,8 +56,6 @@ void RegisterSubsystems() {
     // Still empty, so their items stay disabled: the doublet graph ("GraphDoublet"), the history
     // window ("frmHistoryLog"), the glass comparisons, the obsolete glasses and the catalogue
     // export; each is provided here once its subsystem builds it.
-
-    // The main window's shell interface is installed here too, once it exists.
 }
 
 }  // namespace orv

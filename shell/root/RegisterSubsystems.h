@@ -10,7 +10,8 @@ namespace orv {
 // plot, equivalents, printouts, data sheets). Safe to call more than once.
 void InstallSubsystems();
 
-// Everything the program registers before the main window comes up: InstallSubsystems, then the
+// Everything the program registers before the main window comes up: the main window's shell
+// port (the one way subsystems reach the main window), InstallSubsystems, then the
 // windows and tools each subsystem offers to the main window's menus.
 void RegisterSubsystems();
 

@@ -10,6 +10,8 @@
 #include "glassmaps/GlassMapsState.h"
 #include "platform/ui/Menus.h"
 #include "shell/mainwindow/GlassMapWindows.h"
+#include "services/core/ShellPort.h"
+#include "shell/mainwindow/MainShellPort.h"
 #include "tests/shell/MainWindowTestSupport.h"
 #include "tests/views/ViewsFixture.h"
 #include "views/plot/PlotFrameworkState.h"
@@ -23,6 +25,7 @@ protected:
         InstallCatalogue(catalogue);
         ASSERT_TRUE(Start());
         ResetGlassMaps();
+        InstallMainShellPort();
         RegisterGlassMapWindows();
         Shell().largeSpotOption = false;
         Shell().glassNamesOption = false;
@@ -30,6 +33,7 @@ protected:
         boxes->Clear();
     }
     void TearDown() override {
+        InstallShellPort(nullptr);
         ResetGlassMaps();
         MainWindowTest::TearDown();
     }

@@ -30,6 +30,7 @@
 #include "tests/glassmaps/MapWindowTestSupport.h"
 #include "tests/shell/MainWindowTestSupport.h"
 #include "views/plot/PlotFrameworkState.h"
+#include "tests/support/ShellPortDouble.h"
 
 namespace orv::test {
 namespace {
@@ -201,13 +202,13 @@ TEST_F(GlassMapWindowTest, MovingOffThePlotBlanksTheHoverGlassButKeepsTheReadout
     Show(map, View(95, 20, 2.0f, 1.4f));
     map->PlotMouseMove(0, 60.0f, 1.6f);
     map->HoverTimer();
-    EXPECT_EQ(window->pnlCurrGlass->Caption(), "GLASS A");
-    EXPECT_EQ(window->lblCurrX->Caption(), "1.6");
+    EXPECT_EQ(window->ReadoutForTest().pnlCurrGlass->Caption(), "GLASS A");
+    EXPECT_EQ(window->ReadoutForTest().lblCurrX->Caption(), "1.6");
     QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(map->frm, &move);
-    EXPECT_EQ(window->pnlCurrGlass->Caption(), "");
-    EXPECT_EQ(window->lblCurrX->Caption(), "1.6");
-    EXPECT_EQ(window->pnlCurrX->Caption(), "nd");
+    EXPECT_EQ(window->ReadoutForTest().pnlCurrGlass->Caption(), "");
+    EXPECT_EQ(window->ReadoutForTest().lblCurrX->Caption(), "1.6");
+    EXPECT_EQ(window->ReadoutForTest().pnlCurrX->Caption(), "nd");
 }
 
 // A selector that keeps its criteria to itself.
@@ -473,7 +474,8 @@ TEST_F(GlassMapWindowTest, ThePopupComesOnARightClickAwayFromEveryGlass) {
     GraphPartialDispersion* pgf = OpenPgF();
     ASSERT_NE(pgf, nullptr);
     std::vector<QWidget*> popups;
-    GlassMaps().shell.showGraphPopup = [&](QWidget* w) { popups.push_back(w); };
+    ShellPortDouble port;
+    port.graphPopup = [&](QWidget* w) { popups.push_back(w); };
     Show(pgf, View(95, 20, 0.65f, 0.45f));
     LeftClickAt(pgf, 80, 0.5f);
     EXPECT_TRUE(popups.empty());
@@ -640,18 +642,18 @@ TEST_F(GlassMapWindowTest, HoverNamesTheGlassUnderTheMouse) {
     GraphPartialDispersion* pgf = OpenPgF();
     ASSERT_NE(pgf, nullptr);
     // Armed at load, the P(g,F) map's hover timer looks at (0, 0) once and blanks the panel.
-    window->pnlCurrGlass->SetCaption("stale");
+    window->ReadoutForTest().pnlCurrGlass->SetCaption("stale");
     QTest::qWait(300);
-    EXPECT_EQ(window->pnlCurrGlass->Caption(), "");
+    EXPECT_EQ(window->ReadoutForTest().pnlCurrGlass->Caption(), "");
     Show(pgf, View(95, 20, 0.65f, 0.45f));
     pgf->PlotMouseMove(0, 40.2f, 0.581f);
-    EXPECT_EQ(window->pnlCurrX->Caption().toStdString(), pgf->LastYAxisName);
-    EXPECT_EQ(window->lblCurrY->Caption(), "40.2");
+    EXPECT_EQ(window->ReadoutForTest().pnlCurrX->Caption().toStdString(), pgf->LastYAxisName);
+    EXPECT_EQ(window->ReadoutForTest().lblCurrY->Caption(), "40.2");
     pgf->HoverTimer();
-    EXPECT_EQ(window->pnlCurrGlass->Caption(), "GLASS B");
+    EXPECT_EQ(window->ReadoutForTest().pnlCurrGlass->Caption(), "GLASS B");
     pgf->PlotMouseMove(0, 50.1f, 0.56f);
     pgf->HoverTimer();
-    EXPECT_EQ(window->pnlCurrGlass->Caption(), "EXTRA [Extrapolated]");
+    EXPECT_EQ(window->ReadoutForTest().pnlCurrGlass->Caption(), "EXTRA [Extrapolated]");
 }
 
 }  // namespace

@@ -199,19 +199,19 @@ TEST_F(PFdDensityWindowTest, ReadoutInEachMapsFormatsAndTheHoverNamesExtrapolate
     GraphNdDensity* nd = OpenDensity();
     ASSERT_NE(nd, nullptr);
     nd->PlotMouseMove(0, 2.51f, 0.55f);
-    EXPECT_EQ(window->lblCurrY->Caption(), "2.51");
-    EXPECT_EQ(window->lblCurrX->Caption(), ".55");
-    EXPECT_EQ(window->pnlCurrY->Caption(), " density");
+    EXPECT_EQ(window->ReadoutForTest().lblCurrY->Caption(), "2.51");
+    EXPECT_EQ(window->ReadoutForTest().lblCurrX->Caption(), ".55");
+    EXPECT_EQ(window->ReadoutForTest().pnlCurrY->Caption(), " density");
     // C's data end at 500 nm, so its index at d is extrapolated.
     nd->PlotMouseMove(0, 2.5f, 1.55f);
     nd->HoverTimer();
-    EXPECT_EQ(window->pnlCurrGlass->Caption(), "GLASS C [Extrapolated]");
+    EXPECT_EQ(window->ReadoutForTest().pnlCurrGlass->Caption(), "GLASS C [Extrapolated]");
     nd->PlotMouseMove(0, 3.0f, 1.60f);
     nd->HoverTimer();
-    EXPECT_EQ(window->pnlCurrGlass->Caption(), "GLASS A");
+    EXPECT_EQ(window->ReadoutForTest().pnlCurrGlass->Caption(), "GLASS A");
     nd->PlotMouseMove(0, 6.5f, 2.0f);
     nd->HoverTimer();
-    EXPECT_EQ(window->pnlCurrGlass->Caption(), "");
+    EXPECT_EQ(window->ReadoutForTest().pnlCurrGlass->Caption(), "");
 }
 
 TEST_F(PFdDensityWindowTest, MessagesActEachTimeTagsMoveOnlySquaresOthersAreLeft) {

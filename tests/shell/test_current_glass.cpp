@@ -235,7 +235,7 @@ TEST_F(CurrentGlassTest, NarrowFrameHidesTheLogoAndTheTogglePanel) {
     const TwipsRect tag = ControlRect(window->pnlTagGlass);
     const double logoWidth = ControlRect(window->comLogo).width;
     const double toggleWidth = ControlRect(window->pnlToggle).width;
-    const double readOut = ControlRect(window->pnlCurrGlass).left;
+    const double readOut = ControlRect(window->ReadoutForTest().pnlCurrGlass).left;
     const double logoNeeds = tag.left + tag.width + px + logoWidth + 20 * px;
     const double toggleNeeds = readOut + toggleWidth + 190;
     ASSERT_GT(logoNeeds, toggleNeeds + 4 * px);

@@ -1,7 +1,7 @@
 #pragma once
 // Shared set-up of the melt tests: a fresh catalogue with its line tables and the reference
-// glasses K7 and F2, and the tables' link to the shell replaced by a pending-error record and a
-// list of the messages shown.
+// glasses K7 and F2, and the shell port's errors and messages taken by a double: a pending-error
+// record and a list of the messages shown.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +11,7 @@
 #include "tables/MeltModel.h"
 #include "tables/TablesState.h"
 #include "tests/catalogue/CatalogueFixture.h"
+#include "tests/support/ShellPortDouble.h"
 
 namespace orv::test {
 
@@ -27,15 +28,14 @@ protected:
         Catalogue().referenceGlasses[0] = K7();
         Catalogue().referenceGlasses[1] = F2();
         ResetTables();
-        ShellLink& link = Tables().shell;
-        link.errorPending = [this] { return !pendingText.empty(); };
-        link.recordError = [this](std::string_view procedure, int number, std::string_view description) {
+        port.errorPending = [this] { return !pendingText.empty(); };
+        port.recordError = [this](std::string_view procedure, int number, std::string_view description) {
             if (!pendingText.empty()) return;
             pendingProcedure = procedure;
             pendingNumber = number;
             pendingText = description;
         };
-        link.message = [this](const std::string& text, bool warning) { shown.push_back({text, warning}); };
+        port.message = [this](const std::string& text, bool warning) { shown.push_back({text, warning}); };
     }
     void TearDown() override {
         ResetTables();
@@ -48,6 +48,7 @@ protected:
         pendingNumber = 0;
     }
 
+    ShellPortDouble port;
     std::string pendingProcedure;
     std::string pendingText;
     int pendingNumber = 0;

@@ -9,6 +9,8 @@
 #include "selection/SelectionState.h"
 #include "shell/mainwindow/SelectorWindow.h"
 #include "shell/mainwindow/TableWindows.h"
+#include "services/core/ShellPort.h"
+#include "shell/mainwindow/MainShellPort.h"
 #include "tables/TablesState.h"
 #include "tests/shell/MainWindowTestSupport.h"
 
@@ -33,11 +35,13 @@ protected:
         RegisterSelector();
         InstallCatalogue(catalogue);
         ASSERT_TRUE(Start());
+        InstallMainShellPort();
         RegisterTableWindows();
         window->show();
         boxes->Clear();
     }
     void TearDown() override {
+        InstallShellPort(nullptr);
         ResetMenuServices();
         ResetTables();
         ResetSelection();

@@ -83,7 +83,7 @@ TEST_F(MeltTest, IndexBelowOneWarnsAndGivesOne) {
               "Refractive index < 1\r\nis your wavelength selection forcing extrapolation\r\nin the dispersion "
               "equations?");
     // After the main window's load the line break holds a tab.
-    Tables().shell.lineBreak = [] { return std::string("\t\r\n"); };
+    port.lineBreak = [] { return std::string("\t\r\n"); };
     EXPECT_EQ(CalcIndexAtWav(ExtendedSeriesBK7(), 12000.0f), 1.0f);
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].text.substr(0, 23), "Refractive index < 1\t\r\n");

@@ -18,11 +18,14 @@
 #include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/PopupMenus.h"
 #include "shell/mainwindow/TableWindows.h"
+#include "services/core/ShellPort.h"
+#include "shell/mainwindow/MainShellPort.h"
 #include "services/core/ShellState.h"
 #include "tables/PerGlassTables.h"
 #include "tables/TableDispCon.h"
 #include "tables/TablesState.h"
 #include "tests/shell/MainWindowTestSupport.h"
+#include "tests/support/ShellPortDouble.h"
 
 namespace orv::test {
 namespace {
@@ -58,11 +61,13 @@ protected:
         MainWindowTest::SetUp();
         InstallCatalogue(TablesCatalogue());
         ASSERT_TRUE(Start());
+        InstallMainShellPort();
         RegisterTableWindows();
         GoTo(kBk7);
         boxes->Clear();
     }
     void TearDown() override {
+        InstallShellPort(nullptr);
         ResetMenuServices();
         ResetTables();
         MainWindowTest::TearDown();
@@ -190,7 +195,8 @@ TEST_F(PerGlassTablesTest, LockUnlockCancelAndCloneAsTheTableSeesThem) {
 
 TEST_F(PerGlassTablesTest, OnlyTheRightButtonOpensThePopup) {
     int popups = 0;
-    Tables().shell.showTablePopup = [&popups](QWidget*, SpreadGrid*) { ++popups; };
+    ShellPortDouble port;
+    port.tablePopup = [&popups](QWidget*, SpreadGrid*) { ++popups; };
     TablePartDisp* v = Open<TablePartDisp>();
     ASSERT_NE(v, nullptr);
     QWidget* cells = v->Grid()->viewport();

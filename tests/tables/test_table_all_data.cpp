@@ -26,6 +26,7 @@
 #include "tests/platform/ui/PdfProbe.h"
 #include "tests/shell/MainWindowTestSupport.h"
 #include "tests/tables/SelectionTableFixture.h"
+#include "tests/support/ShellPortDouble.h"
 
 namespace orv::test {
 namespace {
@@ -257,8 +258,9 @@ TEST_F(TableAllDataTest, PopupPanelCaptionAndADraggedBlock) {
     ASSERT_NE(sheet, nullptr);
     QWidget* popupFor = nullptr;
     int cleared = 0;
-    Tables().shell.showGraphPopup = [&](QWidget* w) { popupFor = w; };
-    Tables().shell.clearCurrentGlassCaption = [&] { ++cleared; };
+    ShellPortDouble port;
+    port.graphPopup = [&](QWidget* w) { popupFor = w; };
+    port.currentGlassCaption = [&](const std::string& text) { cleared += text.empty(); };
     // The right button on the options strip opens the view popup for this window.
     QTest::mousePress(sheet->pctOptions, Qt::RightButton, {}, QPoint(5, 5));
     EXPECT_EQ(popupFor, sheet);

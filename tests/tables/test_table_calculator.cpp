@@ -16,9 +16,12 @@
 #include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/PopupMenus.h"
 #include "shell/mainwindow/TableWindows.h"
+#include "services/core/ShellPort.h"
+#include "shell/mainwindow/MainShellPort.h"
 #include "tables/TableCalculator.h"
 #include "tables/TablesState.h"
 #include "tests/shell/MainWindowTestSupport.h"
+#include "tests/support/ShellPortDouble.h"
 
 namespace orv::test {
 namespace {
@@ -88,11 +91,13 @@ protected:
         MainWindowTest::SetUp();
         InstallCatalogue(CalculatorCatalogue());
         ASSERT_TRUE(Start());
+        InstallMainShellPort();
         RegisterTableWindows();
         GoTo(kNBK7);
         boxes->Clear();
     }
     void TearDown() override {
+        InstallShellPort(nullptr);
         ResetMenuServices();
         ResetTables();
         MainWindowTest::TearDown();
@@ -348,7 +353,8 @@ TEST_F(CalculatorTest, PopupPointerAndWavelengthPicker) {
     TableCalculator* calc = Open();
     ASSERT_NE(calc, nullptr);
     std::vector<QWidget*> popups;
-    Tables().shell.showGraphPopup = [&](QWidget* w) { popups.push_back(w); };
+    ShellPortDouble port;
+    port.graphPopup = [&](QWidget* w) { popups.push_back(w); };
     for (QWidget* w : std::initializer_list<QWidget*>{calc->lblIndex[1], calc->lblTotTrans, calc->txtWave, calc->frm1, calc->pnl[4]})
         QTest::mousePress(w, Qt::RightButton, {}, QPoint(5, 5));
     QTest::mousePress(calc->lblIndex[0], Qt::LeftButton, {}, QPoint(5, 5));
@@ -358,16 +364,16 @@ TEST_F(CalculatorTest, PopupPointerAndWavelengthPicker) {
     for (int i : {0, 2}) EXPECT_TRUE(window->mnuXtra->Visible(i)) << i;
     for (int i : {4, 6, 7, 8, 10}) EXPECT_FALSE(window->mnuXtra->Visible(i)) << i;
 
-    window->pnlCurrGlass->SetCaption("N-BK7");
+    window->ReadoutForTest().pnlCurrGlass->SetCaption("N-BK7");
     QMouseEvent move(QEvent::MouseMove, QPointF(20, 20), calc->mapToGlobal(QPointF(20, 20)), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QApplication::sendEvent(calc, &move);
-    EXPECT_EQ(window->pnlCurrGlass->Caption(), "");
+    EXPECT_EQ(window->ReadoutForTest().pnlCurrGlass->Caption(), "");
 
     // A pick goes through the wavelength rules; Cancel changes nothing.
     float answer = 486.1327f;
     bool picked = true;
-    Tables().shell.pickWavelength = [&](float& nm) {
+    port.pickWavelength = [&](float& nm) {
         if (picked) nm = answer;
         return picked;
     };

@@ -15,6 +15,8 @@
 #include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/PopupMenus.h"
 #include "shell/mainwindow/TableWindows.h"
+#include "services/core/ShellPort.h"
+#include "shell/mainwindow/MainShellPort.h"
 #include "tables/TableDispCon.h"
 #include "tables/TablesState.h"
 #include "tests/shell/MainWindowTestSupport.h"
@@ -44,11 +46,13 @@ protected:
         MainWindowTest::SetUp();
         InstallCatalogue(DispConCatalogue());
         ASSERT_TRUE(Start());
+        InstallMainShellPort();
         RegisterTableWindows();
         GoTo(kSeries);
         boxes->Clear();
     }
     void TearDown() override {
+        InstallShellPort(nullptr);
         ResetMenuServices();
         ResetTables();
         MainWindowTest::TearDown();

@@ -19,6 +19,7 @@
 #include "tests/platform/ui/PdfProbe.h"
 #include "tests/shell/MainWindowTestSupport.h"
 #include "tests/tables/SelectionTableFixture.h"
+#include "tests/support/ShellPortDouble.h"
 
 namespace orv::test {
 namespace {
@@ -151,7 +152,8 @@ TEST_F(IndexDataSelTest, PopupOverTheGridAndPrintout) {
     ASSERT_NE(t, nullptr);
     QWidget* popupWindow = nullptr;
     SpreadGrid* popupGrid = nullptr;
-    Tables().shell.showTablePopup = [&](QWidget* w, SpreadGrid* g) {
+    ShellPortDouble port;
+    port.tablePopup = [&](QWidget* w, SpreadGrid* g) {
         popupWindow = w;
         popupGrid = g;
     };

@@ -19,11 +19,14 @@
 #include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/TableWindows.h"
 #include "services/core/ErrorCodes.h"
+#include "services/core/ShellPort.h"
+#include "shell/mainwindow/MainShellPort.h"
 #include "tables/TableMelt.h"
 #include "tables/TablesState.h"
 #include "tests/platform/ui/PdfProbe.h"
 #include "tests/shell/MainWindowTestSupport.h"
 #include "tests/support/TextFitCheck.h"
+#include "tests/support/ShellPortDouble.h"
 
 namespace orv::test {
 namespace {
@@ -61,11 +64,13 @@ protected:
         MainWindowTest::SetUp();
         InstallCatalogue(MeltCatalogue());
         ASSERT_TRUE(Start());
+        InstallMainShellPort();
         RegisterTableWindows();
         GoToGlassId(std::to_string(kNBK7));
         boxes->Clear();
     }
     void TearDown() override {
+        InstallShellPort(nullptr);
         ResetThePrinter();
         ResetMenuServices();
         ResetTables();
@@ -160,7 +165,8 @@ TEST_F(MeltWindowTest, TypingModesAndANewCurrentGlass) {
     EXPECT_FALSE(m->frmN1N2->isHidden());
 
     std::vector<std::pair<QWidget*, SpreadGrid*>> popups;
-    Tables().shell.showTablePopup = [&](QWidget* w, SpreadGrid* g) { popups.push_back({w, g}); };
+    ShellPortDouble port;
+    port.tablePopup = [&](QWidget* w, SpreadGrid* g) { popups.push_back({w, g}); };
     QTest::mousePress(m->ssMelt->viewport(), Qt::RightButton, {}, QPoint(5, 5));
     QTest::mousePress(m->ssMelt->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_EQ(popups.size(), 1u);

@@ -28,6 +28,8 @@
 #include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/PopupMenus.h"
 #include "shell/mainwindow/WaveGraphWindows.h"
+#include "services/core/ShellPort.h"
+#include "shell/mainwindow/MainShellPort.h"
 #include "services/core/ErrorCodes.h"
 #include "services/core/ShellState.h"
 #include "tests/shell/MainWindowTestSupport.h"
@@ -112,11 +114,13 @@ protected:
         MainWindowTest::SetUp();
         InstallCatalogue(GraphCatalogue());
         ASSERT_TRUE(Start());
+        InstallMainShellPort();
         RegisterWaveGraphWindows();
         GoTo(kBk7);
         boxes->Clear();
     }
     void TearDown() override {
+        InstallShellPort(nullptr);
         ResetWaveGraphs();
         MainWindowTest::TearDown();
     }
@@ -146,9 +150,9 @@ protected:
     }
     static std::string Caption(const WaveGraph& v) { return v.Caption().toStdString(); }
     static std::string Panel(const Panel3D* p) { return p->Caption().toStdString(); }
-    std::string ReadoutY() const { return window->lblCurrY->Caption().toStdString(); }
-    std::string ReadoutX() const { return window->lblCurrX->Caption().toStdString(); }
-    std::string ReadoutYName() const { return window->pnlCurrY->Caption().toStdString(); }
+    std::string ReadoutY() const { return window->ReadoutForTest().lblCurrY->Caption().toStdString(); }
+    std::string ReadoutX() const { return window->ReadoutForTest().lblCurrX->Caption().toStdString(); }
+    std::string ReadoutYName() const { return window->ReadoutForTest().pnlCurrY->Caption().toStdString(); }
     int BoxesSaying(const QString& text) const {
         int n = 0;
         for (const BoxRequest& b : boxes->Shown()) n += b.text.contains(text);
@@ -302,7 +306,7 @@ TEST_F(WaveGraphsTest, ReadOutCrossHairAndAutoScale) {
     EXPECT_EQ(ReadoutX(), " 587.562");
     EXPECT_EQ(ReadoutY().substr(0, 6), "1.5168");
     EXPECT_EQ(ReadoutYName(), " n");
-    EXPECT_EQ(window->pnlCurrX->Caption().toStdString(), " Wave");
+    EXPECT_EQ(window->ReadoutForTest().pnlCurrX->Caption().toStdString(), " Wave");
     EXPECT_TRUE(v->lneVert->Visible() && v->lneHoriz->Visible());
     EXPECT_NEAR(v->lneHoriz->Y1(), 1.5168, 1e-3) << "the cross-hair is on the curve, not at the pointer";
     // Left of the UV limit (290 nm): no value, no cross-hair; exactly at it: a value, no cross-hair.
@@ -475,7 +479,7 @@ TEST_F(WaveGraphsTest, TheInternalTransmittanceGraphAndItsThicknessBox) {
     EXPECT_EQ(v->txtThick->Text(), "12.0") << "rewritten at every redraw";
 
     // Read-out: "0.0" left of the data, the value within, "?" right of it; pnlCurrGlass untouched.
-    window->pnlCurrGlass->SetCaption(QStringLiteral("kept"));
+    window->ReadoutForTest().pnlCurrGlass->SetCaption(QStringLiteral("kept"));
     v->PlotMouseMove(0, 0, 200, 50);
     EXPECT_EQ(ReadoutY(), "0.0");
     EXPECT_EQ(ReadoutYName(), " T%");
@@ -483,7 +487,7 @@ TEST_F(WaveGraphsTest, TheInternalTransmittanceGraphAndItsThicknessBox) {
     EXPECT_NE(ReadoutY(), "?");
     v->PlotMouseMove(0, 0, 2501, 50);
     EXPECT_EQ(ReadoutY(), "?");
-    EXPECT_EQ(window->pnlCurrGlass->Caption(), "kept");
+    EXPECT_EQ(window->ReadoutForTest().pnlCurrGlass->Caption(), "kept");
 
     // A glass without data: the text in red at the centre, no grid, and the plot does nothing.
     Shell().glassNamesOption = false;

@@ -1,0 +1,72 @@
+#pragma once
+// The indexes of the main window's menus, menu items and toolbar ribbons, named. A ribbon button
+// of grpTable, grpGraph or grpView carries the index of the menu item it stands for. The gaps
+// between item indexes are the design's (separators and retired items).
+namespace orv {
+
+// The top-level menus of mnu; the last three are the hidden popups.
+namespace topmenu {
+constexpr int File = 0, View = 2, Tables = 4, Graphs = 6, Search = 8, Doublets = 10, Wavelength = 11, Window = 12,
+              Help = 14, GraphPopup = 16, TablePopup = 17, HistoryPopup = 18;
+// The menus whose title click is a command (every one before the popups).
+constexpr int FirstPopup = GraphPopup;
+}  // namespace topmenu
+
+namespace fileitem {
+constexpr int Export = 0, PrintCurrent = 2, PrintSelected = 4, PrintDoublet = 6, PrinterOptions = 8, ScreenDump = 10,
+              PrinterSetup = 11, Exit = 13;
+}
+namespace exportitem {
+constexpr int CurrentGlass = 0, CurrentSelection = 1;
+}
+namespace viewitem {
+constexpr int Toolbar = 0, Sidebar = 1, ToolTips = 4, GlassTips = 6, HistoryLog = 10;
+}
+namespace tableitem {
+constexpr int RefractiveIndices = 0, IndicesWaveband = 1, DispersionConstants = 2, PartialDispersion = 4,
+              Transmittance = 6, TemperatureCoefficients = 8, OtherProperties = 10, Selection = 14,
+              IndexDataSelection = 16, Calculator = 18, ObsoleteGlasses = 22, MeltPredictor = 26,
+              GlassComparisons = 30;
+}
+namespace graphitem {
+constexpr int RefractiveIndex = 0, FirstDerivative = 2, SecondDerivative = 4, InternalTransmittance = 6,
+              TotalTransmission = 8, NdVd = 12, InverseNdVd = 13, PCsVd = 14, PdCVd = 16, PFdVd = 17, PgFVd = 18,
+              NdDensity = 19, CustomPlot = 20, DoubletGraph = 22;
+}
+// The display options at the foot of the Graphs menu (three arrays of their own).
+namespace spotsitem {
+constexpr int LargePoints = 1, ThickCurves = 2;
+}
+namespace glassnamesitem {
+constexpr int NamesOnPlots = 1, NameOptions = 2;
+}
+namespace plotcoloursitem {
+constexpr int Separator = 0, Options = 1;
+}
+namespace searchitem {
+constexpr int SelectGlasses = 0, FindGlass = 2;
+}
+namespace doubletitem {
+constexpr int DoubletMaker = 0, Options = 2;
+}
+namespace waveitem {
+constexpr int DefineWavelengths = 0;
+}
+namespace windowitem {
+constexpr int Cascade = 0, TileHorizontally = 2, TileVertically = 4, Windows = 8;
+}
+namespace helpitem {
+constexpr int HelpKey = 0, Contents = 2, SearchHelp = 4, HowToUseHelp = 6, About = 16;
+}
+namespace graphpopupitem {
+constexpr int DumpToPrinter = 0, CopyToClipboard = 2, CloneGraph = 6, AlwaysCurrent = 8, AlwaysSelected = 10;
+}
+namespace tablepopupitem {
+constexpr int DumpToPrinter = 0, CopyToClipboard = 2, CopyTableData = 4, CloneTable = 8, AlwaysCurrent = 10,
+              AlwaysSelected = 12;
+}
+namespace historypopupitem {
+constexpr int DeleteItem = 0, ClearLog = 1;
+}
+
+}  // namespace orv
