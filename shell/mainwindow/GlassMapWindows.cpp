@@ -34,6 +34,7 @@ void RegisterGlassMapWindows() {
         if (w->pnlCurrX->Caption() != y || w->pnlCurrY->Caption() != x) {
             w->pnlCurrX->SetCaption(y);
             w->pnlCurrY->SetCaption(x);
+            w->FitReadoutLabels();
         }
     };
     link.setCurrentGlassCaption = [](const std::string& text) {

@@ -167,6 +167,9 @@ public:
     // screen is smaller).
     QSize BarsMinimumSize() const { return m_barsMinimumSize; }
     void ClearCurrentGlassCaption();
+    // Moves the value labels of the two read-out panels right of their panels' captions (never
+    // left of their designed place), keeping their right edges, so that no name is covered.
+    void FitReadoutLabels();
     bool IsCustomPlotChecked() const;
     // The doublet panel, the second-glass box and spin button and the doublet print item, from
     // the doublet power and the second glass.

@@ -25,6 +25,7 @@ void RegisterWaveGraphWindows() {
         if (Orvane* main = MainWindow()) {
             main->pnlCurrX->SetCaption(QString::fromStdString(xName));
             main->pnlCurrY->SetCaption(QString::fromStdString(yName));
+            main->FitReadoutLabels();
         }
     };
     link.readoutYName = []() -> std::string {
