@@ -26,6 +26,7 @@
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/TextFit.h"
 #include "services/core/ErrorCodes.h"
 #include "services/core/IniFile.h"
 #include "services/core/ShellPort.h"
@@ -33,6 +34,7 @@
 #include "services/core/WindowPositions.h"
 #include "views/style/GlassNameFont.h"
 #include "views/style/HouseStyle.h"
+#include "views/plot/AxisLabels.h"
 #include "views/plot/ParamCatalogue.h"
 #include "views/plot/PlotFrameworkState.h"
 #include "views/plot/PlotMarks.h"
@@ -50,6 +52,11 @@ constexpr ColourValue kBlue = 0xFF0000;     // RGB(0, 0, 255)
 constexpr ColourValue kBlack = 0x000000;
 constexpr ColourValue kMagenta = 0xFF00FF;  // RGB(255, 0, 255)
 constexpr double kMarkerTwips = 135;
+// The designed place of a map's window in the frame (twips).
+constexpr double kDesignLeft = 10935, kDesignTop = 5415;
+// The least inner size of a map (twips): the y title between the zoom buttons and the lower
+// limit panel, and the pan bar and the x title between the x-limit panels.
+constexpr double kLeastWidth = 3900, kLeastHeight = 2700;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -102,6 +109,8 @@ GlassMapWindow::GlassMapWindow(const MapKind& kind, QWidget* parent) : Form(pare
     f.setBold(true);
     setFont(f);
     SetClientSize(5595, 4335);
+    // The smallest map that still shows every control whole, the zoom controls included.
+    setMinimumSize(TwipsToPixelsX(kLeastWidth), TwipsToPixelsY(kLeastHeight));
     setMouseTracking(true);
 
     frm = new QFrame(this);
@@ -259,7 +268,10 @@ void GlassMapWindow::OnLoad() {
         PaintCrossMarker(*pctPointer, 255, 0, 0);
         PaintCrossMarker(*pctBookMark, 0, 255, 0);
     });
-    step([&] { RestoreWindowPosition(this, m_kind.positionKey); });
+    step([&] {
+        // A map without a saved place opens at its designed place, kept inside the frame.
+        if (!RestoreWindowPosition(this, m_kind.positionKey)) PlaceAtDesignedPlace(this, kDesignLeft, kDesignTop);
+    });
     SetMousePointer(pointer::Default);
     m_formLoading = false;
     Timer1->start();
@@ -286,7 +298,7 @@ void GlassMapWindow::showEvent(QShowEvent* event) {
     // The first drawing: whatever resizes the toolkit did or did not deliver while the window
     // was being shown, a window that has not drawn yet (or missed a redraw while hidden) lays
     // itself out and draws now.
-    if (!m_drawn) FormResize();
+    if (!m_drawn || pct->size() != m_drawnSize) FormResize();
 }
 
 void GlassMapWindow::FormResize() {
@@ -295,7 +307,7 @@ void GlassMapWindow::FormResize() {
     const QSize before = pct->size();
     LayoutPlotWindow();
     const bool changed = pct->size() != before;
-    if (changed || !m_drawn) RedrawPlot();
+    if (changed || !m_drawn || pct->size() != m_drawnSize) RedrawPlot();
     if (m_kind.markersOnEveryResize || changed) PlaceGlassMarkers(CurrentScale);
     setUpdatesEnabled(true);
     SetMousePointer(pointer::Default);
@@ -333,27 +345,34 @@ void GlassMapWindow::LayoutPlotWindow() {
     Twips rs = RectOf(comResize);
     rs.top = v0.top;
     Put(comResize, rs);
+    const bool zoomed = IsZoomed();
     const Twips sc = RectOf(comScale);
     y0 = RectOf(pnlY[0]);
     Twips lb = RectOf(pctLabel);
-    lb.top = sc.Bottom();
-    lb.height = y0.top - sc.Bottom();
+    // While zoomed the y title starts below the zoom buttons, so that it covers neither.
+    lb.top = zoomed ? std::max(sc.Bottom(), RectOf(comZoomIn).Bottom() + 2 * tpy) : sc.Bottom();
+    lb.height = y0.top - lb.top;
     lb.left = 240;
     Put(pctLabel, lb);
     Twips l0 = RectOf(lbl[0]);
     l0.top = p.top + p.height / 2 - l0.height / 2;
     Put(lbl[0], l0);
     const Twips v1 = RectOf(pnlVd[1]);
+    // The gap between the x-limit panels holds the x title; while zoomed it shares the gap with
+    // the pan bar: the title keeps the width of its text at the right, the bar the rest.
+    const double gap = v0.left - v1.Right();
+    const double titleWidth =
+        zoomed ? std::min(gap / 2, PixelsToTwipsX(NeededTextWidth(lbl[1], lbl[1]->Caption())) + 6 * tpx) : gap;
     Twips l1 = RectOf(lbl[1]);
-    l1.left = v1.Right();
-    l1.width = v0.left - v1.Right();
+    l1.left = v0.left - titleWidth;
+    l1.width = titleWidth;
     l1.top = v1.top;
     Put(lbl[1], l1);
 
-    const bool zoomed = IsZoomed();
     Twips h = RectOf(hscrPan);
     h.top = v0.top + 2 * tpy;
-    h.width = v0.left - v1.Right() - 6 * tpx;
+    h.left = zoomed ? v1.Right() + 3 * tpx : h.left;
+    h.width = gap - (zoomed ? titleWidth : 0) - 6 * tpx;
     if (h.width < 0) return;
     Put(hscrPan, h);
     if (zoomed) hscrPan->show();
@@ -425,15 +444,19 @@ void GlassMapWindow::RedrawPlot() {
     ReadoutNames(LastXAxisName, LastYAxisName);
     ++m_redrawCount;
     m_drawn = true;
+    m_drawnSize = pct->size();
     SetMousePointer(pointer::Default);
 }
 
 void GlassMapWindow::ShowAxisLimits() {
     const NumberLocale& loc = UserNumberLocale();
-    pnlY[1]->SetCaption(Q(Format(CurrentScale.Top, "0.0##", loc)));
-    pnlY[0]->SetCaption(Q(Format(CurrentScale.Bottom, "0.0##", loc)));
-    pnlVd[1]->SetCaption(Q(Format(CurrentScale.Left, "#0.0#", loc)));
-    pnlVd[0]->SetCaption(Q(Format(CurrentScale.Right, "#0.0#", loc)));
+    const ScaleSet& s = CurrentScale;
+    const double spanY = s.Top - s.Bottom;
+    const double spanX = s.Right - s.Left;
+    pnlY[1]->SetCaption(Q(AxisLimitText(s.Top, spanY, "0.0##", loc)));
+    pnlY[0]->SetCaption(Q(AxisLimitText(s.Bottom, spanY, "0.0##", loc)));
+    pnlVd[1]->SetCaption(Q(AxisLimitText(s.Left, spanX, "#0.0#", loc)));
+    pnlVd[0]->SetCaption(Q(AxisLimitText(s.Right, spanX, "#0.0#", loc)));
     SetCaption(Q(YAxisName() + " : " + XAxisName()));
     DrawVerticalText(Q(YAxisTitle()), *pctLabel);
     lbl[1]->SetCaption(Q(XAxisTitle()));
@@ -594,6 +617,7 @@ void GlassMapWindow::ResizeClick() {
     comZoomIn->hide();
     comZoomOut->hide();
     ShowZoomedControls(false);
+    LayoutPlotWindow();  // the titles take back the room of the zoom controls
     LoadDefaultScale(CurrentScale);
     RedrawPlot();
 }
@@ -725,6 +749,9 @@ void GlassMapWindow::PlotMouseUp(int button, double x, double y) {
             vscrPan->show();
             comZoomIn->show();
             comZoomOut->show();
+            // The titles make room for the zoom controls, the y title drawn again at its new size.
+            LayoutPlotWindow();
+            ShowAxisLimits();
         } else if (button == mouse::Right) {
             if (std::fabs(m_anchorX - fx) > MinZoomSpanX() || std::fabs(m_anchorY - fy) > MinZoomSpanY())
                 m_clickSuppressed = true;

@@ -179,6 +179,7 @@ private:
     WidgetPanControls* m_pan = nullptr;
     bool m_formLoading = false;
     bool m_drawn = false;
+    QSize m_drawnSize;  // the plot picture's size at its last full drawing
     int m_redrawCount = 0;
     int m_pointsDrawn = 0;
     PointFunction m_points;

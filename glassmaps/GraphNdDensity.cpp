@@ -80,6 +80,8 @@ bool GraphNdDensity::OtherGlassPoint(int cachePos, float& x, float& y) const {
 }
 
 void GraphNdDensity::LayoutExtraControls() {
+    // While zoomed the title keeps its place beside the pan bar (the shared layout's).
+    if (IsZoomed()) return;
     // lblHoriz centred under the picture at the height of the limit panels; its width stays.
     const TwipsRect p = ControlRect(pct);
     const TwipsRect v1 = ControlRect(pnlVd[1]);

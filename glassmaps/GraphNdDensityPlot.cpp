@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Format.h"
 #include "platform/runtime/NumberLocale.h"
+#include "views/plot/AxisLabels.h"
 #include "views/plot/ParamCatalogue.h"
 
 namespace orv {
@@ -36,8 +37,10 @@ GridSteps NdDensityLoadSteps() { return {1.0f, 0.2f, 0.05f, 0.01f}; }
 
 AxisLimitTexts NdDensityLimitTexts(const ScaleSet& view) {
     const NumberLocale& loc = UserNumberLocale();
-    return {Format(view.Top, "#.0##", loc), Format(view.Bottom, "#.0##", loc), Format(view.Left, "##.0#", loc),
-            Format(view.Right, "##.0#", loc)};
+    const double spanY = view.Top - view.Bottom;
+    const double spanX = view.Right - view.Left;
+    return {AxisLimitText(view.Top, spanY, "#.0##", loc), AxisLimitText(view.Bottom, spanY, "#.0##", loc),
+            AxisLimitText(view.Left, spanX, "##.0#", loc), AxisLimitText(view.Right, spanX, "##.0#", loc)};
 }
 
 std::string NdDensityCaption(bool fullCaptions) {

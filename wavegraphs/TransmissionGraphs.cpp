@@ -104,7 +104,9 @@ void TransmissionGraph::DrawGlassCurve(const GlassRecord& glass, const Transmiss
         const QString text = QString::fromStdString(glass.GlassName + ": Transmittance data not available");
         p.SetForeColor(colour);
         p.SetCurrentX(p.ScaleLeft() + p.ScaleWidth() / 2 - p.TextWidth(text) / 2);
-        p.SetCurrentY(p.ScaleTop() + p.ScaleHeight() / 2 - p.TextHeight(text) / 2);
+        p.SetCurrentY(p.ScaleTop() + p.ScaleHeight() / 2 - p.TextHeight(text) / 2 +
+                      m_missingNotes * 1.2 * p.TextHeight(text));
+        ++m_missingNotes;
         p.Print(text);
         return;
     }
@@ -127,6 +129,7 @@ void TransmissionGraph::DrawGlassCurve(const GlassRecord& glass, const Transmiss
 }
 
 void TransmissionGraph::DrawTaggedCurves() {
+    m_missingNotes = 0;  // the tagged curves come first in every drawing
     const CatalogueState& c = Catalogue();
     for (std::size_t slot = 0; slot < 3; ++slot)
         if (!c.taggedGlasses[slot].GlassName.empty())

@@ -49,6 +49,8 @@ private:
 
     // The shown curve without the points that are no data.
     TransmissionCurve m_shownUsable;
+    // The "no data" notes printed in the current drawing: each next one a line below the last.
+    int m_missingNotes = 0;
 };
 
 class GraphIntTran : public TransmissionGraph {

@@ -22,6 +22,7 @@
 #include "services/core/WindowPositions.h"
 #include "views/style/HouseStyle.h"
 #include "views/widgets/PanBarWidgets.h"
+#include "views/plot/AxisLabels.h"
 #include "views/plot/PlotFrameworkState.h"
 #include "views/plot/PlotMarks.h"
 #include "views/plot/PlotZoom.h"
@@ -186,8 +187,9 @@ void WaveGraph::OnViewUnload() { CursorsHide(); }
 
 void WaveGraph::showEvent(QShowEvent* event) {
     RegistryViewForm::showEvent(event);
-    // The resize that showing brings is the first drawing; the frame shows from then on.
-    if (frmGraph->isHidden()) FormResize();
+    // The resize that showing brings is the first drawing; the frame shows from then on. A graph
+    // resized while it was hidden (a drawing then is skipped) draws at its new size now.
+    if (frmGraph->isHidden() || pctGraph->size() != m_drawnSize) FormResize();
 }
 
 void WaveGraph::FormResize() {
@@ -269,16 +271,19 @@ void WaveGraph::DrawLayers(bool withLegend) {
     DrawShownCurve();
     if (withLegend) DrawGraphLegend();
     pctGraph->SetAutoRedraw(false);
+    m_drawnSize = pctGraph->size();
 }
 
 void WaveGraph::ShowAxisLimits() {
     const GlassRecord& glass = ShownGlass();
     SetViewCaption(Q(glass.GlassName + " " + GraphMakerName(glass.Source) + m_traits.captionSuffix));
     const NumberLocale& loc = UserNumberLocale();
-    pnlY[1]->SetCaption(Q(Format(ViewScale.Top, m_traits.topFormat, loc)));
-    pnlY[0]->SetCaption(Q(Format(ViewScale.Bottom, m_traits.bottomFormat, loc)));
-    pnlWavelngth[1]->SetCaption(Q(Format(ViewScale.Left, "##.0#", loc)));
-    pnlWavelngth[0]->SetCaption(Q(Format(ViewScale.Right, "##.0#", loc)));
+    const double spanY = ViewScale.Top - ViewScale.Bottom;
+    const double spanX = ViewScale.Right - ViewScale.Left;
+    pnlY[1]->SetCaption(Q(AxisLimitText(ViewScale.Top, spanY, m_traits.topFormat, loc)));
+    pnlY[0]->SetCaption(Q(AxisLimitText(ViewScale.Bottom, spanY, m_traits.bottomFormat, loc)));
+    pnlWavelngth[1]->SetCaption(Q(AxisLimitText(ViewScale.Left, spanX, "##.0#", loc)));
+    pnlWavelngth[0]->SetCaption(Q(AxisLimitText(ViewScale.Right, spanX, "##.0#", loc)));
     ShowExtraLimits();
 }
 

@@ -171,6 +171,9 @@ private:
     void DrawLayers(bool withLegend);
 
     WaveGraphTraits m_traits;
+    // The size of the plot picture at its last drawing: a graph shown at another size (resized
+    // while hidden behind a maximised window) lays itself out and draws again.
+    QSize m_drawnSize;
     std::unique_ptr<WidgetPanControls> m_pan;
     std::set<std::string> m_reportedGlasses;
 };

@@ -383,8 +383,10 @@ void Orvane::ShowReadout(const QString& first, const QString& second) {
 }
 
 void Orvane::ShowReadoutNames(const QString& firstName, const QString& secondName) {
-    if (pnlCurrX->Caption() != firstName) pnlCurrX->SetCaption(firstName);
-    if (pnlCurrY->Caption() != secondName) pnlCurrY->SetCaption(secondName);
+    if (pnlCurrX->Caption() == firstName && pnlCurrY->Caption() == secondName) return;
+    pnlCurrX->SetCaption(firstName);
+    pnlCurrY->SetCaption(secondName);
+    FitReadoutLabels();
 }
 
 QString Orvane::ReadoutSecondName() const { return pnlCurrY->Caption(); }

@@ -179,6 +179,9 @@ public:
         Panel3D* pnlCurrGlass;
     };
     ReadoutControls ReadoutForTest() const { return {pnlCurrX, lblCurrX, pnlCurrY, lblCurrY, pnlCurrGlass}; }
+    // Moves the value labels of the two read-out panels right of their panels' captions (never
+    // left of their designed place), keeping their right edges, so that no name is covered.
+    void FitReadoutLabels();
     bool IsCustomPlotChecked() const;
     // The doublet panel, the second-glass box and spin button and the doublet print item, from
     // the doublet power and the second glass.

@@ -130,6 +130,18 @@ void Orvane::FitBarTexts() {
     if (QLayout* layout = Client()->layout()) layout->invalidate();
     m_logoMemoLeft = -1;
     LayOut();
+    FitReadoutLabels();
+}
+
+void Orvane::FitReadoutLabels() {
+    const int designedLeft = TwipsToPixelsX(600);
+    for (auto [panel, value] : {std::pair<Panel3D*, Label*>{pnlCurrX, lblCurrX}, {pnlCurrY, lblCurrY}}) {
+        const QFontMetrics fm(panel->font());
+        const int captionRight = panel->CaptionRect().left() + fm.horizontalAdvance(panel->Caption()) + 2;
+        const int right = value->x() + value->width();
+        const int left = std::min(std::max(designedLeft, captionRight), right - 1);
+        if (left != value->x()) value->setGeometry(left, value->y(), right - left, value->height());
+    }
 }
 
 void Orvane::PlaceLogoButton() {

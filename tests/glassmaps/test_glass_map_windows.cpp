@@ -4,6 +4,8 @@
 // graph type, and the shared interaction (picking, the second glass with its power prompt, the
 // rubber band, pan, Resize) on the n:V and the partial-dispersion maps.
 #include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QPushButton>
@@ -21,6 +23,8 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/TextFit.h"
+#include "services/core/Placement.h"
 #include "shell/mainwindow/GlassMapWindows.h"
 #include "shell/mainwindow/SelectorWindow.h"
 #include "services/search/SearchCriteria.h"
@@ -188,12 +192,94 @@ TEST_F(GlassMapWindowTest, TheLayoutFollowsTheWindowDownToItsMinimum) {
     EXPECT_NEAR(ControlRect(map->pnlY[0]).top + ControlRect(map->pnlY[0]).height, plot.top + plot.height, 2 * tpx);
     EXPECT_NEAR(ControlRect(map->pnlVd[0]).left + ControlRect(map->pnlVd[0]).width, plot.left + plot.width, 2 * tpx);
     EXPECT_EQ(ControlRect(map->cmbGraphType).top, ControlRect(map->comResize).top);
-    // Below twice the limit panels the controls keep their places.
-    const QSize before = map->pct->size();
+    // The window goes no smaller than the size that shows every control whole.
     outer->resize(60, 40);
     QApplication::processEvents();
-    ASSERT_LT(map->height(), 2 * TwipsToPixelsY(ControlRect(map->pnlY[0]).height));
-    EXPECT_EQ(map->pct->size(), before);
+    EXPECT_EQ(map->size(), map->minimumSize());
+    EXPECT_GE(map->height(), 2 * TwipsToPixelsY(ControlRect(map->pnlY[0]).height));
+}
+
+// Every control of a zoomed map is whole and free of the titles and panels, from the smallest
+// window to a large one.
+TEST_F(GlassMapWindowTest, ZoomedControlsStayWholeAndUncoveredAtEverySize) {
+    GraphNdVd* map = OpenNdVd();
+    ASSERT_NE(map, nullptr);
+    Band(map, 45, 1.5f, 65, 1.75f);
+    ASSERT_TRUE(map->IsZoomed());
+    QWidget* outer = OuterWindow(map);
+    for (const QSize size : {QSize(1, 1), map->size(), QSize(1200, 800)}) {
+        outer->resize(size);
+        QApplication::processEvents();
+        SCOPED_TRACE(map->size().width());
+        const QRect shown = map->rect();
+        QList<QWidget*> parts;
+        for (QObject* o : map->frm->children())
+            if (auto* w = qobject_cast<QWidget*>(o); w && w->isVisible()) parts << w;
+        for (QWidget* control : std::initializer_list<QWidget*>{map->comZoomIn, map->comZoomOut, map->hscrPan,
+                                                                map->vscrPan, map->comResize, map->comScale}) {
+            ASSERT_TRUE(control->isVisible());
+            const QRect r(control->mapTo(map, QPoint(0, 0)), control->size());
+            EXPECT_TRUE(shown.contains(r)) << control->metaObject()->className();
+            for (QWidget* other : parts)
+                if (other != control)
+                    EXPECT_FALSE(other->geometry().intersects(control->geometry()))
+                        << control->metaObject()->className() << " under " << other->metaObject()->className()
+                        << " " << other->geometry().x() << "," << other->geometry().y();
+        }
+        // The titles keep room for their texts.
+        EXPECT_GE(map->lbl[1]->width(), NeededTextWidth(map->lbl[1], map->lbl[1]->Caption()));
+        EXPECT_GT(map->pctLabel->height(), 0);
+    }
+    // Back to the default view, the x title has the whole gap again.
+    map->ResizeClick();
+    EXPECT_EQ(map->lbl[1]->x(), map->pnlVd[1]->x() + map->pnlVd[1]->width());
+}
+
+// A map resized while hidden (behind a maximised window) draws at its new size when it shows.
+TEST_F(GlassMapWindowTest, AMapShownAtANewSizeDrawsAtThatSize) {
+    GraphNdVd* map = OpenNdVd();
+    ASSERT_NE(map, nullptr);
+    QWidget* outer = OuterWindow(map);
+    outer->hide();
+    outer->resize(outer->size() + QSize(400, 300));
+    QApplication::processEvents();
+    const int redraws = map->RedrawCount();
+    outer->show();
+    QApplication::processEvents();
+    EXPECT_GT(map->RedrawCount(), redraws);
+    const QImage image = map->pct->Image();
+    ASSERT_EQ(image.size(), QSize(static_cast<int>(map->pct->InnerWidthPixels()),
+                                  static_cast<int>(map->pct->InnerHeightPixels())));
+    // The picture is what a fresh drawing at this size gives.
+    map->RedrawPlot();
+    EXPECT_EQ(map->pct->Image(), image);
+}
+
+// With no saved place the map opens at its designed place, moved and shrunk into the frame.
+TEST_F(GlassMapWindowTest, AMapWithoutASavedPlaceOpensWhollyInsideTheFrame) {
+    GraphNdVd* map = OpenNdVd();
+    ASSERT_NE(map, nullptr);
+    const QRect area = map->SubWindow()->mdiArea()->viewport()->rect();
+    const QRect placed = map->SubWindow()->geometry();
+    EXPECT_TRUE(area.contains(placed)) << placed.x() << "," << placed.y() << " in " << area.width();
+    const TwipsRect outer = PixelsToTwips(placed);
+    const PlacementRect expected = FitInsideArea({10935, 5415, outer.width, outer.height},
+                                                 {0, 0, PixelsToTwipsX(area.width()), PixelsToTwipsY(area.height())});
+    EXPECT_NEAR(outer.left, expected.left, 2 * TwipsPerPixelX());
+    EXPECT_NEAR(outer.top, expected.top, 2 * TwipsPerPixelY());
+}
+
+// An edge between round values reads as itself on the limit panels (the n:dn type's 0.005).
+TEST_F(GlassMapWindowTest, TheLimitPanelsShowAnEdgeWithTheDecimalsItNeeds) {
+    GraphNdVd* map = OpenNdVd();
+    ASSERT_NE(map, nullptr);
+    map->SetCurrentGraphType(5);
+    Show(map, View(0.005f, 0.035f, 2.0f, 1.4f));
+    EXPECT_EQ(map->pnlVd[1]->Caption(), "0.005");
+    EXPECT_EQ(map->pnlVd[0]->Caption(), "0.035");
+    EXPECT_EQ(map->pnlY[1]->Caption(), "2.0");
+    Show(map, View(95, 20, 2.0f, 1.4f));
+    EXPECT_EQ(map->pnlVd[1]->Caption(), "95.0");
 }
 
 TEST_F(GlassMapWindowTest, MovingOffThePlotBlanksTheHoverGlassButKeepsTheReadout) {

@@ -124,5 +124,29 @@ TEST_F(AxisLabelsTest, TinyGridStepsAreThinnedToTheScreen) {
     EXPECT_EQ(PlanGridLines(20, 95, 1e-30, 600.0).Count(), 0);  // beyond any index
 }
 
+TEST(AxisLimitText, GivesAnEdgeEnoughDecimalsToReadAsItself) {
+    struct Case {
+        double edge, span;
+        const char* format;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0.005, 0.03, "#0.0#", "0.005"},     // between 0.00 and 0.01
+        {0.03, 0.03, "#0.0#", "0.03"},       // a round edge keeps the format
+        {95.0, 75.0, "#0.0#", "95.0"},
+        {1.5234567, 0.1, "0.0##", "1.523"},  // a zoomed edge: within a hundredth of the span
+        {0.02, 1.0, "#.0##", "0.02"},        // a digit before the separator
+        {-0.5, 1.0, "#.0##", "-0.5"},
+        {0.0, 1.0, "#.0##", "0.0"},
+        {0.00002, 0.0004, "#.0##", "0.00002"},
+        {0.0000001, 0.0004, "#.0##", "0.0"},  // at most three more places: reads as zero
+        {2.5, 10.0, "0", "2.5"},             // a format without decimals
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AxisLimitText(c.edge, c.span, c.format, NumberLocale::Invariant()), c.expected) << c.edge;
+    EXPECT_EQ(AxisLimitText(-0.005, 0.03, "#0.0#", NumberLocale::Separator(",")), "-0,005");
+    EXPECT_EQ(AxisLimitText(0.0, 1.0, "#.0", NumberLocale::Separator(",")), "0,0");
+}
+
 }  // namespace
 }  // namespace orv::test

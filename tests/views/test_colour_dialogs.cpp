@@ -108,6 +108,22 @@ TEST_F(ColourDialogsTest, KindListShowsOnePageForEachKind) {
     d->ComCancelClick();
 }
 
+TEST_F(ColourDialogsTest, BothAreFixedDialogsWithoutMinimiseOrMaximise) {
+    StoreStart();
+    auto scheme = Open();
+    auto param = std::make_unique<PopPlotCustColourParam>();
+    param->SetDestroyOnUnload(false);
+    for (QWidget* d : {static_cast<QWidget*>(scheme.get()), static_cast<QWidget*>(param.get())}) {
+        const Qt::WindowFlags f = d->windowFlags();
+        // The close box hint is what tells the window manager the window allows nothing more.
+        EXPECT_TRUE(f.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(f.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(f.testFlag(Qt::WindowMaximizeButtonHint));
+    }
+    EXPECT_EQ(scheme->minimumSize(), scheme->maximumSize());
+    scheme->ComCancelClick();
+}
+
 TEST_F(ColourDialogsTest, CancelLeavesSchemeAndFileUntouched) {
     StoreStart();
     const std::vector<char> before = ReadFile();

@@ -107,6 +107,33 @@ TEST_F(ScalesDialogTest, OpensOnTheFactoryViewOfTypeOne) {
     for (int i = 0; i + 1 < 9; ++i) EXPECT_EQ(NextTabStop(order[i]), order[i + 1]) << i;
 }
 
+TEST_F(ScalesDialogTest, EveryBoxSelectsItsTextOnTakingTheFocusTheFirstIncluded) {
+    auto d = Open(plottype::NdVd);
+    // The box focused with the window: typing replaces its value rather than appending to it.
+    ASSERT_EQ(d->focusWidget(), d->txtY[0]);
+    EXPECT_EQ(d->txtY[0]->selectedText(), d->txtY[0]->Text());
+    QTest::keyClicks(d->txtY[0], "1.9");
+    EXPECT_EQ(d->txtY[0]->Text(), "1.9");
+    // The others by Tab, in the active window.
+    d->activateWindow();
+    QApplication::processEvents();
+    for (TextBox* box : {d->txtY[1], d->txtY[2], d->txtX[0]}) {
+        QTest::keyClick(d->focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(d->focusWidget(), box);
+        EXPECT_EQ(box->selectedText(), box->Text());
+    }
+}
+
+TEST_F(ScalesDialogTest, IsAFixedDialogWithoutMinimiseOrMaximise) {
+    auto d = Open(plottype::NdVd);
+    const Qt::WindowFlags f = d->windowFlags();
+    // The close box hint is what tells the window manager the window allows nothing more.
+    EXPECT_TRUE(f.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(f.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(f.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(d->minimumSize(), d->maximumSize());
+}
+
 TEST_F(ScalesDialogTest, RefusedEntriesLeaveTheValueAsItWas) {
     struct Case {
         const char* what;

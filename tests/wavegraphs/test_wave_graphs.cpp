@@ -4,6 +4,8 @@
 // Resize, the Scales dialog, the thickness box, a glass without transmission data, an unknown
 // formula, and the total graph's placement key.
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -424,10 +426,10 @@ TEST_F(WaveGraphsTest, TheDerivativeGraphsTheirPanelsNamesAndLegendCorners) {
     auto* second = Open<GraphNDDWave>(4, 3);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(Panel(first->pnlY[1]), ".0");
+    EXPECT_EQ(Panel(first->pnlY[1]), "0.0");
     EXPECT_EQ(Panel(first->pnlY[0]), "-1.0");
     EXPECT_EQ(Panel(second->pnlY[1]), "10.0");
-    EXPECT_EQ(Panel(second->pnlY[0]), ".0");
+    EXPECT_EQ(Panel(second->pnlY[0]), "0.0");
     EXPECT_EQ(Caption(*first), "N-BK7 SCHOTT - Refractive index (1st derivative) : Wavelength");
     EXPECT_EQ(Caption(*second), "N-BK7 SCHOTT - Refractive index (2nd derivative) : Wavelength");
     EXPECT_LT(first->ShownCurve.Values.front(), 0.0f);
@@ -605,6 +607,41 @@ TEST_F(WaveGraphsTest, TheTotalGraphKeepsItsOwnPlacementStartingFromTheIndexGrap
     total = Window<GraphTotTran>(5);
     ASSERT_NE(total, nullptr);
     EXPECT_NEAR(total->Left(), 1200, 2 * TwipsPerPixelX());
+}
+
+// A graph resized while hidden (behind a maximised map) draws at its new size when it shows, as
+// a fresh drawing would.
+TEST_F(WaveGraphsTest, AGraphShownAtANewSizeDrawsAtThatSize) {
+    GraphNWave* v = Open<GraphNWave>(0, 1);
+    ASSERT_NE(v, nullptr);
+    QWidget* outer = v->SubWindow();
+    outer->hide();
+    outer->resize(outer->size() + QSize(400, 300));
+    QApplication::processEvents();
+    outer->show();
+    QApplication::processEvents();
+    const QImage shown = v->pctGraph->Image();
+    v->Post(ViewMessage::SmRefresh);
+    EXPECT_EQ(v->pctGraph->Image(), shown);
+    EXPECT_GT(CurvePixels(*v, kRed), 100);
+}
+
+// Windows without a saved place, and their clones stepped off them, lie wholly in the frame.
+TEST_F(WaveGraphsTest, GraphsAndClonesOpenWhollyInsideTheFrame) {
+    GraphNWave* v = Open<GraphNWave>(0, 1);
+    ASSERT_NE(v, nullptr);
+    const QRect area = v->SubWindow()->mdiArea()->viewport()->rect();
+    // The original in the frame's bottom-right corner: each clone would step out of it.
+    v->SubWindow()->move(area.width() - v->SubWindow()->width(), area.height() - v->SubWindow()->height());
+    for (int i = 0; i < 3; ++i) {
+        Popup(Window<GraphNWave>(1, 1), 6);
+    }
+    ASSERT_EQ(FormsRegistry().CountFormsType(1), 4);
+    for (int n = 1; n <= 4; ++n) {
+        auto* w = Window<GraphNWave>(1, n);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(area.contains(w->SubWindow()->geometry())) << n;
+    }
 }
 
 }  // namespace

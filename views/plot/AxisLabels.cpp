@@ -5,6 +5,7 @@
 
 #include "catalogue/CatalogueState.h"
 #include "catalogue/WaveNames.h"
+#include "platform/runtime/Format.h"
 
 namespace orv {
 
@@ -111,6 +112,42 @@ GridLinePlan PlanGridLines(double low, double high, double step, double spanPixe
         plan.Last = -FloorDiv(-plan.Last, stride) * stride;
     }
     return plan;
+}
+
+namespace {
+
+// The decimals a format shows at most: its digit places after the decimal point.
+int FormatDecimals(const std::string& format) {
+    const std::size_t point = format.find('.');
+    if (point == std::string::npos) return 0;
+    int n = 0;
+    for (std::size_t i = point + 1; i < format.size() && (format[i] == '0' || format[i] == '#'); ++i) ++n;
+    return n;
+}
+
+}  // namespace
+
+std::string AxisLimitText(double edge, double span, const std::string& format, const NumberLocale& loc) {
+    constexpr int kMoreDecimals = 3;
+    const double tolerance = std::fabs(span) / 100.0;
+    std::string shown = format;
+    int decimals = FormatDecimals(format);
+    for (int more = 0; more < kMoreDecimals; ++more) {
+        const double unit = std::pow(10.0, decimals);
+        if (std::fabs(std::round(edge * unit) / unit - edge) <= tolerance) break;
+        // Optional places: a longer text only where the edge needs it.
+        const std::size_t point = shown.find('.');
+        if (point == std::string::npos)
+            shown += ".#";
+        else
+            shown.insert(point + 1 + decimals, "#");
+        ++decimals;
+    }
+    // A digit before the separator: ".0" beside "-1.0" reads as a stray mark, "0.0" as a number.
+    std::string text = Format(edge, shown, loc);
+    const std::size_t digitsFrom = !text.empty() && text.front() == '-' ? 1 : 0;
+    if (text.compare(digitsFrom, loc.decimal.size(), loc.decimal) == 0) text.insert(digitsFrom, "0");
+    return text;
 }
 
 }  // namespace orv

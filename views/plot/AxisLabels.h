@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/runtime/NumberLocale.h"
+
 namespace orv {
 
 std::string IndexLabel();
@@ -43,5 +45,11 @@ struct GridLinePlan {
 // GridLineAbove(high); a stride keeps multiples of it so that lines stay on the same values while
 // panning.
 GridLinePlan PlanGridLines(double low, double high, double step, double spanPixels, double minGapPixels = 2.0);
+
+// The text of an axis-limit panel: the edge in the panel's format, given up to three more
+// decimals where the format's own would round the edge by more than a hundredth of the axis span
+// (|span|), so that an edge between round values reads as itself (0.005 as "0.005", not "0.01");
+// a text that would begin with the decimal separator gets a "0" before it (".0" reads "0.0").
+std::string AxisLimitText(double edge, double span, const std::string& format, const NumberLocale& loc);
 
 }  // namespace orv

@@ -27,8 +27,10 @@ namespace orv {
 namespace {
 
 const QString kDialogFace = QStringLiteral("MS Sans Serif");
-constexpr Qt::WindowFlags kDialogFlags =
-    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
+// Fixed dialogs: title and close box only (the close box hint tells the window manager to offer
+// no minimise or maximise).
+constexpr Qt::WindowFlags kDialogFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
 // The main window's icon (the owner's), or the program's.
 void SetOwnerIcon(Form& form, QWidget* owner) {

@@ -22,6 +22,8 @@ void RegistryViewForm::Display(CForms* cFormParent, std::int32_t lKey) {
         m_displayFailed = true;
         throw;
     }
+    // A window without a saved place stands where the frame put it, wholly inside the frame.
+    if (!m_placeRestored) KeepInsideWorkspace(this);
     EndDisplay();
 }
 
@@ -39,6 +41,7 @@ void RegistryViewForm::ForceUnload() {
 
 void RegistryViewForm::MoveByPixels(int dx, int dy) {
     MoveWindow(this, Left() + dx * TwipsPerPixelX(), Top() + dy * TwipsPerPixelY());
+    KeepInsideWorkspace(this);  // a clone stepped off its original stays wholly visible
 }
 
 void RegistryViewForm::SetViewCaption(const QString& caption) {
@@ -59,7 +62,7 @@ bool RegistryViewForm::OnMessage(ViewMessage message) {
 }
 
 void RegistryViewForm::OnLoad() {
-    RestoreWindowPosition(this, m_positionKey);
+    m_placeRestored = RestoreWindowPosition(this, m_positionKey);
     OnViewLoad();
 }
 

@@ -46,6 +46,7 @@ private:
     std::string m_positionKey;
     QString m_viewCaption;
     bool m_displayFailed = false;
+    bool m_placeRestored = false;  // the load applied a saved placement
 };
 
 }  // namespace orv

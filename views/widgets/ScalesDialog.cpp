@@ -52,7 +52,10 @@ void BuildColumn(QGroupBox* frame, const char* const captions[3], Label* labels[
 }  // namespace
 
 FrmScales::FrmScales(QWidget* parent)
-    : Form(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
+    // A fixed dialog: title and close box only. Without the close box among the hints the window
+    // manager is told nothing of what the window allows and offers minimise and maximise too.
+    : Form(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                       Qt::MSWindowsFixedSizeDialogHint) {
     SetCaption("Scales");
     setFont(MakeFont(kDialogFace, 8.25, true));
     const QFont regular = MakeFont(kDialogFace, 8.25);
@@ -122,7 +125,10 @@ void FrmScales::OnLoad() {
     }
     setFixedSize(size());
     FitToTexts();
+    // The first box takes the focus with the window, which raises no GotFocus: select its text
+    // here, as every box does when it takes the focus, so that typing replaces the value.
     txtY[0]->setFocus();
+    SelectAllText(*txtY[0]);
     CSWindow().Center(this);
     SetMousePointer(pointer::Default);
 }
