@@ -8,6 +8,7 @@
 
 #include <QApplication>
 
+#include "BenchTemp.h"
 #include "data/CatalogueBuilder.h"
 #include "platform/settings/CataloguePassword.h"
 #include "platform/ui/MessageBox.h"
@@ -38,12 +39,12 @@ inline void EnsureApplication(const char* programName) {
     AnswerBoxesByDefault();
 }
 
-// A program folder under the temporary folder's `base` holding the shipped sample (seeded as on a
+// A program folder under this process's temporary folder's `base` holding the shipped sample (seeded as on a
 // first start) for 0 glasses, else a synthetic catalogue of that many glasses (built once); the
 // catalogue password variable is set to match.
 inline std::filesystem::path ProgramFolder(const std::string& base, int syntheticGlasses) {
     namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / base;
+    const fs::path root = TempFolder() / base;
     if (syntheticGlasses == 0) {
         const fs::path home = root / "sample";
         SeedProgramFolder(home.string() + "/", ORVANE_SHIPPED_DIR, ORVANE_SOURCE_DIR "/data/catalogue.key");

@@ -9,6 +9,7 @@
 #include "catalogue/GlassRowReader.h"
 #include "catalogue/SelectionCache.h"
 #include "catalogue/SpectralLines.h"
+#include "BenchTemp.h"
 #include "data/CatalogueBuilder.h"
 #include "catalogue/schema/CatalogueSchema.h"
 #include "platform/db/DataControl.h"
@@ -37,7 +38,7 @@ struct Session {
     NullCombo combo;
 
     explicit Session(int glasses) {
-        const std::filesystem::path dir = std::filesystem::temp_directory_path() / "orvane_bench_catalogue";
+        const std::filesystem::path dir = orv::bench::TempFolder() / "orvane_bench_catalogue";
         std::filesystem::create_directories(dir);
         const std::filesystem::path path = dir / ("synthetic" + std::to_string(glasses) + ".mdb");
         if (!std::filesystem::exists(path)) BuildSyntheticCatalogue(path, BenchPassword, glasses, 20240611u);

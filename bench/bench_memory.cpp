@@ -1,10 +1,12 @@
 // Resident memory after the program's start-up, on the shipped sample catalogue and on synthetic
-// catalogues of 3,000 and 30,000 glasses, and the bytes each further glass costs.
+// catalogues of 3,000 and 30,000 glasses, and the bytes each further glass costs; and at 30,000
+// glasses with every view open (the six glass maps and the five wavelength graphs, each drawn).
 //
-// Each figure comes from a fresh process (this program run again with --start N), so nothing of
-// an earlier start or of the benchmark library is counted: the child starts the program to an
-// idle main window, lets the event loop settle, and prints its VmRSS from /proc/self/status.
-// `bench_memory --start N` alone is also the run to put under a heap profiler.
+// Each figure comes from a fresh process (this program run again with --start N [views]), so
+// nothing of an earlier start or of the benchmark library is counted: the child starts the program
+// to an idle main window (and opens the views), lets the event loop settle, and prints its VmRSS
+// from /proc/self/status. `bench_memory --start N [views]` alone is also the run to put under a
+// heap profiler.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -24,6 +26,12 @@
 #include "platform/settings/CataloguePassword.h"
 #include "platform/ui/MessageBox.h"
 #include "shell/mainwindow/AMain.h"
+#include "shell/mainwindow/GlassMapWindows.h"
+#include "shell/mainwindow/MenuCode.h"
+#include "shell/mainwindow/WaveGraphWindows.h"
+#include "views/registry/ViewMessages.h"
+#include "views/registry/ViewRegistry.h"
+#include "views/registry/ViewsState.h"
 
 namespace {
 
@@ -42,8 +50,24 @@ long ResidentKiB() {
     return -1;
 }
 
-// The child: one start on n glasses, then "<glasses> <resident KiB> <start-up ms>" on stdout.
-int StartOnce(int syntheticGlasses) {
+// The six glass maps (Graphs menu items) and the five wavelength graphs (registry view types).
+constexpr int kMapMenuItems[] = {12, 14, 16, 17, 18, 19};
+
+void OpenEveryView() {
+    for (int item : kMapMenuItems) {
+        GraphMenuCommand(item);
+        QApplication::processEvents();
+    }
+    for (int type = kFirstViewType; type <= kLastGraphViewType; ++type) {
+        if (!RegistryViewAvailable(type)) continue;
+        FormsRegistry().ManageForms(type);
+        QApplication::processEvents();
+    }
+}
+
+// The child: one start on n glasses (with every view open when asked), then
+// "<glasses> <resident KiB> <start-up ms>" on stdout.
+int StartOnce(int syntheticGlasses, bool everyView) {
     const fs::path home = ProgramFolder(syntheticGlasses);
     ::setenv("ORVANE_HOME", (home.string() + "/").c_str(), 1);
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -53,11 +77,14 @@ int StartOnce(int syntheticGlasses) {
     QApplication app(argc, argv);
     QGuiApplication::setQuitOnLastWindowClosed(false);
     bench::AnswerBoxesByDefault();
+    RegisterGlassMapWindows();
+    RegisterWaveGraphWindows();
     QElapsedTimer timer;
     timer.start();
     if (!Main()) return 1;
     QApplication::processEvents();
     const qint64 ms = timer.elapsed();
+    if (everyView) OpenEveryView();
     // Let the timers of the start (the what's-new note) run, as a user's start would.
     QElapsedTimer settle;
     settle.start();
@@ -73,9 +100,10 @@ struct StartFigures {
     long long startMs = -1;
 };
 
-StartFigures RunChild(int syntheticGlasses) {
+StartFigures RunChild(int syntheticGlasses, bool everyView = false) {
     StartFigures f;
-    const std::string command = "'" + g_self + "' --start " + std::to_string(syntheticGlasses);
+    const std::string command =
+        "'" + g_self + "' --start " + std::to_string(syntheticGlasses) + (everyView ? " views" : "");
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return f;
     if (std::fscanf(pipe, "%d %ld %lld", &f.glasses, &f.residentKiB, &f.startMs) != 3) f.residentKiB = -1;
@@ -95,6 +123,19 @@ void BM_ResidentAfterStartup(benchmark::State& state) {
     state.counters["startup_ms"] = static_cast<double>(f.startMs);
 }
 BENCHMARK(BM_ResidentAfterStartup)->Arg(0)->Arg(3000)->Arg(30000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The same at 30,000 glasses with the six glass maps and the five wavelength graphs open.
+void BM_ResidentEveryViewOpen(benchmark::State& state) {
+    StartFigures f;
+    for (auto _ : state) f = RunChild(static_cast<int>(state.range(0)), true);
+    if (f.residentKiB < 0) {
+        state.SkipWithError("the start-up child failed");
+        return;
+    }
+    state.counters["glasses"] = f.glasses;
+    state.counters["resident_MiB"] = static_cast<double>(f.residentKiB) / 1024.0;
+}
+BENCHMARK(BM_ResidentEveryViewOpen)->Arg(30000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // What one more glass costs: the growth of the resident memory from 3,000 to 30,000 glasses,
 // divided by the 27,000 glasses between; and the memory of 30,000 glasses over the sample's.
@@ -118,8 +159,11 @@ BENCHMARK(BM_BytesPerGlass)->Iterations(1)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], "--start") == 0) return StartOnce(std::atoi(argv[2]));
+    if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--start") == 0)
+        return StartOnce(std::atoi(argv[2]), argc == 4 && std::strcmp(argv[3], "views") == 0);
     g_self = fs::canonical("/proc/self/exe").string();
+    // The children work in this process's temporary folder, on the catalogues built here.
+    ::setenv(bench::kBenchTempVariable, bench::TempFolder().c_str(), 1);
     // The synthetic catalogues are built here, so that no child measures their building.
     for (int n : {3000, 30000}) ProgramFolder(n);
     benchmark::Initialize(&argc, argv);

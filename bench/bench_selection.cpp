@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchTemp.h"
 #include "data/CatalogueBuilder.h"
 #include "platform/db/Database.h"
 #include "platform/runtime/NumberLocale.h"
@@ -25,7 +26,7 @@ const Database& CatalogueOf(int glasses, int cacheMiB) {
     static int openGlasses = 0, openCache = -1;
     if (openGlasses != glasses || openCache != cacheMiB) {
         db.Close();
-        const std::filesystem::path dir = std::filesystem::temp_directory_path() / "orvane_bench_selection";
+        const std::filesystem::path dir = orv::bench::TempFolder() / "orvane_bench_selection";
         std::filesystem::create_directories(dir);
         const std::filesystem::path path = dir / ("synthetic" + std::to_string(glasses) + ".mdb");
         if (!std::filesystem::exists(path)) BuildSyntheticCatalogue(path, BenchPassword, glasses, 20240611u);

@@ -3,6 +3,7 @@
 #include <limits>
 #include <stdexcept>
 #include "catalogue/GlassRowColumns.h"
+#include "catalogue/schema/GlassRowRules.h"
 
 namespace orv {
 
@@ -173,6 +174,92 @@ DerivedGlassValues GlassCache::Derived(int pos) const {
     const Entry& entry = m_entries[Slot(pos)];
     if (const GlassRecord* held = Held(pos)) return DerivedGlassValues::Of(*held);
     return entry.derived;
+}
+
+std::string_view GlassCache::NameAt(int pos) const {
+    const std::size_t slot = Slot(pos);
+    if (const GlassRecord* held = Held(pos)) return held->GlassName;
+    if (m_entries[slot].row < 0 || !m_rows) return {};
+    return m_formulaTexts.Get(m_formulas[slot].name);
+}
+
+std::string_view GlassCache::MakerAt(int pos) const {
+    const std::size_t slot = Slot(pos);
+    if (const GlassRecord* held = Held(pos)) return held->Source;
+    if (m_entries[slot].row < 0 || !m_rows) return {};
+    return m_formulaTexts.Get(m_formulas[slot].source);
+}
+
+template <class T, class Read>
+void GlassCache::ReadColumnBy(T GlassRecord::*field, int ordinal, Read&& read, std::vector<T>& values) const {
+    static const GlassRecord empty;
+    static const FieldValue null;
+    const int n = Count();
+    values.assign(static_cast<std::size_t>(n), empty.*field);
+    std::vector<FieldValue> column;
+    if (m_rows && ordinal >= 0) m_rows->ReadColumn(ordinal, column);
+    for (int pos = 1; pos <= n; ++pos) {
+        T& value = values[static_cast<std::size_t>(pos - 1)];
+        if (const GlassRecord* held = Held(pos)) {
+            value = held->*field;
+            continue;
+        }
+        const Entry& entry = m_entries[static_cast<std::size_t>(pos - 1)];
+        if (entry.row < 0 || !m_rows) continue;
+        const FieldValue& stored = ordinal >= 0 ? column[static_cast<std::size_t>(entry.row)] : null;
+        if (!read(stored, value)) value = Record(pos).*field;
+    }
+}
+
+// The columns read by column: a required number converts as the row reader converts it (a value
+// it would refuse cannot belong to a loaded glass, and is left to the whole record); the status
+// and the kind code read as their optional columns do.
+void GlassCache::ReadColumn(float GlassRecord::*field, std::vector<float>& values) const {
+    const std::pair<float GlassRecord::*, int GlassColumns::*> columns[] = {
+        {&GlassRecord::nd, &GlassColumns::nd},
+        {&GlassRecord::Vd, &GlassColumns::Vd},
+        {&GlassRecord::nF_nC, &GlassColumns::nF_nC},
+        {&GlassRecord::ne, &GlassColumns::ne},
+        {&GlassRecord::Ve, &GlassColumns::Ve},
+        {&GlassRecord::nFd_nCd, &GlassColumns::nFd_nCd},
+        {&GlassRecord::density, &GlassColumns::density},
+        {&GlassRecord::IndexWvMin, &GlassColumns::IndexWvMin},
+        {&GlassRecord::IndexWvMax, &GlassColumns::IndexWvMax}};
+    auto read = [](const FieldValue& v, float& out) { return ReadSingle(v, out) == ValueFault::None; };
+    for (const auto& [member, column] : columns)
+        if (member == field) return ReadColumnBy(field, m_columns ? (*m_columns).*column : -1, read, values);
+    ReadColumnBy(field, -1, [](const FieldValue&, float&) { return false; }, values);
+}
+
+void GlassCache::ReadColumn(double GlassRecord::*field, std::vector<double>& values) const {
+    const std::pair<double GlassRecord::*, int GlassColumns::*> columns[] = {
+        {&GlassRecord::PCs, &GlassColumns::PCs}, {&GlassRecord::PdC, &GlassColumns::PdC}, {&GlassRecord::PgF, &GlassColumns::PgF}};
+    auto read = [](const FieldValue& v, double& out) { return ReadDouble(v, out) == ValueFault::None; };
+    for (const auto& [member, column] : columns)
+        if (member == field) return ReadColumnBy(field, m_columns ? (*m_columns).*column : -1, read, values);
+    ReadColumnBy(field, -1, [](const FieldValue&, double&) { return false; }, values);
+}
+
+void GlassCache::ReadColumn(std::int32_t GlassRecord::*field, std::vector<std::int32_t>& values) const {
+    if (field == &GlassRecord::S1) {
+        auto read = [](const FieldValue& v, std::int32_t& out) {
+            if (ReadLeadingWhole(v, out) != ValueFault::None) out = missing::KindCode;
+            return true;
+        };
+        return ReadColumnBy(field, m_columns ? m_columns->S1 : -1, read, values);
+    }
+    ReadColumnBy(field, -1, [](const FieldValue&, std::int32_t&) { return false; }, values);
+}
+
+void GlassCache::ReadColumn(std::string GlassRecord::*field, std::vector<std::string>& values) const {
+    if (field == &GlassRecord::Status) {
+        auto read = [](const FieldValue& v, std::string& out) {
+            out = v.IsNull() ? std::string() : v.ToText();
+            return true;
+        };
+        return ReadColumnBy(field, m_columns ? m_columns->Status : -1, read, values);
+    }
+    ReadColumnBy(field, -1, [](const FieldValue&, std::string&) { return false; }, values);
 }
 
 GlassRecord& GlassCache::Hold(int pos) const {

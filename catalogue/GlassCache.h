@@ -55,6 +55,20 @@ public:
     // Read in place, without building the record.
     std::int32_t GlassIdAt(int pos) const;
     DerivedGlassValues Derived(int pos) const;
+    // The glass's name and maker as its row gave them, kept by the cache (valid until the next
+    // Reset or load).
+    std::string_view NameAt(int pos) const;
+    std::string_view MakerAt(int pos) const;
+    // One catalogue field of every glass, index i for position i + 1, as Record would give it:
+    // read from the loaded rows a whole column at a time by the row reader's rules, without
+    // building records, for a pass over the selection that needs a few values of each glass. A
+    // glass held whole gives its own value, a glass without a row that of an empty record. The
+    // fields read by column are the catalogue's indices, dispersions, partial dispersions,
+    // density, index range, status and kind code; any other field comes from whole records.
+    void ReadColumn(float GlassRecord::*field, std::vector<float>& values) const;
+    void ReadColumn(double GlassRecord::*field, std::vector<double>& values) const;
+    void ReadColumn(std::int32_t GlassRecord::*field, std::vector<std::int32_t>& values) const;
+    void ReadColumn(std::string GlassRecord::*field, std::vector<std::string>& values) const;
     // The glass's position (0-based) in the record set the cache was loaded from, for moving that
     // record set to it without a search; -1 for a glass the load did not read.
     long RecordsetPosition(int pos) const { return m_entries[Slot(pos)].row; }
@@ -170,6 +184,11 @@ private:
         return static_cast<std::size_t>(pos - 1);
     }
     GlassRecord* Held(int pos) const;
+    // ReadColumn's pass: read(value, out) converts a row's value of the column at `ordinal`
+    // (-1: a column the rows lack, read as Null) and returns false where only the whole record
+    // gives the field.
+    template <class T, class Read>
+    void ReadColumnBy(T GlassRecord::*field, int ordinal, Read&& read, std::vector<T>& values) const;
     GlassRecord& Hold(int pos) const;
     void Build(int pos, GlassRecord& glass) const;
     void BuildFormula(int pos, GlassRecord& glass) const;

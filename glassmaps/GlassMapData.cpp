@@ -1,5 +1,7 @@
 #include "glassmaps/GlassMapData.h"
 
+#include <string>
+
 #include "catalogue/CatalogueState.h"
 #include "views/style/PlotColours.h"
 
@@ -29,21 +31,86 @@ void GlassMapData::Clear() {
     names.clear();
 }
 
+namespace {
+
+// One catalogue column of every glass into a member of every glass's plotted values.
+template <class T, class To>
+void ReadInto(const GlassCache& cache, T GlassRecord::*field, To PlotValues::*to, std::vector<PlotValues>& values,
+              std::vector<T>& column) {
+    cache.ReadColumn(field, column);
+    for (std::size_t k = 0; k < values.size(); ++k) values[k].*to = column[k];
+}
+
+// Each glass's colour under the current scheme, from only the values the scheme reads: the status,
+// or the kind code and the maker. A colour by parameter may read any value of the glass, and is
+// taken from the whole record.
+void FillColours(const GlassCache& cache, std::vector<ColourValue>& colours) {
+    const int n = cache.Count();
+    colours.resize(static_cast<std::size_t>(n));
+    GlassRecord glass;  // holds only what the scheme reads
+    switch (GetPlotColourScheme().Kind) {
+        case scheme::ByStatus: {
+            std::vector<std::string> status;
+            cache.ReadColumn(&GlassRecord::Status, status);
+            for (int pos = 1; pos <= n; ++pos) {
+                glass.Status = std::move(status[static_cast<std::size_t>(pos - 1)]);
+                colours[static_cast<std::size_t>(pos - 1)] = GlassPlotColour(glass);
+            }
+            return;
+        }
+        case scheme::ByMaker: {
+            std::vector<std::int32_t> kind;
+            cache.ReadColumn(&GlassRecord::S1, kind);
+            for (int pos = 1; pos <= n; ++pos) {
+                glass.S1 = kind[static_cast<std::size_t>(pos - 1)];
+                glass.Source = cache.MakerAt(pos);
+                colours[static_cast<std::size_t>(pos - 1)] = GlassPlotColour(glass);
+            }
+            return;
+        }
+        case scheme::ByParameter:
+            for (int pos = 1; pos <= n; ++pos) colours[static_cast<std::size_t>(pos - 1)] = GlassPlotColour(cache.Record(pos));
+            return;
+        default:
+            for (ColourValue& colour : colours) colour = GlassPlotColour(glass);
+            return;
+    }
+}
+
+}  // namespace
+
+// The catalogue values a coordinate is made of, read a column at a time; the derived values,
+// identifiers and names as the cache keeps them.
 void GlassMapData::Build() {
     const GlassCache& cache = Catalogue().glassCache;
     const int n = cache.Count();
     Clear();
-    values.reserve(static_cast<std::size_t>(n));
-    ids.reserve(static_cast<std::size_t>(n));
-    colours.reserve(static_cast<std::size_t>(n));
-    names.reserve(static_cast<std::size_t>(n));
+    values.resize(static_cast<std::size_t>(n));
+    std::vector<float> singles;
+    ReadInto(cache, &GlassRecord::nd, &PlotValues::nd, values, singles);
+    ReadInto(cache, &GlassRecord::Vd, &PlotValues::Vd, values, singles);
+    ReadInto(cache, &GlassRecord::nF_nC, &PlotValues::nFnC, values, singles);
+    ReadInto(cache, &GlassRecord::density, &PlotValues::density, values, singles);
+    std::vector<double> doubles;
+    ReadInto(cache, &GlassRecord::PCs, &PlotValues::PCs, values, doubles);
+    ReadInto(cache, &GlassRecord::PdC, &PlotValues::PdC, values, doubles);
+    ReadInto(cache, &GlassRecord::PgF, &PlotValues::PgF, values, doubles);
+    ids.resize(static_cast<std::size_t>(n));
+    names.resize(static_cast<std::size_t>(n));
     for (int pos = 1; pos <= n; ++pos) {
-        const GlassRecord glass = cache.Record(pos);
-        values.push_back(PlotValuesOf(glass));
-        ids.push_back(glass.GlassID);
-        colours.push_back(GlassPlotColour(glass));
-        names.push_back(QString::fromStdString(glass.GlassName).trimmed());
+        const std::size_t k = static_cast<std::size_t>(pos - 1);
+        const DerivedGlassValues derived = cache.Derived(pos);
+        PlotValues& v = values[k];
+        v.nMid = derived.nMid;
+        v.VAnalysis = derived.VAnalysis;
+        v.PFd = derived.PFd;
+        v.P = {derived.P0, derived.P1, derived.P2, derived.P3};
+        v.within = derived.WithinData;
+        ids[k] = cache.GlassIdAt(pos);
+        const std::string_view name = cache.NameAt(pos);
+        names[k] = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).trimmed();
     }
+    FillColours(cache, colours);
 }
 
 }  // namespace orv

@@ -46,7 +46,8 @@ struct GlassMapData {
     std::vector<QString> names;        // GlassName without leading and trailing blanks
 
     int Count() const { return static_cast<int>(ids.size()); }
-    // Rebuilds from the glass cache (one record read and one colour per glass).
+    // Rebuilds from the glass cache: the catalogue values read a column at a time, the derived
+    // values, identifiers and names as the cache keeps them, and one colour per glass.
     void Build();
     void Clear();
 };

@@ -1,12 +1,14 @@
 #include "platform/ui/Canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <QFontMetricsF>
 #include <QTextLayout>
 #include <QTextOption>
 
 #include "platform/ui/FontMap.h"
+#include "platform/ui/TextCache.h"
 
 namespace orv {
 
@@ -189,33 +191,44 @@ double Canvas::FromPixelY(double py) const {
 void Canvas::InvalidateFontCache() {
     m_fontCache.reset();
     m_metricsCache.reset();
-    m_widthCache = nullptr;
+    m_measuredFontKey.clear();
+    m_drawnFontKey.clear();
     m_painterFontSet = false;
 }
 
 void Canvas::MeasureDeviceChanged() {
     m_metricsCache.reset();
-    m_widthCache = nullptr;
-    m_widthCaches.clear();
+    m_measuredFontKey.clear();
+}
+
+namespace {
+
+// A font as measured or drawn on a kind of device at a resolution.
+QString FontKeyAt(const QFont& font, const QPaintDevice* device) {
+    if (!device) return font.key();
+    return font.key() + QLatin1Char('@') + QString::number(device->devType()) + QLatin1Char(':') +
+           QString::number(device->logicalDpiX()) + QLatin1Char('x') + QString::number(device->logicalDpiY());
+}
+
+}  // namespace
+
+const QString& Canvas::MeasuredFontKey() const {
+    if (m_measuredFontKey.isEmpty()) m_measuredFontKey = FontKeyAt(DrawFont(), MeasureDevice());
+    return m_measuredFontKey;
+}
+
+const QString& Canvas::DrawnFontKey(const QPaintDevice& device) {
+    const std::array<int, 3> kind = {device.devType(), device.logicalDpiX(), device.logicalDpiY()};
+    if (m_drawnFontKey.isEmpty() || kind != m_drawnFontDevice) {
+        m_drawnFontKey = FontKeyAt(DrawFont(), &device);
+        m_drawnFontDevice = kind;
+    }
+    return m_drawnFontKey;
 }
 
 double Canvas::LineWidth(const QString& line) const {
     if (line.isEmpty()) return 0.0;
-    QHash<QString, double>& widths = TextsOfFont().widths;
-    auto it = widths.constFind(line);
-    if (it != widths.constEnd()) return *it;
-    if (widths.size() > 65536) widths.clear();
-    const double w = Metrics().horizontalAdvance(line);
-    widths.insert(line, w);
-    return w;
-}
-
-Canvas::FontTexts& Canvas::TextsOfFont() const {
-    if (!m_widthCache) {
-        if (m_widthCaches.size() > 8) m_widthCaches.clear();
-        m_widthCache = &m_widthCaches[DrawFont().key()];
-    }
-    return *m_widthCache;
+    return SharedTextCache().Width(MeasuredFontKey(), line, Metrics());
 }
 
 const QFontMetricsF& Canvas::Metrics() const {
@@ -444,17 +457,7 @@ void Canvas::DrawTextLine(QPainter& p, const QString& line, double px, double py
     if (!m_fontTransparent) p.fillRect(cell, ToQColor(m_backColor));
     if (p.device() && p.device()->devType() == QInternal::Image) {
         // On an image the laid-out line is kept: plots print the same names on every redraw.
-        QHash<QString, QStaticText>& laidOut = TextsOfFont().laidOut;
-        auto it = laidOut.find(line);
-        if (it == laidOut.end()) {
-            if (laidOut.size() > 65536) laidOut.clear();
-            QStaticText text(line);
-            text.setTextFormat(Qt::PlainText);
-            text.setPerformanceHint(QStaticText::AggressiveCaching);
-            text.prepare(QTransform(), p.font());
-            it = laidOut.insert(line, text);
-        }
-        p.drawStaticText(topLeft, *it);
+        p.drawStaticText(topLeft, SharedTextCache().LaidOut(DrawnFontKey(*p.device()), line, p.font()));
     } else {
         p.drawText(QPointF(topLeft.x(), topLeft.y() + fm.ascent()), line);
     }

@@ -3,6 +3,7 @@
 // drawing area, pen and fill state, a current position, text in the current font, and the
 // primitives the plots and printouts use (Line, box, filled box, PSet, Circle, Print, rotated and
 // word-wrapped text, pictures). Coordinates are in the current scale; colours are 0x00BBGGRR.
+#include <array>
 #include <optional>
 #include <QFont>
 #include <QHash>
@@ -256,19 +257,13 @@ private:
     bool m_fontTransparent = true;
     mutable std::optional<QFont> m_fontCache;
     mutable std::optional<QFontMetricsF> m_metricsCache;
-    // Widths of single lines already measured in the current font (plots print the same names
-    // on every redraw).
-    // Lines measured and laid out in one font: their widths, and the laid-out text of lines drawn
-    // on an image (drawn again without new shaping).
-    struct FontTexts {
-        QHash<QString, double> widths;
-        QHash<QString, QStaticText> laidOut;
-    };
-    mutable FontTexts* m_widthCache = nullptr;  // of the font in use
-    // One table per font measured, so that a plot switching between its own font and the glass
-    // names' font on every redraw keeps both.
-    mutable QHash<QString, FontTexts> m_widthCaches;
-    FontTexts& TextsOfFont() const;
+    // The font in use as the shared text cache knows it: its key with the kind and resolution of
+    // the measuring device, and of the device last drawn on (empty until made).
+    mutable QString m_measuredFontKey;
+    QString m_drawnFontKey;
+    std::array<int, 3> m_drawnFontDevice{};  // type, dpi across and down
+    const QString& MeasuredFontKey() const;
+    const QString& DrawnFontKey(const QPaintDevice& device);
     double LineWidth(const QString& line) const;
 
     // What the painter was last set to, so repeated steps in one style do not reset it.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <array>
 #include <string>
+#include <type_traits>
 #include <vector>
 #include "catalogue/DerivedValues.h"
 #include "catalogue/schema/GlassRowRules.h"
@@ -421,6 +422,63 @@ TEST_F(CatalogueDbTest, TheCacheLoadStopsAtARowThatCannotBeRead) {
     EXPECT_EQ(stopped.Vd, 0.0f);      // not read
     EXPECT_EQ(GlassIdIndex(5), 0);
     EXPECT_EQ(cache.Record(5).GlassName, "");
+}
+
+// Whole columns read what whole records give, for every kind of cached glass: loaded (one with
+// a Null status and a kind code with text after its number), changed in place, held in part
+// after a load that stopped, and without a row.
+TEST_F(CatalogueDbTest, ColumnsReadWhatWholeRecordsGive) {
+    CatalogueContent content;
+    auto& g = content.glasses;
+    g.push_back(fixtures::SchottK7(1));
+    g.push_back(fixtures::SchottF2(2));
+    g.push_back(fixtures::CompleteGlass(3, "  N-BK7 ", "SCHOTT").SetNull("Status").Set("S1", std::string("8 melt")));
+    g.push_back(fixtures::CompleteGlass(4, "OBSOLETE", "HOYA").Set("nd", 1.61).Set("Status", std::string("O")));
+    g.push_back(fixtures::CompleteGlass(5, "NO ND", "HOYA").SetNull("nd"));
+    g.push_back(fixtures::CompleteGlass(6, "AFTER", "OHARA"));
+    OpenCatalogue(content);
+    FindHighestGlassId();
+    const Recordset rows = db.OpenRecordset("SELECT * FROM GlassData ORDER BY GlassID", RecordsetType::Dynaset, {schema::GlassData});
+    EXPECT_EQ(ErrorNumberOf([&] { LoadGlassCache(rows); }), FaultErrorNumber(ValueFault::Null));
+    GlassCache& cache = Catalogue().glassCache;
+    ASSERT_EQ(cache.Count(), 6);
+    cache[GlassIdIndex(2)].nd = 1.75f;
+    cache[GlassIdIndex(2)].Status = "A";
+    ASSERT_EQ(GlassIdIndex(6), 0);  // the glass after the stop has no row
+
+    std::vector<GlassRecord> records;
+    for (int pos = 1; pos <= cache.Count(); ++pos) records.push_back(cache.Record(pos));
+    auto expectColumn = [&](auto field, const char* name) {
+        using T = std::remove_reference_t<decltype(records[0].*field)>;
+        std::vector<T> values;
+        cache.ReadColumn(field, values);
+        ASSERT_EQ(values.size(), records.size()) << name;
+        for (std::size_t k = 0; k < records.size(); ++k) EXPECT_EQ(values[k], records[k].*field) << name << " at " << k + 1;
+    };
+    expectColumn(&GlassRecord::nd, "nd");
+    expectColumn(&GlassRecord::Vd, "Vd");
+    expectColumn(&GlassRecord::nF_nC, "nF_nC");
+    expectColumn(&GlassRecord::density, "density");
+    expectColumn(&GlassRecord::IndexWvMax, "IndexWvMax");
+    expectColumn(&GlassRecord::EMod, "EMod (from whole records)");
+    expectColumn(&GlassRecord::PCs, "PCs");
+    expectColumn(&GlassRecord::PdC, "PdC");
+    expectColumn(&GlassRecord::PgF, "PgF");
+    expectColumn(&GlassRecord::S1, "S1");
+    expectColumn(&GlassRecord::GlassCode, "GlassCode (from whole records)");
+    expectColumn(&GlassRecord::Status, "Status");
+    expectColumn(&GlassRecord::SchottName, "SchottName (from whole records)");
+    for (int pos = 1; pos <= cache.Count(); ++pos) {
+        EXPECT_EQ(cache.NameAt(pos), records[static_cast<std::size_t>(pos - 1)].GlassName) << pos;
+        EXPECT_EQ(cache.MakerAt(pos), records[static_cast<std::size_t>(pos - 1)].Source) << pos;
+    }
+    // The cases above are what they claim to be.
+    EXPECT_EQ(records[1].nd, 1.75f);
+    EXPECT_EQ(records[2].S1, 8);
+    EXPECT_EQ(records[2].Status, "");
+    EXPECT_EQ(records[3].Status, "O");
+    EXPECT_EQ(records[4].GlassName, "NO ND");
+    EXPECT_EQ(records[4].Vd, 0.0f);
 }
 
 // The identifier map on its own: identifiers set in any order, one set twice (the last wins).
