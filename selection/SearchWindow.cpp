@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -137,6 +138,9 @@ void SearchWindow::Build() {
     SSTab1 = new QTabWidget(FrameSearch);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     SSTab1->setDocumentMode(true);
+    // Every page's tab in view, whole: the window grows to the width of the tab row.
+    SSTab1->setUsesScrollButtons(false);
+    SSTab1->setElideMode(Qt::ElideNone);
     searchLayout->addWidget(SSTab1);
 
     const auto box = [this](QWidget* parent, const QString& name, bool centred = false) {
@@ -436,6 +440,22 @@ void SearchWindow::Build() {
         if (w->parentWidget() && qobject_cast<QListWidget*>(w->parentWidget()->parentWidget())) continue;
         w->installEventFilter(this);
     }
+    // Ctrl+Tab and Ctrl+PageDown turn to the next page, Ctrl+Shift+Tab and Ctrl+PageUp to the
+    // previous one, from whichever control has the focus; the last page wraps to the first.
+    const auto pageKeys = [this](std::initializer_list<QKeySequence> keys, int step) {
+        for (const QKeySequence& key : keys) {
+            auto* shortcut = new QShortcut(key, this);
+            connect(shortcut, &QShortcut::activated, this, [this, step] {
+                const int n = SSTab1->count();
+                if (n > 0) SSTab1->setCurrentIndex((SSTab1->currentIndex() + step + n) % n);
+            });
+        }
+    };
+    pageKeys({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1);
+    pageKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+              QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+             -1);
+
     // The designed size, grown where the pages' texts need more room in this font.
     setFixedSize(size().expandedTo(minimumSizeHint()));
 }

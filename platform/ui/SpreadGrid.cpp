@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "platform/ui/FontMap.h"
@@ -506,6 +507,30 @@ double SpreadGrid::MaxTextColWidth(int col) const {
         widest = std::max(widest, *it);
     }
     return widest / CharUnitPixels();
+}
+
+void SpreadGrid::FitColWidth(int col, int lastRow) {
+    if (col < 1 || col > m_store.MaxCols()) return;
+    if (m_textWidths.size() > kTextWidthCacheSize) m_textWidths.clear();
+    const QFontMetricsF cellMetrics(font());
+    double cells = 0;
+    for (int r = 1; r <= std::min(lastRow, m_store.MaxRows()); ++r) {
+        const QString text = m_store.ShownText(col, r);
+        if (text.isEmpty()) continue;
+        auto it = m_textWidths.constFind(text);
+        if (it == m_textWidths.cend()) it = m_textWidths.insert(text, cellMetrics.horizontalAdvance(text));
+        cells = std::max(cells, *it);
+    }
+    // The delegate leaves the focus frame's margin and a pixel on either side of a cell's text; a
+    // heading has the style's heading margin on either side.
+    const int cellMargin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int headMargin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader());
+    const QString heading = m_store.ShownText(col, 0);
+    const double head =
+        heading.isEmpty() ? 0 : QFontMetricsF(horizontalHeader()->font()).horizontalAdvance(heading) + 2 * headMargin;
+    const double pixels = std::max(cells > 0 ? cells + 2 * cellMargin : 0.0, head) + 1;
+    // A column is 4 pixels wider than its width in characters (ApplyColumn).
+    SetColWidth(col, std::max(pixels - 4, 1.0) / CharUnitPixels());
 }
 
 void SpreadGrid::SetColHidden(int col, bool hidden) {

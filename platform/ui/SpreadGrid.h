@@ -89,6 +89,9 @@ public:
     void SetColWidthTwips(int col, double twips);
     // The width in character units that the widest shown text of the column needs.
     double MaxTextColWidth(int col) const;
+    // Sizes a column to show its heading and the cells of rows 1 to lastRow whole, margins
+    // included (rows further down are not read).
+    void FitColWidth(int col, int lastRow);
     bool ColHidden(int col) const { return m_store.ColHidden(col); }
     void SetColHidden(int col, bool hidden);
     // Row height in twips (row 0: the heading row).
