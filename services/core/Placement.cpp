@@ -90,6 +90,16 @@ std::optional<PlacementRect> RestoredChildPlacement(const std::string& saved, do
     return p;
 }
 
+PlacementRect FitInsideArea(const PlacementRect& designed, const PlacementRect& area) {
+    PlacementRect p = designed;
+    if (area.width <= 0 || area.height <= 0) return p;
+    p.width = std::min(p.width, area.width);
+    p.height = std::min(p.height, area.height);
+    p.left = std::clamp(p.left, area.left, area.left + area.width - p.width);
+    p.top = std::clamp(p.top, area.top, area.top + area.height - p.height);
+    return p;
+}
+
 std::string SavedChildPlacement(double left, double top, double width, double height) {
     auto n = [](double v) { return Str(static_cast<long long>(RoundHalfEven(v))); };
     return Str(1) + "," + n(left) + "," + n(top) + "," + n(width) + "," + n(height);

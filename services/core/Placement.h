@@ -26,6 +26,12 @@ std::optional<std::array<long long, 5>> ParseSavedPosition(const std::string& te
 // area moves in until it fits.
 std::optional<PlacementRect> RestoredChildPlacement(const std::string& saved, double areaWidth, double areaHeight);
 
+// The place of a window that has no saved place: its designed rectangle (outer left, top, width,
+// height) shrunk to at most the area's size and then moved the least distance that puts it wholly
+// inside the area. The area has the same origin as the rectangle (the frame's inner area for a
+// child window, the screen's free area for a top-level one).
+PlacementRect FitInsideArea(const PlacementRect& designed, const PlacementRect& area);
+
 // The text SaveWindowPosition writes: " 1, left, top, width, height", each number with its sign
 // place.
 std::string SavedChildPlacement(double left, double top, double width, double height);

@@ -111,3 +111,29 @@ TEST(DialogPlacementFor, PositionCodes) {
         EXPECT_EQ(DialogPlacementFor(in), c.expected) << c.code;
     }
 }
+
+TEST(FitInsideArea, MovesAndShrinksTheDesignedPlaceIntoTheArea) {
+    struct Case {
+        PlacementRect designed, expected;
+    };
+    // An area of 12000 x 8000 twips whose origin is not the corner (a screen's free area below a
+    // panel).
+    const PlacementRect area{0, 600, 12000, 8000};
+    const Case cases[] = {
+        {{2000, 1000, 6360, 4980}, {2000, 1000, 6360, 4980}},   // inside: kept
+        {{10935, 5415, 6360, 4980}, {5640, 3620, 6360, 4980}},  // sticking out right and below: moved in
+        {{-500, 0, 3000, 2000}, {0, 600, 3000, 2000}},          // above and left of the area: moved in
+        {{3000, 3000, 20000, 4000}, {0, 3000, 12000, 4000}},    // wider than the area: shrunk and moved
+        {{3000, 3000, 5000, 9000}, {3000, 600, 5000, 8000}},    // taller than the area
+    };
+    for (const Case& c : cases) {
+        const PlacementRect got = FitInsideArea(c.designed, area);
+        EXPECT_EQ(got, c.expected) << c.designed.left << "," << c.designed.top;
+        EXPECT_GE(got.left, area.left);
+        EXPECT_GE(got.top, area.top);
+        EXPECT_LE(got.left + got.width, area.left + area.width);
+        EXPECT_LE(got.top + got.height, area.top + area.height);
+    }
+    // No area known yet (a frame not laid out): the designed place as it is.
+    EXPECT_EQ(FitInsideArea({10935, 5415, 6360, 4980}, {}), (PlacementRect{10935, 5415, 6360, 4980}));
+}
