@@ -29,6 +29,8 @@ namespace orv {
 namespace {
 
 constexpr const char* kPositionKey = "TableAllData";
+// Where the window opens while it has no saved place (twips in the frame's inner area).
+constexpr double kDesignedLeft = 3480, kDesignedTop = 3405;
 constexpr const char* kChemicalNote = "ChemPropSelectGlasses";
 constexpr double kOptionsHeight = 615;
 
@@ -117,7 +119,7 @@ void TableAllData::OnLoad() {
     if (link.setProgramIcon) link.setProgramIcon(this);
     ApplyStyleToTableForm(*this, *ss);
     m_state = MessageState::Idle;
-    if (link.restoreWindowPosition) link.restoreWindowPosition(this, kPositionKey);
+    if (link.restoreWindowPosition) link.restoreWindowPosition(this, kPositionKey, kDesignedLeft, kDesignedTop);
     // The grid stays hidden while it is set up.
     ss->hide();
     ss->SetColsFrozen(2);

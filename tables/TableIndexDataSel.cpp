@@ -17,6 +17,8 @@ namespace orv {
 namespace {
 
 constexpr const char* kPositionKey = "TableIndexDataSel";
+// Where the window opens while it has no saved place (twips in the frame's inner area).
+constexpr double kDesignedLeft = 720, kDesignedTop = 720;
 constexpr double kToolsHeight = 495;
 constexpr double kMinWidth = 2000;
 constexpr double kMinHeight = 4000;
@@ -60,7 +62,7 @@ void TableIndexDataSel::OnLoad() {
     if (link.setProgramIcon) link.setProgramIcon(this);
     FillWaveDataHeadings();
     FillWaveDataGrid();
-    if (link.restoreWindowPosition) link.restoreWindowPosition(this, kPositionKey);
+    if (link.restoreWindowPosition) link.restoreWindowPosition(this, kPositionKey, kDesignedLeft, kDesignedTop);
     SetMousePointer(pointer::Default);
 }
 

@@ -22,6 +22,8 @@ namespace orv {
 namespace {
 
 constexpr const char* kPositionKey = "TableMelt";
+// Where the window opens while it has no saved place (twips in the frame's inner area).
+constexpr double kDesignedLeft = 240, kDesignedTop = 240;
 constexpr double kMinWidth = 7550;
 constexpr double kMinHeight = 3000;
 
@@ -141,7 +143,7 @@ TableMelt::~TableMelt() = default;
 void TableMelt::OnLoad() {
     const ShellLink& link = Tables().shell;
     if (link.setProgramIcon) link.setProgramIcon(this);
-    if (link.restoreWindowPosition) link.restoreWindowPosition(this, kPositionKey);
+    if (link.restoreWindowPosition) link.restoreWindowPosition(this, kPositionKey, kDesignedLeft, kDesignedTop);
     frmNV->move(frmN1N2->x(), 0);
     // The option buttons open on "n1, n2"; the printout's header follows the same mode.
     MeltWindowState& s = MeltState();

@@ -36,8 +36,10 @@ struct ShellLink {
     // to its number characters when that makes one).
     std::function<void(TextBox& box)> selectAllText;
     std::function<bool(TextBox& box, bool showMessage)> isValidNumber;
-    // Window placement under a key of the settings file.
-    std::function<void(QWidget* window, const std::string& key)> restoreWindowPosition;
+    // Window placement under a key of the settings file: the saved place, else the designed place
+    // (left and top in twips), moved and if need be shrunk to lie wholly inside the workspace.
+    std::function<void(QWidget* window, const std::string& key, double designedLeft, double designedTop)>
+        restoreWindowPosition;
     std::function<void(const std::string& key, QWidget* window)> saveWindowPosition;
     // The program's icon on a window.
     std::function<void(QWidget* window)> setProgramIcon;

@@ -38,7 +38,9 @@ void RegisterTableWindows() {
     link.lineBreak = [] { return Shell().lineBreak; };
     link.selectAllText = [](TextBox& box) { SelectAllText(box); };
     link.isValidNumber = [](TextBox& box, bool showMessage) { return IsValidNumber(box, showMessage); };
-    link.restoreWindowPosition = [](QWidget* window, const std::string& key) { RestoreWindowPosition(window, key); };
+    link.restoreWindowPosition = [](QWidget* window, const std::string& key, double left, double top) {
+        if (!RestoreWindowPosition(window, key)) PlaceAtDesignedPlace(window, left, top);
+    };
     link.saveWindowPosition = [](const std::string& key, QWidget* window) { SaveWindowPosition(key, window); };
     link.setProgramIcon = [](QWidget* window) {
         Orvane* main = MainWindow();
