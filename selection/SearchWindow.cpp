@@ -1,6 +1,7 @@
 #include "selection/SearchWindow.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDate>
 #include <QFile>
 #include <QGridLayout>
@@ -116,7 +117,10 @@ void SearchWindow::Discard() {
 }
 
 SearchWindow::SearchWindow(QWidget* parent)
-    : Form(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    // A fixed dialog: title and close box only. Without the close box among the hints the window
+    // manager is told nothing of what the window allows and offers minimise and maximise too.
+    : Form(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                       Qt::MSWindowsFixedSizeDialogHint),
       m_fileDialog(std::make_unique<CommonDialog>(this)) {
     setObjectName(QStringLiteral("Search"));
     SetDestroyOnUnload(false);
@@ -479,6 +483,16 @@ bool SearchWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return Form::eventFilter(watched, event);
+}
+
+// The close box answers as Cancel does: the window is hidden and keeps its criteria.
+void SearchWindow::closeEvent(QCloseEvent* event) {
+    if (event->spontaneous()) {
+        event->ignore();
+        CancelCommand();
+        return;
+    }
+    Form::closeEvent(event);
 }
 
 void SearchWindow::keyPressEvent(QKeyEvent* event) {

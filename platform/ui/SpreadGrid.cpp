@@ -521,16 +521,17 @@ void SpreadGrid::FitColWidth(int col, int lastRow) {
         if (it == m_textWidths.cend()) it = m_textWidths.insert(text, cellMetrics.horizontalAdvance(text));
         cells = std::max(cells, *it);
     }
-    // The delegate leaves the focus frame's margin and a pixel on either side of a cell's text; a
-    // heading has the style's heading margin on either side.
+    // The delegate leaves the focus frame's margin and a pixel on either side of a cell's text, and
+    // the grid line takes a pixel of the cell; a heading has the style's heading margin on either
+    // side.
     const int cellMargin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
     const int headMargin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader());
     const QString heading = m_store.ShownText(col, 0);
     const double head =
         heading.isEmpty() ? 0 : QFontMetricsF(horizontalHeader()->font()).horizontalAdvance(heading) + 2 * headMargin;
-    const double pixels = std::max(cells > 0 ? cells + 2 * cellMargin : 0.0, head) + 1;
+    const double pixels = std::ceil(std::max(cells > 0 ? cells + 2 * cellMargin : 0.0, head)) + 1;
     // A column is 4 pixels wider than its width in characters (ApplyColumn).
-    SetColWidth(col, std::max(pixels - 4, 1.0) / CharUnitPixels());
+    SetColWidth(col, std::max(pixels - 4 + 0.5, 1.0) / CharUnitPixels());
 }
 
 void SpreadGrid::SetColHidden(int col, bool hidden) {

@@ -495,6 +495,7 @@ TEST_F(SelectorTest, AllTabsShowAndThePageKeysTurnThePages) {
             << "tab " << i << " is cut";
     }
     EXPECT_FALSE(s.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(s.windowFlags() & Qt::WindowCloseButtonHint) << "the hint that tells the window manager the rest";
 
     s.SSTab1->setCurrentIndex(0);
     s.txtGen[0]->setFocus();
