@@ -8,36 +8,17 @@
 // obsolete-glass window is this grid with its column widths in twips (SetColWidthTwips).
 #include <functional>
 #include <QHash>
-#include <QAbstractTableModel>
 #include <QTableView>
 
 #include "platform/ui/GridPrint.h"
 #include "platform/ui/GridStore.h"
+#include "platform/ui/SpreadModel.h"
 
 class QProxyStyle;
 
 namespace orv {
 
 class SpreadGrid;
-
-// The model the view shows: data cells are store cells (col + 1, row + 1); headings come from
-// row 0 and column 0.
-class SpreadModel : public QAbstractTableModel {
-    Q_OBJECT
-public:
-    SpreadModel(GridStore& store, SpreadGrid& grid);
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
-
-private:
-    friend class SpreadGrid;
-    GridStore& m_store;
-    SpreadGrid& m_grid;
-};
 
 // How the user's clicks select.
 enum class SelectionPolicy { Block, SingleRow, SingleCell };
