@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
-#include <QListView>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTreeView>
 
 #include "catalogue/CatalogueState.h"
 #include "platform/runtime/Strings.h"
@@ -65,21 +67,47 @@ void FillCombo(ComboBox* combo, const FinderListEntries& entries) {
 
 }  // namespace
 
-void FinderMatchModel::SetMatches(std::vector<FinderMatch> matches) {
+void FinderMatchModel::SetMatches(std::vector<FinderMatch> matches, std::vector<std::string> headings,
+                                  std::vector<bool> numeric) {
     beginResetModel();
     m_matches = std::move(matches);
+    m_headings = std::move(headings);
+    m_numeric = std::move(numeric);
     endResetModel();
+}
+
+QModelIndex FinderMatchModel::index(int row, int column, const QModelIndex& parent) const {
+    return QAbstractTableModel::index(row, column, parent);
 }
 
 int FinderMatchModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_matches.size());
 }
 
+int FinderMatchModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : std::max(1, static_cast<int>(m_headings.size()));
+}
+
 QVariant FinderMatchModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const FinderMatch& m = m_matches[static_cast<std::size_t>(index.row())];
-    if (role == Qt::DisplayRole) return Q(m.line);
+    const auto column = static_cast<std::size_t>(index.column());
+    if (role == Qt::DisplayRole) {
+        if (m.cells.empty()) return index.column() == 0 ? Q(m.line) : QVariant();
+        return column < m.cells.size() ? Q(m.cells[column]) : QVariant();
+    }
+    if (role == Qt::TextAlignmentRole && column < m_numeric.size() && m_numeric[column])
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     if (role == Qt::UserRole) return m.glassId;
+    return {};
+}
+
+QVariant FinderMatchModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0) return {};
+    const auto column = static_cast<std::size_t>(section);
+    if (role == Qt::DisplayRole) return column < m_headings.size() ? Q(m_headings[column]) : QVariant(QString());
+    if (role == Qt::TextAlignmentRole && column < m_numeric.size() && m_numeric[column])
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     return {};
 }
 
@@ -112,26 +140,38 @@ FindGlassWindow::FindGlassWindow(QWidget* parent)
     PlaceControl(cmbSearchCompare[2], 210, 3150, 555, 315);
     PlaceControl(cmbSearchType[2], 735, 3150, 1845, 315);
 
+    // The count runs the whole width of the list ("2801 glasses matching").
     lblGlassMatching = new Label(this);
     lblGlassMatching->SetCaption(QStringLiteral("matching glasses:"));
-    PlaceControl(lblGlassMatching, 2760, 270, 2025, 255);
+    PlaceControl(lblGlassMatching, 2760, 270, 3675, 255);
 
+    // The matching glasses in columns under their headings; the column header of the finder's
+    // result is the list's own heading row, so it always lines up with the columns.
     m_matches = new FinderMatchModel(this);
-    auto* matching = new PickList<QListView>(this);
+    auto* matching = new PickList<QTreeView>(this);
     lstGlassesMatching = matching;
     lstGlassesMatching->setModel(m_matches);
-    lstGlassesMatching->setUniformItemSizes(true);
+    lstGlassesMatching->setRootIsDecorated(false);
+    lstGlassesMatching->setItemsExpandable(false);
+    lstGlassesMatching->setUniformRowHeights(true);
+    lstGlassesMatching->setAllColumnsShowFocus(true);
+    lstGlassesMatching->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstGlassesMatching->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstGlassesMatching->header()->setSectionsMovable(false);
+    lstGlassesMatching->header()->setStretchLastSection(true);
+    lstGlassesMatching->header()->setResizeContentsPrecision(200);
     lstGlassesMatching->setToolTip(QStringLiteral("Matching materials - click to use"));
-    PlaceControl(lstGlassesMatching, 2760, 510, 3675, 3960);
+    PlaceControl(lstGlassesMatching, 2760, 510, 3675, 4245);
     connect(lstGlassesMatching, &QListView::clicked, this, [this](const QModelIndex& index) { MatchPicked(index.row()); });
     connect(lstGlassesMatching->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this, matching](const QModelIndex& current) {
                 if (current.isValid() && !matching->TakingFocus()) MatchPicked(current.row());
             });
 
+    // Keeps the header text of the result; the list's heading row shows it.
     lblGlassMatchingDesc = new Label(this);
     PlaceControl(lblGlassMatchingDesc, 2790, 4500, 3645, 255);
+    lblGlassMatchingDesc->hide();
 
     lblGlassPrevious = new Label(this);
     lblGlassPrevious->SetCaption(QStringLiteral("glasses inspected earlier:"));
@@ -277,10 +317,42 @@ void FindGlassWindow::ShowRows() {
 void FindGlassWindow::Rebuild() {
     m_refreshing = true;
     FinderResult r = MatchGlasses(m_oldStyle);
-    m_matches->SetMatches(std::move(r.matches));
+    m_matches->SetMatches(std::move(r.matches), std::move(r.headings), std::move(r.numeric));
     lblGlassMatching->SetCaption(Q(r.countText));
     if (!r.noCondition) lblGlassMatchingDesc->SetCaption(Q(r.header));
+    FitMatchColumns();
     m_refreshing = false;
+}
+
+void FindGlassWindow::FitMatchColumns() {
+    QTreeView* list = lstGlassesMatching;
+    QHeaderView* header = list->header();
+    const int columns = m_matches->columnCount();
+    if (m_matches->rowCount() == 0) return;
+    int need = 0;
+    for (int c = 0; c < columns; ++c) {
+        // The lines near the top, and the heading (the view measures no more than that).
+        const int width = std::max(static_cast<QAbstractItemView*>(list)->sizeHintForColumn(c), header->sectionSizeHint(c));
+        if (c + 1 < columns) header->resizeSection(c, width);
+        need += width;
+    }
+    const int spare = list->viewport()->width() - need;
+    if (spare >= 0) return;
+    // Wider by what is missing, and by a scroll bar's width that a long list brings: the list,
+    // the count above it and the window grow; the controls at the window's right edge move along.
+    const int grow = -spare + list->verticalScrollBar()->sizeHint().width();
+    const int listRight = list->geometry().right();
+    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (w == list || w == lblGlassMatching) continue;
+        if (w->geometry().right() >= listRight - 2 && w->x() > list->x()) w->move(w->x() + grow, w->y());
+    }
+    list->resize(list->width() + grow, list->height());
+    lblGlassMatching->resize(list->width(), lblGlassMatching->height());
+    const bool fixed = minimumSize() == maximumSize();
+    if (fixed)
+        setFixedSize(width() + grow, height());
+    else
+        resize(width() + grow, height());
 }
 
 void FindGlassWindow::TextChanged(int row) {

@@ -4,7 +4,7 @@
 // glasses inspected earlier. A click on a line of either list picks that glass at once, and so
 // does moving the selection in a list with the keys. The rows and filters are the quick finder's
 // (QuickFinder.h), so every opening shows them as the user left them.
-#include <QAbstractListModel>
+#include <QAbstractTableModel>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -14,7 +14,7 @@
 #include "selection/QuickFinder.h"
 
 class QCheckBox;
-class QListView;
+class QTreeView;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
@@ -25,18 +25,23 @@ class ComboBox;
 class Label;
 class TextBox;
 
-// The lines of the matching list, replaced in one go.
-class FinderMatchModel : public QAbstractListModel {
+// The lines of the matching list in their columns under their headings, replaced in one go.
+class FinderMatchModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    using QAbstractListModel::QAbstractListModel;
-    void SetMatches(std::vector<FinderMatch> matches);
+    using QAbstractTableModel::QAbstractTableModel;
+    void SetMatches(std::vector<FinderMatch> matches, std::vector<std::string> headings, std::vector<bool> numeric);
+    QModelIndex index(int row, int column = 0, const QModelIndex& parent = {}) const override;
     int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     std::int32_t GlassIdAt(int row) const { return m_matches.at(static_cast<std::size_t>(row)).glassId; }
 
 private:
     std::vector<FinderMatch> m_matches;
+    std::vector<std::string> m_headings;
+    std::vector<bool> m_numeric;
 };
 
 class FindGlassWindow : public Form {
@@ -60,7 +65,7 @@ public:
     std::array<ComboBox*, kFinderRows> cmbSearchCompare{};
     std::array<ComboBox*, kFinderRows> cmbSearchType{};
     Label* lblGlassMatching = nullptr;
-    QListView* lstGlassesMatching = nullptr;
+    QTreeView* lstGlassesMatching = nullptr;
     Label* lblGlassMatchingDesc = nullptr;
     Label* lblGlassPrevious = nullptr;
     QListWidget* lstGlassesPrevious = nullptr;
@@ -83,6 +88,9 @@ protected:
 private:
     void ShowRows();
     void Rebuild();
+    // Sizes the matching list's columns to their headings and lines, and widens the list and the
+    // window when the columns need more room than the list has.
+    void FitMatchColumns();
     void TextChanged(int row);
     void PropertyClicked(int row);
     void ComparisonClicked(int row);

@@ -417,15 +417,31 @@ FinderResult MatchGlasses(bool oldStyleNames) {
             matches = CompareFinderRow(s.rows[r], typed[r], values[valueOf[r]], property);
         }
         if (!matches) continue;
-        std::string line = LineOf(glass, columns, oldStyleNames);
-        line += GlassStatusText(TypeLetterOf(glass), static_cast<short>(glass.S1), glass.StatusMelt);
-        result.matches.push_back({std::move(line), glass.GlassID});
+        FinderMatch match;
+        match.glassId = glass.GlassID;
+        match.cells.reserve(columns.size() + 1);
+        for (const Column& c : columns) {
+            const std::size_t start = match.line.size();
+            AppendColumnText(match.line, glass, c.property, oldStyleNames);
+            match.cells.push_back(Trim(match.line.substr(start)));
+            match.line += "  ";
+        }
+        match.cells.push_back(GlassStatusText(TypeLetterOf(glass), static_cast<short>(glass.S1), glass.StatusMelt));
+        match.line += match.cells.back();
+        result.matches.push_back(std::move(match));
     }
     std::stable_sort(result.matches.begin(), result.matches.end(),
                      [](const FinderMatch& a, const FinderMatch& b) { return a.line < b.line; });
     const std::size_t n = result.matches.size();
     if (n > 0) {
         result.header = FinderHeaderText();
+        for (const Column& c : columns) {
+            result.headings.push_back(FinderPropertyShortName(c.property));
+            result.numeric.push_back(c.property != finder::GlassName && c.property != finder::Maker &&
+                                     c.property != finder::ColourCode);
+        }
+        result.headings.push_back("Status/Type");
+        result.numeric.push_back(false);
         result.countText = n == 1 ? "1 glass matching" : std::to_string(n) + " glasses matching";
     } else {
         result.countText = "no glasses matching";

@@ -116,6 +116,8 @@ void ParseFinderText(const std::string& text, FinderRow& row);
 struct FinderMatch {
     std::string line;
     std::int32_t glassId = 0;
+    // The line's columns, trimmed, the status last: what the dialog shows in its columns.
+    std::vector<std::string> cells;
 };
 
 struct FinderResult {
@@ -123,6 +125,9 @@ struct FinderResult {
     bool noCondition = false;
     std::vector<FinderMatch> matches;  // in ascending order of their text
     std::string header;                // the column header ("" when nothing matched)
+    // The heading of each of the lines' cells ("Status/Type" last) and whether it holds numbers.
+    std::vector<std::string> headings;
+    std::vector<bool> numeric;
     std::string countText;             // "matching glasses:", "no glasses matching", ...
 };
 

@@ -12,6 +12,7 @@
 #include "selection/SelectionRun.h"
 
 class QCheckBox;
+class QGridLayout;
 class QGroupBox;
 class QListWidget;
 class QPushButton;
@@ -92,11 +93,26 @@ protected:
     void OnLoad() override;
     void OnUnload() override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Build();
+    // The builders of Build: each page, the sort frame, the name row and command buttons, and the
+    // wiring of the boxes, the popup and the page keys.
+    void BuildGeneralPages();
+    void BuildPartialDispersionPage();
+    void BuildTransmissionPage();
+    void BuildChemicalPage();
+    void BuildMechanicalPage();
+    void BuildThermalPage();
+    void BuildAvailabilityPage();
+    void BuildOthersPage();
+    void BuildSortFrame();
+    void BuildCommands(QGridLayout* root);
+    void WireControls();
+    QPushButton* HelpButton(QWidget* parent, int index);
     void MakerClick(int page, int index, bool value);
     void SortClick(int index, bool value);
     void AddSortKey(int index);

@@ -1,8 +1,11 @@
 #include "tables/TableAllData.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 
 #include "catalogue/CatalogueState.h"
 #include "catalogue/SelectionCache.h"
@@ -27,6 +30,8 @@ namespace orv {
 namespace {
 
 constexpr const char* kPositionKey = "TableAllData";
+// Where the window opens while it has no saved place (twips in the frame's inner area).
+constexpr double kDesignedLeft = 3480, kDesignedTop = 3405;
 constexpr const char* kChemicalNote = "ChemPropSelectGlasses";
 constexpr double kOptionsHeight = 615;
 
@@ -111,7 +116,7 @@ void TableAllData::OnLoad() {
     shell.SetProgramIcon(this);
     ApplyStyleToTableForm(*this, *ss);
     m_state = MessageState::Idle;
-    shell.RestoreWindowPosition(this, kPositionKey);
+    shell.RestoreWindowPosition(this, kPositionKey, kDesignedLeft, kDesignedTop);
     // The grid stays hidden while it is set up.
     ss->hide();
     ss->SetColsFrozen(2);
@@ -172,6 +177,12 @@ void TableAllData::FormatSelectionGrid() {
         ss->SetText(c, 0, m_rows.Heading(c));
     }
     ss->SetColHidden(1, true);
+    // Every column opens wide enough for its heading and the values of the rows a sheet as tall
+    // as the screen shows first.
+    const int rowPixels = std::max(1, ss->verticalHeader()->defaultSectionSize());
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const int firstRows = screen ? screen->availableGeometry().height() / rowPixels + 1 : 50;
+    for (int c = 2; c <= layout.MaxCols(); ++c) ss->FitColWidth(c, firstRows);
     ss->SetColsFrozen(2);
 }
 

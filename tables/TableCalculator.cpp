@@ -26,6 +26,8 @@ namespace orv {
 namespace {
 
 constexpr const char* kPositionKey = "CalculatorNew";
+// Where the window opens while it has no saved place (twips in the frame's inner area).
+constexpr double kDesignedLeft = 480, kDesignedTop = 480;
 constexpr float kLongestWave = 2500.0f;
 constexpr float kStartThickness = 25.0f;
 
@@ -145,7 +147,7 @@ void TableCalculator::OnLoad() {
                             Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
         sub->setFixedSize(sub->size());
     }
-    shell.RestoreWindowPosition(this, kPositionKey);
+    shell.RestoreWindowPosition(this, kPositionKey, kDesignedLeft, kDesignedTop);
     const CatalogueState& cat = Catalogue();
     m_wave = static_cast<float>(cat.lineTable[cat.namedLines.d].Wave);
     m_thick = kStartThickness;

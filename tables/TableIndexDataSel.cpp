@@ -18,6 +18,8 @@ namespace orv {
 namespace {
 
 constexpr const char* kPositionKey = "TableIndexDataSel";
+// Where the window opens while it has no saved place (twips in the frame's inner area).
+constexpr double kDesignedLeft = 720, kDesignedTop = 720;
 constexpr double kToolsHeight = 495;
 constexpr double kMinWidth = 2000;
 constexpr double kMinHeight = 4000;
@@ -57,7 +59,7 @@ void TableIndexDataSel::OnLoad() {
     shell.SetProgramIcon(this);
     FillWaveDataHeadings();
     FillWaveDataGrid();
-    shell.RestoreWindowPosition(this, kPositionKey);
+    shell.RestoreWindowPosition(this, kPositionKey, kDesignedLeft, kDesignedTop);
     SetMousePointer(pointer::Default);
 }
 

@@ -23,6 +23,8 @@ namespace orv {
 namespace {
 
 constexpr const char* kPositionKey = "TableMelt";
+// Where the window opens while it has no saved place (twips in the frame's inner area).
+constexpr double kDesignedLeft = 240, kDesignedTop = 240;
 constexpr double kMinWidth = 7550;
 constexpr double kMinHeight = 3000;
 
@@ -138,7 +140,7 @@ TableMelt::~TableMelt() = default;
 void TableMelt::OnLoad() {
     ShellPort& shell = TheShellPort();
     shell.SetProgramIcon(this);
-    shell.RestoreWindowPosition(this, kPositionKey);
+    shell.RestoreWindowPosition(this, kPositionKey, kDesignedLeft, kDesignedTop);
     frmNV->move(frmN1N2->x(), 0);
     // The option buttons open on "n1, n2"; the printout's header follows the same mode.
     MeltWindowState& s = MeltState();

@@ -41,17 +41,24 @@ int CompareWithinClass(const QString& a, const QString& b, int sortClass) {
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
-}  // namespace
-
-QString ColumnLetters(int col) {
-    QString letters;
-    while (col > 0) {
-        const int r = (col - 1) % 26;
-        letters.prepend(QChar(u'A' + r));
-        col = (col - 1) / 26;
+// The default locale's numbers without digit grouping ("1000", as every other number of a sheet
+// shows), remade only when the default locale changes.
+const QLocale& UngroupedLocale() {
+    static QLocale base;
+    static QLocale ungrouped = [] {
+        QLocale l;
+        l.setNumberOptions(l.numberOptions() | QLocale::OmitGroupSeparator);
+        return l;
+    }();
+    if (const QLocale now; now != base) {
+        base = now;
+        ungrouped = now;
+        ungrouped.setNumberOptions(now.numberOptions() | QLocale::OmitGroupSeparator);
     }
-    return letters;
+    return ungrouped;
 }
+
+}  // namespace
 
 GridStore::GridStore(int maxCols, int maxRows) : m_maxCols(0), m_maxRows(0) {
     m_cells.resize(1);
@@ -132,16 +139,18 @@ QString GridStore::ShownText(int col, int row) const {
     if (!InRange(col, row)) return QString();
     if (row == 0 || col == 0) {
         if (HeadingWritten(col, row)) return m_cells[Index(col, row)];
-        if (row == 0 && col == 0) return QString();
-        return row == 0 ? ColumnLetters(col) : QString::number(row);
+        // An unset column heading stays blank; the heading column numbers the rows.
+        if (row == 0) return QString();
+        return QString::number(row);
     }
     const QString& text = Text(col, row);
     const ColumnFormat& f = Format(col);
     if (f.kind == CellKind::Float || f.kind == CellKind::Integer) {
         const auto v = ParseNumber(text);
         if (!v) return text;
-        if (f.kind == CellKind::Integer) return QLocale().toString(static_cast<qlonglong>(std::llround(*v)));
-        return QLocale().toString(*v, 'f', std::max(f.decimals, 0));
+        const QLocale& locale = UngroupedLocale();
+        if (f.kind == CellKind::Integer) return locale.toString(static_cast<qlonglong>(std::llround(*v)));
+        return locale.toString(*v, 'f', std::max(f.decimals, 0));
     }
     return text;
 }

@@ -61,8 +61,9 @@ public:
     const QString& Text(int col, int row) const;
     // True when the cell's shown text may have changed (new text, or a heading written first).
     bool SetText(int col, int row, const QString& text);
-    // The text as the grid shows it: formatted by the column's kind; headings that were never
-    // written show the grid's own letters (columns) and numbers (rows).
+    // The text as the grid shows it: formatted by the column's kind (numbers without digit
+    // grouping); a column heading never written is blank, a row heading never written shows the
+    // row's number.
     QString ShownText(int col, int row) const;
     // True once a heading cell (row 0 or column 0) has been written, even with an empty text.
     bool HeadingWritten(int col, int row) const;
@@ -151,8 +152,5 @@ private:
     RowProvider m_provider;
     mutable std::vector<bool> m_rowRead;
 };
-
-// The column letters the grid shows in its heading row: 1 A, 26 Z, 27 AA.
-QString ColumnLetters(int col);
 
 }  // namespace orv

@@ -5,20 +5,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
-#include <QDialog>
 #include <QFontMetricsF>
 #include <QHeaderView>
-#include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPushButton>
 #include <QProxyStyle>
 #include <QScrollBar>
-#include <QVBoxLayout>
+#include <QStyle>
 
 #include "platform/ui/FontMap.h"
 #include "platform/ui/PictureBox.h"
-#include "platform/ui/Printer.h"
 #include "platform/ui/SpreadGridDelegate.h"
 
 namespace orv {
@@ -34,16 +29,6 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, ret);
     }
 };
-
-Qt::Alignment AlignmentOf(const ColumnFormat& f) {
-    switch (f.align) {
-        case HAlign::Left: return Qt::AlignLeft;
-        case HAlign::Right: return Qt::AlignRight;
-        case HAlign::Centre: return Qt::AlignHCenter;
-        case HAlign::Default: break;
-    }
-    return (f.kind == CellKind::Float || f.kind == CellKind::Integer) ? Qt::AlignRight : Qt::AlignLeft;
-}
 
 // Repaints the cells of a changed block that are in view, for a view over the grid's model. The
 // base class repaints the whole viewport for any block of more than one cell; a refill of the
@@ -104,97 +89,7 @@ public:
     }
 };
 
-GridPrintCancelCheck& PrintCancelHook() {
-    static GridPrintCancelCheck hook;
-    return hook;
-}
-
 }  // namespace
-
-// --- Model -------------------------------------------------------------------------------------
-
-// Owned by the grid, so that it goes with it.
-SpreadModel::SpreadModel(GridStore& store, SpreadGrid& grid) : QAbstractTableModel(&grid), m_store(store), m_grid(grid) {}
-
-int SpreadModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : m_store.MaxRows();
-}
-
-int SpreadModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : m_store.MaxCols();
-}
-
-QVariant SpreadModel::data(const QModelIndex& index, int role) const {
-    const int col = index.column() + 1, row = index.row() + 1;
-    switch (role) {
-        case Qt::DisplayRole: return m_store.ShownText(col, row);
-        case Qt::EditRole: return m_store.Text(col, row);
-        case Qt::TextAlignmentRole:
-            return QVariant::fromValue(AlignmentOf(m_store.Format(col)) | Qt::AlignVCenter);
-        case Qt::BackgroundRole: {
-            const auto back = m_store.BackColour(col, row);
-            return QBrush(ToQColor(back.value_or(m_grid.m_backColor)));
-        }
-        case Qt::ForegroundRole: {
-            const auto fore = m_store.ForeColour(col, row);
-            if (!fore) return {};
-            return QBrush(ToQColor(*fore));
-        }
-        default: return {};
-    }
-}
-
-QVariant SpreadModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role == Qt::DisplayRole)
-        return orientation == Qt::Horizontal ? m_store.ShownText(section + 1, 0)
-                                             : m_store.ShownText(0, section + 1);
-    if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter) | int(Qt::TextWordWrap);
-    return {};
-}
-
-Qt::ItemFlags SpreadModel::flags(const QModelIndex& index) const {
-    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    const int col = index.column() + 1, row = index.row() + 1;
-    const bool locked = m_grid.m_protect && m_store.Locked(col, row);
-    if (!locked && m_store.Format(col).kind != CellKind::StaticText) f |= Qt::ItemIsEditable;
-    return f;
-}
-
-bool SpreadModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
-    m_store.SetText(index.column() + 1, index.row() + 1, value.toString());
-    emit dataChanged(index, index);
-    return true;
-}
-
-// --- Print source ------------------------------------------------------------------------------
-
-class SpreadPrintSource : public GridPrintSource {
-public:
-    explicit SpreadPrintSource(const SpreadGrid& grid) : m_grid(grid) {}
-    int Cols() const override { return m_grid.MaxCols(); }
-    int Rows() const override { return m_grid.MaxRows(); }
-    QString CellText(int col, int row) const override { return m_grid.ShownText(col, row); }
-    double ColWidthTwips(int col) const override {
-        if (col == 0) {
-            if (!m_grid.m_showRowHeaders || !m_grid.m_store.ColShown(0)) return 0;
-            return m_grid.verticalHeader()->width() * m_grid.TwipsPerPixel();
-        }
-        if (!m_grid.m_store.ColShown(col)) return 0;
-        return m_grid.columnWidth(col - 1) * m_grid.TwipsPerPixel();
-    }
-    double RowHeightTwips(int row) const override { return m_grid.RowHeight(row); }
-    int CellAlignment(int col, int) const override {
-        return static_cast<int>(AlignmentOf(m_grid.m_store.Format(col)));
-    }
-    std::optional<ColourValue> CellBackColour(int col, int row) const override {
-        return m_grid.m_store.BackColour(col, row);
-    }
-    QFont Font() const override { return m_grid.font(); }
-
-private:
-    const SpreadGrid& m_grid;
-};
 
 // --- Grid --------------------------------------------------------------------------------------
 
@@ -508,6 +403,31 @@ double SpreadGrid::MaxTextColWidth(int col) const {
     return widest / CharUnitPixels();
 }
 
+void SpreadGrid::FitColWidth(int col, int lastRow) {
+    if (col < 1 || col > m_store.MaxCols()) return;
+    if (m_textWidths.size() > kTextWidthCacheSize) m_textWidths.clear();
+    const QFontMetricsF cellMetrics(font());
+    double cells = 0;
+    for (int r = 1; r <= std::min(lastRow, m_store.MaxRows()); ++r) {
+        const QString text = m_store.ShownText(col, r);
+        if (text.isEmpty()) continue;
+        auto it = m_textWidths.constFind(text);
+        if (it == m_textWidths.cend()) it = m_textWidths.insert(text, cellMetrics.horizontalAdvance(text));
+        cells = std::max(cells, *it);
+    }
+    // The delegate leaves the focus frame's margin and a pixel on either side of a cell's text, and
+    // the grid line takes a pixel of the cell; a heading has the style's heading margin on either
+    // side.
+    const int cellMargin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int headMargin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader());
+    const QString heading = m_store.ShownText(col, 0);
+    const double head =
+        heading.isEmpty() ? 0 : QFontMetricsF(horizontalHeader()->font()).horizontalAdvance(heading) + 2 * headMargin;
+    const double pixels = std::ceil(std::max(cells > 0 ? cells + 2 * cellMargin : 0.0, head)) + 1;
+    // A column is 4 pixels wider than its width in characters (ApplyColumn).
+    SetColWidth(col, std::max(pixels - 4 + 0.5, 1.0) / CharUnitPixels());
+}
+
 void SpreadGrid::SetColHidden(int col, bool hidden) {
     m_store.SetColHidden(col, hidden);
     ApplyColumn(col);
@@ -801,34 +721,6 @@ void SpreadGrid::SetVirtualRows(int rowCount, RowProvider provider) {
 void SpreadGrid::RefreshVirtualRows() {
     m_store.ClearVirtualRows();
     ContentChanged({1, 1, m_store.MaxCols(), m_store.MaxRows()});
-}
-
-// --- Printing ----------------------------------------------------------------------------------
-
-void SpreadGrid::SetPrintCancelHook(GridPrintCancelCheck hook) { PrintCancelHook() = std::move(hook); }
-
-bool SpreadGrid::PrintSheet(const GridPrintSettings& settings) {
-    SpreadPrintSource source(*this);
-    // The cancel box: the abort message and a Cancel button, live while the pages print.
-    QDialog box(window());
-    box.setWindowTitle(QCoreApplication::applicationName());
-    box.setModal(false);
-    auto* layout = new QVBoxLayout(&box);
-    layout->addWidget(new QLabel(settings.abortMessage, &box));
-    auto* cancel = new QPushButton(QObject::tr("Cancel"), &box);
-    layout->addWidget(cancel);
-    bool cancelled = false;
-    QObject::connect(cancel, &QPushButton::clicked, &box, [&cancelled] { cancelled = true; });
-    box.show();
-    QCoreApplication::processEvents();
-    const auto check = [&](int done, int count) {
-        if (PrintCancelHook()) return PrintCancelHook()(done, count);
-        QCoreApplication::processEvents();
-        return cancelled;
-    };
-    const bool printed = PrintGrid(ThePrinter(), source, settings, check);
-    box.hide();
-    return printed;
 }
 
 // --- Mouse -------------------------------------------------------------------------------------

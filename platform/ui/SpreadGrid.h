@@ -8,36 +8,17 @@
 // obsolete-glass window is this grid with its column widths in twips (SetColWidthTwips).
 #include <functional>
 #include <QHash>
-#include <QAbstractTableModel>
 #include <QTableView>
 
 #include "platform/ui/GridPrint.h"
 #include "platform/ui/GridStore.h"
+#include "platform/ui/SpreadModel.h"
 
 class QProxyStyle;
 
 namespace orv {
 
 class SpreadGrid;
-
-// The model the view shows: data cells are store cells (col + 1, row + 1); headings come from
-// row 0 and column 0.
-class SpreadModel : public QAbstractTableModel {
-    Q_OBJECT
-public:
-    SpreadModel(GridStore& store, SpreadGrid& grid);
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
-
-private:
-    friend class SpreadGrid;
-    GridStore& m_store;
-    SpreadGrid& m_grid;
-};
 
 // How the user's clicks select.
 enum class SelectionPolicy { Block, SingleRow, SingleCell };
@@ -89,6 +70,9 @@ public:
     void SetColWidthTwips(int col, double twips);
     // The width in character units that the widest shown text of the column needs.
     double MaxTextColWidth(int col) const;
+    // Sizes a column to show its heading and the cells of rows 1 to lastRow whole, margins
+    // included (rows further down are not read).
+    void FitColWidth(int col, int lastRow);
     bool ColHidden(int col) const { return m_store.ColHidden(col); }
     void SetColHidden(int col, bool hidden);
     // Row height in twips (row 0: the heading row).

@@ -43,8 +43,10 @@ public:
     virtual void SelectAllText(TextBox& box) = 0;
     // Whether the box holds a number, cleaning it to its number characters when that makes one.
     virtual bool IsValidNumber(TextBox& box, bool showMessage) = 0;
-    // Window placement under a key of the settings file.
-    virtual void RestoreWindowPosition(QWidget* window, const std::string& key) = 0;
+    // Window placement under a key of the settings file: the saved place, else the designed place
+    // (left and top in twips), moved and if need be shrunk to lie wholly inside the workspace.
+    virtual void RestoreWindowPosition(QWidget* window, const std::string& key, double designedLeft,
+                                       double designedTop) = 0;
     virtual void SaveWindowPosition(const std::string& key, QWidget* window) = 0;
 
     // --- The main window's services ---
@@ -97,7 +99,7 @@ public:
     std::string LineBreak() override { return "\r\n"; }
     void SelectAllText(TextBox&) override {}
     bool IsValidNumber(TextBox&, bool) override { return true; }
-    void RestoreWindowPosition(QWidget*, const std::string&) override {}
+    void RestoreWindowPosition(QWidget*, const std::string&, double, double) override {}
     void SaveWindowPosition(const std::string&, QWidget*) override {}
     QWidget* MainWindow() override { return nullptr; }
     void SetProgramIcon(QWidget*) override {}

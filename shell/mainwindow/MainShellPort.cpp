@@ -39,8 +39,9 @@ public:
 
     void SelectAllText(TextBox& box) override { orv::SelectAllText(box); }
     bool IsValidNumber(TextBox& box, bool showMessage) override { return orv::IsValidNumber(box, showMessage); }
-    void RestoreWindowPosition(QWidget* window, const std::string& key) override {
-        orv::RestoreWindowPosition(window, key);
+    void RestoreWindowPosition(QWidget* window, const std::string& key, double designedLeft,
+                               double designedTop) override {
+        if (!orv::RestoreWindowPosition(window, key)) PlaceAtDesignedPlace(window, designedLeft, designedTop);
     }
     void SaveWindowPosition(const std::string& key, QWidget* window) override { orv::SaveWindowPosition(key, window); }
 

@@ -2,7 +2,8 @@
 // typing, the property change, Cancel and Esc, picks from both lists by click and by key, the
 // find types handed back, the Search menu's paths, reopening, and the lock entry points.
 #include <QCheckBox>
-#include <QListView>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
@@ -82,6 +83,30 @@ protected:
         QTest::mouseClick(d.lstGlassesMatching->viewport(), Qt::LeftButton, {}, r.center());
     }
     static Qt::CheckState Tick(QListWidget* list, int row) { return list->item(row)->checkState(); }
+    // The list's heading row carries the column headings over its own columns; every column, the
+    // status last, shows whole inside the list, and the count above it is not cut.
+    static void ExpectColumnsWhole(FindGlassWindow& d, const QStringList& headings) {
+        QApplication::processEvents();
+        QTreeView* list = d.lstGlassesMatching;
+        const QHeaderView* header = list->header();
+        ASSERT_FALSE(header->isHidden());
+        ASSERT_EQ(d.MatchModel()->columnCount(), headings.size());
+        const QFontMetrics cells(list->font());
+        for (int c = 0; c < headings.size(); ++c) {
+            SCOPED_TRACE(headings[c].toStdString());
+            EXPECT_EQ(d.MatchModel()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(), headings[c]);
+            EXPECT_EQ(header->sectionViewportPosition(c), list->visualRect(d.MatchModel()->index(0, c)).left())
+                << "heading and column start together";
+            EXPECT_LE(header->sectionViewportPosition(c) + header->sectionSize(c), list->viewport()->width())
+                << "column beyond the right edge";
+            for (int r = 0; r < d.MatchModel()->rowCount(); ++r)
+                EXPECT_LE(cells.horizontalAdvance(d.MatchModel()->index(r, c).data().toString()),
+                          header->sectionSize(c))
+                    << "row " << r << " cut";
+        }
+        EXPECT_LE(d.lblGlassMatching->fontMetrics().horizontalAdvance(d.lblGlassMatching->Caption()),
+                  d.lblGlassMatching->width());
+    }
 
     bool ran = false;
 };
@@ -142,6 +167,7 @@ TEST_F(FindGlassDialogTest, RowsAppearWhileTypingAndAPropertyChangeEmptiesTheRow
         EXPECT_EQ(Lines(d).size(), 1) << "N-BK7";
         EXPECT_EQ(d.lblGlassMatching->Caption(), "1 glass matching");
         EXPECT_EQ(d.lblGlassMatchingDesc->Caption(), "Glass  Maker   Nd   Vd   PdC   Status/Type");
+        ExpectColumnsWhole(d, {"Glass", "Maker", "Nd", "Vd", "PdC", "Status/Type"});
         Type(d, 0, QStringLiteral("x"));
         EXPECT_EQ(d.lblGlassMatching->Caption(), "no glasses matching");
         EXPECT_EQ(d.lblGlassMatchingDesc->Caption(), "");

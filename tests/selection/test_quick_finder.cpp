@@ -192,6 +192,11 @@ TEST_F(QuickFinderTest, TheLineOfTheHeaderExample) {
     ASSERT_EQ(r.matches.size(), 1u);
     EXPECT_EQ(r.matches[0].line, "N-BK7  SCHOTT  1.5168  64.17  0.3075  Recommended");
     EXPECT_EQ(r.matches[0].glassId, 3);
+    // The same line in its columns, under their headings, for the dialog's column list.
+    EXPECT_EQ(r.matches[0].cells,
+              (std::vector<std::string>{"N-BK7", "SCHOTT", "1.5168", "64.17", "0.3075", "Recommended"}));
+    EXPECT_EQ(r.headings, (std::vector<std::string>{"Glass", "Maker", "Nd", "Vd", "PdC", "Status/Type"}));
+    EXPECT_EQ(r.numeric, (std::vector<bool>{false, false, true, true, true, false}));
 }
 
 TEST_F(QuickFinderTest, ColumnsPairOnlyAmongTheFillIns) {

@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include <algorithm>
@@ -494,6 +496,43 @@ TEST_F(SelectorTest, TheWindowHasNineTabsAndNoSecondButton) {
     EXPECT_TRUE(Shell().searchWindowOpen);
     QTest::keyClick(&s, Qt::Key_Escape);
     EXPECT_FALSE(s.isVisible());
+}
+
+// Every tab in view and whole, the page keys turn the pages from a box on a page, and the title
+// bar offers no minimise or maximise box.
+TEST_F(SelectorTest, AllTabsShowAndThePageKeysTurnThePages) {
+    SearchWindow& s = Show();
+    s.activateWindow();
+    QApplication::processEvents();
+    const QTabBar* bar = s.SSTab1->tabBar();
+    for (int i = 0; i < bar->count(); ++i) {
+        const QRect tab = bar->tabRect(i);
+        EXPECT_TRUE(bar->rect().contains(tab)) << "tab " << i << " lies outside the tab row";
+        EXPECT_GE(tab.width(), bar->fontMetrics().horizontalAdvance(bar->tabText(i).replace("&&", "&")))
+            << "tab " << i << " is cut";
+    }
+    EXPECT_FALSE(s.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(s.windowFlags() & Qt::WindowCloseButtonHint) << "the hint that tells the window manager the rest";
+
+    s.SSTab1->setCurrentIndex(0);
+    s.txtGen[0]->setFocus();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int page;
+    } steps[] = {
+        {Qt::Key_Tab, Qt::ControlModifier, 1},
+        {Qt::Key_PageDown, Qt::ControlModifier, 2},
+        {Qt::Key_PageUp, Qt::ControlModifier, 1},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 0},
+        {Qt::Key_PageUp, Qt::ControlModifier, 8},
+        {Qt::Key_PageDown, Qt::ControlModifier, 0},
+    };
+    for (const auto& step : steps) {
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &s;
+        QTest::keyClick(focus, step.key, step.modifiers);
+        EXPECT_EQ(s.SSTab1->currentIndex(), step.page) << "after key " << step.key;
+    }
 }
 
 }  // namespace

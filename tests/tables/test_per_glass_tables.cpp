@@ -330,6 +330,9 @@ TEST_F(PerGlassTablesTest, OtherPropertiesReadTheGlassRow) {
     EXPECT_EQ(Cell(v, 2, 26), "Non Moldable");
     EXPECT_TRUE(v->Grid()->Locked(2, 3));
     EXPECT_TRUE(v->Grid()->Locked(3, 28));
+    // The table sets no column headings: its heading row shows none (no "A", "B", "C").
+    for (int c = 0; c < v->Grid()->model()->columnCount(); ++c)
+        EXPECT_EQ(v->Grid()->model()->headerData(c, Qt::Horizontal).toString(), "") << "column " << c + 1;
     GoTo(kSparse);
     EXPECT_EQ(Cell(v, 2, 3), "");
     EXPECT_EQ(Cell(v, 2, 13), "");

@@ -1,11 +1,13 @@
 // The selection waveband table over a running main window: opening and closing from the Tables
 // menu, its rows and numbers, the heading-click sort, the rebuild on its notice only, the popup and
 // the printout.
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "catalogue/SelectionCache.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Printer.h"
@@ -172,6 +174,33 @@ TEST_F(IndexDataSelTest, PopupOverTheGridAndPrintout) {
     EXPECT_TRUE(text.contains("Page 1"));
     EXPECT_TRUE(text.contains("Orvane"));
     EXPECT_TRUE(text.contains("S-BSL7"));
+}
+
+// On a fresh program folder (no saved places) each table window of the Tables menu opens at its
+// designed place moved, and if need be shrunk, to lie wholly inside a small workspace: the close
+// box and the rest of the window stay in view.
+TEST_F(IndexDataSelTest, FirstPlacementLiesInsideTheWorkspace) {
+    window->resize(560, 420);
+    QApplication::processEvents();
+    const struct {
+        int menuIndex;
+        const char* formName;
+    } tables[] = {{14, "TableAllData"}, {16, "TableIndexDataSel"}, {18, "TableCalculator"}, {26, "TableMelt"}};
+    for (const auto& table : tables) {
+        SCOPED_TRACE(table.formName);
+        TableMenuCommand(table.menuIndex);
+        auto* form = qobject_cast<Form*>(OpenSingleWindow(table.formName));
+        ASSERT_NE(form, nullptr);
+        QApplication::processEvents();
+        QMdiSubWindow* sub = form->SubWindow();
+        ASSERT_NE(sub, nullptr);
+        const QRect workspace = sub->mdiArea()->viewport()->rect();
+        EXPECT_TRUE(workspace.contains(sub->geometry()))
+            << "window " << sub->geometry().x() << "," << sub->geometry().y() << " " << sub->width() << "x"
+            << sub->height() << " in " << workspace.width() << "x" << workspace.height();
+        TableMenuCommand(table.menuIndex);
+        QApplication::processEvents();
+    }
 }
 
 }  // namespace

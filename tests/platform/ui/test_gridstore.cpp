@@ -93,13 +93,14 @@ TEST(GridStoreClip, FieldsBeyondTheBlockAreIgnoredAndCellsNotReachedAreEmptied) 
     EXPECT_EQ(g.Text(2, 2), "r");
 }
 
-TEST(GridStoreClip, UnwrittenHeadingsShowLettersAndNumbersWrittenOnesTheirText) {
+TEST(GridStoreClip, UnwrittenColumnHeadingsAreBlankRowHeadingsNumbered) {
     GridStore g(28, 3);
-    EXPECT_EQ(g.ShownText(1, 0), "A");
-    EXPECT_EQ(g.ShownText(27, 0), "AA");
+    EXPECT_EQ(g.ShownText(1, 0), "");
+    EXPECT_EQ(g.ShownText(27, 0), "");
     EXPECT_EQ(g.ShownText(0, 2), "2");
     EXPECT_EQ(g.ShownText(0, 0), "");
-    EXPECT_EQ(ColumnLetters(52), "AZ");
+    g.SetText(2, 0, "nd");
+    EXPECT_EQ(g.ShownText(2, 0), "nd");
     // An empty heading written by block text stays empty (a blank heading, not the number).
     g.SetClip({0, 0, 0, 1}, "" + CRLF);
     EXPECT_TRUE(g.HeadingWritten(0, 1));
@@ -135,6 +136,12 @@ TEST(GridStoreFormat, NumberColumnsShowFixedDecimals) {
     EXPECT_EQ(g.ShownText(3, 1), "1.5");
     QLocale::setDefault(QLocale(QLocale::German));
     EXPECT_EQ(g.ShownText(1, 1), "1,51680") << "numbers show in the user's locale";
+    // No digit grouping in any locale: a transition temperature reads "1000", not "1,000".
+    g.SetClip({1, 2, 2, 2}, "1234.5	1000" + CRLF);
+    EXPECT_EQ(g.ShownText(1, 2), "1234,50000");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(g.ShownText(2, 2), "1000");
+    EXPECT_EQ(g.ShownText(1, 2), "1234.50000");
     QLocale::setDefault(QLocale::c());
 }
 

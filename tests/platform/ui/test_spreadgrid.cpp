@@ -204,7 +204,7 @@ TEST(SpreadGridFill, WholeCatalogueInOneBlock) {
     EXPECT_EQ(grid.model()->columnCount(), 60);
     EXPECT_EQ(grid.Text(60, 3000), "r3000c60");
     EXPECT_EQ(grid.model()->index(1499, 29).data().toString(), "r1500c30");
-    EXPECT_EQ(grid.model()->headerData(2, Qt::Horizontal).toString(), "C");
+    EXPECT_EQ(grid.model()->headerData(2, Qt::Horizontal).toString(), "") << "no heading set, none shown";
     EXPECT_EQ(grid.model()->headerData(2, Qt::Vertical).toString(), "3");
 }
 
