@@ -27,7 +27,7 @@ namespace orv {
 struct WaveBand {
     std::string Name;
     std::array<float, 5> Wave{};
-    std::string FileLine;
+    std::string FileLine{};  // braced: a list that names the first two members leaves it empty
 
     bool operator==(const WaveBand& other) const { return Name == other.Name && Wave == other.Wave; }
 };

@@ -1,6 +1,9 @@
 # Shared build helpers for OrvaneTD.
 
 set(ORVANE_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+if(ORVANE_WERROR)
+  list(APPEND ORVANE_WARNINGS -Werror)
+endif()
 
 if(ORVANE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
@@ -16,13 +19,18 @@ function(orvane_add_folders)
   endforeach()
 endfunction()
 
-# orvane_library(<target> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...] [QT]) : one static library per
-# folder. DEPS are the libraries whose headers the target's own headers include (its dependants get
-# them too); PRIVATE_DEPS those only its sources use. QT turns on moc for the target's QObject
-# classes. Which folder may include which is checked by scripts/check-layering.sh; that the
-# library links with DEPS and PRIVATE_DEPS alone, by cmake/LinkCheck.cmake.
+# orvane_library(<target> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...] [LINK_ONLY_DEPS ...] [QT]) : one
+# static library per folder. DEPS are the libraries whose headers the target's own headers include
+# (its dependants get them too); PRIVATE_DEPS those only its sources use. LINK_ONLY_DEPS are linked
+# without their usage requirements: a subsystem's computation library (<folder>_core) links the
+# window layer and the views that way for the drawing and colour types it uses, so that Qt Widgets'
+# headers stay out of its reach and a widget in its sources fails to compile. QT turns on moc for
+# the target's QObject classes. Which folder may include which is checked by
+# scripts/check-layering.sh; that the library links with its declared dependencies alone, by
+# cmake/LinkCheck.cmake. Every include is rooted at the source root ("folder/File.h"), so
+# the source root is the one include path a library gives its dependants.
 function(orvane_library target)
-  cmake_parse_arguments(ARG "QT" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "" "SOURCES;DEPS;PRIVATE_DEPS;LINK_ONLY_DEPS" ${ARGN})
   add_library(${target} STATIC ${ARG_SOURCES})
   set_property(GLOBAL APPEND PROPERTY ORVANE_LIBRARIES ${target})
   if(ARG_QT)
@@ -36,6 +44,9 @@ function(orvane_library target)
   if(ARG_PRIVATE_DEPS)
     target_link_libraries(${target} PRIVATE ${ARG_PRIVATE_DEPS})
   endif()
+  foreach(dep IN LISTS ARG_LINK_ONLY_DEPS)
+    target_link_libraries(${target} PUBLIC $<LINK_ONLY:${dep}>)
+  endforeach()
 endfunction()
 
 # orvane_program(<target>) : one of the two programs: built into bin/ of the build tree beside
@@ -47,10 +58,14 @@ function(orvane_program target)
   install(TARGETS ${target} RUNTIME DESTINATION ${ORVANE_BIN_SUBDIR})
 endfunction()
 
-# orvane_test(<name> SOURCES ... DEPS ... [QT]) : one GoogleTest executable, discovered at test time.
-# QT selects the test main that creates an offscreen QApplication.
+# orvane_test(<name> SOURCES ... DEPS ... [QT] [WINDOW] [SANITIZE]) : one GoogleTest executable,
+# discovered at test time. QT selects the test main that creates an offscreen QApplication. Its
+# tests carry the ctest label "window" when WINDOW is given (they drive windows: the main window,
+# dialogs, child windows), "unit" otherwise. SANITIZE puts the program into the target
+# sanitize_tests: the unit tests of parsing, files and the database, which scripts/test.sh
+# --sanitize builds alone and runs under the sanitizers.
 function(orvane_test name)
-  cmake_parse_arguments(ARG "QT" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;WINDOW;SANITIZE" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${ORVANE_WARNINGS})
   if(ARG_QT)
@@ -63,6 +78,13 @@ function(orvane_test name)
   target_compile_definitions(${name} PRIVATE
     ORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ORVANE_BINARY_DIR="${PROJECT_BINARY_DIR}"
     ORVANE_SHIPPED_DIR="${ORVANE_SHIPPED_DIR}")
+  set(label unit)
+  if(ARG_WINDOW)
+    set(label window)
+  endif()
+  if(ARG_SANITIZE)
+    add_dependencies(sanitize_tests ${name})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${label})
 endfunction()

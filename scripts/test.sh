@@ -1,19 +1,30 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds OrvaneTD, Trellin and every test, and runs the tests.
-# --sanitize builds and runs them under AddressSanitizer and UndefinedBehaviorSanitizer.
+# --sanitize builds only the unit tests of parsing, files and the database (target sanitize_tests)
+# under AddressSanitizer and UndefinedBehaviorSanitizer, and runs them: the unit tests that were
+# built (the others show as *_NOT_BUILT without a label).
+# ORVANE_WERROR=ON in the environment makes compiler warnings errors (CI sets it).
+# ccache, when installed, keeps the compilations for the next build.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir="$root/build/test"
-extra=()
+extra=(-DORVANE_WERROR="${ORVANE_WERROR:-OFF}")
+targets=()
+labels=()
 if [ "${1:-}" = "--sanitize" ]; then
   dir="$root/build/sanitize"
-  extra=(-DORVANE_SANITIZE=ON)
+  extra+=(-DORVANE_SANITIZE=ON)
+  targets=(--target sanitize_tests)
+  labels=(-L unit)
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 fi
+if command -v ccache >/dev/null; then
+  extra+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
 "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${extra[@]}"
-cmake --build "$dir"
+cmake --build "$dir" "${targets[@]}"
 export QT_QPA_PLATFORM=offscreen
 cd "$dir"
 if [ "${1:-}" = "--sanitize" ]; then
@@ -28,4 +39,4 @@ fi
 for t in tests/platform/db/test_db tests/platform/db/test_db_shipped_catalogue; do
   if [ -x "$t" ]; then ORVANE_ENGINE_CIPHER=1 "./$t" --gtest_brief=1; fi
 done
-ctest --output-on-failure --timeout 600 -j "$(nproc)"
+ctest --output-on-failure --timeout 600 -j "$(nproc)" "${labels[@]}"

@@ -725,12 +725,18 @@ TEST_F(GlassMapWindowTest, EachMapAnswersOnlyItsOwnMessages) {
 }
 
 TEST_F(GlassMapWindowTest, HoverNamesTheGlassUnderTheMouse) {
-    GraphPartialDispersion* pgf = OpenPgF();
+    // Armed at load, the P(g,F) map's hover timer looks at (0, 0) once and blanks the panel. Its
+    // tick is delivered here, before any event runs, rather than waited for.
+    GraphMenuCommand(18);
+    auto* pgf = dynamic_cast<GraphPartialDispersion*>(OpenSingleWindow("GraphPgFVd"));
     ASSERT_NE(pgf, nullptr);
-    // Armed at load, the P(g,F) map's hover timer looks at (0, 0) once and blanks the panel.
+    ASSERT_TRUE(pgf->Timer2->isActive()) << "armed at load";
     window->ReadoutForTest().pnlCurrGlass->SetCaption("stale");
-    QTest::qWait(300);
+    QMetaObject::invokeMethod(pgf->Timer2, "timeout", Qt::DirectConnection);
     EXPECT_EQ(window->ReadoutForTest().pnlCurrGlass->Caption(), "");
+    EXPECT_FALSE(pgf->Timer2->isActive()) << "once";
+    QApplication::processEvents();
+    boxes->Clear();  // the one-time tip on the plots' keys
     Show(pgf, View(95, 20, 0.65f, 0.45f));
     pgf->PlotMouseMove(0, 40.2f, 0.581f);
     EXPECT_EQ(window->ReadoutForTest().pnlCurrX->Caption().toStdString(), pgf->LastYAxisName);

@@ -295,7 +295,9 @@ TEST(MapGeometry, DoubletPowerAnswers) {
         SCOPED_TRACE(c.text);
         const PowerAnswer a = ReadPowerAnswer(c.text, *c.locale);
         EXPECT_EQ(a.kind, c.kind);
-        if (c.kind == PowerAnswer::Accepted) EXPECT_FLOAT_EQ(a.power, c.power);
+        if (c.kind == PowerAnswer::Accepted) {
+            EXPECT_FLOAT_EQ(a.power, c.power);
+        }
     }
 }
 

@@ -8,8 +8,8 @@ namespace orv::test {
 namespace {
 
 TEST(PrintSpreadGrid, EscapedTextPrintsAsItselfBetweenCodes) {
-    for (const QString name : {QStringLiteral("N-SF/p6"), QStringLiteral("A/nB/c"), QStringLiteral("//"),
-                               QStringLiteral("plain")}) {
+    for (const QString& name : {QStringLiteral("N-SF/p6"), QStringLiteral("A/nB/c"), QStringLiteral("//"),
+                                QStringLiteral("plain")}) {
         const auto lines = ExpandHeaderFooter("/l" + EscapePrintCodes(name) + " /rPage /p", 7);
         ASSERT_EQ(lines.size(), 1u) << name.toStdString();
         EXPECT_EQ(lines[0].left, name + " ");

@@ -26,12 +26,14 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 #include "shell/mainwindow/AMain.h"
+#include "shell/mainwindow/CNewMsg.h"
 #include "services/core/CSApplication.h"
 #include "shell/mainwindow/ExitRoutine.h"
 #include "services/info/HelpState.h"
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/Orvane.h"
+#include "shell/mainwindow/ProgramReset.h"
 #include "services/core/ShellState.h"
 #include "shell/standins/common/StandInState.h"
 #include "views/style/HouseStyle.h"
@@ -165,7 +167,6 @@ protected:
     void SetUp() override {
         QGuiApplication::setQuitOnLastWindowClosed(false);
         if (const char* p = std::getenv(kCataloguePasswordVariable)) savedPassword = p;
-        ResetCataloguePassword();
         if (const char* h = std::getenv("ORVANE_HOME")) savedHome = h;
         home = fixtures::FreshTempDir() / "program";
         fs::create_directories(home);
@@ -186,31 +187,18 @@ protected:
     void TearDown() override {
         DiscardWindow();
         boxes.reset();
-        ResetHelp();
-        ResetShell();
-        ResetCatalogue();
-        ResetStandIns();
-        ResetMenuServices();
-        ResetViews();
-        ResetHouseStyle();
-        ResetPlotColours();
+        ResetProgramState();
         SetUserSettingsFolder({});
         if (savedHome) ::setenv("ORVANE_HOME", savedHome->c_str(), 1);
         if (savedPassword) ::setenv(kCataloguePasswordVariable, savedPassword->c_str(), 1);
     }
 
-    // Every program-wide state back to its start; the program's end is counted.
+    // Every program-wide state back to its start, as a new process has it; a test's switch to
+    // record the stand-ins' calls stays on.
     void ResetAll() {
-        ResetHelp();
-        ResetShell();
-        ResetCatalogue();
-        ResetMenuCode();
-        ResetViews();
         const bool record = StandIns().recordCalls;
-        ResetStandIns();
+        ResetProgramState();
         StandIns().recordCalls = record;
-        ResetHouseStyle();
-        ResetPlotColours();
     }
 
     void WriteKey(const std::string& password) {
@@ -224,10 +212,16 @@ protected:
     bool Start() {
         const bool ok = Main();
         window = MainWindow();
-        // The start-up what's-new note waits on a timer; on a loaded machine it could land in the
-        // middle of any test that waits on a dialog. Only the tests of that note let it come.
-        if (window && !startUpNoteComes) window->tmrNewMsg->stop();
+        // The what's-new notes wait on a timer (the start-up note, and the note of every per-glass
+        // window loaded later); on a loaded machine a tick could land in the middle of any test
+        // that runs events. Only the tests of the notes let them come: for the others the notes
+        // lose their timer, so no later request starts it again.
+        if (window && !startUpNoteComes) HoldWhatsNewNotes();
         return ok;
+    }
+    void HoldWhatsNewNotes() {
+        window->tmrNewMsg->stop();
+        NewMsg().UseThisTimer(nullptr);
     }
 
     // Runs the program's event loop as main does (Run), with `during` as its first event, until

@@ -163,9 +163,11 @@ TEST_P(MainWindowTextsFit, BarsHoldTheLongestTextsAndStayReachableAtTheMinimumSi
                          static_cast<QWidget*>(window->pnlStatus)}) {
         SCOPED_TRACE(bar->objectName().toStdString());
         EXPECT_EQ(Joined(Overlaps(bar)), "");
-        for (QObject* o : bar->children())
-            if (auto* w = qobject_cast<QWidget*>(o); w && w->isVisibleTo(bar))
+        for (QObject* o : bar->children()) {
+            if (auto* w = qobject_cast<QWidget*>(o); w && w->isVisibleTo(bar)) {
                 EXPECT_LE(w->geometry().right(), bar->width() - 1) << w->objectName().toStdString();
+            }
+        }
     }
     EXPECT_FALSE(window->pnlToggle->isHidden());
     EXPECT_EQ(Joined(TextsThatDoNotFit(window)), "");

@@ -135,7 +135,9 @@ TEST_F(MeltTableTest, InputLimitsStoreOnlyInsideAndATypedEqualValueDoesNothing) 
             EXPECT_FLOAT_EQ(value, std::stof(c.text));
         else
             EXPECT_EQ(value, old);
-        if (c.text != "abc") EXPECT_EQ(r, MeltCommit::Refresh);
+        if (c.text != "abc") {
+            EXPECT_EQ(r, MeltCommit::Refresh);
+        }
         (void)texts;
     }
     // A wavelength keeps the melt indices.

@@ -404,7 +404,9 @@ TEST_F(PerGlassContentTest, TemperatureLayoutsByKindAndMaker) {
         EXPECT_EQ(l.colHeadings[0], c.firstHeading) << c.source;
         EXPECT_EQ(l.corner, c.corner) << c.source;
         EXPECT_EQ(l.rowHeadings.empty() ? "" : l.rowHeadings[0], c.firstRange) << c.source;
-        if (!l.rowHeadings.empty()) EXPECT_EQ(static_cast<int>(l.rowHeadings.size()), c.rows) << c.source;
+        if (!l.rowHeadings.empty()) {
+            EXPECT_EQ(static_cast<int>(l.rowHeadings.size()), c.rows) << c.source;
+        }
     }
     EXPECT_EQ(TempLayoutFor("HOYA", 0).rowHeadings[1], "-20/-0");
     EXPECT_EQ(TempLayoutFor("OHARA", 0).colHeadings[2], "He-Ne rel");

@@ -192,7 +192,9 @@ TEST_F(ColourDialogsTest, TypedLimitsKeepLowerBelowUpper) {
         Type(d->txtUserDef[c.box], c.typed);
         EXPECT_FLOAT_EQ(d->WorkingCopy().Range.LowerLimit, c.lower) << c.typed;
         EXPECT_FLOAT_EQ(d->WorkingCopy().Range.UpperLimit, c.upper) << c.typed;
-        if (std::string(c.typed) != "abc") EXPECT_EQ(d->txtUserDef[c.box]->Text(), c.shown) << c.typed;
+        if (std::string(c.typed) != "abc") {
+            EXPECT_EQ(d->txtUserDef[c.box]->Text(), c.shown) << c.typed;
+        }
     }
     d->ComCancelClick();
     EXPECT_FLOAT_EQ(GetPlotColourScheme().Range.UpperLimit, 0.31f);

@@ -19,7 +19,7 @@ TEST(Case, EveryLetterByTheUnicodeTables) {
     EXPECT_EQ(orv::UCase("стекло λ ő ł"), "СТЕКЛО Λ Ő Ł");
     EXPECT_EQ(orv::LCase("ŁÓDŹ"), "łódź");
     // Bytes that are no UTF-8 stay as they are.
-    EXPECT_EQ(orv::UCase("a\xff\xc3b"), "A\xff\xc3B");
+    EXPECT_EQ(orv::UCase("a\xff\xc3" "b"), "A\xff\xc3" "B");
 }
 
 TEST(Case, ComparisonsWithoutRegardToCase) {
@@ -37,7 +37,9 @@ TEST(Case, ComparisonsWithoutRegardToCase) {
     for (const Case& c : cases) {
         EXPECT_EQ(orv::EqualsNoCase(c.a, c.b), c.equal) << c.a << " " << c.b;
         EXPECT_EQ(orv::CompareNoCase(c.a, c.b) == 0, c.equal) << c.a << " " << c.b;
-        if (c.equal) EXPECT_EQ(orv::HashNoCase(c.a), orv::HashNoCase(c.b)) << c.a;
+        if (c.equal) {
+            EXPECT_EQ(orv::HashNoCase(c.a), orv::HashNoCase(c.b)) << c.a;
+        }
         // What the program compares is usually one side upper-cased by UCase.
         EXPECT_EQ(orv::EqualsNoCase(orv::UCase(c.a), c.b), c.equal) << c.a << " " << c.b;
     }

@@ -108,7 +108,9 @@ TEST(CompactItemList, ItemsAddedInOneStepReadBackAsAddedOneByOne) {
         combo.AddItemsUtf8(items.texts, items.ends, items.data);
         EXPECT_EQ(combo.ListIndex(), -1) << "filling selects nothing";
         EXPECT_EQ(clicks, 0);
-        if (compact) EXPECT_EQ(inserted.count(), 1) << "one insertion for every item";
+        if (compact) {
+            EXPECT_EQ(inserted.count(), 1) << "one insertion for every item";
+        }
         ASSERT_EQ(combo.ListCount(), 4);
         EXPECT_EQ(combo.List(0), "N-BK7");
         EXPECT_EQ(combo.List(1), QString::fromUtf8("Glas \u00e4\u03bb"));
