@@ -220,11 +220,13 @@ TEST_F(GlassMapWindowTest, ZoomedControlsStayWholeAndUncoveredAtEverySize) {
             ASSERT_TRUE(control->isVisible());
             const QRect r(control->mapTo(map, QPoint(0, 0)), control->size());
             EXPECT_TRUE(shown.contains(r)) << control->metaObject()->className();
-            for (QWidget* other : parts)
-                if (other != control)
+            for (QWidget* other : parts) {
+                if (other != control) {
                     EXPECT_FALSE(other->geometry().intersects(control->geometry()))
                         << control->metaObject()->className() << " under " << other->metaObject()->className()
                         << " " << other->geometry().x() << "," << other->geometry().y();
+                }
+            }
         }
         // The titles keep room for their texts.
         EXPECT_GE(map->lbl[1]->width(), NeededTextWidth(map->lbl[1], map->lbl[1]->Caption()));

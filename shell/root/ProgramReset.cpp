@@ -1,4 +1,4 @@
-#include "shell/mainwindow/ProgramReset.h"
+#include "shell/root/ProgramReset.h"
 
 #include "catalogue/CatalogueState.h"
 #include "glassmaps/GlassMapsState.h"
@@ -10,7 +10,7 @@
 #include "services/info/HelpState.h"
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/MenuServices.h"
-#include "shell/standins/StandInState.h"
+#include "shell/standins/common/StandInState.h"
 #include "tables/TablesState.h"
 #include "views/plot/PlotFrameworkState.h"
 #include "views/registry/ViewsState.h"
