@@ -7,20 +7,31 @@
 
 namespace orv {
 
+namespace {
+
+// The values derived at the analysis wavelengths: a whole record and the cache's derived values
+// name them alike.
+template <class Derived>
+void SetDerived(PlotValues& v, const Derived& d) {
+    v.nMid = d.nMid;
+    v.VAnalysis = d.VAnalysis;
+    v.PFd = d.PFd;
+    v.P = {d.P0, d.P1, d.P2, d.P3};
+    v.within = d.WithinData;
+}
+
+}  // namespace
+
 PlotValues PlotValuesOf(const GlassRecord& g) {
     PlotValues v;
     v.nd = g.nd;
     v.Vd = g.Vd;
     v.nFnC = g.nF_nC;
     v.density = g.density;
-    v.nMid = g.nMid;
-    v.VAnalysis = g.VAnalysis;
     v.PCs = g.PCs;
     v.PdC = g.PdC;
-    v.PFd = g.PFd;
     v.PgF = g.PgF;
-    v.P = {g.P0, g.P1, g.P2, g.P3};
-    v.within = g.WithinData;
+    SetDerived(v, g);
     return v;
 }
 
@@ -99,13 +110,7 @@ void GlassMapData::Build() {
     names.resize(static_cast<std::size_t>(n));
     for (int pos = 1; pos <= n; ++pos) {
         const std::size_t k = static_cast<std::size_t>(pos - 1);
-        const DerivedGlassValues derived = cache.Derived(pos);
-        PlotValues& v = values[k];
-        v.nMid = derived.nMid;
-        v.VAnalysis = derived.VAnalysis;
-        v.PFd = derived.PFd;
-        v.P = {derived.P0, derived.P1, derived.P2, derived.P3};
-        v.within = derived.WithinData;
+        SetDerived(values[k], cache.Derived(pos));
         ids[k] = cache.GlassIdAt(pos);
         const std::string_view name = cache.NameAt(pos);
         names[k] = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).trimmed();

@@ -78,9 +78,7 @@ void PerGlassTable::SetTableCaption() {
     SetViewCaption(QString::fromStdString(PerGlassCaption(glass, IsLocked(), maker, m_spec.captionSuffix)));
 }
 
-void PerGlassTable::Guarded(const char* procedure, const std::function<void()>& body) {
-    TheShellPort().Guarded(procedure, body);
-}
+void PerGlassTable::Guarded(const char* procedure, const std::function<void()>& body) { TablesGuard(procedure, body); }
 
 void PerGlassTable::FillBlock(const GridBlock& block, const std::string& text, bool lock) {
     m_grid->SetClip(block, QString::fromStdString(text));

@@ -35,11 +35,6 @@ constexpr double kDesignedLeft = 3480, kDesignedTop = 3405;
 constexpr const char* kChemicalNote = "ChemPropSelectGlasses";
 constexpr double kOptionsHeight = 615;
 
-// Runs a handler's body under the shell's pending-error convention.
-void Guard(const char* procedure, const std::function<void()>& body) {
-    TheShellPort().Guarded(procedure, body);
-}
-
 // Sets a value for the length of a scope.
 class StateScope {
 public:
@@ -139,7 +134,7 @@ void TableAllData::ShowGrid(bool shown) { ss->setVisible(shown); }
 
 void TableAllData::RebuildSelectionGrid() {
     if (TablesErrorPending()) return;
-    Guard("Click", [this] {
+    TablesGuard("Click", [this] {
         ss->show();
         ss->SetReDraw(false);
         ColumnGroupTicks ticked{};
@@ -261,7 +256,7 @@ bool TableAllData::OnMessage(ViewMessage message) {
 void TableAllData::GridClick(int col, int row) {
     if (TablesErrorPending()) return;
     if (row < 1 || col < 1) return;
-    Guard("SSAllGlasses", [this, row] { SelectGridRow(row); });
+    TablesGuard("SSAllGlasses", [this, row] { SelectGridRow(row); });
 }
 
 void TableAllData::GridDblClick(int col, int row) {
@@ -270,7 +265,7 @@ void TableAllData::GridDblClick(int col, int row) {
 
 void TableAllData::OptionClick(int index, bool value) {
     if (TablesErrorPending()) return;
-    Guard("ChkOpt", [this, index, value] {
+    TablesGuard("ChkOpt", [this, index, value] {
         if (index == 2 && value) ChemicalNote();
         ss->hide();
         const int top = ss->TopRow();
@@ -298,7 +293,7 @@ void TableAllData::ChemicalNote() {
 
 void TableAllData::PrintClick() {
     if (TablesErrorPending()) return;
-    Guard("comPrint", [this] {
+    TablesGuard("comPrint", [this] {
         SetMousePointer(pointer::Hourglass);
         PrintSpreadGrid(*ss, QStringLiteral("/l Current Glass Selection /rPage /p/n"),
                         QStringLiteral("/c Orvane for Linux"));

@@ -35,11 +35,6 @@ QString Shortest(float value) { return QString::fromStdString(CStr(value, UserNu
 
 void Inform(const QString& text) { MsgBox(text, mb::OKOnly + mb::Information); }
 
-// Runs a handler's body under the shell's pending-error convention.
-void Guard(const char* procedure, const std::function<void()>& body) {
-    TheShellPort().Guarded(procedure, body);
-}
-
 Label* ResultLabel(QWidget* panel) {
     auto* label = new Label(panel);
     label->setAlignment(Qt::AlignCenter);
@@ -120,12 +115,12 @@ TableCalculator::TableCalculator(QWidget* parent) : Form(parent) {
         });
     }
     connect(txtWave, &TextBox::KeyDown, this, [this](int key, int) {
-        if (key == 13) Guard("txtWave", [this] { CalculatorCommitWave(); });
+        if (key == 13) TablesGuard("txtWave", [this] { CalculatorCommitWave(); });
     });
     connect(txtThick, &TextBox::KeyDown, this, [this](int key, int) {
-        if (key == 13) Guard("txtThick", [this] { CommitThickness(); });
+        if (key == 13) TablesGuard("txtThick", [this] { CommitThickness(); });
     });
-    connect(comWavSel, &QToolButton::clicked, this, [this] { Guard("comWavSel", [this] { WaveSelectClick(); }); });
+    connect(comWavSel, &QToolButton::clicked, this, [this] { TablesGuard("comWavSel", [this] { WaveSelectClick(); }); });
 
     // A right press on a result, a number box, the results frame or a panel opens the popup.
     QList<QWidget*> popupSources{txtWave, txtThick, frm1};

@@ -24,10 +24,6 @@ constexpr double kToolsHeight = 495;
 constexpr double kMinWidth = 2000;
 constexpr double kMinHeight = 4000;
 
-void Guard(const char* procedure, const std::function<void()>& body) {
-    TheShellPort().Guarded(procedure, body);
-}
-
 }  // namespace
 
 TableIndexDataSel::TableIndexDataSel(QWidget* parent) : Form(parent) {
@@ -77,7 +73,7 @@ bool TableIndexDataSel::OnMessage(ViewMessage message) {
 
 void TableIndexDataSel::FillWaveDataHeadings() {
     if (TablesErrorPending()) return;
-    Guard("Setup", [this] {
+    TablesGuard("Setup", [this] {
         const QStringList headings = WaveDataHeadings(Catalogue().analysis);
         ssRefind->SetReDraw(false);
         // Row 1's height is the grid's row height; an empty grid has a row 1 for the moment.
@@ -128,7 +124,7 @@ void TableIndexDataSel::GridMouseDown(int button, double xTwips, double yTwips) 
 
 void TableIndexDataSel::PrintClick() {
     SetMousePointer(pointer::Hourglass);
-    Guard("comPrint", [this] {
+    TablesGuard("comPrint", [this] {
         PrintSpreadGrid(*ssRefind, QStringLiteral("/l Index data for Glass Selection /rPage /p/n"),
                         QStringLiteral("/c Orvane"));
     });

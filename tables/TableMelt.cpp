@@ -31,11 +31,6 @@ constexpr double kMinHeight = 3000;
 MeltWindowState& MeltState() { return Tables().meltWindow; }
 const GlassRecord& CurrentGlass() { return Catalogue().currentGlass; }
 
-// Runs a handler's body under the shell's pending-error convention.
-void Guard(const char* procedure, const std::function<void()>& body) {
-    TheShellPort().Guarded(procedure, body);
-}
-
 QPushButton* Button(QWidget* owner, const char* caption, double left, double top, double width, double height) {
     auto* b = new QPushButton(QString::fromLatin1(caption), owner);
     PlaceControl(b, left, top, width, height);
@@ -172,7 +167,7 @@ void TableMelt::ShowMeltInputs() {
 }
 
 void TableMelt::MeltSetup() {
-    Guard("MeltSetup", [this] {
+    TablesGuard("MeltSetup", [this] {
         if (TablesErrorPending()) return;
         ssMelt->SetReDraw(false);
         ssMelt->SetClip({1, 0, ssMelt->MaxCols(), 0},
@@ -193,12 +188,12 @@ void TableMelt::ComputeMeltTable() {
 
 bool TableMelt::OnMessage(ViewMessage message) {
     if (message != ViewMessage::UpdateMeltTable) return false;
-    Guard("lblSM", [this] { ComputeMeltTable(); });
+    TablesGuard("lblSM", [this] { ComputeMeltTable(); });
     return true;
 }
 
 void TableMelt::BoxCommit(TextBox& box, int kind, int i) {
-    Guard("txtMelt", [&] {
+    TablesGuard("txtMelt", [&] {
         ShellPort& shell = TheShellPort();
         if (!shell.IsValidNumber(box, false)) return;
         const std::string text = box.Text().toStdString();
@@ -226,7 +221,7 @@ void TableMelt::BoxCommit(TextBox& box, int kind, int i) {
 }
 
 void TableMelt::OptMeltTypeClick(int index) {
-    Guard("optMeltType", [&] {
+    TablesGuard("optMeltType", [&] {
         MeltWindowState& s = MeltState();
         s.melt.Mode = static_cast<std::int16_t>(index);
         if (index == 0) {
@@ -243,7 +238,7 @@ void TableMelt::OptMeltTypeClick(int index) {
 }
 
 void TableMelt::ComClick(int index) {
-    Guard("com", [&] {
+    TablesGuard("com", [&] {
         MeltWindowState& s = MeltState();
         const GlassRecord& glass = CurrentGlass();
         switch (index) {
@@ -271,7 +266,7 @@ void TableMelt::ComClick(int index) {
 }
 
 void TableMelt::ComPrintClick() {
-    Guard("comPrint", [] {
+    TablesGuard("comPrint", [] {
         if (TablesErrorPending()) return;
         SetMousePointer(pointer::Hourglass);
         try {

@@ -28,9 +28,11 @@ struct TablesState {
 TablesState& Tables();
 void ResetTables();
 
-// Shorthands for the shell port's pending-error question and line break.
+// Shorthands for the shell port's pending-error question and line break, and for running an
+// event handler's body under the pending-error convention (labelled with the handler's name).
 bool TablesErrorPending();
 std::string TablesLineBreak();
+void TablesGuard(const char* procedure, const std::function<void()>& body);
 // Records a trapped run-time error: with the running melt computation's catcher when there is
 // one, else as the shell's pending error. False when no record is kept (the caller then lets the
 // error go on).

@@ -631,7 +631,7 @@ TEST_F(WaveGraphsTest, GraphsAndClonesOpenWhollyInsideTheFrame) {
     GraphNWave* v = Open<GraphNWave>(0, 1);
     ASSERT_NE(v, nullptr);
     const QRect area = v->SubWindow()->mdiArea()->viewport()->rect();
-    // The original in the frame's bottom-right corner: each clone would step out of it.
+    // The first graph in the frame's bottom-right corner: each clone would step out of it.
     v->SubWindow()->move(area.width() - v->SubWindow()->width(), area.height() - v->SubWindow()->height());
     for (int i = 0; i < 3; ++i) {
         Popup(Window<GraphNWave>(1, 1), 6);
