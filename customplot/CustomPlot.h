@@ -3,6 +3,8 @@
 // through the view registry like every other view. Callers reach it through CustomPlots(); the
 // composition root installs the implementation (shell/root/RegisterSubsystems.cpp). Until the
 // custom plot subsystem is built, that is the stand-in of shell/standins/customplot.
+#include "views/plot/ParamCatalogue.h"
+
 namespace orv {
 
 class Form;
@@ -16,6 +18,10 @@ public:
     virtual bool HasWindow() const = 0;
     // A new custom plot window; only called when HasWindow().
     virtual Form* NewCustomPlotWindow() = 0;
+    // The open custom plot window takes the axis as its horizontal (X) or vertical (Y) axis,
+    // resets both scales to their defaults and redraws; nothing while no window is open.
+    virtual void SetCustomPlotAxisX(const PlotAxisSpec& axis) = 0;
+    virtual void SetCustomPlotAxisY(const PlotAxisSpec& axis) = 0;
 };
 
 // The installed custom plot; calling it before the composition root installed one is a fault of

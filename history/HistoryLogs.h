@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "services/search/SearchCriteria.h"
+#include "views/plot/ParamCatalogue.h"
 #include "views/style/PlotColours.h"
 
 class QListWidget;
@@ -76,6 +77,19 @@ public:
     // for a glass in a tag slot; each line's item data (Qt::UserRole) is the glass's GlassID.
     virtual void FillGlassLogList(QListWidget& list) = 0;
     virtual const std::vector<LoggedGlass>& OtherGlassLog() = 0;
+
+    // The custom plot's axes: the per-user settings section "CustomPlot" (read with its defaults,
+    // written back after the options dialog's OK) and the X and Y axis logs (an equal entry becomes
+    // current, else the entry goes first; at most kSearchLogLimit entries).
+    virtual void ReadAxisXSetting(PlotAxisSpec& axis) = 0;
+    virtual void ReadAxisYSetting(PlotAxisSpec& axis) = 0;
+    virtual void SaveAxisXSetting(const PlotAxisSpec& axis) = 0;
+    virtual void SaveAxisYSetting(const PlotAxisSpec& axis) = 0;
+    virtual void AddAxisXLogEntry(const PlotAxisSpec& axis) = 0;
+    virtual void AddAxisYLogEntry(const PlotAxisSpec& axis) = 0;
+    // The custom plot window opened (true) or closed (false): the history window shows or hides
+    // its axis columns.
+    virtual void NotifyCustomPlotStatus(bool loaded) = 0;
 };
 
 // The installed history logs; calling it before the composition root installed them is a fault

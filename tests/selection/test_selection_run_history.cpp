@@ -38,6 +38,13 @@ public:
     const std::vector<LoggedGlass>& GlassLog() override { return m_none; }
     void FillGlassLogList(QListWidget&) override { calls.push_back("FillGlassLogList"); }
     const std::vector<LoggedGlass>& OtherGlassLog() override { return m_none; }
+    void ReadAxisXSetting(PlotAxisSpec&) override {}
+    void ReadAxisYSetting(PlotAxisSpec&) override {}
+    void SaveAxisXSetting(const PlotAxisSpec&) override {}
+    void SaveAxisYSetting(const PlotAxisSpec&) override {}
+    void AddAxisXLogEntry(const PlotAxisSpec&) override {}
+    void AddAxisYLogEntry(const PlotAxisSpec&) override {}
+    void NotifyCustomPlotStatus(bool) override {}
 
 private:
     std::vector<LoggedGlass> m_none;

@@ -9,6 +9,8 @@ class CustomPlotStandIn final : public CustomPlot {
 public:
     bool HasWindow() const override;
     Form* NewCustomPlotWindow() override;
+    void SetCustomPlotAxisX(const PlotAxisSpec&) override {}
+    void SetCustomPlotAxisY(const PlotAxisSpec&) override {}
 };
 
 }  // namespace orv

@@ -226,4 +226,7 @@ void HistoryLogsStandIn::SaveHistoryLogs() {
                mb::Exclamation | mb::OKOnly);
 }
 
+void HistoryLogsStandIn::ReadAxisXSetting(PlotAxisSpec& axis) { axis = PlotAxisSpec{0, 6, 10.0f, false}; }
+void HistoryLogsStandIn::ReadAxisYSetting(PlotAxisSpec& axis) { axis = PlotAxisSpec{3, 6, 10.0f, false}; }
+
 }  // namespace orv

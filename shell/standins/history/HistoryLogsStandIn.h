@@ -37,6 +37,15 @@ public:
     const std::vector<LoggedGlass>& GlassLog() override;
     void FillGlassLogList(QListWidget& list) override;
     const std::vector<LoggedGlass>& OtherGlassLog() override;
+    // The custom plot's axis services are not kept yet: the defaults are read, nothing is saved or
+    // logged.
+    void ReadAxisXSetting(PlotAxisSpec& axis) override;
+    void ReadAxisYSetting(PlotAxisSpec& axis) override;
+    void SaveAxisXSetting(const PlotAxisSpec&) override {}
+    void SaveAxisYSetting(const PlotAxisSpec&) override {}
+    void AddAxisXLogEntry(const PlotAxisSpec&) override {}
+    void AddAxisYLogEntry(const PlotAxisSpec&) override {}
+    void NotifyCustomPlotStatus(bool) override {}
 };
 
 // The file's text for a log, and the log a text gives (as far as it reads).
