@@ -71,7 +71,9 @@ endfunction()
 function(orvane_test name)
   cmake_parse_arguments(ARG "QT;WINDOW;SANITIZE" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_compile_options(${name} PRIVATE ${ORVANE_WARNINGS})
+  # A test's own sources only drive the code under test, which its libraries build optimised;
+  # compiled without optimisation they build in about half the time.
+  target_compile_options(${name} PRIVATE ${ORVANE_WARNINGS} -O0)
   if(ARG_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE orvane_test_main_qt)

@@ -4,11 +4,17 @@
 # under AddressSanitizer and UndefinedBehaviorSanitizer, and runs them: the unit tests that were
 # built (the others show as *_NOT_BUILT without a label).
 # ORVANE_WERROR=ON in the environment makes compiler warnings errors (CI sets it).
+# ORVANE_DEBUG_INFO=OFF keeps only line tables of the debug information (enough for the
+# sanitizers' and a crash's backtraces), which saves about a third of the build's time; the code
+# built is the same (CI sets it).
 # ccache, when installed, keeps the compilations for the next build.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir="$root/build/test"
 extra=(-DORVANE_WERROR="${ORVANE_WERROR:-OFF}")
+debug=-g
+if [ "${ORVANE_DEBUG_INFO:-ON}" = "OFF" ]; then debug=-g1; fi
+extra+=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 $debug -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 $debug -DNDEBUG")
 targets=()
 labels=()
 if [ "${1:-}" = "--sanitize" ]; then
