@@ -26,6 +26,7 @@
 #include "shell/mainwindow/Orvane.h"
 #include "shell/mainwindow/MainShellPort.h"
 #include "services/core/ShellState.h"
+#include "shell/root/ProgramReset.h"
 #include "shell/standins/common/StandInState.h"
 #include "views/style/HouseStyle.h"
 
@@ -34,14 +35,11 @@ namespace {
 using namespace orv;
 namespace fs = std::filesystem;
 
+// The main window gone and every program-wide state as a new process has it; the caller registers
+// the windows it needs again.
 void ResetProgram() {
     delete MainWindow();
-    ResetHelp();
-    ResetShell();
-    ResetCatalogue();
-    ResetStandIns();
-    ResetHouseStyle();
-    ResetGlassMaps();
+    ResetProgramState();
 }
 
 bool StartProgram(benchmark::State& state) {

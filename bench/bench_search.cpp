@@ -29,6 +29,7 @@
 #include "shell/mainwindow/Orvane.h"
 #include "shell/mainwindow/SelectorWindow.h"
 #include "services/core/ShellState.h"
+#include "shell/root/ProgramReset.h"
 #include "shell/standins/common/StandInState.h"
 #include "views/registry/ViewNotification.h"
 #include "views/registry/ViewPort.h"
@@ -41,15 +42,12 @@ namespace fs = std::filesystem;
 
 void EnsureApplication() { bench::EnsureApplication("bench_search"); }
 
+// The main window gone and every program-wide state as a new process has it; the caller registers
+// the windows it needs again.
 void ResetProgram() {
     SearchWindow::Discard();
     delete MainWindow();
-    ResetHelp();
-    ResetShell();
-    ResetCatalogue();
-    ResetStandIns();
-    ResetHouseStyle();
-    ResetSelection();
+    ResetProgramState();
 }
 
 // Alternates between two searches over about half the catalogue each (Vd above and below 45, by

@@ -27,6 +27,7 @@
 #include "shell/mainwindow/TableWindows.h"
 #include "shell/mainwindow/MainShellPort.h"
 #include "services/core/ShellState.h"
+#include "shell/root/ProgramReset.h"
 #include "shell/standins/common/StandInState.h"
 #include "tables/TableAllData.h"
 #include "tables/TableIndexDataSel.h"
@@ -41,16 +42,11 @@ namespace fs = std::filesystem;
 
 constexpr int kGlasses = 30000;
 
+// The main window gone and every program-wide state as a new process has it; the caller registers
+// the windows it needs again.
 void ResetProgram() {
     delete MainWindow();
-    ResetHelp();
-    ResetShell();
-    ResetCatalogue();
-    ResetStandIns();
-    ResetHouseStyle();
-    ResetSelection();
-    ResetMenuServices();
-    ResetTables();
+    ResetProgramState();
 }
 
 bool StartProgram(benchmark::State& state) {

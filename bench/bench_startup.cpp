@@ -24,8 +24,11 @@
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/Orvane.h"
+#include "shell/mainwindow/StatusBar.h"
+#include "shell/mainwindow/StatusBar.h"
 #include "services/core/CatalogueSession.h"
 #include "services/core/ShellState.h"
+#include "shell/root/ProgramReset.h"
 #include "shell/standins/common/StandInState.h"
 #include "views/style/HouseStyle.h"
 #include "views/widgets/RegistryViewForm.h"
@@ -42,16 +45,10 @@ void EnsureApplication() { bench::EnsureApplication("bench_startup"); }
 
 fs::path ProgramFolder(int syntheticGlasses) { return bench::ProgramFolder("orvane_bench_startup", syntheticGlasses); }
 
+// The main window gone and every program-wide state as a new process has it.
 void ResetProgram() {
     delete MainWindow();
-    ResetHelp();
-    ResetShell();
-    ResetCatalogue();
-    ResetStandIns();
-    ResetMenuCode();
-    ResetMenuServices();
-    ResetViews();
-    ResetHouseStyle();
+    ResetProgramState();
 }
 
 void StartOrFail(benchmark::State& state) {
@@ -142,11 +139,11 @@ void BM_CurrentGlassMove(benchmark::State& state) {
         RegisterSingleWindow(single.name, [] { return new QuietWindow; });
         single.command(single.index);
     }
-    const int n = w->cmbCurrGlass->ListCount();
+    const int n = w->Status().ForTest().cmbCurrGlass->ListCount();
     int index = 0;
     for (auto _ : state) {
         index = (index + 7919) % n;  // glasses all over the selection
-        w->cmbCurrGlass->SetListIndex(index);
+        w->Status().ForTest().cmbCurrGlass->SetListIndex(index);
         benchmark::DoNotOptimize(Catalogue().currentGlass.nMid);
     }
     state.counters["glasses"] = n;

@@ -21,6 +21,7 @@
 #include "shell/mainwindow/TableWindows.h"
 #include "shell/mainwindow/MainShellPort.h"
 #include "services/core/ShellState.h"
+#include "shell/root/ProgramReset.h"
 #include "shell/standins/common/StandInState.h"
 #include "views/style/HouseStyle.h"
 #include "views/registry/RegistryView.h"
@@ -83,14 +84,11 @@ BENCHMARK(BM_MeltTableOnGlassMove)->Unit(benchmark::kMicrosecond);
 
 namespace {
 
+// The main window gone and every program-wide state as a new process has it; the caller registers
+// the windows it needs again.
 void ResetProgram() {
     delete orv::MainWindow();
-    orv::ResetHelp();
-    orv::ResetShell();
-    orv::ResetCatalogue();
-    orv::ResetStandIns();
-    orv::ResetHouseStyle();
-    orv::ResetTables();
+    orv::ResetProgramState();
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "shell/mainwindow/WaveGraphWindows.h"
 #include "shell/mainwindow/MainShellPort.h"
 #include "services/core/ShellState.h"
+#include "shell/root/ProgramReset.h"
 #include "shell/standins/common/StandInState.h"
 #include "views/style/HouseStyle.h"
 #include "views/plot/PlotScales.h"
@@ -139,11 +140,7 @@ void BM_CurrentGlassMoveWithEveryViewOpen(benchmark::State& state) {
     const fs::path home = bench::ProgramFolder("orvane_bench_startup", glasses);
     ::setenv("ORVANE_HOME", (home.string() + "/").c_str(), 1);
     delete MainWindow();
-    ResetHelp();
-    ResetShell();
-    ResetCatalogue();
-    ResetStandIns();
-    ResetHouseStyle();
+    ResetProgramState();
     InstallMainShellPort();
     RegisterTableWindows();
     RegisterWaveGraphWindows();

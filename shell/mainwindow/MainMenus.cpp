@@ -5,7 +5,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
-#include <QToolButton>
 #include <span>
 
 #include "platform/ui/Controls.h"
@@ -15,6 +14,9 @@
 #include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/Orvane.h"
 #include "shell/mainwindow/PopupMenus.h"
+#include "shell/mainwindow/SideBar.h"
+#include "shell/mainwindow/StatusBar.h"
+#include "shell/mainwindow/ToolBar.h"
 #include "shell/mainwindow/MenuItems.h"
 #include "services/wavelengths/WavelengthDialog.h"
 
@@ -46,20 +48,23 @@ constexpr TopMenuSpec kTopMenus[] = {
     {16, " Popup", false},     {17, "PopupMenuTable", false}, {18, "PopupMenuHistLog", false},
 };
 
-// A toolbar button: a ribbon button of a menu's array (standing for the item of the same index),
-// or a plain command button of the window.
-struct ToolButtonSpec {
-    double left;
-    ControlArray<RibbonButton> Orvane::*ribbons;
-    int index;
-    QToolButton* Orvane::*command;
-    const char* name;
-    const char* text;
-    const char* tip;
-    bool visible;
-};
-
 QKeySequence Key(QKeyCombination key) { return QKeySequence(key); }
+
+// The command of a plain button of the toolbar, the status bar or the side bar.
+void BarButtonCommand(BarButton button) {
+    switch (button) {
+        case BarButton::OldGlass: TableMenuCommand(tableitem::ObsoleteGlasses); break;
+        case BarButton::EcoGlass: TableMenuCommand(tableitem::GlassComparisons); break;
+        case BarButton::Search: SearchMenuCommand(searchitem::SelectGlasses); break;
+        case BarButton::Find:
+        case BarButton::Find2: SearchMenuCommand(searchitem::FindGlass); break;
+        case BarButton::Doublet: DoubletMenuCommand(doubletitem::DoubletMaker); break;
+        case BarButton::WavLen: WavelengthMenuCommand(waveitem::DefineWavelengths); break;
+        case BarButton::Print: FileMenuCommand(fileitem::PrintCurrent); break;
+        case BarButton::ColourCode: PlotColourCommand(plotcoloursitem::Options); break;
+        case BarButton::SideBarHide: ViewMenuCommand(viewitem::Sidebar); break;
+    }
+}
 
 // The top-level menus of the bar and the three hidden popups.
 void BuildTopMenus(Orvane& w) {
@@ -245,68 +250,6 @@ void BuildMainMenus(Orvane& w) {
     w.AttachWindowList(windows);
 }
 
-void BuildToolBarButtons(Orvane& w) {
-    using O = Orvane;
-    const ToolButtonSpec buttons[] = {
-        {60, &O::grpTable, tableitem::RefractiveIndices, nullptr, nullptr, "n", "Refractive index table ", true},
-        {450, &O::grpTable, tableitem::IndicesWaveband, nullptr, nullptr, "nVP", "Index, V & P values [current waveband]", true},
-        {840, &O::grpTable, tableitem::DispersionConstants, nullptr, nullptr, "DC", "Dispersion constants table", true},
-        {1230, &O::grpTable, tableitem::PartialDispersion, nullptr, nullptr, "P", "Relative partial dispersion table", true},
-        {1620, &O::grpTable, tableitem::Transmittance, nullptr, nullptr, "Ti", "Internal transmittance table", true},
-        {2010, &O::grpTable, tableitem::TemperatureCoefficients, nullptr, nullptr, "dn/dT", "Refractive index temp. Coeffs table", true},
-        {2400, &O::grpTable, tableitem::OtherProperties, nullptr, nullptr, "CMT", "Chemical/Mechanical/Thermal properties table", true},
-        {2790, &O::grpTable, tableitem::Selection, nullptr, nullptr, "Sel", "Current glasses table", true},
-        {3180, &O::grpTable, tableitem::IndexDataSelection, nullptr, nullptr, "Cat",
-         "Index data for selected glasses [mini catalog] at current waveband", true},
-        {3570, &O::grpTable, tableitem::Calculator, nullptr, nullptr, "Calc", "Index/transmission calculator", true},
-        {3960, nullptr, 0, &O::comOldGlass, "comOldGlass", "Obs", "Load obsolete glass list form", true},
-        {4350, &O::grpTable, tableitem::MeltPredictor, nullptr, nullptr, "Melt", "melt data calculator", true},
-        {4740, nullptr, 0, &O::comEcoGlass, "comEcoGlass", "Eco", "Load glass comparison form", true},
-        {5190, &O::grpGraph, graphitem::RefractiveIndex, nullptr, nullptr, "n\xCE\xBB", "Refractive index graph", true},
-        {5580, &O::grpGraph, graphitem::FirstDerivative, nullptr, nullptr, "n'", "refractive index (1st deriv) graph", true},
-        {5970, &O::grpGraph, graphitem::SecondDerivative, nullptr, nullptr, "n''", "refractive index (2nd deriv) graph", true},
-        {6360, &O::grpGraph, graphitem::InternalTransmittance, nullptr, nullptr, "Ti\xCE\xBB", "Internal transmittance graph", true},
-        {6750, &O::grpGraph, graphitem::TotalTransmission, nullptr, nullptr, "Tt\xCE\xBB", "Total transmittance graph", true},
-        {7140, &O::grpGraph, graphitem::NdVd, nullptr, nullptr, "nV", "Nd:Vd plot", true},
-        {7530, &O::grpGraph, graphitem::PCsVd, nullptr, nullptr, "PCs", "PCs:Vd plot", true},
-        {7920, &O::grpGraph, graphitem::PdCVd, nullptr, nullptr, "PdC", "PdC:Vd plot", true},
-        {8310, &O::grpGraph, graphitem::PFdVd, nullptr, nullptr, "PFd", "PFd:Vd plot", true},
-        {8700, &O::grpGraph, graphitem::PgFVd, nullptr, nullptr, "PgF", "PgF:Vd plot", true},
-        {9090, &O::grpGraph, graphitem::NdDensity, nullptr, nullptr, "n\xCF\x81", "Nd:Density plot", true},
-        {9480, &O::grpGraph, graphitem::CustomPlot, nullptr, nullptr, "Cu", "Custom plot", false},
-        {9870, &O::grpGraph, graphitem::DoubletGraph, nullptr, nullptr, "Df", "Doublet Focal Length graph", false},
-        {10320, nullptr, 0, &O::comSearch, "comSearch", "Sel", "Load Glasses Selector", true},
-        {10710, nullptr, 0, &O::comFind, "comFind", "?", "Load Quick Glass Finder", true},
-        {11100, nullptr, 0, &O::comDoublet, "comDoublet", "Dbl", "Load Doublet Maker Tool", true},
-        {11490, nullptr, 0, &O::comWavLen, "comWavLen", "\xCE\xBB", "Load Wavelength Selector", true},
-        {11880, &O::grpView, viewitem::HistoryLog, nullptr, nullptr, "Hist", "History log", true},
-        {12270, nullptr, 0, &O::comPrint, "comPrint", "Prn", "", true},
-    };
-    QFont small = w.font();
-    small.setPointSizeF(6.75);
-    for (const ToolButtonSpec& spec : buttons) {
-        QToolButton* button = nullptr;
-        if (spec.ribbons) {
-            auto* ribbon = new RibbonButton(w.pnlToolBar);
-            const char* array = spec.ribbons == &O::grpTable ? "grpTable" : spec.ribbons == &O::grpGraph ? "grpGraph"
-                                                                                                        : "grpView";
-            ribbon->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(spec.index));
-            (w.*spec.ribbons).Set(spec.index, ribbon);
-            button = ribbon;
-        } else {
-            button = new QToolButton(w.pnlToolBar);
-            button->setObjectName(QString::fromLatin1(spec.name));
-            w.*spec.command = button;
-        }
-        PlaceControl(button, spec.left, 30, 375, 345);
-        button->setText(QString::fromUtf8(spec.text));
-        button->setToolTip(QString::fromUtf8(spec.tip));
-        button->setFont(small);
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setVisible(spec.visible);
-    }
-}
-
 void ConnectMenuCommands(Orvane& w) {
     auto connectMenu = [&w](MenuArray* array, auto command) {
         QObject::connect(array, &MenuArray::Click, &w, [command](int index) { command(index); });
@@ -338,30 +281,18 @@ void ConnectMenuCommands(Orvane& w) {
             w.mnuWnd->SetEnabled(index, any);
     });
 
-    // Ribbon buttons pass their index alone (the pressed state they also carry is not used).
-    auto connectRibbons = [&w](ControlArray<RibbonButton>& ribbons, auto command) {
-        for (const auto& [index, button] : ribbons.Items())
-            QObject::connect(button, &RibbonButton::Click, &w, [command, index = index](bool) { command(index); });
-    };
-    connectRibbons(w.grpTable, TableMenuCommand);
-    connectRibbons(w.grpGraph, GraphMenuCommand);
-    connectRibbons(w.grpView, ViewMenuCommand);
-
-    auto connectButton = [&w](QToolButton* button, auto command, int index) {
-        QObject::connect(button, &QToolButton::clicked, &w, [command, index] { command(index); });
-    };
-    connectButton(w.comOldGlass, TableMenuCommand, tableitem::ObsoleteGlasses);
-    connectButton(w.comEcoGlass, TableMenuCommand, tableitem::GlassComparisons);
-    connectButton(w.comSearch, SearchMenuCommand, searchitem::SelectGlasses);
-    connectButton(w.comFind, SearchMenuCommand, searchitem::FindGlass);
-    connectButton(w.comFind2, SearchMenuCommand, searchitem::FindGlass);
-    connectButton(w.comDoublet, DoubletMenuCommand, doubletitem::DoubletMaker);
-    connectButton(w.comWavLen, WavelengthMenuCommand, waveitem::DefineWavelengths);
-    connectButton(w.comPrint, FileMenuCommand, fileitem::PrintCurrent);
-    connectButton(w.comColCode, PlotColourCommand, plotcoloursitem::Options);
-    connectButton(w.comSideBarHide, ViewMenuCommand, viewitem::Sidebar);
-    for (const auto& [index, button] : w.comToggle.Items())
-        QObject::connect(button, &QToolButton::clicked, &w, [&w, index = index] { w.comToggle_Click(index); });
+    // The bars' buttons run the commands of the menu items they stand for.
+    QObject::connect(&w.Tools(), &ToolBar::RibbonClicked, &w, [](ViewMenu menu, int index) {
+        switch (menu) {
+            case ViewMenu::Table: TableMenuCommand(index); break;
+            case ViewMenu::Graph: GraphMenuCommand(index); break;
+            case ViewMenu::View: ViewMenuCommand(index); break;
+        }
+    });
+    QObject::connect(&w.Tools(), &ToolBar::ButtonClicked, &w, BarButtonCommand);
+    QObject::connect(&w.Status(), &StatusBar::ButtonClicked, &w, BarButtonCommand);
+    QObject::connect(&w.Side(), &SideBar::HideClicked, &w, [] { BarButtonCommand(BarButton::SideBarHide); });
+    QObject::connect(&w.Status(), &StatusBar::ToggleClicked, &w, [&w](int index) { w.comToggle_Click(index); });
 
     // F1 opens the help's contents, as the hidden Help item's caption says.
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &w);

@@ -10,7 +10,9 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/MessageBox.h"
-#include "shell/mainwindow/DataControlBar.h"
+#include "shell/mainwindow/GlassBar.h"
+#include "shell/mainwindow/StatusBar.h"
+#include "shell/mainwindow/ToolBar.h"
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/Orvane.h"
@@ -51,7 +53,7 @@ public:
         if (!find(name, id, LockFinderFindType())) return false;
         Orvane* w = MainWindow();
         if (!w) return false;
-        Recordset found = w->Data1->Control().GetRecordset().Clone();
+        Recordset found = w->Data().GetRecordset().Clone();
         if (!MoveToGlass(found, id)) {
             if (!Shell().catalogueDb) return false;
             found = Shell().catalogueDb->OpenRecordset(schema::GlassData, RecordsetType::Dynaset);

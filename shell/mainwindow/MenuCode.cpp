@@ -18,7 +18,8 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
-#include "shell/mainwindow/DataControlBar.h"
+#include "shell/mainwindow/SideBar.h"
+#include "shell/mainwindow/ToolBar.h"
 #include "services/info/AboutBox.h"
 #include "services/core/DialogPlacement.h"
 #include "services/core/ErrorCodes.h"
@@ -73,15 +74,6 @@ MenuArray* MenuOf(Orvane& w, ViewMenu menu) {
     return nullptr;
 }
 
-ControlArray<RibbonButton>& ButtonsOf(Orvane& w, ViewMenu menu) {
-    switch (menu) {
-        case ViewMenu::Table: return w.grpTable;
-        case ViewMenu::Graph: return w.grpGraph;
-        case ViewMenu::View: break;
-    }
-    return w.grpView;
-}
-
 short& BusyOf(ViewMenu menu) {
     MenuCodeState& s = MenuCodeGlobals();
     switch (menu) {
@@ -94,12 +86,12 @@ short& BusyOf(ViewMenu menu) {
 
 // Presses or releases a ribbon button from code. The Click it raises reaches the menu's routine
 // with the counter already at 1, so the routine skips it.
-void SetButtonFromCode(ViewMenu menu, RibbonButton* button, bool pressed) {
-    if (button->Value() == pressed) return;
+void SetButtonFromCode(ToolBar& bar, ViewMenu menu, int index, bool pressed) {
+    if (!bar.HasRibbon(menu, index) || bar.RibbonPressed(menu, index) == pressed) return;
     short& busy = BusyOf(menu);
     const short saved = busy;
     busy = 1;
-    button->SetValue(pressed);
+    bar.SetRibbonPressed(menu, index, pressed);
     busy = saved;
 }
 
@@ -108,9 +100,7 @@ void SetButtonFromCode(ViewMenu menu, RibbonButton* button, bool pressed) {
 void SyncButtonWithTick(ViewMenu menu, int index) {
     Orvane* w = MainWindow();
     if (!w) return;
-    ControlArray<RibbonButton>& buttons = ButtonsOf(*w, menu);
-    if (!buttons.Exists(index)) return;
-    SetButtonFromCode(menu, buttons(index), MenuOf(*w, menu)->Checked(index));
+    SetButtonFromCode(w->Tools(), menu, index, MenuOf(*w, menu)->Checked(index));
 }
 
 // The frame of the Graphs and Tables commands: the pending-error convention under the label, the
@@ -166,8 +156,7 @@ void SetViewItemOpen(ViewMenu menu, int index, bool open) {
     Orvane* w = MainWindow();
     if (!w) return;
     MenuOf(*w, menu)->SetChecked(index, open);
-    ControlArray<RibbonButton>& buttons = ButtonsOf(*w, menu);
-    if (buttons.Exists(index)) SetButtonFromCode(menu, buttons(index), open);
+    SetButtonFromCode(w->Tools(), menu, index, open);
 }
 
 Form* OpenSingleWindow(const std::string& formName) {
@@ -298,19 +287,17 @@ void ViewMenuCommand(int Index) {
                     const bool on = !w->mnuView->Checked(viewitem::Toolbar);
                     w->mnuView->SetChecked(viewitem::Toolbar, on);
                     SaveToolbarShown(on);
-                    SetAlignedVisible(w->pnlToolBar, w->pnlToolBar->isHidden());
+                    SetAlignedVisible(&w->Tools(), w->Tools().isHidden());
                     // The link panel goes to the foot of the inner area, which the toolbar's
                     // room has just changed.
-                    const TwipsRect link = ControlRect(w->pnlSideLink);
-                    const double inner = PixelsToTwipsY(w->Area()->height());
-                    PlaceControl(w->pnlSideLink, link.left, inner - link.height, link.width, link.height);
+                    w->Side().PlaceLinkAtFoot(PixelsToTwipsY(w->Area()->height()));
                     break;
                 }
                 case viewitem::Sidebar: {
                     const bool on = !w->mnuView->Checked(viewitem::Sidebar);
                     w->mnuView->SetChecked(viewitem::Sidebar, on);
                     SaveSidebarShown(on);
-                    SetAlignedVisible(w->pnlSideBar, w->pnlSideBar->isHidden());
+                    SetAlignedVisible(&w->Side(), w->Side().isHidden());
                     break;
                 }
                 case viewitem::GlassTips: {
@@ -347,7 +334,7 @@ void SearchMenuCommand(int Index) {
             // The selector stays loaded between shows, so the criteria in force outlive a show.
             ShowDialogAt(selector, &w, positionCode, modal);
             // The second-glass box lists the selection as it now stands, searched or not.
-            if (Catalogue().doubletPower != 0.0f) FillOtherGlassCombo(&w.Data1->Control().GetRecordset());
+            if (Catalogue().doubletPower != 0.0f) FillOtherGlassCombo(&w.Data().GetRecordset());
             SetMousePointer(pointer::Default);
             return;
         }
@@ -355,7 +342,7 @@ void SearchMenuCommand(int Index) {
         std::string szGlass;
         std::int32_t nGlassID = 0;
         if (!services.findGlass(szGlass, nGlassID, MenuCodeGlobals().SearchMenuFindType)) return;
-        Recordset& selection = w.Data1->Control().GetRecordset();
+        Recordset& selection = w.Data().GetRecordset();
         Recordset found = selection.Clone();
         if (!MoveToGlass(found, nGlassID)) {
             const FinderGlobals& f = services.finder;
@@ -447,8 +434,8 @@ void TopMenuClick(int) {
 void SetDoubletGraphOffered(Orvane& w, bool offered) {
     const bool available = SingleWindowAvailable("GraphDoublet");
     w.mnuGraph->SetEnabled(graphitem::DoubletGraph, offered && available);
-    w.grpGraph(graphitem::DoubletGraph)->setVisible(offered);
-    w.grpGraph(graphitem::DoubletGraph)->setEnabled(available);
+    w.Tools().SetRibbonShown(ViewMenu::Graph, graphitem::DoubletGraph, offered);
+    w.Tools().SetRibbonEnabled(ViewMenu::Graph, graphitem::DoubletGraph, available);
 }
 
 void SendGlassPlotRedraws() { SendPlotGroup(); }

@@ -1,6 +1,6 @@
 #include "shell/mainwindow/MenuServices.h"
 
-#include <QToolButton>
+#include <optional>
 
 #include "catalogue/CatalogueState.h"
 #include "platform/ui/Controls.h"
@@ -8,6 +8,7 @@
 #include "services/info/HelpFile.h"
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/Orvane.h"
+#include "shell/mainwindow/ToolBar.h"
 #include "views/registry/ViewRegistry.h"
 
 namespace orv {
@@ -35,8 +36,8 @@ struct CommandRow {
     Needs needs;
     int viewType = 0;
     const char* formName = nullptr;
-    QToolButton* Orvane::*button = nullptr;
-    QToolButton* Orvane::*secondButton = nullptr;
+    std::optional<BarButton> button;
+    std::optional<BarButton> secondButton;
 };
 
 using N = Needs;
@@ -53,9 +54,9 @@ const CommandRow kCommandRows[] = {
     {&Orvane::mnuTable, 14, N::SingleWindow, 0, "TableAllData"},
     {&Orvane::mnuTable, 16, N::SingleWindow, 0, "TableIndexDataSel"},
     {&Orvane::mnuTable, 18, N::SingleWindow, 0, "TableCalculator"},
-    {&Orvane::mnuTable, 22, N::ObsoleteGlasses, 0, nullptr, &Orvane::comOldGlass},
+    {&Orvane::mnuTable, 22, N::ObsoleteGlasses, 0, nullptr, BarButton::OldGlass},
     {&Orvane::mnuTable, 26, N::SingleWindow, 0, "TableMelt"},
-    {&Orvane::mnuTable, 30, N::GlassComparisons, 0, nullptr, &Orvane::comEcoGlass},
+    {&Orvane::mnuTable, 30, N::GlassComparisons, 0, nullptr, BarButton::EcoGlass},
     // Graphs: the wavelength graphs (registry types 1 to 5, wavegraphs/), the glass maps
     // (glassmaps/), the custom plot (customplot/) and the doublet graph (doublet/).
     {&Orvane::mnuGraph, 0, N::RegistryType, 1},
@@ -72,12 +73,12 @@ const CommandRow kCommandRows[] = {
     {&Orvane::mnuGraph, 20, N::SingleWindow, 0, "GraphCustom"},
     {&Orvane::mnuGraph, 22, N::SingleWindow, 0, "GraphDoublet"},
     // The plot colour dialog (views/).
-    {&Orvane::mnuPlotColours, 1, N::PlotColours, 0, nullptr, &Orvane::comColCode},
+    {&Orvane::mnuPlotColours, 1, N::PlotColours, 0, nullptr, BarButton::ColourCode},
     // The history window (history/).
     {&Orvane::mnuView, 10, N::SingleWindow, 0, "frmHistoryLog"},
     // The criteria selector and the quick finder (selection/).
-    {&Orvane::mnuSearch, 0, N::Selector, 0, nullptr, &Orvane::comSearch},
-    {&Orvane::mnuSearch, 2, N::FindGlass, 0, nullptr, &Orvane::comFind, &Orvane::comFind2},
+    {&Orvane::mnuSearch, 0, N::Selector, 0, nullptr, BarButton::Search},
+    {&Orvane::mnuSearch, 2, N::FindGlass, 0, nullptr, BarButton::Find, BarButton::Find2},
     // The help, while the program found its pages.
     {&Orvane::mnuHelp, 2, N::HelpFile},
     {&Orvane::mnuHelp, 6, N::HelpFile},
@@ -103,12 +104,12 @@ bool Available(const CommandRow& row) {
     return false;
 }
 
-RibbonButton* RibbonOf(Orvane& w, const CommandRow& row) {
-    const ControlArray<RibbonButton>* buttons = nullptr;
-    if (row.menu == &Orvane::mnuTable) buttons = &w.grpTable;
-    if (row.menu == &Orvane::mnuGraph) buttons = &w.grpGraph;
-    if (row.menu == &Orvane::mnuView) buttons = &w.grpView;
-    return buttons && buttons->Exists(row.index) ? (*buttons)(row.index) : nullptr;
+// The menu of the row's ribbon buttons, when its menu has ribbon buttons.
+std::optional<ViewMenu> RibbonMenuOf(const CommandRow& row) {
+    if (row.menu == &Orvane::mnuTable) return ViewMenu::Table;
+    if (row.menu == &Orvane::mnuGraph) return ViewMenu::Graph;
+    if (row.menu == &Orvane::mnuView) return ViewMenu::View;
+    return std::nullopt;
 }
 
 void Refresh() {
@@ -175,9 +176,9 @@ void ApplyCommandAvailability(Orvane& w) {
             continue;
         }
         (w.*row.menu)->SetEnabled(row.index, available);
-        if (RibbonButton* ribbon = RibbonOf(w, row)) ribbon->setEnabled(available);
-        if (row.button) (w.*row.button)->setEnabled(available);
-        if (row.secondButton) (w.*row.secondButton)->setEnabled(available);
+        if (const std::optional<ViewMenu> menu = RibbonMenuOf(row)) w.Tools().SetRibbonEnabled(*menu, row.index, available);
+        if (row.button) w.SetBarButtonEnabled(*row.button, available);
+        if (row.secondButton) w.SetBarButtonEnabled(*row.secondButton, available);
     }
 }
 

@@ -10,9 +10,10 @@
 // lblID_Change (when the GlassID differs) and Data1_Reposition within the same call; the
 // reposition handler is the one place where a new current glass is taken over.
 //
-// Other windows read and write the controls directly; they carry the names of the window's
-// design. Handlers are public so that the rest of the program (and tests) can raise them as the
-// toolkit would.
+// Each bar is a child widget class that owns its controls (GlassBar.h, ToolBar.h, SideBar.h,
+// StatusBar.h); the rest of the main window works them through the bars' methods, and the rest of
+// the program through ShellPort. Handlers are public so that tests can raise them as the toolkit
+// would.
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "platform/ui/MdiFrame.h"
 #include "platform/ui/ColourValue.h"
 #include "services/core/ControlArray.h"
+#include "shell/mainwindow/MenuItems.h"
 
 class QLabel;
 class QMenu;
@@ -32,7 +34,11 @@ namespace orv {
 class CCommonDialog;
 class CheckBox3D;
 class CommonDialog;
-class DataControlBar;
+class DataControl;
+class GlassBar;
+class SideBar;
+class StatusBar;
+class ToolBar;
 class Form;
 class GlassCombo;
 struct GlassRecord;
@@ -50,70 +56,19 @@ public:
     Orvane();
     ~Orvane() override;
 
-    // ---- Current-glass bar
-    Panel3D* pnlMainBar;
-    Panel3D* pnlNameCode;  // " " name, CR LF, " " code of the current glass
-    Label* lblName;        // hidden, bound to GlassName
-    Label* lblCode;        // hidden, bound to GlassCode
-    Label* lblSupplier;    // hidden, bound to Source
-    Label* lblStatus;      // status text of the current glass
-    Panel3D* pnlSupplier;  // the maker as shown
-    Panel3D* pnlOldName;   // bound to SchottName
-    ControlArray<Panel3D> pnl1;  // 0 .. 5: "nd: ", "ne: ", "Vd: ", "Ve: ", "nF-nC:", "nF'-nC':"
-    Label* lblNd;          // bound value labels inside pnl1(0) .. pnl1(5)
-    Label* lblNe;
-    Label* lblVd;
-    Label* lblVe;
-    Label* lblNfNc;
-    Label* lblNf_Nc_;
-    ControlArray<Panel3D> pnldubGlassA;  // 0: the second glass, 1: "Doublet Power:"
-    Label* lblDubGlassA;
-    TextBox* txtDubGlassA;
-    Panel3D* pnlTagGlass;
-    ControlArray<CheckBox3D> chkTagGlass;  // 0 .. 2
-    ControlArray<Label> lblTagGlass;       // 0 .. 2: " 1" blue, " 2" green, " 3" magenta
-    QToolButton* comLogo;
-
-    // ---- Toolbar (its buttons are made from the table in MainMenus.cpp)
-    Panel3D* pnlToolBar;
-    ControlArray<RibbonButton> grpTable;  // pressed while the window of the Tables item is open
-    ControlArray<RibbonButton> grpGraph;  // the same for the Graphs items
-    ControlArray<RibbonButton> grpView;   // 10: the history window
-    QToolButton* comOldGlass;
-    QToolButton* comEcoGlass;
-    QToolButton* comSearch;
-    QToolButton* comFind;
-    QToolButton* comDoublet;
-    QToolButton* comWavLen;
-    QToolButton* comPrint;
-
-    // ---- Side bar
-    Panel3D* pnlSideBar;
-    QLabel* imgQuils;
-    QToolButton* comSideBarHide;
-    Panel3D* pnlSideNotes;
-    ControlArray<Label> lblSideNotes;  // 0 "previous", 1 "next"
-    Label* lblSideNote;
-    QScrollArea* scrSideNote;  // holds lblSideNote
-    Panel3D* pnlSideLink;
-
-    // ---- Status bar
-    Panel3D* pnlStatus;
-    Panel3D* pnl;
-    GlassCombo* cmbCurrGlass;
-    QToolButton* comFind2;
-    Panel3D* pnlDataControl;
-    DataControlBar* Data1;
-    Panel3D* pnlGlassNos;  // "n of m"
-    GlassCombo* cmbOtherGlass;
-    SpinButton* spnOtherGlass;
-    // (the cursor read-out is private: ShowReadout and the methods beside it write it)
-    Panel3D* pnlToggle;
-    Panel3D* pnlColCode;
-    Label* lblColCode;
-    QToolButton* comColCode;
-    ControlArray<QToolButton> comToggle;  // 0 .. 2
-    Label* lblID;  // hidden, bound to GlassID
+    // ---- The four bars, each owning its controls
+    GlassBar& Glass() { return *m_glassBar; }
+    ToolBar& Tools() { return *m_toolBar; }
+    SideBar& Side() { return *m_sideBar; }
+    StatusBar& Status() { return *m_statusBar; }
+    const GlassBar& Glass() const { return *m_glassBar; }
+    const ToolBar& Tools() const { return *m_toolBar; }
+    const SideBar& Side() const { return *m_sideBar; }
+    const StatusBar& Status() const { return *m_statusBar; }
+    // The data control of the status bar: the selection and its current row, the current glass.
+    DataControl& Data();
+    // The plain command buttons of the toolbar and the status bar.
+    void SetBarButtonEnabled(BarButton button, bool enabled);
 
     // ---- Other parts of the window
     std::unique_ptr<CommonDialog> CMDialog;
@@ -163,9 +118,7 @@ public:
     // screen is smaller).
     QSize BarsMinimumSize() const { return m_barsMinimumSize; }
     void ClearCurrentGlassCaption();
-    // The cursor read-out of the status bar: the two values (lblCurrX, lblCurrY), the names of
-    // their quantities (pnlCurrX, pnlCurrY; each written only when it differs from the one shown),
-    // the second name shown now, and the hover-glass panel pnlCurrGlass.
+    // The cursor read-out of the status bar (StatusBar.h).
     void ShowReadout(const QString& first, const QString& second);
     void ShowReadoutNames(const QString& firstName, const QString& secondName);
     QString ReadoutSecondName() const;
@@ -178,9 +131,7 @@ public:
         Label* lblCurrY;
         Panel3D* pnlCurrGlass;
     };
-    ReadoutControls ReadoutForTest() const { return {pnlCurrX, lblCurrX, pnlCurrY, lblCurrY, pnlCurrGlass}; }
-    // Moves the value labels of the two read-out panels right of their panels' captions (never
-    // left of their designed place), keeping their right edges, so that no name is covered.
+    ReadoutControls ReadoutForTest() const;
     void FitReadoutLabels();
     bool IsCustomPlotChecked() const;
     // The doublet panel, the second-glass box and spin button and the doublet print item, from
@@ -197,7 +148,6 @@ public:
     void cmbCurrGlass_Click();
     void lblID_Change();
     void Data1_Reposition();
-    void lblSideNotes_Click(int Index);
     void cmbOtherGlass_Click();
     void spnOtherGlass_SpinDown();
     void spnOtherGlass_SpinUp();
@@ -232,27 +182,16 @@ protected:
     void OnResize() override;
 
 private:
-    friend void ApplyStyleToMainWindow();
-
-    // The cursor read-out in the status bar: the names of the two quantities and their values,
-    // and the hover-glass panel.
-    Panel3D* pnlCurrX;
-    Label* lblCurrX;
-    Panel3D* pnlCurrY;
-    Label* lblCurrY;
-    Panel3D* pnlCurrGlass;
-
-    void BuildCurrentGlassBar();
-    void BuildToolBar();
-    void BuildSideBar();
-    void BuildStatusBar();
-    void BindDataControl();
+    void BuildBars();
+    void ConnectBars();
     void ConnectHandlers();
     void LayOut();
 
+    GlassBar* m_glassBar;
+    ToolBar* m_toolBar;
+    StatusBar* m_statusBar;
+    SideBar* m_sideBar;
     std::unique_ptr<CCommonDialog> m_commonDialog;
-    double m_logoMemoLeft = 0;
-    bool m_logoMemoVisible = false;
     QSize m_barsMinimumSize;
 };
 

@@ -14,7 +14,9 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
-#include "shell/mainwindow/DataControlBar.h"
+#include "shell/mainwindow/GlassBar.h"
+#include "shell/mainwindow/StatusBar.h"
+#include "shell/mainwindow/ToolBar.h"
 #include "services/core/ErrorCodes.h"
 #include "shell/mainwindow/GlassCombo.h"
 #include "shell/mainwindow/MainWindowRules.h"
@@ -42,8 +44,8 @@ void Orvane::cmbCurrGlass_Click() {
     ZeroOnExit<int> reset{CurrentGlassComboBusy};
     Guarded("cmbCurrGlass", [this] {
         if (++CurrentGlassComboBusy >= 2) return;
-        const std::int32_t id = cmbCurrGlass->ItemData(cmbCurrGlass->ListIndex());
-        if (!MoveToGlass(Data1->Control().GetRecordset(), id)) MsgBox(QStringLiteral("no match"));
+        const std::int32_t id = Status().PickedGlassId();
+        if (!MoveToGlass(Data().GetRecordset(), id)) MsgBox(QStringLiteral("no match"));
     });
 }
 
@@ -63,9 +65,7 @@ void Orvane::Data1_Reposition() {
         ZeroOnExit<short> reset{RepositionBusy};
         SetMousePointer(pointer::Hourglass);
         if (!IsSelectionEmpty()) {
-            pnlNameCode->SetCaption(
-                QString::fromStdString(NameCodeCaption(lblName->Caption().toStdString(), lblCode->Caption().toStdString())));
-            pnlSupplier->SetCaption(QString::fromStdString(SupplierDisplayName(lblSupplier->Caption().toStdString())));
+            Glass().ShowBoundGlass();
             LoadCurrentTransmission();
             UpdateCurrentRowUvLimit();
 
@@ -73,7 +73,7 @@ void Orvane::Data1_Reposition() {
             // through the current row; every other view then reads the reloaded current glass.
             NotifyCurrentGlassMoved([this] {
                 // The reader also derives the glass's values at the analysis wavelengths.
-                ReadGlassRecord(Data1->Control().GetRecordset(), Catalogue().currentGlass, false);
+                ReadGlassRecord(Data().GetRecordset(), Catalogue().currentGlass, false);
                 History().LogCurrentGlass();
             });
 
@@ -87,17 +87,17 @@ void ShowCurrentGlassStatus() {
     Orvane& w = RequireMainWindow();
     CatalogueState& state = Catalogue();
     // An empty selection, or a glass outside it, has no position and no status.
-    const std::string caption = Trim(w.lblID->Caption().toStdString());
+    const std::string caption = Trim(w.Status().GlassIdText().toStdString());
     std::int32_t p = 0;
     if (!caption.empty() && IsNumeric(caption)) {
         const double id = Val(caption);
         if (id >= 1 && id <= state.glassIdIndex.Upper()) p = GlassIdIndex(CLng(caption));
     }
     if (p < 1 || p > state.glassCache.Count()) p = 0;
-    w.Data1->SetCaption(p > 0 ? QString::fromStdString(Format(p, "#")) : QString());
-    w.lblStatus->SetCaption(p > 0 ? QString::fromStdString(GlassStatusLine(state.glassCache.Record(p))) : QString());
+    w.Status().SetPosition(p > 0 ? QString::fromStdString(Format(p, "#")) : QString());
+    w.Glass().SetStatusLine(p > 0 ? QString::fromStdString(GlassStatusLine(state.glassCache.Record(p))) : QString());
     state.comboRefilling = true;
-    w.cmbCurrGlass->SetListIndex(p - 1);
+    w.Status().SelectGlassEntry(p - 1);
     state.comboRefilling = false;
 }
 

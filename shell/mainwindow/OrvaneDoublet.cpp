@@ -10,7 +10,9 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/MessageBox.h"
-#include "shell/mainwindow/DataControlBar.h"
+#include "shell/mainwindow/GlassBar.h"
+#include "shell/mainwindow/StatusBar.h"
+#include "shell/mainwindow/ToolBar.h"
 #include "services/core/DataEntry.h"
 #include "services/core/ErrorCodes.h"
 #include "shell/mainwindow/GlassCombo.h"
@@ -29,18 +31,14 @@ constexpr int kEnterKey = 13;
 
 void Orvane::UpdateDoubletPanel() {
     const CatalogueState& c = Catalogue();
-    bool shown = false;
-    if (c.doubletPower == 0.0f || c.otherGlass.GlassID < 0) {
-        txtDubGlassA->SetText(QString());
-    } else {
-        lblDubGlassA->SetCaption(QString::fromStdString(c.otherGlass.GlassName + ": " + std::to_string(c.otherGlass.GlassCode)));
-        txtDubGlassA->SetText(QString::fromStdString(DoubletPowerText(c.doubletPower)));
-        shown = true;
-    }
-    pnldubGlassA(0)->setVisible(shown);
-    pnldubGlassA(1)->setVisible(shown);
-    cmbOtherGlass->setVisible(shown);
-    spnOtherGlass->setVisible(shown);
+    const bool shown = c.doubletPower != 0.0f && c.otherGlass.GlassID >= 0;
+    if (shown)
+        Glass().ShowDoubletPanel(
+            QString::fromStdString(c.otherGlass.GlassName + ": " + std::to_string(c.otherGlass.GlassCode)),
+            QString::fromStdString(DoubletPowerText(c.doubletPower)));
+    else
+        Glass().HideDoubletPanel();
+    Status().ShowOtherGlassControls(shown);
     mnuFile->SetEnabled(fileitem::PrintDoublet, shown);
     FitBarTexts();
     PlaceLogoButton();
@@ -49,22 +47,16 @@ void Orvane::UpdateDoubletPanel() {
 void Orvane::SelectOtherGlassInCombo() {
     CatalogueState& c = Catalogue();
     c.comboRefilling = true;
-    const std::int32_t id = c.otherGlass.GlassID;
-    for (int i = 0; i < cmbOtherGlass->ListCount(); ++i) {
-        if (cmbOtherGlass->ItemData(i) == id) {
-            cmbOtherGlass->SetListIndex(i);
-            break;
-        }
-    }
+    Status().SelectOtherGlassEntry(c.otherGlass.GlassID);
     c.comboRefilling = false;
 }
 
 void Orvane::cmbOtherGlass_Click() {
     if (Catalogue().comboRefilling) return;
     Guarded("cmbOtherGlass", [this] {
-        const std::int32_t id = cmbOtherGlass->ItemData(cmbOtherGlass->ListIndex());
+        const std::int32_t id = Status().PickedOtherGlassId();
         // A copy of the selection, so that the current glass stays where it is.
-        Recordset copy = Data1->Control().GetRecordset().Clone();
+        Recordset copy = Data().GetRecordset().Clone();
         if (!MoveToGlass(copy, id)) {
             MsgBox(QStringLiteral("no match"));
             return;
@@ -78,20 +70,14 @@ void Orvane::cmbOtherGlass_Click() {
 }
 
 void Orvane::spnOtherGlass_SpinDown() {
-    Guarded("spnOtherGlassDwn", [this] {
-        const int index = cmbOtherGlass->ListIndex();
-        if (index < cmbOtherGlass->ListCount() - 1) cmbOtherGlass->SetListIndex(index + 1);
-    });
+    Guarded("spnOtherGlassDwn", [this] { Status().StepOtherGlass(+1); });
 }
 
 void Orvane::spnOtherGlass_SpinUp() {
-    Guarded("spnOtherGlassUp", [this] {
-        const int index = cmbOtherGlass->ListIndex();
-        if (index > 0) cmbOtherGlass->SetListIndex(index - 1);
-    });
+    Guarded("spnOtherGlassUp", [this] { Status().StepOtherGlass(-1); });
 }
 
-void Orvane::txtDubGlassA_GotFocus() { SelectAllText(*txtDubGlassA); }
+void Orvane::txtDubGlassA_GotFocus() { Glass().SelectDoubletPower(); }
 
 void Orvane::txtDubGlassA_KeyDown(int KeyCode, int) {
     Guarded("txtDubGlassA", [this, KeyCode] {
@@ -100,11 +86,11 @@ void Orvane::txtDubGlassA_KeyDown(int KeyCode, int) {
         // that are no number could make another number of it; K keeps its value.
         const auto refuse = [this] {
             MsgBox(QString::fromStdString(DoubletPowerRangeMessage("The doublet power")), mb::Exclamation);
-            SelectAllText(*txtDubGlassA);
+            Glass().SelectDoubletPower();
         };
-        if (ReadDoubletPower(txtDubGlassA->Text().toStdString()).outOfRange) return refuse();
-        if (!IsValidNumber(*txtDubGlassA)) return;
-        const DoubletPowerEntry typed = ReadDoubletPower(txtDubGlassA->Text().toStdString());
+        if (ReadDoubletPower(Glass().DoubletPowerText().toStdString()).outOfRange) return refuse();
+        if (!Glass().DoubletPowerIsNumber()) return;
+        const DoubletPowerEntry typed = ReadDoubletPower(Glass().DoubletPowerText().toStdString());
         if (!typed.value) return refuse();
         CatalogueState& c = Catalogue();
         // Any number of the range, negative ones included, becomes K.
@@ -128,7 +114,7 @@ void Orvane::txtDubGlassA_KeyDown(int KeyCode, int) {
         ClearGlassRecord(c.otherGlass);
         SendPointerGroup();
         mnuGraph->SetEnabled(graphitem::DoubletGraph, false);
-        grpGraph(graphitem::DoubletGraph)->hide();
+        Tools().SetRibbonShown(ViewMenu::Graph, graphitem::DoubletGraph, false);
         UpdateDoubletPanel();
     });
 }

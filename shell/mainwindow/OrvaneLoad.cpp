@@ -9,6 +9,7 @@
 #include "catalogue/GlassRowReader.h"
 #include "catalogue/SelectionCache.h"
 #include "catalogue/SpectralLines.h"
+#include "platform/db/DataControl.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/settings/CataloguePassword.h"
@@ -21,7 +22,10 @@
 #include "services/core/CSApplication.h"
 #include "services/core/CatalogueSession.h"
 #include "services/core/ErrorCodes.h"
-#include "shell/mainwindow/DataControlBar.h"
+#include "shell/mainwindow/GlassBar.h"
+#include "shell/mainwindow/SideBar.h"
+#include "shell/mainwindow/StatusBar.h"
+#include "shell/mainwindow/ToolBar.h"
 #include "shell/mainwindow/ExitRoutine.h"
 #include "shell/mainwindow/GlassCombo.h"
 #include "services/info/HelpFile.h"
@@ -56,7 +60,7 @@ void Orvane::OnLoad() {
     SetMousePointer(pointer::Hourglass);
     if (CustomPlotEnabled()) {
         mnuGraph->SetVisible(graphitem::CustomPlot, true);
-        grpGraph(graphitem::CustomPlot)->show();
+        Tools().SetRibbonShown(ViewMenu::Graph, graphitem::CustomPlot, true);
         mnuPlotColours->SetVisible(plotcoloursitem::Separator, true);
         mnuPlotColours->SetVisible(plotcoloursitem::Options, true);
     }
@@ -68,7 +72,7 @@ void Orvane::OnLoad() {
     shell.mainWindowLoading = true;
     CreateFormsRegistry();
     shell.selectionChanging = false;
-    DataControl& data = Data1->Control();
+    DataControl& data = Data();
     // Messages about unknown formula codes are gathered into the start-up message until the load
     // ends.
     CollectStartupMessages collectMessages;
@@ -94,13 +98,13 @@ void Orvane::OnLoad() {
     // comparison lists and the glass combo box are all read from it.
     session.ReadGlasses(data);
     Recordset& counting = session.Rows();
-    pnlGlassNos->SetCaption(QString::fromStdString(GlassCountCaption(GetSelectionCount(), GetCatalogueCount())));
+    Status().SetGlassCount(QString::fromStdString(GlassCountCaption(GetSelectionCount(), GetCatalogueCount())));
     TagClickSuppressed = true;
     RestoreTaggedGlasses();
     TagClickSuppressed = false;
     ResetValidityFlags();
     GlassEquivalents().LoadComparisonLists(counting);
-    FillCurrentGlassCombo(*cmbCurrGlass, counting);
+    FillCurrentGlassCombo(Status().GlassList(), counting);
     ShowCurrentGlassStatus();
     Printing().ResetPrintBaseSizes(10);
     const StartupSettings settings = session.ReadSettings();
@@ -116,20 +120,15 @@ void Orvane::OnLoad() {
     History().LoadHistoryLogs();
     ApplyStyleToMainWindow();
     BuildSideNotes();
-    ShowSideNote(*lblSideNote, 0);
-    // Paging is offered only when there are notes to page through.
-    for (int i = 0; i < 2; ++i) lblSideNotes(i)->setEnabled(!lblSideNote->Caption().trimmed().isEmpty());
-    if (auto* picture = pnlSideLink->findChild<QLabel*>(QStringLiteral("pnlSideLinkPicture")))
-        picture->setPixmap(comLogo->icon().pixmap(32, 32));
-    // The link panel shows the web address that a click on it offers.
-    pnlSideLink->SetCaption(QString::fromStdString(MakerWebAddress()));
+    Side().ShowFirstNote();
+    Side().SetLink(QString::fromStdString(MakerWebAddress()), Glass().LogoIcon());
 
     const bool toolbar = ReadToolbarShown();
     mnuView->SetChecked(viewitem::Toolbar, toolbar);
-    SetAlignedVisible(pnlToolBar, toolbar);
+    SetAlignedVisible(&Tools(), toolbar);
     const bool sidebar = ReadSidebarShown();
     mnuView->SetChecked(viewitem::Sidebar, sidebar);
-    SetAlignedVisible(pnlSideBar, sidebar);
+    SetAlignedVisible(&Side(), sidebar);
 
     SetMainCaption();
     FitBarTexts();

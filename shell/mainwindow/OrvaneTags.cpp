@@ -10,7 +10,9 @@
 #include "platform/runtime/Strings.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MousePointer.h"
-#include "shell/mainwindow/DataControlBar.h"
+#include "shell/mainwindow/GlassBar.h"
+#include "shell/mainwindow/StatusBar.h"
+#include "shell/mainwindow/ToolBar.h"
 #include "services/core/ErrorCodes.h"
 #include "shell/mainwindow/Orvane.h"
 #include "shell/mainwindow/TagPanel.h"
@@ -41,15 +43,15 @@ void Orvane::SetTagSlot(int slot, int set, const GlassRecord& glass, bool fromOu
             PutTaggedGlass(slot, glass, fromOutside);
             const GlassRecord& tagged = Catalogue().taggedGlasses[static_cast<std::size_t>(slot)];
             SaveTaggedGlass(slot, tagged.GlassName, tagged.Source);
-            chkTagGlass(slot)->setText(QString::fromStdString(TagSlotCaption(tagged.GlassName, tagged.Source)));
-            lblTagGlass(slot)->show();
+            Glass().SetTagCaption(slot, QString::fromStdString(TagSlotCaption(tagged.GlassName, tagged.Source)));
+            Glass().ShowTagColour(slot);
         } else {
             SaveTaggedGlass(slot, " ", " ");
-            chkTagGlass(slot)->setText(QString::fromStdString(TagSlotDesignCaption(slot)));
+            Glass().SetTagCaption(slot, QString::fromStdString(TagSlotDesignCaption(slot)));
             FreeTaggedGlass(slot);
             // A free slot shows an empty box, so that ticking it tags again.
             SuppressTagClicks suppress(*this);
-            chkTagGlass(slot)->SetValue(false);
+            Glass().SetTagTicked(slot, false);
         }
         SendTaggedGlassesChanged();
     });
@@ -58,7 +60,7 @@ void Orvane::SetTagSlot(int slot, int set, const GlassRecord& glass, bool fromOu
 void Orvane::ExtTagGlass(int nTagGlass) {
     {
         SuppressTagClicks suppress(*this);
-        chkTagGlass(nTagGlass)->SetValue(true);
+        Glass().SetTagTicked(nTagGlass, true);
     }
     GlassRecord glass;
     GetTagBuffer(glass);
@@ -68,9 +70,9 @@ void Orvane::ExtTagGlass(int nTagGlass) {
 void Orvane::chkTagGlass_Click(int Index) {
     if (TagClickSuppressed) return;
     Guarded("chkTagGlass", [&] {
-        if (chkTagGlass(Index)->Value()) {
+        if (Glass().TagTicked(Index)) {
             // The current glass, as the selection cache holds it.
-            const Recordset& rows = Data1->Control().GetRecordset();
+            const Recordset& rows = Data().GetRecordset();
             const auto id = static_cast<std::int32_t>(rows.Field(col::GlassID).ToInteger());
             const GlassRecord glass = Catalogue().glassCache.Record(GlassIdIndex(id));
             SetTagSlot(Index, 1, glass, false);
@@ -86,7 +88,7 @@ void Orvane::lblTagGlass_Click(int Index) {
         const GlassRecord& tagged = Catalogue().taggedGlasses[static_cast<std::size_t>(Index)];
         if (tagged.GlassID == 0 || tagged.GlassName.empty()) return;
         SetMousePointer(pointer::Hourglass);
-        Recordset& rows = Data1->Control().GetRecordset();
+        Recordset& rows = Data().GetRecordset();
         Recordset clone = rows.Clone();
         const RowPredicate glass = find::And(find::TextEqualsNoCase(col::GlassName, UCase(tagged.GlassName)),
                                              find::TextEqualsNoCase(col::Source, UCase(tagged.Source)));

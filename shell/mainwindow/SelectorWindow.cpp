@@ -4,7 +4,7 @@
 #include "platform/ui/Menus.h"
 #include "selection/SearchWindow.h"
 #include "selection/SelectionState.h"
-#include "shell/mainwindow/GlassCombo.h"
+#include "shell/mainwindow/StatusBar.h"
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/Orvane.h"
@@ -41,14 +41,14 @@ void RegisterSelector() {
         if (MainWindow()) ShowCurrentGlassStatus();
     };
     host.setGlassCountCaption = [](const std::string& caption) {
-        if (Orvane* w = MainWindow()) w->pnlGlassNos->SetCaption(QString::fromStdString(caption));
+        if (Orvane* w = MainWindow()) w->Status().SetGlassCount(QString::fromStdString(caption));
     };
     host.currentGlassCombo = []() -> GlassComboList* {
         Orvane* w = MainWindow();
-        return w ? w->cmbCurrGlass : nullptr;
+        return w ? &w->Status().GlassList() : nullptr;
     };
     host.selectCurrentGlassEntry = [](int index) {
-        if (Orvane* w = MainWindow()) w->cmbCurrGlass->SetListIndex(index);
+        if (Orvane* w = MainWindow()) w->Status().SelectGlassEntry(index);
     };
     host.selectOtherGlassInCombo = [] {
         if (Orvane* w = MainWindow()) w->SelectOtherGlassInCombo();

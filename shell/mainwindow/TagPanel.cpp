@@ -3,6 +3,7 @@
 #include "catalogue/TagSlots.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menus.h"
+#include "shell/mainwindow/GlassBar.h"
 #include "shell/mainwindow/Orvane.h"
 #include "services/core/UserOptions.h"
 #include "history/HistoryLogs.h"
@@ -25,9 +26,9 @@ bool LoadTaggedGlassSetting(int slot, std::string& name, std::string& maker) {
 void TagGlass(int slot, const std::string& name, const std::string& maker) {
     if (!LoadTaggedGlass(slot, name, maker)) return;
     Orvane& w = RequireMainWindow();
-    w.chkTagGlass(slot)->setText(QString::fromStdString(TagSlotCaption(name, maker)));
-    w.chkTagGlass(slot)->SetValue(true);
-    w.lblTagGlass(slot)->show();
+    w.Glass().SetTagCaption(slot, QString::fromStdString(TagSlotCaption(name, maker)));
+    w.Glass().SetTagTicked(slot, true);
+    w.Glass().ShowTagColour(slot);
 }
 
 void RestoreTaggedGlasses() {

@@ -542,7 +542,7 @@ TEST_F(GlassMapWindowTest, ARightClickAsksForThePowerUntilItIsUsable) {
         EXPECT_FLOAT_EQ(Catalogue().doubletPower, c.power);
         if (c.power != 0.0f) {
             EXPECT_EQ(Catalogue().otherGlass.GlassID, kB);
-            EXPECT_FALSE(window->grpGraph(22)->isHidden());  // the doublet graph is offered
+            EXPECT_FALSE(window->Tools().ForTest().grpGraph(22)->isHidden());  // the doublet graph is offered
             // The other open map's green cross moved to the glass.
             ExpectMarkerAt(pcs, pcs->pctBookMark, 40, static_cast<float>(PlotValuesOf(Catalogue().otherGlass).PCs));
         } else {

@@ -109,8 +109,8 @@ TEST_F(PFdDensityWindowTest, MenuOpensOneWindowEachWithItsDefaultViewAndTexts) {
     ASSERT_NE(nd, nullptr);
     EXPECT_TRUE(window->mnuGraph->Checked(17));
     EXPECT_TRUE(window->mnuGraph->Checked(19));
-    EXPECT_TRUE(window->grpGraph(17)->Value());
-    EXPECT_TRUE(window->grpGraph(19)->Value());
+    EXPECT_TRUE(window->Tools().ForTest().grpGraph(17)->Value());
+    EXPECT_TRUE(window->Tools().ForTest().grpGraph(19)->Value());
     EXPECT_EQ(pfd->FormTag(), 4);
     EXPECT_EQ(nd->FormTag(), 1);
 
@@ -140,7 +140,7 @@ TEST_F(PFdDensityWindowTest, MenuOpensOneWindowEachWithItsDefaultViewAndTexts) {
     GraphMenuCommand(19);
     QApplication::processEvents();
     EXPECT_FALSE(window->mnuGraph->Checked(19));
-    EXPECT_FALSE(window->grpGraph(19)->Value());
+    EXPECT_FALSE(window->Tools().ForTest().grpGraph(19)->Value());
     EXPECT_NE(ReadFile(home / "Orvel.INI").find("GraphNdDensity= 1,"), std::string::npos);
     nd = OpenDensity();
     ASSERT_NE(nd, nullptr);

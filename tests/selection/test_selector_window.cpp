@@ -84,7 +84,7 @@ protected:
 
     std::vector<std::string> SelectionNames() const {
         std::vector<std::string> names;
-        for (int i = 0; i < window->cmbCurrGlass->ListCount(); ++i) names.push_back(window->cmbCurrGlass->List(i).toStdString());
+        for (int i = 0; i < window->Status().ForTest().cmbCurrGlass->ListCount(); ++i) names.push_back(window->Status().ForTest().cmbCurrGlass->List(i).toStdString());
         return names;
     }
 
@@ -111,7 +111,7 @@ protected:
     Snapshot Take() const {
         Snapshot s{Catalogue().selectionSql, GetSelectionCount(), Catalogue().currentGlass.GlassName,
                    Catalogue().glassCache.Count(), {}, Selection().selectionWhere, SelectionNames(),
-                   window->pnlGlassNos->Caption().toStdString()};
+                   window->Status().ForTest().pnlGlassNos->Caption().toStdString()};
         for (int id = 1; id <= GetHighestGlassId(); ++id) s.positions.push_back(GlassIdIndex(id));
         return s;
     }
@@ -264,13 +264,13 @@ TEST_F(SelectorTest, ASearchBringsTheWholeProgramInStepAndKeepsTheCurrentGlass) 
     EXPECT_FALSE(s.isVisible());
     EXPECT_EQ(Selection().selectionFetches, 1);
     EXPECT_EQ(SelectionNames(), (std::vector<std::string>{"K7", "N-BK7"}));  // by nd
-    EXPECT_EQ(window->pnlGlassNos->Caption(), "2 of 6");
+    EXPECT_EQ(window->Status().ForTest().pnlGlassNos->Caption(), "2 of 6");
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "N-BK7");
-    EXPECT_EQ(window->cmbCurrGlass->ListIndex(), 1);
+    EXPECT_EQ(window->Status().ForTest().cmbCurrGlass->ListIndex(), 1);
     EXPECT_EQ(GlassIdIndex(3), 2);
     EXPECT_EQ(GlassIdIndex(2), 0);
     EXPECT_EQ(Catalogue().glassCache.Count(), 2);
-    EXPECT_EQ(Catalogue().selectionSql, window->Data1->Control().RecordSource());
+    EXPECT_EQ(Catalogue().selectionSql, window->Data().RecordSource());
     EXPECT_NE(Selection().selectionWhere.find("'Schott'"), std::string::npos);
     EXPECT_NE(Selection().selectionWhere.find(" 50"), std::string::npos);
     EXPECT_TRUE(s.comSearch[2]->isEnabled());
@@ -301,8 +301,8 @@ TEST_F(SelectorTest, AGlassOutsideTheNewSelectionGivesWayToTheFirstInSortOrder) 
     EnterSchottAboveVd50ByNd(s);
     s.SearchCommand();
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "K7");
-    EXPECT_EQ(window->cmbCurrGlass->ListIndex(), 0);
-    EXPECT_EQ(window->cmbCurrGlass->Text(), "K7");
+    EXPECT_EQ(window->Status().ForTest().cmbCurrGlass->ListIndex(), 0);
+    EXPECT_EQ(window->Status().ForTest().cmbCurrGlass->Text(), "K7");
 }
 
 TEST_F(SelectorTest, EmptyAndFailingStatementsRestoreEverything) {

@@ -27,18 +27,18 @@ protected:
         ASSERT_TRUE(Start());
         boxes->Clear();
     }
-    std::string NameCode() const { return window->pnlNameCode->Caption().toStdString(); }
+    std::string NameCode() const { return window->Glass().ForTest().pnlNameCode->Caption().toStdString(); }
 };
 
 TEST_F(CurrentGlassTest, GlassPickedInTheComboBoxBecomesCurrentInOneStep) {
     StartOn(SmallCatalogue());
-    window->cmbCurrGlass->SetListIndex(3);  // H-K9L of CHENGDU
+    window->Status().ForTest().cmbCurrGlass->SetListIndex(3);  // H-K9L of CHENGDU
     EXPECT_EQ(NameCode(), " H-K9L\r\n 517642");
-    EXPECT_EQ(window->pnlSupplier->Caption(), "CDGM");
-    EXPECT_EQ(window->lblSupplier->Caption(), "CHENGDU");
-    EXPECT_EQ(window->lblStatus->Caption(), "Recommended ECO");
-    EXPECT_EQ(window->Data1->Caption(), "4");
-    EXPECT_EQ(window->cmbCurrGlass->ListIndex(), 3);
+    EXPECT_EQ(window->Glass().ForTest().pnlSupplier->Caption(), "CDGM");
+    EXPECT_EQ(window->Glass().ForTest().lblSupplier->Caption(), "CHENGDU");
+    EXPECT_EQ(window->Glass().ForTest().lblStatus->Caption(), "Recommended ECO");
+    EXPECT_EQ(window->Status().ForTest().Data1->Caption(), "4");
+    EXPECT_EQ(window->Status().ForTest().cmbCurrGlass->ListIndex(), 3);
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "H-K9L");
     EXPECT_EQ(Catalogue().currentGlass.GlassID, 4);
     ASSERT_EQ(History().GlassLog().size(), 1u);
@@ -49,16 +49,16 @@ TEST_F(CurrentGlassTest, GlassPickedInTheComboBoxBecomesCurrentInOneStep) {
 TEST_F(CurrentGlassTest, MoveButtonsMoveTheCurrentGlassAndTheComboBoxFollows) {
     StartOn(SmallCatalogue());
     auto click = [&](QToolButton* b) { QTest::mouseClick(b, Qt::LeftButton); };
-    DataControlBar& data = *window->Data1;
+    DataControlBar& data = *window->Status().ForTest().Data1;
 
     click(data.NextButton());
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "F2");
-    EXPECT_EQ(window->cmbCurrGlass->ListIndex(), 1);
+    EXPECT_EQ(window->Status().ForTest().cmbCurrGlass->ListIndex(), 1);
     EXPECT_EQ(data.Caption(), "2");
 
     click(data.LastButton());
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "S-BSL7");
-    EXPECT_EQ(window->cmbCurrGlass->ListIndex(), 4);
+    EXPECT_EQ(window->Status().ForTest().cmbCurrGlass->ListIndex(), 4);
     EXPECT_EQ(NameCode(), " S-BSL7\r\n 517642");
 
     // At the last glass "next" moves nowhere and notifies nobody.
@@ -69,7 +69,7 @@ TEST_F(CurrentGlassTest, MoveButtonsMoveTheCurrentGlassAndTheComboBoxFollows) {
     click(data.FirstButton());
     click(data.PreviousButton());
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "K7");
-    EXPECT_EQ(window->cmbCurrGlass->ListIndex(), 0);
+    EXPECT_EQ(window->Status().ForTest().cmbCurrGlass->ListIndex(), 0);
     EXPECT_EQ(History().GlassLog().size(), 3u);
     EXPECT_TRUE(boxes->Shown().empty());
 }
@@ -88,7 +88,7 @@ TEST_F(CurrentGlassTest, OpenViewsHearOfTheMoveInTheirFixedOrder) {
     }
     ASSERT_TRUE(ports.deliveries.empty());
 
-    window->cmbCurrGlass->SetListIndex(2);  // N-BK7
+    window->Status().ForTest().cmbCurrGlass->SetListIndex(2);  // N-BK7
 
     // The markers of the maps and the selection table move while the current glass is still the
     // old one (they find the new glass through the current row); every other view reads the
@@ -111,21 +111,21 @@ TEST_F(CurrentGlassTest, OpenViewsHearOfTheMoveInTheirFixedOrder) {
 
     // The next move reaches every view again.
     ports.deliveries.clear();
-    window->cmbCurrGlass->SetListIndex(4);
+    window->Status().ForTest().cmbCurrGlass->SetListIndex(4);
     EXPECT_EQ(ports.deliveries.size(), expected.size()) << ::testing::PrintToString(ports.Messages());
     EXPECT_EQ(ports.deliveries[8], (Delivery{"type6A", "1", "S-BSL7"}));
 }
 
 TEST_F(CurrentGlassTest, GlassOutsideTheRecordSetGivesNoMatchAndNoMove) {
     StartOn(SmallCatalogue());
-    window->cmbCurrGlass->SetListIndex(1);
-    window->cmbCurrGlass->AddItem(std::string("GONE"), 99);
-    window->cmbCurrGlass->SetListIndex(5);
+    window->Status().ForTest().cmbCurrGlass->SetListIndex(1);
+    window->Status().ForTest().cmbCurrGlass->AddItem(std::string("GONE"), 99);
+    window->Status().ForTest().cmbCurrGlass->SetListIndex(5);
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_EQ(boxes->Shown()[0].text, "no match");
     EXPECT_EQ(boxes->Shown()[0].style, mb::OKOnly);
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "F2");
-    EXPECT_EQ(window->Data1->Caption(), "2");
+    EXPECT_EQ(window->Status().ForTest().Data1->Caption(), "2");
     EXPECT_EQ(window->CurrentGlassComboBusy, 0);
 }
 
@@ -142,7 +142,7 @@ TEST_F(CurrentGlassTest, AMoveThatFailsIsReportedOnceAndTheNextMoveWorks) {
             throw RuntimeError(InvalidUseOfNull, "Invalid use of Null");
         }
     };
-    window->cmbCurrGlass->SetListIndex(4);
+    window->Status().ForTest().cmbCurrGlass->SetListIndex(4);
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_EQ(boxes->Shown()[0].title, kGeneralErrorTitle);
     EXPECT_TRUE(boxes->Shown()[0].text.startsWith("Error:  94 ")) << boxes->Shown()[0].text.toStdString();
@@ -150,7 +150,7 @@ TEST_F(CurrentGlassTest, AMoveThatFailsIsReportedOnceAndTheNextMoveWorks) {
     EXPECT_EQ(window->RepositionBusy, 0);
     EXPECT_EQ(MousePointer(), pointer::Default);
 
-    window->cmbCurrGlass->SetListIndex(2);
+    window->Status().ForTest().cmbCurrGlass->SetListIndex(2);
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "N-BK7");
     EXPECT_EQ(NameCode(), " N-BK7\r\n 517642");
     EXPECT_EQ(boxes->Shown().size(), 1u);
@@ -163,14 +163,14 @@ TEST_F(CurrentGlassTest, MoveMadeInsideTheRepositionDoesNotRunTheRoadAgain) {
     ports.OpenSingle("GraphNdVd");
     int received = 0;
     ports.onDelivery = [&](const std::string&, ViewMessage) {
-        if (++received == 1) window->Data1->Control().MoveNext();  // re-enters the handler
+        if (++received == 1) window->Data().MoveNext();  // re-enters the handler
     };
-    window->cmbCurrGlass->SetListIndex(1);
+    window->Status().ForTest().cmbCurrGlass->SetListIndex(1);
     EXPECT_EQ(received, 1);  // the nested move's notices were not sent
     EXPECT_EQ(window->RepositionBusy, 0);
     EXPECT_EQ(History().GlassLog().size(), 1u);
     // The next event runs the whole road again.
-    window->cmbCurrGlass->SetListIndex(4);
+    window->Status().ForTest().cmbCurrGlass->SetListIndex(4);
     EXPECT_EQ(received, 2);
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "S-BSL7");
     EXPECT_EQ(NameCode(), " S-BSL7\r\n 517642");
@@ -180,7 +180,7 @@ TEST_F(CurrentGlassTest, MoveMadeInsideTheRepositionDoesNotRunTheRoadAgain) {
 TEST_F(CurrentGlassTest, HandlersDoNothingWhileAnErrorIsPending) {
     StartOn(SmallCatalogue());
     RecordError("elsewhere", 5, "Invalid procedure call");
-    window->cmbCurrGlass->SetListIndex(2);
+    window->Status().ForTest().cmbCurrGlass->SetListIndex(2);
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "K7");
     ClearPendingError();
 }
@@ -189,36 +189,36 @@ TEST_F(CurrentGlassTest, StatusLineIsEmptyWithoutAGlassOfTheSelection) {
     StartOn(SmallCatalogue());
     for (const char* id : {"", "99999", "0"}) {
         SCOPED_TRACE(id);
-        window->cmbCurrGlass->SetListIndex(2);
-        window->lblID->SetCaption(QString::fromLatin1(id));
+        window->Status().ForTest().cmbCurrGlass->SetListIndex(2);
+        window->Status().ForTest().lblID->SetCaption(QString::fromLatin1(id));
         ShowCurrentGlassStatus();
-        EXPECT_EQ(window->Data1->Caption(), "");
-        EXPECT_EQ(window->lblStatus->Caption(), "");
-        EXPECT_EQ(window->cmbCurrGlass->ListIndex(), -1);
+        EXPECT_EQ(window->Status().ForTest().Data1->Caption(), "");
+        EXPECT_EQ(window->Glass().ForTest().lblStatus->Caption(), "");
+        EXPECT_EQ(window->Status().ForTest().cmbCurrGlass->ListIndex(), -1);
     }
     EXPECT_TRUE(boxes->Shown().empty());
     EXPECT_FALSE(IsErrorPending());
     // The third glass again: its position, its status, its combo entry.
-    window->lblID->SetCaption(QString::number(Catalogue().glassCache[3].GlassID));
+    window->Status().ForTest().lblID->SetCaption(QString::number(Catalogue().glassCache[3].GlassID));
     ShowCurrentGlassStatus();
-    EXPECT_EQ(window->Data1->Caption(), "3");
-    EXPECT_EQ(window->cmbCurrGlass->ListIndex(), 2);
+    EXPECT_EQ(window->Status().ForTest().Data1->Caption(), "3");
+    EXPECT_EQ(window->Status().ForTest().cmbCurrGlass->ListIndex(), 2);
 }
 
 TEST_F(CurrentGlassTest, SideNotePagesWrapAtBothEnds) {
     StartOn(SmallCatalogue());
     EXPECT_EQ(HouseStyle().currentSideNote, 0);
-    EXPECT_TRUE(window->lblSideNote->text().startsWith("New in this version"));
+    EXPECT_TRUE(window->Side().ForTest().lblSideNote->text().startsWith("New in this version"));
     // Back from the first page: the last page with a text (slot 9 is empty).
-    QTest::mouseClick(window->lblSideNotes(0), Qt::LeftButton);
+    QTest::mouseClick(window->Side().ForTest().lblSideNotes(0), Qt::LeftButton);
     EXPECT_EQ(HouseStyle().currentSideNote, 8);
-    QTest::mouseClick(window->lblSideNotes(1), Qt::LeftButton);
+    QTest::mouseClick(window->Side().ForTest().lblSideNotes(1), Qt::LeftButton);
     EXPECT_EQ(HouseStyle().currentSideNote, 0);
-    QTest::mouseClick(window->lblSideNotes(1), Qt::LeftButton);
+    QTest::mouseClick(window->Side().ForTest().lblSideNotes(1), Qt::LeftButton);
     EXPECT_EQ(HouseStyle().currentSideNote, 1);
-    EXPECT_TRUE(window->lblSideNote->text().startsWith("Summary"));
-    EXPECT_TRUE(window->lblSideNotes(0)->isEnabled());
-    EXPECT_TRUE(window->lblSideNotes(1)->isEnabled());
+    EXPECT_TRUE(window->Side().ForTest().lblSideNote->text().startsWith("Summary"));
+    EXPECT_TRUE(window->Side().ForTest().lblSideNotes(0)->isEnabled());
+    EXPECT_TRUE(window->Side().ForTest().lblSideNotes(1)->isEnabled());
 }
 
 TEST_F(CurrentGlassTest, NarrowFrameHidesTheLogoAndTheTogglePanel) {
@@ -232,9 +232,9 @@ TEST_F(CurrentGlassTest, NarrowFrameHidesTheLogoAndTheTogglePanel) {
     };
     // The logo needs the tag panel's right edge + 1 pixel < width - its width - 20 pixels; the
     // toggle panel needs width - its width - 190 >= the left of the glass read-out.
-    const TwipsRect tag = ControlRect(window->pnlTagGlass);
-    const double logoWidth = ControlRect(window->comLogo).width;
-    const double toggleWidth = ControlRect(window->pnlToggle).width;
+    const TwipsRect tag = ControlRect(window->Glass().ForTest().pnlTagGlass);
+    const double logoWidth = ControlRect(window->Glass().ForTest().comLogo).width;
+    const double toggleWidth = ControlRect(window->Status().ForTest().pnlToggle).width;
     const double readOut = ControlRect(window->ReadoutForTest().pnlCurrGlass).left;
     const double logoNeeds = tag.left + tag.width + px + logoWidth + 20 * px;
     const double toggleNeeds = readOut + toggleWidth + 190;
@@ -248,16 +248,16 @@ TEST_F(CurrentGlassTest, NarrowFrameHidesTheLogoAndTheTogglePanel) {
         window->resize(TwipsToPixelsX(c.widthTwips) - (window->frameGeometry().width() - window->width()), 700);
         QApplication::processEvents();
         const double width = window->Width();
-        EXPECT_EQ(!window->comLogo->isHidden(), c.logo);
+        EXPECT_EQ(!window->Glass().ForTest().comLogo->isHidden(), c.logo);
         if (c.logo) {
-            EXPECT_NEAR(ControlRect(window->comLogo).left, width - logoWidth - 20 * px, px);
+            EXPECT_NEAR(ControlRect(window->Glass().ForTest().comLogo).left, width - logoWidth - 20 * px, px);
         }
-        EXPECT_EQ(!window->pnlToggle->isHidden(), c.toggle);
+        EXPECT_EQ(!window->Status().ForTest().pnlToggle->isHidden(), c.toggle);
         if (c.toggle) {
-            EXPECT_NEAR(ControlRect(window->pnlToggle).left, width - toggleWidth - 190, px);
+            EXPECT_NEAR(ControlRect(window->Status().ForTest().pnlToggle).left, width - toggleWidth - 190, px);
         }
         // The side bar's link panel sits at its foot.
-        EXPECT_EQ(window->pnlSideLink->geometry().bottom(), window->pnlSideBar->height() - 1);
+        EXPECT_EQ(window->Side().ForTest().pnlSideLink->geometry().bottom(), window->Side().ForTest().pnlSideBar->height() - 1);
     }
 }
 
@@ -292,7 +292,7 @@ TEST_F(CurrentGlassTest, CatalogueMessagesAboutAGlassComeUpOncePerMove) {
     CatalogueContent content = SmallCatalogue();
     content.glasses.push_back(fixtures::CompleteGlass(6, "ODD", "HOYA").Set("PolyType", std::string("Xyz")));
     StartOn(content);
-    window->cmbCurrGlass->SetListIndex(5);
+    window->Status().ForTest().cmbCurrGlass->SetListIndex(5);
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_EQ(boxes->Shown()[0].text, "ODD HOYANot yet implemented");
     EXPECT_EQ(boxes->Shown()[0].title, "OrvaneTD");

@@ -35,25 +35,25 @@ protected:
     // box filled from the selection and a glass picked in it.
     void SetUpDoublet(float power, int listIndex) {
         Catalogue().doubletPower = power;
-        FillOtherGlassCombo(&window->Data1->Control().GetRecordset());
-        window->cmbOtherGlass->SetListIndex(listIndex);
+        FillOtherGlassCombo(&window->Data().GetRecordset());
+        window->Status().ForTest().cmbOtherGlass->SetListIndex(listIndex);
     }
 
     bool PanelShown() const {
-        const bool shown = !window->pnldubGlassA(0)->isHidden();
+        const bool shown = !window->Glass().ForTest().pnldubGlassA(0)->isHidden();
         // The four controls and the print item always go together.
-        EXPECT_EQ(!window->pnldubGlassA(1)->isHidden(), shown);
-        EXPECT_EQ(!window->cmbOtherGlass->isHidden(), shown);
-        EXPECT_EQ(!window->spnOtherGlass->isHidden(), shown);
+        EXPECT_EQ(!window->Glass().ForTest().pnldubGlassA(1)->isHidden(), shown);
+        EXPECT_EQ(!window->Status().ForTest().cmbOtherGlass->isHidden(), shown);
+        EXPECT_EQ(!window->Status().ForTest().spnOtherGlass->isHidden(), shown);
         EXPECT_EQ(window->mnuFile->Enabled(6), shown);
         return shown;
     }
 
     void TypePower(const QString& text) {
-        window->txtDubGlassA->setFocus();
-        window->txtDubGlassA->selectAll();
-        QTest::keyClicks(window->txtDubGlassA, text);
-        QTest::keyClick(window->txtDubGlassA, Qt::Key_Return);
+        window->Glass().ForTest().txtDubGlassA->setFocus();
+        window->Glass().ForTest().txtDubGlassA->selectAll();
+        QTest::keyClicks(window->Glass().ForTest().txtDubGlassA, text);
+        QTest::keyClick(window->Glass().ForTest().txtDubGlassA, Qt::Key_Return);
     }
 };
 
@@ -66,14 +66,14 @@ TEST_F(DoubletTest, SecondGlassAndPowerShowTheDoubletPanel) {
 
     SetUpDoublet(0.5f, 2);
     EXPECT_TRUE(PanelShown());
-    EXPECT_EQ(window->lblDubGlassA->Caption(), "N-BK7: 517642");
-    EXPECT_EQ(window->txtDubGlassA->Text(), ".5");
+    EXPECT_EQ(window->Glass().ForTest().lblDubGlassA->Caption(), "N-BK7: 517642");
+    EXPECT_EQ(window->Glass().ForTest().txtDubGlassA->Text(), ".5");
     EXPECT_EQ(Catalogue().otherGlass.GlassName, "N-BK7");
     ASSERT_EQ(History().OtherGlassLog().size(), 1u);
     EXPECT_EQ(History().OtherGlassLog()[0].GlassID, 3);
     // The current glass stays.
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "K7");
-    EXPECT_EQ(window->Data1->Caption(), "1");
+    EXPECT_EQ(window->Status().ForTest().Data1->Caption(), "1");
     EXPECT_EQ(ports.Messages(), (std::vector<std::string>{
                                     "GraphDoublet:UpdateDoubletPlot", "GraphNdVd:UpdateNdVdPointer",
                                     "GraphPgFVd:UpdatePgFVdPointer", "GraphPdCVd:UpdatePdCVdPointer",
@@ -81,7 +81,7 @@ TEST_F(DoubletTest, SecondGlassAndPowerShowTheDoubletPanel) {
                                     "GraphNdDensity:UpdateNdDensityPointer", "GraphCustom:UpdateCustomPointer"}));
 
     // A second glass chosen stays when the current glass changes.
-    window->cmbCurrGlass->SetListIndex(4);
+    window->Status().ForTest().cmbCurrGlass->SetListIndex(4);
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "S-BSL7");
     EXPECT_EQ(Catalogue().otherGlass.GlassName, "N-BK7");
     EXPECT_TRUE(PanelShown());
@@ -97,7 +97,7 @@ TEST_F(DoubletTest, PowerIsShownWithOneToThreeDecimals) {
         SCOPED_TRACE(c.power);
         SetUpDoublet(c.power, 1);
         window->UpdateDoubletPanel();
-        EXPECT_EQ(window->txtDubGlassA->Text(), c.text);
+        EXPECT_EQ(window->Glass().ForTest().txtDubGlassA->Text(), c.text);
     }
 }
 
@@ -109,16 +109,16 @@ TEST_F(DoubletTest, ZeroPowerGivesTheDoubletUp) {
     ports.OpenSingle("GraphDoublet");
     ASSERT_TRUE(window->mnuGraph->Checked(22));
     window->mnuGraph->SetEnabled(22, true);
-    window->grpGraph(22)->show();
+    window->Tools().ForTest().grpGraph(22)->show();
     Catalogue().doubletV = 45.0f;
 
     TypePower("0");
     EXPECT_EQ(OpenSingleWindow("GraphDoublet"), nullptr);
     EXPECT_FALSE(window->mnuGraph->Checked(22));
     EXPECT_FALSE(window->mnuGraph->Enabled(22));
-    EXPECT_TRUE(window->grpGraph(22)->isHidden());
+    EXPECT_TRUE(window->Tools().ForTest().grpGraph(22)->isHidden());
     EXPECT_FALSE(PanelShown());
-    EXPECT_EQ(window->txtDubGlassA->Text(), "");
+    EXPECT_EQ(window->Glass().ForTest().txtDubGlassA->Text(), "");
     EXPECT_EQ(Catalogue().doubletPower, 0.0f);
     EXPECT_EQ(Catalogue().doubletV, 0.0f);
     EXPECT_LT(Catalogue().otherGlass.GlassID, 0);
@@ -136,7 +136,7 @@ TEST_F(DoubletTest, NonZeroPowerMovesTheMarkersAndKeepsTheTypedText) {
 
     TypePower("-2.50");
     EXPECT_EQ(Catalogue().doubletPower, -2.5f);
-    EXPECT_EQ(window->txtDubGlassA->Text(), "-2.50");
+    EXPECT_EQ(window->Glass().ForTest().txtDubGlassA->Text(), "-2.50");
     EXPECT_FALSE(GetDoubletPairsValid());
     EXPECT_TRUE(PanelShown());
     EXPECT_EQ(ports.Messages(), (std::vector<std::string>{
@@ -150,7 +150,7 @@ TEST_F(DoubletTest, PowerThatIsNoNumberOrOutsideTheRangeLeavesKAsItWas) {
     SetUpDoublet(0.5f, 2);
     TypePower("abc");
     EXPECT_EQ(Catalogue().doubletPower, 0.5f);
-    EXPECT_EQ(window->txtDubGlassA->Text(), ".5");  // the typing was undone
+    EXPECT_EQ(window->Glass().ForTest().txtDubGlassA->Text(), ".5");  // the typing was undone
     EXPECT_TRUE(boxes->Shown().empty());
 
     // Beyond single precision, too small for it (it would become 0 and give the doublet up), or
@@ -163,8 +163,8 @@ TEST_F(DoubletTest, PowerThatIsNoNumberOrOutsideTheRangeLeavesKAsItWas) {
         EXPECT_TRUE(PanelShown()) << "the doublet stays";
         ASSERT_EQ(boxes->Shown().size(), 1u);
         EXPECT_EQ(boxes->Shown()[0].text.toStdString(), DoubletPowerRangeMessage("The doublet power"));
-        EXPECT_EQ(window->txtDubGlassA->Text(), typed) << "kept to be corrected";
-        EXPECT_EQ(window->txtDubGlassA->selectedText(), typed);
+        EXPECT_EQ(window->Glass().ForTest().txtDubGlassA->Text(), typed) << "kept to be corrected";
+        EXPECT_EQ(window->Glass().ForTest().txtDubGlassA->selectedText(), typed);
         EXPECT_EQ(PendingError().ErrorNumber, 0);
     }
     EXPECT_TRUE(DoubletPowerRangeMessage("The doublet power").starts_with("The doublet power must be 0"));
@@ -182,30 +182,30 @@ TEST_F(DoubletTest, PowerThatIsNoNumberOrOutsideTheRangeLeavesKAsItWas) {
     }
 
     // Keys other than Enter are the box's own.
-    window->txtDubGlassA->SetText("3");
-    QTest::keyClick(window->txtDubGlassA, Qt::Key_Tab);
+    window->Glass().ForTest().txtDubGlassA->SetText("3");
+    QTest::keyClick(window->Glass().ForTest().txtDubGlassA, Qt::Key_Tab);
     EXPECT_EQ(Catalogue().doubletPower, -2.0f);
 }
 
 TEST_F(DoubletTest, SpinButtonStepsThroughTheSecondGlassList) {
     Catalogue().doubletPower = 1.0f;
-    FillOtherGlassCombo(&window->Data1->Control().GetRecordset());
-    ASSERT_EQ(window->cmbOtherGlass->ListIndex(), -1);
-    QToolButton* down = window->spnOtherGlass->DownButton();
-    QToolButton* up = window->spnOtherGlass->UpButton();
+    FillOtherGlassCombo(&window->Data().GetRecordset());
+    ASSERT_EQ(window->Status().ForTest().cmbOtherGlass->ListIndex(), -1);
+    QToolButton* down = window->Status().ForTest().spnOtherGlass->DownButton();
+    QToolButton* up = window->Status().ForTest().spnOtherGlass->UpButton();
 
     // From no selection, down takes the first glass.
     down->click();
-    EXPECT_EQ(window->cmbOtherGlass->ListIndex(), 0);
+    EXPECT_EQ(window->Status().ForTest().cmbOtherGlass->ListIndex(), 0);
     EXPECT_EQ(Catalogue().otherGlass.GlassName, "K7");
     EXPECT_TRUE(PanelShown());
     up->click();  // at the first entry: nothing
-    EXPECT_EQ(window->cmbOtherGlass->ListIndex(), 0);
+    EXPECT_EQ(window->Status().ForTest().cmbOtherGlass->ListIndex(), 0);
     for (int i = 0; i < 4; ++i) down->click();
     EXPECT_EQ(Catalogue().otherGlass.GlassName, "S-BSL7");
     const std::size_t logged = History().OtherGlassLog().size();
     down->click();  // at the last entry: nothing
-    EXPECT_EQ(window->cmbOtherGlass->ListIndex(), 4);
+    EXPECT_EQ(window->Status().ForTest().cmbOtherGlass->ListIndex(), 4);
     EXPECT_EQ(History().OtherGlassLog().size(), logged);
     up->click();
     EXPECT_EQ(Catalogue().otherGlass.GlassName, "H-K9L");
@@ -213,8 +213,8 @@ TEST_F(DoubletTest, SpinButtonStepsThroughTheSecondGlassList) {
 
 TEST_F(DoubletTest, SecondGlassOutsideTheSelectionGivesNoMatch) {
     SetUpDoublet(1.0f, 1);
-    window->cmbOtherGlass->AddItem(std::string("GONE"), 99);
-    window->cmbOtherGlass->SetListIndex(5);
+    window->Status().ForTest().cmbOtherGlass->AddItem(std::string("GONE"), 99);
+    window->Status().ForTest().cmbOtherGlass->SetListIndex(5);
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_EQ(boxes->Shown()[0].text, "no match");
     EXPECT_EQ(Catalogue().otherGlass.GlassName, "F2");
@@ -225,13 +225,13 @@ TEST_F(DoubletTest, SelectingTheSecondGlassInTheBoxFromCodeReadsNothing) {
     const std::size_t logged = History().OtherGlassLog().size();
     Catalogue().otherGlass.GlassID = 5;
     window->SelectOtherGlassInCombo();
-    EXPECT_EQ(window->cmbOtherGlass->ListIndex(), 4);
+    EXPECT_EQ(window->Status().ForTest().cmbOtherGlass->ListIndex(), 4);
     EXPECT_EQ(History().OtherGlassLog().size(), logged);
     EXPECT_FALSE(Catalogue().comboRefilling);
     // A glass the box does not list leaves the selection.
     Catalogue().otherGlass.GlassID = 77;
     window->SelectOtherGlassInCombo();
-    EXPECT_EQ(window->cmbOtherGlass->ListIndex(), 4);
+    EXPECT_EQ(window->Status().ForTest().cmbOtherGlass->ListIndex(), 4);
 }
 
 TEST_F(DoubletTest, DoubletMakerSetsADoubletUpAndCancelChangesNothing) {
@@ -250,12 +250,12 @@ TEST_F(DoubletTest, DoubletMakerSetsADoubletUpAndCancelChangesNothing) {
     EXPECT_EQ(Catalogue().doubletV, 0.0f);
     EXPECT_EQ(Catalogue().otherGlass.GlassName, "H-K9L");
     EXPECT_TRUE(PanelShown());
-    EXPECT_EQ(window->txtDubGlassA->Text(), "2.5");
-    EXPECT_EQ(window->cmbOtherGlass->ListIndex(), 3);
+    EXPECT_EQ(window->Glass().ForTest().txtDubGlassA->Text(), "2.5");
+    EXPECT_EQ(window->Status().ForTest().cmbOtherGlass->ListIndex(), 3);
     // The doublet graph's button shows; no doublet graph window exists here, so the button and
     // the item stay disabled.
-    EXPECT_FALSE(window->grpGraph(22)->isHidden());
-    EXPECT_FALSE(window->grpGraph(22)->isEnabled());
+    EXPECT_FALSE(window->Tools().ForTest().grpGraph(22)->isHidden());
+    EXPECT_FALSE(window->Tools().ForTest().grpGraph(22)->isEnabled());
     EXPECT_FALSE(window->mnuGraph->Enabled(22));
     EXPECT_FALSE(Shell().doubletDesignerOpen);
 

@@ -97,7 +97,7 @@ TEST_F(FileMenuTest, PrintingItemsReachTheirServices) {
     };
     const Case cases[] = {
         {[this] { window->mnuFile->Trigger(2); }, "PrintDataSheetCurrent"},
-        {[this] { window->comPrint->click(); }, "PrintDataSheetCurrent"},
+        {[this] { window->Tools().ForTest().comPrint->click(); }, "PrintDataSheetCurrent"},
         {[this] { window->mnuFile->Trigger(4); }, "PrintDataSheetsSelected"},
         {[] { FileMenuCommand(6); }, "PrintDoublet"},
         {[] { FileMenuCommand(8); }, "FontSize"},

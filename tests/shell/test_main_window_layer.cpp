@@ -48,7 +48,7 @@ protected:
 
 TEST_F(MainWindowLayerTest, TypingANameWithBlanksFindsTheGlass) {
     StartOn(LabCatalogue());
-    GlassCombo* combo = window->cmbCurrGlass;
+    GlassCombo* combo = window->Status().ForTest().cmbCurrGlass;
     combo->setFocus();
     QTest::keyClicks(combo, "LAB CROWN 1");
     EXPECT_EQ(combo->Text(), "LAB CROWN 1");
@@ -141,16 +141,16 @@ TEST_P(MainWindowTextsFit, BarsHoldTheLongestTextsAndStayReachableAtTheMinimumSi
     UiGlobals().fontScale = GetParam();
     StartOn(LongNamesCatalogue());
     // The longest glass as the current glass, as the second glass of a doublet and in a tag slot.
-    ASSERT_TRUE(MoveToGlass(window->Data1->Control().GetRecordset(), 20));
+    ASSERT_TRUE(MoveToGlass(window->Data().GetRecordset(), 20));
     Catalogue().doubletPower = 2.5f;
-    FillOtherGlassCombo(&window->Data1->Control().GetRecordset());
-    window->cmbOtherGlass->SetListIndex(window->cmbOtherGlass->FindItemData(20));
-    ASSERT_FALSE(window->cmbOtherGlass->isHidden());
-    window->chkTagGlass(0)->SetValue(true);
-    ASSERT_TRUE(window->chkTagGlass(0)->text().contains("O'BRIEN TEST GLASS 1"));
+    FillOtherGlassCombo(&window->Data().GetRecordset());
+    window->Status().ForTest().cmbOtherGlass->SetListIndex(window->Status().ForTest().cmbOtherGlass->FindItemData(20));
+    ASSERT_FALSE(window->Status().ForTest().cmbOtherGlass->isHidden());
+    window->Glass().ForTest().chkTagGlass(0)->SetValue(true);
+    ASSERT_TRUE(window->Glass().ForTest().chkTagGlass(0)->text().contains("O'BRIEN TEST GLASS 1"));
     window->show();
     QApplication::processEvents();
-    EXPECT_EQ(window->pnlSupplier->Caption(), "UILLMARSH OPTICAL");
+    EXPECT_EQ(window->Glass().ForTest().pnlSupplier->Caption(), "UILLMARSH OPTICAL");
     EXPECT_EQ(Joined(TextsThatDoNotFit(window)), "");
 
     // The smallest window (here without the limit of the test's small screen): every bar control
@@ -159,8 +159,8 @@ TEST_P(MainWindowTextsFit, BarsHoldTheLongestTextsAndStayReachableAtTheMinimumSi
     window->setMinimumSize(0, 0);
     window->resize(least);
     QApplication::processEvents();
-    for (QWidget* bar : {static_cast<QWidget*>(window->pnlMainBar), static_cast<QWidget*>(window->pnlToolBar),
-                         static_cast<QWidget*>(window->pnlStatus)}) {
+    for (QWidget* bar : {static_cast<QWidget*>(window->Glass().ForTest().pnlMainBar), static_cast<QWidget*>(window->Tools().ForTest().pnlToolBar),
+                         static_cast<QWidget*>(window->Status().ForTest().pnlStatus)}) {
         SCOPED_TRACE(bar->objectName().toStdString());
         EXPECT_EQ(Joined(Overlaps(bar)), "");
         for (QObject* o : bar->children()) {
@@ -169,7 +169,7 @@ TEST_P(MainWindowTextsFit, BarsHoldTheLongestTextsAndStayReachableAtTheMinimumSi
             }
         }
     }
-    EXPECT_FALSE(window->pnlToggle->isHidden());
+    EXPECT_FALSE(window->Status().ForTest().pnlToggle->isHidden());
     EXPECT_EQ(Joined(TextsThatDoNotFit(window)), "");
 }
 

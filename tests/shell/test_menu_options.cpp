@@ -66,15 +66,15 @@ TEST_F(MenuOptionsTest, DisplayOptionsToggleTellTheViewsAndSurviveARestart) {
     const Case cases[] = {
         {"large points (menu)", [](Orvane& w) { w.mnuSpots->Trigger(1); }, &ShellState::largeSpotOption,
          &Orvane::mnuSpots, 1, "OptionLargeSpot", false, kPlotRedraws},
-        {"large points (button)", [](Orvane& w) { w.comToggle(0)->click(); }, &ShellState::largeSpotOption,
+        {"large points (button)", [](Orvane& w) { w.Status().ForTest().comToggle(0)->click(); }, &ShellState::largeSpotOption,
          &Orvane::mnuSpots, 1, "OptionLargeSpot", false, kPlotRedraws},
         {"thick curves (menu)", [](Orvane& w) { w.mnuSpots->Trigger(2); }, &ShellState::thickLinesOption,
          &Orvane::mnuSpots, 2, "OptionThickLines", false, kGraphRefreshes},
-        {"thick curves (button)", [](Orvane& w) { w.comToggle(2)->click(); }, &ShellState::thickLinesOption,
+        {"thick curves (button)", [](Orvane& w) { w.Status().ForTest().comToggle(2)->click(); }, &ShellState::thickLinesOption,
          &Orvane::mnuSpots, 2, "OptionThickLines", false, kGraphRefreshes},
         {"glass names (menu)", [](Orvane& w) { w.mnuGlassNames->Trigger(1); }, &ShellState::glassNamesOption,
          &Orvane::mnuGlassNames, 1, "OptionGlassNamesOnPlots1", true, namesMessages},
-        {"glass names (button)", [](Orvane& w) { w.comToggle(1)->click(); }, &ShellState::glassNamesOption,
+        {"glass names (button)", [](Orvane& w) { w.Status().ForTest().comToggle(1)->click(); }, &ShellState::glassNamesOption,
          &Orvane::mnuGlassNames, 1, "OptionGlassNamesOnPlots1", true, namesMessages},
     };
     for (const Case& c : cases) {
@@ -102,32 +102,32 @@ TEST_F(MenuOptionsTest, DisplayOptionsToggleTellTheViewsAndSurviveARestart) {
 
 TEST_F(MenuOptionsTest, ToolbarAndSideBarHideAndComeBackAtTheNextStart) {
     window->mnuView->Trigger(0);
-    EXPECT_TRUE(window->pnlToolBar->isHidden());
+    EXPECT_TRUE(window->Tools().ForTest().pnlToolBar->isHidden());
     EXPECT_FALSE(window->mnuView->Checked(0));
     EXPECT_FALSE(GetUserBool("ViewOptions", "Toolbar1", true));
     // The link panel sits at the foot of the enlarged inner area.
-    const TwipsRect link = ControlRect(window->pnlSideLink);
+    const TwipsRect link = ControlRect(window->Side().ForTest().pnlSideLink);
     EXPECT_NEAR(link.top + link.height, PixelsToTwipsY(window->Area()->height()), 15);
 
-    window->comSideBarHide->click();
-    EXPECT_TRUE(window->pnlSideBar->isHidden());
+    window->Side().ForTest().comSideBarHide->click();
+    EXPECT_TRUE(window->Side().ForTest().pnlSideBar->isHidden());
     EXPECT_FALSE(window->mnuView->Checked(1));
     EXPECT_FALSE(GetUserBool("ViewOptions", "Sidebar2", true));
 
     ASSERT_TRUE(Restart());
-    EXPECT_TRUE(window->pnlToolBar->isHidden());
-    EXPECT_TRUE(window->pnlSideBar->isHidden());
+    EXPECT_TRUE(window->Tools().ForTest().pnlToolBar->isHidden());
+    EXPECT_TRUE(window->Side().ForTest().pnlSideBar->isHidden());
     EXPECT_FALSE(window->mnuView->Checked(0));
     EXPECT_FALSE(window->mnuView->Checked(1));
 
     window->mnuView->Trigger(0);
     window->mnuView->Trigger(1);
-    EXPECT_FALSE(window->pnlToolBar->isHidden());
-    EXPECT_FALSE(window->pnlSideBar->isHidden());
+    EXPECT_FALSE(window->Tools().ForTest().pnlToolBar->isHidden());
+    EXPECT_FALSE(window->Side().ForTest().pnlSideBar->isHidden());
     ASSERT_TRUE(Restart());
     EXPECT_TRUE(window->mnuView->Checked(0));
     EXPECT_TRUE(window->mnuView->Checked(1));
-    EXPECT_FALSE(window->pnlToolBar->isHidden());
+    EXPECT_FALSE(window->Tools().ForTest().pnlToolBar->isHidden());
 }
 
 TEST_F(MenuOptionsTest, GlassTipsAreWrittenToTheSettingsFile) {
@@ -207,7 +207,7 @@ TEST_F(MenuOptionsTest, PlotColourCommandRedrawsThePlotsOnlyAfterOK) {
         ++shown;
         return answer;
     });
-    window->comColCode->click();
+    window->Status().ForTest().comColCode->click();
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(ports.Messages().empty());
     answer = -1;

@@ -45,10 +45,10 @@ TEST_F(MenuShellToolsTest, DefineWavelengthsTellsTheViewsOnlyAfterOK) {
         ports.OpenSingle(plot);
     for (int type : {1, 5, 6, 7}) ports.OpenView(type, "type" + std::to_string(type));
     ASSERT_TRUE(window->mnuWave->Enabled(0));
-    ASSERT_TRUE(window->comWavLen->isEnabled());
+    ASSERT_TRUE(window->Tools().ForTest().comWavLen->isEnabled());
 
     WhenShown<TableWavSelector>([](TableWavSelector& d) { d.comWaveCancel->click(); });
-    window->comWavLen->click();
+    window->Tools().ForTest().comWavLen->click();
     EXPECT_TRUE(ports.Messages().empty());
 
     WhenShown<TableWavSelector>([](TableWavSelector& d) { d.comWaveOK->click(); });

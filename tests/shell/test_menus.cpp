@@ -95,7 +95,7 @@ TEST_F(MenuTest, MenuTreeFollowsTheDesign) {
 
 TEST_F(MenuTest, ToolbarButtonsStandInTheirOrderWithTheirTips) {
     std::vector<QToolButton*> buttons;
-    for (QToolButton* b : window->pnlToolBar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+    for (QToolButton* b : window->Tools().ForTest().pnlToolBar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
         buttons.push_back(b);
     std::sort(buttons.begin(), buttons.end(),
               [](QToolButton* a, QToolButton* b) { return ControlRect(a).left < ControlRect(b).left; });
@@ -121,12 +121,12 @@ TEST_F(MenuTest, ToolbarButtonsStandInTheirOrderWithTheirTips) {
             EXPECT_GE(r.left, before.left + before.width) << buttons[i]->objectName().toStdString();
         }
     }
-    EXPECT_EQ(window->grpTable(16)->toolTip(), "Index data for selected glasses [mini catalog] at current waveband");
-    EXPECT_EQ(window->comEcoGlass->toolTip(), "Load glass comparison form");
-    EXPECT_EQ(window->grpView(10)->toolTip(), "History log");
+    EXPECT_EQ(window->Tools().ForTest().grpTable(16)->toolTip(), "Index data for selected glasses [mini catalog] at current waveband");
+    EXPECT_EQ(window->Tools().ForTest().comEcoGlass->toolTip(), "Load glass comparison form");
+    EXPECT_EQ(window->Tools().ForTest().grpView(10)->toolTip(), "History log");
     // The custom plot's button is shown by start-up; the doublet graph's waits for a doublet.
-    EXPECT_FALSE(window->grpGraph(20)->isHidden());
-    EXPECT_TRUE(window->grpGraph(22)->isHidden());
+    EXPECT_FALSE(window->Tools().ForTest().grpGraph(20)->isHidden());
+    EXPECT_TRUE(window->Tools().ForTest().grpGraph(22)->isHidden());
 }
 
 TEST_F(MenuTest, CommandsOfLaterSubsystemsAreDisabledUntilTheirWindowsExist) {
@@ -137,18 +137,18 @@ TEST_F(MenuTest, CommandsOfLaterSubsystemsAreDisabledUntilTheirWindowsExist) {
     };
     Orvane& w = *window;
     std::vector<Item> later = {
-        {w.mnuSearch, 0, {w.comSearch}},
-        {w.mnuSearch, 2, {w.comFind, w.comFind2}},
-        {w.mnuTable, 22, {w.comOldGlass}},
-        {w.mnuTable, 30, {w.comEcoGlass}},
-        {w.mnuPlotColours, 1, {w.comColCode}},
-        {w.mnuView, 10, {w.grpView(10)}},
+        {w.mnuSearch, 0, {w.Tools().ForTest().comSearch}},
+        {w.mnuSearch, 2, {w.Tools().ForTest().comFind, w.Status().ForTest().comFind2}},
+        {w.mnuTable, 22, {w.Tools().ForTest().comOldGlass}},
+        {w.mnuTable, 30, {w.Tools().ForTest().comEcoGlass}},
+        {w.mnuPlotColours, 1, {w.Status().ForTest().comColCode}},
+        {w.mnuView, 10, {w.Tools().ForTest().grpView(10)}},
         {w.mnuFile, 0, {}},
         {w.mnuExport, 0, {}},
         {w.mnuExport, 1, {}},
     };
-    for (int i : {0, 1, 2, 4, 6, 8, 10, 14, 16, 18, 26}) later.push_back({w.mnuTable, i, {w.grpTable(i)}});
-    for (int i : {0, 2, 4, 6, 8, 12, 14, 16, 17, 18, 19, 20}) later.push_back({w.mnuGraph, i, {w.grpGraph(i)}});
+    for (int i : {0, 1, 2, 4, 6, 8, 10, 14, 16, 18, 26}) later.push_back({w.mnuTable, i, {w.Tools().ForTest().grpTable(i)}});
+    for (int i : {0, 2, 4, 6, 8, 12, 14, 16, 17, 18, 19, 20}) later.push_back({w.mnuGraph, i, {w.Tools().ForTest().grpGraph(i)}});
     for (const Item& item : later) {
         EXPECT_FALSE(item.array->Enabled(item.index)) << item.array->Caption(item.index).toStdString();
         for (QToolButton* b : item.buttons) EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
@@ -161,7 +161,7 @@ TEST_F(MenuTest, CommandsOfLaterSubsystemsAreDisabledUntilTheirWindowsExist) {
         {w.mnuAchromat, 0},
     };
     for (auto [array, index] : now) EXPECT_TRUE(array->Enabled(index)) << array->Caption(index).toStdString();
-    for (QToolButton* b : {w.comDoublet, w.comPrint, w.comToggle(0), w.comToggle(1), w.comToggle(2), w.comSideBarHide})
+    for (QToolButton* b : {w.Tools().ForTest().comDoublet, w.Tools().ForTest().comPrint, w.Status().ForTest().comToggle(0), w.Status().ForTest().comToggle(1), w.Status().ForTest().comToggle(2), w.Side().ForTest().comSideBarHide})
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
 
     // The window's subsystem fills its slot, and its item and button come alive at once.
@@ -177,7 +177,7 @@ TEST_F(MenuTest, CommandsOfLaterSubsystemsAreDisabledUntilTheirWindowsExist) {
                                                                       {w.mnuFile, 0},
                                                                       {w.mnuExport, 1}})
         EXPECT_TRUE(array->Enabled(index)) << array->Caption(index).toStdString();
-    for (QToolButton* b : {(QToolButton*)w.grpGraph(12), (QToolButton*)w.grpGraph(0), w.comFind, w.comFind2, w.comOldGlass})
+    for (QToolButton* b : {(QToolButton*)w.Tools().ForTest().grpGraph(12), (QToolButton*)w.Tools().ForTest().grpGraph(0), w.Tools().ForTest().comFind, w.Status().ForTest().comFind2, w.Tools().ForTest().comOldGlass})
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_FALSE(w.mnuGraph->Enabled(14));
 }
@@ -211,8 +211,8 @@ TEST_F(MenuTest, TickAndButtonFollowTheRegistryViews) {
         int index;
     };
     const Case cases[] = {
-        {4, window->mnuGraph, window->grpGraph(6), 6},
-        {11, window->mnuTable, window->grpTable(8), 8},
+        {4, window->mnuGraph, window->Tools().ForTest().grpGraph(6), 6},
+        {11, window->mnuTable, window->Tools().ForTest().grpTable(8), 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -276,9 +276,9 @@ TEST_F(MenuTest, TickAndButtonFollowTheSingleWindow) {
         void (*send)();
     };
     const Case cases[] = {
-        {"GraphNdVd", window->mnuGraph, window->grpGraph(12), 12, "UpdateNdVdPlot", SendUpdateNdVdPlot},
-        {"TableAllData", window->mnuTable, window->grpTable(14), 14, "ShowCurrentGlass", SendShowCurrentGlass},
-        {"frmHistoryLog", window->mnuView, window->grpView(10), 10, nullptr, nullptr},
+        {"GraphNdVd", window->mnuGraph, window->Tools().ForTest().grpGraph(12), 12, "UpdateNdVdPlot", SendUpdateNdVdPlot},
+        {"TableAllData", window->mnuTable, window->Tools().ForTest().grpTable(14), 14, "ShowCurrentGlass", SendShowCurrentGlass},
+        {"frmHistoryLog", window->mnuView, window->Tools().ForTest().grpView(10), 10, nullptr, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.formName);
@@ -324,7 +324,7 @@ TEST_F(MenuTest, TickAndButtonFollowTheSingleWindow) {
 
 TEST_F(MenuTest, ClosingTheMainWindowClosesTheViewsAndReleasesTheirButtons) {
     RegisterTestView("GraphNdVd");
-    window->grpGraph(12)->click();
+    window->Tools().ForTest().grpGraph(12)->click();
     Settle();
     ASSERT_EQ(OpenChildren(), 1);
     window->close();
@@ -332,7 +332,7 @@ TEST_F(MenuTest, ClosingTheMainWindowClosesTheViewsAndReleasesTheirButtons) {
     EXPECT_TRUE(ProgramEnding());
     EXPECT_EQ(made["GraphNdVd"], 1);
     EXPECT_FALSE(window->mnuGraph->Checked(12));
-    EXPECT_FALSE(window->grpGraph(12)->Value());
+    EXPECT_FALSE(window->Tools().ForTest().grpGraph(12)->Value());
 }
 
 TEST_F(MenuTest, AFailingCommandIsShownOnceAndTheNextClickRuns) {
@@ -341,13 +341,13 @@ TEST_F(MenuTest, AFailingCommandIsShownOnceAndTheNextClickRuns) {
         if (fail) throw RuntimeError(5, "Invalid procedure call");
         return new TestView("PCs");
     });
-    window->grpGraph(14)->click();
+    window->Tools().ForTest().grpGraph(14)->click();
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_EQ(boxes->Shown()[0].title, kGeneralErrorTitle);
     EXPECT_TRUE(boxes->Shown()[0].text.startsWith("Error:  5 Invalid procedure call"));
     EXPECT_FALSE(IsErrorPending());
     // The user's press did not open anything: the button follows the tick.
-    EXPECT_FALSE(window->grpGraph(14)->Value());
+    EXPECT_FALSE(window->Tools().ForTest().grpGraph(14)->Value());
     EXPECT_FALSE(window->mnuGraph->Checked(14));
     EXPECT_EQ(MenuCodeGlobals().GraphMenuBusy, 0);
 
@@ -364,17 +364,17 @@ TEST_F(MenuTest, AFailingCommandIsShownOnceAndTheNextClickRuns) {
     EXPECT_TRUE(window->Area()->subWindowList().isEmpty());
     EXPECT_EQ(OpenSingleWindow("GraphPCsVd"), nullptr);
     EXPECT_FALSE(window->mnuGraph->Checked(14));
-    EXPECT_FALSE(window->grpGraph(14)->Value());
+    EXPECT_FALSE(window->Tools().ForTest().grpGraph(14)->Value());
 
     fail = false;
     RegisterSingleWindow("GraphPCsVd", [&]() -> Form* {
         if (fail) throw RuntimeError(5, "Invalid procedure call");
         return new TestView("PCs");
     });
-    window->grpGraph(14)->click();
+    window->Tools().ForTest().grpGraph(14)->click();
     Settle();
     EXPECT_EQ(OpenChildren(), 1);
-    EXPECT_TRUE(window->grpGraph(14)->Value());
+    EXPECT_TRUE(window->Tools().ForTest().grpGraph(14)->Value());
     EXPECT_EQ(boxes->Shown().size(), 2u);
 }
 
@@ -438,21 +438,21 @@ TEST_F(MenuTest, FindAGlassMakesItCurrentOrTheSecondGlass) {
     });
     Services().finder = {"N-BK7", false, false};
 
-    window->comFind2->click();
+    window->Status().ForTest().comFind2->click();
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "N-BK7");
-    EXPECT_EQ(window->Data1->Caption(), "3");
+    EXPECT_EQ(window->Status().ForTest().Data1->Caption(), "3");
     EXPECT_EQ(MenuCodeGlobals().SearchMenuFindType, 4);
 
     // Meant as the second glass: the current glass stays, the second glass and its box move.
     Catalogue().doubletPower = 1.0f;
-    FillOtherGlassCombo(&window->Data1->Control().GetRecordset());
+    FillOtherGlassCombo(&window->Data().GetRecordset());
     Services().finder.FinderSecondGlass = true;
     answerId = 5;
     window->mnuSearch->Trigger(2);
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "N-BK7");
     EXPECT_EQ(Catalogue().otherGlass.GlassName, "S-BSL7");
-    EXPECT_EQ(window->cmbOtherGlass->ListIndex(), 4);
-    EXPECT_FALSE(window->pnldubGlassA(0)->isHidden());
+    EXPECT_EQ(window->Status().ForTest().cmbOtherGlass->ListIndex(), 4);
+    EXPECT_FALSE(window->Glass().ForTest().pnldubGlassA(0)->isHidden());
     ASSERT_FALSE(History().OtherGlassLog().empty());
     EXPECT_EQ(History().OtherGlassLog()[0].GlassID, 5);
     EXPECT_TRUE(boxes->Shown().empty());
@@ -461,7 +461,7 @@ TEST_F(MenuTest, FindAGlassMakesItCurrentOrTheSecondGlass) {
     answerId = 77;
     for (bool oldStyle : {false, true}) {
         Services().finder.FinderOldStyleNames = oldStyle;
-        window->comFind->click();
+        window->Tools().ForTest().comFind->click();
     }
     ASSERT_EQ(boxes->Shown().size(), 2u);
     EXPECT_EQ(boxes->Shown()[0].text, "N-BK7 is not in the current selection of glasses from the database.");
@@ -489,15 +489,15 @@ TEST_F(MenuTest, SelectGlassesRefillsTheSecondGlassBoxOnlyWithADoublet) {
         });
         return selector;
     });
-    window->cmbOtherGlass->Clear();
-    window->comSearch->click();
+    window->Status().ForTest().cmbOtherGlass->Clear();
+    window->Tools().ForTest().comSearch->click();
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(window->cmbOtherGlass->ListCount(), 0);
+    EXPECT_EQ(window->Status().ForTest().cmbOtherGlass->ListCount(), 0);
 
     Catalogue().doubletPower = 2.0f;
     window->mnuSearch->Trigger(0);
     EXPECT_EQ(shown, 2);
-    EXPECT_EQ(window->cmbOtherGlass->ListCount(), 5);
+    EXPECT_EQ(window->Status().ForTest().cmbOtherGlass->ListCount(), 5);
 }
 
 TEST_F(MenuTest, DoubletGraphIsOfferedWhileADoubletIsSet) {
@@ -510,23 +510,23 @@ TEST_F(MenuTest, DoubletGraphIsOfferedWhileADoubletIsSet) {
         dialog->txtPower->SetText("1.5");
         dialog->cmdOK->click();
     });
-    window->comDoublet->click();
+    window->Tools().ForTest().comDoublet->click();
     EXPECT_TRUE(window->mnuGraph->Enabled(22));
-    EXPECT_FALSE(window->grpGraph(22)->isHidden());
-    EXPECT_TRUE(window->grpGraph(22)->isEnabled());
+    EXPECT_FALSE(window->Tools().ForTest().grpGraph(22)->isHidden());
+    EXPECT_TRUE(window->Tools().ForTest().grpGraph(22)->isEnabled());
 
     window->mnuGraph->Trigger(22);
     Settle();
     ASSERT_EQ(OpenChildren(), 1);
-    EXPECT_TRUE(window->grpGraph(22)->Value());
+    EXPECT_TRUE(window->Tools().ForTest().grpGraph(22)->Value());
 
     // K = 0 in the power box gives the doublet up and closes its graph.
-    window->txtDubGlassA->SetText("0");
+    window->Glass().ForTest().txtDubGlassA->SetText("0");
     window->txtDubGlassA_KeyDown(13, 0);
     Settle();
     EXPECT_EQ(OpenChildren(), 0);
     EXPECT_FALSE(window->mnuGraph->Checked(22));
     EXPECT_FALSE(window->mnuGraph->Enabled(22));
-    EXPECT_TRUE(window->grpGraph(22)->isHidden());
-    EXPECT_FALSE(window->grpGraph(22)->Value());
+    EXPECT_TRUE(window->Tools().ForTest().grpGraph(22)->isHidden());
+    EXPECT_FALSE(window->Tools().ForTest().grpGraph(22)->Value());
 }

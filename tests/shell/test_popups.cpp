@@ -141,7 +141,7 @@ TEST_F(PopupTest, ALockOnAChosenGlassReachesGlassesOutsideTheSelectionAndCancelK
     ASSERT_NE(view, nullptr);
     // The selection holds glasses 1 and 2 only.
     Shell().selectionChanging = true;
-    DataControl& data = window->Data1->Control();
+    DataControl& data = window->Data();
     data.SetRecordSource("SELECT ALL * From GlassData WHERE GlassID < 3");
     data.Refresh();
     Shell().selectionChanging = false;

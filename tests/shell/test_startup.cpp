@@ -39,7 +39,7 @@ using namespace orv::test;
 namespace {
 
 // The notices of one move of the current glass, as the stand-ins note them.
-std::string NameCodeOf(const Orvane& w) { return w.pnlNameCode->Caption().toStdString(); }
+std::string NameCodeOf(const Orvane& w) { return w.Glass().ForTest().pnlNameCode->Caption().toStdString(); }
 
 }  // namespace
 
@@ -60,18 +60,18 @@ TEST_F(StartupTest, FirstStartShowsTheFirstGlassOfTheCatalogue) {
     EXPECT_EQ(window->Caption(), QString("Braxel OrvaneTD ") + kVersionText);
 
     // The bar shows the table's first row, K7.
-    EXPECT_EQ(window->pnlNameCode->Caption(), " K7\r\n 511604");
-    EXPECT_EQ(window->pnlSupplier->Caption(), "SCHOTT");
-    EXPECT_EQ(window->pnlOldName->Caption(), "K7");
-    EXPECT_EQ(window->lblNd->Caption(), "1.51112");
-    EXPECT_EQ(window->lblVd->Caption(), "60.41");
-    EXPECT_EQ(window->lblNfNc->Caption(), "0.008461");
-    EXPECT_EQ(window->lblStatus->Caption(), "Recommended");
-    EXPECT_EQ(window->pnlGlassNos->Caption(), "5 of 5");
-    EXPECT_EQ(window->Data1->Caption(), "1");
-    EXPECT_EQ(window->cmbCurrGlass->ListCount(), 5);
-    EXPECT_EQ(window->cmbCurrGlass->ListIndex(), 0);
-    EXPECT_EQ(window->cmbCurrGlass->ItemData(2), 3);
+    EXPECT_EQ(window->Glass().ForTest().pnlNameCode->Caption(), " K7\r\n 511604");
+    EXPECT_EQ(window->Glass().ForTest().pnlSupplier->Caption(), "SCHOTT");
+    EXPECT_EQ(window->Glass().ForTest().pnlOldName->Caption(), "K7");
+    EXPECT_EQ(window->Glass().ForTest().lblNd->Caption(), "1.51112");
+    EXPECT_EQ(window->Glass().ForTest().lblVd->Caption(), "60.41");
+    EXPECT_EQ(window->Glass().ForTest().lblNfNc->Caption(), "0.008461");
+    EXPECT_EQ(window->Glass().ForTest().lblStatus->Caption(), "Recommended");
+    EXPECT_EQ(window->Status().ForTest().pnlGlassNos->Caption(), "5 of 5");
+    EXPECT_EQ(window->Status().ForTest().Data1->Caption(), "1");
+    EXPECT_EQ(window->Status().ForTest().cmbCurrGlass->ListCount(), 5);
+    EXPECT_EQ(window->Status().ForTest().cmbCurrGlass->ListIndex(), 0);
+    EXPECT_EQ(window->Status().ForTest().cmbCurrGlass->ItemData(2), 3);
 
     // The current glass is read and derived; the first positioning is not logged.
     const GlassRecord& current = Catalogue().currentGlass;
@@ -104,12 +104,12 @@ TEST_F(StartupTest, NewUserStartsOnTheShippedSampleCatalogue) {
     ASSERT_TRUE(Start());
     const long glasses = GetCatalogueCount();
     EXPECT_GT(glasses, 100);
-    EXPECT_EQ(window->pnlGlassNos->Caption().toStdString(), std::to_string(glasses) + " of " + std::to_string(glasses));
-    EXPECT_EQ(window->cmbCurrGlass->ListCount(), glasses);
+    EXPECT_EQ(window->Status().ForTest().pnlGlassNos->Caption().toStdString(), std::to_string(glasses) + " of " + std::to_string(glasses));
+    EXPECT_EQ(window->Status().ForTest().cmbCurrGlass->ListCount(), glasses);
     EXPECT_EQ(NameCodeOf(*window), " " + Catalogue().glassCache[1].GlassName + "\r\n " +
                                         std::to_string(Catalogue().glassCache[1].GlassCode));
     EXPECT_EQ(Catalogue().currentGlass.GlassID, Catalogue().glassCache[1].GlassID);
-    EXPECT_EQ(window->Data1->Caption(), "1");
+    EXPECT_EQ(window->Status().ForTest().Data1->Caption(), "1");
     EXPECT_EQ(BoxesTitled("Initial Message").size(), 1u);
     EXPECT_EQ(boxes->Shown().size(), 1u);  // every glass of the sample evaluates without a message
 }
@@ -235,7 +235,7 @@ TEST_F(StartupTest, NoticesWaitWhileTheMainWindowLoads) {
     ports.OpenSingle("GraphNdVd");
     ports.OpenSingle("GraphDoublet");
     ports.OpenView(6, "TableRefInd");
-    DataControl& data = window->Data1->Control();
+    DataControl& data = window->Data();
     // A move while the load flag stands delivers nothing and leaves the current glass unread.
     Shell().mainWindowLoading = true;
     data.MoveNext();
@@ -266,9 +266,9 @@ TEST_F(StartupTest, SettingsGiveTheWindowItsSwitches) {
             ProfileFile(home / "Orvel.INI").WriteString("Tips", "GlassTips", "0");
         }
         ASSERT_TRUE(Restart());
-        EXPECT_EQ(!window->pnlToolBar->isHidden(), c.toolbar);
+        EXPECT_EQ(!window->Tools().ForTest().pnlToolBar->isHidden(), c.toolbar);
         EXPECT_EQ(window->mnuView->Checked(0), c.toolbar);
-        EXPECT_EQ(!window->pnlSideBar->isHidden(), c.sidebar);
+        EXPECT_EQ(!window->Side().ForTest().pnlSideBar->isHidden(), c.sidebar);
         EXPECT_EQ(window->mnuView->Checked(1), c.sidebar);
         EXPECT_EQ(window->mnuSpots->Checked(1), c.largeSpot);
         EXPECT_EQ(Shell().largeSpotOption, c.largeSpot);
@@ -278,10 +278,10 @@ TEST_F(StartupTest, SettingsGiveTheWindowItsSwitches) {
         EXPECT_EQ(window->mnuView->Checked(6), c.glassTips);
         // The custom plot and its colour options are always offered.
         EXPECT_TRUE(window->mnuGraph->Visible(20));
-        EXPECT_FALSE(window->grpGraph(20)->isHidden());
+        EXPECT_FALSE(window->Tools().ForTest().grpGraph(20)->isHidden());
         EXPECT_TRUE(window->mnuPlotColours->Visible(1));
         // No doublet at start.
-        EXPECT_TRUE(window->pnldubGlassA(0)->isHidden());
+        EXPECT_TRUE(window->Glass().ForTest().pnldubGlassA(0)->isHidden());
         EXPECT_FALSE(window->mnuFile->Enabled(6));
         EXPECT_FALSE(window->mnuGraph->Enabled(22));
     }
@@ -432,8 +432,8 @@ TEST_F(StartupTest, UnusableCatalogueEndsStartUpWithOneMessageAndWritesNothing) 
 TEST_F(StartupTest, ClosingSavesThePlacementWhichTheNextStartRestores) {
     InstallCatalogue(SmallCatalogue());
     ASSERT_TRUE(Start());
-    window->Data1->Control().MoveNext();
-    window->Data1->Control().MoveNext();
+    window->Data().MoveNext();
+    window->Data().MoveNext();
     ASSERT_EQ(History().GlassLog().size(), 2u);
     window->Move(0, 1200, 9000, 6750);  // as narrow as the window goes, at the screen's left
     QApplication::processEvents();
@@ -460,7 +460,7 @@ TEST_F(StartupTest, ClosingSavesThePlacementWhichTheNextStartRestores) {
 TEST_F(StartupTest, ExitFromTheFileMenuWritesTheHistoryButNoPlacement) {
     InstallCatalogue(SmallCatalogue());
     ASSERT_TRUE(Start());
-    window->Data1->Control().MoveLast();
+    window->Data().MoveLast();
     Orvane* exiting = window;
     EXPECT_EQ(RunProgram([exiting] { exiting->mnuFile->Trigger(13); }), 0);
     ExpectCatalogueClosed();
@@ -545,7 +545,7 @@ TEST_F(StartupTest, TheHistoryLogIsReplacedWholeOrNotAtAll) {
         if (c.disk == Disk::ReadOnlyLog) ::chmod(logFile.c_str(), 0444);
         ASSERT_TRUE(Start());
         boxes->Clear();
-        window->Data1->Control().MoveLast();
+        window->Data().MoveLast();
         if (c.disk == Disk::Full) SafeFiles().faultError = ENOSPC;
         Orvane* exiting = window;
         EXPECT_EQ(RunProgram([exiting] { exiting->mnuFile->Trigger(13); }), 0);
@@ -590,7 +590,7 @@ TEST_F(StartupTest, TerminationSignalClosesTheMainWindowAsItsCloseBoxDoes) {
         // Before the window is up the request waits for it.
         if (when == When::DuringStartUp) ::raise(SIGTERM);
         ASSERT_TRUE(Start());
-        window->Data1->Control().MoveNext();
+        window->Data().MoveNext();
         const int code = RunProgram([when] {
             if (when == When::DuringStartUp) return;
             ::raise(SIGTERM);

@@ -85,12 +85,12 @@ TEST_F(StartupPeriphery, TheLoadFindsTheShippedHelp) {
 TEST_F(StartupPeriphery, LogoAndSideBarLinkOfferTheMakersWebSite) {
     InstallCatalogue(SmallCatalogue());
     ASSERT_TRUE(Start());
-    EXPECT_EQ(window->pnlSideLink->Caption(), "https://braxel.example.com/");
+    EXPECT_EQ(window->Side().ForTest().pnlSideLink->Caption(), "https://braxel.example.com/");
     shelltest::BrowserStandIn browser;
     NewBoxes();
     boxes->Answer(mb::Yes).Answer(mb::Yes);
-    window->comLogo->click();
-    QTest::mouseClick(window->pnlSideLink, Qt::LeftButton);
+    window->Glass().ForTest().comLogo->click();
+    QTest::mouseClick(window->Side().ForTest().pnlSideLink, Qt::LeftButton);
     ASSERT_EQ(boxes->Shown().size(), 2u);
     for (const BoxRequest& shown : boxes->Shown())
         EXPECT_TRUE(shown.text.endsWith("Do you want to visit the Braxel website NOW?")) << shown.text.toStdString();

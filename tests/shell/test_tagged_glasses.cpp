@@ -71,10 +71,10 @@ protected:
         ports.OpenView(6, "RefInd");
     }
 
-    void MoveTo(std::int32_t glassId) { ASSERT_TRUE(MoveToGlass(window->Data1->Control().GetRecordset(), glassId)); }
+    void MoveTo(std::int32_t glassId) { ASSERT_TRUE(MoveToGlass(window->Data().GetRecordset(), glassId)); }
 
     // Ticks or unticks a box as the user does.
-    void Click(int slot) { window->chkTagGlass(slot)->click(); }
+    void Click(int slot) { window->Glass().ForTest().chkTagGlass(slot)->click(); }
 
     // Another window tags a glass of the catalogue.
     void TagFromOutside(int slot, const std::string& name, const std::string& maker) {
@@ -84,11 +84,11 @@ protected:
         window->ExtTagGlass(slot);
     }
 
-    std::string Caption(int slot) const { return window->chkTagGlass(slot)->text().toStdString(); }
-    bool Ticked(int slot) const { return window->chkTagGlass(slot)->Value(); }
+    std::string Caption(int slot) const { return window->Glass().ForTest().chkTagGlass(slot)->text().toStdString(); }
+    bool Ticked(int slot) const { return window->Glass().ForTest().chkTagGlass(slot)->Value(); }
     const GlassRecord& Slot(int slot) const { return Catalogue().taggedGlasses[static_cast<std::size_t>(slot)]; }
     std::int32_t CurrentId() const {
-        return static_cast<std::int32_t>(window->Data1->Control().GetRecordset().Field("GlassID").ToInteger());
+        return static_cast<std::int32_t>(window->Data().GetRecordset().Field("GlassID").ToInteger());
     }
 
     static std::vector<std::string> OneRoundOfNotices(int untickedItem) {
@@ -114,7 +114,7 @@ TEST_F(TaggedGlassTest, TickingTagsTheCurrentGlassAndUntickingFreesTheSlot) {
     EXPECT_EQ(Catalogue().taggedTransmission[2], Catalogue().currentTransmission);
     EXPECT_EQ(Caption(2), "N-BK7  SCHOTT");
     EXPECT_EQ(ReadTaggedGlassSetting(2), "N-BK7|SCHOTT");
-    EXPECT_TRUE(window->lblTagGlass(2)->isVisibleTo(window));
+    EXPECT_TRUE(window->Glass().ForTest().lblTagGlass(2)->isVisibleTo(window));
     EXPECT_EQ(ports.Messages(), OneRoundOfNotices(19));
     // The other slots are untouched.
     EXPECT_TRUE(IsTagSlotFree(0));
@@ -179,7 +179,7 @@ TEST_F(TaggedGlassTest, AnotherWindowReplacesAndFreesASlot) {
 
 TEST_F(TaggedGlassTest, CodeThatSuppressesClicksTagsNothingAndErrorsGoToTheErrorBox) {
     window->TagClickSuppressed = true;
-    window->chkTagGlass(1)->SetValue(true);
+    window->Glass().ForTest().chkTagGlass(1)->SetValue(true);
     window->SetTagSlot(1, 1, Catalogue().glassCache[1], false);
     window->TagClickSuppressed = false;
     EXPECT_TRUE(IsTagSlotFree(1));
@@ -226,7 +226,7 @@ TEST_F(TaggedGlassTest, TagsComeBackAtTheNextStart) {
     const TransmissionCurve tickedCurve = Catalogue().taggedTransmission[0];
     ASSERT_TRUE(Restart());
     EXPECT_EQ(Slot(0).GlassName, "S-BSL7");
-    Recordset row = window->Data1->Control().GetRecordset().Clone();
+    Recordset row = window->Data().GetRecordset().Clone();
     ASSERT_TRUE(row.FindFirst(find::FieldEquals("GlassID", FieldValue(5LL))));
     TransmissionCurve raw;
     ReadRawTransmissionCurve(row, raw);
@@ -235,7 +235,7 @@ TEST_F(TaggedGlassTest, TagsComeBackAtTheNextStart) {
 }
 
 TEST_F(TaggedGlassTest, NamesWithLettersBeyondAsciiAreFoundOnClickAndAtRestart) {
-    auto clickLabel = [&](int slot) { QTest::mouseClick(window->lblTagGlass(slot), Qt::LeftButton); };
+    auto clickLabel = [&](int slot) { QTest::mouseClick(window->Glass().ForTest().lblTagGlass(slot), Qt::LeftButton); };
     MoveTo(8);
     Click(0);
     TagFromOutside(1, "стекло-1", "žar");
@@ -284,7 +284,7 @@ TEST_F(TaggedGlassTest, StoredValuesThatNameNoGlassAreDroppedAndKept) {
 }
 
 TEST_F(TaggedGlassTest, ColourLabelMakesTheTaggedGlassCurrent) {
-    auto clickLabel = [&](int slot) { QTest::mouseClick(window->lblTagGlass(slot), Qt::LeftButton); };
+    auto clickLabel = [&](int slot) { QTest::mouseClick(window->Glass().ForTest().lblTagGlass(slot), Qt::LeftButton); };
     MoveTo(6);
     Click(0);
     TagFromOutside(2, "S-BSL7", "OHARA");
@@ -293,14 +293,14 @@ TEST_F(TaggedGlassTest, ColourLabelMakesTheTaggedGlassCurrent) {
     clickLabel(0);
     EXPECT_EQ(CurrentId(), 6);
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "O'HARA'S TEST");
-    EXPECT_EQ(window->cmbCurrGlass->ListIndex(), 5);
+    EXPECT_EQ(window->Status().ForTest().cmbCurrGlass->ListIndex(), 5);
 
     clickLabel(1);  // never tagged
     EXPECT_EQ(CurrentId(), 6);
 
     // A glass tagged from outside moves the selection only while the selection holds it.
     Shell().selectionChanging = true;
-    DataControl& data = window->Data1->Control();
+    DataControl& data = window->Data();
     data.SetRecordSource("SELECT ALL * From GlassData WHERE GlassID < 5");
     data.Refresh();
     SetSelectionCount();

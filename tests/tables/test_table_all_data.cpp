@@ -102,7 +102,7 @@ TEST_F(TableAllDataTest, OpensWithFourColumnsAndTheCurrentGlassRow) {
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->Caption(), "Glass Data SpreadSheet");
     EXPECT_TRUE(window->mnuTable->Checked(14));
-    EXPECT_TRUE(window->grpTable(14)->Value());
+    EXPECT_TRUE(window->Tools().ForTest().grpTable(14)->Value());
     EXPECT_TRUE(sheet->ss->isVisible());
     EXPECT_EQ(sheet->ss->MaxCols(), 5);
     EXPECT_EQ(sheet->ss->MaxRows(), kGlasses);
@@ -123,7 +123,7 @@ TEST_F(TableAllDataTest, OpensWithFourColumnsAndTheCurrentGlassRow) {
     TableMenuCommand(14);
     QApplication::processEvents();
     EXPECT_FALSE(window->mnuTable->Checked(14));
-    EXPECT_FALSE(window->grpTable(14)->Value());
+    EXPECT_FALSE(window->Tools().ForTest().grpTable(14)->Value());
     EXPECT_NE(ReadFile(home / "Orvel.INI").find("TableAllData="), std::string::npos);
     sheet = Open();
     ASSERT_NE(sheet, nullptr);
@@ -231,7 +231,7 @@ TEST_F(TableAllDataTest, ARowClickMovesEveryViewOnceAndMovesFollowTheGrid) {
     const int row = RowOf(2);
     ClickCell(*sheet, 3, row);
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "F2");
-    EXPECT_EQ(window->cmbCurrGlass->Text(), "F2");
+    EXPECT_EQ(window->Status().ForTest().cmbCurrGlass->Text(), "F2");
     EXPECT_EQ(SelectedRow(*sheet), row);
     EXPECT_EQ(sheet->CurrentMessageState(), TableAllData::MessageState::Idle);
     // The glass moved once: one pointer notice to the map.

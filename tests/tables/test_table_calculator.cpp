@@ -134,7 +134,7 @@ TEST_F(CalculatorTest, OpensFromTheTablesMenuAtTheDLineAndClosesAgain) {
     ASSERT_NE(calc, nullptr);
     EXPECT_EQ(calc->Caption(), "Calculator");
     EXPECT_TRUE(window->mnuTable->Checked(18));
-    EXPECT_TRUE(window->grpTable(18)->Value());
+    EXPECT_TRUE(window->Tools().ForTest().grpTable(18)->Value());
     EXPECT_EQ(calc->txtWave->Text(), "587.5618");
     EXPECT_EQ(calc->txtThick->Text(), "25");
     EXPECT_EQ(calc->frm1->title(), "Results: ");
@@ -159,7 +159,7 @@ TEST_F(CalculatorTest, OpensFromTheTablesMenuAtTheDLineAndClosesAgain) {
     TableMenuCommand(18);
     QApplication::processEvents();
     EXPECT_FALSE(window->mnuTable->Checked(18));
-    EXPECT_FALSE(window->grpTable(18)->Value());
+    EXPECT_FALSE(window->Tools().ForTest().grpTable(18)->Value());
     EXPECT_EQ(OpenSingleWindow("TableCalculator"), nullptr);
     EXPECT_NE(ReadFile(home / "Orvel.INI").find("CalculatorNew="), std::string::npos);
     // Opened again, it starts from the d line and 25 mm.

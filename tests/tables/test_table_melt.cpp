@@ -93,7 +93,7 @@ TEST_F(MeltWindowTest, OpensOnFAndCAndReopensAtTheKeptWavelengths) {
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->Caption(), "Melt Data Calculator");
     EXPECT_TRUE(window->mnuTable->Checked(26));
-    EXPECT_TRUE(window->grpTable(26)->Value());
+    EXPECT_TRUE(window->Tools().ForTest().grpTable(26)->Value());
     EXPECT_EQ(m->txtWav[1]->Text(), "486.1327nm");
     EXPECT_EQ(m->txtWav[2]->Text(), "656.2725nm");
     EXPECT_NEAR(m->txtMeltN->Text().toDouble(), NBK7Index(587.5618), 2e-6);
@@ -118,7 +118,7 @@ TEST_F(MeltWindowTest, OpensOnFAndCAndReopensAtTheKeptWavelengths) {
     m->comClose->click();
     EXPECT_EQ(OpenSingleWindow("TableMelt"), nullptr);
     EXPECT_FALSE(window->mnuTable->Checked(26));
-    EXPECT_FALSE(window->grpTable(26)->Value());
+    EXPECT_FALSE(window->Tools().ForTest().grpTable(26)->Value());
 
     m = Toggle();
     ASSERT_NE(m, nullptr);

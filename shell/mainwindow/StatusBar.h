@@ -1,0 +1,114 @@
+#pragma once
+// The main window's status bar (pnlStatus) at the foot: the glass combo box with the finder's
+// button, the data control Data1 that holds the selection and its current glass, the glass counts
+// with the second glass's combo box and spin button, the cursor read-out (the names of the two
+// quantities and their values, and the glass under the cursor), and the toggle panel with the
+// colour code. The hidden lblID follows the current glass's GlassID.
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+#include "platform/ui/ColourValue.h"
+#include "platform/ui/Controls.h"
+#include "services/core/ControlArray.h"
+#include "shell/mainwindow/MenuItems.h"
+
+class QToolButton;
+
+namespace orv {
+
+class DataControl;
+class DataControlBar;
+class GlassCombo;
+class GlassComboList;
+class Recordset;
+
+class StatusBar : public Panel3D {
+    Q_OBJECT
+public:
+    StatusBar(QWidget* parent, double width);
+
+    // The data control and the glass's place in the selection shown on it.
+    DataControl& Data();
+    void SetPosition(const QString& caption);
+    // Binds lblID to the GlassID of the data control.
+    void BindFields(DataControl& data);
+    QString GlassIdText() const;
+    // "n of m".
+    void SetGlassCount(const QString& caption);
+
+    // The glass combo box: the GlassID of the picked entry, the entry selected by code, the list
+    // the selection fills.
+    std::int32_t PickedGlassId() const;
+    void SelectGlassEntry(int index);
+    GlassComboList& GlassList();
+    // The second glass's combo box and spin button, shown with the doublet panel.
+    std::int32_t PickedOtherGlassId() const;
+    // Selects the entry of the glass; false when the list has none.
+    bool SelectOtherGlassEntry(std::int32_t glassId);
+    // One entry down (+1) or up (-1) the list, never past its ends.
+    void StepOtherGlass(int step);
+    GlassComboList& OtherGlassList();
+    void ShowOtherGlassControls(bool shown);
+
+    // The cursor read-out: the two values, the names of their quantities (each written only when
+    // it differs from the one shown), the second name shown now, and the glass under the cursor.
+    void ShowReadout(const QString& first, const QString& second);
+    void ShowReadoutNames(const QString& firstName, const QString& secondName);
+    QString ReadoutSecondName() const;
+    void SetHoverGlass(const QString& text);
+    // Moves the value labels of the two read-out panels right of their panels' captions (never
+    // left of their designed place), keeping their right edges, so that no name is covered.
+    void FitReadoutLabels();
+
+    // The finder's button beside the glass combo box, and the toggle panel at its place for a
+    // frame of the given width (twips), hidden where it would cover the read-out.
+    void LayOut(double frameWidth, bool maximised);
+    void SetButtonEnabled(BarButton button, bool enabled);
+    void SetLongestTexts(const QStringList& names, const QString& glassCount);
+    // The right edge (window pixels) that shows the toggle panel beside the read-out.
+    int ReachableRight() const;
+    void ApplyStyle(ColourValue back, ColourValue accent);
+
+    // The status bar's controls, for tests that drive and read them.
+    struct Controls {
+        Panel3D* pnlStatus;
+        Panel3D* pnl;
+        GlassCombo* cmbCurrGlass;
+        QToolButton* comFind2;
+        Panel3D* pnlDataControl;
+        DataControlBar* Data1;
+        Panel3D* pnlGlassNos;  // "n of m"
+        GlassCombo* cmbOtherGlass;
+        SpinButton* spnOtherGlass;
+        Panel3D* pnlCurrX;
+        Label* lblCurrX;
+        Panel3D* pnlCurrY;
+        Label* lblCurrY;
+        Panel3D* pnlCurrGlass;
+        Panel3D* pnlToggle;
+        Panel3D* pnlColCode;
+        Label* lblColCode;
+        QToolButton* comColCode;
+        ControlArray<QToolButton> comToggle;  // 0 .. 2
+        Label* lblID;                         // hidden, bound to GlassID
+    };
+    const Controls& ForTest() const { return c; }
+
+signals:
+    void GlassPicked();
+    void GlassIdChanged();
+    void OtherGlassPicked();
+    void OtherGlassSpinDown();
+    void OtherGlassSpinUp();
+    void ButtonClicked(BarButton button);
+    void ToggleClicked(int index);
+
+private:
+    void BuildReadout();
+    void BuildToggles();
+
+    Controls c{};
+};
+
+}  // namespace orv

@@ -1,0 +1,62 @@
+#pragma once
+// The main window's toolbar (pnlToolBar): a ribbon button for most items of the Tables and Graphs
+// menus and for the history window, pressed while the item's window is open, and the plain
+// command buttons between them. The buttons are made from the table in ToolBar.cpp.
+#include "platform/ui/ColourValue.h"
+#include "platform/ui/Controls.h"
+#include "services/core/ControlArray.h"
+#include "shell/mainwindow/MenuCode.h"
+#include "shell/mainwindow/MenuItems.h"
+
+class QToolButton;
+
+namespace orv {
+
+class ToolBar : public Panel3D {
+    Q_OBJECT
+public:
+    ToolBar(QWidget* parent, double width);
+
+    // The ribbon button of a menu's item, when the toolbar has one.
+    bool HasRibbon(ViewMenu menu, int index) const;
+    bool RibbonPressed(ViewMenu menu, int index) const;
+    // Presses or releases the button; its Click follows as from a click.
+    void SetRibbonPressed(ViewMenu menu, int index, bool pressed);
+    void SetRibbonEnabled(ViewMenu menu, int index, bool enabled);
+    void SetRibbonShown(ViewMenu menu, int index, bool shown);
+    // The plain command buttons of the toolbar (OldGlass .. Print).
+    void SetButtonEnabled(BarButton button, bool enabled);
+
+    // The right edge (window pixels) the last shown button needs.
+    int ReachableRight() const;
+    void ApplyStyle(ColourValue accent);
+
+    // The toolbar's buttons, for tests that click them and look at their state.
+    struct Controls {
+        Panel3D* pnlToolBar;
+        ControlArray<RibbonButton> grpTable;  // pressed while the window of the Tables item is open
+        ControlArray<RibbonButton> grpGraph;  // the same for the Graphs items
+        ControlArray<RibbonButton> grpView;   // 10: the history window
+        QToolButton* comOldGlass;
+        QToolButton* comEcoGlass;
+        QToolButton* comSearch;
+        QToolButton* comFind;
+        QToolButton* comDoublet;
+        QToolButton* comWavLen;
+        QToolButton* comPrint;
+    };
+    const Controls& ForTest() const { return c; }
+
+signals:
+    // Ribbon buttons pass their item's index alone (the pressed state they also carry is not used).
+    void RibbonClicked(ViewMenu menu, int index);
+    void ButtonClicked(BarButton button);
+
+private:
+    RibbonButton* Ribbon(ViewMenu menu, int index) const;
+    QToolButton* Button(BarButton button) const;
+
+    Controls c{};
+};
+
+}  // namespace orv
