@@ -5,16 +5,18 @@
 // glasses (child controls over the plot, so moving them never redraws it), the blink, the named
 // messages, and the interaction every map shares: picking, the second-glass choice, the read-out
 // and hover tip, the rubber band (on the screen layer only), zoom buttons, pan bars, Scale and
-// Resize. A map states what differs through MapKind and the virtual functions below.
+// Resize. A map states what differs through MapKind and the virtual functions below. The sources:
+// GlassMapWindow.cpp (controls, load, layout, notices), GlassMapDrawing.cpp, GlassMapMarkers.cpp
+// (markers and hover tip) and GlassMapMouse.cpp (buttons, bars, band, picking).
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "glassmaps/GlassMapKind.h"
 #include "glassmaps/MapRules.h"
 #include "platform/ui/Form.h"
 #include "views/widgets/PanBarWidgets.h"
 #include "views/plot/PlotScales.h"
-#include "views/registry/ViewPort.h"
 
 class QFrame;
 class QPushButton;
@@ -28,26 +30,6 @@ class Label;
 class Panel3D;
 class PictureBox;
 class ShapeMarker;
-
-// What one map's window differs in, besides its drawing.
-struct MapKind {
-    SingleView view;
-    const char* designCaption;  // replaced by the first redraw
-    const char* tag;
-    const char* positionKey;
-    short formTag;
-    ViewMessage updatePlot;
-    ViewMessage updatePointer;
-    ViewMessage rescalePlot;
-    int hoverMs;                // hover tip delay
-    bool hoverArmedAtLoad;      // the hover timer fires once after the load
-    bool popupOnLabel;          // a right press on the y-title picture opens the popup
-    bool hourglassBeforePower;  // hourglass from the start of the second-glass choice
-    bool markersOnEveryResize;  // re-place the crosses on every resize, not only a size change
-    bool markersWaitForSelection;  // the crosses stay while the selection is changing
-    double pctLabelLeft, pctLabelTop;  // design place of the y-title picture (twips)
-    double hscrLeft;                   // design left of the horizontal pan bar (twips)
-};
 
 class GlassMapWindow : public Form, public ViewPort {
     Q_OBJECT

@@ -1,0 +1,140 @@
+// The glass map window's drawing: the plotted numbers, the limit panels and titles, the grid and
+// the glass points, drawn into the plot's persistent image; and the data range for the Scales
+// dialog.
+#include "glassmaps/GlassMapWindow.h"
+
+#include <algorithm>
+
+#include "glassmaps/GlassMapWindowParts.h"
+#include "glassmaps/GlassMapsState.h"
+#include "platform/runtime/NumberLocale.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MousePointer.h"
+#include "platform/ui/PictureBox.h"
+#include "services/core/ShellState.h"
+#include "views/plot/AxisLabels.h"
+#include "views/plot/PlotFrameworkState.h"
+#include "views/plot/PlotMarks.h"
+#include "views/registry/ViewHost.h"
+#include "views/style/GlassNameFont.h"
+#include "views/style/HouseStyle.h"
+#include "views/style/RotatedText.h"
+
+namespace orv {
+
+using namespace mapwindow;
+
+// --- Drawing -----------------------------------------------------------------------------------
+
+void GlassMapWindow::PreparePoints() {
+    m_points = Points();
+    const GlassMapData& data = MapData();
+    const std::size_t n = static_cast<std::size_t>(data.Count());
+    m_xs.resize(n);
+    m_ys.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        m_xs[i] = m_points.x(data.values[i]);
+        m_ys[i] = m_points.y(data.values[i]);
+    }
+}
+
+void GlassMapWindow::RedrawPlot() {
+    if (Host().MainWindowLoading()) return;
+    if (!isVisible()) {
+        m_drawn = false;  // drawn when it shows again
+        return;
+    }
+    SetMousePointer(pointer::Hourglass);
+    PreparePoints();
+    ApplyPlotScale(*pct, CurrentScale);
+    ShowAxisLimits();
+    DrawPlotGrid();
+    DrawGlassPoints();
+    PlaceTaggedGlassMarkers(CurrentScale);
+    PlaceGlassMarkers(CurrentScale);
+    ReadoutNames(LastXAxisName, LastYAxisName);
+    ++m_redrawCount;
+    m_drawn = true;
+    m_drawnSize = pct->size();
+    SetMousePointer(pointer::Default);
+}
+
+void GlassMapWindow::ShowAxisLimits() {
+    const NumberLocale& loc = UserNumberLocale();
+    const ScaleSet& s = CurrentScale;
+    const double spanY = s.Top - s.Bottom;
+    const double spanX = s.Right - s.Left;
+    pnlY[1]->SetCaption(Q(AxisLimitText(s.Top, spanY, "0.0##", loc)));
+    pnlY[0]->SetCaption(Q(AxisLimitText(s.Bottom, spanY, "0.0##", loc)));
+    pnlVd[1]->SetCaption(Q(AxisLimitText(s.Left, spanX, "#0.0#", loc)));
+    pnlVd[0]->SetCaption(Q(AxisLimitText(s.Right, spanX, "#0.0#", loc)));
+    SetCaption(Q(YAxisName() + " : " + XAxisName()));
+    DrawVerticalText(Q(YAxisTitle()), *pctLabel);
+    lbl[1]->SetCaption(Q(XAxisTitle()));
+}
+
+void GlassMapWindow::DrawPlotGrid() {
+    const ScaleSet& s = CurrentScale;
+    pct->SetAutoRedraw(true);
+    pct->Cls();
+    const bool dense = EnoughPixelsX(*pct, Steps.minorX) && EnoughPixelsY(*pct, Steps.minorY);
+    pct->SetDrawWidth(1);
+    if (DrawsFrame()) pct->Line(s.Left, s.Top, s.Right, s.Bottom, kBlack, Box::Outline);
+    DrawPlotGridLines(*pct, s, Steps.majorX, Steps.majorY, true);
+    DrawOverGrid(dense);
+    pct->SetAutoRedraw(false);
+}
+
+void GlassMapWindow::DrawGlassPoints() {
+    if (Host().MainWindowLoading()) return;
+    const ScaleSet& s = CurrentScale;
+    const GlassMapData& data = MapData();
+    const float maxX = std::max(s.Left, s.Right);
+    const float minX = std::min(s.Left, s.Right);
+    const float sign = s.Left >= s.Right ? -1.0f : 1.0f;
+    const float hx = 0.004f * (maxX - minX);
+    const float hy = static_cast<float>(pct->width()) * 0.004f * (s.Top - s.Bottom) / static_cast<float>(std::max(1, pct->height()));
+    const bool large = Shell().largeSpotOption;
+    const bool names = Shell().glassNamesOption;
+
+    pct->SetAutoRedraw(true);
+    pct->SetDrawWidth(large ? 1 : 2);
+    FontSpec remembered;
+    GetPictureFont(*pct, remembered);
+    FontSpec nameFont;
+    GetGlassNameFont(nameFont);
+    SetPictureFont(*pct, nameFont);
+    const int n = std::min(data.Count(), static_cast<int>(m_xs.size()));
+    m_pointsDrawn = 0;
+    for (int i = 0; i < n; ++i) {
+        const float x = m_xs[static_cast<std::size_t>(i)];
+        const float y = m_ys[static_cast<std::size_t>(i)];
+        if (!(x > minX && x < maxX && y > s.Bottom && y < s.Top)) continue;
+        ++m_pointsDrawn;
+        const bool out = m_points.Extrapolated(data.values[static_cast<std::size_t>(i)]);
+        const ColourValue colour = out ? kBlue : data.colours[static_cast<std::size_t>(i)];
+        if (large) {
+            pct->Line(x - hx, y - hy, x + hx, y + hy, colour, out ? Box::Outline : Box::Filled);
+            pct->PSet(x + sign * hx, y - hy, colour);
+        } else {
+            pct->PSet(x, y, colour);
+        }
+        if (names) {
+            pct->SetForeColor(nameFont.Colour);
+            pct->Print(data.names[static_cast<std::size_t>(i)], false);
+        }
+    }
+    SetPictureFont(*pct, remembered);
+    pct->SetAutoRedraw(false);
+    pct->SetDrawWidth(1);
+    pct->SetForeColor(kBlack);
+}
+
+void GlassMapWindow::ComputeDataExtents() {
+    PreparePoints();
+    const GlassMapData& data = MapData();
+    const int n = std::min(data.Count(), static_cast<int>(m_xs.size()));
+    PlotFramework().plotDataRange = DataExtents(m_xs.data(), m_ys.data(), data.values.data(), n, m_points);
+}
+
+}  // namespace orv

@@ -1,0 +1,287 @@
+// The glass map window's interaction: the Scale and Resize buttons, zoom buttons and pan bars,
+// the rubber band (drawn on the screen layer only), picking a glass and choosing the second
+// glass with the mouse, and the popup off the plot.
+#include "glassmaps/GlassMapWindow.h"
+
+#include <cmath>
+
+#include <QEvent>
+#include <QFrame>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+
+#include "catalogue/CatalogueState.h"
+#include "catalogue/GlassRowColumns.h"
+#include "catalogue/GlassRowReader.h"
+#include "catalogue/SelectionCache.h"
+#include "catalogue/schema/CatalogueSchema.h"
+#include "catalogue/Transmission.h"
+#include "glassmaps/GlassMapWindowParts.h"
+#include "glassmaps/GlassMapsState.h"
+#include "platform/db/DataControl.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/NumberLocale.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/MousePointer.h"
+#include "platform/ui/PictureBox.h"
+#include "services/core/ErrorCodes.h"
+#include "services/core/ShellPort.h"
+#include "views/plot/PlotMarks.h"
+#include "views/registry/ViewNotification.h"
+#include "views/widgets/ScalesDialog.h"
+
+namespace orv {
+
+using namespace mapwindow;
+
+// --- Buttons and bars --------------------------------------------------------------------------
+
+void GlassMapWindow::ScaleClick() {
+    ComputeDataExtents();
+    ShellPort& shell = TheShellPort();
+    QWidget* main = shell.MainWindow();
+    if (RunScalesDialog(main, PlotType()) == 1) SendMsgToForm(*this, m_kind.rescalePlot);
+}
+
+void GlassMapWindow::ResizeClick() {
+    comResize->hide();
+    hscrPan->hide();
+    vscrPan->hide();
+    comZoomIn->hide();
+    comZoomOut->hide();
+    ShowZoomedControls(false);
+    LayoutPlotWindow();  // the titles take back the room of the zoom controls
+    LoadDefaultScale(CurrentScale);
+    RedrawPlot();
+}
+
+void GlassMapWindow::ZoomInClick() {
+    Guard("comZoomIn", [this] {
+        m_panBusy = true;
+        struct Clear {
+            bool& flag;
+            ~Clear() { flag = false; }
+        } clear{m_panBusy};
+        if (ZoomIn(PlotType(), *m_pan, CurrentScale, MinZoomSpanX(), MinZoomSpanY())) RedrawPlot();
+    });
+}
+
+void GlassMapWindow::ZoomOutClick() {
+    Guard("comZoomOut", [this] {
+        m_panBusy = true;
+        struct Clear {
+            bool& flag;
+            ~Clear() { flag = false; }
+        } clear{m_panBusy};
+        if (ZoomOut(PlotType(), *m_pan, CurrentScale)) RedrawPlot();
+    });
+}
+
+void GlassMapWindow::HPanChange() {
+    if (m_panBusy) return;
+    const FullExtents full = PlotTypeFullExtents(PlotType());
+    PanHorizontal(CurrentScale, full, hscrPan->value(), full.Left >= full.Right);
+    RedrawPlot();
+}
+
+void GlassMapWindow::VPanChange() {
+    if (m_panBusy) return;
+    PanVertical(CurrentScale, PlotTypeFullExtents(PlotType()), vscrPan->value());
+    RedrawPlot();
+}
+
+void GlassMapWindow::ShowPlotPopup(int button) {
+    if (button != mouse::Right) return;
+    TheShellPort().ShowGraphPopup(this);
+}
+
+// --- The mouse on the plot ---------------------------------------------------------------------
+
+void GlassMapWindow::DrawBand() {
+    pct->Line(m_anchorX, m_anchorY, m_cornerX, m_cornerY, kMagenta, Box::Outline);
+}
+
+void GlassMapWindow::PlotMouseDown(int button, double x, double y) {
+    Guard("MouseDown", [&] {
+        m_clickSuppressed = false;
+        m_pressButton = button;
+        if (button == mouse::Left) {
+            m_bandActive = true;
+            pct->SetAutoRedraw(false);
+            pct->SetDrawMode(drawmode::XorPen);
+            pct->SetDrawStyle(drawstyle::Dot);
+            pct->SetDrawWidth(2);
+            m_anchorX = static_cast<float>(x);
+            m_anchorY = static_cast<float>(y);
+            m_cornerX = 1.001f * m_anchorX;
+            m_cornerY = 1.001f * m_anchorY;
+            DrawBand();
+        } else if (button == mouse::Right) {
+            m_anchorX = static_cast<float>(x);
+            m_anchorY = static_cast<float>(y);
+        }
+    });
+}
+
+void GlassMapWindow::PlotMouseMove(int button, double x, double y) {
+    const bool ran = Guarded(
+        "MouseMove",
+        [&] {
+            const NumberLocale& loc = UserNumberLocale();
+            ShellPort& shell = TheShellPort();
+            shell.ShowReadout(Format(static_cast<float>(y), "#.#####", loc),
+                              Format(static_cast<float>(x), ReadoutFormatX(), loc));
+            shell.ShowReadoutNames(LastYAxisName, LastXAxisName);
+            if (button == mouse::Left) {
+                if (!m_bandActive) return;
+                DrawBand();
+                m_cornerX = static_cast<float>(x);
+                m_cornerY = static_cast<float>(y);
+                DrawBand();
+            }
+            const float hx = static_cast<float>(x);
+            const float hy = static_cast<float>(y);
+            if (hx == m_hoverX && hy == m_hoverY) return;
+            m_hoverX = hx;
+            m_hoverY = hy;
+            Timer2->start();
+        },
+        GuardKind::Drop);
+    if (!ran && !IsErrorPending()) {
+        // A failure while the mouse moves: the graph goes back to its default view.
+        MsgBox(QStringLiteral("An error has occurred: graph will resize"), mb::OKOnly + mb::Exclamation);
+        ResizeClick();
+    }
+}
+
+void GlassMapWindow::PlotMouseUp(int button, double x, double y) {
+    Guard("MouseUp", [&] {
+        const float fx = static_cast<float>(x);
+        const float fy = static_cast<float>(y);
+        if (button == mouse::Left) {
+            if (!m_bandActive) return;
+            m_bandActive = false;
+            DrawBand();
+            pct->SetDrawMode(drawmode::CopyPen);
+            pct->SetDrawStyle(drawstyle::Solid);
+            pct->SetDrawWidth(1);
+            pct->SetForeColor(kBlack);
+            m_clickX = fx;
+            m_clickY = fy;
+            if (BandIsClick(m_anchorX, m_anchorY, fx, fy, MinZoomSpanX(), MinZoomSpanY())) return;
+            m_clickSuppressed = true;
+            CurrentScale = BandView(m_anchorX, m_anchorY, fx, fy, XFallsToRight(CurrentScale),
+                                    PlotTypeFullExtents(PlotType()));
+            RedrawPlot();
+            comResize->show();
+            ShowZoomedControls(true);
+            m_panBusy = true;
+            SetPanScales(PlotType(), *m_pan, CurrentScale);
+            m_panBusy = false;
+            hscrPan->show();
+            vscrPan->show();
+            comZoomIn->show();
+            comZoomOut->show();
+            // The titles make room for the zoom controls, the y title drawn again at its new size.
+            LayoutPlotWindow();
+            ShowAxisLimits();
+        } else if (button == mouse::Right) {
+            if (std::fabs(m_anchorX - fx) > MinZoomSpanX() || std::fabs(m_anchorY - fy) > MinZoomSpanY())
+                m_clickSuppressed = true;
+            m_clickX = fx;
+            m_clickY = fy;
+        }
+    });
+}
+
+void GlassMapWindow::PlotClick() {
+    Guard("Click", [this] {
+        if (m_clickSuppressed) return;
+        const std::int32_t id = NearestGlassAt(m_clickX, m_clickY);
+        if (id == 0) {
+            ShowPlotPopup(m_pressButton);
+            return;
+        }
+        if (m_pressButton == mouse::Left) {
+            // Straight to the glass's row by its cache position; the move makes it current and
+            // tells every view.
+            GoToGlassInSelection(id);
+        } else if (m_pressButton == mouse::Right) {
+            ChooseSecondGlass(id);
+        }
+    });
+}
+
+void GlassMapWindow::ChooseSecondGlass(std::int32_t id) {
+    CatalogueState& c = Catalogue();
+    ShellPort& shell = TheShellPort();
+    struct Pointer {
+        ~Pointer() { SetMousePointer(pointer::Default); }
+    } restore;
+    if (m_kind.hourglassBeforePower) SetMousePointer(pointer::Hourglass);
+    Recordset copy = SelectionControl().GetRecordset().Clone();
+    if (copy.RecordCount() == 0) return;
+    copy.MoveFirst();
+    if (!copy.FindFirst(find::FieldEquals(col::GlassID, FieldValue(static_cast<long long>(id))))) return;
+    ReadGlassRecord(copy, c.otherGlass, false);
+    UpdateOtherGlassUvLimit();
+    while (c.doubletPower == 0.0f) {
+        const QString text = InputBox(QStringLiteral("Enter power (K) for doublet"), ApplicationTitle(), QString());
+        const PowerAnswer answer = ReadPowerAnswer(text.toStdString(), UserNumberLocale());
+        if (answer.kind == PowerAnswer::AskAgain) {
+            MsgBox(QStringLiteral("The doublet power must be a number."), mb::OKOnly + mb::Exclamation);
+            continue;
+        }
+        if (answer.kind == PowerAnswer::GivenUp) {
+            // No doublet: the second glass goes, and every view that showed one hears of it.
+            c.doubletV = 0.0f;
+            ClearGlassRecord(c.otherGlass);
+            shell.ShowHideOtherGlassLog();
+            NotifySecondGlassChanged();
+            shell.UpdateDoubletPanel();
+            return;
+        }
+        c.doubletPower = answer.power;
+        SetMousePointer(pointer::Hourglass);
+        FillOtherGlassCombo(&SelectionControl().GetRecordset());
+    }
+    shell.ShowHideOtherGlassLog();
+    shell.LogOtherGlass();
+    PlaceGlassMarkers(CurrentScale);
+    shell.OfferDoubletGraph();
+    NotifySecondGlassChanged(m_kind.view);
+    shell.UpdateDoubletPanel();
+    shell.SelectOtherGlassInCombo();
+}
+
+// --- Off the plot ------------------------------------------------------------------------------
+
+void GlassMapWindow::mousePressEvent(QMouseEvent* event) {
+    ShowPlotPopup(MouseButtonCode(event->button()));
+    Form::mousePressEvent(event);
+}
+
+void GlassMapWindow::mouseMoveEvent(QMouseEvent* event) {
+    TheShellPort().SetCurrentGlassCaption("");
+    Form::mouseMoveEvent(event);
+}
+
+void GlassMapWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        TheShellPort().SetCurrentGlassCaption("");
+    Form::changeEvent(event);
+}
+
+bool GlassMapWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && (watched == frm || (watched == pctLabel && m_kind.popupOnLabel)))
+        ShowPlotPopup(MouseButtonCode(static_cast<QMouseEvent*>(event)->button()));
+    if (event->type() == QEvent::MouseMove && watched == frm)
+        TheShellPort().SetCurrentGlassCaption("");
+    return Form::eventFilter(watched, event);
+}
+
+}  // namespace orv
