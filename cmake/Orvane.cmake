@@ -91,6 +91,8 @@ function(orvane_test name)
   if(ARG_SANITIZE)
     add_dependencies(sanitize_tests ${name})
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+  # The listing runs before each test program; under the sanitizers on a busy two-core machine it
+  # can take longer than the default five seconds.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${label})
 endfunction()

@@ -12,19 +12,21 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir="$root/build/test"
 extra=(-DORVANE_WERROR="${ORVANE_WERROR:-OFF}")
+opt=-O2
 debug=-g
 if [ "${ORVANE_DEBUG_INFO:-ON}" = "OFF" ]; then debug=-g1; fi
-extra+=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 $debug -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 $debug -DNDEBUG")
 targets=()
 labels=()
 if [ "${1:-}" = "--sanitize" ]; then
   dir="$root/build/sanitize"
+  opt=-O1  # the sanitizers' usual level: fast enough to run, quicker to build
   extra+=(-DORVANE_SANITIZE=ON)
   targets=(--target sanitize_tests)
   labels=(-L unit)
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 fi
+extra+=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$opt $debug -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="$opt $debug -DNDEBUG")
 if command -v ccache >/dev/null; then
   extra+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
@@ -41,8 +43,11 @@ if [ "${1:-}" = "--sanitize" ]; then
     export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
   fi
 fi
-# The database tests once more with the engine's own page cipher in place of the program's.
-for t in tests/platform/db/test_db tests/platform/db/test_db_shipped_catalogue; do
-  if [ -x "$t" ]; then ORVANE_ENGINE_CIPHER=1 "./$t" --gtest_brief=1; fi
-done
+# The database tests once more with the engine's own page cipher in place of the program's (in
+# the normal build; the sanitizers' run checks the program's own).
+if [ "${1:-}" != "--sanitize" ]; then
+  for t in tests/platform/db/test_db tests/platform/db/test_db_shipped_catalogue; do
+    if [ -x "$t" ]; then ORVANE_ENGINE_CIPHER=1 "./$t" --gtest_brief=1; fi
+  done
+fi
 ctest --output-on-failure --timeout 600 -j "$(nproc)" "${labels[@]}"

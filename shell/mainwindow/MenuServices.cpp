@@ -36,8 +36,8 @@ struct CommandRow {
     Needs needs;
     int viewType = 0;
     const char* formName = nullptr;
-    std::optional<BarButton> button;
-    std::optional<BarButton> secondButton;
+    std::optional<BarButton> button = std::nullopt;
+    std::optional<BarButton> secondButton = std::nullopt;
 };
 
 using N = Needs;
