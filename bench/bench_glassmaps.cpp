@@ -13,6 +13,7 @@
 #include <string>
 
 #include "BenchProgram.h"
+#include "BenchReset.h"
 #include "catalogue/CatalogueState.h"
 #include "catalogue/SelectionCache.h"
 #include "glassmaps/GlassMapsState.h"
@@ -26,7 +27,6 @@
 #include "shell/mainwindow/Orvane.h"
 #include "shell/mainwindow/MainShellPort.h"
 #include "services/core/ShellState.h"
-#include "shell/root/ProgramReset.h"
 #include "shell/standins/common/StandInState.h"
 #include "views/style/HouseStyle.h"
 
@@ -35,11 +35,8 @@ namespace {
 using namespace orv;
 namespace fs = std::filesystem;
 
-// The main window gone and every program-wide state as a new process has it; the caller registers
-// the windows it needs again.
 void ResetProgram() {
-    delete MainWindow();
-    ResetProgramState();
+    bench::ResetProgramKeepingFolder();
 }
 
 bool StartProgram(benchmark::State& state) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "BenchProgram.h"
+#include "BenchReset.h"
 #include "catalogue/CatalogueState.h"
 #include "data/CatalogueBuilder.h"
 #include "platform/db/Database.h"
@@ -29,7 +30,6 @@
 #include "shell/mainwindow/Orvane.h"
 #include "shell/mainwindow/SelectorWindow.h"
 #include "services/core/ShellState.h"
-#include "shell/root/ProgramReset.h"
 #include "shell/standins/common/StandInState.h"
 #include "views/registry/ViewNotification.h"
 #include "views/registry/ViewPort.h"
@@ -42,12 +42,9 @@ namespace fs = std::filesystem;
 
 void EnsureApplication() { bench::EnsureApplication("bench_search"); }
 
-// The main window gone and every program-wide state as a new process has it; the caller registers
-// the windows it needs again.
 void ResetProgram() {
     SearchWindow::Discard();
-    delete MainWindow();
-    ResetProgramState();
+    bench::ResetProgramKeepingFolder();
 }
 
 // Alternates between two searches over about half the catalogue each (Vd above and below 45, by

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "BenchProgram.h"
+#include "BenchReset.h"
 #include "catalogue/CatalogueState.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menus.h"
@@ -27,7 +28,6 @@
 #include "shell/mainwindow/TableWindows.h"
 #include "shell/mainwindow/MainShellPort.h"
 #include "services/core/ShellState.h"
-#include "shell/root/ProgramReset.h"
 #include "shell/standins/common/StandInState.h"
 #include "tables/TableAllData.h"
 #include "tables/TableIndexDataSel.h"
@@ -42,11 +42,8 @@ namespace fs = std::filesystem;
 
 constexpr int kGlasses = 30000;
 
-// The main window gone and every program-wide state as a new process has it; the caller registers
-// the windows it needs again.
 void ResetProgram() {
-    delete MainWindow();
-    ResetProgramState();
+    bench::ResetProgramKeepingFolder();
 }
 
 bool StartProgram(benchmark::State& state) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "BenchProgram.h"
+#include "BenchReset.h"
 #include "catalogue/CatalogueState.h"
 #include "data/CatalogueBuilder.h"
 #include "platform/db/DataControl.h"
@@ -28,7 +29,6 @@
 #include "shell/mainwindow/StatusBar.h"
 #include "services/core/CatalogueSession.h"
 #include "services/core/ShellState.h"
-#include "shell/root/ProgramReset.h"
 #include "shell/standins/common/StandInState.h"
 #include "views/style/HouseStyle.h"
 #include "views/widgets/RegistryViewForm.h"
@@ -45,10 +45,8 @@ void EnsureApplication() { bench::EnsureApplication("bench_startup"); }
 
 fs::path ProgramFolder(int syntheticGlasses) { return bench::ProgramFolder("orvane_bench_startup", syntheticGlasses); }
 
-// The main window gone and every program-wide state as a new process has it.
 void ResetProgram() {
-    delete MainWindow();
-    ResetProgramState();
+    bench::ResetProgramKeepingFolder();
 }
 
 void StartOrFail(benchmark::State& state) {

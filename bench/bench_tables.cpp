@@ -12,6 +12,7 @@
 #include <QApplication>
 
 #include "BenchProgram.h"
+#include "BenchReset.h"
 #include "catalogue/CatalogueState.h"
 #include "catalogue/SelectionCache.h"
 #include "services/info/HelpState.h"
@@ -21,7 +22,6 @@
 #include "shell/mainwindow/TableWindows.h"
 #include "shell/mainwindow/MainShellPort.h"
 #include "services/core/ShellState.h"
-#include "shell/root/ProgramReset.h"
 #include "shell/standins/common/StandInState.h"
 #include "views/style/HouseStyle.h"
 #include "views/registry/RegistryView.h"
@@ -84,11 +84,8 @@ BENCHMARK(BM_MeltTableOnGlassMove)->Unit(benchmark::kMicrosecond);
 
 namespace {
 
-// The main window gone and every program-wide state as a new process has it; the caller registers
-// the windows it needs again.
 void ResetProgram() {
-    delete orv::MainWindow();
-    orv::ResetProgramState();
+    orv::bench::ResetProgramKeepingFolder();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "bench/BenchProgram.h"
+#include "bench/BenchReset.h"
 #include "catalogue/CatalogueState.h"
 #include "catalogue/SelectionCache.h"
 #include "catalogue/SpectralLines.h"
@@ -22,7 +23,6 @@
 #include "shell/mainwindow/WaveGraphWindows.h"
 #include "shell/mainwindow/MainShellPort.h"
 #include "services/core/ShellState.h"
-#include "shell/root/ProgramReset.h"
 #include "shell/standins/common/StandInState.h"
 #include "views/style/HouseStyle.h"
 #include "views/plot/PlotScales.h"
@@ -139,8 +139,7 @@ void BM_CurrentGlassMoveWithEveryViewOpen(benchmark::State& state) {
     const int glasses = static_cast<int>(state.range(0));
     const fs::path home = bench::ProgramFolder("orvane_bench_startup", glasses);
     ::setenv("ORVANE_HOME", (home.string() + "/").c_str(), 1);
-    delete MainWindow();
-    ResetProgramState();
+    bench::ResetProgramKeepingFolder();
     InstallMainShellPort();
     RegisterTableWindows();
     RegisterWaveGraphWindows();

@@ -102,120 +102,158 @@ void BuildMenuArrays(Orvane& w) {
     w.mnuXtraHistLog = new MenuArray(w.mnu(topmenu::HistoryPopup), &w);
 }
 
-// Every item of every array, in the order of the window's design.
-std::span<const MenuItemSpec> MenuItemTable() {
-    using S = ItemState;
-    using O = Orvane;
-    static const MenuItemSpec items[] = {
-        {&O::mnuFile, fileitem::Export, "&Export", {}, S::Normal},
-        {&O::mnuExport, exportitem::CurrentGlass, "Current &Glass", Key(Qt::CTRL | Qt::Key_F2), S::Normal},
-        {&O::mnuExport, exportitem::CurrentSelection, "Current &Selection", Key(Qt::CTRL | Qt::Key_F3), S::Normal},
-        {&O::mnuFile, 1, "-", {}, S::Normal},
-        {&O::mnuFile, fileitem::PrintCurrent, "Print ", {}, S::Normal},
-        {&O::mnuFile, fileitem::PrintSelected, "Print &Select Glasses", {}, S::Normal},
-        {&O::mnuFile, fileitem::PrintDoublet, "Print &Doublet Data", {}, S::Disabled},
-        {&O::mnuFile, 7, "-", {}, S::Normal},
-        {&O::mnuFile, fileitem::PrinterOptions, "Printer &Options....", {}, S::Hidden},
-        {&O::mnuFile, 9, "-", {}, S::Hidden},
-        {&O::mnuFile, fileitem::ScreenDump, "Screen &Dump", {}, S::Normal},
-        {&O::mnuFile, fileitem::PrinterSetup, "&Printer Setup", {}, S::Normal},
-        {&O::mnuFile, 12, "-", {}, S::Normal},
-        {&O::mnuFile, fileitem::Exit, "E&xit", {}, S::Normal},
+// The items of each menu, in the order of the window's design.
+using S = ItemState;
+using O = Orvane;
 
-        {&O::mnuView, viewitem::Toolbar, "Tool&bar", {}, S::Ticked},
-        {&O::mnuView, viewitem::Sidebar, "&Sidebar", {}, S::Ticked},
-        {&O::mnuView, 2, "-", {}, S::Normal},
-        {&O::mnuView, viewitem::ToolTips, "&Tool Tips", {}, S::Hidden},
-        {&O::mnuView, viewitem::GlassTips, "&Glass Tips", {}, S::Tickable},
-        {&O::mnuView, 8, "-", {}, S::Normal},
-        {&O::mnuView, viewitem::HistoryLog, "&History Log", Key(Qt::Key_F9), S::Tickable},
+// The File menu with its Export submenu.
+const MenuItemSpec kFileItems[] = {
+    {&O::mnuFile, fileitem::Export, "&Export", {}, S::Normal},
+    {&O::mnuExport, exportitem::CurrentGlass, "Current &Glass", Key(Qt::CTRL | Qt::Key_F2), S::Normal},
+    {&O::mnuExport, exportitem::CurrentSelection, "Current &Selection", Key(Qt::CTRL | Qt::Key_F3), S::Normal},
+    {&O::mnuFile, 1, "-", {}, S::Normal},
+    {&O::mnuFile, fileitem::PrintCurrent, "Print ", {}, S::Normal},
+    {&O::mnuFile, fileitem::PrintSelected, "Print &Select Glasses", {}, S::Normal},
+    {&O::mnuFile, fileitem::PrintDoublet, "Print &Doublet Data", {}, S::Disabled},
+    {&O::mnuFile, 7, "-", {}, S::Normal},
+    {&O::mnuFile, fileitem::PrinterOptions, "Printer &Options....", {}, S::Hidden},
+    {&O::mnuFile, 9, "-", {}, S::Hidden},
+    {&O::mnuFile, fileitem::ScreenDump, "Screen &Dump", {}, S::Normal},
+    {&O::mnuFile, fileitem::PrinterSetup, "&Printer Setup", {}, S::Normal},
+    {&O::mnuFile, 12, "-", {}, S::Normal},
+    {&O::mnuFile, fileitem::Exit, "E&xit", {}, S::Normal},
+};
 
-        {&O::mnuTable, tableitem::RefractiveIndices, "&Refractive Indices [set wavelengths]", {}, S::Tickable},
-        {&O::mnuTable, tableitem::IndicesWaveband, "Indices [current waveband]", {}, S::Tickable},
-        {&O::mnuTable, tableitem::DispersionConstants, "&Dispersion Constants", {}, S::Tickable},
-        {&O::mnuTable, tableitem::PartialDispersion, "Relative &Partial Dispersion", {}, S::Tickable},
-        {&O::mnuTable, tableitem::Transmittance, "&Transmittance", {}, S::Tickable},
-        {&O::mnuTable, tableitem::TemperatureCoefficients, "Temperature &Coefficients of Ref.Index", {}, S::Tickable},
-        {&O::mnuTable, tableitem::OtherProperties, "&Other Properties", {}, S::Tickable},
-        {&O::mnuTable, 12, "-", {}, S::Normal},
-        {&O::mnuTable, tableitem::Selection, "Current &Selection of Glasses", {}, S::Tickable},
-        {&O::mnuTable, tableitem::IndexDataSelection, "&Index data - current selection/waveband", {}, S::Tickable},
-        {&O::mnuTable, tableitem::Calculator, "C&alculator ...", {}, S::Tickable},
-        {&O::mnuTable, 20, "-", {}, S::Normal},
-        {&O::mnuTable, tableitem::ObsoleteGlasses, "&Obsolete Glasses ...", {}, S::Normal},
-        {&O::mnuTable, 24, "-", {}, S::Normal},
-        {&O::mnuTable, tableitem::MeltPredictor, "&Melt Predictor ...", {}, S::Tickable},
-        {&O::mnuTable, 28, "-", {}, S::Normal},
-        {&O::mnuTable, tableitem::GlassComparisons, "&Glass comparisons ...", {}, S::Normal},
+// The View menu.
+const MenuItemSpec kViewItems[] = {
+    {&O::mnuView, viewitem::Toolbar, "Tool&bar", {}, S::Ticked},
+    {&O::mnuView, viewitem::Sidebar, "&Sidebar", {}, S::Ticked},
+    {&O::mnuView, 2, "-", {}, S::Normal},
+    {&O::mnuView, viewitem::ToolTips, "&Tool Tips", {}, S::Hidden},
+    {&O::mnuView, viewitem::GlassTips, "&Glass Tips", {}, S::Tickable},
+    {&O::mnuView, 8, "-", {}, S::Normal},
+    {&O::mnuView, viewitem::HistoryLog, "&History Log", Key(Qt::Key_F9), S::Tickable},
+};
 
-        {&O::mnuGraph, graphitem::RefractiveIndex, "&Refractive Index", Key(Qt::CTRL | Qt::Key_R), S::Tickable},
-        {&O::mnuGraph, graphitem::FirstDerivative, "Refractive Index (&1st deriv)", {}, S::Tickable},
-        {&O::mnuGraph, graphitem::SecondDerivative, "Refractive Index (&2nd deriv)", {}, S::Tickable},
-        {&O::mnuGraph, graphitem::InternalTransmittance, "&Internal Transmittance", Key(Qt::CTRL | Qt::Key_I), S::Tickable},
-        {&O::mnuGraph, graphitem::TotalTransmission, "&Total Transmission", Key(Qt::CTRL | Qt::Key_T), S::Tickable},
-        {&O::mnuGraph, 10, "-", {}, S::Normal},
-        {&O::mnuGraph, graphitem::NdVd, "&nd : Vd", Key(Qt::CTRL | Qt::Key_N), S::Tickable},
-        {&O::mnuGraph, graphitem::InverseNdVd, "&1/Nd : Vd", {}, S::Hidden},
-        {&O::mnuGraph, graphitem::PCsVd, "&PCs : Vd", {}, S::Tickable},
-        {&O::mnuGraph, graphitem::PdCVd, "&PdC : Vd", {}, S::Tickable},
-        {&O::mnuGraph, graphitem::PFdVd, "&PFd : Vd", {}, S::Tickable},
-        {&O::mnuGraph, graphitem::PgFVd, "&PgF : Vd", {}, S::Tickable},
-        {&O::mnuGraph, graphitem::NdDensity, "&nd : Density", {}, S::Tickable},
-        {&O::mnuGraph, graphitem::CustomPlot, "&Custom plot", {}, S::Hidden},
-        {&O::mnuGraph, 21, "-", {}, S::Normal},
-        {&O::mnuGraph, graphitem::DoubletGraph, "&Doublet Chromatic Abn", {}, S::Disabled},
-        {&O::mnuSpots, 0, "-", {}, S::Normal},
-        {&O::mnuSpots, spotsitem::LargePoints, "Large glass 'points'", Key(Qt::Key_F6), S::Tickable},
-        {&O::mnuSpots, spotsitem::ThickCurves, "Thick glass curves", Key(Qt::Key_F7), S::Tickable},
-        {&O::mnuGlassNames, 0, "-", {}, S::Normal},
-        {&O::mnuGlassNames, glassnamesitem::NamesOnPlots, "Glass names on plots", Key(Qt::SHIFT | Qt::Key_F6), S::Tickable},
-        {&O::mnuGlassNames, glassnamesitem::NameOptions, "Glass name options ...", Key(Qt::SHIFT | Qt::Key_F7), S::Normal},
-        {&O::mnuPlotColours, 0, "-", {}, S::Hidden},
-        {&O::mnuPlotColours, plotcoloursitem::Options, "Plot colour options", Key(Qt::Key_F8), S::Hidden},
+// The Tables menu.
+const MenuItemSpec kTableItems[] = {
+    {&O::mnuTable, tableitem::RefractiveIndices, "&Refractive Indices [set wavelengths]", {}, S::Tickable},
+    {&O::mnuTable, tableitem::IndicesWaveband, "Indices [current waveband]", {}, S::Tickable},
+    {&O::mnuTable, tableitem::DispersionConstants, "&Dispersion Constants", {}, S::Tickable},
+    {&O::mnuTable, tableitem::PartialDispersion, "Relative &Partial Dispersion", {}, S::Tickable},
+    {&O::mnuTable, tableitem::Transmittance, "&Transmittance", {}, S::Tickable},
+    {&O::mnuTable, tableitem::TemperatureCoefficients, "Temperature &Coefficients of Ref.Index", {}, S::Tickable},
+    {&O::mnuTable, tableitem::OtherProperties, "&Other Properties", {}, S::Tickable},
+    {&O::mnuTable, 12, "-", {}, S::Normal},
+    {&O::mnuTable, tableitem::Selection, "Current &Selection of Glasses", {}, S::Tickable},
+    {&O::mnuTable, tableitem::IndexDataSelection, "&Index data - current selection/waveband", {}, S::Tickable},
+    {&O::mnuTable, tableitem::Calculator, "C&alculator ...", {}, S::Tickable},
+    {&O::mnuTable, 20, "-", {}, S::Normal},
+    {&O::mnuTable, tableitem::ObsoleteGlasses, "&Obsolete Glasses ...", {}, S::Normal},
+    {&O::mnuTable, 24, "-", {}, S::Normal},
+    {&O::mnuTable, tableitem::MeltPredictor, "&Melt Predictor ...", {}, S::Tickable},
+    {&O::mnuTable, 28, "-", {}, S::Normal},
+    {&O::mnuTable, tableitem::GlassComparisons, "&Glass comparisons ...", {}, S::Normal},
+};
 
-        {&O::mnuSearch, searchitem::SelectGlasses, "&Select Glasses", Key(Qt::Key_F2), S::Normal},
-        {&O::mnuSearch, searchitem::FindGlass, "&Find a Glass", Key(Qt::CTRL | Qt::Key_F), S::Normal},
+// The Graphs menu with its display options.
+const MenuItemSpec kGraphItems[] = {
+    {&O::mnuGraph, graphitem::RefractiveIndex, "&Refractive Index", Key(Qt::CTRL | Qt::Key_R), S::Tickable},
+    {&O::mnuGraph, graphitem::FirstDerivative, "Refractive Index (&1st deriv)", {}, S::Tickable},
+    {&O::mnuGraph, graphitem::SecondDerivative, "Refractive Index (&2nd deriv)", {}, S::Tickable},
+    {&O::mnuGraph, graphitem::InternalTransmittance, "&Internal Transmittance", Key(Qt::CTRL | Qt::Key_I), S::Tickable},
+    {&O::mnuGraph, graphitem::TotalTransmission, "&Total Transmission", Key(Qt::CTRL | Qt::Key_T), S::Tickable},
+    {&O::mnuGraph, 10, "-", {}, S::Normal},
+    {&O::mnuGraph, graphitem::NdVd, "&nd : Vd", Key(Qt::CTRL | Qt::Key_N), S::Tickable},
+    {&O::mnuGraph, graphitem::InverseNdVd, "&1/Nd : Vd", {}, S::Hidden},
+    {&O::mnuGraph, graphitem::PCsVd, "&PCs : Vd", {}, S::Tickable},
+    {&O::mnuGraph, graphitem::PdCVd, "&PdC : Vd", {}, S::Tickable},
+    {&O::mnuGraph, graphitem::PFdVd, "&PFd : Vd", {}, S::Tickable},
+    {&O::mnuGraph, graphitem::PgFVd, "&PgF : Vd", {}, S::Tickable},
+    {&O::mnuGraph, graphitem::NdDensity, "&nd : Density", {}, S::Tickable},
+    {&O::mnuGraph, graphitem::CustomPlot, "&Custom plot", {}, S::Hidden},
+    {&O::mnuGraph, 21, "-", {}, S::Normal},
+    {&O::mnuGraph, graphitem::DoubletGraph, "&Doublet Chromatic Abn", {}, S::Disabled},
+    {&O::mnuSpots, 0, "-", {}, S::Normal},
+    {&O::mnuSpots, spotsitem::LargePoints, "Large glass 'points'", Key(Qt::Key_F6), S::Tickable},
+    {&O::mnuSpots, spotsitem::ThickCurves, "Thick glass curves", Key(Qt::Key_F7), S::Tickable},
+    {&O::mnuGlassNames, 0, "-", {}, S::Normal},
+    {&O::mnuGlassNames, glassnamesitem::NamesOnPlots, "Glass names on plots", Key(Qt::SHIFT | Qt::Key_F6), S::Tickable},
+    {&O::mnuGlassNames, glassnamesitem::NameOptions, "Glass name options ...", Key(Qt::SHIFT | Qt::Key_F7), S::Normal},
+    {&O::mnuPlotColours, 0, "-", {}, S::Hidden},
+    {&O::mnuPlotColours, plotcoloursitem::Options, "Plot colour options", Key(Qt::Key_F8), S::Hidden},
+};
 
-        {&O::mnuAchromat, doubletitem::DoubletMaker, "&Doublet Maker", Key(Qt::Key_F3), S::Normal},
-        {&O::mnuAchromat, doubletitem::Options, "&Options", {}, S::Hidden},
+// The Search menu.
+const MenuItemSpec kSearchItems[] = {
+    {&O::mnuSearch, searchitem::SelectGlasses, "&Select Glasses", Key(Qt::Key_F2), S::Normal},
+    {&O::mnuSearch, searchitem::FindGlass, "&Find a Glass", Key(Qt::CTRL | Qt::Key_F), S::Normal},
+};
 
-        {&O::mnuWave, waveitem::DefineWavelengths, "&Define Wavelengths", Key(Qt::Key_F4), S::Normal},
+// The Doublets menu.
+const MenuItemSpec kDoubletItems[] = {
+    {&O::mnuAchromat, doubletitem::DoubletMaker, "&Doublet Maker", Key(Qt::Key_F3), S::Normal},
+    {&O::mnuAchromat, doubletitem::Options, "&Options", {}, S::Hidden},
+};
 
-        {&O::mnuWnd, windowitem::Cascade, "&Cascade ", {}, S::Normal},
-        {&O::mnuWnd, windowitem::TileHorizontally, "Tile &Horizontally", {}, S::Hidden},
-        {&O::mnuWnd, windowitem::TileVertically, "Tile &Vertically", {}, S::Normal},
-        {&O::mnuWnd, 6, "-", {}, S::Normal},
-        {&O::mnuWnd, windowitem::Windows, "&Windows", {}, S::Normal},
+// The Wavelength menu.
+const MenuItemSpec kWaveItems[] = {
+    {&O::mnuWave, waveitem::DefineWavelengths, "&Define Wavelengths", Key(Qt::Key_F4), S::Normal},
+};
 
-        {&O::mnuHelp, helpitem::HelpKey, "&Help                                 F1", {}, S::Hidden},
-        {&O::mnuHelp, helpitem::Contents, "&Contents", {}, S::Normal},
-        {&O::mnuHelp, helpitem::SearchHelp, "&Search for help on...", {}, S::HiddenDisabled},
-        {&O::mnuHelp, helpitem::HowToUseHelp, "&How to use Help", {}, S::Normal},
-        {&O::mnuHelp, 14, "-", {}, S::Normal},
-        {&O::mnuHelp, helpitem::About, "&About Orvane...", {}, S::Normal},
+// The Window menu.
+const MenuItemSpec kWindowItems[] = {
+    {&O::mnuWnd, windowitem::Cascade, "&Cascade ", {}, S::Normal},
+    {&O::mnuWnd, windowitem::TileHorizontally, "Tile &Horizontally", {}, S::Hidden},
+    {&O::mnuWnd, windowitem::TileVertically, "Tile &Vertically", {}, S::Normal},
+    {&O::mnuWnd, 6, "-", {}, S::Normal},
+    {&O::mnuWnd, windowitem::Windows, "&Windows", {}, S::Normal},
+};
 
-        {&O::mnuXtra, graphpopupitem::DumpToPrinter, "Dump to printer", {}, S::Normal},
-        {&O::mnuXtra, graphpopupitem::CopyToClipboard, "Copy to clipboard", {}, S::Normal},
-        {&O::mnuXtra, 4, "-", {}, S::Normal},
-        {&O::mnuXtra, graphpopupitem::CloneGraph, "Clone this graph", {}, S::Normal},
-        {&O::mnuXtra, 7, "-", {}, S::Normal},
-        {&O::mnuXtra, graphpopupitem::AlwaysCurrent, "Always display current glass", {}, S::Normal},
-        {&O::mnuXtra, graphpopupitem::AlwaysSelected, "Always display selected glass", {}, S::Normal},
+// The Help menu.
+const MenuItemSpec kHelpItems[] = {
+    {&O::mnuHelp, helpitem::HelpKey, "&Help                                 F1", {}, S::Hidden},
+    {&O::mnuHelp, helpitem::Contents, "&Contents", {}, S::Normal},
+    {&O::mnuHelp, helpitem::SearchHelp, "&Search for help on...", {}, S::HiddenDisabled},
+    {&O::mnuHelp, helpitem::HowToUseHelp, "&How to use Help", {}, S::Normal},
+    {&O::mnuHelp, 14, "-", {}, S::Normal},
+    {&O::mnuHelp, helpitem::About, "&About Orvane...", {}, S::Normal},
+};
 
-        {&O::mnuXtraTable, tablepopupitem::DumpToPrinter, "Dump to printer", {}, S::Normal},
-        {&O::mnuXtraTable, tablepopupitem::CopyToClipboard, "Copy to clipboard", {}, S::Normal},
-        {&O::mnuXtraTable, tablepopupitem::CopyTableData, "Copy table data to clipboard", {}, S::Normal},
-        {&O::mnuXtraTable, 6, "-", {}, S::Normal},
-        {&O::mnuXtraTable, tablepopupitem::CloneTable, "Clone this table", {}, S::Normal},
-        {&O::mnuXtraTable, 9, "-", {}, S::Normal},
-        {&O::mnuXtraTable, tablepopupitem::AlwaysCurrent, "Always display current glass", {}, S::Normal},
-        {&O::mnuXtraTable, tablepopupitem::AlwaysSelected, "Always display selected glass", {}, S::Normal},
+// The graph popup.
+const MenuItemSpec kGraphPopupItems[] = {
+    {&O::mnuXtra, graphpopupitem::DumpToPrinter, "Dump to printer", {}, S::Normal},
+    {&O::mnuXtra, graphpopupitem::CopyToClipboard, "Copy to clipboard", {}, S::Normal},
+    {&O::mnuXtra, 4, "-", {}, S::Normal},
+    {&O::mnuXtra, graphpopupitem::CloneGraph, "Clone this graph", {}, S::Normal},
+    {&O::mnuXtra, 7, "-", {}, S::Normal},
+    {&O::mnuXtra, graphpopupitem::AlwaysCurrent, "Always display current glass", {}, S::Normal},
+    {&O::mnuXtra, graphpopupitem::AlwaysSelected, "Always display selected glass", {}, S::Normal},
+};
 
-        {&O::mnuXtraHistLog, historypopupitem::DeleteItem, "Delete item", {}, S::Normal},
-        {&O::mnuXtraHistLog, historypopupitem::ClearLog, "Clear log", {}, S::Normal},
-    };
-    return items;
-}
+// The table popup.
+const MenuItemSpec kTablePopupItems[] = {
+    {&O::mnuXtraTable, tablepopupitem::DumpToPrinter, "Dump to printer", {}, S::Normal},
+    {&O::mnuXtraTable, tablepopupitem::CopyToClipboard, "Copy to clipboard", {}, S::Normal},
+    {&O::mnuXtraTable, tablepopupitem::CopyTableData, "Copy table data to clipboard", {}, S::Normal},
+    {&O::mnuXtraTable, 6, "-", {}, S::Normal},
+    {&O::mnuXtraTable, tablepopupitem::CloneTable, "Clone this table", {}, S::Normal},
+    {&O::mnuXtraTable, 9, "-", {}, S::Normal},
+    {&O::mnuXtraTable, tablepopupitem::AlwaysCurrent, "Always display current glass", {}, S::Normal},
+    {&O::mnuXtraTable, tablepopupitem::AlwaysSelected, "Always display selected glass", {}, S::Normal},
+};
+
+// The history popup.
+const MenuItemSpec kHistoryPopupItems[] = {
+    {&O::mnuXtraHistLog, historypopupitem::DeleteItem, "Delete item", {}, S::Normal},
+    {&O::mnuXtraHistLog, historypopupitem::ClearLog, "Clear log", {}, S::Normal},
+};
+
+// Every menu in the order of the window's design.
+const std::span<const MenuItemSpec> kMenus[] = {
+    kFileItems,   kViewItems,   kTableItems,       kGraphItems,      kSearchItems,     kDoubletItems,
+    kWaveItems,   kWindowItems, kHelpItems,        kGraphPopupItems, kTablePopupItems, kHistoryPopupItems,
+};
 
 // Adds one item with its caption, shortcut and start state.
 void AddMenuItem(Orvane& w, const MenuItemSpec& spec) {
@@ -242,7 +280,8 @@ void AddMenuItem(Orvane& w, const MenuItemSpec& spec) {
 void BuildMainMenus(Orvane& w) {
     BuildTopMenus(w);
     BuildMenuArrays(w);
-    for (const MenuItemSpec& spec : MenuItemTable()) AddMenuItem(w, spec);
+    for (std::span<const MenuItemSpec> menu : kMenus)
+        for (const MenuItemSpec& spec : menu) AddMenuItem(w, spec);
     // The Export submenu, and the Window menu's list of the open child windows.
     w.mnuFile->Item(fileitem::Export)->setMenu(w.mnuExport->Menu());
     auto* windows = new QMenu(QStringLiteral("&Windows"), &w);

@@ -1,0 +1,24 @@
+#pragma once
+// Between two start-ups in one benchmark process: the main window gone and every program-wide
+// state as a new process has it (the product reset), except the catalogue password variable that
+// ProgramFolder set for the program folder in use, which the product reset would unset. The
+// caller registers the windows it needs again.
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "platform/settings/CataloguePassword.h"
+#include "shell/mainwindow/Orvane.h"
+#include "shell/root/ProgramReset.h"
+
+namespace orv::bench {
+
+inline void ResetProgramKeepingFolder() {
+    delete MainWindow();
+    std::optional<std::string> password;
+    if (const char* value = std::getenv(kCataloguePasswordVariable)) password = value;
+    ResetProgramState();
+    if (password) ::setenv(kCataloguePasswordVariable, password->c_str(), 1);
+}
+
+}  // namespace orv::bench
