@@ -28,8 +28,12 @@ struct Columns {
         status;
     std::array<int, 10> c{};
     std::array<int, 5> resistance{};  // CR, FR, SR, AR, PR
-    // The absorption columns from T250 to T2500 in position order, with their wavelengths.
+    // The absorption columns from T250 to T2500 in position order, with their wavelengths and
+    // the wavelength's texts in µm as the lines write them, made once per run.
     std::vector<std::pair<int, float>> absorption;
+    std::vector<std::string> itWave, ldWave, glcWave;
+    // The IT lines' transmittances by their value in ten-thousandths, made when first needed.
+    std::vector<std::string> itTransmittance = std::vector<std::string>(10001);
 
     explicit Columns(const Recordset& rs) {
         auto at = [&rs](std::string_view n) { return rs.FieldOrdinal(n); };
@@ -59,6 +63,9 @@ struct Columns {
             float nm = 0.0f;
             if (column.size() > 1) std::from_chars(column.data() + 1, column.data() + column.size(), nm);
             absorption.emplace_back(ordinal, nm);
+            itWave.push_back(Format(nm * 0.001, "0.00000E+000"));
+            ldWave.push_back(Format(nm * 0.001, "0.0000E+000"));
+            glcWave.push_back(Format(nm * 0.001, "0.0000"));
         }
     }
 };
@@ -71,7 +78,7 @@ const FieldValue& NullValue() {
 // One row of the record set, read through the run's column ordinals.
 class Row {
 public:
-    Row(const Recordset& rs, const Columns& columns) : m_rs(rs), m_columns(columns) {}
+    Row(const Recordset& rs, Columns& columns) : m_rs(rs), m_columns(columns) {}
 
     const FieldValue& operator[](int ordinal) const { return ordinal < 0 ? NullValue() : m_rs.Field(ordinal); }
 
@@ -92,10 +99,11 @@ public:
         return v.ToText();
     }
     const Columns& Cols() const { return m_columns; }
+    Columns& Cache() const { return m_columns; }
 
 private:
     const Recordset& m_rs;
-    const Columns& m_columns;
+    Columns& m_columns;
 };
 
 std::string Trimmed(std::string_view text) {
@@ -188,12 +196,22 @@ std::optional<ExportFormula> FormulaFor(const Row& row, short format, std::strin
     return std::nullopt;
 }
 
-// The glass's transmission points: every non-Null absorption column in position order.
-void ReadPoints(const Row& row, std::vector<TransmissionPoint>& points) {
-    points.clear();
-    for (const auto& [ordinal, nm] : row.Cols().absorption) {
-        const std::optional<double> k = row.Number(ordinal);
-        if (k) points.push_back({nm, static_cast<float>(*k)});
+// The glass's transmission points: every non-Null absorption column in position order, with the
+// positions of their columns in the run's list.
+struct GlassPoints {
+    std::vector<TransmissionPoint> points;
+    std::vector<std::size_t> columns;
+};
+
+void ReadPoints(const Row& row, GlassPoints& glass) {
+    glass.points.clear();
+    glass.columns.clear();
+    const auto& absorption = row.Cols().absorption;
+    for (std::size_t i = 0; i < absorption.size(); ++i) {
+        const std::optional<double> k = row.Number(absorption[i].first);
+        if (!k) continue;
+        glass.points.push_back({absorption[i].second, static_cast<float>(*k)});
+        glass.columns.push_back(i);
     }
 }
 
@@ -242,8 +260,9 @@ std::string Join(std::initializer_list<std::string> parts) {
 }
 
 // The AGF record of the row's glass, or false with the reason it cannot be written.
-bool AgfRecord(const Row& row, const std::vector<TransmissionPoint>& points, std::string& out, std::string& reason) {
+bool AgfRecord(const Row& row, const GlassPoints& glass, std::string& out, std::string& reason) {
     const Columns& col = row.Cols();
+    const std::vector<TransmissionPoint>& points = glass.points;
     std::string name;
     if (!CheckCommon(row, exportformat::Agf, name, reason)) return false;
     const std::optional<double> pgf = row.Number(col.pgf);
@@ -292,27 +311,40 @@ bool AgfRecord(const Row& row, const std::vector<TransmissionPoint>& points, std
                          OrMinusOne(row, col.resistance[1], "0.0000"), OrMinusOne(row, col.resistance[2], "0.0000"),
                          OrMinusOne(row, col.resistance[3], "0.0000"), OrMinusOne(row, col.resistance[4], "0.0000")});
     out += kLineEnd;
-    out += "LD " + Format(points.front().Wavelength * 0.001, "0.0000E+000") + " " +
-           Format(points.back().Wavelength * 0.001, "0.0000E+000");
+    out += "LD ";
+    out += col.ldWave[glass.columns.front()];
+    out += ' ';
+    out += col.ldWave[glass.columns.back()];
     out += kLineEnd;
-    for (const TransmissionPoint& p : points) {
+    std::vector<std::string>& known = row.Cache().itTransmittance;
+    for (std::size_t i = 0; i < points.size(); ++i) {
         // The internal transmittance of 10 mm, cut to four decimals.
-        const float t = static_cast<float>(std::floor(std::exp(-10.0 * p.Coefficient) * 10000.0) / 10000.0);
+        const double tenThousandths = std::floor(std::exp(-10.0 * points[i].Coefficient) * 10000.0);
+        const float t = static_cast<float>(tenThousandths / 10000.0);
         if (!std::isfinite(t)) {
-            out.clear();
             reason = "its transmission data hold a value out of range";
             return false;
         }
-        out += "IT " + Join({Format(p.Wavelength * 0.001, "0.00000E+000"), Format(t, "0.00000E+000"), "1.00000E+001"});
+        out += "IT ";
+        out += col.itWave[glass.columns[i]];
+        out += ' ';
+        if (tenThousandths >= 0.0 && tenThousandths <= 10000.0) {
+            std::string& text = known[static_cast<std::size_t>(tenThousandths)];
+            if (text.empty()) text = Format(t, "0.00000E+000");
+            out += text;
+        } else {
+            out += Format(t, "0.00000E+000");
+        }
+        out += " 1.00000E+001";
         out += kLineEnd;
     }
     return true;
 }
 
 // The GLC line of the row's glass, or false with the reason it cannot be written.
-bool GlcLine(const Row& row, const std::vector<TransmissionPoint>& points, std::string& out, std::string& reason,
-             bool& onePoint) {
+bool GlcLine(const Row& row, const GlassPoints& glass, std::string& out, std::string& reason, bool& onePoint) {
     const Columns& col = row.Cols();
+    const std::vector<TransmissionPoint>& points = glass.points;
     std::string name;
     if (!CheckCommon(row, exportformat::Glc, name, reason)) return false;
     const std::optional<ExportFormula> formula = FormulaFor(row, exportformat::Glc, reason);
@@ -357,9 +389,11 @@ bool GlcLine(const Row& row, const std::vector<TransmissionPoint>& points, std::
     out += std::to_string(formula->code) + " 6 ";
     for (double c : formula->coefficients) out += Format(c, "0.00000000E+000") + ' ';
     out += "0 0 1 " + std::to_string(points.size()) + ' ';
-    for (const TransmissionPoint& p : points) {
-        out += Format(p.Wavelength * 0.001, "0.0000") + ' ';
-        out += Format(std::exp(-5.0 * p.Coefficient), "0.000") + ' ';
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        out += col.glcWave[glass.columns[i]];
+        out += ' ';
+        out += Format(std::exp(-5.0 * points[i].Coefficient), "0.000");
+        out += ' ';
     }
     out += kLineEnd;
     return true;
@@ -408,13 +442,13 @@ bool ToWindows1252(std::string_view utf8, std::string& out) {
 ExportResult ExportGlasses(Recordset& rows, bool wholeSet, short format, const std::filesystem::path& file) {
     ExportResult result;
     result.format = format;
-    const Columns columns(rows);
+    Columns columns(rows);
     const Row row(rows, columns);
     SafeFileWriter writer(file);
     std::string text;
     std::string record;
     std::string reason;
-    std::vector<TransmissionPoint> points;
+    GlassPoints points;
 
     auto writeGlass = [&] {
         record.clear();
