@@ -192,7 +192,7 @@ TEST_F(DumpHeaderTest, AViewLockedOnAnotherGlassNamesTheGlassItShows) {
     EXPECT_EQ(ThirdLine(&view), QStringList{"HOYA: E-FD1  717295"});
 }
 
-TEST_F(DumpHeaderTest, PrintedHeadersOfAMapTheCustomPlotAndTheDoubletGraph) {
+TEST_F(DumpHeaderTest, PrintedHeadersOfTheSelectorAMapTheCustomPlotAndTheDoubletGraph) {
     QTemporaryDir pdfs;
     ResetThePrinter();
     ThePrinter().SetPdfFolder(pdfs.path());
@@ -201,7 +201,12 @@ TEST_F(DumpHeaderTest, PrintedHeadersOfAMapTheCustomPlotAndTheDoubletGraph) {
     custom.setWindowTitle("Custom plot");
     doublet.setWindowTitle("Doublet");
     open = {{"GraphNdVd", &map}, {"GraphCustom", &custom}, {"GraphDoublet", &doublet}};
+    QWidget selector;
+    selector.setObjectName("Search");
+    selector.setWindowTitle("Select glasses");
+    Shell().searchWindowOpen = true;
     const std::pair<QWidget*, QStringList> cases[] = {
+        {&selector, {"SELECT GLASSES", "by Braxel"}},
         {&map, {"ND : VD", "nd: Vd"}},
         {&custom, {"CUSTOM PLOT", "Current Glass Selection"}},
         {&doublet, {"DOUBLET", "SCHOTT: N-BK7  517642", "OHARA: S-TIM2  620364"}},
@@ -215,6 +220,10 @@ TEST_F(DumpHeaderTest, PrintedHeadersOfAMapTheCustomPlotAndTheDoubletGraph) {
         const QString text = PdfText(ThePrinter().LastDocumentFile()).simplified();
         for (const QString& part : parts)
             EXPECT_TRUE(text.contains(part.simplified())) << part.toStdString() << " in " << text.toStdString();
+        // The selector's header has two lines only.
+        if (window == &selector) {
+            EXPECT_FALSE(text.contains("N-BK7")) << text.toStdString();
+        }
     }
     ResetThePrinter();
 }
