@@ -1,5 +1,6 @@
 #include "printing/CatalogueExport.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
