@@ -1,9 +1,9 @@
 #pragma once
-// What the menus call of printing, screen dump and catalogue export (printing/). The screen dumps
-// are built (printing/ScreenDump.h). The doublet sheet, the printer options box and the exports
-// are reached through Printing(); the composition root installs their implementation
-// (shell/root/RegisterSubsystems.cpp). Until the printing subsystem builds them, that is the
-// stand-in of shell/standins/printing.
+// What the menus and the other subsystems call of printing: the doublet sheet, the printer options
+// box, the print services (base sizes, the abort box and flag of a multi-page print) and the
+// export of glasses to AGF and GLC files. The screen dumps and the grid printout are plain calls
+// (printing/ScreenDump.h, printing/PrintSpreadGrid.h). The composition root installs the
+// implementation (ProgramPrintouts, shell/root/RegisterSubsystems.cpp).
 #include <QString>
 
 #include "printing/ScreenDump.h"
@@ -18,8 +18,23 @@ public:
     virtual void PrintDoublet() = 0;
     // The printer options box (the base font size of the doublet sheet).
     virtual void ShowPrinterOptions() = 0;
-    // Sets the base font size of the printouts; start-up sets 10.
+    // Sets the base sizes of the printouts; start-up calls it with 10.
     virtual void ResetPrintBaseSizes(short size) = 0;
+    // The doublet sheet's base font size (points), header top (twips) and column base (print
+    // columns).
+    virtual short PrintFontSize() = 0;
+    virtual short PrintHeaderTop() = 0;
+    virtual short PrintColumnBase() = 0;
+
+    // A multi-page print's abort box: shown without waiting and on top, centred on the screen,
+    // its panel showing the progress text; its button sets the abort flag, which the print reads
+    // after each page. The flag keeps its value until set again.
+    virtual void ShowPrintAbort() = 0;
+    virtual void SetPrintAbortProgress(const QString& text) = 0;
+    virtual void ClosePrintAbort() = 0;
+    virtual void SetPrintAbortRequested(bool requested) = 0;
+    virtual bool IsPrintAbortRequested() = 0;
+
     // Exports the current glass or the selection into folder + fileName; format 1 AGF, 2 GLC.
     virtual void ExportCurrentGlass(const QString& folder, const QString& fileName, short& format) = 0;
     virtual void ExportSelection(const QString& folder, const QString& fileName, short& format) = 0;

@@ -14,6 +14,11 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/Printer.h"
+#include "catalogue/CatalogueState.h"
+#include "services/core/ShellState.h"
+#include "services/info/MakerDetails.h"
+#include "views/plot/AxisLabels.h"
+#include "views/registry/RegistryView.h"
 
 namespace orv {
 
@@ -39,29 +44,111 @@ QImage DumpPicture(QWidget* window, short mode) {
     return whole.copy(b, b, std::max(1, whole.width() - 2 * b), std::max(1, whole.height() - 2 * b));
 }
 
+QString GlassLine(const GlassRecord& glass) {
+    return QString::fromStdString(glass.Source + ": " + glass.GlassName + "  " + std::to_string(glass.GlassCode));
+}
+
+// Puts the printer and the pointer back as they were when a dump ends early: the started document
+// is discarded, the painter's state and the printer's scale are restored.
+class DumpGuard {
+public:
+    explicit DumpGuard(Printer& printer)
+        : m_printer(printer), m_scaleMode(printer.ScaleMode()), m_wasOpen(printer.DocumentOpen()) {}
+    ~DumpGuard() {
+        if (!m_done) {
+            if (m_saved && m_printer.DocumentOpen()) m_printer.PagePainter()->restore();
+            if (!m_wasOpen) m_printer.KillDoc();
+        }
+        if (m_printer.ScaleMode() != m_scaleMode) m_printer.SetScaleMode(m_scaleMode);
+        SetMousePointer(pointer::Default);
+    }
+    DumpGuard(const DumpGuard&) = delete;
+    DumpGuard& operator=(const DumpGuard&) = delete;
+    void Saved(bool saved) { m_saved = saved; }
+    void Done() { m_done = true; }
+
+private:
+    Printer& m_printer;
+    int m_scaleMode;
+    bool m_wasOpen;
+    bool m_saved = false;
+    bool m_done = false;
+};
+
 }  // namespace
+
+ScreenDumpLayout DumpLayout(const PrinterCaps& caps, QSize picture, short mode) {
+    const double perTwip = caps.logPixelsX / 1440.0;
+    auto px = [perTwip](double twips) { return static_cast<int>(std::lround(twips * perTwip)); };
+    const bool view = mode == 0;
+    ScreenDumpLayout at;
+    at.margin = px(720);
+    at.band = view ? px(1440) : 0;
+    at.gap = view ? px(360) : 0;
+    at.inset = view ? px(144) : 0;
+    at.width = caps.horzRes - 2 * at.margin;
+    at.height = caps.vertRes - 2 * at.margin;
+    const int w = std::max(1, picture.width()), h = std::max(1, picture.height());
+    at.scale = std::min(double(at.width - 2 * at.gap) / w, double(at.height - at.band - 2 * at.gap) / h);
+    at.picture = QRect(at.margin + static_cast<int>(std::lround((at.width - w * at.scale) / 2)),
+                       at.margin + at.band + at.gap, static_cast<int>(std::lround(w * at.scale)),
+                       static_cast<int>(std::lround(h * at.scale)));
+    return at;
+}
+
+ScreenDumpHeader ViewDumpHeader(const QWidget* window, const QWidget* mainWindow, const OpenWindowLookup& openWindow) {
+    ScreenDumpHeader header{QStringLiteral("Orvane"), QString::fromLatin1(kMakerName), {}};
+    if (!window || window == mainWindow) return header;
+    const ShellState& s = Shell();
+    const QString name = window->objectName();
+    if ((name == QLatin1String("Achromat") && s.doubletDesignerOpen) ||
+        (name == QLatin1String("frmOldGlas") && s.obsoleteWindowOpen) ||
+        (name == QLatin1String("Search") && s.searchWindowOpen) ||
+        (name == QLatin1String("TableWavSelector") && s.wavelengthDialogOpen))
+        return header;
+    auto is = [&](const char* formName) { return openWindow && window == openWindow(formName); };
+    auto line = [](const std::string& text) { return QStringList{QString::fromStdString(text)}; };
+    const std::string abbe = ": " + AbbeLabel(false);
+    const CatalogueState& c = Catalogue();
+    if (is("GraphNdVd"))
+        header.plotLines = line(IndexLabel() + abbe);
+    else if (is("GraphPCsVd"))
+        header.plotLines = line(PartialDispersionLabel(5, false) + abbe);
+    else if (is("GraphPdCVd"))
+        header.plotLines = line(PartialDispersionLabel(6, false) + abbe);
+    else if (is("GraphPFdVd"))
+        header.plotLines = line(PartialDispersionLabel(7, false) + abbe);
+    else if (is("GraphPgFVd"))
+        header.plotLines = line(PartialDispersionLabel(8, false) + abbe);
+    else if (is("GraphNdDensity"))
+        header.plotLines = line(IndexLabel() + ": Material Density");
+    else if (is("GraphCustom"))
+        header.plotLines = {QStringLiteral("Current Glass Selection")};
+    else if (is("GraphDoublet"))
+        header.plotLines = {GlassLine(c.currentGlass), GlassLine(c.otherGlass)};
+    else if (const auto* view = dynamic_cast<const RegistryViewCore*>(window); view && view->IsLocked())
+        header.plotLines = {GlassLine(view->ShownGlass())};
+    else
+        header.plotLines = {GlassLine(c.currentGlass)};
+    return header;
+}
 
 void ScreenDumpToPrinter(QWidget* window, short mode, const ScreenDumpHeader& header) {
     Require(window);
     SetMousePointer(pointer::Hourglass);
-    const QImage picture = DumpPicture(window, mode);
     Printer& printer = ThePrinter();
+    DumpGuard guard(printer);
+    const QImage picture = DumpPicture(window, mode);
     QPainter* page = printer.PagePainter();
-    const PrinterCaps caps = printer.Caps();
-    const double perTwip = caps.logPixelsX / 1440.0;
-    auto px = [perTwip](double twips) { return static_cast<int>(std::lround(twips * perTwip)); };
     const bool view = mode == 0;
-    const int m = px(720), h = view ? px(1440) : 0, g = view ? px(360) : 0, inset = view ? px(144) : 0;
-    const int width = caps.horzRes - 2 * m, height = caps.vertRes - 2 * m;
-    const double scale = std::min(double(width - 2 * g) / std::max(1, picture.width()),
-                                  double(height - h - 2 * g) / std::max(1, picture.height()));
-    const int shownWidth = static_cast<int>(std::lround(picture.width() * scale));
-    const int shownHeight = static_cast<int>(std::lround(picture.height() * scale));
-    const QRect place(m + static_cast<int>(std::lround((width - picture.width() * scale) / 2)), m + h + g, shownWidth,
-                      shownHeight);
+    const ScreenDumpLayout at = DumpLayout(printer.Caps(), picture.size(), mode);
+    const int m = at.margin, h = at.band, g = at.gap, inset = at.inset, width = at.width;
+    const QRect place = at.picture;
+    const int shownHeight = place.height();
 
     if (view) {
         page->save();
+        guard.Saved(true);
         page->setPen(QPen(Qt::black, 0));
         page->setBrush(Qt::NoBrush);
         page->drawRect(QRect(m, m, width, h));
@@ -87,10 +174,11 @@ void ScreenDumpToPrinter(QWidget* window, short mode, const ScreenDumpHeader& he
             top += QFontMetrics(face, page->device()).height();
         }
         page->restore();
+        guard.Saved(false);
     }
     if (!picture.isNull()) page->drawImage(place, picture);
     printer.EndDoc();
-    SetMousePointer(pointer::Default);
+    guard.Done();
 }
 
 void ScreenDumpToClipboard(QWidget* window) {

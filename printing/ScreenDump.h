@@ -1,11 +1,28 @@
 #pragma once
 // Screen dumps: a window's picture on one printed page or on the clipboard.
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <string>
 
 class QWidget;
 
 namespace orv {
+
+struct PrinterCaps;
+
+// Where a dump goes on the page, in printer pixels: margin M, band height H, gap G and text inset I
+// (720, 1440, 360 and 144 twips by the horizontal resolution; H, G and I are 0 for a main window),
+// the available width W and height A, and the picture scaled to fit W - 2G by A - H - 2G, keeping
+// its proportions, centred across the page below the band and the gap.
+struct ScreenDumpLayout {
+    int margin = 0, band = 0, gap = 0, inset = 0, width = 0, height = 0;
+    double scale = 0.0;
+    QRect picture;
+};
+ScreenDumpLayout DumpLayout(const PrinterCaps& caps, QSize picture, short mode);
 
 // The header band of a dumped view window: the product's name and the window's caption (upper
 // case) and the date on the first line, "  by " and the maker on the second, then the lines
@@ -15,6 +32,18 @@ struct ScreenDumpHeader {
     QString maker;
     QStringList plotLines;
 };
+
+// The single window of that form name while it is open, else nullptr (never creates it).
+using OpenWindowLookup = std::function<QWidget*(const std::string& formName)>;
+
+// The header of a view window's dump: "Orvane" by the maker, and the third line by the window
+// dumped, the first rule that matches deciding: none for the main window and for the doublet
+// designer, the obsolete glasses, the criteria selector and the analysis-wavelength dialog while
+// each is open; the quantities of a glass map ("nd: Vd", "PgF: Vd", "nd: Material Density"); "Current
+// Glass Selection" for the custom plot; the current glass's and the second glass's texts for the
+// doublet graph; otherwise the glass the window shows ("SOURCE: NAME  CODE"): the current glass,
+// or the glass a view keeps while it is locked.
+ScreenDumpHeader ViewDumpHeader(const QWidget* window, const QWidget* mainWindow, const OpenWindowLookup& openWindow);
 
 // mode 1: a main window, its picture alone without the side and bottom edges of its frame; 0: a
 // view window, its inside under the header band. Scaled to fit one page of the program's printer

@@ -12,10 +12,8 @@
 #include "platform/ui/SpreadGrid.h"
 #include "services/core/ErrorCodes.h"
 #include "shell/mainwindow/MenuCode.h"
-#include "services/info/MakerDetails.h"
 #include "shell/mainwindow/Orvane.h"
 #include "shell/mainwindow/MenuItems.h"
-#include "services/core/ShellState.h"
 #include "history/HistoryLogs.h"
 #include "printing/Printing.h"
 #include "views/registry/RegistryView.h"
@@ -24,30 +22,9 @@ namespace orv {
 
 namespace {
 
-QString GlassLine(const GlassRecord& glass) {
-    return QString::fromStdString(glass.Source + ": " + glass.GlassName + "  " + std::to_string(glass.GlassCode));
-}
-
-// The header band of a view window's screen dump; its third line names what the window shows. A
-// window is compared with the dialogs and single windows only while they are open.
+// The header band of a view window's screen dump; the single windows are asked only while open.
 ScreenDumpHeader DumpHeaderFor(const QWidget* window) {
-    ScreenDumpHeader header{QStringLiteral("Orvane"), QString::fromLatin1(kMakerName), {}};
-    const ShellState& s = Shell();
-    const QString name = window->objectName();
-    if (window == MainWindow()) return header;
-    if ((name == QLatin1String("Achromat") && s.doubletDesignerOpen) ||
-        (name == QLatin1String("frmOldGlas") && s.obsoleteWindowOpen) ||
-        (name == QLatin1String("Search") && s.searchWindowOpen) ||
-        (name == QLatin1String("TableWavSelector") && s.wavelengthDialogOpen))
-        return header;
-    const CatalogueState& c = Catalogue();
-    if (window == OpenSingleWindow("GraphCustom"))
-        header.plotLines = {QStringLiteral("Current Glass Selection")};
-    else if (window == OpenSingleWindow("GraphDoublet"))
-        header.plotLines = {GlassLine(c.currentGlass), GlassLine(c.otherGlass)};
-    else
-        header.plotLines = {GlassLine(c.currentGlass)};
-    return header;
+    return ViewDumpHeader(window, MainWindow(), [](const std::string& name) { return OpenSingleWindow(name); });
 }
 
 // The items a popup shows only for registry views, where its lock caption and its finder

@@ -4,6 +4,7 @@
 #include "glassmaps/GlassMapsState.h"
 #include "platform/settings/CataloguePassword.h"
 #include "platform/ui/Printer.h"
+#include "printing/PrintServices.h"
 #include "selection/QuickFinder.h"
 #include "selection/SelectionState.h"
 #include "services/core/ShellState.h"
@@ -37,6 +38,7 @@ void ResetProgramState() {
     ResetFinder();
     ResetTables();
     ResetWaveGraphs();
+    ResetPrintServices();
     ResetStandIns();
     ResetMenuCode();
     ResetMenuServices();

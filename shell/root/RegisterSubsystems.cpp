@@ -6,6 +6,7 @@
 #include "equivalents/Equivalents.h"
 #include "history/HistoryLogs.h"
 #include "printing/Printing.h"
+#include "printing/ProgramPrintouts.h"
 #include "shell/mainwindow/FinderLink.h"
 #include "shell/mainwindow/GlassMapWindows.h"
 #include "shell/mainwindow/MainShellPort.h"
@@ -19,7 +20,6 @@
 #include "shell/standins/doublet/AchromatStandIn.h"
 #include "shell/standins/equivalents/EquivalentsStandIn.h"
 #include "shell/standins/history/HistoryLogsStandIn.h"
-#include "shell/standins/printing/PrintingStandIn.h"
 
 namespace orv {
 
@@ -29,8 +29,9 @@ void InstallSubsystems() {
     static DoubletDesignerStandIn doublet;
     static CustomPlotStandIn customPlot;
     static EquivalentsStandIn equivalents;
-    static PrintoutsStandIn printouts;
     static DataSheetsStandIn dataSheets;
+    // The built subsystems.
+    static ProgramPrintouts printouts;
     SetHistoryLogs(&history);
     SetDoubletDesigner(&doublet);
     SetCustomPlot(&customPlot);
@@ -51,11 +52,12 @@ void RegisterSubsystems() {
     RegisterSelector();
     RegisterFindGlass();
     RegisterPlotColours();
+    ProvideCatalogueExport();
     if (CustomPlots().HasWindow())
         RegisterSingleWindow("GraphCustom", [] { return CustomPlots().NewCustomPlotWindow(); });
     // Still empty, so their items stay disabled: the doublet graph ("GraphDoublet"), the history
-    // window ("frmHistoryLog"), the glass comparisons, the obsolete glasses and the catalogue
-    // export; each is provided here once its subsystem builds it.
+    // window ("frmHistoryLog"), the glass comparisons and the obsolete glasses; each is
+    // provided here once its subsystem builds it.
 }
 
 }  // namespace orv

@@ -5,11 +5,17 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <map>
 
+#include "catalogue/CatalogueState.h"
+#include "catalogue/SpectralLines.h"
 #include "platform/runtime/RuntimeError.h"
+#include "platform/ui/MousePointer.h"
 #include "platform/ui/Printer.h"
 #include "printing/ScreenDump.h"
+#include "services/core/ShellState.h"
 #include "tests/platform/ui/PdfProbe.h"
+#include "views/registry/RegistryView.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -52,6 +58,174 @@ TEST_F(ScreenDumpTest, AViewWindowStandsUnderAHeaderNamingItAndWhatItShows) {
 TEST_F(ScreenDumpTest, AMainWindowIsPrintedWithoutTheHeader) {
     ScreenDumpToPrinter(&window, 1, header);
     EXPECT_TRUE(PrintedText().trimmed().isEmpty());
+}
+
+TEST_F(ScreenDumpTest, AFailingPrinterLeavesNoDocumentAndThePrinterAsItWas) {
+    Printer& printer = ThePrinter();
+    printer.SetScaleMode(1);
+    printer.SetOutputFile(folder.filePath("missing/folder/dump.pdf"));
+    try {
+        ScreenDumpToPrinter(&window, 0, header);
+        ADD_FAILURE() << "no error";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.Number(), PrinterErrorNumber);
+    }
+    EXPECT_FALSE(printer.DocumentOpen());
+    EXPECT_EQ(printer.ScaleMode(), 1);
+    EXPECT_EQ(MousePointer(), pointer::Default);
+    // The next dump prints as usual.
+    ScreenDumpToPrinter(&window, 0, header);
+    EXPECT_TRUE(PrintedText().contains("DISPERSION GRAPH"));
+}
+
+// A letter page at 600 dpi: margin 300, band 600, gap 150, available 4200 by 6000 pixels.
+TEST(ScreenDumpLayout, ThePictureFillsTheWidthOrTheHeightWhicheverLimitsFirst) {
+    PrinterCaps caps;
+    caps.horzRes = 4800;
+    caps.vertRes = 6600;
+    caps.logPixelsX = caps.logPixelsY = 600;
+    struct Case {
+        QSize window;
+        short mode;
+        double scale;
+        QRect place;
+    };
+    const Case cases[] = {
+        {{800, 200}, 0, 4.875, {450, 1050, 3900, 975}},   // wide: (4200 - 300) / 800
+        {{200, 800}, 0, 6.375, {1763, 1050, 1275, 5100}}, // tall: (6000 - 600 - 300) / 800, centred
+        {{800, 200}, 1, 5.25, {300, 300, 4200, 1050}},    // a main window: no band, no gap
+        {{40, 30}, 0, 97.5, {450, 1050, 3900, 2925}},     // small: enlarged
+    };
+    for (const Case& c : cases) {
+        const ScreenDumpLayout at = DumpLayout(caps, c.window, c.mode);
+        EXPECT_EQ(at.margin, 300);
+        EXPECT_EQ(at.band, c.mode == 0 ? 600 : 0);
+        EXPECT_EQ(at.gap, c.mode == 0 ? 150 : 0);
+        EXPECT_EQ(at.inset, c.mode == 0 ? 60 : 0);
+        EXPECT_DOUBLE_EQ(at.scale, c.scale) << c.window.width() << "x" << c.window.height();
+        EXPECT_EQ(at.picture, c.place) << c.window.width() << "x" << c.window.height();
+    }
+}
+
+// A registry view that keeps its glass while locked.
+class KeptGlassView : public QWidget, public RegistryViewCore {
+public:
+    int FormType() const override { return 7; }
+    void Display(CForms*, std::int32_t key) override {
+        BeginDisplay(nullptr, key);
+        EndDisplay();
+    }
+    void ForceUnload() override {}
+    void MoveByPixels(int, int) override {}
+
+protected:
+    void Refill() override {}
+};
+
+GlassRecord Glass(const std::string& source, const std::string& name, std::int32_t code) {
+    GlassRecord glass;
+    glass.Source = source;
+    glass.GlassName = name;
+    glass.GlassCode = code;
+    return glass;
+}
+
+class DumpHeaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetCatalogue();
+        ResetShell();
+        BuildLineTables();
+        Catalogue().currentGlass = Glass("SCHOTT", "N-BK7", 517642);
+        Catalogue().otherGlass = Glass("OHARA", "S-TIM2", 620364);
+    }
+    void TearDown() override {
+        ResetCatalogue();
+        ResetShell();
+    }
+    QStringList ThirdLine(const QWidget* window) {
+        return ViewDumpHeader(window, &mainWindow, [this](const std::string& name) -> QWidget* {
+                   auto it = open.find(name);
+                   return it == open.end() ? nullptr : it->second;
+               })
+            .plotLines;
+    }
+
+    QWidget mainWindow;
+    std::map<std::string, QWidget*> open;
+};
+
+TEST_F(DumpHeaderTest, TheThirdLineNamesWhatTheWindowShows) {
+    QWidget map, custom, doublet, table, selector;
+    selector.setObjectName("Search");
+    const std::pair<const char*, QWidget*> maps[] = {{"GraphNdVd", &map}, {"GraphCustom", &custom}, {"GraphDoublet", &doublet}};
+    for (const auto& [name, w] : maps) open[name] = w;
+    const QString current = "SCHOTT: N-BK7  517642";
+    EXPECT_TRUE(ThirdLine(&mainWindow).isEmpty());
+    EXPECT_EQ(ThirdLine(&map), QStringList{"nd: Vd"});
+    EXPECT_EQ(ThirdLine(&custom), QStringList{"Current Glass Selection"});
+    EXPECT_EQ(ThirdLine(&doublet), (QStringList{current, "OHARA: S-TIM2  620364"}));
+    EXPECT_EQ(ThirdLine(&table), QStringList{current});
+    // The selector has two header lines only while it is open; a closed window is never matched.
+    EXPECT_EQ(ThirdLine(&selector), QStringList{current});
+    Shell().searchWindowOpen = true;
+    EXPECT_TRUE(ThirdLine(&selector).isEmpty());
+    open.erase("GraphNdVd");
+    EXPECT_EQ(ThirdLine(&map), QStringList{current});
+
+    const std::pair<const char*, const char*> otherMaps[] = {
+        {"GraphPCsVd", "PCs: Vd"}, {"GraphPdCVd", "PdC: Vd"}, {"GraphPFdVd", "PFd: Vd"},
+        {"GraphPgFVd", "PgF: Vd"}, {"GraphNdDensity", "nd: Material Density"}};
+    for (const auto& [name, line] : otherMaps) {
+        open = {{name, &map}};
+        EXPECT_EQ(ThirdLine(&map), QStringList{line}) << name;
+    }
+}
+
+TEST_F(DumpHeaderTest, AViewLockedOnAnotherGlassNamesTheGlassItShows) {
+    KeptGlassView view;
+    view.Display(nullptr, 1);
+    view.ChangeLockedState(true, false);
+    Catalogue().currentGlass = Glass("HOYA", "E-FD1", 717295);
+    EXPECT_EQ(ThirdLine(&view), QStringList{"SCHOTT: N-BK7  517642"});
+    view.ChangeLockedState(false, false);
+    EXPECT_EQ(ThirdLine(&view), QStringList{"HOYA: E-FD1  717295"});
+}
+
+TEST_F(DumpHeaderTest, PrintedHeadersOfTheSelectorAMapTheCustomPlotAndTheDoubletGraph) {
+    QTemporaryDir pdfs;
+    ResetThePrinter();
+    ThePrinter().SetPdfFolder(pdfs.path());
+    QWidget map, custom, doublet;
+    map.setWindowTitle("nd : Vd");
+    custom.setWindowTitle("Custom plot");
+    doublet.setWindowTitle("Doublet");
+    open = {{"GraphNdVd", &map}, {"GraphCustom", &custom}, {"GraphDoublet", &doublet}};
+    QWidget selector;
+    selector.setObjectName("Search");
+    selector.setWindowTitle("Select glasses");
+    Shell().searchWindowOpen = true;
+    const std::pair<QWidget*, QStringList> cases[] = {
+        {&selector, {"SELECT GLASSES", "by Braxel"}},
+        {&map, {"ND : VD", "nd: Vd"}},
+        {&custom, {"CUSTOM PLOT", "Current Glass Selection"}},
+        {&doublet, {"DOUBLET", "SCHOTT: N-BK7  517642", "OHARA: S-TIM2  620364"}},
+    };
+    for (const auto& [window, parts] : cases) {
+        window->resize(300, 200);
+        ScreenDumpToPrinter(window, 0, ViewDumpHeader(window, &mainWindow, [this](const std::string& name) {
+                                return open.count(name) ? open[name] : nullptr;
+                            }));
+        // The text tool writes runs of blanks as one.
+        const QString text = PdfText(ThePrinter().LastDocumentFile()).simplified();
+        for (const QString& part : parts)
+            EXPECT_TRUE(text.contains(part.simplified())) << part.toStdString() << " in " << text.toStdString();
+        // The selector's header has two lines only.
+        if (window == &selector) {
+            EXPECT_FALSE(text.contains("N-BK7")) << text.toStdString();
+        }
+    }
+    ResetThePrinter();
 }
 
 TEST(ScreenDump, WithoutAWindowNothingIsDoneAndError91IsRaised) {

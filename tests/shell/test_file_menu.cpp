@@ -9,12 +9,18 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
+#include <fstream>
+#include <iterator>
 
 #include "MenuTestSupport.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/Printer.h"
 #include "platform/ui/PrinterSetup.h"
 #include "platform/ui/UiState.h"
+#include "catalogue/CatalogueState.h"
+#include "platform/db/DataControl.h"
+#include "services/core/ShellPort.h"
+#include "shell/mainwindow/MainShellPort.h"
 #include "services/core/ErrorCodes.h"
 #include "tests/platform/ui/PdfProbe.h"
 
@@ -42,7 +48,14 @@ TEST_F(FileMenuTest, ExportAsksForTheFileAndTheFilterDecidesTheFormat) {
         QString file;
         int filterIndex;
     };
-    Answer answer{true, "/data/out/cat.AGF", 2};
+    const fs::path out = home / "out";
+    fs::create_directories(out);
+    auto file = [&](const char* name) { return QString::fromStdString((out / name).string()); };
+    auto read = [&](const char* name) {
+        std::ifstream in(out / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    Answer answer{true, file("cat.AGF"), 2};
     std::vector<CommonDialog> seen;
     UiGlobals().dialogHook = [&](CommonDialogKind kind, CommonDialog& d) {
         EXPECT_EQ(kind, CommonDialogKind::Save);
@@ -53,41 +66,53 @@ TEST_F(FileMenuTest, ExportAsksForTheFileAndTheFilterDecidesTheFormat) {
         return answer.ok;
     };
 
-    // Until the export exists, its items are disabled and do nothing.
+    // Until the export is provided, its items are disabled and do nothing.
     EXPECT_FALSE(window->mnuFile->Enabled(0));
     window->mnuExport->Trigger(0);
     EXPECT_TRUE(seen.empty());
     EXPECT_TRUE(boxes->Shown().empty());
     ProvideCatalogueExport();
 
-    // GLC chosen, a name typed with .AGF: a GLC file under that name.
+    // The export's closing message reaches the user through the main window's port.
+    InstallMainShellPort();
+    ASSERT_TRUE(Catalogue().data1->GetRecordset().FindFirst(find::FieldEquals("GlassID", FieldValue(3))));
+
+    // GLC chosen, a name typed with .AGF: the current glass as one GLC line under that name, and
+    // the current glass stays where it was.
+    const auto current = Catalogue().currentGlass.GlassID;
+    ASSERT_EQ(current, 3);
     window->mnuExport->Trigger(0);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].filter, "Zemax AGF (*.AGF)|*.AGF|OSLO GLC (*.GLC)|*.GLC");
     EXPECT_EQ(seen[0].filterIndex, 1);
     EXPECT_EQ(seen[0].defaultExt, "AGF");
     EXPECT_EQ(seen[0].dialogTitle, "Save current glass in AGF/GLC format");
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"ExportCurrentGlass 2 /data/out/cat.AGF"}));
-    // The export itself is not built yet: the user is told that nothing was written.
-    ASSERT_EQ(boxes->Shown().size(), 1u);
-    EXPECT_EQ(boxes->Shown()[0].text,
-              "Export of glasses to AGF and GLC files is not available in this version yet. Nothing was written to "
-              "/data/out/cat.AGF.");
+    const std::string glc = read("cat.AGF");
+    EXPECT_EQ(glc.rfind(Catalogue().currentGlass.GlassName, 0), 0u) << glc;
+    EXPECT_EQ(std::count(glc.begin(), glc.end(), '\n'), 1);
+    EXPECT_EQ(Catalogue().currentGlass.GlassID, current);
+    EXPECT_TRUE(boxes->Shown().empty());
 
-    answer = {true, "/data/out/all.GLC", 1};
+    // The selection as AGF: the two glasses without transmission data are named in one warning.
+    answer = {true, file("all.GLC"), 1};
     window->mnuExport->Trigger(1);
     EXPECT_EQ(seen.back().dialogTitle, "Save current selection in AGF/GLC format");
-    EXPECT_EQ(Calls().back(), "ExportSelection 1 /data/out/all.GLC");
+    const std::string agf = read("all.GLC");
+    EXPECT_EQ(agf.rfind("NM N-BK7 2 ", 0), 0u) << agf;
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_TRUE(boxes->Shown()[0].text.startsWith("AGF file save: 2 of 5 glasses were left out of"))
+        << boxes->Shown()[0].text.toStdString();
+    EXPECT_EQ(Catalogue().currentGlass.GlassID, current);
 
     // A filter that is neither ends the command; a cancelled dialog ends it silently.
-    Calls().clear();
     boxes->Clear();
-    answer = {true, "/data/out/x.AGF", 3};
+    answer = {true, file("x.AGF"), 3};
     window->mnuExport->Trigger(0);
     answer = {false, "", 1};
     window->mnuExport->Trigger(1);
-    EXPECT_TRUE(Calls().empty());
+    EXPECT_FALSE(fs::exists(out / "x.AGF"));
     EXPECT_TRUE(boxes->Shown().empty());
+    InstallShellPort(nullptr);
 }
 
 TEST_F(FileMenuTest, PrintingItemsReachTheirServices) {
@@ -99,8 +124,6 @@ TEST_F(FileMenuTest, PrintingItemsReachTheirServices) {
         {[this] { window->mnuFile->Trigger(2); }, "PrintDataSheetCurrent"},
         {[this] { window->Tools().ForTest().comPrint->click(); }, "PrintDataSheetCurrent"},
         {[this] { window->mnuFile->Trigger(4); }, "PrintDataSheetsSelected"},
-        {[] { FileMenuCommand(6); }, "PrintDoublet"},
-        {[] { FileMenuCommand(8); }, "FontSize"},
     };
     for (const Case& c : cases) {
         Calls().clear();
@@ -111,6 +134,11 @@ TEST_F(FileMenuTest, PrintingItemsReachTheirServices) {
         ASSERT_EQ(boxes->Shown().size(), 1u) << c.call;
         EXPECT_TRUE(boxes->Shown()[0].text.endsWith(" is not available in this version yet.")) << c.call;
     }
+    // The doublet sheet waits for the doublet designer and says so.
+    boxes->Clear();
+    FileMenuCommand(6);
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].text, "Printing the doublet sheet is not available in this version yet.");
 
     // While an error is pending, the File items do nothing.
     Calls().clear();

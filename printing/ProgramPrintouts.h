@@ -1,0 +1,42 @@
+#pragma once
+// The program's printouts: the print services, the font-size and abort boxes and the export of
+// glasses. The doublet sheet is still a stand-in: it waits for the doublet designer and tells the
+// user that it is not available yet.
+#include <QPointer>
+
+#include "printing/PrintBoxes.h"
+#include "printing/Printing.h"
+
+namespace orv {
+
+class ProgramPrintouts final : public Printouts {
+public:
+    // Stand-in until the doublet sheet is built: a box saying it is not available yet.
+    void PrintDoublet() override;
+    void ShowPrinterOptions() override;
+    void ResetPrintBaseSizes(short size) override;
+    short PrintFontSize() override;
+    short PrintHeaderTop() override;
+    short PrintColumnBase() override;
+
+    void ShowPrintAbort() override;
+    void SetPrintAbortProgress(const QString& text) override;
+    void ClosePrintAbort() override;
+    void SetPrintAbortRequested(bool requested) override;
+    bool IsPrintAbortRequested() override;
+
+    // The hourglass while the file is written; one warning at the end when the file could not be
+    // written or glasses were left out. The current glass does not move.
+    void ExportCurrentGlass(const QString& folder, const QString& fileName, short& format) override;
+    void ExportSelection(const QString& folder, const QString& fileName, short& format) override;
+
+    // The abort box while it is shown, else nullptr.
+    PrintAbortBox* AbortBox() const { return m_abortBox; }
+
+private:
+    void Export(const QString& folder, const QString& fileName, short format, bool wholeSet);
+
+    QPointer<PrintAbortBox> m_abortBox;
+};
+
+}  // namespace orv
