@@ -1,6 +1,7 @@
 #include "shell/root/ProgramReset.h"
 
 #include "catalogue/CatalogueState.h"
+#include "doublet/DoubletState.h"
 #include "glassmaps/GlassMapsState.h"
 #include "platform/settings/CataloguePassword.h"
 #include "platform/ui/Printer.h"
@@ -37,6 +38,7 @@ void ResetProgramState() {
     ResetFinder();
     ResetTables();
     ResetWaveGraphs();
+    ResetDoubletDesigner();
     ResetStandIns();
     ResetMenuCode();
     ResetMenuServices();
