@@ -168,7 +168,6 @@ void Achromat::OnLoad() {
     PlaceDialog(this);
     Comm[ReSort]->setEnabled(false);
     Comm[PrintSheet]->setEnabled(false);
-    m_pairData.SetReadableTables(PairQueryTables());
     ss->SetMaxRows(0);
     ss->SetMaxCols(kFixedPairColumns);
     ss->SetColsFrozen(2);
@@ -320,6 +319,7 @@ void Achromat::QueryGlassPairs() {
     ss->SetReDraw(false);
     // The pair query runs on the catalogue's own connection.
     m_pairData.SetDatabase(&CatalogueDatabase());
+    m_pairData.SetReadableTables(PairQueryTables());
     m_pairData.SetRecordSource(PairQueryText(PairOrderTerms()));
     m_pairData.Refresh();
     const Recordset& rows = m_pairData.GetRecordset();
