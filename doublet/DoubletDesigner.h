@@ -1,8 +1,7 @@
 #pragma once
 // What the shell calls of the doublet designer (doublet/). Callers reach it through Doublets();
-// the composition root installs the implementation (shell/root/RegisterSubsystems.cpp). Until the
-// doublet subsystem is built, that is the stand-in of shell/standins/doublet, a dialog that only
-// picks the second glass.
+// the composition root installs the implementation (shell/root/RegisterSubsystems.cpp): the
+// doublet designer dialog (doublet/Achromat.h).
 class QWidget;
 
 namespace orv {
@@ -11,10 +10,11 @@ class DoubletDesigner {
 public:
     virtual ~DoubletDesigner();
 
-    // Shows the doublet designer modally over owner. When the user closes it on a chosen pair, the
-    // second glass (logged, and shown in the second-glass box), the doublet power K and the
-    // pseudo-glass V are set and the glass maps are told to move their markers; a cancel changes
-    // nothing.
+    // Shows the doublet designer modally over owner; returns when the user closes it. The doublet
+    // power K and the pseudo-glass V are then those of the dialog; a pair picked in this showing
+    // has become the second glass (not logged; the second-glass box lists the pair partners),
+    // K = 0 has dropped the second glass, and the glass maps and the custom plot have been told
+    // to move their markers.
     virtual void ShowDoubletDesigner(QWidget* owner) = 0;
 };
 

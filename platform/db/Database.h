@@ -75,6 +75,7 @@ public:
     bool InTransaction() const;
 
 private:
+    friend class PreparedStatement;
     explicit Database(std::shared_ptr<dbdetail::Connection> conn);
     dbdetail::Connection& Conn() const;
 

@@ -184,6 +184,7 @@ public:
 private:
     friend class Database;
     friend class DataControl;
+    friend class PreparedStatement;
 
     Recordset(std::shared_ptr<dbdetail::RowStore> store, RecordsetType type, std::string source);
 

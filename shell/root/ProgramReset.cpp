@@ -1,6 +1,7 @@
 #include "shell/root/ProgramReset.h"
 
 #include "catalogue/CatalogueState.h"
+#include "doublet/DoubletState.h"
 #include "glassmaps/GlassMapsState.h"
 #include "platform/settings/CataloguePassword.h"
 #include "platform/ui/Printer.h"
@@ -39,6 +40,7 @@ void ResetProgramState() {
     ResetTables();
     ResetWaveGraphs();
     ResetPrintServices();
+    ResetDoubletDesigner();
     ResetStandIns();
     ResetMenuCode();
     ResetMenuServices();

@@ -2,6 +2,7 @@
 
 #include "customplot/CustomPlot.h"
 #include "datasheets/DataSheets.h"
+#include "doublet/Achromat.h"
 #include "doublet/DoubletDesigner.h"
 #include "equivalents/Equivalents.h"
 #include "history/HistoryLogs.h"
@@ -17,7 +18,6 @@
 #include "shell/mainwindow/WaveGraphWindows.h"
 #include "shell/standins/customplot/CustomPlotStandIn.h"
 #include "shell/standins/datasheets/DataSheetsStandIn.h"
-#include "shell/standins/doublet/AchromatStandIn.h"
 #include "shell/standins/equivalents/EquivalentsStandIn.h"
 #include "shell/standins/history/HistoryLogsStandIn.h"
 
@@ -26,7 +26,7 @@ namespace orv {
 void InstallSubsystems() {
     // Stand-ins until the subsystems are built; each lives as long as the program.
     static HistoryLogsStandIn history;
-    static DoubletDesignerStandIn doublet;
+    static DoubletDesignerDialog doublet;
     static CustomPlotStandIn customPlot;
     static EquivalentsStandIn equivalents;
     static DataSheetsStandIn dataSheets;

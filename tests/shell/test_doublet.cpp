@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "MainWindowTestSupport.h"
+#include "doublet/Achromat.h"
 #include "catalogue/SelectionCache.h"
 #include "platform/ui/Menus.h"
 #include "shell/mainwindow/DataControlBar.h"
@@ -16,8 +17,9 @@
 #include "shell/mainwindow/GlassCombo.h"
 #include "shell/mainwindow/MainWindowRules.h"
 #include "shell/mainwindow/MenuCode.h"
-#include "shell/standins/doublet/AchromatStandIn.h"
 #include "history/HistoryLogs.h"
+#include "services/core/ShellPort.h"
+#include "shell/mainwindow/MainShellPort.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -234,54 +236,44 @@ TEST_F(DoubletTest, SelectingTheSecondGlassInTheBoxFromCodeReadsNothing) {
     EXPECT_EQ(window->Status().ForTest().cmbOtherGlass->ListIndex(), 4);
 }
 
-TEST_F(DoubletTest, DoubletMakerSetsADoubletUpAndCancelChangesNothing) {
-    auto answer = [this](bool ok, int listIndex, const QString& power) {
-        QTimer::singleShot(0, [=, this] {
-            auto* dialog = window->findChild<AchromatStandIn*>();
-            ASSERT_NE(dialog, nullptr);
-            dialog->cmbGlass->SetListIndex(listIndex);
-            dialog->txtPower->SetText(power);
-            (ok ? dialog->cmdOK : dialog->cmdCancel)->click();
-        });
-    };
-    answer(true, 3, "2.5");
+TEST_F(DoubletTest, DoubletMakerSetsADoubletUpAndCloseWithoutAPickChangesNothing) {
+    // The designer reaches the main window's second-glass box through the shell port.
+    InstallMainShellPort();
+    struct Uninstall {
+        ~Uninstall() { InstallShellPort(nullptr); }
+    } uninstall;
+    // Search pairs the current glass K7 with the four others; the third row is picked.
+    QTimer::singleShot(0, [this] {
+        auto* dialog = window->findChild<Achromat*>();
+        ASSERT_NE(dialog, nullptr);
+        dialog->txtK->SetText("2.5");
+        dialog->Comm[Achromat::Search]->click();
+        dialog->GridClick(1, 3);
+        dialog->Comm[Achromat::Close]->click();
+    });
     window->mnuAchromat->Trigger(0);
     EXPECT_EQ(Catalogue().doubletPower, 2.5f);
     EXPECT_EQ(Catalogue().doubletV, 0.0f);
     EXPECT_EQ(Catalogue().otherGlass.GlassName, "H-K9L");
     EXPECT_TRUE(PanelShown());
     EXPECT_EQ(window->Glass().ForTest().txtDubGlassA->Text(), "2.5");
-    EXPECT_EQ(window->Status().ForTest().cmbOtherGlass->ListIndex(), 3);
+    // The second-glass box lists the four partners in the designer's order.
+    EXPECT_EQ(window->Status().ForTest().cmbOtherGlass->ListCount(), 4);
+    EXPECT_EQ(window->Status().ForTest().cmbOtherGlass->ListIndex(), 2);
     // The doublet graph's button shows; no doublet graph window exists here, so the button and
     // the item stay disabled.
     EXPECT_FALSE(window->Tools().ForTest().grpGraph(22)->isHidden());
     EXPECT_FALSE(window->Tools().ForTest().grpGraph(22)->isEnabled());
     EXPECT_FALSE(window->mnuGraph->Enabled(22));
-    EXPECT_FALSE(Shell().doubletDesignerOpen);
+    // Close only hides the designer.
+    EXPECT_TRUE(Shell().doubletDesignerOpen);
+    EXPECT_TRUE(boxes->Shown().empty());
 
-    // A power outside the range is refused with the entry's own message; the dialog stays.
-    for (const char* typed : {"1e39", "1e-50"}) {
-        boxes->Clear();
-        bool stayed = false;
-        QTimer::singleShot(0, [&, typed] {
-            auto* dialog = window->findChild<AchromatStandIn*>();
-            ASSERT_NE(dialog, nullptr);
-            dialog->cmbGlass->SetListIndex(1);
-            dialog->txtPower->SetText(typed);
-            dialog->cmdOK->click();
-            stayed = dialog->isVisible();
-            dialog->cmdCancel->click();
-        });
-        window->mnuAchromat->Trigger(0);
-        EXPECT_TRUE(stayed) << typed;
-        ASSERT_EQ(boxes->Shown().size(), 1u) << typed;
-        EXPECT_EQ(boxes->Shown()[0].text.toStdString(), DoubletPowerRangeMessage("Doublet power K"));
-        EXPECT_EQ(Catalogue().doubletPower, 2.5f);
-        EXPECT_EQ(Catalogue().otherGlass.GlassName, "H-K9L");
-    }
-    boxes->Clear();
-
-    answer(false, 1, "9");
+    QTimer::singleShot(0, [this] {
+        auto* dialog = window->findChild<Achromat*>();
+        ASSERT_NE(dialog, nullptr);
+        dialog->Comm[Achromat::Close]->click();
+    });
     window->mnuAchromat->Trigger(0);
     EXPECT_EQ(Catalogue().doubletPower, 2.5f);
     EXPECT_EQ(Catalogue().otherGlass.GlassName, "H-K9L");

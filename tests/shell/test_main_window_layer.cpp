@@ -17,7 +17,7 @@
 #include "platform/ui/Menus.h"
 #include "shell/mainwindow/DataControlBar.h"
 #include "shell/mainwindow/GlassCombo.h"
-#include "shell/standins/doublet/AchromatStandIn.h"
+#include "doublet/Achromat.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -60,37 +60,32 @@ TEST_F(MainWindowLayerTest, TypingANameWithBlanksFindsTheGlass) {
     combo->hidePopup();
 }
 
-TEST_F(MainWindowLayerTest, SecondGlassDialogIsNamedForItsJobAndAnswersEnterAndEsc) {
+TEST_F(MainWindowLayerTest, DoubletDesignerTakesEnterInItsPowerBoxAndClosesOnEsc) {
     StartOn(LabCatalogue());
-    struct Case {
-        Qt::Key key;
-        const char* power;
-        float expectedPower;
-    };
-    const Case cases[] = {{Qt::Key_Escape, "4", 0.0f}, {Qt::Key_Return, "2.5", 2.5f}};
-    QString picked;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
-        bool answered = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = window->findChild<AchromatStandIn*>();
-            ASSERT_NE(dialog, nullptr);
-            QPointer<AchromatStandIn> alive(dialog);
-            EXPECT_EQ(dialog->Caption(), "Second Glass and Doublet Power");
-            dialog->cmbGlass->SetListIndex(2);
-            picked = dialog->cmbGlass->Text();
-            dialog->txtPower->setFocus();
-            dialog->txtPower->SetText(c.power);
-            QTest::keyClick(dialog->txtPower, c.key);
-            QApplication::processEvents();
-            answered = !alive || !alive->isVisible();
-            if (alive && alive->isVisible()) alive->Unload();
-        });
-        window->mnuAchromat->Trigger(0);
-        EXPECT_TRUE(answered);
-        EXPECT_EQ(Catalogue().doubletPower, c.expectedPower);
-    }
-    EXPECT_EQ(Catalogue().otherGlass.GlassName, picked.toStdString());
+    const std::string second = Catalogue().otherGlass.GlassName;
+    bool stayedOnEnter = false;
+    bool closedOnEsc = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = window->findChild<Achromat*>();
+        ASSERT_NE(dialog, nullptr);
+        QPointer<Achromat> alive(dialog);
+        EXPECT_EQ(dialog->Caption(), "Achromatised Glass Pair Selector");
+        dialog->txtK->setFocus();
+        dialog->txtK->SetText("2.5");
+        QTest::keyClick(dialog->txtK, Qt::Key_Return);
+        QApplication::processEvents();
+        stayedOnEnter = alive && alive->isVisible();
+        if (alive) QTest::keyClick(alive, Qt::Key_Escape);
+        QApplication::processEvents();
+        closedOnEsc = alive && !alive->isVisible();
+        if (alive && alive->isVisible()) alive->hide();
+    });
+    window->mnuAchromat->Trigger(0);
+    EXPECT_TRUE(stayedOnEnter);
+    EXPECT_TRUE(closedOnEsc);
+    EXPECT_EQ(Catalogue().doubletPower, 2.5f);
+    // No pair was picked: the second glass is what it was.
+    EXPECT_EQ(Catalogue().otherGlass.GlassName, second);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -17,7 +17,7 @@
 #include "shell/mainwindow/DataControlBar.h"
 #include "services/core/ErrorCodes.h"
 #include "shell/mainwindow/GlassCombo.h"
-#include "shell/standins/doublet/AchromatStandIn.h"
+#include "doublet/Achromat.h"
 #include "history/HistoryLogs.h"
 
 using namespace orv;
@@ -504,11 +504,11 @@ TEST_F(MenuTest, DoubletGraphIsOfferedWhileADoubletIsSet) {
     RegisterTestView("GraphDoublet");
     EXPECT_FALSE(window->mnuGraph->Enabled(22));
     QTimer::singleShot(0, [this] {
-        auto* dialog = window->findChild<AchromatStandIn*>();
+        auto* dialog = window->findChild<Achromat*>();
         ASSERT_NE(dialog, nullptr);
-        dialog->cmbGlass->SetListIndex(2);
-        dialog->txtPower->SetText("1.5");
-        dialog->cmdOK->click();
+        dialog->txtK->SetText("1.5");
+        dialog->Comm[Achromat::Search]->click();
+        dialog->Comm[Achromat::Close]->click();
     });
     window->Tools().ForTest().comDoublet->click();
     EXPECT_TRUE(window->mnuGraph->Enabled(22));

@@ -1,0 +1,466 @@
+#include "doublet/Achromat.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "catalogue/CatalogueState.h"
+#include "catalogue/GlassRowReader.h"
+#include "catalogue/SelectionCache.h"
+#include "catalogue/Transmission.h"
+#include "catalogue/schema/CatalogueSchema.h"
+#include "doublet/DesignerNumbers.h"
+#include "doublet/DoubletState.h"
+#include "doublet/GlassPairs.h"
+#include "platform/db/DbError.h"
+#include "platform/runtime/NumberParse.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MousePointer.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/SpreadGrid.h"
+#include "printing/PrintSpreadGrid.h"
+#include "services/core/DialogPlacement.h"
+#include "services/core/ShellPort.h"
+#include "services/core/ShellState.h"
+#include "views/registry/ViewNotification.h"
+
+namespace orv {
+
+namespace {
+
+constexpr const char* kNoPowerWarning = "Must have none zero Power for doublet";
+constexpr const char* kNoPartnerNote = "No partner glass found in the selection";
+
+DoubletDesignerState& Designer() { return DoubletDesignerData(); }
+
+QString Text(const std::string& s) { return QString::fromStdString(s); }
+QString NumberText(float value) { return Text(SingleText(value, UserNumberLocale())); }
+
+// The catalogue file's connection, which the pair search writes GlassPair through.
+Database& PairDatabase() {
+    const std::shared_ptr<Database>& db = Shell().catalogueDb;
+    if (!db) throw DbError(dberr::ObjectNotSet, "The catalogue is not open.");
+    return *db;
+}
+
+QGroupBox* CaptionedFrame(QWidget* owner, const char* caption, double left, double top, double width, double height) {
+    auto* f = new QGroupBox(QString::fromLatin1(caption), owner);
+    PlaceControl(f, left, top, width, height);
+    return f;
+}
+
+// A captioned panel holding a number box in a sunken inner panel.
+Panel3D* BoxPanel(QWidget* owner, const char* caption, double top, TextBox*& box) {
+    auto* outer = new Panel3D(owner);
+    outer->SetCaption(QString::fromLatin1(caption));
+    outer->SetCaptionAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PlaceControl(outer, 180, top, 1095, 735);
+    auto* inner = new Panel3D(outer);
+    inner->SetBevelOuter(Panel3D::Bevel::Inset);
+    PlaceControl(inner, 60, 300, 975, 375);
+    box = new TextBox(inner);
+    box->setContextMenuPolicy(Qt::PreventContextMenu);
+    PlaceControl(box, 30, 30, 915, 315);
+    return outer;
+}
+
+std::array<Label*, 3> GlassLabels(QGroupBox* frame) {
+    std::array<Label*, 3> labels{};
+    for (auto& l : labels) l = new Label(frame);
+    PlaceControl(labels[0], 120, 300, 2115, 195);
+    PlaceControl(labels[1], 120, 540, 1035, 195);
+    PlaceControl(labels[2], 1260, 540, 1035, 195);
+    return labels;
+}
+
+}  // namespace
+
+Achromat::Achromat(QWidget* parent)
+    : Form(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("Achromat"));
+    SetCaption(QStringLiteral("Achromatised Glass Pair Selector"));
+    SetClientSize(8925, 6480);
+
+    fraGlasses = CaptionedFrame(this, "Doublet Glasses:", 60, 0, 2775, 1995);
+    fraCurrent = CaptionedFrame(fraGlasses, "Current Glass:", 120, 240, 2535, 795);
+    fraOther = CaptionedFrame(fraGlasses, "Other Glass:", 120, 1080, 2535, 795);
+    lblGlass1 = GlassLabels(fraCurrent);
+    lblGlass2 = GlassLabels(fraOther);
+
+    fraSpec = CaptionedFrame(this, "Doublet Specifications:", 60, 2040, 2775, 1995);
+    optDubType[0] = new QRadioButton(QStringLiteral("Achromat"), fraSpec);
+    PlaceControl(optDubType[0], 1440, 540, 1215, 255);
+    optDubType[1] = new QRadioButton(QStringLiteral("Pseudo Glass"), fraSpec);
+    PlaceControl(optDubType[1], 1440, 1380, 1215, 255);
+    optDubType[0]->setChecked(true);
+    pnlK = BoxPanel(fraSpec, " K (power)", 300, txtK);
+    pnlV = BoxPanel(fraSpec, " V Value", 1140, txtV);
+    pnlV->hide();
+
+    fraPairs = CaptionedFrame(this, "Other Glass and Doublet Data:", 2940, 0, 5895, 4035);
+    ss = new SpreadGrid(fraPairs);
+    ss->SetGridFont(QStringLiteral("MS Sans Serif"), 8.25);
+    ss->SetSelectionPolicy(SelectionPolicy::SingleRow);
+    PlaceControl(ss, 120, 300, 5655, 2895);
+    fraPairs->hide();
+
+    // The sort keys and the column groups of the pair list have their place here.
+    fraSort = CaptionedFrame(this, "Sort Criterion (choose 0 - 3 options in order of priority)", 60, 4020, 8775, 1875);
+    fraSort->hide();
+
+    pnlButtons = new Panel3D(this);
+    PlaceControl(pnlButtons, 0, 6480 - 525, 8925, 525);
+    QFont bold(QStringLiteral("MS Sans Serif"));
+    bold.setPointSizeF(8.25);
+    bold.setBold(true);
+    pnlButtons->setFont(bold);
+    const struct {
+        int index;
+        const char* caption;
+        double left;
+    } buttons[] = {{Search, "&Search", 60}, {ReSort, "&Re-Sort", 2040}, {PrintSheet, "&Print SpreadSheet", 4020},
+                   {Close, "&Close", 6900}};
+    for (const auto& b : buttons) {
+        Comm[b.index] = new QPushButton(QString::fromLatin1(b.caption), pnlButtons);
+        PlaceControl(Comm[b.index], b.left, 60, 1935, 375);
+        Comm[b.index]->setAutoDefault(false);
+        connect(Comm[b.index], &QPushButton::clicked, this, [this, i = b.index] { CommClick(i); });
+    }
+    SetCancelButton(Comm[Close]);
+
+    for (int i = 0; i < 2; ++i)
+        connect(optDubType[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) OptDubTypeClick(i);
+        });
+    for (TextBox* box : {txtK, txtV}) {
+        connect(box, &TextBox::GotFocus, this, [box] { TheShellPort().SelectAllText(*box); });
+        connect(box, &TextBox::KeyDown, this, [this, box](int key, int) {
+            if (key == 13) box == txtK ? ApplyPowerEntry() : ApplyVEntry();
+        });
+        connect(box, &TextBox::LostFocus, this, [this, box] { box == txtK ? ApplyPowerEntry() : ApplyVEntry(); });
+    }
+    connect(ss, &SpreadGrid::Click, this, [this](int col, int row) { GridClick(col, row); });
+    connect(ss, &SpreadGrid::MouseDown, this, [this](int button, int, double, double) {
+        if (button == mouse::Right) ShowPopup();
+    });
+    // A right click on the labels, frames, panels, options, boxes and the button bar offers the
+    // dump and copy of the dialog.
+    for (QWidget* w : std::initializer_list<QWidget*>{fraGlasses, fraCurrent, fraOther, fraSpec, fraPairs, fraSort,
+                                                      optDubType[0], optDubType[1], pnlK, pnlV, txtK, txtV,
+                                                      pnlButtons})
+        w->installEventFilter(this);
+    for (Label* l : lblGlass1) l->installEventFilter(this);
+    for (Label* l : lblGlass2) l->installEventFilter(this);
+    setFixedSize(size());
+    FitToTexts();
+}
+
+Achromat::~Achromat() = default;
+
+// --- Creation, showing, destruction ------------------------------------------------------------
+
+void Achromat::OnLoad() {
+    SetMousePointer(pointer::Hourglass);
+    TheShellPort().SetProgramIcon(this);
+    PlaceDialog(this);
+    Comm[ReSort]->setEnabled(false);
+    Comm[PrintSheet]->setEnabled(false);
+    ss->SetMaxRows(0);
+    ss->SetMaxCols(kFixedPairColumns);
+    ss->SetColsFrozen(2);
+    ss->SetColHidden(1, true);
+    ss->SetReDraw(false);
+    Shell().doubletDesignerOpen = true;
+}
+
+void Achromat::showEvent(QShowEvent* event) {
+    Form::showEvent(event);
+    if (!event->spontaneous()) Activate();
+}
+
+void Achromat::Activate() {
+    SetMousePointer(pointer::Default);
+    m_loading = true;
+    DoubletDesignerState& d = Designer();
+    d.pickedThisShowing = false;
+    const CatalogueState& c = Catalogue();
+    TheShellPort().Guarded("Achromat", [this] { ShowGlassA(); });
+    if (c.otherGlass.GlassName.empty()) {
+        ShowPartner({}, 0.0f, 0.0f);
+    } else {
+        ShowPartner(c.otherGlass.GlassName, c.otherGlass.nd, c.otherGlass.Vd);
+    }
+    txtK->SetText(NumberText(c.doubletPower));
+    TheShellPort().SetCurrentGlassCaption("");
+    if (c.doubletV != 0.0f) {
+        optDubType[1]->setChecked(true);
+        pnlV->show();
+        txtV->SetText(NumberText(c.doubletV));
+    } else {
+        txtV->SetText(QString());
+        optDubType[0]->setChecked(true);
+        pnlV->hide();
+    }
+    UpdatePairButtons();
+    m_loading = false;
+}
+
+void Achromat::OnUnload() {
+    // The dialog is destroyed (not by Close, which only hides it): the pairs no longer belong to
+    // an open designer, and the next opening starts afresh.
+    SetMousePointer(pointer::Hourglass);
+    SetDialogResult(1);
+    SetDoubletPairsValid(false);
+    Shell().doubletDesignerOpen = false;
+    CloseDoubletDesigner();
+    ResetDoubletDesigner();
+    SetMousePointer(pointer::Default);
+}
+
+void Achromat::ShowGlassA() {
+    GlassRecord& a = Designer().glassA;
+    ReadGlassRecord(SelectionControl().GetRecordset(), a, false);
+    lblGlass1[0]->SetCaption(Text(a.GlassName));
+    lblGlass1[1]->SetCaption(NumberText(a.nd));
+    lblGlass1[2]->SetCaption(NumberText(a.Vd));
+}
+
+void Achromat::ShowPartner(const std::string& name, float nd, float vd) {
+    lblGlass2[0]->SetCaption(Text(name));
+    lblGlass2[1]->SetCaption(name.empty() ? QString() : NumberText(nd));
+    lblGlass2[2]->SetCaption(name.empty() ? QString() : NumberText(vd));
+}
+
+// --- Buttons -------------------------------------------------------------------------------------
+
+void Achromat::CommClick(int index) {
+    ShellPort& shell = TheShellPort();
+    if (shell.ErrorPending()) return;
+    // The pressed button takes the focus first, also when its access key pressed it, so that a
+    // number box left for it takes its entry before the step runs.
+    if (QPushButton* button = Comm[static_cast<std::size_t>(index)]) button->setFocus(Qt::OtherFocusReason);
+    SetMousePointer(pointer::Hourglass);
+    shell.Guarded("A", [this, index] { Step(index); });
+    SetMousePointer(pointer::Default);
+}
+
+void Achromat::Step(int index) {
+    switch (index) {
+        case Search: RunSearch(); break;
+        case ReSort:
+            QueryGlassPairs();
+            GridClick(1, 1);
+            break;
+        case PrintSheet:
+            PrintSpreadGrid(*ss, PrintHeader(), QStringLiteral("/c Orvane for Linux"));
+            break;
+        case Close: CloseDoubletDesigner(); break;
+        default: break;
+    }
+}
+
+void Achromat::RunSearch() {
+    const NumberLocale& locale = UserNumberLocale();
+    const float k = LeadingSingle(txtK->Text().toStdString(), locale).value_or(0.0f);
+    if (k == 0.0f) {
+        TheShellPort().Message(kNoPowerWarning, true);
+        return;
+    }
+    CatalogueState& c = Catalogue();
+    c.doubletPower = k;
+    c.doubletV = LeadingSingle(txtV->Text().toStdString(), locale).value_or(0.0f);
+
+    // From here the stored pairs are replaced: until the new ones are listed, none are valid.
+    DoubletDesignerState& d = Designer();
+    SetDoubletPairsValid(false);
+    UpdatePairButtons();
+    PairSearch search;
+    search.glassA = &d.glassA;
+    search.selection = &SelectionControl().GetRecordset();
+    search.k = c.doubletPower;
+    search.v = c.doubletV;
+    search.lines = c.analysis;
+    d.pairCount = StoreGlassPairs(PairDatabase(), search, d.candidatePartner);
+    if (d.pairCount == 0) {
+        d.pickedRow = 0;
+        TheShellPort().Message(kNoPartnerNote, false);
+        return;
+    }
+    QueryGlassPairs();
+    SetDoubletPairsValid(true);
+    UpdatePairButtons();
+    GridClick(1, 1);
+}
+
+QString Achromat::PrintHeader() const {
+    return QStringLiteral("/lDoublet Glasses /rPage /p/n") + QStringLiteral("Glass 1: ") +
+           EscapePrintCodes(lblGlass1[0]->Caption()) + QStringLiteral("  ") + lblGlass1[1]->Caption() +
+           QStringLiteral("  ") + lblGlass1[2]->Caption() + QStringLiteral("/n/nGlass 2 options:");
+}
+
+void Achromat::UpdatePairButtons() {
+    const bool valid = GetDoubletPairsValid();
+    Comm[ReSort]->setEnabled(valid);
+    Comm[PrintSheet]->setEnabled(valid);
+    fraPairs->setVisible(valid);
+}
+
+// --- The pair list -------------------------------------------------------------------------------
+
+std::vector<PairColumn> Achromat::PairColumns() const { return FixedPairColumns(); }
+
+std::vector<std::string> Achromat::PairOrderTerms() const { return {}; }
+
+void Achromat::QueryGlassPairs() {
+    ss->hide();
+    ss->SetReDraw(false);
+    // The pair query runs on the catalogue's own connection.
+    m_pairData.SetDatabase(&CatalogueDatabase());
+    m_pairData.SetReadableTables(PairQueryTables());
+    m_pairData.SetRecordSource(PairQueryText(PairOrderTerms()));
+    m_pairData.Refresh();
+    const Recordset& rows = m_pairData.GetRecordset();
+    // The first row's glass is the candidate; a list without rows has no current record.
+    LoadCandidatePartner(static_cast<std::int32_t>(rows.Field(col::GlassID).ToInteger()));
+
+    m_rows = PairSheetRows(rows, PairColumns());
+    const std::vector<PairColumn>& columns = m_rows.Columns();
+    ss->SetMaxCols(static_cast<int>(columns.size()));
+    ss->SetVirtualRows(static_cast<int>(m_rows.RowCount()), [this](int row) {
+        // Only while the data control holds the rows the sheet was pointed at.
+        if (!m_pairData.HasRecordset() || &m_pairData.GetRecordset() != m_rows.Source()) return QStringList();
+        return m_rows.Row(row);
+    });
+    for (int c = 1; c <= static_cast<int>(columns.size()); ++c) {
+        const PairColumn& column = columns[static_cast<std::size_t>(c - 1)];
+        ss->SetColFormat(c, column.format);
+        ss->SetText(c, 0, column.heading);
+        ss->SetColHidden(c, column.hidden);
+    }
+    for (int c = 2; c <= static_cast<int>(columns.size()); ++c) ss->FitColWidth(c, 30);
+    ss->SetColsFrozen(2);
+    ss->SetLock({-1, -1, -1, -1}, true);
+    ss->ClearGridSelection();
+    ss->SetReDraw(true);
+    ss->show();
+}
+
+void Achromat::GridClick(int col, int row) {
+    (void)col;
+    ShellPort& shell = TheShellPort();
+    if (shell.ErrorPending()) return;
+    shell.Guarded("SSAchromat", [this, row] {
+        if (row <= 0 || !m_pairData.HasRecordset()) return;
+        std::int32_t glassId = static_cast<std::int32_t>(Val(ss->Text(1, row).toStdString()));
+        Recordset& rows = m_pairData.GetRecordset();
+        if (glassId == 0) glassId = static_cast<std::int32_t>(rows.Field(col::GlassID).ToInteger());
+        if (row <= rows.RecordCount()) rows.SetAbsolutePosition(row - 1);
+        if (!LoadCandidatePartner(glassId)) return;
+        DoubletDesignerState& d = Designer();
+        d.pickedRow = row;
+        d.pickedThisShowing = true;
+        ss->SetSelection({1, row, ss->MaxCols(), row});
+    });
+    SetMousePointer(pointer::Default);
+}
+
+bool Achromat::LoadCandidatePartner(std::int32_t glassId) {
+    const DataControl* data1 = Catalogue().data1;
+    const Recordset* selection = data1 && data1->HasRecordset() ? &data1->GetRecordset() : nullptr;
+    GlassRecord& candidate = Designer().candidatePartner;
+    if (!ReadGlassById(CatalogueDatabase(), selection, glassId, candidate)) {
+        TheShellPort().Message("NoMatch", false);
+        return false;
+    }
+    ShowPartner(candidate.GlassName, candidate.nd, candidate.Vd);
+    return true;
+}
+
+// --- The close step ------------------------------------------------------------------------------
+
+// Hides the dialog, which ends its modal showing. With K = 0 the second glass is dropped; else
+// the candidate becomes the second glass, and the main window's second-glass list takes the
+// partners in the list's order, only when a row was picked in this showing from pairs that are
+// still valid (pairs of an earlier glass or selection never replace a second glass chosen since).
+// Then the glass maps and the custom plot move their markers. The second glass is not logged.
+void Achromat::CloseDoubletDesigner() {
+    hide();
+    CatalogueState& c = Catalogue();
+    DoubletDesignerState& d = Designer();
+    if (c.doubletPower == 0.0f) {
+        ClearGlassRecord(c.otherGlass);
+    } else if (d.pickedThisShowing && d.pickedRow > 0 && GetDoubletPairsValid() && m_pairData.HasRecordset()) {
+        c.otherGlass = d.candidatePartner;
+        UpdateOtherGlassUvLimit();
+        FillOtherGlassCombo(&m_pairData.GetRecordset());
+        TheShellPort().SelectOtherGlassInCombo();
+    }
+    d.pickedThisShowing = false;
+    TheShellPort().ShowHideOtherGlassLog();
+    SendUpdateNdVdPointer();
+    SendUpdatePgFVdPointer();
+    SendUpdatePdCVdPointer();
+    SendUpdatePFdVdPointer();
+    SendUpdatePCsVdPointer();
+    SendUpdateNdDensityPointer();
+    SendUpdateCustomPointer();
+}
+
+// --- Type and number boxes -----------------------------------------------------------------------
+
+void Achromat::OptDubTypeClick(int index) {
+    if (m_loading) return;
+    if (index == 0) {
+        pnlV->hide();
+        Catalogue().doubletV = 0.0f;
+        txtV->SetText(QString());
+    } else {
+        pnlV->show();
+    }
+}
+
+void Achromat::ApplyPowerEntry() {
+    if (!TheShellPort().IsValidNumber(*txtK, false)) return;
+    const std::optional<float> k = LeadingSingle(txtK->Text().toStdString(), UserNumberLocale());
+    if (!k) return;
+    Catalogue().doubletPower = *k;
+    SetDoubletPairsValid(false);
+    UpdatePairButtons();
+}
+
+void Achromat::ApplyVEntry() {
+    if (!TheShellPort().IsValidNumber(*txtV, false)) return;
+    const std::optional<float> v = LeadingSingle(txtV->Text().toStdString(), UserNumberLocale());
+    if (!v) return;
+    Catalogue().doubletV = *v;
+    SetDoubletPairsValid(false);
+    UpdatePairButtons();
+}
+
+// --- Popup ---------------------------------------------------------------------------------------
+
+void Achromat::ShowPopup() { TheShellPort().ShowTablePopup(this, nullptr); }
+
+bool Achromat::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        ShowPopup();
+        return true;
+    }
+    return Form::eventFilter(watched, event);
+}
+
+// --- The installed designer ----------------------------------------------------------------------
+
+void DoubletDesignerDialog::ShowDoubletDesigner(QWidget* owner) {
+    // One dialog per main window; a dialog destroyed by other means than Close is made anew.
+    if (m_dialog && m_dialog->parentWidget() != owner) delete m_dialog.data();
+    if (!m_dialog) m_dialog = new Achromat(owner);
+    int positionCode = 0;
+    int modal = 1;
+    ShowDialogAt(m_dialog, owner, positionCode, modal);
+}
+
+}  // namespace orv

@@ -1,0 +1,109 @@
+#pragma once
+// The doublet designer dialog "Achromatised Glass Pair Selector": glass A is the main window's
+// current glass; the user enters the total power K, chooses an achromat or a pseudo glass of
+// Abbe number V and presses Search, which stores the pairs of A with every selected glass and
+// lists them; a row click makes that row's glass the partner candidate, and Close makes the
+// candidate the main window's second glass. Created once; Close and Esc only hide it, so the
+// list and the candidate stay for the next opening.
+#include <array>
+#include <cstdint>
+#include <vector>
+#include <QPointer>
+#include <QString>
+
+#include "doublet/DoubletDesigner.h"
+#include "doublet/PairSheet.h"
+#include "platform/db/DataControl.h"
+#include "platform/ui/Form.h"
+
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+
+namespace orv {
+
+class Label;
+class Panel3D;
+class SpreadGrid;
+class TextBox;
+
+class Achromat : public Form {
+    Q_OBJECT
+public:
+    explicit Achromat(QWidget* parent = nullptr);
+    ~Achromat() override;
+
+    // The buttons Search, Re-Sort, Print SpreadSheet and Close.
+    enum Button { Search = 0, ReSort = 1, PrintSheet = 2, Close = 4 };
+
+    QGroupBox* fraGlasses;
+    QGroupBox* fraCurrent;
+    QGroupBox* fraOther;
+    std::array<Label*, 3> lblGlass1;  // name, nd, Vd of glass A
+    std::array<Label*, 3> lblGlass2;  // name, nd, Vd of the partner
+    QGroupBox* fraSpec;
+    std::array<QRadioButton*, 2> optDubType;  // Achromat, Pseudo Glass
+    Panel3D* pnlK;
+    Panel3D* pnlV;
+    TextBox* txtK;
+    TextBox* txtV;
+    QGroupBox* fraPairs;  // "Other Glass and Doublet Data:": the pair grid
+    SpreadGrid* ss;
+    QGroupBox* fraSort;  // "Sort Criterion ...": room for the sort keys
+    Panel3D* pnlButtons;
+    std::array<QPushButton*, 5> Comm{};  // index 3 unused
+
+    void CommClick(int index);
+    void GridClick(int col, int row);
+    void OptDubTypeClick(int index);
+    void ApplyPowerEntry();
+    void ApplyVEntry();
+
+    // Loads that glass as the partner candidate and shows it under "Other Glass:"; false after
+    // the box "NoMatch" when the catalogue holds no such glass.
+    bool LoadCandidatePartner(std::int32_t glassId);
+    // Enables Re-Sort and Print and shows the pair frame while the pairs are valid.
+    void UpdatePairButtons();
+    // The pair query and the grid's columns and rows; the first row's glass becomes the candidate.
+    void QueryGlassPairs();
+    // Hides the dialog and hands the candidate over as the second glass (see the .cpp).
+    void CloseDoubletDesigner();
+
+    // The pair query's record set (valid after a query).
+    const DataControl& PairData() const { return m_pairData; }
+    // The page header of Print SpreadSheet.
+    QString PrintHeader() const;
+
+protected:
+    void OnLoad() override;
+    void OnUnload() override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Activate();
+    void Step(int index);
+    void RunSearch();
+    void ShowGlassA();
+    void ShowPartner(const std::string& name, float nd, float vd);
+    void ShowPopup();
+    // The grid's columns for the next query, and the order terms of the chosen sort keys.
+    std::vector<PairColumn> PairColumns() const;
+    std::vector<std::string> PairOrderTerms() const;
+
+    DataControl m_pairData;
+    PairSheetRows m_rows;
+    bool m_loading = false;
+};
+
+// The doublet designer that the composition root installs: the one Achromat dialog, created at
+// the first opening on the owner and shown modally at every opening.
+class DoubletDesignerDialog final : public DoubletDesigner {
+public:
+    void ShowDoubletDesigner(QWidget* owner) override;
+
+private:
+    QPointer<Achromat> m_dialog;
+};
+
+}  // namespace orv

@@ -1,0 +1,52 @@
+#include "doublet/PairSheet.h"
+
+#include "catalogue/schema/CatalogueSchema.h"
+#include "platform/db/Recordset.h"
+
+namespace orv {
+
+namespace {
+
+QString StoredText(const FieldValue& value) {
+    switch (value.GetKind()) {
+        case FieldValue::Kind::Null: return QString();
+        case FieldValue::Kind::Integer: return QString::number(value.RawInteger());
+        case FieldValue::Kind::Double: return QString::number(value.RawDouble(), 'g', 15);
+        case FieldValue::Kind::Text: {
+            const std::string_view t = value.TextView();
+            return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+        }
+    }
+    return QString();
+}
+
+}  // namespace
+
+std::vector<PairColumn> FixedPairColumns() {
+    const ColumnFormat text{CellKind::StaticText, 0, HAlign::Right};
+    return {
+        {col::GlassID, {CellKind::Integer, 0, HAlign::Default}, QString(), true},
+        {col::GlassName, text, QStringLiteral("Glass"), false},
+        {col::GlassCode, {CellKind::Float, 0, HAlign::Default}, QStringLiteral("Code"), false},
+        {col::Source, text, QStringLiteral("Supplier"), false},
+    };
+}
+
+PairSheetRows::PairSheetRows(const Recordset& rows, std::vector<PairColumn> columns)
+    : m_rows(&rows), m_columns(std::move(columns)) {
+    m_ordinals.reserve(m_columns.size());
+    for (const PairColumn& c : m_columns) m_ordinals.push_back(rows.FieldOrdinal(c.field));
+}
+
+long PairSheetRows::RowCount() const { return m_rows ? m_rows->RecordCount() : 0; }
+
+QStringList PairSheetRows::Row(int r) const {
+    QStringList texts;
+    if (!m_rows || r < 1 || r > RowCount()) return texts;
+    texts.reserve(static_cast<qsizetype>(m_ordinals.size()));
+    for (const int ordinal : m_ordinals)
+        texts.push_back(ordinal < 0 ? QString() : StoredText(m_rows->ValueAt(r - 1, ordinal)));
+    return texts;
+}
+
+}  // namespace orv

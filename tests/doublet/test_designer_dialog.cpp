@@ -1,0 +1,313 @@
+// The doublet designer dialog over a running main window on a small fixture catalogue: opened
+// from the Doublets menu, driven as the user drives it, closed by Close or Esc.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "catalogue/SelectionCache.h"
+#include "doublet/Achromat.h"
+#include "doublet/DoubletState.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/Printer.h"
+#include "platform/ui/SpreadGrid.h"
+#include "services/core/ShellState.h"
+#include "shell/mainwindow/DataControlBar.h"
+#include "shell/mainwindow/GlassCombo.h"
+#include "tests/doublet/PairFixture.h"
+#include "tests/platform/ui/PdfProbe.h"
+#include "tests/tables/SelectionTableFixture.h"
+
+namespace orv::test {
+namespace {
+
+class DesignerTest : public SelectionTableTest {
+protected:
+    void StartOn(const CatalogueContent& content) {
+        StartWith(content);
+        MoveToGlass(pairglass::NBK7);
+        boxes->Clear();
+    }
+    void MoveToGlass(long long id) {
+        ASSERT_TRUE(GoToGlassInSelection(static_cast<std::int32_t>(id)));
+        ASSERT_EQ(Catalogue().currentGlass.GlassID, id);
+    }
+
+    // Opens the designer from the Doublets menu and runs `inside` while it is shown modally; the
+    // dialog is closed with its Close button afterwards when `inside` left it open.
+    void InDesigner(const std::function<void(Achromat&)>& inside) {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = window->findChild<Achromat*>();
+            if (d == nullptr || !d->isVisible()) {
+                if (QWidget* modal = QApplication::activeModalWidget()) modal->hide();
+                return;
+            }
+            ran = true;
+            inside(*d);
+            if (d->isVisible()) d->Comm[Achromat::Close]->click();
+        });
+        window->mnuAchromat->Trigger(0);
+        EXPECT_TRUE(ran) << "the designer was not shown";
+    }
+
+    static void Type(TextBox& box, const char* text) {
+        box.SetText(QString::fromLatin1(text));
+        QTest::keyClick(&box, Qt::Key_Return);
+    }
+    static void Search(Achromat& d, const char* k) {
+        Type(*d.txtK, k);
+        d.Comm[Achromat::Search]->click();
+    }
+    static QString Partner(const Achromat& d) { return d.lblGlass2[0]->Caption(); }
+    static bool PairsShown(const Achromat& d) {
+        const bool shown = !d.fraPairs->isHidden();
+        EXPECT_EQ(d.Comm[Achromat::ReSort]->isEnabled(), shown);
+        EXPECT_EQ(d.Comm[Achromat::PrintSheet]->isEnabled(), shown);
+        return shown;
+    }
+    long StoredPairs() {
+        return Shell().catalogueDb->OpenRecordset("GlassPair", RecordsetType::Dynaset).RecordCount();
+    }
+    std::string OtherGlass() const { return Catalogue().otherGlass.GlassName; }
+};
+
+TEST_F(DesignerTest, SearchListsThePartnersAndCloseMakesTheFirstTheSecondGlass) {
+    StartOn(PairCatalogue(false));
+    InDesigner([this](Achromat& d) {
+        EXPECT_EQ(d.Caption(), "Achromatised Glass Pair Selector");
+        EXPECT_EQ(d.lblGlass1[0]->Caption(), "N-BK7");
+        EXPECT_EQ(d.lblGlass1[1]->Caption(), "1.5168");
+        EXPECT_EQ(d.lblGlass1[2]->Caption(), "64.17");
+        EXPECT_FALSE(PairsShown(d));
+        Search(d, "2");
+        EXPECT_TRUE(boxes->Shown().empty());
+        EXPECT_TRUE(PairsShown(d));
+        ASSERT_EQ(d.ss->MaxRows(), 4);
+        EXPECT_EQ(d.ss->Text(2, 0), "Glass");
+        EXPECT_EQ(d.ss->Text(3, 0), "Code");
+        EXPECT_EQ(d.ss->Text(4, 0), "Supplier");
+        EXPECT_TRUE(d.ss->ColHidden(1));
+        EXPECT_EQ(d.ss->Text(2, 1), "K7");
+        EXPECT_EQ(d.ss->Text(2, 4), "SF5");
+        EXPECT_EQ(Partner(d), "K7");
+        EXPECT_EQ(DoubletDesignerData().pickedRow, 1);
+        EXPECT_EQ(DoubletDesignerData().pairCount, 4);
+        EXPECT_EQ(StoredPairs(), 4);
+    });
+    EXPECT_EQ(Catalogue().doubletPower, 2.0f);
+    EXPECT_EQ(Catalogue().doubletV, 0.0f);
+    EXPECT_EQ(OtherGlass(), "K7");
+    EXPECT_TRUE(GetDoubletPairsValid());
+    // The second-glass box lists the partners in the list's order, the first chosen.
+    ASSERT_EQ(window->Status().ForTest().cmbOtherGlass->ListCount(), 4);
+    EXPECT_EQ(window->Status().ForTest().cmbOtherGlass->List(3), "SF5");
+    EXPECT_EQ(window->Status().ForTest().cmbOtherGlass->ListIndex(), 0);
+    EXPECT_TRUE(window->mnuGraph->Enabled(22) || !window->Tools().ForTest().grpGraph(22)->isHidden());
+    // The partner is not logged.
+    EXPECT_TRUE(History().OtherGlassLog().empty());
+    EXPECT_FALSE(Shell().catalogueDb->InTransaction());
+}
+
+TEST_F(DesignerTest, ARowClickPicksItsGlassAndTheListSurvivesClose) {
+    StartOn(PairCatalogue(false));
+    InDesigner([](Achromat& d) {
+        Search(d, "1");
+        d.GridClick(1, 4);
+        EXPECT_EQ(Partner(d), "SF5");
+        // The header row picks nothing.
+        d.GridClick(1, 0);
+        EXPECT_EQ(Partner(d), "SF5");
+        EXPECT_EQ(DoubletDesignerData().pickedRow, 4);
+    });
+    EXPECT_EQ(OtherGlass(), "SF5");
+    EXPECT_EQ(window->Status().ForTest().cmbOtherGlass->ListIndex(), 3);
+    // Reopened on another current glass: glass A is read again, the list and the pick are kept.
+    MoveToGlass(pairglass::F2);
+    InDesigner([this](Achromat& d) {
+        EXPECT_EQ(d.lblGlass1[0]->Caption(), "F2");
+        EXPECT_EQ(Partner(d), "SF5");
+        EXPECT_EQ(d.txtK->Text(), "1");
+        EXPECT_EQ(d.ss->Text(2, 4), "SF5");
+        // The current glass moved, so the pairs no longer fit: the list is hidden.
+        EXPECT_FALSE(PairsShown(d));
+        (void)this;
+    });
+    EXPECT_EQ(OtherGlass(), "SF5");
+}
+
+TEST_F(DesignerTest, BadOrZeroPowerOnlyWarns) {
+    StartOn(PairCatalogue(false));
+    InDesigner([this](Achromat& d) {
+        for (const char* k : {"", "abc", "1e39"}) {
+            boxes->Clear();
+            d.txtK->SetText(QString::fromLatin1(k));
+            d.Comm[Achromat::Search]->click();
+            ASSERT_EQ(boxes->Shown().size(), 1u) << k;
+            EXPECT_EQ(boxes->Shown()[0].text, "Must have none zero Power for doublet");
+            EXPECT_FALSE(PairsShown(d));
+        }
+        EXPECT_EQ(StoredPairs(), 0);
+        EXPECT_EQ(Catalogue().doubletPower, 0.0f);
+
+        // A typed K, then 0 typed and Search: leaving the box clears the pairs first.
+        Search(d, "1");
+        EXPECT_TRUE(PairsShown(d));
+        Type(*d.txtK, "3");
+        EXPECT_EQ(Catalogue().doubletPower, 3.0f);
+        EXPECT_FALSE(PairsShown(d));
+        d.Comm[Achromat::ReSort]->click();  // disabled: nothing happens
+        boxes->Clear();
+        Search(d, "0");
+        EXPECT_EQ(Catalogue().doubletPower, 0.0f);
+        EXPECT_FALSE(PairsShown(d));
+        ASSERT_EQ(boxes->Shown().size(), 1u);
+        EXPECT_EQ(StoredPairs(), 4);
+    });
+}
+
+TEST_F(DesignerTest, PseudoGlassWithoutVIsAnAchromatAndAchromatSetsVToZeroAtOnce) {
+    StartOn(PairCatalogue(false));
+    InDesigner([this](Achromat& d) {
+        d.optDubType[1]->setChecked(true);
+        EXPECT_FALSE(d.pnlV->isHidden());
+        Search(d, "1");
+        EXPECT_EQ(Catalogue().doubletV, 0.0f);
+        Recordset rows = Shell().catalogueDb->OpenRecordset("GlassPair", RecordsetType::Dynaset);
+        for (; !rows.IsEOF(); rows.MoveNext()) {
+            if (rows.Field("GlassID").ToInteger() != pairglass::Neighbour) {
+                EXPECT_NEAR(rows.Field("df_C").ToDouble(), rows.Field("df_F").ToDouble(), 1e-12);
+            }
+        }
+
+        Type(*d.txtV, "40");
+        EXPECT_EQ(Catalogue().doubletV, 40.0f);
+        EXPECT_FALSE(PairsShown(d));
+        d.Comm[Achromat::Search]->click();
+        EXPECT_TRUE(PairsShown(d));
+        // Switching the type keeps the list; Achromat drops V at once.
+        d.optDubType[0]->setChecked(true);
+        EXPECT_EQ(Catalogue().doubletV, 0.0f);
+        EXPECT_TRUE(d.txtV->Text().isEmpty());
+        EXPECT_TRUE(d.pnlV->isHidden());
+        EXPECT_TRUE(PairsShown(d));
+    });
+}
+
+TEST_F(DesignerTest, ZeroPowerAndCloseDropTheSecondGlass) {
+    StartOn(PairCatalogue(false));
+    InDesigner([](Achromat& d) { Search(d, "1"); });
+    ASSERT_EQ(OtherGlass(), "K7");
+    ASSERT_TRUE(window->mnuGraph->Enabled(22) || !window->Tools().ForTest().grpGraph(22)->isHidden());
+    InDesigner([](Achromat& d) { Type(*d.txtK, "0"); });
+    EXPECT_LT(Catalogue().otherGlass.GlassID, 0);
+    EXPECT_FALSE(window->mnuGraph->Enabled(22));
+    EXPECT_TRUE(window->Tools().ForTest().grpGraph(22)->isHidden());
+}
+
+TEST_F(DesignerTest, CloseWithoutAPickInThisShowingKeepsTheSecondGlass) {
+    StartOn(PairCatalogue(false));
+    // No search ever: the second glass set in the main window stays.
+    Catalogue().doubletPower = 1.0f;
+    FillOtherGlassCombo(&window->Data().GetRecordset());
+    window->Status().ForTest().cmbOtherGlass->SetListIndex(1);
+    ASSERT_EQ(OtherGlass(), "F2");
+    InDesigner([](Achromat&) {});
+    EXPECT_EQ(OtherGlass(), "F2");
+
+    // A pick in an earlier showing does not replace a second glass chosen since in the main
+    // window, not even while the pairs are still valid.
+    InDesigner([](Achromat& d) {
+        Search(d, "1");
+        d.GridClick(1, 4);
+    });
+    ASSERT_EQ(OtherGlass(), "SF5");
+    window->Status().ForTest().cmbOtherGlass->SetListIndex(1);
+    ASSERT_EQ(OtherGlass(), "F2");
+    InDesigner([](Achromat&) {});
+    EXPECT_EQ(OtherGlass(), "F2");
+    EXPECT_EQ(window->Status().ForTest().cmbOtherGlass->ListIndex(), 1);
+}
+
+TEST_F(DesignerTest, EscClosesLikeCloseAndTheDialogIsKept) {
+    StartOn(PairCatalogue(false));
+    QPointer<Achromat> first;
+    InDesigner([&](Achromat& d) {
+        first = &d;
+        Search(d, "1");
+        d.GridClick(1, 2);
+        QTest::keyClick(&d, Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(OtherGlass(), "F2");
+    EXPECT_TRUE(Shell().doubletDesignerOpen);
+    InDesigner([&](Achromat& d) { EXPECT_EQ(&d, first.data()); });
+    ASSERT_FALSE(first.isNull());
+}
+
+TEST_F(DesignerTest, ASearchWithoutPartnersIsANoteNotAnError) {
+    StartOn(PairCatalogue(false));
+    InDesigner([](Achromat& d) { Search(d, "1"); });
+    ASSERT_TRUE(GetDoubletPairsValid());
+    PlainSelector selector;
+    ASSERT_TRUE(RunSearch("SELECT * FROM GlassData WHERE GlassID = 3 OR GlassID = 4;", selector));
+    MoveToGlass(pairglass::NBK7);
+    boxes->Clear();
+    InDesigner([this](Achromat& d) {
+        d.Comm[Achromat::Search]->click();
+        ASSERT_EQ(boxes->Shown().size(), 1u);
+        EXPECT_EQ(boxes->Shown()[0].text, "No partner glass found in the selection");
+        EXPECT_FALSE(PairsShown(d));
+        EXPECT_EQ(DoubletDesignerData().pickedRow, 0);
+        EXPECT_EQ(StoredPairs(), 0);
+    });
+    EXPECT_FALSE(GetDoubletPairsValid());
+    EXPECT_EQ(OtherGlass(), "K7");
+}
+
+TEST_F(DesignerTest, AFailedSearchRollsBackWithOneErrorBox) {
+    StartOn(PairCatalogue(true));
+    InDesigner([this](Achromat& d) {
+        Search(d, "1");
+        // The glass of an unknown formula is named once, and the search ends with one error box.
+        ASSERT_EQ(boxes->Shown().size(), 2u);
+        EXPECT_TRUE(boxes->Shown()[0].text.contains("ODD FORMULA"));
+        EXPECT_TRUE(boxes->Shown()[1].text.contains("11"));
+        EXPECT_FALSE(PairsShown(d));
+        EXPECT_EQ(StoredPairs(), 0);
+        EXPECT_FALSE(Shell().catalogueDb->InTransaction());
+        EXPECT_FALSE(GetDoubletPairsValid());
+    });
+}
+
+TEST_F(DesignerTest, PrintSpreadSheetPrintsTheHeaderAndFooter) {
+    StartOn(PairCatalogue(false));
+    QTemporaryDir dir;
+    ResetThePrinter();
+    const QString file = dir.filePath("pairs.pdf");
+    ThePrinter().SetOutputFile(file);
+    InDesigner([](Achromat& d) {
+        Search(d, "1");
+        EXPECT_EQ(d.PrintHeader(), "/lDoublet Glasses /rPage /p/nGlass 1: N-BK7  1.5168  64.17/n/nGlass 2 options:");
+        d.Comm[Achromat::PrintSheet]->click();
+    });
+    const QString text = PdfText(file, 1);
+    EXPECT_TRUE(text.contains("Doublet Glasses")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Page 1"));
+    EXPECT_TRUE(text.contains(QRegularExpression("Glass 1: N-BK7 +1.5168 +64.17"))) << text.toStdString();
+    EXPECT_TRUE(text.contains("Glass 2 options:"));
+    EXPECT_TRUE(text.contains("SF5"));
+    EXPECT_TRUE(text.contains("Orvane for Linux"));
+}
+
+}  // namespace
+}  // namespace orv::test

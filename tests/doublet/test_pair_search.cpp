@@ -1,0 +1,254 @@
+// The pair search against an independent calculation of the thin doublet, on a small fixture
+// catalogue: what is stored in GlassPair, what is skipped, the transaction, the pair query and
+// the reading of a glass by its identifier.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "catalogue/Dispersion.h"
+#include "doublet/GlassPairs.h"
+#include "doublet/PairEngine.h"
+#include "platform/runtime/RuntimeError.h"
+#include "tests/catalogue/CatalogueDbFixture.h"
+#include "tests/doublet/PairFixture.h"
+
+namespace orv::test {
+namespace {
+
+struct StoredPair {
+    long long glass2Id = 0;
+    long long glassId = 0;
+    double powerA = 0, powerB = 0, sum = 0, petzval = 0, dfS = 0, dfC = 0, dfF = 0, dfG = 0;
+};
+
+// The doublet of glasses a and b by the textbook split: an achromat has K_A/V_A + K_B/V_B = 0, a
+// pseudo glass of Abbe number v has K_A/V_A + K_B/V_B = K/v; with K_A + K_B = K.
+StoredPair Expected(const GlassRecord& a, const GlassRecord& b, double k, double v, const AnalysisWavelengths& w) {
+    const auto n = [](const GlassRecord& g, const SpectralLine& line) { return RefractiveIndex(line, g); };
+    const double vA = (n(a, w.Mid) - 1) / (n(a, w.Short) - n(a, w.Long));
+    const double vB = (n(b, w.Mid) - 1) / (n(b, w.Short) - n(b, w.Long));
+    const double chromatic = v == 0 ? 0.0 : k / v;
+    const double kA = (chromatic - k / vB) / (1 / vA - 1 / vB);
+    const double kB = k - kA;
+    const auto powerAt = [&](const SpectralLine& line) {
+        return kA * (n(a, line) - 1) / (n(a, w.Mid) - 1) + kB * (n(b, line) - 1) / (n(b, w.Mid) - 1);
+    };
+    const auto df = [&](const SpectralLine& line) { return std::fabs(1 - k / powerAt(line)); };
+    StoredPair p;
+    p.glassId = b.GlassID;
+    p.powerA = std::fabs(kA);
+    p.powerB = std::fabs(kB);
+    p.sum = p.powerA + p.powerB;
+    p.petzval = kA / n(a, w.Mid) + kB / n(b, w.Mid);
+    p.dfS = df(w.VLong);
+    p.dfC = df(w.Long);
+    p.dfF = df(w.Short);
+    p.dfG = df(w.VShort);
+    return p;
+}
+
+void ExpectNear(double expected, double actual, const char* what) {
+    EXPECT_NEAR(actual, expected, 1e-9 * std::max(1.0, std::fabs(expected))) << what;
+}
+
+class PairSearchTest : public CatalogueDbTest {
+protected:
+    void SetUp() override {
+        CatalogueDbTest::SetUp();
+        OpenCatalogue(PairCatalogue());
+        StartUp();
+        // The glass of an unknown formula stays out of the selection unless a test wants it.
+        ASSERT_TRUE(NewSelection(std::string(WholeTableSql) + "WHERE GlassID <> 9"));
+        MoveTo(pairglass::NBK7);
+        glassA = Catalogue().currentGlass;
+    }
+
+    std::int32_t Store(float k, float v) {
+        PairSearch search;
+        search.glassA = &glassA;
+        search.selection = &data1.GetRecordset();
+        search.k = k;
+        search.v = v;
+        search.lines = Catalogue().analysis;
+        return StoreGlassPairs(db, search, lastRead);
+    }
+
+    std::vector<StoredPair> Stored() {
+        Recordset rows = db.OpenRecordset("SELECT * FROM GlassPair ORDER BY Glass2ID", RecordsetType::Dynaset,
+                                          {"GlassPair"});
+        std::vector<StoredPair> out;
+        for (; !rows.IsEOF(); rows.MoveNext()) {
+            const auto d = [&](const char* f) { return rows.Field(f).ToDouble(); };
+            out.push_back({rows.Field("Glass2ID").ToInteger(), rows.Field("GlassID").ToInteger(), d("powerA"),
+                           d("PowerB"), d("SumPower"), d("Petzval"), d("df_s"), d("df_C"), d("df_F"), d("df_g")});
+        }
+        return out;
+    }
+
+    GlassRecord Glass(long long id) {
+        GlassRecord g;
+        EXPECT_TRUE(ReadGlassById(db, &data1.GetRecordset(), static_cast<std::int32_t>(id), g));
+        return g;
+    }
+
+    GlassRecord glassA;
+    GlassRecord lastRead;
+};
+
+TEST_F(PairSearchTest, StoresEveryPartnerAsTheIndependentCalculationGives) {
+    struct Case {
+        float k, v;
+    };
+    for (const Case c : {Case{1.0f, 0.0f}, Case{2.0f, 0.0f}, Case{-1.0f, 0.0f}, Case{0.5f, 40.0f}}) {
+        SCOPED_TRACE(testing::Message() << "K " << c.k << " V " << c.v);
+        EXPECT_EQ(Store(c.k, c.v), 4);
+        const std::vector<StoredPair> rows = Stored();
+        ASSERT_EQ(rows.size(), 4u);
+        // N-BK7 itself and its coefficient twin have no split; the last-bit neighbour has one.
+        const long long partners[] = {pairglass::K7, pairglass::F2, pairglass::Neighbour, pairglass::SF5};
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const StoredPair& got = rows[i];
+            EXPECT_EQ(got.glass2Id, static_cast<long long>(i + 1));
+            ASSERT_EQ(got.glassId, partners[i]);
+            if (got.glassId == pairglass::Neighbour) {
+                EXPECT_TRUE(std::isfinite(got.powerA) && got.powerA > 1e3);  // a huge, but real, split
+                continue;
+            }
+            const StoredPair want = Expected(glassA, Glass(got.glassId), c.k, c.v, Catalogue().analysis);
+            ExpectNear(want.powerA, got.powerA, "PowerA");
+            ExpectNear(want.powerB, got.powerB, "PowerB");
+            ExpectNear(want.sum, got.sum, "SumPower");
+            ExpectNear(want.petzval, got.petzval, "Petzval");
+            ExpectNear(want.dfS, got.dfS, "df_s");
+            ExpectNear(want.dfC, got.dfC, "df_C");
+            ExpectNear(want.dfF, got.dfF, "df_F");
+            ExpectNear(want.dfG, got.dfG, "df_g");
+        }
+    }
+    // The last glass the search read is the last of the selection.
+    EXPECT_EQ(lastRead.GlassID, pairglass::SF5);
+}
+
+TEST_F(PairSearchTest, PowersScaleWithKAndTheFocalDifferencesDoNot) {
+    Store(1.0f, 0.0f);
+    const std::vector<StoredPair> one = Stored();
+    Store(2.0f, 0.0f);
+    const std::vector<StoredPair> two = Stored();
+    Store(-1.0f, 0.0f);
+    const std::vector<StoredPair> minus = Stored();
+    ASSERT_EQ(one.size(), 4u);
+    ASSERT_EQ(two.size(), 4u);
+    ASSERT_EQ(minus.size(), 4u);
+    for (std::size_t i = 0; i < one.size(); ++i) {
+        SCOPED_TRACE(one[i].glassId);
+        ExpectNear(2 * one[i].powerA, two[i].powerA, "PowerA");
+        ExpectNear(2 * one[i].powerB, two[i].powerB, "PowerB");
+        ExpectNear(2 * one[i].sum, two[i].sum, "SumPower");
+        ExpectNear(2 * one[i].petzval, two[i].petzval, "Petzval");
+        ExpectNear(-one[i].petzval, minus[i].petzval, "Petzval");
+        ExpectNear(one[i].sum, minus[i].sum, "SumPower");
+        for (const auto& rows : {two, minus}) {
+            ExpectNear(one[i].dfS, rows[i].dfS, "df_s");
+            ExpectNear(one[i].dfG, rows[i].dfG, "df_g");
+        }
+        // An achromat brings Long and Short to one focus.
+        if (one[i].glassId != pairglass::Neighbour) ExpectNear(one[i].dfC, one[i].dfF, "df_C against df_F");
+    }
+}
+
+TEST_F(PairSearchTest, NewAnalysisWavelengthsChangeEveryValue) {
+    Store(1.0f, 30.0f);
+    const std::vector<StoredPair> before = Stored();
+    AnalysisWavelengths& w = Catalogue().analysis;
+    MakeSpectralLine(1014.0f, w.VLong);
+    MakeSpectralLine(706.5f, w.Long);
+    MakeSpectralLine(546.1f, w.Mid);
+    MakeSpectralLine(480.0f, w.Short);
+    MakeSpectralLine(404.7f, w.VShort);
+    glassA = Glass(pairglass::NBK7);
+    Store(1.0f, 30.0f);
+    const std::vector<StoredPair> after = Stored();
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        SCOPED_TRACE(after[i].glassId);
+        if (after[i].glassId != pairglass::Neighbour) {
+            const StoredPair want = Expected(glassA, Glass(after[i].glassId), 1.0, 30.0, w);
+            ExpectNear(want.powerA, after[i].powerA, "PowerA");
+            ExpectNear(want.dfG, after[i].dfG, "df_g");
+        }
+        const double was[] = {before[i].powerA, before[i].powerB, before[i].sum, before[i].petzval,
+                              before[i].dfS,    before[i].dfC,    before[i].dfF, before[i].dfG};
+        const double is[] = {after[i].powerA, after[i].powerB, after[i].sum, after[i].petzval,
+                             after[i].dfS,    after[i].dfC,    after[i].dfF, after[i].dfG};
+        for (int k = 0; k < 8; ++k) EXPECT_NE(was[k], is[k]) << "column " << k;
+    }
+}
+
+TEST_F(PairSearchTest, ASelectionOfGlassAAloneStoresNothing) {
+    Store(1.0f, 0.0f);
+    ASSERT_TRUE(NewSelection(std::string(WholeTableSql) + "WHERE GlassID = 3"));
+    EXPECT_EQ(Store(1.0f, 0.0f), 0);
+    EXPECT_TRUE(Stored().empty());
+    EXPECT_FALSE(db.InTransaction());
+}
+
+TEST_F(PairSearchTest, AFailureMidSearchRollsBackAndLeavesTheOldRows) {
+    Store(1.0f, 0.0f);
+    const std::vector<StoredPair> old = Stored();
+    // The glass of an unknown formula has no index: its Abbe number divides by zero after four
+    // pairs were inserted.
+    ASSERT_TRUE(NewSelection(WholeTableSql));
+    MoveTo(pairglass::NBK7);
+    EXPECT_EQ(ErrorNumberOf([&] { Store(3.0f, 0.0f); }), err::DivisionByZero);
+    EXPECT_FALSE(db.InTransaction());
+    const std::vector<StoredPair> kept = Stored();
+    ASSERT_EQ(kept.size(), old.size());
+    for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(kept[i].powerA, old[i].powerA);
+    // The next search runs in a transaction of its own.
+    ASSERT_TRUE(NewSelection(std::string(WholeTableSql) + "WHERE GlassID <> 9"));
+    EXPECT_EQ(Store(3.0f, 0.0f), 4);
+}
+
+TEST_F(PairSearchTest, EqualAbbeNumbersAreSkippedAndAZeroDivisorRaises) {
+    const AnalysisIndices a = IndicesAt(glassA, Catalogue().analysis);
+    const double vA = PairAbbeNumber(a);
+    EXPECT_FALSE(ComputePair(a, vA, a, 1.0f, 0.0f).has_value());
+    // A partner with no dispersion at all.
+    AnalysisIndices flat = IndicesAt(Glass(pairglass::F2), Catalogue().analysis);
+    flat.shortWave = flat.longWave;
+    EXPECT_EQ(ErrorNumberOf([&] { ComputePair(a, vA, flat, 1.0f, 0.0f); }), err::DivisionByZero);
+}
+
+TEST_F(PairSearchTest, ThePairQueryListsThePairsInTheOrderOfStoring) {
+    Store(1.0f, 0.0f);
+    const std::string sql = PairQueryText();
+    EXPECT_EQ(sql.find("WHERE"), std::string::npos);
+    Recordset rows = db.OpenRecordset(sql, RecordsetType::Dynaset, PairQueryTables());
+    std::vector<std::string> names;
+    for (; !rows.IsEOF(); rows.MoveNext()) names.push_back(rows.Field("GlassName").ToText());
+    EXPECT_EQ(names, (std::vector<std::string>{"K7", "F2", "BK7 NEIGHBOUR", "SF5"}));
+    // Order terms come first, the order of storing breaks their ties.
+    Recordset bySum = db.OpenRecordset(PairQueryText({"[Source]"}), RecordsetType::Dynaset, PairQueryTables());
+    names.clear();
+    for (; !bySum.IsEOF(); bySum.MoveNext()) names.push_back(bySum.Field("GlassName").ToText());
+    EXPECT_EQ(names, (std::vector<std::string>{"BK7 NEIGHBOUR", "K7", "F2", "SF5"}));
+}
+
+TEST_F(PairSearchTest, AGlassIsReadByItsIdentifierInOrOutOfTheSelection) {
+    ASSERT_TRUE(NewSelection(std::string(WholeTableSql) + "WHERE GlassID = 3"));
+    GlassRecord g;
+    for (const long long id : {pairglass::NBK7, pairglass::SF5}) {
+        ASSERT_TRUE(ReadGlassById(db, &data1.GetRecordset(), static_cast<std::int32_t>(id), g)) << id;
+        EXPECT_EQ(g.GlassID, id);
+    }
+    EXPECT_EQ(g.GlassName, "SF5");
+    // A glass the catalogue does not hold leaves the record as it was.
+    EXPECT_FALSE(ReadGlassById(db, &data1.GetRecordset(), 6, g));
+    EXPECT_FALSE(ReadGlassById(db, nullptr, 100000, g));
+    EXPECT_EQ(g.GlassName, "SF5");
+}
+
+}  // namespace
+}  // namespace orv::test
