@@ -1,11 +1,8 @@
 #include "tables/TableAllData.h"
 
 #include <QEvent>
-#include <QGuiApplication>
-#include <QHeaderView>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 
 #include "catalogue/CatalogueState.h"
 #include "catalogue/SelectionCache.h"
@@ -172,12 +169,7 @@ void TableAllData::FormatSelectionGrid() {
         ss->SetText(c, 0, m_rows.Heading(c));
     }
     ss->SetColHidden(1, true);
-    // Every column opens wide enough for its heading and the values of the rows a sheet as tall
-    // as the screen shows first.
-    const int rowPixels = std::max(1, ss->verticalHeader()->defaultSectionSize());
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    const int firstRows = screen ? screen->availableGeometry().height() / rowPixels + 1 : 50;
-    for (int c = 2; c <= layout.MaxCols(); ++c) ss->FitColWidth(c, firstRows);
+    ss->FitColsToFirstRows(2, layout.MaxCols());
     ss->SetColsFrozen(2);
 }
 

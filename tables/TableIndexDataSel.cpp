@@ -97,6 +97,7 @@ void TableIndexDataSel::FillWaveDataGrid() {
     ssRefind->SetMaxCols(kWaveDataCols);
     // Rows are formatted as they come into view, in the table's present order.
     ssRefind->SetVirtualRows(m_table.Rows(), [this](int row) { return m_table.RowTexts(row); });
+    ssRefind->FitColsToFirstRows(1, kWaveDataCols);
     ssRefind->SetReDraw(true);
 }
 

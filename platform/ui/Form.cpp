@@ -266,7 +266,19 @@ void Form::hideEvent(QHideEvent* event) {
 
 bool Form::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) OnActivate();
-    return QWidget::event(event);
+    const bool handled = QWidget::event(event);
+    // A fixed dialog (a top-level dialog of one size) is never minimised: some window managers
+    // offer the minimise box on every dialog whatever its hints, and a minimised modal dialog
+    // would leave the program blocked with nothing to answer. It shows itself again at once.
+    if (event->type() == QEvent::WindowStateChange && isWindow() && windowType() == Qt::Dialog &&
+        minimumSize() == maximumSize() && isMinimized())
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+            },
+            Qt::QueuedConnection);
+    return handled;
 }
 
 }  // namespace orv

@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -426,6 +428,13 @@ void SpreadGrid::FitColWidth(int col, int lastRow) {
     const double pixels = std::ceil(std::max(cells > 0 ? cells + 2 * cellMargin : 0.0, head)) + 1;
     // A column is 4 pixels wider than its width in characters (ApplyColumn).
     SetColWidth(col, std::max(pixels - 4 + 0.5, 1.0) / CharUnitPixels());
+}
+
+void SpreadGrid::FitColsToFirstRows(int firstCol, int lastCol) {
+    const int rowPixels = std::max(1, verticalHeader()->defaultSectionSize());
+    const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int firstRows = shownOn ? shownOn->availableGeometry().height() / rowPixels + 1 : 50;
+    for (int c = std::max(firstCol, 1); c <= std::min(lastCol, m_store.MaxCols()); ++c) FitColWidth(c, firstRows);
 }
 
 void SpreadGrid::SetColHidden(int col, bool hidden) {

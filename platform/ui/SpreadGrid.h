@@ -73,6 +73,9 @@ public:
     // Sizes a column to show its heading and the cells of rows 1 to lastRow whole, margins
     // included (rows further down are not read).
     void FitColWidth(int col, int lastRow);
+    // Opens columns firstCol..lastCol wide enough for their heading and the widest value of the
+    // rows first shown: as many as a sheet as tall as the screen shows (FitColWidth).
+    void FitColsToFirstRows(int firstCol, int lastCol);
     bool ColHidden(int col) const { return m_store.ColHidden(col); }
     void SetColHidden(int col, bool hidden);
     // Row height in twips (row 0: the heading row).

@@ -2,9 +2,15 @@
 // The selection's tables (the spreadsheet and the selection waveband table) are tested over a
 // running main window with the selector and the tables registered, on a small fixture catalogue.
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QHeaderView>
+#include <QStyle>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "platform/ui/Menus.h"
+#include "platform/ui/SpreadGrid.h"
 #include "selection/SelectionRun.h"
 #include "selection/SelectionState.h"
 #include "shell/mainwindow/SelectorWindow.h"
@@ -26,6 +32,25 @@ public:
     void EnableClearSearch() override {}
     SearchCriteria current, previous;
 };
+
+// Every column of a grid from firstCol on shows its heading and the texts of rows 1 to lastRow
+// whole: a cell needs the delegate's margin either side and the grid line's pixel, a heading the
+// style's heading margin either side.
+inline void ExpectColumnsWhole(SpreadGrid& grid, int firstCol, int lastRow) {
+    QApplication::processEvents();
+    const QFontMetricsF cells(grid.font());
+    const QFontMetricsF headings(grid.horizontalHeader()->font());
+    const int cellRoom = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) + 1;
+    const int headRoom = 2 * grid.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid.horizontalHeader());
+    for (int c = firstCol; c <= grid.MaxCols(); ++c) {
+        if (grid.ColHidden(c)) continue;
+        SCOPED_TRACE(grid.ShownText(c, 0).toStdString());
+        const int width = grid.columnWidth(c - 1);
+        EXPECT_LE(headings.horizontalAdvance(grid.ShownText(c, 0)) + headRoom, width) << "heading cut";
+        for (int r = 1; r <= std::min(lastRow, grid.MaxRows()); ++r)
+            EXPECT_LE(cells.horizontalAdvance(grid.ShownText(c, r)) + cellRoom, width) << "row " << r << " cut";
+    }
+}
 
 class SelectionTableTest : public MainWindowTest {
 protected:

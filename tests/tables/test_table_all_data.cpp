@@ -339,26 +339,10 @@ TEST_F(TableAllDataTest, ANewSelectionListsItsGlassesInItsOwnOrder) {
 TEST_F(TableAllDataTest, ColumnsOpenWideEnoughForHeadingsAndValues) {
     TableAllData* sheet = Open();
     ASSERT_NE(sheet, nullptr);
-    SpreadGrid& grid = *sheet->ss;
-    const auto expectWhole = [&] {
-        QApplication::processEvents();
-        const QFontMetricsF cells(grid.font());
-        const QFontMetrics headings(grid.horizontalHeader()->font());
-        // The delegate's margins either side, and the grid line's pixel.
-        const int cellRoom = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) + 1;
-        const int headRoom = 2 * grid.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid.horizontalHeader());
-        for (int c = 2; c <= grid.MaxCols(); ++c) {
-            SCOPED_TRACE(Cell(*sheet, c, 0).toStdString());
-            const int width = grid.columnWidth(c - 1);
-            EXPECT_LE(headings.horizontalAdvance(Cell(*sheet, c, 0)) + headRoom, width) << "heading cut";
-            for (int r = 1; r <= 30; ++r)
-                EXPECT_LE(cells.horizontalAdvance(Cell(*sheet, c, r)) + cellRoom, width) << "row " << r << " cut";
-        }
-    };
-    expectWhole();
+    ExpectColumnsWhole(*sheet->ss, 2, 30);
     for (int group = 0; group < kColumnGroups; ++group) Tick(*sheet, group, true);
-    ASSERT_EQ(grid.MaxCols(), 5 + 2 + 4 + 5 + 5 + 7 + 6 + 7 + 7);
-    expectWhole();
+    ASSERT_EQ(sheet->ss->MaxCols(), 5 + 2 + 4 + 5 + 5 + 7 + 6 + 7 + 7);
+    ExpectColumnsWhole(*sheet->ss, 2, 30);
 }
 
 TEST_F(TableAllDataTest, PrintsEveryPageWithItsHeaderAndFooter) {

@@ -64,6 +64,19 @@ protected:
     static QStringList Names(const TableIndexDataSel& t) { return Column(t, 2); }
 };
 
+// Names as long as the synthetic catalogues' ("SYN-0..." were all cut alike at the grid's default
+// width), a long maker and a status word.
+class IndexDataSelWideTest : public IndexDataSelTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        CatalogueContent content = WaveCatalogue();
+        content.glasses.push_back(fixtures::CompleteGlass(20, "SYN-0000012345-A", "CHENGDU"));
+        content.glasses.push_back(fixtures::CompleteGlass(21, "SYN-0000012345-B", "QUILLMARSH"));
+        StartWith(content);
+    }
+};
+
 TEST_F(IndexDataSelTest, OpensWithARowPerListedGlassAndClosesAgain) {
     TableIndexDataSel* t = Open();
     ASSERT_NE(t, nullptr);
@@ -201,6 +214,13 @@ TEST_F(IndexDataSelTest, FirstPlacementLiesInsideTheWorkspace) {
         TableMenuCommand(table.menuIndex);
         QApplication::processEvents();
     }
+}
+
+TEST_F(IndexDataSelWideTest, ColumnsOpenWideEnoughForHeadingsAndValues) {
+    TableIndexDataSel* table = Open();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(Names(*table).filter(QStringLiteral("SYN-")).size(), 2);
+    ExpectColumnsWhole(*table->ssRefind, 1, table->ssRefind->MaxRows());
 }
 
 }  // namespace

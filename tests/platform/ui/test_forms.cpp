@@ -192,6 +192,30 @@ TEST(Form, TopLevelPlacementCountsTheFrameAndOnTopKeepsTheWindowShown) {
     form.Unload();
 }
 
+// A fixed dialog that the window manager minimises shows itself again; a window of another kind
+// or one that can be resized stays minimised.
+TEST(Form, AFixedDialogDoesNotStayMinimised) {
+    const struct {
+        Qt::WindowFlags flags;
+        bool fixed;
+        bool staysMinimised;
+    } cases[] = {{Qt::Dialog, true, false}, {Qt::Dialog, false, true}, {Qt::Window, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "dialog " << (c.flags == Qt::Dialog) << " fixed " << c.fixed);
+        CountingForm form(nullptr, c.flags);
+        form.SetDestroyOnUnload(false);
+        form.resize(200, 100);
+        if (c.fixed) form.setFixedSize(form.size());
+        form.ShowModeless();
+        QApplication::processEvents();
+        form.setWindowState(Qt::WindowMinimized);
+        QApplication::processEvents();
+        EXPECT_EQ(form.isMinimized(), c.staysMinimised);
+        EXPECT_TRUE(form.isVisible());
+        form.Unload();
+    }
+}
+
 TEST(CommonDialog, FiltersAndTheHookWithCancelAsError32755) {
     EXPECT_EQ(NameFiltersOf("Zemax AGF (*.AGF)|*.AGF|OSLO GLC (*.GLC)|*.GLC"),
               QStringList({"Zemax AGF (*.AGF)", "OSLO GLC (*.GLC)"}));
