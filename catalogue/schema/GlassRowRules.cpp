@@ -247,14 +247,18 @@ bool GlassRowCheck::Check(const Recordset& recordset, std::vector<ColumnFault>& 
 
 std::vector<GlassRowCheck::RowFault> GlassRowCheck::CheckAllRows(const Recordset& recordset) const {
     std::vector<RowFault> faults;
-    const long rows = recordset.RecordCount();
+    const auto rows = static_cast<std::size_t>(recordset.RecordCount());
+    // A whole column is read in one pass, into values reused from column to column.
+    std::vector<FieldValue> column;
     for (const auto& [k, ordinal] : m_checked) {
         const GlassColumnRule& rule = kRules[k];
-        for (long position = 0; position < rows; ++position) {
-            const FieldValue& value = ordinal < 0 ? NullValue() : recordset.ValueAt(position, ordinal);
+        if (ordinal >= 0) recordset.ReadColumn(ordinal, column);
+        for (std::size_t position = 0; position < rows; ++position) {
+            const FieldValue& value = ordinal < 0 ? NullValue() : column[position];
             if (value.IsNull() && !rule.required) continue;
             const ValueFault fault = CheckValue(rule.rule, value);
-            if (fault != ValueFault::None) faults.push_back({position, {rule.column, fault, rule.required}});
+            if (fault != ValueFault::None)
+                faults.push_back({static_cast<long>(position), {rule.column, fault, rule.required}});
         }
     }
     std::stable_sort(faults.begin(), faults.end(),

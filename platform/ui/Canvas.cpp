@@ -191,14 +191,14 @@ double Canvas::FromPixelY(double py) const {
 void Canvas::InvalidateFontCache() {
     m_fontCache.reset();
     m_metricsCache.reset();
-    m_measuredFontKey.clear();
-    m_drawnFontKey.clear();
+    m_measuredFontId = 0;
+    m_drawnFontId = 0;
     m_painterFontSet = false;
 }
 
 void Canvas::MeasureDeviceChanged() {
     m_metricsCache.reset();
-    m_measuredFontKey.clear();
+    m_measuredFontId = 0;
 }
 
 namespace {
@@ -212,23 +212,23 @@ QString FontKeyAt(const QFont& font, const QPaintDevice* device) {
 
 }  // namespace
 
-const QString& Canvas::MeasuredFontKey() const {
-    if (m_measuredFontKey.isEmpty()) m_measuredFontKey = FontKeyAt(DrawFont(), MeasureDevice());
-    return m_measuredFontKey;
+std::uint32_t Canvas::MeasuredFontId() const {
+    if (m_measuredFontId == 0) m_measuredFontId = SharedTextCache().FontId(FontKeyAt(DrawFont(), MeasureDevice()));
+    return m_measuredFontId;
 }
 
-const QString& Canvas::DrawnFontKey(const QPaintDevice& device) {
+std::uint32_t Canvas::DrawnFontId(const QPaintDevice& device) {
     const std::array<int, 3> kind = {device.devType(), device.logicalDpiX(), device.logicalDpiY()};
-    if (m_drawnFontKey.isEmpty() || kind != m_drawnFontDevice) {
-        m_drawnFontKey = FontKeyAt(DrawFont(), &device);
+    if (m_drawnFontId == 0 || kind != m_drawnFontDevice) {
+        m_drawnFontId = SharedTextCache().FontId(FontKeyAt(DrawFont(), &device));
         m_drawnFontDevice = kind;
     }
-    return m_drawnFontKey;
+    return m_drawnFontId;
 }
 
 double Canvas::LineWidth(const QString& line) const {
     if (line.isEmpty()) return 0.0;
-    return SharedTextCache().Width(MeasuredFontKey(), line, Metrics());
+    return SharedTextCache().Width(MeasuredFontId(), line, Metrics());
 }
 
 const QFontMetricsF& Canvas::Metrics() const {
@@ -457,7 +457,7 @@ void Canvas::DrawTextLine(QPainter& p, const QString& line, double px, double py
     if (!m_fontTransparent) p.fillRect(cell, ToQColor(m_backColor));
     if (p.device() && p.device()->devType() == QInternal::Image) {
         // On an image the laid-out line is kept: plots print the same names on every redraw.
-        p.drawStaticText(topLeft, SharedTextCache().LaidOut(DrawnFontKey(*p.device()), line, p.font()));
+        p.drawStaticText(topLeft, SharedTextCache().LaidOut(DrawnFontId(*p.device()), line, p.font()));
     } else {
         p.drawText(QPointF(topLeft.x(), topLeft.y() + fm.ascent()), line);
     }

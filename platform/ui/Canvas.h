@@ -4,6 +4,7 @@
 // primitives the plots and printouts use (Line, box, filled box, PSet, Circle, Print, rotated and
 // word-wrapped text, pictures). Coordinates are in the current scale; colours are 0x00BBGGRR.
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <QFont>
 #include <QHash>
@@ -257,13 +258,13 @@ private:
     bool m_fontTransparent = true;
     mutable std::optional<QFont> m_fontCache;
     mutable std::optional<QFontMetricsF> m_metricsCache;
-    // The font in use as the shared text cache knows it: its key with the kind and resolution of
-    // the measuring device, and of the device last drawn on (empty until made).
-    mutable QString m_measuredFontKey;
-    QString m_drawnFontKey;
+    // The font in use as the shared text cache knows it: the number of its key with the kind and
+    // resolution of the measuring device, and of the device last drawn on (0 until made).
+    mutable std::uint32_t m_measuredFontId = 0;
+    std::uint32_t m_drawnFontId = 0;
     std::array<int, 3> m_drawnFontDevice{};  // type, dpi across and down
-    const QString& MeasuredFontKey() const;
-    const QString& DrawnFontKey(const QPaintDevice& device);
+    std::uint32_t MeasuredFontId() const;
+    std::uint32_t DrawnFontId(const QPaintDevice& device);
     double LineWidth(const QString& line) const;
 
     // What the painter was last set to, so repeated steps in one style do not reset it.

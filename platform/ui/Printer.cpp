@@ -11,6 +11,7 @@
 
 #include "platform/runtime/RuntimeError.h"
 #include "platform/ui/CommonDialog.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/UiState.h"
 
 namespace orv {
@@ -29,7 +30,7 @@ QStringList InstalledPrinterNames() {
     return QPrinterInfo::availablePrinterNames();
 }
 
-Printer::Printer() {
+Printer::Printer() : m_documentName(ApplicationTitle()) {
     SetForeColor(0);
     SetBackColor(0xFFFFFF);
     SetFontName(QStringLiteral("Arial"));

@@ -75,7 +75,7 @@ public:
     double Height() const;
     PrinterCaps Caps() const;
 
-    // The job name of the next document.
+    // The job name of the next document; at first the application's title (ApplicationTitle).
     QString DocumentName() const { return m_documentName; }
     void SetDocumentName(const QString& name) { m_documentName = name; }
 

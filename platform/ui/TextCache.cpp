@@ -2,14 +2,22 @@
 
 namespace orv {
 
-double TextCache::Width(const QString& fontKey, const QString& line, const QFontMetricsF& metrics) {
-    const Key key{fontKey, line};
+std::uint32_t TextCache::FontId(const QString& fontKey) {
+    const auto held = m_fontIds.constFind(fontKey);
+    if (held != m_fontIds.constEnd()) return *held;
+    const auto id = static_cast<std::uint32_t>(m_fontIds.size() + 1);
+    m_fontIds.insert(fontKey, id);
+    return id;
+}
+
+double TextCache::Width(std::uint32_t fontId, const QString& line, const QFontMetricsF& metrics) {
+    const Key key{fontId, line};
     if (const double* held = m_widths.Find(key)) return *held;
     return m_widths.Insert(key, metrics.horizontalAdvance(line));
 }
 
-const QStaticText& TextCache::LaidOut(const QString& fontKey, const QString& line, const QFont& font) {
-    const Key key{fontKey, line};
+const QStaticText& TextCache::LaidOut(std::uint32_t fontId, const QString& line, const QFont& font) {
+    const Key key{fontId, line};
     if (const QStaticText* held = m_laidOut.Find(key)) return *held;
     QStaticText text(line);
     text.setTextFormat(Qt::PlainText);

@@ -4,7 +4,11 @@
 // held by its font (a key naming the font and the resolution it is measured or drawn at) and its
 // text; at most a bounded number of widths and of laid-out lines are held, the least recently
 // used going first, so the memory does not grow with the number of plots or of names.
+//
+// A font's key is a long text; it is made a small number once (FontId), and the lines are held by
+// that number, so a lookup hashes and compares only the line.
 #include <cstddef>
+#include <cstdint>
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -21,11 +25,16 @@ public:
     // How many widths and laid-out lines are held at most.
     TextCache(std::size_t widths, std::size_t laidOut) : m_widths(widths), m_laidOut(laidOut) {}
 
+    // The number standing for a font key: the same for equal keys, another for every other key,
+    // never 0. The numbers stay valid for the life of the cache (Clear keeps them); one is kept
+    // per font and resolution met, a few in a session.
+    std::uint32_t FontId(const QString& fontKey);
+
     // The width of a line in the font, measured by `metrics` (of that font) when not held.
-    double Width(const QString& fontKey, const QString& line, const QFontMetricsF& metrics);
+    double Width(std::uint32_t fontId, const QString& line, const QFontMetricsF& metrics);
     // The line laid out as plain text in the font when not held. The reference holds until the
     // next call.
-    const QStaticText& LaidOut(const QString& fontKey, const QString& line, const QFont& font);
+    const QStaticText& LaidOut(std::uint32_t fontId, const QString& line, const QFont& font);
 
     std::size_t WidthCount() const { return m_widths.Size(); }
     std::size_t LaidOutCount() const { return m_laidOut.Size(); }
@@ -41,15 +50,16 @@ public:
     }
 
     struct Key {
-        QString font;
+        std::uint32_t font;
         QString line;
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
-        std::size_t operator()(const Key& k) const noexcept { return qHashMulti(0, k.font, k.line); }
+        std::size_t operator()(const Key& k) const noexcept { return qHash(k.line, k.font); }
     };
 
 private:
+    QHash<QString, std::uint32_t> m_fontIds;
     LruCache<Key, double, KeyHash> m_widths;
     LruCache<Key, QStaticText, KeyHash> m_laidOut;
 };

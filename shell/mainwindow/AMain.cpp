@@ -10,7 +10,6 @@
 #include "platform/settings/AppPath.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
-#include "platform/ui/Printer.h"
 #include "services/core/CSApplication.h"
 #include "services/core/ErrorCodes.h"
 #include "services/core/IniFile.h"
@@ -63,8 +62,9 @@ bool Main(const SeedOutcome& seed) {
     Shell().programFolder = folder;
     // A run killed while writing a file leaves its temporary file behind: remove those of ended runs.
     RemoveStaleTemporaryFiles(folder);
+    // Also the printer's job name: the printer (and the printing support it loads) is made when
+    // first used, not at start-up.
     SetApplicationTitle(QString::fromLatin1(kApplicationTitle));
-    ThePrinter().SetDocumentName(QString::fromLatin1(kApplicationTitle));
     // What the catalogue core has to say about a glass comes up in a message box.
     Catalogue().messageSink = [](const std::string& text) { MsgBox(QString::fromStdString(text)); };
 

@@ -15,6 +15,7 @@
 #include "platform/ui/Printer.h"
 #include "platform/ui/PrinterSetup.h"
 #include "platform/ui/CommonDialog.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/UiState.h"
 
 using namespace orv;
@@ -39,6 +40,17 @@ protected:
 };
 
 }  // namespace
+
+// The printer is made when first used; its job name is then the program's title, set at start.
+TEST_F(PrinterTest, JobNameIsTheApplicationTitleUntilSet) {
+    const QString title = ApplicationTitle();
+    SetApplicationTitle(QStringLiteral("Program Title"));
+    ResetThePrinter();
+    EXPECT_EQ(ThePrinter().DocumentName(), QStringLiteral("Program Title"));
+    ThePrinter().SetDocumentName(QStringLiteral("Screen Dump"));
+    EXPECT_EQ(ThePrinter().DocumentName(), QStringLiteral("Screen Dump"));
+    SetApplicationTitle(title);
+}
 
 TEST_F(PrinterTest, PagesTextAndNoTrailingEmptyPage) {
     Printer& p = ThePrinter();

@@ -2,6 +2,7 @@
 // in which it lets values go, and one cache shared by every canvas.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "platform/ui/Canvas.h"
@@ -66,11 +67,34 @@ TEST(TextCache, CanvasesShareOneBoundedCache) {
     // A width let go is measured again to the same value.
     EXPECT_EQ(second.TextWidth(QStringLiteral("N-BK7")), width);
 
-    // A larger font is another entry, not the first font's width.
+    // A larger font is another entry, not the first font's width, when measured and when drawn.
     second.SetFontSize(20);
     EXPECT_GT(second.TextWidth(QStringLiteral("N-BK7")), width);
+    cache.Clear();
+    first.SetCurrentY(0);
+    first.Print(QStringLiteral("N-BK7"));
+    second.SetCurrentY(0);
+    second.Print(QStringLiteral("N-BK7"));
+    EXPECT_EQ(cache.LaidOutCount(), 2u);
+    second.SetFontSize(10);
+    second.SetCurrentY(0);
+    second.Print(QStringLiteral("N-BK7"));
+    EXPECT_EQ(cache.LaidOutCount(), 2u);
     cache.SetCapacity(widths, laidOut);
     cache.Clear();
+}
+
+// Equal font keys share one number and every other key has its own; a cleared cache keeps them.
+TEST(TextCache, FontKeysBecomeStableNumbers) {
+    TextCache cache(8, 8);
+    const std::uint32_t arial = cache.FontId(QStringLiteral("Arial,10@3:96x96"));
+    const std::uint32_t printer = cache.FontId(QStringLiteral("Arial,10@2:600x600"));
+    EXPECT_NE(arial, 0u);
+    EXPECT_NE(printer, 0u);
+    EXPECT_NE(arial, printer);
+    cache.Clear();
+    EXPECT_EQ(cache.FontId(QStringLiteral("Arial,10@3:96x96")), arial);
+    EXPECT_EQ(cache.FontId(QStringLiteral("Arial,10@2:600x600")), printer);
 }
 
 }  // namespace
