@@ -1,6 +1,7 @@
 #include "shell/root/ProgramReset.h"
 
 #include "catalogue/CatalogueState.h"
+#include "customplot/CustomPlotState.h"
 #include "glassmaps/GlassMapsState.h"
 #include "platform/settings/CataloguePassword.h"
 #include "platform/ui/Printer.h"
@@ -33,6 +34,7 @@ void ResetProgramState() {
     ResetHouseStyle();
     ResetPlotColours();
     ResetGlassMaps();
+    ResetCustomPlot();
     ResetSelection();
     ResetFinder();
     ResetTables();

@@ -1,6 +1,7 @@
 #include "shell/root/RegisterSubsystems.h"
 
 #include "customplot/CustomPlot.h"
+#include "customplot/CustomPlotImpl.h"
 #include "datasheets/DataSheets.h"
 #include "doublet/DoubletDesigner.h"
 #include "equivalents/Equivalents.h"
@@ -14,7 +15,6 @@
 #include "shell/mainwindow/SelectorWindow.h"
 #include "shell/mainwindow/TableWindows.h"
 #include "shell/mainwindow/WaveGraphWindows.h"
-#include "shell/standins/customplot/CustomPlotStandIn.h"
 #include "shell/standins/datasheets/DataSheetsStandIn.h"
 #include "shell/standins/doublet/AchromatStandIn.h"
 #include "shell/standins/equivalents/EquivalentsStandIn.h"
@@ -27,10 +27,11 @@ void InstallSubsystems() {
     // Stand-ins until the subsystems are built; each lives as long as the program.
     static HistoryLogsStandIn history;
     static DoubletDesignerStandIn doublet;
-    static CustomPlotStandIn customPlot;
     static EquivalentsStandIn equivalents;
     static PrintoutsStandIn printouts;
     static DataSheetsStandIn dataSheets;
+    // The built subsystems.
+    static CustomPlotImpl customPlot;
     SetHistoryLogs(&history);
     SetDoubletDesigner(&doublet);
     SetCustomPlot(&customPlot);
