@@ -15,6 +15,7 @@
 #include "catalogue/CatalogueState.h"
 #include "catalogue/SelectionCache.h"
 #include "customplot/CustomPlot.h"
+#include "customplot/CustomPlotData.h"
 #include "customplot/CustomPlotState.h"
 #include "customplot/CustomPlotWindow.h"
 #include "platform/ui/PictureBox.h"
@@ -64,8 +65,7 @@ CustomPlotWindow* OpenPlot() {
     QApplication::processEvents();
     auto* w = dynamic_cast<CustomPlotWindow*>(OpenSingleWindow("GraphCustom"));
     if (!w) return nullptr;
-    QWidget* outer = w->SubWindow() ? static_cast<QWidget*>(w->SubWindow()) : static_cast<QWidget*>(w);
-    outer->resize(outer->width() + 1000 - w->pctCustom->width(), outer->height() + 800 - w->pctCustom->height());
+    w->resize(w->width() + 1000 - w->pctCustom->width(), w->height() + 800 - w->pctCustom->height());
     QApplication::processEvents();
     return w;
 }
@@ -80,6 +80,9 @@ void BM_CustomFullRedraw30k(benchmark::State& state) {
         state.SkipWithError("no plot");
         return;
     }
+    // The default axes, whatever an earlier run stored.
+    w->SetAxisX(PlotAxisSpec{0, 6, 10.0f, false});
+    w->SetAxisY(PlotAxisSpec{3, 6, 10.0f, false});
     for (auto _ : state) w->RedrawPlot();
     state.counters["plot_w"] = w->pctCustom->width();
     state.counters["plot_h"] = w->pctCustom->height();
@@ -88,16 +91,19 @@ void BM_CustomFullRedraw30k(benchmark::State& state) {
 }
 BENCHMARK(BM_CustomFullRedraw30k)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMillisecond);
 
-// The plotted numbers rebuilt, then the redraw. Arg: the horizontal quantity (0 n, 10 internal
+// The plotted numbers rebuilt, then the redraw (names off, small spots). Arg: the horizontal quantity (0 n, 10 internal
 // transmittance, which reads whole records).
 void BM_CustomRebuildAndRedraw30k(benchmark::State& state) {
     if (!StartProgram(state)) return;
+    Shell().glassNamesOption = false;
+    Shell().largeSpotOption = false;
     CustomPlotWindow* w = OpenPlot();
     if (!w) {
         state.SkipWithError("no plot");
         return;
     }
     w->SetAxisX(PlotAxisSpec{static_cast<short>(state.range(0)), 6, 10.0f, false});
+    w->SetAxisY(PlotAxisSpec{3, 6, 10.0f, false});
     for (auto _ : state) {
         w->InvalidateData();
         w->RedrawPlot();
@@ -107,10 +113,26 @@ void BM_CustomRebuildAndRedraw30k(benchmark::State& state) {
 }
 BENCHMARK(BM_CustomRebuildAndRedraw30k)->Arg(0)->Arg(10)->Unit(benchmark::kMillisecond);
 
+// The plotted numbers alone, as a new selection or new axes build them. Arg: the horizontal
+// quantity (0 n, 10 internal transmittance).
+void BM_CustomDataBuild30k(benchmark::State& state) {
+    if (!StartProgram(state)) return;
+    const PlotAxisSpec x{static_cast<short>(state.range(0)), 6, 10.0f, false};
+    const PlotAxisSpec y{3, 6, 10.0f, false};
+    CustomPlotData data;
+    for (auto _ : state) {
+        data.Build(x, y);
+        benchmark::DoNotOptimize(data.Count());
+    }
+    ResetProgram();
+}
+BENCHMARK(BM_CustomDataBuild30k)->Arg(0)->Arg(10)->Unit(benchmark::kMillisecond);
+
 // The current glass moved between two glasses far apart in the selection, with the plot open;
 // redraws during the moves are counted (there must be none).
 void BM_CurrentGlassMoveCustom30k(benchmark::State& state) {
     if (!StartProgram(state)) return;
+    Shell().glassNamesOption = false;
     CustomPlotWindow* w = OpenPlot();
     if (!w) {
         state.SkipWithError("no plot");
