@@ -210,6 +210,33 @@ TEST_F(CustomPlotWindowTest, StoredAxesAreCheckedAndKeptOverARestart) {
     EXPECT_FLOAT_EQ(w->CurrentScale.Left, ParamCatalogueOf(8).Sets[scaleset::Factory].RelLeft);
 }
 
+TEST_F(CustomPlotWindowTest, EachStoredAxisKeyFallsBackToItsOwnDefault) {
+    struct Case {
+        const char* axis;
+        const char* width;
+        const char* flag;
+        short quantity;
+        float thickness;
+        bool relative;
+    };
+    const Case cases[] = {
+        {"5", " 12.5", "-1", 5, 12.5f, true},   {"5", "12.5mm", " 0", 5, 12.5f, false},
+        {"6 ", "abc", "True", 6, 10.0f, true},  {"x", " 25", "False", 0, 25.0f, false},
+        {"7", "", "junk", 7, 10.0f, false},     {"8", "1e50", "0", 8, 10.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.axis << "|" << c.width << "|" << c.flag);
+        SaveUserSetting("CustomPlot", "AxisX", c.axis);
+        SaveUserSetting("CustomPlot", "TransWidthX1", c.width);
+        SaveUserSetting("CustomPlot", "RelParDispX1", c.flag);
+        PlotAxisSpec a;
+        History().ReadAxisXSetting(a);
+        EXPECT_EQ(a.nAxisType, c.quantity);
+        EXPECT_EQ(a.sTransWidth, c.thickness);
+        EXPECT_EQ(a.bRelDisp, c.relative);
+    }
+}
+
 TEST_F(CustomPlotWindowTest, PointsLandAtTheirPixelsEitherWayWithStrictEdges) {
     CustomPlotWindow* w = Open();
     ASSERT_NE(w, nullptr);
