@@ -187,6 +187,10 @@ CustomPlotWindow::CustomPlotWindow(QWidget* parent) : Form(parent) {
     comResize = new QPushButton(QStringLiteral("Resize"), fraCustom);
     PlaceControl(comResize, 60, 3960, 795, 315);
     comResize->hide();
+    // The buttons in the regular weight, so that "Options.." fits its designed width.
+    QFont buttonFont = f;
+    buttonFont.setBold(false);
+    for (QPushButton* b : {comScale, comOptions, comResize}) b->setFont(buttonFont);
     comPrint = new QToolButton(fraCustom);
     comPrint->setText(QStringLiteral("P"));
     comPrint->setToolTip(QStringLiteral("Full page printout"));
