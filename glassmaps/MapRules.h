@@ -1,9 +1,10 @@
 #pragma once
 // The rules the glass maps share, without a window: which numbers of a glass a map plots under
 // the current standard-line flags (one point function per map, used by the points, the extents,
-// the markers and the picking alike), the default scale, the nearest glass to the mouse, the
-// range of the glasses inside their data, marker places, the rubber-band view, panning, the
-// normal line of a partial-dispersion map, the stored graph type and the doublet-power entry.
+// the markers and the picking alike), the default scale, the range of the glasses inside their
+// data, marker places, the rubber-band view, panning, the normal line of a partial-dispersion map
+// and the stored graph type. Picking and the doublet-power entry are the plots' own
+// (views/plot/PlotPicking.h).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "catalogue/SpectralLines.h"
 #include "glassmaps/GlassMapData.h"
 #include "views/plot/PlotDataRange.h"
+#include "views/plot/PlotPicking.h"
 #include "views/plot/PlotScales.h"
 #include "views/plot/PlotZoom.h"
 
@@ -101,12 +103,6 @@ const ScaleSet& NdVdDefaultBlock(int plotType);
 // set, the e-line set in the e-line system, else set 3 or 4.
 const ScaleSet& PartialDefaultBlock(const PartialMap& map, const StandardLineFlags& flags);
 
-// The identifier of the plotted glass nearest to (x, y) within a box of 1/30 of the view each way,
-// measured in fractions of the view; 0 when none. Glasses on or outside the view's edges do not
-// count. Of two glasses at the same distance the one later in the arrays wins.
-std::int32_t NearestGlass(const float* xs, const float* ys, const std::int32_t* ids, int count, float x, float y,
-                          const ScaleSet& view);
-
 // The range of the plotted values of the glasses inside their data (start values when none is).
 PlotDataRange DataExtents(const float* xs, const float* ys, const PlotValues* values, int count,
                           const PointFunction& points);
@@ -134,14 +130,5 @@ bool BandIsClick(float ax, float ay, float bx, float by, float minSpanX, float m
 // left (top) edge on the full left (top) edge, whichever way the axis runs.
 void PanHorizontal(ScaleSet& view, const FullExtents& full, int value, bool xFalls);
 void PanVertical(ScaleSet& view, const FullExtents& full, int value);
-
-// The doublet-power answer: accepted with a finite non-zero power that a single holds, refused
-// (ask again) when the text is no number or out of range, or given up (an empty answer, Cancel,
-// or zero). Read once, in the user's locale, also accepting "." as the decimal point.
-struct PowerAnswer {
-    enum Kind { Accepted, AskAgain, GivenUp } kind = GivenUp;
-    float power = 0.0f;
-};
-PowerAnswer ReadPowerAnswer(const std::string& text, const NumberLocale& locale);
 
 }  // namespace orv

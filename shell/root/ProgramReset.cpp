@@ -2,6 +2,7 @@
 
 #include "catalogue/CatalogueState.h"
 #include "doublet/DoubletState.h"
+#include "customplot/CustomPlotState.h"
 #include "glassmaps/GlassMapsState.h"
 #include "platform/settings/CataloguePassword.h"
 #include "platform/ui/Printer.h"
@@ -35,6 +36,7 @@ void ResetProgramState() {
     ResetHouseStyle();
     ResetPlotColours();
     ResetGlassMaps();
+    ResetCustomPlot();
     ResetSelection();
     ResetFinder();
     ResetTables();

@@ -1,6 +1,7 @@
 #include "shell/root/RegisterSubsystems.h"
 
 #include "customplot/CustomPlot.h"
+#include "customplot/CustomPlotImpl.h"
 #include "datasheets/DataSheets.h"
 #include "doublet/Achromat.h"
 #include "doublet/DoubletDesigner.h"
@@ -16,7 +17,6 @@
 #include "shell/mainwindow/SelectorWindow.h"
 #include "shell/mainwindow/TableWindows.h"
 #include "shell/mainwindow/WaveGraphWindows.h"
-#include "shell/standins/customplot/CustomPlotStandIn.h"
 #include "shell/standins/datasheets/DataSheetsStandIn.h"
 #include "shell/standins/equivalents/EquivalentsStandIn.h"
 #include "shell/standins/history/HistoryLogsStandIn.h"
@@ -27,7 +27,7 @@ void InstallSubsystems() {
     // Stand-ins until the subsystems are built; each lives as long as the program.
     static HistoryLogsStandIn history;
     static DoubletDesignerDialog doublet;
-    static CustomPlotStandIn customPlot;
+    static CustomPlotImpl customPlot;
     static EquivalentsStandIn equivalents;
     static DataSheetsStandIn dataSheets;
     // The built subsystems.

@@ -33,6 +33,11 @@ struct StandInState {
     // used, when it gets the start-up entry "All Glasses".
     std::vector<SearchCriteria> searchLog;
     std::size_t currentSearch = 0;
+    // The custom plot's X and Y axis logs, current entry first.
+    std::vector<PlotAxisSpec> axisXLog;
+    std::vector<PlotAxisSpec> axisYLog;
+    // Whether the custom plot told the (not yet built) history window it is open.
+    bool customPlotOpen = false;
 };
 
 StandInState& StandIns();

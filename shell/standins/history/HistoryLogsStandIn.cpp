@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +13,9 @@
 #include "catalogue/SelectionCache.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/runtime/SafeFile.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/NumberParse.h"
+#include "services/core/UserOptions.h"
 #include "services/core/ShellState.h"
 #include "shell/standins/common/StandInState.h"
 
@@ -226,7 +230,84 @@ void HistoryLogsStandIn::SaveHistoryLogs() {
                mb::Exclamation | mb::OKOnly);
 }
 
-void HistoryLogsStandIn::ReadAxisXSetting(PlotAxisSpec& axis) { axis = PlotAxisSpec{0, 6, 10.0f, false}; }
-void HistoryLogsStandIn::ReadAxisYSetting(PlotAxisSpec& axis) { axis = PlotAxisSpec{3, 6, 10.0f, false}; }
+namespace {
+
+constexpr const char* kAxisSection = "CustomPlot";
+
+// Whether a text begins with a number (after blanks): a digit, or a sign or point before one.
+bool HasLeadingNumber(const std::string& text) {
+    std::size_t i = text.find_first_not_of(" \t");
+    if (i == std::string::npos) return false;
+    if (text[i] == '-' || text[i] == '+') ++i;
+    if (i < text.size() && text[i] == '.') ++i;
+    return i < text.size() && text[i] >= '0' && text[i] <= '9';
+}
+
+// The whole number a text begins with; the default when it begins with none or is out of range.
+short LeadingShort(const std::string& text, short defaultValue) {
+    const double v = Val(text);
+    if (!HasLeadingNumber(text) || !std::isfinite(v) || v < -32768.0 || v > 32767.0) return defaultValue;
+    return static_cast<short>(std::trunc(v));
+}
+
+bool FlagText(const std::string& text, bool defaultValue) {
+    std::string t = text;
+    t.erase(0, t.find_first_not_of(" \t"));
+    t.erase(t.find_last_not_of(" \t") + 1);
+    if (t == "True" || t == "true") return true;
+    if (t == "False" || t == "false") return false;
+    long value = 0;
+    if (ReadInt(t, value)) return value != 0;
+    return defaultValue;
+}
+
+void PutFirst(std::vector<PlotAxisSpec>& log, const PlotAxisSpec& axis) {
+    auto same = [&axis](const PlotAxisSpec& e) {
+        return e.nAxisType == axis.nAxisType && e.nTransField == axis.nTransField &&
+               e.sTransWidth == axis.sTransWidth && e.bRelDisp == axis.bRelDisp;
+    };
+    const auto found = std::find_if(log.begin(), log.end(), same);
+    if (found != log.end()) log.erase(found);
+    log.insert(log.begin(), axis);
+    if (log.size() > static_cast<std::size_t>(kSearchLogLimit)) log.resize(kSearchLogLimit);
+}
+
+}  // namespace
+
+PlotAxisSpec ReadAxisSetting(const std::string& direction, short defaultQuantity) {
+    PlotAxisSpec axis;
+    axis.nAxisType = LeadingShort(GetUserSetting(kAxisSection, "Axis" + direction, ""), defaultQuantity);
+    axis.nTransField = LeadingShort(GetUserSetting(kAxisSection, "TransField" + direction, ""), 6);
+    const std::string width = GetUserSetting(kAxisSection, "TransWidth" + direction + "1", "");
+    const double t = Val(width);
+    axis.sTransWidth = HasLeadingNumber(width) && std::isfinite(t) && std::fabs(t) <= 3.4e38 ? static_cast<float>(t)
+                                                                                          : 10.0f;
+    axis.bRelDisp = FlagText(GetUserSetting(kAxisSection, "RelParDisp" + direction + "1", " 0"), false);
+    return axis;
+}
+
+void SaveAxisSetting(const std::string& direction, const PlotAxisSpec& axis) {
+    SaveUserSetting(kAxisSection, "Axis" + direction, std::to_string(axis.nAxisType));
+    SaveUserSetting(kAxisSection, "TransField" + direction, std::to_string(axis.nTransField));
+    SaveUserSetting(kAxisSection, "TransWidth" + direction + "1", Str(axis.sTransWidth));
+    SaveUserSetting(kAxisSection, "RelParDisp" + direction + "1", axis.bRelDisp ? "-1" : " 0");
+}
+
+void HistoryLogsStandIn::ReadAxisXSetting(PlotAxisSpec& axis) { axis = ReadAxisSetting("X", 0); }
+void HistoryLogsStandIn::ReadAxisYSetting(PlotAxisSpec& axis) { axis = ReadAxisSetting("Y", 3); }
+void HistoryLogsStandIn::SaveAxisXSetting(const PlotAxisSpec& axis) { SaveAxisSetting("X", axis); }
+void HistoryLogsStandIn::SaveAxisYSetting(const PlotAxisSpec& axis) { SaveAxisSetting("Y", axis); }
+void HistoryLogsStandIn::AddAxisXLogEntry(const PlotAxisSpec& axis) {
+    RecordStandInCall("AddAxisXLogEntry");
+    PutFirst(StandIns().axisXLog, axis);
+}
+void HistoryLogsStandIn::AddAxisYLogEntry(const PlotAxisSpec& axis) {
+    RecordStandInCall("AddAxisYLogEntry");
+    PutFirst(StandIns().axisYLog, axis);
+}
+void HistoryLogsStandIn::NotifyCustomPlotStatus(bool loaded) {
+    RecordStandInCall(loaded ? "NotifyCustomPlotStatus(True)" : "NotifyCustomPlotStatus(False)");
+    StandIns().customPlotOpen = loaded;
+}
 
 }  // namespace orv

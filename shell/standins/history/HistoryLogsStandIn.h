@@ -37,16 +37,24 @@ public:
     const std::vector<LoggedGlass>& GlassLog() override;
     void FillGlassLogList(QListWidget& list) override;
     const std::vector<LoggedGlass>& OtherGlassLog() override;
-    // The custom plot's axis services are not kept yet: the defaults are read, nothing is saved or
-    // logged.
+    // The custom plot's axes: kept for real in the per-user section "CustomPlot"; the X and Y
+    // axis logs in memory only (StandIns().axisXLog, axisYLog), as there is no history file for
+    // them yet; the history window's axis columns are only noted (StandIns().customPlotOpen).
     void ReadAxisXSetting(PlotAxisSpec& axis) override;
     void ReadAxisYSetting(PlotAxisSpec& axis) override;
-    void SaveAxisXSetting(const PlotAxisSpec&) override {}
-    void SaveAxisYSetting(const PlotAxisSpec&) override {}
-    void AddAxisXLogEntry(const PlotAxisSpec&) override {}
-    void AddAxisYLogEntry(const PlotAxisSpec&) override {}
-    void NotifyCustomPlotStatus(bool) override {}
+    void SaveAxisXSetting(const PlotAxisSpec& axis) override;
+    void SaveAxisYSetting(const PlotAxisSpec& axis) override;
+    void AddAxisXLogEntry(const PlotAxisSpec& axis) override;
+    void AddAxisYLogEntry(const PlotAxisSpec& axis) override;
+    void NotifyCustomPlotStatus(bool loaded) override;
 };
+
+// One axis of the custom plot read from the per-user section "CustomPlot" with the keys of one
+// direction ("X" or "Y") and that direction's default quantity. Each key falls back to its own
+// default when it is missing or unreadable: quantity and column by their leading number, the
+// thickness by its leading number, the relative flag written "-1" or " 0" (also "True"/"False").
+PlotAxisSpec ReadAxisSetting(const std::string& direction, short defaultQuantity);
+void SaveAxisSetting(const std::string& direction, const PlotAxisSpec& axis);
 
 // The file's text for a log, and the log a text gives (as far as it reads).
 std::string GlassLogFileText(const std::vector<LoggedGlass>& log);

@@ -1,0 +1,124 @@
+#include "customplot/CustomPlotData.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "catalogue/CatalogueState.h"
+#include "views/style/PlotColours.h"
+
+namespace orv {
+
+bool ReadsColumnsOnly(int quantity) { return quantity >= param::Index && quantity <= param::Density; }
+
+void CustomPlotData::Clear() {
+    xs.clear();
+    ys.clear();
+    xDefined.clear();
+    yDefined.clear();
+    extrapolated.clear();
+    ids.clear();
+    colours.clear();
+    names.clear();
+}
+
+namespace {
+
+// The catalogue columns the quantities 0 to 9 read, a column at a time.
+struct Columns {
+    std::vector<float> nd, Vd, nFnC, density;
+    std::vector<double> PCs, PdC, PgF;
+
+    explicit Columns(const GlassCache& cache) {
+        cache.ReadColumn(&GlassRecord::nd, nd);
+        cache.ReadColumn(&GlassRecord::Vd, Vd);
+        cache.ReadColumn(&GlassRecord::nF_nC, nFnC);
+        cache.ReadColumn(&GlassRecord::density, density);
+        cache.ReadColumn(&GlassRecord::PCs, PCs);
+        cache.ReadColumn(&GlassRecord::PdC, PdC);
+        cache.ReadColumn(&GlassRecord::PgF, PgF);
+    }
+    void Fill(std::size_t k, GlassRecord& g) const {
+        g.nd = nd[k];
+        g.Vd = Vd[k];
+        g.nF_nC = nFnC[k];
+        g.density = density[k];
+        g.PCs = PCs[k];
+        g.PdC = PdC[k];
+        g.PgF = PgF[k];
+    }
+};
+
+// Each glass's colour under the current scheme, read from only what the scheme reads: the status,
+// or the kind code and the maker; a colour by parameter may read any value and takes whole records.
+void FillColours(const GlassCache& cache, std::vector<ColourValue>& colours) {
+    const int n = cache.Count();
+    colours.resize(static_cast<std::size_t>(n));
+    GlassRecord glass;
+    switch (GetPlotColourScheme().Kind) {
+        case scheme::ByStatus: {
+            std::vector<std::string> status;
+            cache.ReadColumn(&GlassRecord::Status, status);
+            for (int pos = 1; pos <= n; ++pos) {
+                glass.Status = std::move(status[static_cast<std::size_t>(pos - 1)]);
+                colours[static_cast<std::size_t>(pos - 1)] = GlassPlotColour(glass);
+            }
+            return;
+        }
+        case scheme::ByMaker: {
+            std::vector<std::int32_t> kind;
+            cache.ReadColumn(&GlassRecord::S1, kind);
+            for (int pos = 1; pos <= n; ++pos) {
+                glass.S1 = kind[static_cast<std::size_t>(pos - 1)];
+                glass.Source = cache.MakerAt(pos);
+                colours[static_cast<std::size_t>(pos - 1)] = GlassPlotColour(glass);
+            }
+            return;
+        }
+        default:
+            for (int pos = 1; pos <= n; ++pos) colours[static_cast<std::size_t>(pos - 1)] = GlassPlotColour(pos);
+            return;
+    }
+}
+
+}  // namespace
+
+void CustomPlotData::Build(const PlotAxisSpec& xAxis, const PlotAxisSpec& yAxis) {
+    const GlassCache& cache = Catalogue().glassCache;
+    const int n = cache.Count();
+    const std::size_t size = static_cast<std::size_t>(n);
+    Clear();
+    xs.resize(size);
+    ys.resize(size);
+    xDefined.resize(size);
+    yDefined.resize(size);
+    extrapolated.resize(size);
+    ids.resize(size);
+    names.resize(size);
+    const bool columns = ReadsColumnsOnly(xAxis.nAxisType) && ReadsColumnsOnly(yAxis.nAxisType);
+    std::optional<Columns> read;
+    if (columns) read.emplace(cache);
+    GlassRecord scratch;
+    for (int pos = 1; pos <= n; ++pos) {
+        const std::size_t k = static_cast<std::size_t>(pos - 1);
+        const DerivedGlassValues derived = cache.Derived(pos);
+        if (columns) {
+            read->Fill(k, scratch);
+            derived.CopyTo(scratch);
+        } else {
+            scratch = cache.Record(pos);
+        }
+        bool defined = false;
+        xs[k] = ParamValue(xAxis, scratch, defined);
+        xDefined[k] = defined ? 1 : 0;
+        ys[k] = ParamValue(yAxis, scratch, defined);
+        yDefined[k] = defined ? 1 : 0;
+        extrapolated[k] = derived.WithinData[0] != -1 || derived.WithinData[1] != -1 ? 1 : 0;
+        ids[k] = cache.GlassIdAt(pos);
+        const std::string_view name = cache.NameAt(pos);
+        names[k] = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).trimmed();
+    }
+    FillColours(cache, colours);
+}
+
+}  // namespace orv

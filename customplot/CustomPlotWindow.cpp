@@ -1,0 +1,980 @@
+#include "customplot/CustomPlotWindow.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QEvent>
+#include <QFrame>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+
+#include "catalogue/CatalogueState.h"
+#include "catalogue/GlassRowColumns.h"
+#include "catalogue/GlassRowReader.h"
+#include "catalogue/SelectionCache.h"
+#include "catalogue/Transmission.h"
+#include "customplot/CustomOptionsDialog.h"
+#include "customplot/CustomPlotState.h"
+#include "customplot/CustomScalesDialog.h"
+#include "history/HistoryLogs.h"
+#include "platform/db/DataControl.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/NumberLocale.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/MousePointer.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/TextFit.h"
+#include "services/core/ErrorCodes.h"
+#include "services/core/IniFile.h"
+#include "services/core/ShellPort.h"
+#include "services/core/ShellState.h"
+#include "services/core/WindowPositions.h"
+#include "views/plot/AxisLabels.h"
+#include "views/plot/ParamCatalogue.h"
+#include "views/plot/PlotFrameworkState.h"
+#include "views/plot/PlotMarks.h"
+#include "views/plot/PlotPicking.h"
+#include "views/plot/PlotZoom.h"
+#include "views/registry/ViewHost.h"
+#include "views/registry/ViewNotification.h"
+#include "views/style/GlassNameFont.h"
+#include "views/style/HouseStyle.h"
+#include "views/style/RotatedText.h"
+#include "views/widgets/PanBarWidgets.h"
+#include "views/widgets/WindowStyle.h"
+
+namespace orv {
+
+namespace {
+
+constexpr ColourValue kBlue = 0xFF0000;     // RGB(0, 0, 255)
+constexpr ColourValue kBlack = 0x000000;
+constexpr ColourValue kMagenta = 0xFF00FF;  // RGB(255, 0, 255)
+constexpr double kMarkerTwips = 135;
+// Where the window opens without a saved place (twips inside the frame).
+constexpr double kDesignLeft = 10935, kDesignTop = 5415;
+// The least inner size that still shows every control whole (twips).
+constexpr double kLeastWidth = 3900, kLeastHeight = 2700;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The cache position of the main window's current glass; 0 when there is none or it lies outside
+// the selection.
+int CurrentGlassPosition() {
+    try {
+        if (!Catalogue().data1) return 0;
+        const Recordset& rs = SelectionControl().GetRecordset();
+        if (rs.IsEOF() || rs.IsBOF()) return 0;
+        const double id = rs.Field("GlassID").NumberOr(0.0);
+        if (id < 1 || id > GetHighestGlassId()) return 0;
+        return GlassIdIndex(static_cast<int>(id));
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+int PositionOfGlass(std::int32_t id) {
+    if (id < 1 || id > GetHighestGlassId()) return 0;
+    try {
+        return GlassIdIndex(id);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+struct Twips {
+    double left, top, width, height;
+    double Right() const { return left + width; }
+    double Bottom() const { return top + height; }
+};
+Twips RectOf(const QWidget* w) {
+    const TwipsRect r = ControlRect(w);
+    return {r.left, r.top, r.width, r.height};
+}
+void Put(QWidget* w, const Twips& r) {
+    if (r.width < 0 || r.height < 0) return;  // a negative size skips the step
+    PlaceControl(w, r.left, r.top, r.width, r.height);
+}
+
+// Runs a step of the load or of a marker placing; its failure does not stop the next step.
+void Step(const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const std::exception&) {
+    }
+}
+
+}  // namespace
+
+CustomPlotWindow::CustomPlotWindow(QWidget* parent) : Form(parent) {
+    SetCaption(QStringLiteral("Custom"));
+    setProperty("Tag", QStringLiteral("Custom"));
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(8.25);
+    f.setBold(true);
+    setFont(f);
+    SetClientSize(6330 - 120, 4980 - 420);
+    setMinimumSize(TwipsToPixelsX(kLeastWidth), TwipsToPixelsY(kLeastHeight));
+    setMouseTracking(true);
+
+    fraCustom = new QFrame(this);
+    fraCustom->setFrameShape(QFrame::NoFrame);
+    fraCustom->setMouseTracking(true);
+    fraCustom->installEventFilter(this);
+    PlaceControl(fraCustom, 0, -60, 5595, 4395);
+
+    pctCustom = new PictureBox(fraCustom);
+    pctCustom->SetBackColor(0xFFFFFF);
+    pctCustom->setMouseTracking(true);
+    PlaceControl(pctCustom, 900, 180, 4575, 3675);
+
+    auto cross = [this] {
+        auto* p = new PictureBox(pctCustom);
+        p->SetBorderStyle(0);
+        PlaceControl(p, 0, 0, kMarkerTwips, kMarkerTwips);
+        p->setAttribute(Qt::WA_TransparentForMouseEvents);
+        p->hide();
+        return p;
+    };
+    pctPointer = cross();
+    pctBookMark = cross();
+    const ColourValue tagColours[3] = {0xFF0000, 0x00FF00, 0xFF00FF};
+    for (int i = 0; i < 3; ++i) {
+        shpTagGlass[i] = new ShapeMarker(pctCustom);
+        shpTagGlass[i]->SetShapeKind(ShapeMarker::Square);
+        shpTagGlass[i]->SetFillStyle(fillstyle::Solid);
+        shpTagGlass[i]->SetFillColor(tagColours[i]);
+        shpTagGlass[i]->SetBorderColor(tagColours[i]);
+        shpTagGlass[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
+        PlaceControl(shpTagGlass[i], 0, 0, kMarkerTwips, kMarkerTwips);
+        shpTagGlass[i]->hide();
+    }
+
+    auto panel = [this](double l, double t, double w, double h) {
+        auto* p = new Panel3D(fraCustom);
+        p->SetBevelOuter(Panel3D::Bevel::Inset);
+        PlaceControl(p, l, t, w, h);
+        return p;
+    };
+    pnlY[1] = panel(60, 180, 795, 375);
+    pnlY[0] = panel(60, 3540, 795, 375);
+    pnlX[1] = panel(900, 3960, 735, 315);
+    pnlX[0] = panel(4740, 3960, 735, 315);
+
+    lbl[1] = new Label(fraCustom);
+    lbl[1]->setAlignment(Qt::AlignCenter);
+    lbl[1]->setTextFormat(Qt::PlainText);
+    PlaceControl(lbl[1], 2580, 4200, 1185, 195);
+    lbl[0] = new Label(fraCustom);
+    PlaceControl(lbl[0], 120, 1860, 600, 255);
+    lbl[0]->hide();
+    pctLabel = new PictureBox(fraCustom);
+    pctLabel->SetBorderStyle(0);
+    pctLabel->SetFontName(QStringLiteral("MS Sans Serif"));
+    pctLabel->SetFontSize(9.75);
+    pctLabel->installEventFilter(this);
+    PlaceControl(pctLabel, 240, 2280, 225, 1215);
+
+    comScale = new QPushButton(QStringLiteral("Scale"), fraCustom);
+    PlaceControl(comScale, 60, 600, 795, 315);
+    comOptions = new QPushButton(QStringLiteral("Options.."), fraCustom);
+    PlaceControl(comOptions, 60, 4080, 795, 315);
+    comResize = new QPushButton(QStringLiteral("Resize"), fraCustom);
+    PlaceControl(comResize, 60, 3960, 795, 315);
+    comResize->hide();
+    // The buttons in the regular weight, so that "Options.." fits its designed width.
+    QFont buttonFont = f;
+    buttonFont.setBold(false);
+    for (QPushButton* b : {comScale, comOptions, comResize}) b->setFont(buttonFont);
+    comPrint = new QToolButton(fraCustom);
+    comPrint->setText(QStringLiteral("P"));
+    comPrint->setToolTip(QStringLiteral("Full page printout"));
+    PlaceControl(comPrint, 60, 1380, 255, 305);
+    // The full-page printout is not built yet.
+    comPrint->setEnabled(false);
+    comZoomIn = new QToolButton(fraCustom);
+    comZoomIn->setText(QStringLiteral("+"));
+    comZoomIn->setToolTip(QStringLiteral("Zoom in"));
+    PlaceControl(comZoomIn, 60, 930, 255, 235);
+    comZoomIn->hide();
+    comZoomOut = new QToolButton(fraCustom);
+    comZoomOut->setText(QStringLiteral("-"));
+    comZoomOut->setToolTip(QStringLiteral("Zoom out"));
+    PlaceControl(comZoomOut, 330, 930, 255, 235);
+    comZoomOut->hide();
+    hscrPan = new QScrollBar(Qt::Horizontal, fraCustom);
+    hscrPan->setRange(0, kPanBarMax);
+    PlaceControl(hscrPan, 1680, 3990, 3075, 250);
+    hscrPan->hide();
+    vscrPan = new QScrollBar(Qt::Vertical, fraCustom);
+    vscrPan->setRange(0, kPanBarMax);
+    PlaceControl(vscrPan, 590, 930, 250, 2655);
+    vscrPan->hide();
+    m_pan = new WidgetPanControls(hscrPan, vscrPan, comZoomOut);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(200);
+    Timer2 = new QTimer(this);
+    Timer2->setSingleShot(true);
+    Timer2->setInterval(100);
+
+    connect(pctCustom, &PictureBox::MouseDown, this,
+            [this](int button, int, double x, double y) { PlotMouseDown(button, x, y); });
+    connect(pctCustom, &PictureBox::MouseMove, this,
+            [this](int button, int, double x, double y) { PlotMouseMove(button, x, y); });
+    connect(pctCustom, &PictureBox::MouseUp, this,
+            [this](int button, int, double x, double y) { PlotMouseUp(button, x, y); });
+    connect(pctCustom, &PictureBox::Click, this, [this] { PlotClick(); });
+    connect(Timer1, &QTimer::timeout, this, [this] { BlinkTimer(); });
+    connect(Timer2, &QTimer::timeout, this, [this] { HoverTimer(); });
+    connect(comOptions, &QPushButton::clicked, this, [this] { Guarded("comOptions", [this] { OptionsClick(); }); });
+    connect(comScale, &QPushButton::clicked, this, [this] { Guarded("comScale", [this] { ScaleClick(); }); });
+    connect(comResize, &QPushButton::clicked, this, [this] { Guarded("comResize", [this] { ResizeClick(); }); });
+    connect(comZoomIn, &QToolButton::clicked, this, [this] { ZoomInClick(); });
+    connect(comZoomOut, &QToolButton::clicked, this, [this] { ZoomOutClick(); });
+    connect(hscrPan, &QScrollBar::valueChanged, this, [this] { Guarded("hscrPan", [this] { HPanChange(); }); });
+    connect(vscrPan, &QScrollBar::valueChanged, this, [this] { Guarded("vscrPan", [this] { VPanChange(); }); });
+}
+
+CustomPlotWindow::~CustomPlotWindow() {
+    if (CustomPlotGlobals().openWindow == this) CustomPlotGlobals().openWindow = nullptr;
+    delete m_pan;
+}
+
+CustomPlotWindow* OpenCustomPlot() { return CustomPlotGlobals().openWindow; }
+
+bool CustomPlotWindow::IsZoomed() const { return !comResize->isHidden(); }
+
+// --- Names ------------------------------------------------------------------------------------
+
+std::string CustomPlotWindow::XAxisShortName() const { return ParamShortName(AxisX.nAxisType, AxisX.bRelDisp); }
+std::string CustomPlotWindow::YAxisShortName() const { return ParamShortName(AxisY.nAxisType, AxisY.bRelDisp); }
+std::string CustomPlotWindow::XAxisTitle() const {
+    return ParamAxisTitle(AxisX.nAxisType, AxisX.nTransField, AxisX.sTransWidth, AxisX.bRelDisp);
+}
+std::string CustomPlotWindow::YAxisTitle() const {
+    return ParamAxisTitle(AxisY.nAxisType, AxisY.nTransField, AxisY.sTransWidth, AxisY.bRelDisp);
+}
+
+// --- Load, resize, unload ---------------------------------------------------------------------
+
+void CustomPlotWindow::OnLoad() {
+    m_formLoading = true;
+    SetMousePointer(pointer::Hourglass);
+    ShellPort& shell = TheShellPort();
+    Step([&] { shell.SetProgramIcon(this); });
+    Step([&] {
+        StyledPlotParts parts;
+        parts.window = this;
+        parts.frame = fraCustom;
+        parts.plot = pctCustom;
+        parts.labelA = lbl[0];
+        parts.labelB = lbl[1];
+        parts.panels = {pnlX[0], pnlX[1], pnlY[0], pnlY[1]};
+        ApplyStyleToPlotForm(parts, *pctLabel);
+    });
+    Step([&] {
+        PlotAxisSpec x;
+        PlotAxisSpec y;
+        History().ReadAxisXSetting(x);
+        History().ReadAxisYSetting(y);
+        AxisX = CheckedAxis(x, kDefaultQuantityX);
+        AxisY = CheckedAxis(y, kDefaultQuantityY);
+    });
+    Step([&] { LoadDefaultScale(); });
+    Step([&] {
+        LastXAxisName = XAxisShortName();
+        LastYAxisName = YAxisShortName();
+    });
+    Step([&] {
+        PaintCrossMarker(*pctPointer, 255, 0, 0);
+        PaintCrossMarker(*pctBookMark, 0, 255, 0);
+    });
+    Step([&] {
+        if (!RestoreWindowPosition(this, "GraphCustom")) PlaceAtDesignedPlace(this, kDesignLeft, kDesignTop);
+    });
+    SetMousePointer(pointer::Default);
+    Step([&] {
+        History().AddAxisXLogEntry(AxisX);
+        History().AddAxisYLogEntry(AxisY);
+        History().NotifyCustomPlotStatus(true);
+    });
+    CustomPlotGlobals().openWindow = this;
+    m_formLoading = false;
+    Timer1->start();
+    Step([] { ShowGlassPlotKeysTip(); });
+}
+
+void CustomPlotWindow::OnUnload() {
+    Timer1->stop();
+    Timer2->stop();
+    if (CustomPlotGlobals().openWindow == this) CustomPlotGlobals().openWindow = nullptr;
+    Step([&] { SaveWindowPosition("GraphCustom", this); });
+    Step([] { History().NotifyCustomPlotStatus(false); });
+}
+
+void CustomPlotWindow::resizeEvent(QResizeEvent* event) {
+    Form::resizeEvent(event);
+    if (!m_formLoading) FormResize();
+}
+
+void CustomPlotWindow::showEvent(QShowEvent* event) {
+    Form::showEvent(event);
+    // The first drawing: a window that has not drawn yet (or missed a redraw while hidden) lays
+    // itself out and draws now, whatever resizes the toolkit delivered while showing it.
+    if (!m_drawn || pctCustom->size() != m_drawnSize) FormResize();
+}
+
+void CustomPlotWindow::FormResize() {
+    SetMousePointer(pointer::Hourglass);
+    fraCustom->setUpdatesEnabled(false);
+    const QSize before = pctCustom->size();
+    LayoutPlotWindow();
+    const bool changed = pctCustom->size() != before;
+    if (changed || !m_drawn || pctCustom->size() != m_drawnSize) RedrawPlot();
+    PlaceGlassMarkers();
+    fraCustom->setUpdatesEnabled(true);
+    SetMousePointer(pointer::Default);
+}
+
+void CustomPlotWindow::LayoutPlotWindow() {
+    if (IsRestoringPosition()) return;
+    const double innerW = PixelsToTwipsX(width());
+    const double innerH = PixelsToTwipsY(height());
+    const double tpx = TwipsPerPixelX();
+    const double tpy = TwipsPerPixelY();
+    if (2 * RectOf(pnlY[0]).height > innerH || 2 * RectOf(pnlX[0]).width > innerW) return;
+
+    Twips f = RectOf(fraCustom);
+    f.height = innerH + 3 * tpy;
+    f.width = innerW;
+    Put(fraCustom, f);
+    Twips p = RectOf(pctCustom);
+    p.width = f.width - 1.24 * RectOf(pnlY[0]).width;
+    p.height = f.height - 2 * RectOf(pnlX[0]).height;
+    Put(pctCustom, p);
+    p = RectOf(pctCustom);
+    Twips y0 = RectOf(pnlY[0]);
+    y0.top = p.Bottom() - y0.height;
+    Put(pnlY[0], y0);
+    for (Panel3D* panel : pnlX) {
+        Twips r = RectOf(panel);
+        r.top = p.Bottom() + 0.2 * RectOf(pnlX[0]).height;
+        Put(panel, r);
+    }
+    Twips x0 = RectOf(pnlX[0]);
+    x0.left = p.Right() - x0.width;
+    Put(pnlX[0], x0);
+    x0 = RectOf(pnlX[0]);
+    Twips rs = RectOf(comResize);
+    rs.top = x0.top;
+    Put(comResize, rs);
+    Twips l0 = RectOf(lbl[0]);
+    l0.top = p.top + p.height / 2 - l0.height / 2;
+    Put(lbl[0], l0);
+    lbl[0]->hide();
+    const Twips x1 = RectOf(pnlX[1]);
+    const bool zoomed = IsZoomed();
+    // The gap between the limit panels holds the horizontal title; while zoomed it shares the gap
+    // with the pan bar: the title keeps the width of its text at the right, the bar the rest.
+    const double gap = x0.left - x1.Right();
+    const double titleWidth =
+        zoomed ? std::min(gap / 2, PixelsToTwipsX(NeededTextWidth(lbl[1], lbl[1]->Caption())) + 6 * tpx) : gap;
+    Twips l1 = RectOf(lbl[1]);
+    l1.left = x0.left - titleWidth;
+    l1.width = titleWidth;
+    l1.top = x1.top;
+    Put(lbl[1], l1);
+
+    Twips h = RectOf(hscrPan);
+    h.top = x0.top + 2 * tpy;
+    h.left = x1.Right() + 3 * tpx;
+    h.width = gap - (zoomed ? titleWidth : 0) - 6 * tpx;
+    if (h.width < 0) return;
+    Put(hscrPan, h);
+    if (zoomed) hscrPan->show();
+    const Twips sc = RectOf(comScale);
+    y0 = RectOf(pnlY[0]);
+    // The pan bar keeps its designed top under the zoom buttons.
+    Twips v = RectOf(vscrPan);
+    v.height = y0.top - sc.Bottom() - 3 * tpy;
+    if (v.height < 0) return;
+    Put(vscrPan, v);
+    v = RectOf(vscrPan);
+    // The vertical title beside the bar; while zoomed it starts below the zoom-out button.
+    Twips lb = RectOf(pctLabel);
+    const double zoomOutHeight = zoomed ? RectOf(comZoomOut).height : 0.0;
+    lb.top = v.top + zoomOutHeight;
+    lb.height = v.height - zoomOutHeight;
+    lb.left = v.left - lb.width - 30;
+    Put(pctLabel, lb);
+    Twips pr = RectOf(comPrint);
+    lb = RectOf(pctLabel);
+    pr.top = lb.top + lb.height / 2 - pr.height / 2;
+    Put(comPrint, pr);
+    if (zoomed) {
+        vscrPan->show();
+        comZoomIn->show();
+        comZoomOut->show();
+    }
+    Twips op = RectOf(comOptions);
+    op.top = RectOf(comResize).top;
+    op.left = RectOf(comResize).left;
+    Put(comOptions, op);
+}
+
+// --- Messages ----------------------------------------------------------------------------------
+
+bool CustomPlotWindow::OnMessage(ViewMessage message) {
+    switch (message) {
+        case ViewMessage::UpdateCustomPlot:
+            m_dataStale = true;
+            RedrawPlot();
+            return true;
+        case ViewMessage::UpdateCustomPointer:
+            PlaceGlassMarkers();
+            return true;
+        case ViewMessage::ReScaleCustomPlot:
+            m_dataStale = true;
+            LoadDefaultScale();
+            RedrawPlot();
+            return true;
+        case ViewMessage::SmTaggedGlasses:
+            PlaceTaggedGlassMarkers();
+            return true;
+        default:
+            return false;
+    }
+}
+
+// --- Axes and scale ----------------------------------------------------------------------------
+
+void CustomPlotWindow::LoadDefaultScale() { orv::LoadDefaultScale(AxisX, AxisY, CurrentScale, Steps); }
+
+void CustomPlotWindow::ApplyAxes(const PlotAxisSpec& x, const PlotAxisSpec& y) {
+    AxisX = CheckedAxis(x, kDefaultQuantityX);
+    AxisY = CheckedAxis(y, kDefaultQuantityY);
+    m_dataStale = true;
+}
+
+void CustomPlotWindow::SetAxisX(const PlotAxisSpec& axis) {
+    ApplyAxes(axis, AxisY);
+    LoadDefaultScale();
+    RedrawPlot();
+}
+
+void CustomPlotWindow::SetAxisY(const PlotAxisSpec& axis) {
+    ApplyAxes(AxisX, axis);
+    LoadDefaultScale();
+    RedrawPlot();
+}
+
+void CustomPlotWindow::OptionsClick() {
+    PlotAxisSpec x = AxisX;
+    PlotAxisSpec y = AxisY;
+    if (PopCustomOptions::Display(x, y, TheShellPort().MainWindow()) != -1) return;
+    ApplyAxes(x, y);
+    HistoryLogs& history = History();
+    history.SaveAxisXSetting(AxisX);
+    history.AddAxisXLogEntry(AxisX);
+    history.SaveAxisYSetting(AxisY);
+    history.AddAxisYLogEntry(AxisY);
+    LoadDefaultScale();
+    RedrawPlot();
+}
+
+void CustomPlotWindow::ScaleClick() {
+    SetMousePointer(pointer::Hourglass);
+    ComputeDataExtents();
+    const int result = FrmScaleCustom::Display(AxisX.nAxisType, AxisX.bRelDisp, AxisY.nAxisType, AxisY.bRelDisp,
+                                               TheShellPort().MainWindow());
+    if (result == -1) SendReScaleCustomPlot();
+    SetMousePointer(pointer::Default);
+}
+
+void CustomPlotWindow::ComputeDataExtents() {
+    EnsureData();
+    PlotFramework().plotDataRange = CustomDataExtents(m_data.xs.data(), m_data.ys.data(), m_data.xDefined.data(),
+                                                      m_data.yDefined.data(), m_data.Count());
+}
+
+// --- Drawing -----------------------------------------------------------------------------------
+
+void CustomPlotWindow::EnsureData() {
+    // A selection of another size than the numbers were built for is a new selection.
+    if (m_dataStale || m_data.Count() != Catalogue().glassCache.Count()) {
+        m_data.Build(AxisX, AxisY);
+        m_dataStale = false;
+    }
+}
+
+void CustomPlotWindow::RedrawPlot() {
+    if (Host().MainWindowLoading()) return;
+    if (!isVisible()) {
+        m_drawn = false;  // drawn when it shows again
+        return;
+    }
+    SetMousePointer(pointer::Hourglass);
+    EnsureData();
+    ApplyPlotScale(*pctCustom, CurrentScale);
+    ShowAxisLimits();
+    DrawPlotGrid();
+    DrawGlassPoints();
+    PlaceTaggedGlassMarkers();
+    PlaceGlassMarkers();
+    LastXAxisName = XAxisShortName();
+    LastYAxisName = YAxisShortName();
+    ++m_redrawCount;
+    m_drawn = true;
+    m_drawnSize = pctCustom->size();
+    SetMousePointer(pointer::Default);
+}
+
+void CustomPlotWindow::ShowAxisLimits() {
+    const NumberLocale& loc = UserNumberLocale();
+    const ScaleSet& s = CurrentScale;
+    const double spanY = s.Top - s.Bottom;
+    const double spanX = s.Right - s.Left;
+    pnlY[1]->SetCaption(Q(AxisLimitText(s.Top, spanY, "0.0##", loc)));
+    pnlY[0]->SetCaption(Q(AxisLimitText(s.Bottom, spanY, "0.0##", loc)));
+    pnlX[1]->SetCaption(Q(AxisLimitText(s.Left, spanX, "#0.0#", loc)));
+    pnlX[0]->SetCaption(Q(AxisLimitText(s.Right, spanX, "#0.0#", loc)));
+    const bool full = FullCaptionsOption() != 0;
+    SetCaption(Q((full ? YAxisTitle() : YAxisShortName()) + " : " + (full ? XAxisTitle() : XAxisShortName())));
+    DrawVerticalText(Q(YAxisTitle()), *pctLabel);
+    lbl[1]->SetCaption(Q(XAxisTitle()));
+}
+
+void CustomPlotWindow::DrawPlotGrid() {
+    const ScaleSet& s = CurrentScale;
+    pctCustom->SetAutoRedraw(true);
+    pctCustom->Cls();
+    pctCustom->SetDrawWidth(1);
+    pctCustom->Line(s.Left, s.Top, s.Right, s.Bottom, kBlack, Box::Outline);
+    DrawPlotGridLines(*pctCustom, s, Steps.majorX, Steps.majorY, true);
+    pctCustom->SetAutoRedraw(false);
+}
+
+void CustomPlotWindow::DrawGlassPoints() {
+    if (Host().MainWindowLoading()) return;
+    const ScaleSet& s = CurrentScale;
+    const float maxX = std::max(s.Left, s.Right);
+    const float minX = std::min(s.Left, s.Right);
+    const float sign = s.Left < s.Right ? 1.0f : -1.0f;
+    const float dx = 0.004f * (maxX - minX);
+    const float dy = static_cast<float>(pctCustom->width()) * 0.004f * (s.Top - s.Bottom) /
+                     static_cast<float>(std::max(1, pctCustom->height()));
+    const bool large = Shell().largeSpotOption;
+    const bool names = Shell().glassNamesOption;
+
+    pctCustom->SetAutoRedraw(true);
+    pctCustom->SetDrawWidth(large ? 1 : 2);
+    FontSpec remembered;
+    GetPictureFont(*pctCustom, remembered);
+    FontSpec nameFont;
+    GetGlassNameFont(nameFont);
+    SetPictureFont(*pctCustom, nameFont);
+    const CustomPlotData& d = m_data;
+    const int n = d.Count();
+    m_pointsDrawn = 0;
+    for (int i = 0; i < n; ++i) {
+        const std::size_t k = static_cast<std::size_t>(i);
+        const float x = d.xs[k];
+        const float y = d.ys[k];
+        if (!(x > minX && x < maxX && y > s.Bottom && y < s.Top)) continue;
+        try {
+            const bool out = d.extrapolated[k] != 0;
+            const ColourValue colour = out ? kBlue : d.colours[k];
+            if (large) {
+                pctCustom->Line(x - dx, y - dy, x + dx, y + dy, colour, out ? Box::Outline : Box::Filled);
+                pctCustom->PSet(x + sign * dx, y - dy, colour);
+            } else {
+                pctCustom->PSet(x, y, colour);
+            }
+            if (names) {
+                pctCustom->SetForeColor(nameFont.Colour);
+                pctCustom->Print(d.names[k], false);
+            }
+            ++m_pointsDrawn;
+        } catch (const std::exception&) {
+            // One glass that cannot be drawn does not stop the others.
+        }
+    }
+    SetPictureFont(*pctCustom, remembered);
+    pctCustom->SetAutoRedraw(false);
+    pctCustom->SetDrawWidth(1);
+    pctCustom->SetForeColor(kBlack);
+}
+
+// --- Markers -----------------------------------------------------------------------------------
+
+void CustomPlotWindow::PlaceCross(QWidget* marker, bool known, float x, float y) {
+    const ScaleSet& scale = CurrentScale;
+    if (known) {
+        const CustomMarkerPlace m =
+            PlaceCustomMarker(x, y, static_cast<float>(pctCustom->ChildWidth(marker)),
+                              static_cast<float>(pctCustom->ChildHeight(marker)), scale);
+        if (m.inside) {
+            marker->hide();
+            pctCustom->MoveChild(marker, m.left, m.top);
+            // Shown, and the blink starts its shown phase for both crosses, so that they keep
+            // blinking in step (a parked cross shows nothing).
+            m_blinkShown = true;
+            pctPointer->show();
+            pctBookMark->show();
+            return;
+        }
+    }
+    // Parked above the plot, out of sight; the blink keeps toggling it.
+    pctCustom->SetChildTop(marker, scale.Top + (scale.Top - scale.Bottom));
+}
+
+bool CustomPlotWindow::GlassPoint(int cachePos, float& x, float& y) const {
+    if (cachePos < 1) return false;
+    if (cachePos <= m_data.Count()) {
+        x = m_data.xs[static_cast<std::size_t>(cachePos - 1)];
+        y = m_data.ys[static_cast<std::size_t>(cachePos - 1)];
+        return true;
+    }
+    const GlassRecord glass = Catalogue().glassCache.Record(cachePos);
+    bool defined = false;
+    x = ParamValue(AxisX, glass, defined);
+    y = ParamValue(AxisY, glass, defined);
+    return true;
+}
+
+void CustomPlotWindow::PlaceGlassMarkers() {
+    if (Host().MainWindowLoading() || !isVisible()) return;
+    Step([&] {
+        ApplyPlotScale(*pctCustom, CurrentScale);
+        const int c = CurrentGlassPosition();
+        float x = 0, y = 0;
+        const bool current = c >= 1 && GlassPoint(c, x, y);
+        PlaceCross(pctPointer, current, x, y);
+    });
+    Step([&] {
+        const int o = PositionOfGlass(Catalogue().otherGlass.GlassID);
+        float x = 0, y = 0;
+        bool known = false;
+        if (o >= 1) {
+            bool defined = false;
+            x = OtherGlassParamValue(AxisX.nAxisType, AxisX.nTransField, AxisX.sTransWidth, AxisX.bRelDisp, o, defined);
+            y = OtherGlassParamValue(AxisY.nAxisType, AxisY.nTransField, AxisY.sTransWidth, AxisY.bRelDisp, o, defined);
+            known = true;
+        }
+        PlaceCross(pctBookMark, known, x, y);
+    });
+}
+
+void CustomPlotWindow::PlaceTaggedGlassMarkers() {
+    ApplyPlotScale(*pctCustom, CurrentScale);
+    for (int s = 0; s < 3; ++s) {
+        ShapeMarker* shape = shpTagGlass[s];
+        const GlassRecord& tagged = Catalogue().taggedGlasses[static_cast<std::size_t>(s)];
+        shape->hide();
+        if (tagged.GlassName.empty()) continue;
+        Step([&] {
+            bool defined = false;
+            const float x = ParamValue(AxisX, tagged, defined);
+            const float y = ParamValue(AxisY, tagged, defined);
+            const CustomMarkerPlace m =
+                PlaceCustomMarker(x, y, static_cast<float>(pctCustom->ChildWidth(shape)),
+                                  static_cast<float>(pctCustom->ChildHeight(shape)), CurrentScale);
+            if (!m.inside) return;
+            pctCustom->MoveChild(shape, m.left, m.top);
+            shape->show();
+        });
+    }
+}
+
+void CustomPlotWindow::BlinkTimer() {
+    m_blinkShown = !m_blinkShown;
+    pctPointer->setVisible(m_blinkShown);
+    pctBookMark->setVisible(m_blinkShown);
+}
+
+// --- Picking -----------------------------------------------------------------------------------
+
+std::int32_t CustomPlotWindow::NearestGlass(float x, float y) const {
+    return orv::NearestGlass(m_data.xs.data(), m_data.ys.data(), m_data.ids.data(), m_data.Count(), x, y, CurrentScale);
+}
+
+// --- Buttons and bars --------------------------------------------------------------------------
+
+void CustomPlotWindow::ShowZoomControls(bool zoomed) {
+    comResize->setVisible(zoomed);
+    comOptions->setVisible(!zoomed);
+    hscrPan->setVisible(zoomed);
+    vscrPan->setVisible(zoomed);
+    comZoomIn->setVisible(zoomed);
+    comZoomOut->setVisible(zoomed);
+}
+
+void CustomPlotWindow::ResizeClick() {
+    ShowZoomControls(false);
+    LayoutPlotWindow();  // the titles take back the room of the zoom controls
+    LoadDefaultScale();
+    RedrawPlot();
+}
+
+void CustomPlotWindow::ZoomInClick() {
+    Guarded("comZoomIn", [this] {
+        m_panSuppressed = true;
+        struct Clear {
+            bool& flag;
+            ~Clear() { flag = false; }
+        } clear{m_panSuppressed};
+        if (ZoomInParams(AxisX, AxisY, *m_pan, CurrentScale, ParamZoomLimit(AxisX.nAxisType),
+                         ParamZoomLimit(AxisY.nAxisType)))
+            RedrawPlot();
+    });
+}
+
+void CustomPlotWindow::ZoomOutClick() {
+    Guarded("comZoomOut", [this] {
+        m_panSuppressed = true;
+        struct Clear {
+            bool& flag;
+            ~Clear() { flag = false; }
+        } clear{m_panSuppressed};
+        if (ZoomOutParams(AxisX, AxisY, *m_pan, CurrentScale)) RedrawPlot();
+    });
+}
+
+void CustomPlotWindow::HPanChange() {
+    if (m_panSuppressed) return;
+    PanCustomHorizontal(CurrentScale, AxisX, hscrPan->value());
+    RedrawPlot();
+}
+
+void CustomPlotWindow::VPanChange() {
+    if (m_panSuppressed) return;
+    PanCustomVertical(CurrentScale, AxisY, vscrPan->value());
+    RedrawPlot();
+}
+
+void CustomPlotWindow::ShowPlotPopup(int button) {
+    if (button != mouse::Right) return;
+    TheShellPort().ShowGraphPopup(this);
+}
+
+// --- The mouse on the plot ---------------------------------------------------------------------
+
+void CustomPlotWindow::DrawBand() {
+    pctCustom->Line(m_bandStartX, m_bandStartY, m_bandEndX, m_bandEndY, kMagenta, Box::Outline);
+}
+
+void CustomPlotWindow::PlotMouseDown(int button, double x, double y) {
+    Guarded("MouseDown", [&] {
+        m_dragged = false;
+        m_pressButton = button;
+        if (button == mouse::Left) {
+            m_bandActive = true;
+            pctCustom->SetAutoRedraw(false);
+            pctCustom->SetDrawMode(drawmode::XorPen);
+            pctCustom->SetDrawStyle(drawstyle::Dot);
+            pctCustom->SetDrawWidth(2);
+            m_bandStartX = static_cast<float>(x);
+            m_bandStartY = static_cast<float>(y);
+            m_bandEndX = 1.001f * m_bandStartX;
+            m_bandEndY = 1.001f * m_bandStartY;
+            DrawBand();
+        } else if (button == mouse::Right) {
+            m_bandStartX = static_cast<float>(x);
+            m_bandStartY = static_cast<float>(y);
+        }
+    });
+}
+
+void CustomPlotWindow::PlotMouseMove(int button, double x, double y) {
+    const bool ran = Guarded(
+        "MouseMove",
+        [&] {
+            const NumberLocale& loc = UserNumberLocale();
+            ShellPort& shell = TheShellPort();
+            // The first read-out belongs to the vertical axis, as in the caption.
+            shell.ShowReadout(Format(static_cast<float>(y), "#.######", loc), Format(static_cast<float>(x), "#.######", loc));
+            shell.ShowReadoutNames(LastYAxisName, LastXAxisName);
+            if (button == mouse::Left) {
+                if (!m_bandActive) return;
+                DrawBand();
+                m_bandEndX = static_cast<float>(x);
+                m_bandEndY = static_cast<float>(y);
+                DrawBand();
+            }
+            const float hx = static_cast<float>(x);
+            const float hy = static_cast<float>(y);
+            if (hx == m_hoverX && hy == m_hoverY) return;
+            m_hoverX = hx;
+            m_hoverY = hy;
+            Timer2->start();
+        },
+        GuardKind::Drop);
+    if (!ran && !IsErrorPending()) {
+        // A failure while the mouse moves: the graph goes back to its default view.
+        MsgBox(QStringLiteral("An error has occurred: graph will resize"), mb::OKOnly + mb::Exclamation);
+        ResizeClick();
+    }
+}
+
+void CustomPlotWindow::PlotMouseUp(int button, double x, double y) {
+    Guarded("MouseUp", [&] {
+        const float fx = static_cast<float>(x);
+        const float fy = static_cast<float>(y);
+        const float minX = ParamZoomLimit(AxisX.nAxisType);
+        const float minY = ParamZoomLimit(AxisY.nAxisType);
+        if (button == mouse::Left) {
+            if (!m_bandActive) return;
+            m_bandActive = false;
+            DrawBand();
+            pctCustom->SetDrawMode(drawmode::CopyPen);
+            pctCustom->SetDrawStyle(drawstyle::Solid);
+            pctCustom->SetDrawWidth(1);
+            pctCustom->SetForeColor(kBlack);
+            m_releaseX = fx;
+            m_releaseY = fy;
+            if (CustomBandIsClick(m_bandStartX, m_bandStartY, fx, fy, minX, minY)) return;
+            m_dragged = true;
+            CurrentScale = CustomBandView(m_bandStartX, m_bandStartY, fx, fy, AxisX.nAxisType);
+            RedrawPlot();
+            comResize->show();
+            comOptions->hide();
+            m_panSuppressed = true;
+            SetPanScales(AxisX.nAxisType, AxisY.nAxisType, AxisX.bRelDisp, AxisY.bRelDisp, *m_pan, CurrentScale);
+            m_panSuppressed = false;
+            hscrPan->show();
+            vscrPan->show();
+            comZoomIn->show();
+            comZoomOut->show();
+            // The titles make room for the zoom controls, the vertical title drawn at its new size.
+            LayoutPlotWindow();
+            ShowAxisLimits();
+        } else if (button == mouse::Right) {
+            if (std::fabs(m_bandStartX - fx) > minX || std::fabs(m_bandStartY - fy) > minY) m_dragged = true;
+            m_releaseX = fx;
+            m_releaseY = fy;
+        }
+    });
+}
+
+void CustomPlotWindow::PlotClick() {
+    Guarded("Click", [this] {
+        if (m_dragged) return;
+        const std::int32_t id = NearestGlass(m_releaseX, m_releaseY);
+        if (id == 0) {
+            ShowPlotPopup(m_pressButton);
+            return;
+        }
+        if (m_pressButton == mouse::Right) {
+            ChooseSecondGlass(id);
+        } else {
+            // Straight to the glass's row by its cache position; the move makes it current and
+            // tells every view, this one included.
+            GoToGlassInSelection(id);
+        }
+    });
+}
+
+void CustomPlotWindow::ChooseSecondGlass(std::int32_t id) {
+    CatalogueState& c = Catalogue();
+    ShellPort& shell = TheShellPort();
+    struct Pointer {
+        ~Pointer() { SetMousePointer(pointer::Default); }
+    } restore;
+    SetMousePointer(pointer::Hourglass);
+    Recordset copy = SelectionControl().GetRecordset().Clone();
+    if (copy.RecordCount() == 0) return;
+    copy.MoveFirst();
+    if (!MoveToGlass(copy, id)) return;
+    ReadGlassRecord(copy, c.otherGlass, false);
+    UpdateOtherGlassUvLimit();
+    while (c.doubletPower == 0.0f) {
+        const QString text = InputBox(QStringLiteral("Enter power (K) for doublet"), ApplicationTitle(), QString());
+        const PowerAnswer answer = ReadPowerAnswer(text.toStdString(), UserNumberLocale());
+        if (answer.kind == PowerAnswer::AskAgain) {
+            MsgBox(QStringLiteral("The doublet power must be a number."), mb::OKOnly + mb::Exclamation);
+            continue;
+        }
+        if (answer.kind == PowerAnswer::GivenUp) {
+            // No doublet: the second glass goes, and every view that showed one hears of it.
+            c.doubletV = 0.0f;
+            ClearGlassRecord(c.otherGlass);
+            shell.ShowHideOtherGlassLog();
+            PlaceGlassMarkers();
+            NotifySecondGlassChanged(SingleView::GraphCustom);
+            shell.UpdateDoubletPanel();
+            return;
+        }
+        c.doubletPower = answer.power;
+        SetMousePointer(pointer::Hourglass);
+        FillOtherGlassCombo(&SelectionControl().GetRecordset());
+    }
+    shell.ShowHideOtherGlassLog();
+    shell.LogOtherGlass();
+    PlaceGlassMarkers();
+    shell.OfferDoubletGraph();
+    NotifySecondGlassChanged(SingleView::GraphCustom);
+    shell.UpdateDoubletPanel();
+    shell.SelectOtherGlassInCombo();
+}
+
+void CustomPlotWindow::HoverTimer() {
+    Timer2->stop();
+    try {
+        const std::int32_t id = NearestGlass(m_hoverX, m_hoverY);
+        ShellPort& shell = TheShellPort();
+        std::string tip;
+        if (id != 0) {
+            const int p = PositionOfGlass(id);
+            if (p < 1 || p > m_data.Count()) return;
+            const std::size_t k = static_cast<std::size_t>(p - 1);
+            std::string name;
+            if (!shell.GlassTipText(p, m_data.xs[k], m_data.ys[k], AxisX.nAxisType, AxisY.nAxisType, tip, name))
+                name = m_data.names[k].toStdString();
+            if (m_data.extrapolated[k] != 0) {
+                tip += " [Extrapolated]";
+                name += " [Extrapolated]";
+            }
+            shell.SetCurrentGlassCaption(name);
+        } else {
+            shell.SetCurrentGlassCaption("");
+        }
+        // Catalogue text shown as plain text, never as markup.
+        const bool show = id != 0 && GlassTipsOption() == -1;
+        pctCustom->SetToolTipText(show ? QStringLiteral("<p style='white-space:pre'>") + Q(tip).toHtmlEscaped() +
+                                             QStringLiteral("</p>")
+                                       : QString());
+    } catch (const std::exception&) {
+    }
+}
+
+// --- Off the plot ------------------------------------------------------------------------------
+
+void CustomPlotWindow::mousePressEvent(QMouseEvent* event) {
+    ShowPlotPopup(MouseButtonCode(event->button()));
+    Form::mousePressEvent(event);
+}
+
+void CustomPlotWindow::mouseMoveEvent(QMouseEvent* event) {
+    TheShellPort().SetCurrentGlassCaption("");
+    Form::mouseMoveEvent(event);
+}
+
+void CustomPlotWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) TheShellPort().SetCurrentGlassCaption("");
+    Form::changeEvent(event);
+}
+
+bool CustomPlotWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && (watched == fraCustom || watched == pctLabel))
+        ShowPlotPopup(MouseButtonCode(static_cast<QMouseEvent*>(event)->button()));
+    if (event->type() == QEvent::MouseMove && watched == fraCustom) TheShellPort().SetCurrentGlassCaption("");
+    return Form::eventFilter(watched, event);
+}
+
+}  // namespace orv

@@ -1,0 +1,160 @@
+#pragma once
+// The custom plot window "GraphCustom": every glass of the selection scattered on two axes the
+// user chooses among the plot quantities, with the markers of the current, second and tagged
+// glasses (child controls over the plot, so moving them never redraws it), the options and scales
+// dialogs, picking, the hover tip, the rubber-band zoom, the zoom buttons and the pan bars. The
+// plot is drawn into the picture's persistent image; transient marks stay out of it.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "customplot/CustomPlotData.h"
+#include "customplot/CustomPlotRules.h"
+#include "platform/ui/Form.h"
+#include "views/plot/PlotScales.h"
+#include "views/registry/ViewPort.h"
+
+class QFrame;
+class QPushButton;
+class QScrollBar;
+class QTimer;
+class QToolButton;
+
+namespace orv {
+
+class Label;
+class Panel3D;
+class PictureBox;
+class ShapeMarker;
+class WidgetPanControls;
+
+class CustomPlotWindow : public Form, public ViewPort {
+    Q_OBJECT
+public:
+    explicit CustomPlotWindow(QWidget* parent = nullptr);
+    ~CustomPlotWindow() override;
+
+    static constexpr short FormTag() { return 6; }
+
+    // Operations.
+    void LoadDefaultScale();
+    void RedrawPlot();
+    void ShowAxisLimits();
+    void PlaceGlassMarkers();
+    void PlaceTaggedGlassMarkers();
+    void LayoutPlotWindow();
+    void ComputeDataExtents();
+    // The identifier of the plotted glass nearest to a point of the view; 0 when none.
+    std::int32_t NearestGlass(float x, float y) const;
+    // The axis setters of the history window: the axis is checked, both scales go back to their
+    // defaults and the plot is drawn again; neither logged nor stored.
+    void SetAxisX(const PlotAxisSpec& axis);
+    void SetAxisY(const PlotAxisSpec& axis);
+
+    // Names: short names and long titles of the two axes; the caption's names by the option.
+    std::string XAxisShortName() const;
+    std::string YAxisShortName() const;
+    std::string XAxisTitle() const;
+    std::string YAxisTitle() const;
+
+    // Event handlers.
+    void OptionsClick();
+    void ScaleClick();
+    void ResizeClick();
+    void ZoomInClick();
+    void ZoomOutClick();
+    void HPanChange();
+    void VPanChange();
+    void BlinkTimer();
+    void HoverTimer();
+    void PlotMouseDown(int button, double x, double y);
+    void PlotMouseMove(int button, double x, double y);
+    void PlotMouseUp(int button, double x, double y);
+    void PlotClick();
+    void ShowPlotPopup(int button);
+
+    // State.
+    PlotAxisSpec AxisX;
+    PlotAxisSpec AxisY;
+    ScaleSet CurrentScale;
+    CustomGridSteps Steps;
+    std::string LastXAxisName, LastYAxisName;
+    bool IsZoomed() const;
+    // Full redraws since the window opened, and the glass points the last one drew (tests and
+    // benchmarks).
+    int RedrawCount() const { return m_redrawCount; }
+    int PointsDrawn() const { return m_pointsDrawn; }
+    // The plotted numbers as the last redraw used them (cache order).
+    const CustomPlotData& Data() const { return m_data; }
+    // Makes the next redraw rebuild the plotted numbers.
+    void InvalidateData() { m_dataStale = true; }
+
+    // Controls.
+    QFrame* fraCustom = nullptr;
+    PictureBox* pctCustom = nullptr;
+    PictureBox* pctPointer = nullptr;
+    PictureBox* pctBookMark = nullptr;
+    ShapeMarker* shpTagGlass[3] = {};
+    Panel3D* pnlY[2] = {};  // 1 top, 0 bottom value
+    Panel3D* pnlX[2] = {};  // 1 left, 0 right value
+    Label* lbl[2] = {};     // 1 the horizontal title; 0 hidden
+    PictureBox* pctLabel = nullptr;
+    QPushButton* comScale = nullptr;
+    QPushButton* comOptions = nullptr;
+    QPushButton* comResize = nullptr;
+    QToolButton* comPrint = nullptr;
+    QToolButton* comZoomIn = nullptr;
+    QToolButton* comZoomOut = nullptr;
+    QScrollBar* hscrPan = nullptr;
+    QScrollBar* vscrPan = nullptr;
+    QTimer* Timer1 = nullptr;
+    QTimer* Timer2 = nullptr;
+
+protected:
+    void OnLoad() override;
+    void OnUnload() override;
+    bool OnMessage(ViewMessage message) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormResize();
+    void EnsureData();
+    void DrawPlotGrid();
+    void DrawGlassPoints();
+    void PlaceCross(QWidget* marker, bool known, float x, float y);
+    bool GlassPoint(int cachePos, float& x, float& y) const;
+    void ChooseSecondGlass(std::int32_t id);
+    void DrawBand();
+    void ShowZoomControls(bool zoomed);
+    void ApplyAxes(const PlotAxisSpec& x, const PlotAxisSpec& y);
+
+    WidgetPanControls* m_pan = nullptr;
+    CustomPlotData m_data;
+    bool m_dataStale = true;
+    bool m_formLoading = false;
+    bool m_drawn = false;
+    QSize m_drawnSize;
+    int m_redrawCount = 0;
+    int m_pointsDrawn = 0;
+    bool m_blinkShown = false;  // the two crosses' phase of the blink
+
+    // Interaction state.
+    bool m_panSuppressed = false;
+    bool m_bandActive = false;
+    float m_bandStartX = 0, m_bandStartY = 0;
+    float m_bandEndX = 0, m_bandEndY = 0;
+    float m_releaseX = 0, m_releaseY = 0;
+    bool m_dragged = false;
+    int m_pressButton = 0;
+    float m_hoverX = 0, m_hoverY = 0;
+};
+
+// The open custom plot window, or nullptr.
+CustomPlotWindow* OpenCustomPlot();
+
+}  // namespace orv

@@ -1,0 +1,54 @@
+#pragma once
+// frmScaleCustom, the custom plot's "Scales": the edges and grid spacing of each axis, typed under
+// the rules of CustomScalesEditor, Defaults for the factory scales, the range of the plotted
+// glasses (PlotDataRange, filled by the plot before). OK (-1) stores the result as each quantity's
+// user scale in the parameter catalogue; Cancel or Esc (0) stores nothing.
+#include <memory>
+
+#include "platform/ui/Form.h"
+
+class QGroupBox;
+class QPushButton;
+
+namespace orv {
+
+class CustomScalesEditor;
+class Label;
+class Panel3D;
+class TextBox;
+
+class FrmScaleCustom : public Form {
+    Q_OBJECT
+public:
+    FrmScaleCustom(short xQuantity, bool xRelative, short yQuantity, bool yRelative, QWidget* parent = nullptr);
+    ~FrmScaleCustom() override;
+
+    // Shows the dialog modally over owner and returns -1 after OK, 0 otherwise.
+    static int Display(short xQuantity, bool xRelative, short yQuantity, bool yRelative, QWidget* owner = nullptr);
+
+    const CustomScalesEditor& Editor() const { return *m_editor; }
+    int Result() const { return m_result; }
+
+    // Event handlers.
+    void ComClick(int index);  // 0 OK, 1 Defaults, 2 Cancel
+    void ApplyBox(bool xBox, int index);
+
+    // Controls.
+    QGroupBox* frmY = nullptr;
+    QGroupBox* frmX = nullptr;
+    TextBox* txtY[3] = {};
+    TextBox* txtX[3] = {};
+    Label* lblRange = nullptr;
+    QPushButton* com[3] = {};
+
+protected:
+    void OnLoad() override;
+
+private:
+    void Refresh();
+
+    std::unique_ptr<CustomScalesEditor> m_editor;
+    int m_result = 0;
+};
+
+}  // namespace orv

@@ -1,8 +1,0 @@
-#include "shell/standins/customplot/CustomPlotStandIn.h"
-
-namespace orv {
-
-bool CustomPlotStandIn::HasWindow() const { return false; }
-Form* CustomPlotStandIn::NewCustomPlotWindow() { return nullptr; }
-
-}  // namespace orv

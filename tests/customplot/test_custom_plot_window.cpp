@@ -1,0 +1,647 @@
+// The custom plot window over a running main window on a small fixture catalogue: its opening on
+// the stored axes, where the points land, the markers and their moves without a redraw, picking
+// with the power prompt, the rubber band, pan and zoom, the hover tip, and both dialogs answered
+// as a user would.
+#include <QApplication>
+#include <QGroupBox>
+#include <QImage>
+#include <QKeyEvent>
+#include <QResizeEvent>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <cmath>
+#include <functional>
+
+#include "catalogue/GlassRowReader.h"
+#include "catalogue/SelectionCache.h"
+#include "customplot/CustomOptionsDialog.h"
+#include "customplot/CustomPlot.h"
+#include "customplot/CustomPlotWindow.h"
+#include "customplot/CustomScalesDialog.h"
+#include "platform/runtime/Format.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/PictureBox.h"
+#include "services/core/IniFile.h"
+#include "services/core/UserOptions.h"
+#include "shell/mainwindow/MainShellPort.h"
+#include "shell/mainwindow/MenuServices.h"
+#include "tests/shell/MainWindowTestSupport.h"
+#include "tests/support/ShellPortDouble.h"
+#include "tests/views/ViewsFixture.h"
+#include "views/plot/PlotFrameworkState.h"
+
+namespace orv::test {
+namespace {
+
+// GlassIDs of the fixture catalogue and their catalogue values.
+constexpr int kA = 3;      // nd 1.60, Vd 60
+constexpr int kB = 4;      // nd 1.70, Vd 40
+constexpr int kC = 5;      // nd 1.55, Vd 70
+constexpr int kExtra = 6;  // nd 1.65, Vd 50: its data end at 500 nm, so n and V at d are extrapolated
+constexpr int kTwinA = 7;  // nd 1.60, Vd 61.5
+constexpr int kNoT500 = 8; // nd 1.58, Vd 55, no absorption coefficient at 500 nm
+
+CatalogueRow Glass(int id, const char* name, double nd, double vd) {
+    CatalogueRow row = fixtures::CompleteGlass(id, name, "QUILLMARSH");
+    row.Set("nd", nd).Set("Vd", vd).Set("nF_nC", (nd - 1) / vd);
+    return row;
+}
+
+CatalogueContent PlotCatalogue() {
+    CatalogueContent content;
+    content.glasses.push_back(fixtures::SchottK7(1));
+    content.glasses.push_back(fixtures::SchottF2(2));
+    content.glasses.push_back(Glass(kA, "GLASS A", 1.60, 60.0));
+    content.glasses.push_back(Glass(kB, "GLASS B", 1.70, 40.0));
+    content.glasses.push_back(Glass(kC, "GLASS C", 1.55, 70.0));
+    content.glasses.push_back(Glass(kExtra, "EXTRA", 1.65, 50.0).Set("IndexWvMax", 500.0));
+    content.glasses.push_back(Glass(kTwinA, "TWIN A", 1.60, 61.5));
+    content.glasses.push_back(Glass(kNoT500, "NO T500", 1.58, 55.0).SetNull("T500"));
+    return content;
+}
+
+PlotAxisSpec Axis(short quantity, bool relative = false, short field = 6, float width = 10.0f) {
+    return PlotAxisSpec{quantity, field, width, relative};
+}
+
+class CustomPlotWindowTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        InstallCatalogue(PlotCatalogue());
+        ASSERT_TRUE(Start());
+        InstallMainShellPort();
+        RegisterSingleWindow("GraphCustom", [] { return CustomPlots().NewCustomPlotWindow(); });
+        Shell().largeSpotOption = false;
+        Shell().glassNamesOption = false;
+        GoToGlassId(std::to_string(kA));
+        boxes->Clear();
+    }
+    void TearDown() override {
+        InstallShellPort(nullptr);
+        MainWindowTest::TearDown();
+    }
+
+    CustomPlotWindow* Open() {
+        GraphMenuCommand(20);
+        QApplication::processEvents();
+        boxes->Clear();  // the one-time tip on the plots' keys
+        return dynamic_cast<CustomPlotWindow*>(OpenSingleWindow("GraphCustom"));
+    }
+    static void Show(CustomPlotWindow* w, const ScaleSet& view) {
+        w->CurrentScale = view;
+        w->RedrawPlot();
+    }
+    static QWidget* Outer(CustomPlotWindow* w) { return w->SubWindow() ? static_cast<QWidget*>(w->SubWindow()) : w; }
+
+    // Whether the persistent image shows the colour where a point (x, y) of the view is set.
+    static bool ColourAt(CustomPlotWindow* w, double x, double y, QColor colour) {
+        const ScaleSet& v = w->CurrentScale;
+        const double px = (x - v.Left) / (v.Right - v.Left) * w->pctCustom->InnerWidthPixels();
+        const double py = (y - v.Top) / (v.Bottom - v.Top) * w->pctCustom->InnerHeightPixels();
+        const int cx = static_cast<int>(std::floor(px + 0.5));
+        const int cy = static_cast<int>(std::floor(py + 0.5));
+        const QImage image = w->pctCustom->Image();
+        for (int yy = cy - 2; yy <= cy + 1; ++yy)
+            for (int xx = cx - 2; xx <= cx + 1; ++xx)
+                if (image.rect().contains(xx, yy) && image.pixelColor(xx, yy) == colour) return true;
+        return false;
+    }
+    static QColor Expected(ColourValue c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+    static void ExpectMarkerAt(CustomPlotWindow* w, QWidget* marker, float x, float y) {
+        const CustomMarkerPlace want =
+            PlaceCustomMarker(x, y, static_cast<float>(w->pctCustom->ChildWidth(marker)),
+                              static_cast<float>(w->pctCustom->ChildHeight(marker)), w->CurrentScale);
+        ASSERT_TRUE(want.inside);
+        const float pixelX = std::fabs(w->CurrentScale.Left - w->CurrentScale.Right) / w->pctCustom->InnerWidthPixels();
+        const float pixelY = (w->CurrentScale.Top - w->CurrentScale.Bottom) / w->pctCustom->InnerHeightPixels();
+        EXPECT_NEAR(w->pctCustom->ChildLeft(marker), want.left, 1.01f * pixelX);
+        EXPECT_NEAR(w->pctCustom->ChildTop(marker), want.top, 1.01f * pixelY);
+    }
+    static bool Parked(CustomPlotWindow* w, QWidget* marker) { return w->pctCustom->ChildTop(marker) > w->CurrentScale.Top; }
+
+    static void LeftClickAt(CustomPlotWindow* w, float x, float y) {
+        w->PlotMouseDown(mouse::Left, x, y);
+        w->PlotMouseUp(mouse::Left, x, y);
+        w->PlotClick();
+    }
+    static void RightClickAt(CustomPlotWindow* w, float x, float y) {
+        w->PlotMouseDown(mouse::Right, x, y);
+        w->PlotMouseUp(mouse::Right, x, y);
+        w->PlotClick();
+    }
+    static void Band(CustomPlotWindow* w, float x1, float y1, float x2, float y2) {
+        w->PlotMouseDown(mouse::Left, x1, y1);
+        w->PlotMouseMove(mouse::Left, x2, y2);
+        w->PlotMouseUp(mouse::Left, x2, y2);
+        w->PlotClick();
+    }
+    // Runs action on a modal dialog of the type once it shows.
+    template <class D>
+    static void WhenShown(std::function<void(D*)> action) {
+        QTimer::singleShot(0, [action] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<D*>(w); d && d->isVisible()) return action(d);
+            ADD_FAILURE() << "no dialog shown";
+        });
+    }
+};
+
+TEST_F(CustomPlotWindowTest, OpensOnTheDefaultAxesLogsThemAndClosesFromTheMenu) {
+    CustomPlotWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(window->mnuGraph->Checked(20));
+    EXPECT_GE(w->RedrawCount(), 1);
+    EXPECT_EQ(w->Caption(), "Vd : nd");
+    EXPECT_EQ(w->CurrentScale, View(1.4f, 2.1f, 95.0f, 20.0f));
+    EXPECT_EQ(w->pnlX[1]->Caption(), "1.4");
+    EXPECT_EQ(w->pnlY[1]->Caption(), "95.0");
+    EXPECT_EQ(w->lbl[1]->Caption().toStdString(), w->XAxisTitle());
+    EXPECT_FALSE(w->Tools().ForTest().comPrint->isEnabled());
+    ASSERT_EQ(StandIns().axisXLog.size(), 1u);
+    EXPECT_EQ(StandIns().axisYLog.front().nAxisType, param::Abbe);
+    EXPECT_TRUE(StandIns().customPlotOpen);
+    GraphMenuCommand(20);
+    QApplication::processEvents();
+    EXPECT_FALSE(window->mnuGraph->Checked(20));
+    EXPECT_FALSE(StandIns().customPlotOpen);
+    EXPECT_NE(ReadFile(home / "Orvel.INI").find("GraphCustom="), std::string::npos);
+}
+
+TEST_F(CustomPlotWindowTest, StoredAxesAreCheckedAndKeptOverARestart) {
+    // Out of range on every key: each falls back to its safe value.
+    SaveUserSetting("CustomPlot", "AxisX", "99");
+    SaveUserSetting("CustomPlot", "TransFieldY", "40");
+    SaveUserSetting("CustomPlot", "AxisY", "11");
+    SaveUserSetting("CustomPlot", "TransWidthY1", "-3");
+    SaveUserSetting("CustomPlot", "RelParDispY1", "-1");
+    CustomPlotWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->AxisX.nAxisType, param::Index);
+    EXPECT_EQ(w->AxisY.nAxisType, param::TotTrans);
+    EXPECT_EQ(w->AxisY.nTransField, 6);
+    EXPECT_EQ(w->AxisY.sTransWidth, 10.0f);
+    EXPECT_FALSE(w->AxisY.bRelDisp);
+    GraphMenuCommand(20);
+
+    // Axes chosen in the options dialog are stored and come back at the next start.
+    SaveUserSetting("CustomPlot", "AxisX", "8");
+    SaveUserSetting("CustomPlot", "RelParDispX1", " 0");
+    History().SaveAxisXSetting(Axis(8, true));
+    History().SaveAxisYSetting(Axis(10, false, 5, 25.0f));
+    EXPECT_EQ(GetUserSetting("CustomPlot", "RelParDispX1", ""), "-1");
+    EXPECT_EQ(GetUserSetting("CustomPlot", "TransWidthY1", ""), " 25");
+    ASSERT_TRUE(Restart());
+    InstallMainShellPort();
+    RegisterSingleWindow("GraphCustom", [] { return CustomPlots().NewCustomPlotWindow(); });
+    w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->AxisX.nAxisType, 8);
+    EXPECT_TRUE(w->AxisX.bRelDisp);
+    EXPECT_EQ(w->AxisY.nAxisType, 10);
+    EXPECT_EQ(w->AxisY.nTransField, 5);
+    EXPECT_EQ(w->AxisY.sTransWidth, 25.0f);
+    EXPECT_EQ(w->Caption(), "Int. Trans : Rel PgF");
+    EXPECT_FLOAT_EQ(w->CurrentScale.Left, ParamCatalogueOf(8).Sets[scaleset::Factory].RelLeft);
+}
+
+TEST_F(CustomPlotWindowTest, EachStoredAxisKeyFallsBackToItsOwnDefault) {
+    struct Case {
+        const char* axis;
+        const char* width;
+        const char* flag;
+        short quantity;
+        float thickness;
+        bool relative;
+    };
+    const Case cases[] = {
+        {"5", " 12.5", "-1", 5, 12.5f, true},   {"5", "12.5mm", " 0", 5, 12.5f, false},
+        {"6 ", "abc", "True", 6, 10.0f, true},  {"x", " 25", "False", 0, 25.0f, false},
+        {"7", "", "junk", 7, 10.0f, false},     {"8", "1e50", "0", 8, 10.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.axis << "|" << c.width << "|" << c.flag);
+        SaveUserSetting("CustomPlot", "AxisX", c.axis);
+        SaveUserSetting("CustomPlot", "TransWidthX1", c.width);
+        SaveUserSetting("CustomPlot", "RelParDispX1", c.flag);
+        PlotAxisSpec a;
+        History().ReadAxisXSetting(a);
+        EXPECT_EQ(a.nAxisType, c.quantity);
+        EXPECT_EQ(a.sTransWidth, c.thickness);
+        EXPECT_EQ(a.bRelDisp, c.relative);
+    }
+}
+
+TEST_F(CustomPlotWindowTest, PointsLandAtTheirPixelsEitherWayWithStrictEdges) {
+    CustomPlotWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    const QColor pointColour = Expected(GlassPlotColour(GlassIdIndex(kA)));
+    Show(w, View(1.4f, 2.1f, 95.0f, 20.0f));
+    EXPECT_TRUE(ColourAt(w, 1.60, 60.0, pointColour));
+    EXPECT_TRUE(ColourAt(w, 1.65, 50.0, QColor(0, 0, 255)));   // extrapolated: blue
+    EXPECT_FALSE(ColourAt(w, 1.60, 60.0, QColor(0, 0, 255)));
+    EXPECT_EQ(w->PointsDrawn(), 8);
+    // V across, running high to low.
+    w->SetAxisX(Axis(param::Abbe));
+    w->SetAxisY(Axis(param::Index));
+    EXPECT_EQ(w->Caption(), "nd : Vd");
+    Show(w, View(95.0f, 20.0f, 2.1f, 1.4f));
+    EXPECT_TRUE(ColourAt(w, 60.0, 1.60, pointColour));
+    // Glasses on an edge are not drawn: C on the left (70) and B on the top (1.70).
+    Show(w, View(70.0f, 20.0f, 2.1f, 1.4f));
+    EXPECT_EQ(w->PointsDrawn(), 7);
+    Show(w, View(95.0f, 20.0f, 1.7f, 1.4f));
+    EXPECT_EQ(w->PointsDrawn(), 7);
+    // Names start at the dot: ink right of and below it that the picture without names lacks.
+    Outer(w)->resize(Outer(w)->size() + QSize(700, 550));
+    QApplication::processEvents();
+    const ScaleSet view = View(95.0f, 20.0f, 2.1f, 1.4f);
+    // Large spots: an extrapolated glass a hollow blue square, the others filled.
+    Shell().largeSpotOption = true;
+    Show(w, view);
+    EXPECT_TRUE(ColourAt(w, 60.0, 1.60, pointColour));
+    EXPECT_FALSE(ColourAt(w, 50.0, 1.65, QColor(0, 0, 255))) << "hollow at its centre";
+    EXPECT_TRUE(ColourAt(w, 50.0 + 0.004 * 75, 1.65, QColor(0, 0, 255))) << "its left side";
+    Shell().largeSpotOption = false;
+    Show(w, view);
+    const QImage without = w->pctCustom->Image();
+    Shell().glassNamesOption = true;
+    Show(w, view);
+    const QImage with = w->pctCustom->Image();
+    const int px = static_cast<int>((60.0 - 95) / (20 - 95.0) * w->pctCustom->InnerWidthPixels());
+    const int py = static_cast<int>((1.60 - 2.1) / (1.4 - 2.1) * w->pctCustom->InnerHeightPixels());
+    int changed = 0;
+    for (int y = py + 1; y <= py + 11; ++y)
+        for (int x = px + 2; x <= px + 42; ++x) changed += with.pixel(x, y) != without.pixel(x, y);
+    EXPECT_GT(changed, 5);
+}
+
+TEST_F(CustomPlotWindowTest, MarkersFollowTheGlassesWithoutARedraw) {
+    CustomPlotWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    const int redraws = w->RedrawCount();
+    ExpectMarkerAt(w, w->pctPointer, 1.60f, 60.0f);
+    GoToGlassId(std::to_string(kB));
+    ExpectMarkerAt(w, w->pctPointer, 1.70f, 40.0f);
+    // Out of view the cross is parked; it comes back when the view holds the glass again.
+    w->CurrentScale = View(1.4f, 2.1f, 95.0f, 45.0f);
+    w->PlaceGlassMarkers();
+    EXPECT_TRUE(Parked(w, w->pctPointer));
+    w->CurrentScale = View(1.4f, 2.1f, 95.0f, 20.0f);
+    w->Post(ViewMessage::UpdateCustomPointer);
+    ExpectMarkerAt(w, w->pctPointer, 1.70f, 40.0f);
+    EXPECT_TRUE(Parked(w, w->pctBookMark));
+
+    // A tag slot: its square on the glass, moved by "40" alone; an empty slot hidden.
+    Catalogue().taggedGlasses[2] = Catalogue().glassCache.Record(GlassIdIndex(kC));
+    const float pointerTop = static_cast<float>(w->pctCustom->ChildTop(w->pctPointer));
+    GoToGlassId(std::to_string(kA));
+    w->pctCustom->SetChildTop(w->pctPointer, pointerTop);  // where the cross was
+    w->Post(ViewMessage::SmTaggedGlasses);
+    EXPECT_FALSE(w->shpTagGlass[2]->isHidden());
+    ExpectMarkerAt(w, w->shpTagGlass[2], 1.55f, 70.0f);
+    EXPECT_TRUE(w->shpTagGlass[0]->isHidden());
+    EXPECT_EQ(static_cast<float>(w->pctCustom->ChildTop(w->pctPointer)), pointerTop) << "40 moves only squares";
+    // A message the window does not know stays unhandled.
+    w->Post(ViewMessage::UpdateNdVdPlot);
+    EXPECT_EQ(w->Unhandled(), ViewMessage::UpdateNdVdPlot);
+
+    // A resize that keeps the picture's size re-places the markers and draws nothing.
+    w->pctCustom->SetChildTop(w->pctPointer, pointerTop);
+    Outer(w)->resize(Outer(w)->size());
+    w->resize(w->size());
+    QResizeEvent same(w->size(), w->size());
+    QApplication::sendEvent(w, &same);
+    ExpectMarkerAt(w, w->pctPointer, 1.60f, 60.0f);
+    EXPECT_EQ(w->RedrawCount(), redraws);
+
+    // The crosses blink in step.
+    w->BlinkTimer();
+    EXPECT_EQ(w->pctPointer->isHidden(), w->pctBookMark->isHidden());
+    EXPECT_EQ(w->RedrawCount(), redraws);
+}
+
+TEST_F(CustomPlotWindowTest, ALeftClickMakesTheNearestGlassCurrentEverywhere) {
+    CustomPlotWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    const int redraws = w->RedrawCount();
+    LeftClickAt(w, 1.701f, 40.5f);
+    EXPECT_EQ(Catalogue().currentGlass.GlassID, kB);
+    ExpectMarkerAt(w, w->pctPointer, 1.70f, 40.0f);
+    EXPECT_EQ(w->RedrawCount(), redraws);
+    // Equally near two glasses: the later in the selection.
+    LeftClickAt(w, 1.60f, 60.75f);
+    EXPECT_EQ(Catalogue().currentGlass.GlassID, kTwinA);
+    // Far from any glass nothing changes and no popup comes for the left button.
+    std::vector<QWidget*> popups;
+    ShellPortDouble port;
+    port.graphPopup = [&](QWidget* p) { popups.push_back(p); };
+    LeftClickAt(w, 1.9f, 85.0f);
+    EXPECT_EQ(Catalogue().currentGlass.GlassID, kTwinA);
+    EXPECT_TRUE(popups.empty());
+    RightClickAt(w, 1.9f, 85.0f);
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0], w);
+    // A right drag beyond the zoom limit is no click: no popup.
+    w->PlotMouseDown(mouse::Right, 1.9f, 85.0f);
+    w->PlotMouseUp(mouse::Right, 1.9f, 85.2f);
+    w->PlotClick();
+    EXPECT_EQ(popups.size(), 1u);
+}
+
+TEST_F(CustomPlotWindowTest, ARightClickAsksForAUsablePowerOrDropsTheSecondGlass) {
+    CustomPlotWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    static const char* const kOk = "<OK>";
+    struct Case {
+        std::vector<const char*> answers;  // nullptr: Cancel
+        bool comma;
+        float power;  // 0: no doublet, the second glass cleared
+        int boxes;
+    };
+    const Case cases[] = {
+        {{"2"}, false, 2.0f, 1},
+        {{"0,5"}, true, 0.5f, 1},
+        {{"abc", kOk, nullptr}, false, 0.0f, 3},
+        {{"1e40", kOk, "3"}, false, 3.0f, 3},
+        {{""}, false, 0.0f, 1},
+        {{nullptr}, false, 0.0f, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answers.front() ? c.answers.front() : "Cancel");
+        Catalogue().doubletPower = 0.0f;
+        ClearGlassRecord(Catalogue().otherGlass);
+        UserNumberLocale() = c.comma ? NumberLocale::Separator(",") : NumberLocale::Invariant();
+        NewBoxes();
+        for (const char* a : c.answers) {
+            if (a == kOk)
+                boxes->Answer(mb::OK);
+            else if (a)
+                boxes->AnswerText(a);
+            else
+                boxes->Answer(mb::Cancel);
+        }
+        RightClickAt(w, 1.70f, 40.0f);
+        ASSERT_EQ(static_cast<int>(boxes->Shown().size()), c.boxes);
+        EXPECT_EQ(boxes->Shown().front().text, "Enter power (K) for doublet");
+        EXPECT_FLOAT_EQ(Catalogue().doubletPower, c.power);
+        if (c.power != 0.0f) {
+            EXPECT_EQ(Catalogue().otherGlass.GlassID, kB);
+            EXPECT_FALSE(window->Tools().ForTest().grpGraph(22)->isHidden());
+            ExpectMarkerAt(w, w->pctBookMark, 1.70f, 40.0f);
+        } else {
+            EXPECT_LT(Catalogue().otherGlass.GlassID, 1) << "never a second glass without a power";
+            EXPECT_TRUE(Parked(w, w->pctBookMark));
+        }
+    }
+    UserNumberLocale() = NumberLocale::Invariant();
+    // With a power set nothing is asked.
+    Catalogue().doubletPower = 2.0f;
+    NewBoxes();
+    RightClickAt(w, 1.60f, 60.0f);
+    EXPECT_TRUE(boxes->Shown().empty());
+    EXPECT_EQ(Catalogue().otherGlass.GlassID, kA);
+    EXPECT_EQ(History().OtherGlassLog().front().GlassID, kA);
+}
+
+TEST_F(CustomPlotWindowTest, TheBandZoomsBeyondTheLimitsAndPanKeepsTheSpan) {
+    CustomPlotWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    const ScaleSet start = w->CurrentScale;
+    const int redraws = w->RedrawCount();
+    const QImage before = w->pctCustom->Image();
+    // 0.0009 wide in n (limit 0.001): a click at the release point, nothing there.
+    Band(w, 1.80f, 80.0f, 1.8009f, 90.0f);
+    EXPECT_EQ(w->CurrentScale, start);
+    EXPECT_EQ(w->RedrawCount(), redraws);
+    EXPECT_EQ(w->pctCustom->Shown(), before);
+    EXPECT_FALSE(w->IsZoomed());
+    // Drawn from right to left and bottom to top: the band's rectangle.
+    Band(w, 1.75f, 45.0f, 1.5f, 65.0f);
+    EXPECT_EQ(w->CurrentScale, View(1.5f, 1.75f, 65.0f, 45.0f));
+    EXPECT_TRUE(w->IsZoomed());
+    EXPECT_TRUE(w->comOptions->isHidden());
+    EXPECT_FALSE(w->hscrPan->isHidden());
+    EXPECT_FALSE(w->comZoomIn->isHidden());
+    // A rescale while zoomed loads the default view but keeps the zoom controls.
+    w->Post(ViewMessage::ReScaleCustomPlot);
+    EXPECT_EQ(w->CurrentScale, start);
+    EXPECT_TRUE(w->IsZoomed());
+    // Resize leaves the zoom.
+    w->comResize->click();
+    EXPECT_FALSE(w->IsZoomed());
+    EXPECT_FALSE(w->comOptions->isHidden());
+    EXPECT_TRUE(w->hscrPan->isHidden());
+
+    // With V across the zoomed axis still runs high to low.
+    w->SetAxisX(Axis(param::Abbe));
+    w->SetAxisY(Axis(param::Index));
+    Band(w, 45.0f, 1.5f, 65.0f, 1.75f);
+    EXPECT_EQ(w->CurrentScale.Left, 65.0f);
+    EXPECT_EQ(w->CurrentScale.Right, 45.0f);
+    // Zoom in below the limit: the message and the view kept.
+    w->ResizeClick();
+    Band(w, 60.0f, 1.6f, 60.12f, 1.6012f);
+    ASSERT_TRUE(w->IsZoomed());
+    w->ZoomInClick();
+    const ScaleSet small = w->CurrentScale;
+    NewBoxes();
+    w->ZoomInClick();
+    EXPECT_EQ(w->CurrentScale, small);
+    ASSERT_FALSE(boxes->Shown().empty());
+    EXPECT_EQ(boxes->Shown().back().text, "Limit on zoom in has been reached.");
+    w->ResizeClick();
+
+    // Relative PCs up: the bars move the view within the relative extents.
+    w->SetAxisY(Axis(5, true));
+    EXPECT_FLOAT_EQ(w->CurrentScale.Top, 0.028f);
+    Band(w, 45.0f, -0.03f, 65.0f, 0.0f);
+    ASSERT_TRUE(w->IsZoomed());
+    w->vscrPan->setValue(0);
+    EXPECT_FLOAT_EQ(w->CurrentScale.Top, 0.028f);
+    w->vscrPan->setValue(kPanBarMax);
+    EXPECT_NEAR(w->CurrentScale.Bottom, -0.071f, 1e-6);
+    EXPECT_NEAR(w->CurrentScale.Top - w->CurrentScale.Bottom, 0.03f, 1e-6);
+    w->hscrPan->setValue(0);
+    EXPECT_FLOAT_EQ(w->CurrentScale.Left, 95.0f);
+    EXPECT_FLOAT_EQ(w->CurrentScale.Left - w->CurrentScale.Right, 20.0f);
+}
+
+TEST_F(CustomPlotWindowTest, HoverNamesTheGlassAndTipsOnlyWhenAsked) {
+    CustomPlotWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->PlotMouseMove(0, 1.701f, 40.2f);
+    EXPECT_EQ(window->ReadoutForTest().lblCurrX->Caption(), "40.2");
+    EXPECT_EQ(window->ReadoutForTest().pnlCurrX->Caption(), "Vd");
+    EXPECT_TRUE(w->Timer2->isActive());
+    w->HoverTimer();
+    EXPECT_FALSE(w->Timer2->isActive());
+    EXPECT_EQ(window->ReadoutForTest().pnlCurrGlass->Caption(), "GLASS B");
+    w->PlotMouseMove(0, 1.65f, 50.1f);
+    w->HoverTimer();
+    EXPECT_EQ(window->ReadoutForTest().pnlCurrGlass->Caption(), "EXTRA [Extrapolated]");
+    const bool tips = GlassTipsOption() == -1;
+    EXPECT_EQ(w->pctCustom->toolTip().isEmpty(), !tips);
+    w->PlotMouseMove(0, 1.9f, 85.0f);
+    w->HoverTimer();
+    EXPECT_EQ(window->ReadoutForTest().pnlCurrGlass->Caption(), "");
+    EXPECT_TRUE(w->pctCustom->toolTip().isEmpty());
+}
+
+TEST_F(CustomPlotWindowTest, TheOptionsDialogChangesTheAxesOnlyWithOK) {
+    CustomPlotWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    const int redraws = w->RedrawCount();
+    // Cancel after changes: nothing changes.
+    WhenShown<PopCustomOptions>([](PopCustomOptions* d) {
+        d->optAxisX[8]->setChecked(true);
+        d->comCancel->click();
+    });
+    w->comOptions->click();
+    EXPECT_EQ(w->AxisX.nAxisType, param::Index);
+    EXPECT_EQ(w->RedrawCount(), redraws);
+
+    // OK: relative PgF across, total transmittance at T400nm and 25 mm up.
+    WhenShown<PopCustomOptions>([](PopCustomOptions* d) {
+        EXPECT_EQ(d->txtWidthX->Text(), "10.0mm");
+        EXPECT_EQ(d->cmbWavX->ListIndex(), 5);  // T500nm
+        EXPECT_FALSE(d->cmbWavX->isEnabled());
+        d->optAxisX[8]->setChecked(true);
+        d->chkRelParDispX->click();
+        d->optAxisX[5]->setChecked(true);  // another partial dispersion keeps the box
+        EXPECT_TRUE(d->chkRelParDispX->isChecked());
+        d->optAxisX[8]->setChecked(true);
+        d->optAxisY[11]->setChecked(true);
+        EXPECT_TRUE(d->cmbWavY->isEnabled());
+        d->cmbWavY->SetListIndex(4);
+        d->txtWidthY->SetText("25");
+        d->ThicknessApply(false);
+        d->comOK->click();
+    });
+    w->comOptions->click();
+    EXPECT_EQ(w->AxisX.nAxisType, 8);
+    EXPECT_TRUE(w->AxisX.bRelDisp);
+    EXPECT_EQ(w->AxisY.nAxisType, param::TotTrans);
+    EXPECT_EQ(w->AxisY.nTransField, 5);
+    EXPECT_EQ(w->AxisY.sTransWidth, 25.0f);
+    EXPECT_GT(w->RedrawCount(), redraws);
+    EXPECT_FLOAT_EQ(w->CurrentScale.Left, -0.012f);
+    EXPECT_FLOAT_EQ(w->CurrentScale.Top, 100.0f);
+    EXPECT_EQ(GetUserSetting("CustomPlot", "AxisY", ""), "11");
+    EXPECT_EQ(GetUserSetting("CustomPlot", "RelParDispX1", ""), "-1");
+    EXPECT_EQ(StandIns().axisXLog.front().nAxisType, 8);
+    EXPECT_EQ(StandIns().axisYLog.front().nTransField, 5);
+
+    // Thickness entries: 12mm reads 12; 1000 refused across with its message, taken up; V clears
+    // the relative box; Esc does not close.
+    WhenShown<PopCustomOptions>([this](PopCustomOptions* d) {
+        d->optAxisX[10]->setChecked(true);
+        d->txtWidthX->SetText("12mm");
+        d->ThicknessApply(true);
+        EXPECT_EQ(d->txtWidthX->Text(), "12.0mm");
+        d->txtWidthX->SetText("1000");
+        d->ThicknessApply(true);
+        EXPECT_EQ(d->txtWidthX->Text(), "12.0mm");
+        d->txtWidthY->SetText("1000");
+        d->ThicknessApply(false);
+        EXPECT_EQ(d->txtWidthY->Text(), "1000.0mm");
+        d->optAxisX[8]->setChecked(true);
+        EXPECT_FALSE(d->chkRelParDispX->isChecked()) << "cleared by the transmittance";
+        d->chkRelParDispX->click();
+        d->optAxisX[3]->setChecked(true);
+        EXPECT_FALSE(d->chkRelParDispX->isChecked());
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(d, &esc);
+        EXPECT_TRUE(d->isVisible());
+        d->comOK->click();
+    });
+    NewBoxes();
+    boxes->Answer(mb::OK);
+    w->comOptions->click();
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].text, "Thickness must be >0mm and <1000mm.  Please try again.");
+    EXPECT_EQ(w->AxisX.nAxisType, param::Abbe);
+    EXPECT_FALSE(w->AxisX.bRelDisp);
+    EXPECT_EQ(w->AxisX.sTransWidth, 12.0f);
+    EXPECT_EQ(w->AxisY.sTransWidth, 1000.0f);
+}
+
+TEST_F(CustomPlotWindowTest, TheOptionsDialogOpensOnUsableValuesAndCancelKeepsTheArguments) {
+    PlotAxisSpec x = Axis(param::IntTrans, false, 0, 0.0f);
+    PlotAxisSpec y = Axis(param::TotTrans, false, 3, -5.0f);
+    WhenShown<PopCustomOptions>([](PopCustomOptions* d) {
+        EXPECT_EQ(d->cmbWavX->List(d->cmbWavX->ListIndex()), "T500nm");
+        EXPECT_EQ(d->txtWidthX->Text(), "10.0mm");
+        EXPECT_EQ(d->txtWidthY->Text(), "-5.0mm");
+        EXPECT_EQ(d->optAxisY[0]->text(), "nd");
+        EXPECT_EQ(d->optAxisY[2]->text(), "nF-nC");
+        EXPECT_EQ(d->optAxisY[20]->text(), "PR");
+        d->comCancel->click();
+    });
+    EXPECT_EQ(PopCustomOptions::Display(x, y), 0);
+    EXPECT_EQ(x.nTransField, 0);
+    EXPECT_EQ(x.sTransWidth, 0.0f);
+    WhenShown<PopCustomOptions>([](PopCustomOptions* d) { d->comOK->click(); });
+    EXPECT_EQ(PopCustomOptions::Display(x, y), -1);
+    EXPECT_EQ(x.nTransField, 6);
+    EXPECT_EQ(x.sTransWidth, 10.0f);
+    EXPECT_EQ(y.nTransField, 3);
+    EXPECT_EQ(y.sTransWidth, -5.0f);
+}
+
+TEST_F(CustomPlotWindowTest, TheScalesDialogStoresUserScalesOnlyWithOK) {
+    CustomPlotWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    // Internal transmittance at T500nm up: the glass without a coefficient there stays out of
+    // the range, which the dialog shows under the frames.
+    w->SetAxisY(Axis(param::IntTrans, false, 6, 10.0f));
+    WhenShown<FrmScaleCustom>([](FrmScaleCustom* d) {
+        EXPECT_EQ(d->frmY->title(), "Int. Trans");
+        EXPECT_EQ(d->frmX->title(), "nd");
+        const std::string range = d->lblRange->Caption().toStdString();
+        EXPECT_NE(range.find("Range of values for selected glasses"), std::string::npos);
+        EXPECT_EQ(range.find("-1"), std::string::npos) << range;
+        d->txtX[0]->SetText("1.5");
+        d->ApplyBox(true, 0);
+        d->com[2]->click();
+    });
+    w->comScale->click();
+    EXPECT_GT(PlotFramework().plotDataRange.YMin, 0.0f);
+    EXPECT_FALSE(ParamCatalogueOf(param::Index).UserDefault);
+    EXPECT_FLOAT_EQ(w->CurrentScale.Left, 1.4f);
+
+    WhenShown<FrmScaleCustom>([](FrmScaleCustom* d) {
+        d->txtX[0]->SetText("1.5");
+        d->ApplyBox(true, 0);
+        d->txtX[1]->SetText("1.4");  // would reverse the axis: refused, the held value shown
+        d->ApplyBox(true, 1);
+        EXPECT_EQ(d->txtX[1]->Text(), "2.1");
+        d->com[0]->click();
+    });
+    w->comScale->click();
+    EXPECT_TRUE(ParamCatalogueOf(param::Index).UserDefault);
+    EXPECT_FLOAT_EQ(w->CurrentScale.Left, 1.5f);
+}
+
+TEST_F(CustomPlotWindowTest, TheAxisSettersReachTheOpenWindowWithoutLoggingOrStoring) {
+    CustomPlots().SetCustomPlotAxisX(Axis(3));  // no window: nothing happens
+    CustomPlotWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    const std::size_t logged = StandIns().axisXLog.size();
+    CustomPlots().SetCustomPlotAxisX(Axis(9));
+    EXPECT_EQ(w->AxisX.nAxisType, param::Density);
+    EXPECT_FLOAT_EQ(w->CurrentScale.Left, 2.0f);
+    EXPECT_EQ(w->Caption(), "Vd : Density");
+    CustomPlots().SetCustomPlotAxisY(Axis(25));  // from outside: checked
+    EXPECT_EQ(w->AxisY.nAxisType, param::Abbe);
+    EXPECT_EQ(StandIns().axisXLog.size(), logged);
+    EXPECT_EQ(GetUserSetting("CustomPlot", "AxisX", "none"), "none");
+}
+
+}  // namespace
+}  // namespace orv::test
