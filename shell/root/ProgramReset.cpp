@@ -1,6 +1,7 @@
 #include "shell/root/ProgramReset.h"
 
 #include "catalogue/CatalogueState.h"
+#include "equivalents/EquivalentsService.h"
 #include "glassmaps/GlassMapsState.h"
 #include "platform/settings/CataloguePassword.h"
 #include "platform/ui/Printer.h"
@@ -37,6 +38,7 @@ void ResetProgramState() {
     ResetFinder();
     ResetTables();
     ResetWaveGraphs();
+    ResetEquivalentsState();
     ResetStandIns();
     ResetMenuCode();
     ResetMenuServices();

@@ -3,7 +3,9 @@
 #include "customplot/CustomPlot.h"
 #include "datasheets/DataSheets.h"
 #include "doublet/DoubletDesigner.h"
-#include "equivalents/Equivalents.h"
+#include "equivalents/EquivalentsService.h"
+#include "equivalents/GlassComparisonWindow.h"
+#include "equivalents/ObsoleteGlassesWindow.h"
 #include "history/HistoryLogs.h"
 #include "printing/Printing.h"
 #include "shell/mainwindow/FinderLink.h"
@@ -14,10 +16,10 @@
 #include "shell/mainwindow/SelectorWindow.h"
 #include "shell/mainwindow/TableWindows.h"
 #include "shell/mainwindow/WaveGraphWindows.h"
+#include "services/core/ShellPort.h"
 #include "shell/standins/customplot/CustomPlotStandIn.h"
 #include "shell/standins/datasheets/DataSheetsStandIn.h"
 #include "shell/standins/doublet/AchromatStandIn.h"
-#include "shell/standins/equivalents/EquivalentsStandIn.h"
 #include "shell/standins/history/HistoryLogsStandIn.h"
 #include "shell/standins/printing/PrintingStandIn.h"
 
@@ -28,7 +30,7 @@ void InstallSubsystems() {
     static HistoryLogsStandIn history;
     static DoubletDesignerStandIn doublet;
     static CustomPlotStandIn customPlot;
-    static EquivalentsStandIn equivalents;
+    static EquivalentsService equivalents;
     static PrintoutsStandIn printouts;
     static DataSheetsStandIn dataSheets;
     SetHistoryLogs(&history);
@@ -53,9 +55,11 @@ void RegisterSubsystems() {
     RegisterPlotColours();
     if (CustomPlots().HasWindow())
         RegisterSingleWindow("GraphCustom", [] { return CustomPlots().NewCustomPlotWindow(); });
+    ProvideObsoleteGlasses([] { return new ObsoleteGlassesWindow(TheShellPort().MainWindow()); });
+    ProvideGlassComparisons([] { GlassComparisonWindow::Display(); });
     // Still empty, so their items stay disabled: the doublet graph ("GraphDoublet"), the history
-    // window ("frmHistoryLog"), the glass comparisons, the obsolete glasses and the catalogue
-    // export; each is provided here once its subsystem builds it.
+    // window ("frmHistoryLog") and the catalogue export; each is provided here once its subsystem
+    // builds it.
 }
 
 }  // namespace orv
