@@ -140,7 +140,8 @@ GlassComparisonWindow::GlassComparisonWindow(QWidget* parent)
     : Form(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmTableEco"));
     SetCaption(QStringLiteral("Glass comparison"));
-    SetClientSize(11715, 7005 - 405);
+    // The designed window, frame included, is 11715 x 7005; its controls reach down to 6795.
+    SetClientSize(11715, 6900);
     setFixedSize(size());
 
     const QFont listFont = MakeFont(QStringLiteral("Courier New"), 8.25);
@@ -213,6 +214,7 @@ GlassComparisonWindow::GlassComparisonWindow(QWidget* parent)
     lstGlass2->hide();
     lstGlass2->setEnabled(false);
     cmbSortType[1]->hide();
+    FitToTexts();
 
     connect(cmbSelType, &ComboBox::Click, this, [this] {
         if (m_loading) return;

@@ -60,13 +60,14 @@ ObsoleteGlassesWindow::ObsoleteGlassesWindow(QWidget* parent)
     : Form(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmOldGlas"));
     SetCaption(QStringLiteral("Obsolete Glasses"));
-    SetClientSize(9600 - 120, 5790 - 405);
+    // The designed window, frame included, is 9600 x 5790; its buttons reach down to 5595.
+    SetClientSize(9600, 5700);
     setFixedSize(size());
 
     // The top bar: the glass searched for.
     Picture1 = new QWidget(this);
     Picture1->setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-    PlaceControl(Picture1, 0, 0, 9600 - 120, 510);
+    PlaceControl(Picture1, 0, 0, 9600, 510);
     pnlName = MakePanel(Picture1, {}, 60, 75, 1755, 360);
     pnlSupplier = MakePanel(Picture1, {}, 1860, 75, 1275, 360);
     Panel3D* pnlNd = MakePanel(Picture1, QStringLiteral("nd: "), 3180, 75, 1275, 360);
@@ -165,6 +166,7 @@ ObsoleteGlassesWindow::ObsoleteGlassesWindow(QWidget* parent)
     comClose = new QPushButton(QStringLiteral("&Close"), this);
     PlaceControl(comClose, 8280, 5220, 1275, 375);
     SetCancelButton(comClose);
+    FitToTexts();
 
     connect(comClose, &QPushButton::clicked, this, [this] { TheShellPort().Guarded("ComObsoleteGlass", [this] { Unload(); }); });
     connect(comFind, &QPushButton::clicked, this, [this] {
