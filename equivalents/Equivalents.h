@@ -1,8 +1,7 @@
 #pragma once
 // What start-up calls of the glass equivalents (equivalents/). Callers reach it through
 // GlassEquivalents(); the composition root installs the implementation
-// (shell/root/RegisterSubsystems.cpp). Until the equivalents subsystem is built, that is the
-// stand-in of shell/standins/equivalents.
+// (shell/root/RegisterSubsystems.cpp): EquivalentsService.
 namespace orv {
 
 class Recordset;

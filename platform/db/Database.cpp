@@ -409,6 +409,16 @@ Recordset Database::OpenRecordset(const std::string& source, RecordsetType type,
     return Recordset(std::move(store), type, source);
 }
 
+Recordset Database::OpenRecordset(const std::string& select, const std::vector<FieldValue>& parameters,
+                                  const std::vector<std::string>& readableTables) const {
+    Connection& conn = Conn();
+    Statement stmt;
+    dbdetail::PrepareBridgeQuery(conn, select, readableTables, stmt, nullptr, static_cast<int>(parameters.size()));
+    for (std::size_t i = 0; i < parameters.size(); ++i)
+        dbdetail::BindValue(conn, stmt.get(), static_cast<int>(i + 1), parameters[i]);
+    return Recordset(dbdetail::ReadRows(conn, stmt.get(), 0), RecordsetType::Dynaset, select);
+}
+
 void Database::Execute(const std::string& sql) {
     Connection& conn = Conn();
     conn.functionError = 0;

@@ -58,6 +58,11 @@ public:
     // statement, 3251 a Table record set asked for a SELECT text.
     Recordset OpenRecordset(const std::string& source, RecordsetType type = RecordsetType::Dynaset,
                             const std::vector<std::string>& readableTables = {}) const;
+    // A dynaset over a SELECT text with bound parameters ("?" in the text, in order), under the
+    // same checks as a SELECT text above; the engine puts the rows in the statement's order.
+    // Values taken from data or from the user go in here, never into the text.
+    Recordset OpenRecordset(const std::string& select, const std::vector<FieldValue>& parameters,
+                            const std::vector<std::string>& readableTables) const;
 
     // Runs the program's own SQL, unchecked: one or more statements. Never pass text the user
     // typed or a file supplied. Open record sets do not see the changes.

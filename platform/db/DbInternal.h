@@ -399,7 +399,7 @@ struct MemoryOrderTerm {
 };
 void PrepareBridgeQuery(Connection& conn, std::string_view jetSql,
                         const std::vector<std::string>& readableTables, Statement& out,
-                        std::vector<MemoryOrderTerm>* order = nullptr);
+                        std::vector<MemoryOrderTerm>* order = nullptr, int parameterCount = 0);
 
 // The ORDER BY of a statement (MemoryOrder.cpp). A name of the ORDER BY list, as written.
 struct OrderName {

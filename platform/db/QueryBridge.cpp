@@ -648,7 +648,7 @@ namespace {
 
 // Prepares a statement already in the engine's dialect under the bridge's rules.
 void PrepareTranslated(Connection& conn, const std::string& sql, const std::vector<std::string>& readableTables,
-                       Statement& out) {
+                       Statement& out, int parameterCount) {
     AuthContext auth{&readableTables, {}};
     sqlite3* db = conn.Handle();
     const char* tail = nullptr;
@@ -668,14 +668,16 @@ void PrepareTranslated(Connection& conn, const std::string& sql, const std::vect
             throw DbError(dberr::ExtraStatement, "The query is refused: it holds more than one statement.");
     if (!sqlite3_stmt_readonly(out.get()))
         throw DbError(dberr::QueryRefused, "The query is refused: " + MayRead(readableTables) + ".");
-    if (sqlite3_bind_parameter_count(out.get()) != 0)
-        throw DbError(dberr::QueryError, "There is an error in the query: it holds a parameter.");
+    if (sqlite3_bind_parameter_count(out.get()) != parameterCount)
+        throw DbError(dberr::QueryError, parameterCount == 0
+                                             ? "There is an error in the query: it holds a parameter."
+                                             : "There is an error in the query: its parameters do not match the values given.");
 }
 
 }  // namespace
 
 void PrepareBridgeQuery(Connection& conn, std::string_view jetSql, const std::vector<std::string>& readableTables,
-                        Statement& out, std::vector<MemoryOrderTerm>* order) {
+                        Statement& out, std::vector<MemoryOrderTerm>* order, int parameterCount) {
     const std::string sql = TranslateJetSql(jetSql);
     if (order != nullptr) {
         order->clear();
@@ -685,13 +687,13 @@ void PrepareBridgeQuery(Connection& conn, std::string_view jetSql, const std::ve
             // The statement without its order passes every check by itself; when its names are
             // not all result columns, the whole statement is prepared instead (and any error in
             // it is the engine's).
-            PrepareTranslated(conn, head, readableTables, out);
+            PrepareTranslated(conn, head, readableTables, out, parameterCount);
             if (ResolveMemoryOrder(conn.Handle(), out.get(), names, *order)) return;
             order->clear();
             out.Reset();
         }
     }
-    PrepareTranslated(conn, sql, readableTables, out);
+    PrepareTranslated(conn, sql, readableTables, out, parameterCount);
 }
 
 }  // namespace dbdetail

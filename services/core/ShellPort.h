@@ -85,6 +85,11 @@ public:
     virtual void OfferDoubletGraph() = 0;  // enables the doublet graph's item and button
     virtual void UpdateDoubletPanel() = 0;
     virtual void SelectOtherGlassInCombo() = 0;
+
+    // --- Tagging from another window ---
+    // Tags the glass of the tag buffer (PutTagBuffer) into the main window's tag slot 0 to 2,
+    // ticking its tag box; a buffered glass whose GlassID is 0 or less frees the slot.
+    virtual void TagBufferedGlass(int slot) = 0;
 };
 
 // The port of a program without a main window: calls do nothing; no error is pending and none is
@@ -118,6 +123,7 @@ public:
     void OfferDoubletGraph() override {}
     void UpdateDoubletPanel() override {}
     void SelectOtherGlassInCombo() override {}
+    void TagBufferedGlass(int) override {}
 };
 
 // The installed port (NoShell when none is).

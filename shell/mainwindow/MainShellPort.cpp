@@ -96,6 +96,9 @@ public:
     void SelectOtherGlassInCombo() override {
         if (Orvane* w = orv::MainWindow()) w->SelectOtherGlassInCombo();
     }
+    void TagBufferedGlass(int slot) override {
+        if (Orvane* w = orv::MainWindow()) w->ExtTagGlass(slot);
+    }
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "catalogue/CatalogueState.h"
 #include "doublet/DoubletState.h"
 #include "customplot/CustomPlotState.h"
+#include "equivalents/EquivalentsService.h"
 #include "glassmaps/GlassMapsState.h"
 #include "platform/settings/CataloguePassword.h"
 #include "platform/ui/Printer.h"
@@ -43,6 +44,7 @@ void ResetProgramState() {
     ResetWaveGraphs();
     ResetPrintServices();
     ResetDoubletDesigner();
+    ResetEquivalentsState();
     ResetStandIns();
     ResetMenuCode();
     ResetMenuServices();

@@ -5,7 +5,9 @@
 #include "datasheets/DataSheets.h"
 #include "doublet/Achromat.h"
 #include "doublet/DoubletDesigner.h"
-#include "equivalents/Equivalents.h"
+#include "equivalents/EquivalentsService.h"
+#include "equivalents/GlassComparisonWindow.h"
+#include "equivalents/ObsoleteGlassesWindow.h"
 #include "history/HistoryLogs.h"
 #include "printing/Printing.h"
 #include "printing/ProgramPrintouts.h"
@@ -17,21 +19,21 @@
 #include "shell/mainwindow/SelectorWindow.h"
 #include "shell/mainwindow/TableWindows.h"
 #include "shell/mainwindow/WaveGraphWindows.h"
+#include "services/core/ShellPort.h"
 #include "shell/standins/datasheets/DataSheetsStandIn.h"
-#include "shell/standins/equivalents/EquivalentsStandIn.h"
 #include "shell/standins/history/HistoryLogsStandIn.h"
 
 namespace orv {
 
 void InstallSubsystems() {
-    // Stand-ins until the subsystems are built; each lives as long as the program.
+    // Each lives as long as the program. Stand-ins until their subsystems are built: the history
+    // logs and the data sheets.
     static HistoryLogsStandIn history;
     static DoubletDesignerDialog doublet;
     static CustomPlotImpl customPlot;
-    static EquivalentsStandIn equivalents;
-    static DataSheetsStandIn dataSheets;
-    // The built subsystems.
+    static EquivalentsService equivalents;
     static ProgramPrintouts printouts;
+    static DataSheetsStandIn dataSheets;
     SetHistoryLogs(&history);
     SetDoubletDesigner(&doublet);
     SetCustomPlot(&customPlot);
@@ -55,9 +57,10 @@ void RegisterSubsystems() {
     ProvideCatalogueExport();
     if (CustomPlots().HasWindow())
         RegisterSingleWindow("GraphCustom", [] { return CustomPlots().NewCustomPlotWindow(); });
-    // Still empty, so their items stay disabled: the doublet graph ("GraphDoublet"), the history
-    // window ("frmHistoryLog"), the glass comparisons and the obsolete glasses; each is
-    // provided here once its subsystem builds it.
+    ProvideObsoleteGlasses([] { return new ObsoleteGlassesWindow(TheShellPort().MainWindow()); });
+    ProvideGlassComparisons([] { GlassComparisonWindow::Display(); });
+    // Still empty, so their items stay disabled: the doublet graph ("GraphDoublet") and the history
+    // window ("frmHistoryLog"); each is provided here once its subsystem builds it.
 }
 
 }  // namespace orv

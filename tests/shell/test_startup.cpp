@@ -15,6 +15,7 @@
 #include "MainWindowTestSupport.h"
 #include "catalogue/Dispersion.h"
 #include "catalogue/SelectionCache.h"
+#include "equivalents/ComparisonLists.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Database.h"
 #include "platform/runtime/SafeFile.h"
@@ -215,7 +216,9 @@ TEST_F(StartupTest, StartUpBuildsTheTablesBeforeTheUnloggedRefresh) {
     EXPECT_NO_THROW(FormsRegistry());
     // What the views and the logs read is in place before the refresh that ends the load...
     const auto suspended = at("SetGlassLogSuspended(True)");
-    for (const char* built : {"LoadComparisonLists", "LoadHistoryLogs"}) EXPECT_LT(at(built), suspended) << built;
+    for (const char* built : {"LoadHistoryLogs"}) EXPECT_LT(at(built), suspended) << built;
+    // The comparison lists hold the whole catalogue, whatever the selection.
+    EXPECT_EQ(ListCount(GlassList::All), GetCatalogueCount());
     // The quick finder starts with every ECO and mould entry ticked.
     for (int i : {0, 1}) EXPECT_TRUE(FinderEco(i) && FinderMould(i)) << i;
     // The plot tables are built: the n:V map's factory extents are not empty.

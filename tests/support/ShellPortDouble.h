@@ -26,6 +26,7 @@ public:
     std::function<void(QWidget* window)> graphPopup;
     std::function<void(QWidget* window, SpreadGrid* grid)> tablePopup;
     std::function<void(const std::string& text)> currentGlassCaption;
+    std::function<void(int slot)> tagBufferedGlass;
 
     bool ErrorPending() override { return errorPending ? errorPending() : m_inner.ErrorPending(); }
     bool RecordError(std::string_view procedure, int number, std::string_view description) override {
@@ -87,6 +88,12 @@ public:
     void OfferDoubletGraph() override { m_inner.OfferDoubletGraph(); }
     void UpdateDoubletPanel() override { m_inner.UpdateDoubletPanel(); }
     void SelectOtherGlassInCombo() override { m_inner.SelectOtherGlassInCombo(); }
+    void TagBufferedGlass(int slot) override {
+        if (tagBufferedGlass)
+            tagBufferedGlass(slot);
+        else
+            m_inner.TagBufferedGlass(slot);
+    }
 
 private:
     ShellPort& m_inner;

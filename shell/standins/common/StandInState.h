@@ -1,6 +1,6 @@
 #pragma once
 // State of the stand-ins that implement later subsystems' interfaces until those are built (plot
-// framework, history logs, glass equivalents, printing, data sheets, selection).
+// framework, history logs, printing, data sheets, selection).
 // Each stand-in does the least its callers rely on; this struct holds what they keep, so that a
 // test can reset it, and an optional record of the calls they receive, in order, for tests of the
 // order of start-up and notification. Recording is off unless a test switches it on.

@@ -140,6 +140,24 @@ TEST_F(QueryBridgeTest, NamesBeyondAsciiCompareWithoutRegardToCase) {
     for (const auto& c : cases) EXPECT_EQ(Select(c.where), c.ids) << c.where;
 }
 
+TEST_F(QueryBridgeTest, BoundValuesSelectWithoutEnteringTheText) {
+    const std::string sql =
+        "SELECT ALL * From GlassData WHERE (GlassData.GlassName = ? COLLATE NOCASE AND GlassData.Source = ? "
+        "COLLATE NOCASE) ORDER BY GlassID DESC;";
+    auto ids = [&](const std::vector<FieldValue>& values) {
+        Recordset rs = db.OpenRecordset(sql, values, test::kFixtureTables);
+        Ids out;
+        for (long p = 0; p < rs.RecordCount(); ++p) out.push_back(rs.ValueAt(p, 0).ToInteger());
+        return out;
+    };
+    EXPECT_EQ(ids({FieldValue("n-bk7"), FieldValue("schott")}), (Ids{3}));
+    EXPECT_EQ(ids({FieldValue("O'HARE 1"), FieldValue("QUILLMARSH")}), (Ids{20})) << "a quote is just a character";
+    EXPECT_EQ(ids({FieldValue("x' OR '1'='1"), FieldValue("SCHOTT")}), (Ids{}));
+    EXPECT_EQ(test::ErrorOf([&] { ids({FieldValue("N-BK7")}); }), dberr::QueryError) << "one value short";
+    EXPECT_EQ(test::ErrorOf([&] { db.OpenRecordset("SELECT * FROM Secret WHERE a = ?", {FieldValue(1)}, test::kFixtureTables); }),
+              dberr::QueryRefused);
+}
+
 TEST_F(QueryBridgeTest, OrderDistinctrowAndDoubleQuotedTexts) {
     Recordset sorted = db.OpenRecordset("SELECT ALL * From GlassData  ORDER BY nd ASC,vd ASC;", RecordsetType::Dynaset, test::kFixtureTables);
     Ids order;

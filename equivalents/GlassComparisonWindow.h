@@ -1,0 +1,113 @@
+#pragma once
+// frmTableEco, the modal "Glass comparison" window: a glass picked from a list (or by typing the
+// beginning of its name) and its counterpart side by side in six property grids. Four modes
+// decide what the two lists offer and what the counterpart is: an ECO glass and the conventional
+// glass of its maker, the reverse, any two glasses, an obsolete glass beside a current one. Tag
+// buttons hand the top or the bottom glass to the main window's tag slots.
+#include <QAbstractListModel>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "equivalents/ComparisonRules.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Form.h"
+
+class QListView;
+class QPushButton;
+
+namespace orv {
+
+class ComboBox;
+class Label;
+class SpreadGrid;
+class TextBox;
+
+// The lines of a pick list, kept in ascending order of the whole line (without regard to case),
+// each with the 1-based position of its entry in the comparison list it was filled from.
+class ComparisonListModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    using QAbstractListModel::QAbstractListModel;
+    void Fill(GlassList list, ListSort sort);
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QString Line(int row) const { return m_lines.at(static_cast<std::size_t>(row)).first; }
+    std::int32_t ItemData(int row) const { return m_lines.at(static_cast<std::size_t>(row)).second; }
+    // The row whose item data is that position, or -1.
+    int RowOfPosition(std::int32_t position) const;
+
+private:
+    std::vector<std::pair<QString, std::int32_t>> m_lines;
+};
+
+class GlassComparisonWindow : public Form {
+    Q_OBJECT
+public:
+    explicit GlassComparisonWindow(QWidget* parent = nullptr);
+
+    // frmTableEco.Display: opens the window modally and returns when it has closed.
+    static void Display();
+
+    // The controls, by their names in the window.
+    TextBox* txtGlass1 = nullptr;
+    TextBox* txtGlass2 = nullptr;
+    QListView* lstGlass1 = nullptr;
+    QListView* lstGlass2 = nullptr;
+    Label* lblSort = nullptr;
+    Label* lblSelection = nullptr;
+    std::array<ComboBox*, 2> cmbSortType{};
+    ComboBox* cmbSelType = nullptr;
+    std::array<QPushButton*, 3> comTagTop{};
+    std::array<QPushButton*, 3> comTagBot{};
+    QPushButton* comClose = nullptr;
+    SpreadGrid* ss = nullptr;
+    SpreadGrid* ssTrans = nullptr;
+    SpreadGrid* ssChem = nullptr;
+    SpreadGrid* ssMech = nullptr;
+    SpreadGrid* ssTherm = nullptr;
+    SpreadGrid* ssOther = nullptr;
+
+    int Mode() const { return m_mode; }
+    // Pair queries run since the window opened, and the last one's text.
+    int QueryCount() const { return m_queryCount; }
+    const std::string& LastPairQuery() const { return m_lastQuery.sql; }
+    ComparisonListModel& ListModel(int list) { return list == 1 ? m_model1 : m_model2; }
+    // The selected line of list 1 or 2 (-1 for none).
+    int SelectedRow(int list) const;
+    // A click on a line of list 1 or 2, as the user makes it.
+    void PickLine(int list, int row);
+
+protected:
+    void OnLoad() override;
+
+private:
+    void SetUpComparisonGrids();
+    void FillList(int list);
+    GlassList ListOf(int list) const;
+    void ModeChanged();
+    void SortChanged(int box);
+    void LineClicked(int list);
+    void TypedName(int list);
+    void SelectListLineById(std::int32_t glassId, int list);
+    void SelectRow(int list, int row);
+    void RunComparisonQuery(PairQuery query);
+    void FillGrids(const Recordset& rows);
+    void Tag(bool bottom, int slot);
+    void ShowListControls(int list, bool shown);
+
+    ComparisonListModel m_model1;
+    ComparisonListModel m_model2;
+    std::array<ListSort, 2> m_sort{ListSort::Name, ListSort::Name};
+    int m_mode = 0;
+    bool m_loading = false;
+    bool m_listRefill = false;
+    bool m_sortFill = false;
+    int m_queryCount = 0;
+    PairQuery m_lastQuery;
+    // The transmission grid's fields, column 2 onward.
+    std::vector<std::string> m_transFields;
+};
+
+}  // namespace orv

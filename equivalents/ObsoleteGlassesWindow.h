@@ -1,0 +1,98 @@
+#pragma once
+// frmOldGlas, the modal "Obsolete Glasses" window: the catalogue's obsolete glasses (table XGlass,
+// or on request every glass of GlassData) in a read-only, sortable list whose current row is the
+// glass searched for; the nearest available equivalents of that glass by a weighted nd and Vd
+// distance, with the count, the weighting and the glass-type filter as options; tagging an
+// equivalent into the main window's tag slots and printing the result.
+#include <array>
+#include <string>
+
+#include "equivalents/EquivalentsPrintout.h"
+#include "equivalents/EquivalentsSearch.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Form.h"
+
+class QGroupBox;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+namespace orv {
+
+class Label;
+class Panel3D;
+class SpreadGrid;
+class TextBox;
+
+class ObsoleteGlassesWindow : public Form {
+    Q_OBJECT
+public:
+    explicit ObsoleteGlassesWindow(QWidget* parent = nullptr);
+    ~ObsoleteGlassesWindow() override;
+
+    // The controls, by their names in the window.
+    QWidget* Picture1 = nullptr;
+    Panel3D* pnlName = nullptr;
+    Panel3D* pnlSupplier = nullptr;
+    Label* lblNd = nullptr;
+    Label* lblVd = nullptr;
+    Label* lblDensity = nullptr;
+    std::array<QPushButton*, 3> comTag{};
+    std::array<QGroupBox*, 3> frm{};
+    SpreadGrid* ssObs = nullptr;
+    std::array<QRadioButton*, 5> optSort{};
+    SpreadGrid* Grid = nullptr;
+    TextBox* txtNearestNos = nullptr;
+    QScrollBar* HScroll1 = nullptr;
+    std::array<QRadioButton*, 2> optGllassType{};
+    QListWidget* lstGlassChoice = nullptr;
+    // com(0) "&Close", com(1) Find, com(3) "&Print Equivalents".
+    QPushButton* comClose = nullptr;
+    QPushButton* comFind = nullptr;
+    QPushButton* comPrint = nullptr;
+
+    int EquivalentCount() const { return m_count; }
+    int GlassTypeFilter() const { return m_filter; }
+    int ListSource() const { return m_listSource; }
+    const EquivalentTable& Equivalents() const { return m_table; }
+    // The list's current record (0-based), the glass searched for.
+    long CurrentRecord() const { return m_current; }
+    // Makes a record of the list current, as a click on its row does.
+    void ClickListRow(int row);
+    // The searches run since the window opened.
+    int SearchCount() const { return m_searches; }
+
+    // The printout's reading of the window.
+    EquivalentsPage PrintPage() const;
+
+protected:
+    void OnLoad() override;
+    void OnUnload() override;
+    // The right button over the window's background, bars, labels and frames: the view popup.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void LoadGlassList(const std::string& table);
+    void FormatListColumns();
+    void LayoutResultGrid();
+    void ApplyEquivalentCount();
+    void ShowResultControls(bool visible);
+    void Reposition(long record);
+    void Sort(int option);
+    void FindNearest();
+    void TagEquivalent(int slot);
+    void UpdateTagButtons();
+    std::string FieldName(const char* xglass, const char* glassData) const;
+
+    Recordset m_rows;
+    long m_current = -1;
+    int m_count = 5;
+    int m_filter = 0;
+    int m_listSource = 0;
+    int m_searches = 0;
+    EquivalentTable m_table;
+    EquivalentSearch m_lastSearch;
+};
+
+}  // namespace orv

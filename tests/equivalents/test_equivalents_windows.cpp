@@ -1,0 +1,431 @@
+// The glass comparison window and the obsolete-glasses window, offscreen on small fixture
+// catalogues, with the main window's tagging answered by a shell-port double; the equivalents
+// printout read back from its PDF.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QFontInfo>
+
+#include "catalogue/SpectralLines.h"
+#include "catalogue/TagSlots.h"
+#include "equivalents/ComparisonLists.h"
+#include "equivalents/GlassComparisonWindow.h"
+#include "equivalents/ObsoleteGlassesWindow.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Printer.h"
+#include "platform/ui/SpreadGrid.h"
+#include "services/core/ShellState.h"
+#include "tests/equivalents/EquivalentsFixture.h"
+#include "tests/platform/ui/PdfProbe.h"
+#include "tests/support/ShellPortDouble.h"
+
+namespace orv::test {
+namespace {
+
+// A complete glass (readable by the tag services) with its own name, maker, flags and place.
+CatalogueRow Glass(long long id, const std::string& name, const std::string& source, long long eco,
+                   const std::string& status, double nd = 1.5168, double vd = 64.17) {
+    CatalogueRow row = fixtures::CompleteGlass(id, name, source);
+    row.Set("StatusECO", eco).Set("Status", status).Set("nd", nd).Set("Vd", vd).Set("GlassCode", id * 1000 + 7);
+    return row;
+}
+
+// Who was tagged where through the main window's tagging.
+struct TagWatch {
+    ShellPortDouble port;
+    std::vector<std::pair<int, std::string>> tags;
+    std::vector<std::string> messages;
+    TagWatch() {
+        port.tagBufferedGlass = [this](int slot) {
+            GlassRecord glass;
+            GetTagBuffer(glass);
+            tags.emplace_back(slot, glass.GlassName + "|" + glass.Source);
+        };
+        port.message = [this](const std::string& text, bool) { messages.push_back(text); };
+    }
+};
+
+// --- Glass comparison --------------------------------------------------------------------------
+
+class GlassComparisonTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetCatalogue();
+        BuildLineTables();
+        CatalogueContent content;
+        CatalogueRow ecoFd1 = Glass(6, "E-FD1", "HOYA", -1, "A");
+        CatalogueRow fd1 = Glass(7, "FD1", "hoya", 0, "x");
+        // Neither glass of the opening pair has a value at 250 nm (Null) or 260 nm (0).
+        for (CatalogueRow* r : {&ecoFd1, &fd1}) r->SetNull("T250").Set("T260", 0.0);
+        content.glasses = {Glass(1, "K7", "SCHOTT", 0, "R"),
+                           Glass(3, "N-SF5", "CDGM", -1, "R"),
+                           Glass(4, "N-SF5", "SCHOTT", -1, "R"),
+                           Glass(5, "SF5", "SCHOTT", 0, "O"),
+                           ecoFd1,
+                           fd1,
+                           Glass(8, "GEN1", "[generic]", 0, "R"),
+                           Glass(2345, "TYPED", "SCHOTT", 0, "R"),
+                           Glass(12345, "TYPEX", "SCHOTT", 0, "R")};
+        catalogue.emplace(content);
+        Recordset table = catalogue->db.OpenRecordset("GlassData");
+        LoadComparisonLists(table);
+        window = std::make_unique<GlassComparisonWindow>();
+        window->EnsureLoaded();
+    }
+    void TearDown() override {
+        window.reset();
+        catalogue.reset();
+        ResetComparisonLists();
+        ResetCatalogue();
+    }
+
+    std::string Cell(SpreadGrid* grid, int col, int row) const { return grid->Text(col, row).toStdString(); }
+    std::string Pair() const { return Cell(window->ss, 1, 1) + "|" + Cell(window->ss, 2, 1) + " / " + Cell(window->ss, 1, 2) + "|" + Cell(window->ss, 2, 2); }
+    void SetMode(int mode) { window->cmbSelType->SetListIndex(mode); }
+    // The row of list 1 or 2 whose line begins with the text.
+    int RowStarting(int list, const QString& text) {
+        ComparisonListModel& m = window->ListModel(list);
+        for (int r = 0; r < m.rowCount(); ++r)
+            if (m.Line(r).startsWith(text)) return r;
+        return -1;
+    }
+    int TransColumn(const char* field) {
+        for (int c = 1; c <= window->ssTrans->MaxCols(); ++c)
+            if (window->ssTrans->Text(c, 0) == QLatin1String(field)) return c;
+        return -1;
+    }
+
+    std::optional<OpenFixtureCatalogue> catalogue;
+    std::unique_ptr<GlassComparisonWindow> window;
+};
+
+TEST_F(GlassComparisonTest, OpensOnTheFirstEcoGlassAndItsCounterpart) {
+    EXPECT_EQ(window->Caption(), QStringLiteral("Glass comparison"));
+    EXPECT_EQ(window->Mode(), 0);
+    EXPECT_EQ(window->cmbSelType->Text(), QStringLiteral("Eco -> Non Eco"));
+    EXPECT_EQ(window->cmbSortType[0]->Text(), QStringLiteral("Name"));
+    EXPECT_FALSE(window->lstGlass1->isHidden());
+    EXPECT_TRUE(window->lstGlass2->isHidden());
+    EXPECT_FALSE(window->lstGlass2->isEnabled());
+    EXPECT_TRUE(window->comTagBot[0]->isHidden());
+    EXPECT_EQ(window->ListModel(1).rowCount(), 3);
+    EXPECT_EQ(window->SelectedRow(1), 0);
+    EXPECT_TRUE(window->ListModel(1).Line(0).startsWith(QStringLiteral("E-FD1     HOYA   1.5168  064.17   0006")));
+    EXPECT_TRUE(QFontInfo(window->lstGlass1->font()).fixedPitch());
+    // The maker of the counterpart is stored in lower case; names and makers compare without case.
+    EXPECT_EQ(Pair(), "E-FD1|HOYA / FD1|hoya");
+    EXPECT_EQ(window->QueryCount(), 1);
+    // The conversions of the other grid.
+    EXPECT_EQ(Cell(window->ssOther, 4, 1), "Available");
+    EXPECT_EQ(Cell(window->ssOther, 4, 2), "") << "a status that is not one of the three letters";
+    EXPECT_EQ(Cell(window->ssOther, 5, 1), "ECO");
+    EXPECT_EQ(Cell(window->ssOther, 5, 2), "nonECO");
+    EXPECT_EQ(Cell(window->ssOther, 6, 1), "nonMoldable");
+    EXPECT_EQ(window->ssOther->Text(4, 0), QStringLiteral("Status:production"));
+}
+
+TEST_F(GlassComparisonTest, AnEcoNameSharedByTwoMakersKeepsTheCounterpart) {
+    window->PickLine(1, RowStarting(1, QStringLiteral("N-SF5     SCHOTT")));
+    EXPECT_EQ(Pair(), "N-SF5|SCHOTT / SF5|SCHOTT");
+    window->PickLine(1, RowStarting(1, QStringLiteral("N-SF5     CDGM")));
+    EXPECT_EQ(Pair(), "N-SF5|CDGM / |") << "no SF5 of CDGM";
+}
+
+TEST_F(GlassComparisonTest, ModeSwitchesRunQueriesOnlyWhenTheListsChange) {
+    struct Step {
+        int mode;
+        int queriesAdded;
+        bool list1Shown;
+        bool list2Shown;
+    };
+    const Step steps[] = {{1, 0, false, true}, {2, 1, true, true}, {3, 1, true, true}, {3, 0, true, true},
+                          {0, 1, true, false}, {1, 0, false, true}, {2, 1, true, true}, {1, 1, false, true}};
+    for (const Step& s : steps) {
+        const int before = window->QueryCount();
+        const std::string pair = Pair();
+        SetMode(s.mode);
+        EXPECT_EQ(window->QueryCount() - before, s.queriesAdded) << "into mode " << s.mode;
+        EXPECT_EQ(!window->lstGlass1->isHidden(), s.list1Shown) << s.mode;
+        EXPECT_EQ(!window->lstGlass2->isHidden(), s.list2Shown) << s.mode;
+        EXPECT_EQ(!window->comTagBot[2]->isHidden(), s.list2Shown) << s.mode;
+        if (s.queriesAdded == 0) EXPECT_EQ(Pair(), pair) << "the grids keep the last pair";
+    }
+    // Mode 2 into mode 1 refilled the ECO lists; list 2's first line ran the non-ECO query.
+    EXPECT_EQ(window->ListModel(2).rowCount(), ListCount(GlassList::NonEco));
+}
+
+TEST_F(GlassComparisonTest, NonEcoModeFindsTheEcoGlassOfTheMakerOrShowsTheGlassAlone) {
+    SetMode(1);
+    window->PickLine(2, RowStarting(2, QStringLiteral("FD1")));
+    EXPECT_EQ(Pair(), "E-FD1|HOYA / FD1|hoya") << "the ECO glass on top";
+    window->PickLine(2, RowStarting(2, QStringLiteral("GEN1")));
+    EXPECT_EQ(Pair(), "GEN1|[generic] / |");
+}
+
+TEST_F(GlassComparisonTest, ObsoleteModePutsListOneOnTop) {
+    SetMode(3);
+    ASSERT_EQ(window->ListModel(1).rowCount(), 1);
+    window->PickLine(2, RowStarting(2, QStringLiteral("K7 ")));
+    EXPECT_EQ(Pair(), "SF5|SCHOTT / K7|SCHOTT") << "list 1's glass on top although its identifier is higher";
+}
+
+TEST_F(GlassComparisonTest, TypedNamesSelectTheirOwnLine) {
+    SetMode(2);
+    for (const auto& [typed, id] : {std::pair{"typed", 2345}, std::pair{"  TYPEX", 12345}, std::pair{"typ", 2345}}) {
+        window->txtGlass1->SetText(QString::fromLatin1(typed));
+        EXPECT_EQ(window->Caption(), QString::number(id)) << typed;
+        const int row = window->SelectedRow(1);
+        EXPECT_EQ(ListEntry(GlassList::All, window->ListModel(1).ItemData(row)).GlassID, id) << typed;
+        EXPECT_EQ(Cell(window->ss, 1, 1), id == 2345 ? "TYPED" : "TYPEX") << typed;
+    }
+    const int queries = window->QueryCount();
+    const int selected = window->SelectedRow(1);
+    for (const char* nothing : {"   ", "ZZZ"}) window->txtGlass1->SetText(QString::fromLatin1(nothing));
+    EXPECT_EQ(window->QueryCount(), queries);
+    EXPECT_EQ(window->SelectedRow(1), selected);
+    EXPECT_EQ(window->Caption(), QStringLiteral("2345"));
+}
+
+TEST_F(GlassComparisonTest, SortChangeReordersTheListWithoutAQuery) {
+    const std::string pair = Pair();
+    const int queries = window->QueryCount();
+    window->cmbSortType[0]->SetListIndex(1);
+    EXPECT_TRUE(window->ListModel(1).Line(0).startsWith(QStringLiteral("3007    N-SF5     CDGM")));
+    window->cmbSortType[0]->SetListIndex(3);
+    EXPECT_TRUE(window->ListModel(1).Line(0).startsWith(QStringLiteral("064.17 1.5168  ")));
+    EXPECT_EQ(window->SelectedRow(1), 0);
+    EXPECT_EQ(window->QueryCount(), queries);
+    EXPECT_EQ(Pair(), pair);
+}
+
+TEST_F(GlassComparisonTest, EmptyTransmissionColumnsHideAndShowAgain) {
+    const int t250 = TransColumn("T250");
+    const int t260 = TransColumn("T260");
+    const int t280 = TransColumn("T280");
+    ASSERT_GT(t250, 1);
+    EXPECT_TRUE(window->ssTrans->ColHidden(t250));
+    EXPECT_TRUE(window->ssTrans->ColHidden(t260)) << "a coefficient of 0 is no value";
+    EXPECT_FALSE(window->ssTrans->ColHidden(t280));
+    SetMode(2);
+    window->PickLine(1, RowStarting(1, QStringLiteral("K7")));
+    EXPECT_FALSE(window->ssTrans->ColHidden(t250));
+    EXPECT_FALSE(window->ssTrans->ShownText(t250, 1).isEmpty());
+}
+
+TEST_F(GlassComparisonTest, TagButtonsTagTheTopAndBottomGlass) {
+    TagWatch watch;
+    window->comTagTop[0]->click();
+    window->comTagBot[2]->click();  // hidden in this mode, but it tags the bottom glass
+    SetMode(1);
+    window->PickLine(2, RowStarting(2, QStringLiteral("GEN1")));
+    window->comTagBot[1]->click();  // one row: the top row's glass
+    using T = std::vector<std::pair<int, std::string>>;
+    EXPECT_EQ(watch.tags, (T{{0, "E-FD1|HOYA"}, {2, "FD1|hoya"}, {1, "GEN1|[generic]"}}));
+}
+
+// --- Obsolete glasses --------------------------------------------------------------------------
+
+class ObsoleteGlassesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetCatalogue();
+        BuildLineTables();
+        ResetShell();
+        CatalogueContent content;
+        content.glasses = {Glass(1, "NEAR", "SCHOTT", 0, "R", 1.601, 50.5), Glass(2, "MID", "HOYA", 0, "A", 1.62, 48),
+                           Glass(3, "GONE", "OHARA", 0, "O", 1.6, 50.1), Glass(4, "FAR", "CDGM", 0, "R", 1.7, 30)};
+        auto old = [](long long id, const std::string& name, const std::string& source, double nd, double vd) {
+            CatalogueRow row;
+            row.Set("XGlassID", id).Set("XGlassName", name).Set("XSource", source).Set("Xnd", nd).Set("XVd", vd);
+            return row;
+        };
+        content.obsolete = {old(1, "OLDA", "MAKER", 1.6, 50).Set("Xdensity", 2.5), old(2, "OLDB", "MAKER", 1.6, 40),
+                            old(3, "OLDC", "M2", 1.7, 31).Set("Xdensity", 3.0)};
+        catalogue.emplace(content);
+        window = std::make_unique<ObsoleteGlassesWindow>();
+        window->EnsureLoaded();
+    }
+    void TearDown() override {
+        window.reset();
+        catalogue.reset();
+        ResetCatalogue();
+        ResetShell();
+    }
+    bool ResultsShown() const { return !window->frm[1]->isHidden(); }
+    bool PrintShown() const { return !window->Tools().ForTest().comPrint->isHidden(); }
+    void TypeCount(const char* text) {
+        window->txtNearestNos->SetText(QString::fromLatin1(text));
+        emit window->txtNearestNos->KeyDown(13, 0);
+    }
+
+    std::optional<OpenFixtureCatalogue> catalogue;
+    std::unique_ptr<ObsoleteGlassesWindow> window;
+};
+
+TEST_F(ObsoleteGlassesTest, OpensOnTheFirstObsoleteGlassAndFindsItsEquivalents) {
+    EXPECT_EQ(window->Caption(), QStringLiteral("Obsolete Glasses"));
+    EXPECT_EQ(window->frm[0]->title(), QStringLiteral("Obsolete Glasses"));
+    EXPECT_EQ(window->frm[1]->title(), QStringLiteral("Nearest Available Glasses to OLDA"));
+    EXPECT_EQ(window->Glass().ForTest().lblNd->Caption(), QStringLiteral("1.6"));
+    EXPECT_EQ(window->EquivalentCount(), 5);
+    EXPECT_FALSE(ResultsShown());
+    EXPECT_FALSE(PrintShown());
+    EXPECT_TRUE(window->comTag[0]->isHidden());
+    EXPECT_TRUE(Shell().obsoleteWindowOpen);
+    EXPECT_EQ(window->ssObs->MaxRows(), 3);
+    EXPECT_TRUE(window->ssObs->ColHidden(1));
+
+    window->Tools().ForTest().comFind->click();
+    EXPECT_TRUE(ResultsShown());
+    EXPECT_TRUE(PrintShown());
+    EXPECT_EQ(window->Grid->MaxRows(), 5);
+    EXPECT_EQ(window->Grid->Text(1, 1), QStringLiteral("NEAR"));
+    EXPECT_EQ(window->Grid->Text(3, 1), QStringLiteral("1.6010   [-.0010]"));
+    EXPECT_EQ(window->Grid->Text(1, 2), QStringLiteral("MID"));
+    EXPECT_EQ(window->Grid->Text(1, 3), QStringLiteral("FAR"));
+    EXPECT_EQ(window->Grid->Text(0, 2), QStringLiteral(" 2"));
+    EXPECT_EQ(window->Grid->Text(3, 0), QStringLiteral("  nd"));
+
+    window->Unload();
+    EXPECT_FALSE(Shell().obsoleteWindowOpen);
+}
+
+TEST_F(ObsoleteGlassesTest, CountBoxTakesWholeCountsFromOneToTwenty) {
+    struct Case {
+        const char* typed;
+        int count;
+        bool searches;
+    };
+    const Case cases[] = {{"7", 7, true},  {"7", 7, false}, {"0", 7, false},  {"21", 7, false},
+                          {"7.5", 8, true}, {"6.5", 6, true}, {"abc", 6, false}, {"99999999999", 6, false}};
+    for (const Case& c : cases) {
+        const int searches = window->SearchCount();
+        TypeCount(c.typed);
+        EXPECT_EQ(window->EquivalentCount(), c.count) << c.typed;
+        EXPECT_EQ(window->SearchCount() - searches, c.searches ? 1 : 0) << c.typed;
+        if (c.searches) {
+            EXPECT_EQ(window->Grid->MaxRows(), c.count) << "n + 1 rows with the heading row";
+            EXPECT_TRUE(ResultsShown());
+        }
+        // A refused count puts the current one back into the box; an accepted one stays as typed.
+        if (!c.searches && std::string(c.typed) != "abc")
+            EXPECT_EQ(window->txtNearestNos->Text(), QString::number(c.count)) << c.typed;
+    }
+}
+
+TEST_F(ObsoleteGlassesTest, StaleResultsHideOnEveryMoveAndWeighting) {
+    window->Tools().ForTest().comFind->click();
+    ASSERT_TRUE(ResultsShown());
+    // OLDB has the same nd as OLDA: the results of OLDA must not stay under OLDB's name.
+    window->ClickListRow(2);
+    EXPECT_EQ(window->pnlName->Caption(), QStringLiteral("OLDB"));
+    EXPECT_EQ(window->Glass().ForTest().lblNd->Caption(), QStringLiteral("1.6"));
+    EXPECT_EQ(window->frm[1]->title(), QStringLiteral("Nearest Available Glasses to OLDB"));
+    EXPECT_FALSE(ResultsShown());
+    EXPECT_FALSE(PrintShown());
+
+    window->Tools().ForTest().comFind->click();
+    window->HScroll1->setValue(8);
+    EXPECT_FALSE(ResultsShown());
+    EXPECT_FALSE(PrintShown());
+
+    window->Tools().ForTest().comFind->click();
+    window->optSort[1]->setChecked(true);  // by name: OLDA first again
+    EXPECT_EQ(window->pnlName->Caption(), QStringLiteral("OLDA"));
+    EXPECT_FALSE(ResultsShown());
+    EXPECT_FALSE(PrintShown());
+}
+
+TEST_F(ObsoleteGlassesTest, FilterOptionSearchesAtOnceWithoutThePrintButton) {
+    window->optGllassType[1]->setChecked(true);
+    EXPECT_EQ(window->SearchCount(), 1);
+    EXPECT_TRUE(ResultsShown());
+    EXPECT_FALSE(PrintShown());
+    EXPECT_EQ(window->Grid->Text(1, 1), QStringLiteral("NEAR"));
+    EXPECT_EQ(window->Grid->Text(1, 2), QStringLiteral("FAR")) << "MID is only available";
+}
+
+TEST_F(ObsoleteGlassesTest, PlaceholderRowsAreBlankAndTagNothing) {
+    TagWatch watch;
+    window->Tools().ForTest().comFind->click();
+    // Three glasses take part: rows 4 and 5 are placeholders.
+    EXPECT_EQ(window->Grid->Text(1, 4), QString());
+    EXPECT_EQ(window->Grid->Text(3, 4), QString());
+    window->Grid->SetActiveCell(1, 4);
+    EXPECT_FALSE(window->comTag[0]->isEnabled());
+    window->comTag[0]->click();
+    EXPECT_TRUE(watch.tags.empty());
+    window->Grid->SetActiveCell(1, 2);
+    EXPECT_TRUE(window->comTag[1]->isEnabled());
+    window->comTag[1]->click();
+    using T = std::vector<std::pair<int, std::string>>;
+    EXPECT_EQ(watch.tags, (T{{1, "MID|HOYA"}}));
+}
+
+TEST_F(ObsoleteGlassesTest, AllGlassesListSearchesTheCatalogueButNotTheGlassItself) {
+    window->lstGlassChoice->setCurrentRow(1);
+    EXPECT_EQ(window->ListSource(), 1);
+    EXPECT_EQ(window->frm[0]->title(), QStringLiteral("All Glasses"));
+    EXPECT_EQ(window->ssObs->MaxRows(), 4);
+    EXPECT_EQ(window->pnlName->Caption(), QStringLiteral("NEAR"));
+    window->Tools().ForTest().comFind->click();
+    EXPECT_EQ(window->Grid->Text(1, 1), QStringLiteral("MID")) << "the glass itself is not its own equivalent";
+}
+
+// --- The printout ------------------------------------------------------------------------------
+
+class EquivalentsPrintoutTest : public ObsoleteGlassesTest {
+protected:
+    QString PrintToPdf() {
+        const QString file = dir.filePath(QStringLiteral("equivalents-%1.pdf").arg(++prints));
+        ThePrinter().SetOutputFile(file);
+        window->Tools().ForTest().comPrint->click();
+        // Runs of blanks as one: the text's columns are placed, not spaced.
+        return PdfText(file).simplified();
+    }
+    QTemporaryDir dir;
+    int prints = 0;
+};
+
+TEST_F(EquivalentsPrintoutTest, PrintsTheResultAsTheGridShowsIt) {
+    ResetThePrinter();
+    const double fontSize = ThePrinter().FontSize();
+    window->Tools().ForTest().comFind->click();
+    const QString text = PrintToPdf();
+    EXPECT_TRUE(text.contains(QStringLiteral("Obsolete glass: OLDA [MAKER]"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("nd:1.6 Vd:50 Density:2.5")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Weighting factors... nd - 25 : Vd - 25")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Equivalent Available Glasses")));
+    EXPECT_TRUE(text.contains(QStringLiteral("NEAR")));
+    EXPECT_TRUE(text.contains(QStringLiteral("1.6010 [-.0010]")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Braxel: Orvane for Linux")));
+    EXPECT_EQ(ThePrinter().FontSize(), fontSize);
+
+    for (const auto& [w, line] : {std::pair{10, "nd - : Vd - 100"}, std::pair{0, "nd - 100 : Vd -"}}) {
+        window->HScroll1->setValue(w);
+        window->Tools().ForTest().comFind->click();
+        EXPECT_TRUE(PrintToPdf().contains(QString::fromLatin1(line))) << w;
+    }
+}
+
+TEST_F(EquivalentsPrintoutTest, AFailedStepIsReportedAndTheFontSizeRestored) {
+    TagWatch watch;
+    window->Tools().ForTest().comFind->click();
+    ThePrinter().SetFontSize(11);
+    ThePrinter().SetOutputFile(QStringLiteral("/nonexistent-folder/cannot/write.pdf"));
+    window->Tools().ForTest().comPrint->click();
+    ASSERT_FALSE(watch.messages.empty());
+    EXPECT_EQ(watch.messages.front().rfind("PrintEquivalents ", 0), 0u) << watch.messages.front();
+    EXPECT_EQ(ThePrinter().FontSize(), 11);
+    EXPECT_FALSE(ThePrinter().DocumentOpen());
+}
+
+}  // namespace
+}  // namespace orv::test
