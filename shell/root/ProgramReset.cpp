@@ -2,6 +2,7 @@
 
 #include "catalogue/CatalogueState.h"
 #include "glassmaps/GlassMapsState.h"
+#include "history/HistoryState.h"
 #include "platform/settings/CataloguePassword.h"
 #include "platform/ui/Printer.h"
 #include "selection/QuickFinder.h"
@@ -37,6 +38,7 @@ void ResetProgramState() {
     ResetFinder();
     ResetTables();
     ResetWaveGraphs();
+    ResetHistoryState();
     ResetStandIns();
     ResetMenuCode();
     ResetMenuServices();

@@ -5,6 +5,7 @@
 #include "doublet/DoubletDesigner.h"
 #include "equivalents/Equivalents.h"
 #include "history/HistoryLogs.h"
+#include "history/HistorySubsystem.h"
 #include "printing/Printing.h"
 #include "shell/mainwindow/FinderLink.h"
 #include "shell/mainwindow/GlassMapWindows.h"
@@ -18,14 +19,14 @@
 #include "shell/standins/datasheets/DataSheetsStandIn.h"
 #include "shell/standins/doublet/AchromatStandIn.h"
 #include "shell/standins/equivalents/EquivalentsStandIn.h"
-#include "shell/standins/history/HistoryLogsStandIn.h"
 #include "shell/standins/printing/PrintingStandIn.h"
 
 namespace orv {
 
 void InstallSubsystems() {
-    // Stand-ins until the subsystems are built; each lives as long as the program.
-    static HistoryLogsStandIn history;
+    // The built subsystems, and stand-ins for those not built yet; each lives as long as the
+    // program.
+    static HistorySubsystem history;
     static DoubletDesignerStandIn doublet;
     static CustomPlotStandIn customPlot;
     static EquivalentsStandIn equivalents;
@@ -51,11 +52,12 @@ void RegisterSubsystems() {
     RegisterSelector();
     RegisterFindGlass();
     RegisterPlotColours();
+    RegisterSingleWindow("frmHistoryLog", [] { return NewHistoryWindow(); });
     if (CustomPlots().HasWindow())
         RegisterSingleWindow("GraphCustom", [] { return CustomPlots().NewCustomPlotWindow(); });
-    // Still empty, so their items stay disabled: the doublet graph ("GraphDoublet"), the history
-    // window ("frmHistoryLog"), the glass comparisons, the obsolete glasses and the catalogue
-    // export; each is provided here once its subsystem builds it.
+    // Still empty, so their items stay disabled: the doublet graph ("GraphDoublet"), the glass
+    // comparisons, the obsolete glasses and the catalogue export; each is provided here once its
+    // subsystem builds it.
 }
 
 }  // namespace orv
