@@ -2,8 +2,7 @@
 // What the other subsystems and the shell call of the history logs (history/): the glass log and
 // the second-glass log, newest first, the search log, the history window's commands and the logs'
 // keeping between runs. Callers reach it through History(); the composition root installs the
-// implementation (shell/root/RegisterSubsystems.cpp). Until the history subsystem is built, that is
-// the stand-in of shell/standins/history.
+// implementation (shell/root/RegisterSubsystems.cpp): HistorySubsystem (history/HistorySubsystem.h).
 #include <array>
 #include <cstdint>
 #include <string>

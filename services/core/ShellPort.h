@@ -60,6 +60,9 @@ public:
     virtual void ShowGraphPopup(QWidget* window) = 0;
     // The table popup over one of a window's grids.
     virtual void ShowTablePopup(QWidget* window, SpreadGrid* grid) = 0;
+    // The history window's popup ("Delete item", "Clear log") at the pointer; "Delete item" is
+    // enabled only when the right click was over an entry.
+    virtual void ShowHistoryPopup(bool deleteEnabled) = 0;
     // The what's-new note of that number, after the delay when asked.
     virtual void ShowNewMsg(int note, bool withDelay, float delayMs) = 0;
     // The display name of a glass's maker (its Source code).
@@ -111,6 +114,7 @@ public:
     bool PickWavelength(float&) override { return false; }
     void ShowGraphPopup(QWidget*) override {}
     void ShowTablePopup(QWidget*, SpreadGrid*) override {}
+    void ShowHistoryPopup(bool) override {}
     void ShowNewMsg(int, bool, float) override {}
     std::string SupplierDisplayName(const std::string& source) override { return source; }
     void ShowReadout(const std::string&, const std::string&) override {}

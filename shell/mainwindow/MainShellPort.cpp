@@ -4,6 +4,7 @@
 
 #include "history/HistoryLogs.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/MessageBox.h"
 #include "services/core/DataEntry.h"
 #include "services/core/ErrorCodes.h"
@@ -15,6 +16,7 @@
 #include "shell/mainwindow/GlassTip.h"
 #include "shell/mainwindow/MainWindowRules.h"
 #include "shell/mainwindow/MenuCode.h"
+#include "shell/mainwindow/MenuItems.h"
 #include "shell/mainwindow/Orvane.h"
 #include "shell/mainwindow/PopupMenus.h"
 
@@ -62,6 +64,12 @@ public:
     }
     void ShowGraphPopup(QWidget* window) override { orv::ShowGraphPopup(window); }
     void ShowTablePopup(QWidget* window, SpreadGrid* grid) override { orv::ShowTablePopup(window, grid); }
+    void ShowHistoryPopup(bool deleteEnabled) override {
+        Orvane* w = orv::MainWindow();
+        if (!w) return;
+        w->mnuXtraHistLog->SetEnabled(historypopupitem::DeleteItem, deleteEnabled);
+        orv::ShowHistoryPopup();
+    }
     void ShowNewMsg(int note, bool withDelay, float delayMs) override { NewMsg().Display(note, withDelay, delayMs); }
     std::string SupplierDisplayName(const std::string& source) override { return orv::SupplierDisplayName(source); }
 

@@ -5,6 +5,7 @@
 #include "customplot/CustomPlotState.h"
 #include "equivalents/EquivalentsService.h"
 #include "glassmaps/GlassMapsState.h"
+#include "history/HistoryState.h"
 #include "platform/settings/CataloguePassword.h"
 #include "platform/ui/Printer.h"
 #include "printing/PrintServices.h"
@@ -45,6 +46,7 @@ void ResetProgramState() {
     ResetPrintServices();
     ResetDoubletDesigner();
     ResetEquivalentsState();
+    ResetHistoryState();
     ResetStandIns();
     ResetMenuCode();
     ResetMenuServices();

@@ -9,8 +9,10 @@
 #include "equivalents/GlassComparisonWindow.h"
 #include "equivalents/ObsoleteGlassesWindow.h"
 #include "history/HistoryLogs.h"
+#include "history/HistorySubsystem.h"
 #include "printing/Printing.h"
 #include "printing/ProgramPrintouts.h"
+#include "services/core/ShellPort.h"
 #include "shell/mainwindow/FinderLink.h"
 #include "shell/mainwindow/GlassMapWindows.h"
 #include "shell/mainwindow/MainShellPort.h"
@@ -19,16 +21,14 @@
 #include "shell/mainwindow/SelectorWindow.h"
 #include "shell/mainwindow/TableWindows.h"
 #include "shell/mainwindow/WaveGraphWindows.h"
-#include "services/core/ShellPort.h"
 #include "shell/standins/datasheets/DataSheetsStandIn.h"
-#include "shell/standins/history/HistoryLogsStandIn.h"
 
 namespace orv {
 
 void InstallSubsystems() {
-    // Each lives as long as the program. Stand-ins until their subsystems are built: the history
-    // logs and the data sheets.
-    static HistoryLogsStandIn history;
+    // Each lives as long as the program. The data sheets are a stand-in until their subsystem is
+    // built.
+    static HistorySubsystem history;
     static DoubletDesignerDialog doublet;
     static CustomPlotImpl customPlot;
     static EquivalentsService equivalents;
@@ -55,12 +55,13 @@ void RegisterSubsystems() {
     RegisterFindGlass();
     RegisterPlotColours();
     ProvideCatalogueExport();
+    RegisterSingleWindow("frmHistoryLog", [] { return NewHistoryWindow(); });
     if (CustomPlots().HasWindow())
         RegisterSingleWindow("GraphCustom", [] { return CustomPlots().NewCustomPlotWindow(); });
     ProvideObsoleteGlasses([] { return new ObsoleteGlassesWindow(TheShellPort().MainWindow()); });
     ProvideGlassComparisons([] { GlassComparisonWindow::Display(); });
-    // Still empty, so their items stay disabled: the doublet graph ("GraphDoublet") and the history
-    // window ("frmHistoryLog"); each is provided here once its subsystem builds it.
+    // Still empty, so its item stays disabled: the doublet graph ("GraphDoublet"), provided here
+    // once its subsystem builds it.
 }
 
 }  // namespace orv

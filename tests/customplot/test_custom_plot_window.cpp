@@ -21,6 +21,7 @@
 #include "customplot/CustomPlot.h"
 #include "customplot/CustomPlotWindow.h"
 #include "customplot/CustomScalesDialog.h"
+#include "history/HistoryState.h"
 #include "platform/runtime/Format.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menus.h"
@@ -36,6 +37,9 @@
 
 namespace orv::test {
 namespace {
+
+// The axis log's entry in use.
+const PlotAxisSpec& CurrentAxis(const PlotLog<PlotAxisSpec>& log) { return log.entries.at(log.current); }
 
 // GlassIDs of the fixture catalogue and their catalogue values.
 constexpr int kA = 3;      // nd 1.60, Vd 60
@@ -162,14 +166,14 @@ TEST_F(CustomPlotWindowTest, OpensOnTheDefaultAxesLogsThemAndClosesFromTheMenu) 
     EXPECT_EQ(w->pnlX[1]->Caption(), "1.4");
     EXPECT_EQ(w->pnlY[1]->Caption(), "95.0");
     EXPECT_EQ(w->lbl[1]->Caption().toStdString(), w->XAxisTitle());
-    EXPECT_FALSE(w->Tools().ForTest().comPrint->isEnabled());
-    ASSERT_EQ(StandIns().axisXLog.size(), 1u);
-    EXPECT_EQ(StandIns().axisYLog.front().nAxisType, param::Abbe);
-    EXPECT_TRUE(StandIns().customPlotOpen);
+    EXPECT_FALSE(w->comPrint->isEnabled());
+    ASSERT_EQ(HistoryLogsState().axisX.entries.size(), 1u);
+    EXPECT_EQ(CurrentAxis(HistoryLogsState().axisY).nAxisType, param::Abbe);
+    EXPECT_TRUE(HistoryLogsState().customPlotOpen);
     GraphMenuCommand(20);
     QApplication::processEvents();
     EXPECT_FALSE(window->mnuGraph->Checked(20));
-    EXPECT_FALSE(StandIns().customPlotOpen);
+    EXPECT_FALSE(HistoryLogsState().customPlotOpen);
     EXPECT_NE(ReadFile(home / "Orvel.INI").find("GraphCustom="), std::string::npos);
 }
 
@@ -534,8 +538,8 @@ TEST_F(CustomPlotWindowTest, TheOptionsDialogChangesTheAxesOnlyWithOK) {
     EXPECT_FLOAT_EQ(w->CurrentScale.Top, 100.0f);
     EXPECT_EQ(GetUserSetting("CustomPlot", "AxisY", ""), "11");
     EXPECT_EQ(GetUserSetting("CustomPlot", "RelParDispX1", ""), "-1");
-    EXPECT_EQ(StandIns().axisXLog.front().nAxisType, 8);
-    EXPECT_EQ(StandIns().axisYLog.front().nTransField, 5);
+    EXPECT_EQ(CurrentAxis(HistoryLogsState().axisX).nAxisType, 8);
+    EXPECT_EQ(CurrentAxis(HistoryLogsState().axisY).nTransField, 5);
 
     // Thickness entries: 12mm reads 12; 1000 refused across with its message, taken up; V clears
     // the relative box; Esc does not close.
@@ -632,14 +636,14 @@ TEST_F(CustomPlotWindowTest, TheAxisSettersReachTheOpenWindowWithoutLoggingOrSto
     CustomPlots().SetCustomPlotAxisX(Axis(3));  // no window: nothing happens
     CustomPlotWindow* w = Open();
     ASSERT_NE(w, nullptr);
-    const std::size_t logged = StandIns().axisXLog.size();
+    const std::size_t logged = HistoryLogsState().axisX.entries.size();
     CustomPlots().SetCustomPlotAxisX(Axis(9));
     EXPECT_EQ(w->AxisX.nAxisType, param::Density);
     EXPECT_FLOAT_EQ(w->CurrentScale.Left, 2.0f);
     EXPECT_EQ(w->Caption(), "Vd : Density");
     CustomPlots().SetCustomPlotAxisY(Axis(25));  // from outside: checked
     EXPECT_EQ(w->AxisY.nAxisType, param::Abbe);
-    EXPECT_EQ(StandIns().axisXLog.size(), logged);
+    EXPECT_EQ(HistoryLogsState().axisX.entries.size(), logged);
     EXPECT_EQ(GetUserSetting("CustomPlot", "AxisX", "none"), "none");
 }
 

@@ -155,7 +155,9 @@ TEST_F(GlassComparisonTest, ModeSwitchesRunQueriesOnlyWhenTheListsChange) {
         EXPECT_EQ(!window->lstGlass1->isHidden(), s.list1Shown) << s.mode;
         EXPECT_EQ(!window->lstGlass2->isHidden(), s.list2Shown) << s.mode;
         EXPECT_EQ(!window->comTagBot[2]->isHidden(), s.list2Shown) << s.mode;
-        if (s.queriesAdded == 0) EXPECT_EQ(Pair(), pair) << "the grids keep the last pair";
+        if (s.queriesAdded == 0) {
+            EXPECT_EQ(Pair(), pair) << "the grids keep the last pair";
+        }
     }
     // Mode 2 into mode 1 refilled the ECO lists; list 2's first line ran the non-ECO query.
     EXPECT_EQ(window->ListModel(2).rowCount(), ListCount(GlassList::NonEco));
@@ -259,7 +261,7 @@ protected:
         ResetShell();
     }
     bool ResultsShown() const { return !window->frm[1]->isHidden(); }
-    bool PrintShown() const { return !window->Tools().ForTest().comPrint->isHidden(); }
+    bool PrintShown() const { return !window->comPrint->isHidden(); }
     void TypeCount(const char* text) {
         window->txtNearestNos->SetText(QString::fromLatin1(text));
         emit window->txtNearestNos->KeyDown(13, 0);
@@ -273,7 +275,7 @@ TEST_F(ObsoleteGlassesTest, OpensOnTheFirstObsoleteGlassAndFindsItsEquivalents) 
     EXPECT_EQ(window->Caption(), QStringLiteral("Obsolete Glasses"));
     EXPECT_EQ(window->frm[0]->title(), QStringLiteral("Obsolete Glasses"));
     EXPECT_EQ(window->frm[1]->title(), QStringLiteral("Nearest Available Glasses to OLDA"));
-    EXPECT_EQ(window->Glass().ForTest().lblNd->Caption(), QStringLiteral("1.6"));
+    EXPECT_EQ(window->lblNd->Caption(), QStringLiteral("1.6"));
     EXPECT_EQ(window->EquivalentCount(), 5);
     EXPECT_FALSE(ResultsShown());
     EXPECT_FALSE(PrintShown());
@@ -282,7 +284,7 @@ TEST_F(ObsoleteGlassesTest, OpensOnTheFirstObsoleteGlassAndFindsItsEquivalents) 
     EXPECT_EQ(window->ssObs->MaxRows(), 3);
     EXPECT_TRUE(window->ssObs->ColHidden(1));
 
-    window->Tools().ForTest().comFind->click();
+    window->comFind->click();
     EXPECT_TRUE(ResultsShown());
     EXPECT_TRUE(PrintShown());
     EXPECT_EQ(window->Grid->MaxRows(), 5);
@@ -315,28 +317,29 @@ TEST_F(ObsoleteGlassesTest, CountBoxTakesWholeCountsFromOneToTwenty) {
             EXPECT_TRUE(ResultsShown());
         }
         // A refused count puts the current one back into the box; an accepted one stays as typed.
-        if (!c.searches && std::string(c.typed) != "abc")
+        if (!c.searches && std::string(c.typed) != "abc") {
             EXPECT_EQ(window->txtNearestNos->Text(), QString::number(c.count)) << c.typed;
+        }
     }
 }
 
 TEST_F(ObsoleteGlassesTest, StaleResultsHideOnEveryMoveAndWeighting) {
-    window->Tools().ForTest().comFind->click();
+    window->comFind->click();
     ASSERT_TRUE(ResultsShown());
     // OLDB has the same nd as OLDA: the results of OLDA must not stay under OLDB's name.
     window->ClickListRow(2);
     EXPECT_EQ(window->pnlName->Caption(), QStringLiteral("OLDB"));
-    EXPECT_EQ(window->Glass().ForTest().lblNd->Caption(), QStringLiteral("1.6"));
+    EXPECT_EQ(window->lblNd->Caption(), QStringLiteral("1.6"));
     EXPECT_EQ(window->frm[1]->title(), QStringLiteral("Nearest Available Glasses to OLDB"));
     EXPECT_FALSE(ResultsShown());
     EXPECT_FALSE(PrintShown());
 
-    window->Tools().ForTest().comFind->click();
+    window->comFind->click();
     window->HScroll1->setValue(8);
     EXPECT_FALSE(ResultsShown());
     EXPECT_FALSE(PrintShown());
 
-    window->Tools().ForTest().comFind->click();
+    window->comFind->click();
     window->optSort[1]->setChecked(true);  // by name: OLDA first again
     EXPECT_EQ(window->pnlName->Caption(), QStringLiteral("OLDA"));
     EXPECT_FALSE(ResultsShown());
@@ -354,7 +357,7 @@ TEST_F(ObsoleteGlassesTest, FilterOptionSearchesAtOnceWithoutThePrintButton) {
 
 TEST_F(ObsoleteGlassesTest, PlaceholderRowsAreBlankAndTagNothing) {
     TagWatch watch;
-    window->Tools().ForTest().comFind->click();
+    window->comFind->click();
     // Three glasses take part: rows 4 and 5 are placeholders.
     EXPECT_EQ(window->Grid->Text(1, 4), QString());
     EXPECT_EQ(window->Grid->Text(3, 4), QString());
@@ -375,7 +378,7 @@ TEST_F(ObsoleteGlassesTest, AllGlassesListSearchesTheCatalogueButNotTheGlassItse
     EXPECT_EQ(window->frm[0]->title(), QStringLiteral("All Glasses"));
     EXPECT_EQ(window->ssObs->MaxRows(), 4);
     EXPECT_EQ(window->pnlName->Caption(), QStringLiteral("NEAR"));
-    window->Tools().ForTest().comFind->click();
+    window->comFind->click();
     EXPECT_EQ(window->Grid->Text(1, 1), QStringLiteral("MID")) << "the glass itself is not its own equivalent";
 }
 
@@ -386,7 +389,7 @@ protected:
     QString PrintToPdf() {
         const QString file = dir.filePath(QStringLiteral("equivalents-%1.pdf").arg(++prints));
         ThePrinter().SetOutputFile(file);
-        window->Tools().ForTest().comPrint->click();
+        window->comPrint->click();
         // Runs of blanks as one: the text's columns are placed, not spaced.
         return PdfText(file).simplified();
     }
@@ -397,7 +400,7 @@ protected:
 TEST_F(EquivalentsPrintoutTest, PrintsTheResultAsTheGridShowsIt) {
     ResetThePrinter();
     const double fontSize = ThePrinter().FontSize();
-    window->Tools().ForTest().comFind->click();
+    window->comFind->click();
     const QString text = PrintToPdf();
     EXPECT_TRUE(text.contains(QStringLiteral("Obsolete glass: OLDA [MAKER]"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("nd:1.6 Vd:50 Density:2.5")));
@@ -410,17 +413,17 @@ TEST_F(EquivalentsPrintoutTest, PrintsTheResultAsTheGridShowsIt) {
 
     for (const auto& [w, line] : {std::pair{10, "nd - : Vd - 100"}, std::pair{0, "nd - 100 : Vd -"}}) {
         window->HScroll1->setValue(w);
-        window->Tools().ForTest().comFind->click();
+        window->comFind->click();
         EXPECT_TRUE(PrintToPdf().contains(QString::fromLatin1(line))) << w;
     }
 }
 
 TEST_F(EquivalentsPrintoutTest, AFailedStepIsReportedAndTheFontSizeRestored) {
     TagWatch watch;
-    window->Tools().ForTest().comFind->click();
+    window->comFind->click();
     ThePrinter().SetFontSize(11);
     ThePrinter().SetOutputFile(QStringLiteral("/nonexistent-folder/cannot/write.pdf"));
-    window->Tools().ForTest().comPrint->click();
+    window->comPrint->click();
     ASSERT_FALSE(watch.messages.empty());
     EXPECT_EQ(watch.messages.front().rfind("PrintEquivalents ", 0), 0u) << watch.messages.front();
     EXPECT_EQ(ThePrinter().FontSize(), 11);

@@ -44,7 +44,7 @@ wait "$pid"
 rc=$?
 [ "$rc" -eq 0 ] || { cat "$work/OrvaneTD.log"; fail "OrvaneTD ended with $rc after SIGTERM"; }
 grep -q '^\[FormPosMDI_Orvane\]' "$work/home-orvane/Orvel.INI" || fail "no placement saved"
-[ -f "$work/home-orvane/HistoryLogs/StandInGlassLog.TXT" ] || fail "no history written"
+[ -f "$work/home-orvane/HistoryLogs/HistoryLogsPlotv3.TXT" ] || fail "no history written"
 
 start Trellin "$work/home-trellin"
 sleep 1

@@ -16,6 +16,7 @@
 #include "catalogue/SelectionCache.h"
 #include "catalogue/Transmission.h"
 #include "catalogue/TransmissionSpline.h"
+#include "history/HistoryState.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menus.h"
 #include "selection/FindGlassWindow.h"
@@ -200,8 +201,9 @@ TEST_F(FindGlassDialogTest, RowsAppearWhileTypingAndAPropertyChangeEmptiesTheRow
 }
 
 TEST_F(FindGlassDialogTest, PicksHandBackTheFindType) {
-    StandIns().glassLog = {{5, "S-BSL7", "OHARA"}, {3, "N-BK7", "SCHOTT"}};
+    HistoryLogsState().glassLog = {{5, "S-BSL7", "OHARA"}, {3, "N-BK7", "SCHOTT"}};
     Catalogue().taggedGlasses[0].GlassName = "N-BK7";
+    Catalogue().taggedGlasses[0].Source = "SCHOTT";  // tagged: the same name and maker
     Catalogue().taggedGlasses[0].GlassID = 3;
     std::int32_t id = 0;
     std::int32_t type = 0;
@@ -279,7 +281,7 @@ TEST_F(FindGlassDialogTest, SearchMenuSetsTheSecondGlassOrWarns) {
     EXPECT_TRUE(Services().finder.FinderSecondGlass);
 
     // A logged glass that the selection no longer holds: the warning names the last typed text.
-    StandIns().glassLog = {{99, "GONE", "NOWHERE"}};
+    HistoryLogsState().glassLog = {{99, "GONE", "NOWHERE"}};
     WhenShown([](FindGlassWindow& d) { d.lstGlassesPrevious->itemClicked(d.lstGlassesPrevious->item(0)); });
     NewBoxes();
     window->mnuSearch->Trigger(2);
@@ -326,7 +328,7 @@ TEST_F(FindGlassDialogTest, LockEntryPointsReadThePickOrLeaveTheRecord) {
     EXPECT_GT(curve.Count(), 0);
 
     // A logged glass outside the selection: nothing is read.
-    StandIns().glassLog = {{99, "GONE", "NOWHERE"}};
+    HistoryLogsState().glassLog = {{99, "GONE", "NOWHERE"}};
     const GlassRecord held = mine;
     const TransmissionCurve heldCurve = curve;
     WhenShown([](FindGlassWindow& d) { d.lstGlassesPrevious->itemClicked(d.lstGlassesPrevious->item(0)); });

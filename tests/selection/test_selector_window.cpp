@@ -29,6 +29,7 @@
 #include "shell/mainwindow/DataControlBar.h"
 #include "shell/mainwindow/GlassCombo.h"
 #include "shell/mainwindow/SelectorWindow.h"
+#include "tests/support/RecordingHistory.h"
 #include "tests/shell/MainWindowTestSupport.h"
 
 using namespace orv;
@@ -256,6 +257,7 @@ TEST_F(SelectorTest, ASearchBringsTheWholeProgramInStepAndKeepsTheCurrentGlass) 
     ASSERT_EQ(History().GlassLog().size(), 2u);
     SearchWindow& s = Show();
     EnterSchottAboveVd50ByNd(s);
+    RecordingHistory history;
     StandIns().recordCalls = true;
     StandIns().calls.clear();
     ports.deliveries.clear();

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "shell/mainwindow/MainWindowRules.h"
-#include "shell/standins/history/HistoryLogsStandIn.h"
 
 using namespace orv;
 
@@ -44,32 +43,4 @@ TEST(MainWindowRules, StartupFailureNamesTheFileTheReasonAndTheNumber) {
     EXPECT_EQ(text,
               "OrvaneTD cannot start: its glass catalogue cannot be used.\r\n\r\nCatalogue: /home/u/CalyxExA.mdb\r\n"
               "Reason: The file is in use. (error 3045)");
-}
-
-TEST(StandInGlassLogFile, WrittenAndReadBack) {
-    const std::vector<LoggedGlass> log = {{3, "N-BK7", "SCHOTT"}, {21, "O'HARA'S TEST", "HOYA"}};
-    const std::string text = GlassLogFileText(log);
-    EXPECT_EQ(text, "\"Glasses\",2\r\n\"GlassLog 1\",3,\"N-BK7\",\"SCHOTT\"\r\n"
-                    "\"GlassLog 2\",21,\"O'HARA'S TEST\",\"HOYA\"\r\n");
-    EXPECT_EQ(ParseGlassLogFile(text), log);
-    EXPECT_TRUE(ParseGlassLogFile(GlassLogFileText({})).empty());
-}
-
-TEST(StandInGlassLogFile, DamagedFileGivesTheGlassesReadSoFar) {
-    struct Case {
-        const char* text;
-        std::size_t glasses;
-    };
-    const Case cases[] = {
-        {"", 0},
-        {"\"Glasses\",x\r\n", 0},
-        {"\"Glasses\",3\r\n\"GlassLog 1\",3,\"A\",\"B\"\r\n", 1},                            // ends early
-        {"\"Glasses\",2\r\n\"GlassLog 1\",3,\"A\",\"B\"\r\n\"GlassLog 2\",y,\"C\",\"D\"\r\n", 1},  // bad number
-        {"\"Glasses\",2\n\"GlassLog 1\",3,\"A\",\"B\"\n\"GlassLog 2\",4,\"C\",\"D\"\n", 2},        // LF only
-    };
-    for (const Case& c : cases) EXPECT_EQ(ParseGlassLogFile(c.text).size(), c.glasses) << c.text;
-    // At most 25 glasses are kept.
-    std::vector<LoggedGlass> many;
-    for (int i = 1; i <= 30; ++i) many.push_back({i, "G" + std::to_string(i), "M"});
-    EXPECT_EQ(ParseGlassLogFile(GlassLogFileText(many)).size(), 25u);
 }

@@ -15,6 +15,7 @@
 #include "platform/ui/SpreadGrid.h"
 #include "services/core/ErrorCodes.h"
 #include "shell/mainwindow/PopupMenus.h"
+#include "tests/support/RecordingHistory.h"
 #include "tests/platform/ui/PdfProbe.h"
 
 using namespace orv;
@@ -234,6 +235,7 @@ TEST_F(PopupTest, CopyToClipboardAsksWhetherToTakeTheFrame) {
 }
 
 TEST_F(PopupTest, HistoryPopupItemsReachTheHistoryWindowsCommands) {
+    RecordingHistory history;
     StandIns().recordCalls = true;
     window->mnuXtraHistLog->Trigger(0);
     window->mnuXtraHistLog->Trigger(1);

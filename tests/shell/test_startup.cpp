@@ -31,13 +31,24 @@
 #include "selection/QuickFinder.h"
 #include "shell/mainwindow/ShutdownRequests.h"
 #include "services/core/UserOptions.h"
-#include "shell/standins/history/HistoryLogsStandIn.h"
 #include "views/style/HouseStyle.h"
+#include "history/HistoryFile.h"
+#include "tests/support/RecordingHistory.h"
 
 using namespace orv;
 using namespace orv::test;
 
 namespace {
+
+// The history file under a program folder, and the glass log it holds.
+fs::path HistoryFileIn(const fs::path& home) { return home / kHistoryFolder / kHistoryFileV3; }
+std::vector<LoggedGlass> GlassesIn(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    HistoryState read;
+    ParseHistoryText(text, 3, read);
+    return read.glassLog;
+}
 
 // The notices of one move of the current glass, as the stand-ins note them.
 std::string NameCodeOf(const Orvane& w) { return w.Glass().ForTest().pnlNameCode->Caption().toStdString(); }
@@ -201,6 +212,7 @@ TEST_F(StartupTest, StartUpBuildsTheTablesBeforeTheUnloggedRefresh) {
     const std::vector<std::uint8_t> record = EncodePlotColourScheme(scheme);
     std::ofstream(home / kPlotColourFile, std::ios::binary).write(reinterpret_cast<const char*>(record.data()),
                                                                  static_cast<std::streamsize>(record.size()));
+    RecordingHistory history;
     StandIns().recordCalls = true;
     ResetFinder();
     ASSERT_TRUE(Start());
@@ -447,9 +459,8 @@ TEST_F(StartupTest, ClosingSavesThePlacementWhichTheNextStartRestores) {
     const ProfileFile ini(home / "Orvel.INI");
     EXPECT_EQ(ini.ReadInt("FormPosMDI_Orvane", "fTop", -1), static_cast<int>(placed.top));
     EXPECT_EQ(ini.ReadInt("FormPosMDI_Orvane", "fHeight", -1), static_cast<int>(placed.width));
-    // The glass log went to the stand-in history file, newest first.
-    EXPECT_EQ(ReadFile(home / kStandInGlassLogFile),
-              "\"Glasses\",2\r\n\"GlassLog 1\",3,\"N-BK7\",\"SCHOTT\"\r\n\"GlassLog 2\",2,\"F2\",\"SCHOTT\"\r\n");
+    // The glass log went to the history file, newest first.
+    EXPECT_EQ(GlassesIn(HistoryFileIn(home)), (std::vector<LoggedGlass>{{3, "N-BK7", "SCHOTT"}, {2, "F2", "SCHOTT"}}));
 
     ASSERT_TRUE(Restart());
     QApplication::processEvents();
@@ -468,7 +479,7 @@ TEST_F(StartupTest, ExitFromTheFileMenuWritesTheHistoryButNoPlacement) {
     EXPECT_EQ(RunProgram([exiting] { exiting->mnuFile->Trigger(13); }), 0);
     ExpectCatalogueClosed();
     EXPECT_FALSE(ProfileFile(home / "Orvel.INI").ReadValue("FormPosMDI_Orvane", "fTop").has_value());
-    EXPECT_EQ(ParseGlassLogFile(ReadFile(home / kStandInGlassLogFile)),
+    EXPECT_EQ(GlassesIn(HistoryFileIn(home)),
               (std::vector<LoggedGlass>{{5, "S-BSL7", "OHARA"}}));
 }
 
@@ -481,7 +492,7 @@ TEST_F(StartupTest, PendingErrorNeverBlocksTheExit) {
     EXPECT_EQ(RunProgram([exiting] { exiting->mnuFile->Trigger(13); }), 0);
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_EQ(boxes->Shown()[0].title, kGeneralErrorTitle);
-    EXPECT_TRUE(fs::exists(home / kStandInGlassLogFile));
+    EXPECT_TRUE(fs::exists(HistoryFileIn(home)));
 }
 
 TEST_F(StartupTest, HistoryThatCannotBeWrittenIsReportedAndTheProgramStillEnds) {
@@ -494,7 +505,7 @@ TEST_F(StartupTest, HistoryThatCannotBeWrittenIsReportedAndTheProgramStillEnds) 
     EXPECT_EQ(RunProgram([exiting] { exiting->mnuFile->Trigger(13); }), 0);
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_EQ(boxes->Shown()[0].text.toStdString(),
-              "The history log could not be saved. Cannot write \"" + (home / kStandInGlassLogFile).string() +
+              "The history log could not be saved. Cannot write \"" + HistoryFileIn(home).string() +
                   "\": Not a directory.\r\nThe file is as it was before: nothing saved in it is lost.");
     ExpectCatalogueClosed();
 }
@@ -517,8 +528,10 @@ TEST_F(StartupTest, StartRemovesTemporaryFilesOfEndedRunsOnly) {
 }
 
 TEST_F(StartupTest, TheHistoryLogIsReplacedWholeOrNotAtAll) {
-    const std::string old = "\"Glasses\",1\r\n\"GlassLog 1\",4,\"H-K9L\",\"CHENGDU\"\r\n";
-    const fs::path logFile = home / kStandInGlassLogFile;
+    HistoryState kept;
+    kept.glassLog = {{4, "H-K9L", "CHENGDU"}};
+    const std::string old = HistoryFileText(kept);
+    const fs::path logFile = HistoryFileIn(home);
     const fs::path elsewhere = home.parent_path() / "dotfiles" / "log.txt";
     enum class Disk { Full, ReadOnlyLog, LinkedLog };
     struct Case {
@@ -569,7 +582,7 @@ TEST_F(StartupTest, TheHistoryLogIsReplacedWholeOrNotAtAll) {
             EXPECT_TRUE(boxes->Shown().empty());
             EXPECT_TRUE(fs::is_symlink(logFile));
             // The log read through the link at start, with the glass moved to on top.
-            EXPECT_EQ(ParseGlassLogFile(ReadFile(elsewhere)),
+            EXPECT_EQ(GlassesIn(elsewhere),
                       (std::vector<LoggedGlass>{{5, "S-BSL7", "OHARA"}, {4, "H-K9L", "CHENGDU"}}));
             EXPECT_EQ(fs::status(elsewhere).permissions(), fs::perms::owner_read | fs::perms::owner_write);
         }
@@ -602,7 +615,7 @@ TEST_F(StartupTest, TerminationSignalClosesTheMainWindowAsItsCloseBoxDoes) {
         });
         EXPECT_EQ(code, 0);
         EXPECT_TRUE(ProfileFile(home / "Orvel.INI").ReadValue("FormPosMDI_Orvane", "fTop").has_value());
-        EXPECT_EQ(ParseGlassLogFile(ReadFile(home / kStandInGlassLogFile)),
+        EXPECT_EQ(GlassesIn(HistoryFileIn(home)),
                   (std::vector<LoggedGlass>{{2, "F2", "SCHOTT"}}));
         ExpectCatalogueClosed();
     }

@@ -25,6 +25,7 @@ public:
     std::function<bool(float& nm)> pickWavelength;
     std::function<void(QWidget* window)> graphPopup;
     std::function<void(QWidget* window, SpreadGrid* grid)> tablePopup;
+    std::function<void(bool deleteEnabled)> historyPopup;
     std::function<void(const std::string& text)> currentGlassCaption;
     std::function<void(int slot)> tagBufferedGlass;
 
@@ -65,6 +66,12 @@ public:
             tablePopup(window, grid);
         else
             m_inner.ShowTablePopup(window, grid);
+    }
+    void ShowHistoryPopup(bool deleteEnabled) override {
+        if (historyPopup)
+            historyPopup(deleteEnabled);
+        else
+            m_inner.ShowHistoryPopup(deleteEnabled);
     }
     void ShowNewMsg(int note, bool withDelay, float delayMs) override { m_inner.ShowNewMsg(note, withDelay, delayMs); }
     std::string SupplierDisplayName(const std::string& source) override { return m_inner.SupplierDisplayName(source); }

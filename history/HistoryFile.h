@@ -1,0 +1,66 @@
+#pragma once
+// The history file: the X-axis, Y-axis, colour-code and search logs and the glass log, kept from
+// one run to the next in "HistoryLogs/HistoryLogsPlotv3.TXT" of the program's per-user folder.
+//
+// A line-oriented text file, CR LF after every line, items separated by ",": texts in double
+// quotes, whole numbers in decimal, singles in their shortest decimal form with ".", Booleans as
+// "#TRUE#" / "#FALSE#". Five blocks: X axis, Y axis, colour code, search (each its head record,
+// current position, count and records), then the glasses (none for an empty glass log). Versions
+// 2 ("HistoryLogsPlotv2.TXT") and 1 ("HistoryLogsPlot.TXT") are read and converted when no
+// version 3 file exists; only version 3 is written, in UTF-8 (an older file that is not UTF-8 is
+// read as Windows-1252).
+//
+// Characters the form cannot carry are replaced on writing: a double quote in a text becomes "'",
+// a line break a blank, and a "," inside a value-list element ";", so every file holds one item
+// where one was written. Reading trusts nothing: a count sizes nothing before its records are
+// read, positions and identifiers are checked, and reading stops at the first item that is not
+// what its place needs, keeping the blocks read whole before it.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "history/HistoryState.h"
+#include "platform/runtime/SafeFile.h"
+
+namespace orv {
+
+inline constexpr const char* kHistoryFolder = "HistoryLogs";
+inline constexpr const char* kHistoryFileV3 = "HistoryLogsPlotv3.TXT";
+inline constexpr const char* kHistoryFileV2 = "HistoryLogsPlotv2.TXT";
+inline constexpr const char* kHistoryFileV1 = "HistoryLogsPlot.TXT";
+// The glass log kept by the program before it had a history file; read once when no history file
+// exists, and removed once the history file is written.
+inline constexpr const char* kOldGlassLogFile = "StandInGlassLog.TXT";
+// A larger file is no history file of this program and is not read.
+inline constexpr std::size_t kHistoryFileSizeLimit = 4 * 1024 * 1024;
+
+// How a read ended.
+struct HistoryRead {
+    bool found = false;      // a file was there
+    int version = 0;         // 3, 2 or 1; 0 for the old glass log
+    bool complete = true;    // false: reading stopped at `line` for `cause`
+    int line = 0;
+    std::string cause;
+    std::filesystem::path path;
+};
+
+// The file's text for the logs.
+std::string HistoryFileText(const HistoryState& state);
+// Reads a version's text into the four logs and the glass log, block by block: a block read whole
+// replaces its log's content as the format says; the block where reading stops, and every later
+// one, leave their logs alone. New colour positions start from the default scheme.
+HistoryRead ParseHistoryText(std::string_view text, int version, HistoryState& state);
+// The glasses block alone (the old glass log's file): its glasses appended to the glass log.
+HistoryRead ParseGlassBlock(std::string_view text, HistoryState& state);
+
+// The newest version present in `folder` (the history folder), read into the state; found false
+// when there is none, and then the old glass log's file, when there, fills the glass log.
+HistoryRead ReadHistoryFile(const std::filesystem::path& folder, HistoryState& state);
+// Writes the version 3 file into `folder`, created when missing: replaced whole or not at all,
+// readable and writable by the user alone. The old glass log's file goes once this succeeded.
+FileWriteStatus WriteHistoryFile(const std::filesystem::path& folder, const HistoryState& state);
+
+// Text that is not valid UTF-8, taken as Windows-1252, in UTF-8; valid UTF-8 as it is.
+std::string FromLegacyCodePage(std::string_view text);
+
+}  // namespace orv

@@ -1,0 +1,76 @@
+#pragma once
+// The history window ("History logs"): the six logs side by side, each a title over a list (Y
+// axis, X axis, colour code, search, glasses, second glasses). A click re-applies an entry, a
+// right press offers "Delete item" and "Clear log", a click on a title moves its column first.
+// The axis columns show while the custom plot is open, the second-glass column while a doublet
+// power is set. It stays above the other windows and keeps its size and place in the per-user
+// settings section "HistoryLogs".
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Form.h"
+
+class QLabel;
+class QListWidget;
+class QFrame;
+
+namespace orv {
+
+class HistoryWindow final : public Form {
+    Q_OBJECT
+public:
+    explicit HistoryWindow(QWidget* parent = nullptr);
+    ~HistoryWindow() override;
+
+    // The custom plot opened or closed: the axis columns follow.
+    void CustPlotStatus(bool loaded);
+    // Selects an entry of a list without re-applying it.
+    void LogHiLite(int list, int item);
+    // Refills the glass list, the second-glass list.
+    void Update();
+    void UpdateDub();
+    // The second-glass column follows the doublet power.
+    void ShowHideDub();
+    // Brings a plot or search list (0 to 3) in step with its log; `selectCurrent` selects the
+    // log's current entry without re-applying it.
+    void ShowLog(int list, bool selectCurrent);
+
+    // For tests and the layout: the column at each position, whether each column is hidden, the
+    // list and title of a column.
+    const std::array<int, 6>& Positions() const { return m_position; }
+    bool ColumnHidden(int column) const { return m_hidden[static_cast<std::size_t>(column)]; }
+    QListWidget* List(int column) const { return lstLog[static_cast<std::size_t>(column)]; }
+    QLabel* Title(int column) const { return lblLog[static_cast<std::size_t>(column)]; }
+    // A click on the title of a column, on an entry, a right press at a point of a list.
+    void ClickTitle(int column);
+    void ClickEntry(int column, int row);
+    void RightPress(int column, const QPoint& point);
+
+protected:
+    void OnLoad() override;
+    void OnResize() override;
+    void OnUnload() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void LayoutLogPanel();
+    void LayoutLogColumns(double width, double height);
+    void FillTexts(int list, const std::vector<std::string>& texts, bool select, int position);
+    int NearestEntry(int column, const QPoint& point) const;
+
+    QFrame* pnlBarLog = nullptr;
+    std::array<QLabel*, 6> lblLog{};
+    std::array<QListWidget*, 6> lstLog{};
+    std::array<int, 6> m_position{0, 1, 2, 3, 4, 5};
+    std::array<bool, 6> m_hidden{};
+    std::array<int, 6> m_rowAtPress{-1, -1, -1, -1, -1, -1};
+    bool m_dubColumn = false;
+    bool m_filling = false;
+    bool m_hilite = false;
+};
+
+// The open history window, or nullptr.
+HistoryWindow* OpenHistoryWindow();
+
+}  // namespace orv

@@ -1,0 +1,310 @@
+// The history logs over a fixture catalogue, without the main window: re-running a logged search
+// through the selector's run, the history window's columns, clicks and right presses, and its
+// place kept from one opening to the next. The custom plot is a test double.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "customplot/CustomPlot.h"
+#include "history/HistoryState.h"
+#include "history/HistorySubsystem.h"
+#include "history/HistoryWindow.h"
+#include "history/LogRules.h"
+#include "platform/settings/UserSettings.h"
+#include "platform/ui/MdiFrame.h"
+#include "platform/ui/MessageBox.h"
+#include "selection/SelectionState.h"
+#include "services/core/CSApplication.h"
+#include "services/core/ShellState.h"
+#include "tests/catalogue/CatalogueDbFixture.h"
+#include "tests/data/CatalogueFixtures.h"
+#include "tests/support/ShellPortDouble.h"
+
+namespace orv {
+namespace {
+
+// Records the axes the history hands to the custom plot.
+class CustomPlotDouble final : public CustomPlot {
+public:
+    bool HasWindow() const override { return true; }
+    Form* NewCustomPlotWindow() override { return nullptr; }
+    void SetCustomPlotAxisX(const PlotAxisSpec& axis) override { calls.push_back("X" + std::to_string(axis.nAxisType)); }
+    void SetCustomPlotAxisY(const PlotAxisSpec& axis) override { calls.push_back("Y" + std::to_string(axis.nAxisType)); }
+    std::vector<std::string> calls;
+};
+
+SearchCriteria Search(const char* name, int element, const char* text) {
+    SearchCriteria s;
+    s.Name = name;
+    s.General1[static_cast<std::size_t>(element)] = CriterionValue::Text(text);
+    NormaliseSearchFlags(s.Status);
+    return s;
+}
+
+class HistoryWindowTest : public test::CatalogueDbTest {
+protected:
+    void SetUp() override {
+        CatalogueDbTest::SetUp();
+        CatalogueContent content;
+        content.glasses.push_back(fixtures::SchottK7(1));
+        content.glasses.push_back(fixtures::SchottF2(2));
+        content.glasses.push_back(fixtures::CompleteGlass(3, "N-BK7", "SCHOTT"));
+        OpenCatalogue(content);
+        StartUp();
+        ResetHistoryState();
+        SetHistoryLogs(&history);
+        SetCustomPlot(&plot);
+        SetUserSettingsFolder(home);
+        Shell().programFolder = home.string() + "/";
+        History().AddSearchLogEntry(AllGlassesSearch());
+        frame.resize(1200, 800);
+        frame.show();
+    }
+    void TearDown() override {
+        CloseWindow();
+        SetCustomPlot(nullptr);
+        SetHistoryLogs(nullptr);
+        ResetHistoryState();
+        ResetSelection();
+        ResetShell();
+        SetUserSettingsFolder({});
+        std::filesystem::remove_all(home);
+        CatalogueDbTest::TearDown();
+    }
+
+    HistoryWindow& OpenWindow() {
+        window = static_cast<HistoryWindow*>(NewHistoryWindow());
+        // A child of the frame, as the View menu opens it.
+        window->SetMdiFrame(&frame);
+        window->ShowModeless();
+        QApplication::processEvents();
+        return *window;
+    }
+    void CloseWindow() {
+        if (!window) return;
+        window->Unload();
+        QApplication::processEvents();
+        window = nullptr;
+    }
+    // The titles shown, left to right.
+    std::vector<std::string> ShownTitles() const {
+        std::vector<std::pair<int, std::string>> shown;
+        for (int c = 0; c < 6; ++c)
+            if (window->Title(c)->isVisible()) shown.emplace_back(window->Title(c)->x(), window->Title(c)->text().toStdString());
+        std::sort(shown.begin(), shown.end());
+        std::vector<std::string> titles;
+        for (const auto& s : shown) titles.push_back(s.second);
+        return titles;
+    }
+    int SearchPosition(const std::string& name) const {
+        const auto& entries = HistoryLogsState().search.entries;
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (entries[i].Name == name) return static_cast<int>(i);
+        return -1;
+    }
+
+    std::filesystem::path home = fixtures::FreshTempDir();
+    MdiFrame frame;
+    HistorySubsystem history;
+    CustomPlotDouble plot;
+    ScriptedBoxes boxes;
+    HistoryWindow* window = nullptr;
+};
+
+TEST_F(HistoryWindowTest, ARerunKeepsAStillSelectedCurrentGlassElseTheFirst) {
+    History().AddSearchLogEntry(Search("High V", criteria::GenVdFrom, "50"));
+    History().AddSearchLogEntry(Search("F glasses", criteria::GenName, "F*"));
+    HistoryLogsState().glassLog = {{3, "N-BK7", "SCHOTT"}, {2, "F2", "SCHOTT"}, {1, "K7", "SCHOTT"}};
+    HistoryLogsState().otherGlassLog = {{2, "F2", "SCHOTT"}};
+    MoveTo(3);
+
+    ApplyLogEntry(loglist::Search, SearchPosition("High V"));
+    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_EQ(GetSelectionCount(), 2);
+    EXPECT_EQ(Catalogue().currentGlass.GlassID, 3);
+    EXPECT_EQ(HistoryLogsState().search.current, SearchPosition("High V"));
+    EXPECT_EQ(HistoryLogsState().glassLog, (std::vector<LoggedGlass>{{3, "N-BK7", "SCHOTT"}, {1, "K7", "SCHOTT"}}));
+    EXPECT_TRUE(HistoryLogsState().otherGlassLog.empty());
+
+    ApplyLogEntry(loglist::Search, SearchPosition("F glasses"));
+    EXPECT_EQ(GetSelectionCount(), 1);
+    EXPECT_EQ(Catalogue().currentGlass.GlassID, 2);
+}
+
+TEST_F(HistoryWindowTest, AnEmptyResultKeepsTheSelectionAndTheEntryInUse) {
+    History().AddSearchLogEntry(Search("Nothing", criteria::GenVdFrom, "99"));
+    History().AddSearchLogEntry(Search("High V", criteria::GenVdFrom, "50"));
+    ApplyLogEntry(loglist::Search, SearchPosition("High V"));
+    const std::string selection = Catalogue().selectionSql;
+    OpenWindow();
+
+    window->ClickEntry(loglist::Search, SearchPosition("Nothing"));
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_TRUE(boxes.Shown()[0].text.startsWith("No glasses meet your current search criteria."));
+    EXPECT_EQ(GetSelectionCount(), 2);
+    EXPECT_EQ(Catalogue().selectionSql, selection);
+    EXPECT_EQ(HistoryLogsState().search.current, SearchPosition("High V"));
+    EXPECT_EQ(window->List(loglist::Search)->currentRow(), SearchPosition("High V"));
+}
+
+TEST_F(HistoryWindowTest, ALoggedStatementNeverRunsTheListsDecide) {
+    for (const char* sql : {"DELETE FROM GlassData", "SELECT * FROM sqlite_master",
+                            "SELECT ALL * From GlassData WHERE GlassID = 2; DROP TABLE GlassData"}) {
+        SCOPED_TRACE(sql);
+        SearchCriteria edited = Search("Edited", criteria::GenName, "K*");
+        edited.Sql = sql;
+        edited.Where = "hand-edited";
+        History().AddSearchLogEntry(edited);
+        ASSERT_TRUE(ApplySearch(HistoryLogsState().search.entries[static_cast<std::size_t>(SearchPosition("Edited"))]));
+        EXPECT_EQ(GetSelectionCount(), 1);
+        EXPECT_EQ(Catalogue().currentGlass.GlassID, 1);
+        EXPECT_EQ(Catalogue().selectionSql.find(sql), std::string::npos);
+        EXPECT_EQ(History().CurrentSearchLogEntry().Sql, sql) << "the stored texts stay as they were";
+        Recordset all = db.OpenRecordset("SELECT * FROM GlassData", RecordsetType::Dynaset, {"GlassData"});
+        all.MoveLast();
+        EXPECT_EQ(all.RecordCount(), 3);
+    }
+}
+
+TEST_F(HistoryWindowTest, TheColumnsFollowTheCustomPlotAndTheDoubletAndATitleClickMovesOneFirst) {
+    OpenWindow();
+    EXPECT_EQ(ShownTitles(), (std::vector<std::string>{"Color code log:", "Search log:", "Glass log:"}));
+    History().NotifyCustomPlotStatus(true);
+    EXPECT_EQ(ShownTitles(), (std::vector<std::string>{"Y axis log:", "X axis log:", "Color code log:", "Search log:",
+                                                       "Glass log:"}));
+    Catalogue().doubletPower = 5.0f;
+    History().ShowHideOtherGlassLog();
+    EXPECT_EQ(ShownTitles().size(), 6u);
+
+    window->ClickTitle(3);  // the search column, at position 3
+    EXPECT_EQ(window->Positions(), (std::array<int, 6>{1, 2, 3, 0, 4, 5}));
+    EXPECT_EQ(ShownTitles().front(), "Search log:");
+    // Equal widths side by side inside the window.
+    EXPECT_LT(window->List(5)->geometry().right(), window->width());
+    EXPECT_EQ(window->List(0)->width(), window->List(5)->width());
+
+    History().NotifyCustomPlotStatus(false);
+    Catalogue().doubletPower = 0.0f;
+    History().ShowHideOtherGlassLog();
+    EXPECT_EQ(ShownTitles(), (std::vector<std::string>{"Search log:", "Color code log:", "Glass log:"}));
+}
+
+TEST_F(HistoryWindowTest, AnAxisEntryReachesTheOpenCustomPlotOnlyWhenClicked) {
+    History().NotifyCustomPlotStatus(true);
+    History().AddAxisYLogEntry(PlotAxisSpec{3, 6, 10.0f, false});
+    History().AddAxisYLogEntry(PlotAxisSpec{6, 6, 10.0f, false});
+    OpenWindow();
+    History().AddAxisYLogEntry(PlotAxisSpec{3, 6, 10.0f, true});  // equal: highlighted, not applied
+    EXPECT_EQ(window->List(loglist::AxisY)->currentRow(), 1);
+    EXPECT_TRUE(plot.calls.empty());
+
+    window->List(loglist::AxisY)->setCurrentRow(0);  // as a click on it does
+    EXPECT_EQ(plot.calls, (std::vector<std::string>{"Y6"}));
+    EXPECT_EQ(HistoryLogsState().axisY.current, 0);
+    EXPECT_EQ(GetSetting(kApplicationTitle, "CustomPlot", "AxisY"), "6");
+
+    History().NotifyCustomPlotStatus(false);
+    window->ClickEntry(loglist::AxisY, 1);
+    EXPECT_EQ(plot.calls.size(), 1u) << "nothing while the custom plot is closed";
+}
+
+TEST_F(HistoryWindowTest, AGlassPickKeepsItsPlaceAndAGlassOutsideTheSelectionIsNoMatch) {
+    HistoryLogsState().glassLog = {{3, "N-BK7", "SCHOTT"}, {2, "F2", "SCHOTT"}, {99, "GONE", "NOWHERE"}};
+    OpenWindow();
+    data1.SetRepositionHandler([this] {
+        OnReposition();
+        History().LogCurrentGlass();
+    });
+    window->ClickEntry(loglist::Glass, 1);
+    EXPECT_EQ(Catalogue().currentGlass.GlassID, 2);
+    EXPECT_EQ(HistoryLogsState().glassLog[0].GlassID, 3) << "a pick does not move the glass first";
+    EXPECT_TRUE(boxes.Shown().empty());
+
+    window->ClickEntry(loglist::Glass, 2);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, "no match");
+    EXPECT_EQ(Catalogue().currentGlass.GlassID, 2);
+    EXPECT_FALSE(HistoryLogsState().glassLogSuspended);
+
+    // A glass chosen anew goes first, and the open list follows.
+    MoveTo(1);
+    EXPECT_EQ(window->List(loglist::Glass)->item(0)->text(), "K7 - SCHOTT");
+    EXPECT_EQ(window->List(loglist::Glass)->item(0)->data(Qt::UserRole).toInt(), 1);
+}
+
+TEST_F(HistoryWindowTest, ARightPressTargetsTheNearestEntryAndThePopupActsOnIt) {
+    History().AddSearchLogEntry(Search("A", criteria::GenName, "A*"));
+    History().AddSearchLogEntry(Search("B", criteria::GenName, "B*"));  // B, A, All Glasses; B current
+    test::ShellPortDouble port;
+    std::vector<bool> popups;
+    port.historyPopup = [&popups](bool deleteEnabled) { popups.push_back(deleteEnabled); };
+    OpenWindow();
+    QListWidget* list = window->List(loglist::Search);
+    const QRect last = list->visualItemRect(list->item(2));
+    window->RightPress(loglist::Search, QPoint(5, last.bottom() + 20));  // below the last entry
+    EXPECT_EQ(popups, std::vector<bool>{true});
+    EXPECT_EQ(HistoryLogsState().popupItem, 2);
+    History().DeleteLogItem();
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, "You cannot delete this default search pattern!");
+
+    window->RightPress(loglist::Search, list->visualItemRect(list->item(1)).center());
+    History().DeleteLogItem();
+    EXPECT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(1)->text(), kAllGlassesName);
+
+    window->RightPress(loglist::Glass, QPoint(5, 5));  // an empty list
+    EXPECT_EQ(popups.back(), false);
+
+    window->RightPress(loglist::Search, QPoint(5, 5));
+    History().ClearLog();
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), "B");
+    EXPECT_EQ(list->currentRow(), 0);
+}
+
+TEST_F(HistoryWindowTest, TheWindowKeepsItsPlaceAndOpensAtLeast5000Wide) {
+    OpenWindow();
+    EXPECT_NEAR(window->Width(), 5000, 30);
+    window->Move(600, 900, 6000, 3000);
+    QApplication::processEvents();
+    CloseWindow();
+    EXPECT_EQ(GetSetting(kApplicationTitle, "HistoryLogs", "Left"), "600");
+    EXPECT_NEAR(std::stoi(GetSetting(kApplicationTitle, "HistoryLogs", "Width")), 6000, 30);
+
+    OpenWindow();
+    EXPECT_NEAR(window->Left(), 600, 30);
+    EXPECT_NEAR(window->Top(), 900, 30);
+    EXPECT_NEAR(window->Width(), 5000, 30) << "the load bounds it to 4000, the resize raises it to 5000";
+    EXPECT_NEAR(window->Height(), 3000, 30);
+    EXPECT_TRUE(HistoryLogsState().windowOpen);
+    CloseWindow();
+    EXPECT_FALSE(HistoryLogsState().windowOpen);
+}
+
+TEST_F(HistoryWindowTest, AnUntitledSearchGetsATitleAndADoubleQuoteIsAskedAgain) {
+    boxes.AnswerText("say \"hi\"").Answer(mb::OK).AnswerText("Hi");
+    History().AddSearchLogEntry(SearchCriteria{});
+    EXPECT_EQ(History().CurrentSearchLogEntry().Name, "Hi");
+    ASSERT_EQ(boxes.Shown().size(), 3u);
+    EXPECT_EQ(boxes.Shown()[0].text, "Please enter title for this search [needed for search history log]");
+
+    boxes.Clear();
+    History().AddSearchLogEntry(SearchCriteria{});  // Cancel
+    EXPECT_EQ(History().CurrentSearchLogEntry().Name, "Search 1");
+
+    SearchCriteria named = Search(kAllGlassesName, 0, "K*");
+    named.Sql = "SELECT ALL * From GlassData  WHERE x;";
+    History().AddSearchLogEntry(named);  // Cancel again: never an empty name, never "All Glasses"
+    EXPECT_EQ(History().CurrentSearchLogEntry().Name, "Search 2");
+    EXPECT_EQ(HistoryLogsState().search.entries.size(), 4u);
+}
+
+}  // namespace
+}  // namespace orv
