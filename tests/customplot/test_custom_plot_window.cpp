@@ -19,6 +19,7 @@
 #include "catalogue/SelectionCache.h"
 #include "customplot/CustomOptionsDialog.h"
 #include "customplot/CustomPlot.h"
+#include "customplot/CustomPlotRules.h"
 #include "customplot/CustomPlotWindow.h"
 #include "customplot/CustomScalesDialog.h"
 #include "history/HistoryState.h"
@@ -233,8 +234,10 @@ TEST_F(CustomPlotWindowTest, EachStoredAxisKeyFallsBackToItsOwnDefault) {
         SaveUserSetting("CustomPlot", "AxisX", c.axis);
         SaveUserSetting("CustomPlot", "TransWidthX1", c.width);
         SaveUserSetting("CustomPlot", "RelParDispX1", c.flag);
-        PlotAxisSpec a;
-        History().ReadAxisXSetting(a);
+        // What the window takes on opening: the stored axis, checked.
+        PlotAxisSpec stored;
+        History().ReadAxisXSetting(stored);
+        const PlotAxisSpec a = CheckedAxis(stored, 0);
         EXPECT_EQ(a.nAxisType, c.quantity);
         EXPECT_EQ(a.sTransWidth, c.thickness);
         EXPECT_EQ(a.bRelDisp, c.relative);
