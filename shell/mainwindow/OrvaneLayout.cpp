@@ -65,6 +65,7 @@ void Orvane::FitBarTexts() {
 
     FitTexts(Client());
     Glass().AfterFit();
+    Status().FitReadoutLabels();
     Side().FitWidth();
 
     // The smallest window that still shows every control of the bars: the tag panel and the

@@ -159,10 +159,12 @@ void StatusBar::SetHoverGlass(const QString& text) { c.pnlCurrGlass->SetCaption(
 
 void StatusBar::FitReadoutLabels() {
     const int designedLeft = TwipsToPixelsX(600);
+    // The value runs to the panel's designed right margin, also where the font made the panel wider.
+    const int rightMargin = TwipsToPixelsX(1815 - (600 + 1155));
     for (auto [panel, value] : {std::pair<Panel3D*, Label*>{c.pnlCurrX, c.lblCurrX}, {c.pnlCurrY, c.lblCurrY}}) {
         const QFontMetrics fm(panel->font());
         const int captionRight = panel->CaptionRect().left() + fm.horizontalAdvance(panel->Caption()) + 2;
-        const int right = value->x() + value->width();
+        const int right = std::max(value->x() + value->width(), panel->width() - rightMargin);
         const int left = std::min(std::max(designedLeft, captionRight), right - 1);
         if (left != value->x()) value->setGeometry(left, value->y(), right - left, value->height());
     }
@@ -193,6 +195,9 @@ void StatusBar::SetLongestTexts(const QStringList& names, const QString& glassCo
     orv::SetLongestTexts(c.cmbCurrGlass, names);
     orv::SetLongestTexts(c.cmbOtherGlass, names);
     orv::SetLongestTexts(c.pnlGlassNos, {glassCount});
+    // A read-out panel holds its widest name (the second derivative's) beside the widest value.
+    for (Panel3D* panel : {c.pnlCurrX, c.pnlCurrY})
+        orv::SetLongestTexts(panel, {QStringLiteral("  d2n/dw2  -0.12345")});
 }
 
 int StatusBar::ReachableRight() const {

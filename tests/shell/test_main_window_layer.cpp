@@ -143,6 +143,9 @@ TEST_P(MainWindowTextsFit, BarsHoldTheLongestTextsAndStayReachableAtTheMinimumSi
     ASSERT_FALSE(window->Status().ForTest().cmbOtherGlass->isHidden());
     window->Glass().ForTest().chkTagGlass(0)->SetValue(true);
     ASSERT_TRUE(window->Glass().ForTest().chkTagGlass(0)->text().contains("O'BRIEN TEST GLASS 1"));
+    // The widest read-out: the second derivative's name beside a long value.
+    window->ShowReadoutNames("d2n/dw2", "d2n/dw2");
+    window->ShowReadout("-0.12345", "-0.12345");
     window->show();
     QApplication::processEvents();
     EXPECT_EQ(window->Glass().ForTest().pnlSupplier->Caption(), "UILLMARSH OPTICAL");
@@ -168,4 +171,4 @@ TEST_P(MainWindowTextsFit, BarsHoldTheLongestTextsAndStayReachableAtTheMinimumSi
     EXPECT_EQ(Joined(TextsThatDoNotFit(window)), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(FontScales, MainWindowTextsFit, ::testing::Values(1.0, 1.25));
+INSTANTIATE_TEST_SUITE_P(FontScales, MainWindowTextsFit, ::testing::Values(1.0, 1.25, 1.5));
