@@ -171,6 +171,28 @@ std::int32_t GetHighestGlassId() { return Catalogue().highestGlassId; }
 
 std::int32_t GlassIdIndex(int glassId) { return Catalogue().glassIdIndex[glassId]; }
 
+std::int32_t CachePositionOfGlass(std::int32_t glassId) {
+    if (glassId < 1 || glassId > GetHighestGlassId()) return 0;
+    try {
+        return GlassIdIndex(glassId);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+std::int32_t CurrentGlassCachePosition() {
+    try {
+        if (!Catalogue().data1) return 0;
+        const Recordset& rs = SelectionControl().GetRecordset();
+        if (rs.IsEOF() || rs.IsBOF()) return 0;
+        const double id = rs.Field("GlassID").NumberOr(0.0);
+        if (id < 1 || id > GetHighestGlassId()) return 0;
+        return GlassIdIndex(static_cast<int>(id));
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
 bool IsSelectionEmpty() {
     const DataControl* data1 = Catalogue().data1;
     if (data1 == nullptr || !data1->HasRecordset()) return true;

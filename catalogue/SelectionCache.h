@@ -38,6 +38,11 @@ std::int32_t GetHighestGlassId();
 // Cache position of the glass with that identifier, 0 when the selection does not hold it; error 9
 // outside 1 .. GetHighestGlassId().
 std::int32_t GlassIdIndex(int glassId);
+// The same without the error: 0 also for an identifier outside 1 .. GetHighestGlassId().
+std::int32_t CachePositionOfGlass(std::int32_t glassId);
+// The cache position of the selection's current glass; 0 when there is none or the selection does
+// not hold it.
+std::int32_t CurrentGlassCachePosition();
 
 // True when the selection's record set has no row (or there is none).
 bool IsSelectionEmpty();

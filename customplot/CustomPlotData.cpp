@@ -49,37 +49,6 @@ struct Columns {
     }
 };
 
-// Each glass's colour under the current scheme, read from only what the scheme reads: the status,
-// or the kind code and the maker; a colour by parameter may read any value and takes whole records.
-void FillColours(const GlassCache& cache, std::vector<ColourValue>& colours) {
-    const int n = cache.Count();
-    colours.resize(static_cast<std::size_t>(n));
-    GlassRecord glass;
-    switch (GetPlotColourScheme().Kind) {
-        case scheme::ByStatus: {
-            std::vector<std::string> status;
-            cache.ReadColumn(&GlassRecord::Status, status);
-            for (int pos = 1; pos <= n; ++pos) {
-                glass.Status = std::move(status[static_cast<std::size_t>(pos - 1)]);
-                colours[static_cast<std::size_t>(pos - 1)] = GlassPlotColour(glass);
-            }
-            return;
-        }
-        case scheme::ByMaker: {
-            std::vector<std::int32_t> kind;
-            cache.ReadColumn(&GlassRecord::S1, kind);
-            for (int pos = 1; pos <= n; ++pos) {
-                glass.S1 = kind[static_cast<std::size_t>(pos - 1)];
-                glass.Source = cache.MakerAt(pos);
-                colours[static_cast<std::size_t>(pos - 1)] = GlassPlotColour(glass);
-            }
-            return;
-        }
-        default:
-            for (int pos = 1; pos <= n; ++pos) colours[static_cast<std::size_t>(pos - 1)] = GlassPlotColour(pos);
-            return;
-    }
-}
 
 }  // namespace
 
@@ -118,7 +87,7 @@ void CustomPlotData::Build(const PlotAxisSpec& xAxis, const PlotAxisSpec& yAxis)
         const std::string_view name = cache.NameAt(pos);
         names[k] = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).trimmed();
     }
-    FillColours(cache, colours);
+    FillGlassPlotColours(cache, colours);
 }
 
 }  // namespace orv

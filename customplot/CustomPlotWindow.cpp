@@ -63,30 +63,6 @@ constexpr double kLeastWidth = 3900, kLeastHeight = 2700;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// The cache position of the main window's current glass; 0 when there is none or it lies outside
-// the selection.
-int CurrentGlassPosition() {
-    try {
-        if (!Catalogue().data1) return 0;
-        const Recordset& rs = SelectionControl().GetRecordset();
-        if (rs.IsEOF() || rs.IsBOF()) return 0;
-        const double id = rs.Field("GlassID").NumberOr(0.0);
-        if (id < 1 || id > GetHighestGlassId()) return 0;
-        return GlassIdIndex(static_cast<int>(id));
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-
-int PositionOfGlass(std::int32_t id) {
-    if (id < 1 || id > GetHighestGlassId()) return 0;
-    try {
-        return GlassIdIndex(id);
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-
 struct Twips {
     double left, top, width, height;
     double Right() const { return left + width; }
@@ -652,13 +628,13 @@ void CustomPlotWindow::PlaceGlassMarkers() {
     if (Host().MainWindowLoading() || !isVisible()) return;
     Step([&] {
         ApplyPlotScale(*pctCustom, CurrentScale);
-        const int c = CurrentGlassPosition();
+        const int c = CurrentGlassCachePosition();
         float x = 0, y = 0;
         const bool current = c >= 1 && GlassPoint(c, x, y);
         PlaceCross(pctPointer, current, x, y);
     });
     Step([&] {
-        const int o = PositionOfGlass(Catalogue().otherGlass.GlassID);
+        const int o = CachePositionOfGlass(Catalogue().otherGlass.GlassID);
         float x = 0, y = 0;
         bool known = false;
         if (o >= 1) {
@@ -930,7 +906,7 @@ void CustomPlotWindow::HoverTimer() {
         ShellPort& shell = TheShellPort();
         std::string tip;
         if (id != 0) {
-            const int p = PositionOfGlass(id);
+            const int p = CachePositionOfGlass(id);
             if (p < 1 || p > m_data.Count()) return;
             const std::size_t k = static_cast<std::size_t>(p - 1);
             std::string name;

@@ -23,32 +23,6 @@
 
 namespace orv {
 
-namespace mapwindow {
-
-int CurrentGlassPosition() {
-    try {
-        if (!Catalogue().data1) return 0;
-        const Recordset& rs = SelectionControl().GetRecordset();
-        if (rs.IsEOF() || rs.IsBOF()) return 0;
-        const double id = rs.Field("GlassID").NumberOr(0.0);
-        if (id < 1 || id > GetHighestGlassId()) return 0;
-        return GlassIdIndex(static_cast<int>(id));
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-
-int PositionOfGlass(std::int32_t id) {
-    if (id < 1 || id > GetHighestGlassId()) return 0;
-    try {
-        return GlassIdIndex(id);
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-
-}  // namespace mapwindow
-
 using namespace mapwindow;
 
 void GlassMapWindow::PlaceCross(QWidget* marker, bool known, float x, float y, const ScaleSet& scale) {
@@ -81,7 +55,7 @@ void GlassMapWindow::PlaceGlassMarkers(const ScaleSet& scale) {
     if (!m_points.x) m_points = Points();
     const GlassMapData& data = MapData();
     ApplyPlotScale(*pct, scale);
-    const int c = CurrentGlassPosition();
+    const int c = CurrentGlassCachePosition();
     const bool current = c >= 1 && c <= data.Count();
     float x = 0, y = 0;
     if (current) {
@@ -89,7 +63,7 @@ void GlassMapWindow::PlaceGlassMarkers(const ScaleSet& scale) {
         y = m_points.y(data.values[static_cast<std::size_t>(c - 1)]);
     }
     PlaceCross(pctPointer, current, x, y, scale);
-    const int o = PositionOfGlass(Catalogue().otherGlass.GlassID);
+    const int o = CachePositionOfGlass(Catalogue().otherGlass.GlassID);
     const bool other = o >= 1 && OtherGlassPoint(o, x, y);
     PlaceCross(pctBookMark, other, x, y, scale);
 }
@@ -131,7 +105,7 @@ void GlassMapWindow::HoverTimer() {
         ShellPort& shell = TheShellPort();
         std::string tip;
         if (id != 0) {
-            const int p = PositionOfGlass(id);
+            const int p = CachePositionOfGlass(id);
             const GlassMapData& data = MapData();
             if (p < 1 || p > data.Count()) return;
             std::string name;

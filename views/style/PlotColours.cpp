@@ -1,5 +1,7 @@
 #include "views/style/PlotColours.h"
 
+#include "catalogue/GlassCache.h"
+
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -340,6 +342,42 @@ std::string StatusName(short status) {
         case 2: return "Available?";
         case 3: return "Obsolete";
         default: return {};
+    }
+}
+
+// Each glass's colour under the current scheme, from only the values the scheme reads: the status,
+// or the kind code and the maker. A colour by parameter may read any value of the glass, and is
+// taken from the whole record.
+void FillGlassPlotColours(const GlassCache& cache, std::vector<ColourValue>& colours) {
+    const int n = cache.Count();
+    colours.resize(static_cast<std::size_t>(n));
+    GlassRecord glass;  // holds only what the scheme reads
+    switch (GetPlotColourScheme().Kind) {
+        case scheme::ByStatus: {
+            std::vector<std::string> status;
+            cache.ReadColumn(&GlassRecord::Status, status);
+            for (int pos = 1; pos <= n; ++pos) {
+                glass.Status = std::move(status[static_cast<std::size_t>(pos - 1)]);
+                colours[static_cast<std::size_t>(pos - 1)] = GlassPlotColour(glass);
+            }
+            return;
+        }
+        case scheme::ByMaker: {
+            std::vector<std::int32_t> kind;
+            cache.ReadColumn(&GlassRecord::S1, kind);
+            for (int pos = 1; pos <= n; ++pos) {
+                glass.S1 = kind[static_cast<std::size_t>(pos - 1)];
+                glass.Source = cache.MakerAt(pos);
+                colours[static_cast<std::size_t>(pos - 1)] = GlassPlotColour(glass);
+            }
+            return;
+        }
+        case scheme::ByParameter:
+            for (int pos = 1; pos <= n; ++pos) colours[static_cast<std::size_t>(pos - 1)] = GlassPlotColour(cache.Record(pos));
+            return;
+        default:
+            for (ColourValue& colour : colours) colour = GlassPlotColour(glass);
+            return;
     }
 }
 

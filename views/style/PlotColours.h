@@ -14,6 +14,7 @@
 namespace orv {
 
 struct GlassRecord;
+class GlassCache;
 
 // Scheme kinds: how glass points are coloured.
 namespace scheme {
@@ -94,6 +95,9 @@ ColourValue StatusColour(int cachePosition);
 ColourValue MakerColour(int cachePosition);
 ColourValue ParamColour(int cachePosition);
 ColourValue GlassPlotColour(const GlassRecord& glass);
+// Every cached glass's colour under the current scheme, in cache order, read from only the values
+// the scheme reads (the status, or the kind code and the maker; whole records by parameter).
+void FillGlassPlotColours(const GlassCache& cache, std::vector<ColourValue>& colours);
 ColourValue StatusColour(const GlassRecord& glass);
 ColourValue MakerColour(const GlassRecord& glass);
 ColourValue ParamColour(const GlassRecord& glass);
