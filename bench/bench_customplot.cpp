@@ -12,22 +12,19 @@
 #include <string>
 
 #include "BenchProgram.h"
+#include "BenchReset.h"
 #include "catalogue/CatalogueState.h"
 #include "catalogue/SelectionCache.h"
 #include "customplot/CustomPlot.h"
 #include "customplot/CustomPlotData.h"
-#include "customplot/CustomPlotState.h"
 #include "customplot/CustomPlotWindow.h"
 #include "platform/ui/PictureBox.h"
 #include "services/core/ShellState.h"
-#include "services/info/HelpState.h"
 #include "shell/mainwindow/AMain.h"
 #include "shell/mainwindow/MainShellPort.h"
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/Orvane.h"
-#include "shell/standins/common/StandInState.h"
-#include "views/style/HouseStyle.h"
 
 namespace {
 
@@ -35,13 +32,7 @@ using namespace orv;
 namespace fs = std::filesystem;
 
 void ResetProgram() {
-    delete MainWindow();
-    ResetHelp();
-    ResetShell();
-    ResetCatalogue();
-    ResetStandIns();
-    ResetHouseStyle();
-    ResetCustomPlot();
+    bench::ResetProgramKeepingFolder();
 }
 
 bool StartProgram(benchmark::State& state) {

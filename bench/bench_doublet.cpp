@@ -9,6 +9,7 @@
 #include <string>
 
 #include "BenchProgram.h"
+#include "BenchReset.h"
 #include "catalogue/CatalogueState.h"
 #include "catalogue/SelectionCache.h"
 #include "doublet/Achromat.h"
@@ -16,13 +17,9 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/SpreadGrid.h"
 #include "services/core/ShellState.h"
-#include "services/info/HelpState.h"
 #include "shell/mainwindow/AMain.h"
 #include "shell/mainwindow/MainShellPort.h"
-#include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/Orvane.h"
-#include "shell/standins/common/StandInState.h"
-#include "views/style/HouseStyle.h"
 
 namespace {
 
@@ -30,14 +27,7 @@ using namespace orv;
 namespace fs = std::filesystem;
 
 void ResetProgram() {
-    delete MainWindow();
-    ResetHelp();
-    ResetShell();
-    ResetCatalogue();
-    ResetStandIns();
-    ResetHouseStyle();
-    ResetMenuServices();
-    ResetDoubletDesigner();
+    bench::ResetProgramKeepingFolder();
 }
 
 bool StartProgram(benchmark::State& state, int glasses) {

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "BenchProgram.h"
+#include "BenchReset.h"
 #include "catalogue/CatalogueState.h"
 #include "history/HistoryLogs.h"
 #include "history/HistoryState.h"
@@ -17,13 +18,10 @@
 #include "history/LogRules.h"
 #include "selection/SelectionState.h"
 #include "services/core/ShellState.h"
-#include "services/info/HelpState.h"
 #include "shell/mainwindow/AMain.h"
 #include "shell/mainwindow/Orvane.h"
-#include "shell/standins/common/StandInState.h"
 #include "views/registry/ViewNotification.h"
 #include "views/registry/ViewPort.h"
-#include "views/style/HouseStyle.h"
 
 namespace {
 
@@ -31,14 +29,7 @@ using namespace orv;
 namespace fs = std::filesystem;
 
 void ResetProgram() {
-    delete MainWindow();
-    ResetHelp();
-    ResetShell();
-    ResetCatalogue();
-    ResetStandIns();
-    ResetHouseStyle();
-    ResetSelection();
-    ResetHistoryState();
+    bench::ResetProgramKeepingFolder();
 }
 
 int SearchPosition(const char* name) {
