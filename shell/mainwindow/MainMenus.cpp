@@ -27,7 +27,7 @@ namespace {
 enum class ItemState { Normal, Hidden, Disabled, HiddenDisabled, Ticked, Tickable };
 
 struct MenuItemSpec {
-    MenuArray* Orvane::*array;
+    MainMenu menu;
     int index;
     const char* caption;
     QKeySequence shortcut;
@@ -67,186 +67,190 @@ void BarButtonCommand(BarButton button) {
 }
 
 // The top-level menus of the bar and the three hidden popups.
-void BuildTopMenus(Orvane& w) {
+void BuildTopMenus(Orvane& w, MainMenuSet& m) {
     QMenuBar* bar = w.menuBar();
     for (const TopMenuSpec& spec : kTopMenus) {
         QMenu* menu = spec.inBar ? bar->addMenu(QString::fromLatin1(spec.caption))
                                  : new QMenu(QString::fromLatin1(spec.caption), &w);
         menu->setObjectName(QStringLiteral("mnu(%1)").arg(spec.index));
-        w.mnu.Set(spec.index, menu);
+        m.top.Set(spec.index, menu);
     }
     // The popups show every item they are given, separators included (a window's short table
     // popup ends with its separator).
     for (int popup : {topmenu::GraphPopup, topmenu::TablePopup, topmenu::HistoryPopup})
-        w.mnu(popup)->setSeparatorsCollapsible(false);
+        m.top(popup)->setSeparatorsCollapsible(false);
 }
 
+using M = MainMenu;
+
 // The item arrays over the menus (the Graphs menu holds four) and the Export submenu.
-void BuildMenuArrays(Orvane& w) {
+void BuildMenuArrays(Orvane& w, MainMenuSet& m) {
     auto* exportMenu = new QMenu(QStringLiteral("&Export"), &w);
-    w.mnuFile = new MenuArray(w.mnu(topmenu::File), &w);
-    w.mnuExport = new MenuArray(exportMenu, &w);
-    w.mnuView = new MenuArray(w.mnu(topmenu::View), &w);
-    w.mnuTable = new MenuArray(w.mnu(topmenu::Tables), &w);
-    w.mnuGraph = new MenuArray(w.mnu(topmenu::Graphs), &w);
-    w.mnuSpots = new MenuArray(w.mnu(topmenu::Graphs), &w);
-    w.mnuGlassNames = new MenuArray(w.mnu(topmenu::Graphs), &w);
-    w.mnuPlotColours = new MenuArray(w.mnu(topmenu::Graphs), &w);
-    w.mnuSearch = new MenuArray(w.mnu(topmenu::Search), &w);
-    w.mnuAchromat = new MenuArray(w.mnu(topmenu::Doublets), &w);
-    w.mnuWave = new MenuArray(w.mnu(topmenu::Wavelength), &w);
-    w.mnuWnd = new MenuArray(w.mnu(topmenu::Window), &w);
-    w.mnuHelp = new MenuArray(w.mnu(topmenu::Help), &w);
-    w.mnuXtra = new MenuArray(w.mnu(topmenu::GraphPopup), &w);
-    w.mnuXtraTable = new MenuArray(w.mnu(topmenu::TablePopup), &w);
-    w.mnuXtraHistLog = new MenuArray(w.mnu(topmenu::HistoryPopup), &w);
+    auto put = [&](MainMenu which, QMenu* menu) {
+        m.arrays[static_cast<std::size_t>(which)] = new MenuArray(menu, &w);
+    };
+    put(M::File, m.top(topmenu::File));
+    put(M::Export, exportMenu);
+    put(M::View, m.top(topmenu::View));
+    put(M::Tables, m.top(topmenu::Tables));
+    put(M::Graphs, m.top(topmenu::Graphs));
+    put(M::Spots, m.top(topmenu::Graphs));
+    put(M::GlassNames, m.top(topmenu::Graphs));
+    put(M::PlotColours, m.top(topmenu::Graphs));
+    put(M::Search, m.top(topmenu::Search));
+    put(M::Doublets, m.top(topmenu::Doublets));
+    put(M::Wavelength, m.top(topmenu::Wavelength));
+    put(M::Window, m.top(topmenu::Window));
+    put(M::Help, m.top(topmenu::Help));
+    put(M::GraphPopup, m.top(topmenu::GraphPopup));
+    put(M::TablePopup, m.top(topmenu::TablePopup));
+    put(M::HistoryPopup, m.top(topmenu::HistoryPopup));
 }
 
 // The items of each menu, in the order of the window's design.
 using S = ItemState;
-using O = Orvane;
 
 // The File menu with its Export submenu.
 const MenuItemSpec kFileItems[] = {
-    {&O::mnuFile, fileitem::Export, "&Export", {}, S::Normal},
-    {&O::mnuExport, exportitem::CurrentGlass, "Current &Glass", Key(Qt::CTRL | Qt::Key_F2), S::Normal},
-    {&O::mnuExport, exportitem::CurrentSelection, "Current &Selection", Key(Qt::CTRL | Qt::Key_F3), S::Normal},
-    {&O::mnuFile, 1, "-", {}, S::Normal},
-    {&O::mnuFile, fileitem::PrintCurrent, "Print ", {}, S::Normal},
-    {&O::mnuFile, fileitem::PrintSelected, "Print &Select Glasses", {}, S::Normal},
-    {&O::mnuFile, fileitem::PrintDoublet, "Print &Doublet Data", {}, S::Disabled},
-    {&O::mnuFile, 7, "-", {}, S::Normal},
-    {&O::mnuFile, fileitem::PrinterOptions, "Printer &Options....", {}, S::Hidden},
-    {&O::mnuFile, 9, "-", {}, S::Hidden},
-    {&O::mnuFile, fileitem::ScreenDump, "Screen &Dump", {}, S::Normal},
-    {&O::mnuFile, fileitem::PrinterSetup, "&Printer Setup", {}, S::Normal},
-    {&O::mnuFile, 12, "-", {}, S::Normal},
-    {&O::mnuFile, fileitem::Exit, "E&xit", {}, S::Normal},
+    {M::File, fileitem::Export, "&Export", {}, S::Normal},
+    {M::Export, exportitem::CurrentGlass, "Current &Glass", Key(Qt::CTRL | Qt::Key_F2), S::Normal},
+    {M::Export, exportitem::CurrentSelection, "Current &Selection", Key(Qt::CTRL | Qt::Key_F3), S::Normal},
+    {M::File, 1, "-", {}, S::Normal},
+    {M::File, fileitem::PrintCurrent, "Print ", {}, S::Normal},
+    {M::File, fileitem::PrintSelected, "Print &Select Glasses", {}, S::Normal},
+    {M::File, fileitem::PrintDoublet, "Print &Doublet Data", {}, S::Disabled},
+    {M::File, 7, "-", {}, S::Normal},
+    {M::File, fileitem::PrinterOptions, "Printer &Options....", {}, S::Hidden},
+    {M::File, 9, "-", {}, S::Hidden},
+    {M::File, fileitem::ScreenDump, "Screen &Dump", {}, S::Normal},
+    {M::File, fileitem::PrinterSetup, "&Printer Setup", {}, S::Normal},
+    {M::File, 12, "-", {}, S::Normal},
+    {M::File, fileitem::Exit, "E&xit", {}, S::Normal},
 };
 
 // The View menu.
 const MenuItemSpec kViewItems[] = {
-    {&O::mnuView, viewitem::Toolbar, "Tool&bar", {}, S::Ticked},
-    {&O::mnuView, viewitem::Sidebar, "&Sidebar", {}, S::Ticked},
-    {&O::mnuView, 2, "-", {}, S::Normal},
-    {&O::mnuView, viewitem::ToolTips, "&Tool Tips", {}, S::Hidden},
-    {&O::mnuView, viewitem::GlassTips, "&Glass Tips", {}, S::Tickable},
-    {&O::mnuView, 8, "-", {}, S::Normal},
-    {&O::mnuView, viewitem::HistoryLog, "&History Log", Key(Qt::Key_F9), S::Tickable},
+    {M::View, viewitem::Toolbar, "Tool&bar", {}, S::Ticked},
+    {M::View, viewitem::Sidebar, "&Sidebar", {}, S::Ticked},
+    {M::View, 2, "-", {}, S::Normal},
+    {M::View, viewitem::ToolTips, "&Tool Tips", {}, S::Hidden},
+    {M::View, viewitem::GlassTips, "&Glass Tips", {}, S::Tickable},
+    {M::View, 8, "-", {}, S::Normal},
+    {M::View, viewitem::HistoryLog, "&History Log", Key(Qt::Key_F9), S::Tickable},
 };
 
 // The Tables menu.
 const MenuItemSpec kTableItems[] = {
-    {&O::mnuTable, tableitem::RefractiveIndices, "&Refractive Indices [set wavelengths]", {}, S::Tickable},
-    {&O::mnuTable, tableitem::IndicesWaveband, "Indices [current waveband]", {}, S::Tickable},
-    {&O::mnuTable, tableitem::DispersionConstants, "&Dispersion Constants", {}, S::Tickable},
-    {&O::mnuTable, tableitem::PartialDispersion, "Relative &Partial Dispersion", {}, S::Tickable},
-    {&O::mnuTable, tableitem::Transmittance, "&Transmittance", {}, S::Tickable},
-    {&O::mnuTable, tableitem::TemperatureCoefficients, "Temperature &Coefficients of Ref.Index", {}, S::Tickable},
-    {&O::mnuTable, tableitem::OtherProperties, "&Other Properties", {}, S::Tickable},
-    {&O::mnuTable, 12, "-", {}, S::Normal},
-    {&O::mnuTable, tableitem::Selection, "Current &Selection of Glasses", {}, S::Tickable},
-    {&O::mnuTable, tableitem::IndexDataSelection, "&Index data - current selection/waveband", {}, S::Tickable},
-    {&O::mnuTable, tableitem::Calculator, "C&alculator ...", {}, S::Tickable},
-    {&O::mnuTable, 20, "-", {}, S::Normal},
-    {&O::mnuTable, tableitem::ObsoleteGlasses, "&Obsolete Glasses ...", {}, S::Normal},
-    {&O::mnuTable, 24, "-", {}, S::Normal},
-    {&O::mnuTable, tableitem::MeltPredictor, "&Melt Predictor ...", {}, S::Tickable},
-    {&O::mnuTable, 28, "-", {}, S::Normal},
-    {&O::mnuTable, tableitem::GlassComparisons, "&Glass comparisons ...", {}, S::Normal},
+    {M::Tables, tableitem::RefractiveIndices, "&Refractive Indices [set wavelengths]", {}, S::Tickable},
+    {M::Tables, tableitem::IndicesWaveband, "Indices [current waveband]", {}, S::Tickable},
+    {M::Tables, tableitem::DispersionConstants, "&Dispersion Constants", {}, S::Tickable},
+    {M::Tables, tableitem::PartialDispersion, "Relative &Partial Dispersion", {}, S::Tickable},
+    {M::Tables, tableitem::Transmittance, "&Transmittance", {}, S::Tickable},
+    {M::Tables, tableitem::TemperatureCoefficients, "Temperature &Coefficients of Ref.Index", {}, S::Tickable},
+    {M::Tables, tableitem::OtherProperties, "&Other Properties", {}, S::Tickable},
+    {M::Tables, 12, "-", {}, S::Normal},
+    {M::Tables, tableitem::Selection, "Current &Selection of Glasses", {}, S::Tickable},
+    {M::Tables, tableitem::IndexDataSelection, "&Index data - current selection/waveband", {}, S::Tickable},
+    {M::Tables, tableitem::Calculator, "C&alculator ...", {}, S::Tickable},
+    {M::Tables, 20, "-", {}, S::Normal},
+    {M::Tables, tableitem::ObsoleteGlasses, "&Obsolete Glasses ...", {}, S::Normal},
+    {M::Tables, 24, "-", {}, S::Normal},
+    {M::Tables, tableitem::MeltPredictor, "&Melt Predictor ...", {}, S::Tickable},
+    {M::Tables, 28, "-", {}, S::Normal},
+    {M::Tables, tableitem::GlassComparisons, "&Glass comparisons ...", {}, S::Normal},
 };
 
 // The Graphs menu with its display options.
 const MenuItemSpec kGraphItems[] = {
-    {&O::mnuGraph, graphitem::RefractiveIndex, "&Refractive Index", Key(Qt::CTRL | Qt::Key_R), S::Tickable},
-    {&O::mnuGraph, graphitem::FirstDerivative, "Refractive Index (&1st deriv)", {}, S::Tickable},
-    {&O::mnuGraph, graphitem::SecondDerivative, "Refractive Index (&2nd deriv)", {}, S::Tickable},
-    {&O::mnuGraph, graphitem::InternalTransmittance, "&Internal Transmittance", Key(Qt::CTRL | Qt::Key_I), S::Tickable},
-    {&O::mnuGraph, graphitem::TotalTransmission, "&Total Transmission", Key(Qt::CTRL | Qt::Key_T), S::Tickable},
-    {&O::mnuGraph, 10, "-", {}, S::Normal},
-    {&O::mnuGraph, graphitem::NdVd, "&nd : Vd", Key(Qt::CTRL | Qt::Key_N), S::Tickable},
-    {&O::mnuGraph, graphitem::InverseNdVd, "&1/Nd : Vd", {}, S::Hidden},
-    {&O::mnuGraph, graphitem::PCsVd, "&PCs : Vd", {}, S::Tickable},
-    {&O::mnuGraph, graphitem::PdCVd, "&PdC : Vd", {}, S::Tickable},
-    {&O::mnuGraph, graphitem::PFdVd, "&PFd : Vd", {}, S::Tickable},
-    {&O::mnuGraph, graphitem::PgFVd, "&PgF : Vd", {}, S::Tickable},
-    {&O::mnuGraph, graphitem::NdDensity, "&nd : Density", {}, S::Tickable},
-    {&O::mnuGraph, graphitem::CustomPlot, "&Custom plot", {}, S::Hidden},
-    {&O::mnuGraph, 21, "-", {}, S::Normal},
-    {&O::mnuGraph, graphitem::DoubletGraph, "&Doublet Chromatic Abn", {}, S::Disabled},
-    {&O::mnuSpots, 0, "-", {}, S::Normal},
-    {&O::mnuSpots, spotsitem::LargePoints, "Large glass 'points'", Key(Qt::Key_F6), S::Tickable},
-    {&O::mnuSpots, spotsitem::ThickCurves, "Thick glass curves", Key(Qt::Key_F7), S::Tickable},
-    {&O::mnuGlassNames, 0, "-", {}, S::Normal},
-    {&O::mnuGlassNames, glassnamesitem::NamesOnPlots, "Glass names on plots", Key(Qt::SHIFT | Qt::Key_F6), S::Tickable},
-    {&O::mnuGlassNames, glassnamesitem::NameOptions, "Glass name options ...", Key(Qt::SHIFT | Qt::Key_F7), S::Normal},
-    {&O::mnuPlotColours, 0, "-", {}, S::Hidden},
-    {&O::mnuPlotColours, plotcoloursitem::Options, "Plot colour options", Key(Qt::Key_F8), S::Hidden},
+    {M::Graphs, graphitem::RefractiveIndex, "&Refractive Index", Key(Qt::CTRL | Qt::Key_R), S::Tickable},
+    {M::Graphs, graphitem::FirstDerivative, "Refractive Index (&1st deriv)", {}, S::Tickable},
+    {M::Graphs, graphitem::SecondDerivative, "Refractive Index (&2nd deriv)", {}, S::Tickable},
+    {M::Graphs, graphitem::InternalTransmittance, "&Internal Transmittance", Key(Qt::CTRL | Qt::Key_I), S::Tickable},
+    {M::Graphs, graphitem::TotalTransmission, "&Total Transmission", Key(Qt::CTRL | Qt::Key_T), S::Tickable},
+    {M::Graphs, 10, "-", {}, S::Normal},
+    {M::Graphs, graphitem::NdVd, "&nd : Vd", Key(Qt::CTRL | Qt::Key_N), S::Tickable},
+    {M::Graphs, graphitem::InverseNdVd, "&1/Nd : Vd", {}, S::Hidden},
+    {M::Graphs, graphitem::PCsVd, "&PCs : Vd", {}, S::Tickable},
+    {M::Graphs, graphitem::PdCVd, "&PdC : Vd", {}, S::Tickable},
+    {M::Graphs, graphitem::PFdVd, "&PFd : Vd", {}, S::Tickable},
+    {M::Graphs, graphitem::PgFVd, "&PgF : Vd", {}, S::Tickable},
+    {M::Graphs, graphitem::NdDensity, "&nd : Density", {}, S::Tickable},
+    {M::Graphs, graphitem::CustomPlot, "&Custom plot", {}, S::Hidden},
+    {M::Graphs, 21, "-", {}, S::Normal},
+    {M::Graphs, graphitem::DoubletGraph, "&Doublet Chromatic Abn", {}, S::Disabled},
+    {M::Spots, 0, "-", {}, S::Normal},
+    {M::Spots, spotsitem::LargePoints, "Large glass 'points'", Key(Qt::Key_F6), S::Tickable},
+    {M::Spots, spotsitem::ThickCurves, "Thick glass curves", Key(Qt::Key_F7), S::Tickable},
+    {M::GlassNames, 0, "-", {}, S::Normal},
+    {M::GlassNames, glassnamesitem::NamesOnPlots, "Glass names on plots", Key(Qt::SHIFT | Qt::Key_F6), S::Tickable},
+    {M::GlassNames, glassnamesitem::NameOptions, "Glass name options ...", Key(Qt::SHIFT | Qt::Key_F7), S::Normal},
+    {M::PlotColours, 0, "-", {}, S::Hidden},
+    {M::PlotColours, plotcoloursitem::Options, "Plot colour options", Key(Qt::Key_F8), S::Hidden},
 };
 
 // The Search menu.
 const MenuItemSpec kSearchItems[] = {
-    {&O::mnuSearch, searchitem::SelectGlasses, "&Select Glasses", Key(Qt::Key_F2), S::Normal},
-    {&O::mnuSearch, searchitem::FindGlass, "&Find a Glass", Key(Qt::CTRL | Qt::Key_F), S::Normal},
+    {M::Search, searchitem::SelectGlasses, "&Select Glasses", Key(Qt::Key_F2), S::Normal},
+    {M::Search, searchitem::FindGlass, "&Find a Glass", Key(Qt::CTRL | Qt::Key_F), S::Normal},
 };
 
 // The Doublets menu.
 const MenuItemSpec kDoubletItems[] = {
-    {&O::mnuAchromat, doubletitem::DoubletMaker, "&Doublet Maker", Key(Qt::Key_F3), S::Normal},
-    {&O::mnuAchromat, doubletitem::Options, "&Options", {}, S::Hidden},
+    {M::Doublets, doubletitem::DoubletMaker, "&Doublet Maker", Key(Qt::Key_F3), S::Normal},
+    {M::Doublets, doubletitem::Options, "&Options", {}, S::Hidden},
 };
 
 // The Wavelength menu.
 const MenuItemSpec kWaveItems[] = {
-    {&O::mnuWave, waveitem::DefineWavelengths, "&Define Wavelengths", Key(Qt::Key_F4), S::Normal},
+    {M::Wavelength, waveitem::DefineWavelengths, "&Define Wavelengths", Key(Qt::Key_F4), S::Normal},
 };
 
 // The Window menu.
 const MenuItemSpec kWindowItems[] = {
-    {&O::mnuWnd, windowitem::Cascade, "&Cascade ", {}, S::Normal},
-    {&O::mnuWnd, windowitem::TileHorizontally, "Tile &Horizontally", {}, S::Hidden},
-    {&O::mnuWnd, windowitem::TileVertically, "Tile &Vertically", {}, S::Normal},
-    {&O::mnuWnd, 6, "-", {}, S::Normal},
-    {&O::mnuWnd, windowitem::Windows, "&Windows", {}, S::Normal},
+    {M::Window, windowitem::Cascade, "&Cascade ", {}, S::Normal},
+    {M::Window, windowitem::TileHorizontally, "Tile &Horizontally", {}, S::Hidden},
+    {M::Window, windowitem::TileVertically, "Tile &Vertically", {}, S::Normal},
+    {M::Window, 6, "-", {}, S::Normal},
+    {M::Window, windowitem::Windows, "&Windows", {}, S::Normal},
 };
 
 // The Help menu.
 const MenuItemSpec kHelpItems[] = {
-    {&O::mnuHelp, helpitem::HelpKey, "&Help                                 F1", {}, S::Hidden},
-    {&O::mnuHelp, helpitem::Contents, "&Contents", {}, S::Normal},
-    {&O::mnuHelp, helpitem::SearchHelp, "&Search for help on...", {}, S::HiddenDisabled},
-    {&O::mnuHelp, helpitem::HowToUseHelp, "&How to use Help", {}, S::Normal},
-    {&O::mnuHelp, 14, "-", {}, S::Normal},
-    {&O::mnuHelp, helpitem::About, "&About Orvane...", {}, S::Normal},
+    {M::Help, helpitem::HelpKey, "&Help                                 F1", {}, S::Hidden},
+    {M::Help, helpitem::Contents, "&Contents", {}, S::Normal},
+    {M::Help, helpitem::SearchHelp, "&Search for help on...", {}, S::HiddenDisabled},
+    {M::Help, helpitem::HowToUseHelp, "&How to use Help", {}, S::Normal},
+    {M::Help, 14, "-", {}, S::Normal},
+    {M::Help, helpitem::About, "&About Orvane...", {}, S::Normal},
 };
 
 // The graph popup.
 const MenuItemSpec kGraphPopupItems[] = {
-    {&O::mnuXtra, graphpopupitem::DumpToPrinter, "Dump to printer", {}, S::Normal},
-    {&O::mnuXtra, graphpopupitem::CopyToClipboard, "Copy to clipboard", {}, S::Normal},
-    {&O::mnuXtra, 4, "-", {}, S::Normal},
-    {&O::mnuXtra, graphpopupitem::CloneGraph, "Clone this graph", {}, S::Normal},
-    {&O::mnuXtra, 7, "-", {}, S::Normal},
-    {&O::mnuXtra, graphpopupitem::AlwaysCurrent, "Always display current glass", {}, S::Normal},
-    {&O::mnuXtra, graphpopupitem::AlwaysSelected, "Always display selected glass", {}, S::Normal},
+    {M::GraphPopup, graphpopupitem::DumpToPrinter, "Dump to printer", {}, S::Normal},
+    {M::GraphPopup, graphpopupitem::CopyToClipboard, "Copy to clipboard", {}, S::Normal},
+    {M::GraphPopup, 4, "-", {}, S::Normal},
+    {M::GraphPopup, graphpopupitem::CloneGraph, "Clone this graph", {}, S::Normal},
+    {M::GraphPopup, 7, "-", {}, S::Normal},
+    {M::GraphPopup, graphpopupitem::AlwaysCurrent, "Always display current glass", {}, S::Normal},
+    {M::GraphPopup, graphpopupitem::AlwaysSelected, "Always display selected glass", {}, S::Normal},
 };
 
 // The table popup.
 const MenuItemSpec kTablePopupItems[] = {
-    {&O::mnuXtraTable, tablepopupitem::DumpToPrinter, "Dump to printer", {}, S::Normal},
-    {&O::mnuXtraTable, tablepopupitem::CopyToClipboard, "Copy to clipboard", {}, S::Normal},
-    {&O::mnuXtraTable, tablepopupitem::CopyTableData, "Copy table data to clipboard", {}, S::Normal},
-    {&O::mnuXtraTable, 6, "-", {}, S::Normal},
-    {&O::mnuXtraTable, tablepopupitem::CloneTable, "Clone this table", {}, S::Normal},
-    {&O::mnuXtraTable, 9, "-", {}, S::Normal},
-    {&O::mnuXtraTable, tablepopupitem::AlwaysCurrent, "Always display current glass", {}, S::Normal},
-    {&O::mnuXtraTable, tablepopupitem::AlwaysSelected, "Always display selected glass", {}, S::Normal},
+    {M::TablePopup, tablepopupitem::DumpToPrinter, "Dump to printer", {}, S::Normal},
+    {M::TablePopup, tablepopupitem::CopyToClipboard, "Copy to clipboard", {}, S::Normal},
+    {M::TablePopup, tablepopupitem::CopyTableData, "Copy table data to clipboard", {}, S::Normal},
+    {M::TablePopup, 6, "-", {}, S::Normal},
+    {M::TablePopup, tablepopupitem::CloneTable, "Clone this table", {}, S::Normal},
+    {M::TablePopup, 9, "-", {}, S::Normal},
+    {M::TablePopup, tablepopupitem::AlwaysCurrent, "Always display current glass", {}, S::Normal},
+    {M::TablePopup, tablepopupitem::AlwaysSelected, "Always display selected glass", {}, S::Normal},
 };
 
 // The history popup.
 const MenuItemSpec kHistoryPopupItems[] = {
-    {&O::mnuXtraHistLog, historypopupitem::DeleteItem, "Delete item", {}, S::Normal},
-    {&O::mnuXtraHistLog, historypopupitem::ClearLog, "Clear log", {}, S::Normal},
+    {M::HistoryPopup, historypopupitem::DeleteItem, "Delete item", {}, S::Normal},
+    {M::HistoryPopup, historypopupitem::ClearLog, "Clear log", {}, S::Normal},
 };
 
 // Every menu in the order of the window's design.
@@ -256,9 +260,9 @@ const std::span<const MenuItemSpec> kMenus[] = {
 };
 
 // Adds one item with its caption, shortcut and start state.
-void AddMenuItem(Orvane& w, const MenuItemSpec& spec) {
+void AddMenuItem(MainMenuSet& m, const MenuItemSpec& spec) {
     using S = ItemState;
-    MenuArray* array = w.*(spec.array);
+    MenuArray* array = m.arrays[static_cast<std::size_t>(spec.menu)];
     QAction* item = array->Add(spec.index, QString::fromUtf8(spec.caption), spec.shortcut);
     // A separator is drawn as a line alone (a style would show its text beside the line).
     if (item->isSeparator()) item->setText(QString());
@@ -277,47 +281,52 @@ void AddMenuItem(Orvane& w, const MenuItemSpec& spec) {
 
 }  // namespace
 
-void BuildMainMenus(Orvane& w) {
-    BuildTopMenus(w);
-    BuildMenuArrays(w);
+MainMenuSet BuildMainMenus(Orvane& w) {
+    MainMenuSet m;
+    BuildTopMenus(w, m);
+    BuildMenuArrays(w, m);
     for (std::span<const MenuItemSpec> menu : kMenus)
-        for (const MenuItemSpec& spec : menu) AddMenuItem(w, spec);
+        for (const MenuItemSpec& spec : menu) AddMenuItem(m, spec);
+    auto array = [&m](MainMenu which) { return m.arrays[static_cast<std::size_t>(which)]; };
     // The Export submenu, and the Window menu's list of the open child windows.
-    w.mnuFile->Item(fileitem::Export)->setMenu(w.mnuExport->Menu());
+    array(M::File)->Item(fileitem::Export)->setMenu(array(M::Export)->Menu());
     auto* windows = new QMenu(QStringLiteral("&Windows"), &w);
-    w.mnuWnd->Item(windowitem::Windows)->setMenu(windows);
+    array(M::Window)->Item(windowitem::Windows)->setMenu(windows);
     w.AttachWindowList(windows);
+    return m;
 }
 
 void ConnectMenuCommands(Orvane& w) {
-    auto connectMenu = [&w](MenuArray* array, auto command) {
-        QObject::connect(array, &MenuArray::Click, &w, [command](int index) { command(index); });
+    auto connectMenu = [&w](MainMenu which, auto command) {
+        QObject::connect(&w.Menu(which), &MenuArray::Click, &w, [command](int index) { command(index); });
     };
-    connectMenu(w.mnuFile, FileMenuCommand);
-    connectMenu(w.mnuView, ViewMenuCommand);
-    connectMenu(w.mnuTable, TableMenuCommand);
-    connectMenu(w.mnuGraph, GraphMenuCommand);
-    connectMenu(w.mnuPlotColours, PlotColourCommand);
-    connectMenu(w.mnuSearch, SearchMenuCommand);
-    connectMenu(w.mnuAchromat, DoubletMenuCommand);
-    connectMenu(w.mnuWave, WavelengthMenuCommand);
-    connectMenu(w.mnuWnd, WindowMenuCommand);
-    connectMenu(w.mnuHelp, HelpMenuCommand);
-    connectMenu(w.mnuXtra, GraphPopupCommand);
-    connectMenu(w.mnuXtraTable, TablePopupCommand);
-    connectMenu(w.mnuXtraHistLog, HistoryPopupCommand);
-    QObject::connect(w.mnuExport, &MenuArray::Click, &w, [&w](int index) { w.mnuExport_Click(index); });
-    QObject::connect(w.mnuSpots, &MenuArray::Click, &w, [&w](int index) { w.mnuSpots_Click(index); });
-    QObject::connect(w.mnuGlassNames, &MenuArray::Click, &w, [&w](int index) { w.mnuGlassNames_Click(index); });
+    connectMenu(M::File, FileMenuCommand);
+    connectMenu(M::View, ViewMenuCommand);
+    connectMenu(M::Tables, TableMenuCommand);
+    connectMenu(M::Graphs, GraphMenuCommand);
+    connectMenu(M::PlotColours, PlotColourCommand);
+    connectMenu(M::Search, SearchMenuCommand);
+    connectMenu(M::Doublets, DoubletMenuCommand);
+    connectMenu(M::Wavelength, WavelengthMenuCommand);
+    connectMenu(M::Window, WindowMenuCommand);
+    connectMenu(M::Help, HelpMenuCommand);
+    connectMenu(M::GraphPopup, GraphPopupCommand);
+    connectMenu(M::TablePopup, TablePopupCommand);
+    connectMenu(M::HistoryPopup, HistoryPopupCommand);
+    QObject::connect(&w.Menu(M::Export), &MenuArray::Click, &w, [&w](int index) { w.mnuExport_Click(index); });
+    QObject::connect(&w.Menu(M::Spots), &MenuArray::Click, &w, [&w](int index) { w.mnuSpots_Click(index); });
+    QObject::connect(&w.Menu(M::GlassNames), &MenuArray::Click, &w, [&w](int index) { w.mnuGlassNames_Click(index); });
 
     // A click on a menu's title.
-    for (const auto& [index, menu] : w.mnu.Items())
-        if (index < topmenu::FirstPopup) QObject::connect(menu, &QMenu::aboutToShow, &w, [index = index] { TopMenuClick(index); });
+    for (const TopMenuSpec& spec : kTopMenus)
+        if (spec.index < topmenu::FirstPopup)
+            QObject::connect(w.TopMenu(spec.index), &QMenu::aboutToShow, &w,
+                             [index = spec.index] { TopMenuClick(index); });
     // The arrangements and the list of windows are offered while there is a child window.
-    QObject::connect(w.mnu(topmenu::Window), &QMenu::aboutToShow, &w, [&w] {
+    QObject::connect(w.TopMenu(topmenu::Window), &QMenu::aboutToShow, &w, [&w] {
         const bool any = !w.Children().isEmpty();
         for (int index : {windowitem::Cascade, windowitem::TileHorizontally, windowitem::TileVertically, windowitem::Windows})
-            w.mnuWnd->SetEnabled(index, any);
+            w.Menu(M::Window).SetEnabled(index, any);
     });
 
     // The bars' buttons run the commands of the menu items they stand for.

@@ -67,7 +67,7 @@ public:
     void ShowHistoryPopup(bool deleteEnabled) override {
         Orvane* w = orv::MainWindow();
         if (!w) return;
-        w->mnuXtraHistLog->SetEnabled(historypopupitem::DeleteItem, deleteEnabled);
+        w->Menu(MainMenu::HistoryPopup).SetEnabled(historypopupitem::DeleteItem, deleteEnabled);
         orv::ShowHistoryPopup();
     }
     void ShowNewMsg(int note, bool withDelay, float delayMs) override { NewMsg().Display(note, withDelay, delayMs); }

@@ -32,7 +32,7 @@ public:
     bool IsItemTicked(ViewItem item) const override {
         Orvane* w = MainWindow();
         if (!w) return false;
-        return (item.menu == ViewMenuKind::Graph ? w->mnuGraph : w->mnuTable)->Checked(item.index);
+        return w->Menu(item.menu == ViewMenuKind::Graph ? MainMenu::Graphs : MainMenu::Tables).Checked(item.index);
     }
 
     void SetItemOpen(ViewItem item, bool open) override { SetViewItemOpen(MenuOf(item), item.index, open); }

@@ -67,9 +67,9 @@ const SingleWindowItem* FindSingleWindowItem(const std::string& formName) {
 
 MenuArray* MenuOf(Orvane& w, ViewMenu menu) {
     switch (menu) {
-        case ViewMenu::Table: return w.mnuTable;
-        case ViewMenu::Graph: return w.mnuGraph;
-        case ViewMenu::View: return w.mnuView;
+        case ViewMenu::Table: return &w.Menu(MainMenu::Tables);
+        case ViewMenu::Graph: return &w.Menu(MainMenu::Graphs);
+        case ViewMenu::View: return &w.Menu(MainMenu::View);
     }
     return nullptr;
 }
@@ -226,14 +226,14 @@ void GraphMenuCommand(int Index) {
             case graphitem::SecondDerivative:
             case graphitem::InternalTransmittance:
             case graphitem::TotalTransmission: OpenRegistryView(Index / 2 + 1); break;
-            case graphitem::NdVd: ToggleSingleWindow("GraphNdVd", *w.mnuGraph, Index); break;
-            case graphitem::PCsVd: ToggleSingleWindow("GraphPCsVd", *w.mnuGraph, Index); break;
-            case graphitem::PdCVd: ToggleSingleWindow("GraphPdCVd", *w.mnuGraph, Index); break;
-            case graphitem::PFdVd: ToggleSingleWindow("GraphPFdVd", *w.mnuGraph, Index); break;
-            case graphitem::PgFVd: ToggleSingleWindow("GraphPgFVd", *w.mnuGraph, Index); break;
-            case graphitem::NdDensity: ToggleSingleWindow("GraphNdDensity", *w.mnuGraph, Index); break;
-            case graphitem::CustomPlot: ToggleSingleWindow("GraphCustom", *w.mnuGraph, Index); break;
-            case graphitem::DoubletGraph: ToggleSingleWindow("GraphDoublet", *w.mnuGraph, Index); break;
+            case graphitem::NdVd: ToggleSingleWindow("GraphNdVd", w.Menu(MainMenu::Graphs), Index); break;
+            case graphitem::PCsVd: ToggleSingleWindow("GraphPCsVd", w.Menu(MainMenu::Graphs), Index); break;
+            case graphitem::PdCVd: ToggleSingleWindow("GraphPdCVd", w.Menu(MainMenu::Graphs), Index); break;
+            case graphitem::PFdVd: ToggleSingleWindow("GraphPFdVd", w.Menu(MainMenu::Graphs), Index); break;
+            case graphitem::PgFVd: ToggleSingleWindow("GraphPgFVd", w.Menu(MainMenu::Graphs), Index); break;
+            case graphitem::NdDensity: ToggleSingleWindow("GraphNdDensity", w.Menu(MainMenu::Graphs), Index); break;
+            case graphitem::CustomPlot: ToggleSingleWindow("GraphCustom", w.Menu(MainMenu::Graphs), Index); break;
+            case graphitem::DoubletGraph: ToggleSingleWindow("GraphDoublet", w.Menu(MainMenu::Graphs), Index); break;
             default: break;
         }
     });
@@ -250,10 +250,12 @@ void TableMenuCommand(int Index) {
             case tableitem::Transmittance: OpenRegistryView(10); break;
             case tableitem::TemperatureCoefficients: OpenRegistryView(11); break;
             case tableitem::OtherProperties: OpenRegistryView(12); break;
-            case tableitem::Selection: ToggleSingleWindow("TableAllData", *w.mnuTable, Index); break;
-            case tableitem::IndexDataSelection: ToggleSingleWindow("TableIndexDataSel", *w.mnuTable, Index); break;
-            case tableitem::Calculator: ToggleSingleWindow("TableCalculator", *w.mnuTable, Index); break;
-            case tableitem::MeltPredictor: ToggleSingleWindow("TableMelt", *w.mnuTable, Index); break;
+            case tableitem::Selection: ToggleSingleWindow("TableAllData", w.Menu(MainMenu::Tables), Index); break;
+            case tableitem::IndexDataSelection:
+                ToggleSingleWindow("TableIndexDataSel", w.Menu(MainMenu::Tables), Index);
+                break;
+            case tableitem::Calculator: ToggleSingleWindow("TableCalculator", w.Menu(MainMenu::Tables), Index); break;
+            case tableitem::MeltPredictor: ToggleSingleWindow("TableMelt", w.Menu(MainMenu::Tables), Index); break;
             case tableitem::ObsoleteGlasses:
                 if (const WindowFactory& make = Services().obsoleteGlasses) {
                     QPointer<Form> dialog = make();
@@ -265,8 +267,7 @@ void TableMenuCommand(int Index) {
                 break;
             case tableitem::GlassComparisons:
                 if (Services().glassComparisons) {
-                    w.GlassTip->hide();
-                    w.GlassTipTime->stop();
+                    w.HideGlassTip();
                     Services().glassComparisons();
                 }
                 break;
@@ -284,8 +285,8 @@ void ViewMenuCommand(int Index) {
             if (!w) return;
             switch (Index) {
                 case viewitem::Toolbar: {
-                    const bool on = !w->mnuView->Checked(viewitem::Toolbar);
-                    w->mnuView->SetChecked(viewitem::Toolbar, on);
+                    const bool on = !w->Menu(MainMenu::View).Checked(viewitem::Toolbar);
+                    w->Menu(MainMenu::View).SetChecked(viewitem::Toolbar, on);
                     SaveToolbarShown(on);
                     SetAlignedVisible(&w->Tools(), w->Tools().isHidden());
                     // The link panel goes to the foot of the inner area, which the toolbar's
@@ -294,15 +295,15 @@ void ViewMenuCommand(int Index) {
                     break;
                 }
                 case viewitem::Sidebar: {
-                    const bool on = !w->mnuView->Checked(viewitem::Sidebar);
-                    w->mnuView->SetChecked(viewitem::Sidebar, on);
+                    const bool on = !w->Menu(MainMenu::View).Checked(viewitem::Sidebar);
+                    w->Menu(MainMenu::View).SetChecked(viewitem::Sidebar, on);
                     SaveSidebarShown(on);
                     SetAlignedVisible(&w->Side(), w->Side().isHidden());
                     break;
                 }
                 case viewitem::GlassTips: {
-                    const bool on = !w->mnuView->Checked(viewitem::GlassTips);
-                    w->mnuView->SetChecked(viewitem::GlassTips, on);
+                    const bool on = !w->Menu(MainMenu::View).Checked(viewitem::GlassTips);
+                    w->Menu(MainMenu::View).SetChecked(viewitem::GlassTips, on);
                     SetGlassTipsOption(on ? -1 : 0);
                     if (!on) w->GlassTip->hide();
                     SaveGlassTipsSetting(on);
@@ -310,7 +311,7 @@ void ViewMenuCommand(int Index) {
                 }
                 case viewitem::HistoryLog:
                     SetMousePointer(pointer::Hourglass);
-                    ToggleSingleWindow("frmHistoryLog", *w->mnuView, 10);
+                    ToggleSingleWindow("frmHistoryLog", w->Menu(MainMenu::View), 10);
                     break;
                 default: return;
             }
@@ -378,7 +379,7 @@ void DoubletMenuCommand(int Index) {
         const CatalogueState& c = Catalogue();
         if (c.doubletPower == 0.0f || c.otherGlass.GlassID < 0) {
             SetDoubletGraphOffered(w, false);
-            if (w.mnuGraph->Checked(graphitem::DoubletGraph)) UnloadDoubletGraph();
+            if (w.Menu(MainMenu::Graphs).Checked(graphitem::DoubletGraph)) UnloadDoubletGraph();
         } else {
             SetDoubletGraphOffered(w, true);
             SendUpdateDoubletPlot();
@@ -433,7 +434,7 @@ void TopMenuClick(int) {
 
 void SetDoubletGraphOffered(Orvane& w, bool offered) {
     const bool available = SingleWindowAvailable("GraphDoublet");
-    w.mnuGraph->SetEnabled(graphitem::DoubletGraph, offered && available);
+    w.Menu(MainMenu::Graphs).SetEnabled(graphitem::DoubletGraph, offered && available);
     w.Tools().SetRibbonShown(ViewMenu::Graph, graphitem::DoubletGraph, offered);
     w.Tools().SetRibbonEnabled(ViewMenu::Graph, graphitem::DoubletGraph, available);
 }

@@ -4,7 +4,16 @@
 // between item indexes are the design's (separators and retired items).
 namespace orv {
 
-// The top-level menus of mnu; the last three are the hidden popups.
+// The main window's menu arrays (Orvane::Menu): one for each top-level menu, the File menu's
+// Export submenu, the three groups of display options at the foot of the Graphs menu (one array
+// each) and the three popups.
+enum class MainMenu {
+    File, Export, View, Tables, Graphs, Spots, GlassNames, PlotColours, Search, Doublets, Wavelength, Window, Help,
+    GraphPopup, TablePopup, HistoryPopup
+};
+constexpr int kMainMenuCount = static_cast<int>(MainMenu::HistoryPopup) + 1;
+
+// The top-level menus (Orvane::TopMenu); the last three are the hidden popups.
 namespace topmenu {
 constexpr int File = 0, View = 2, Tables = 4, Graphs = 6, Search = 8, Doublets = 10, Wavelength = 11, Window = 12,
               Help = 14, GraphPopup = 16, TablePopup = 17, HistoryPopup = 18;

@@ -19,12 +19,12 @@ void Orvane::mnuSpots_Click(int Index) {
     ShellState& s = Shell();
     if (Index == 1) {
         s.largeSpotOption = !s.largeSpotOption;
-        mnuSpots->SetChecked(spotsitem::LargePoints, s.largeSpotOption);
+        Menu(MainMenu::Spots).SetChecked(spotsitem::LargePoints, s.largeSpotOption);
         SendGlassPlotRedraws();
         SaveLargeSpotOption(s.largeSpotOption);
     } else if (Index == 2) {
         s.thickLinesOption = !s.thickLinesOption;
-        mnuSpots->SetChecked(spotsitem::ThickCurves, s.thickLinesOption);
+        Menu(MainMenu::Spots).SetChecked(spotsitem::ThickCurves, s.thickLinesOption);
         RefreshGraphViews();
         SaveThickLinesOption(s.thickLinesOption);
     }
@@ -34,7 +34,7 @@ void Orvane::mnuGlassNames_Click(int Index) {
     ShellState& s = Shell();
     if (Index == 1) {
         s.glassNamesOption = !s.glassNamesOption;
-        mnuGlassNames->SetChecked(glassnamesitem::NamesOnPlots, s.glassNamesOption);
+        Menu(MainMenu::GlassNames).SetChecked(glassnamesitem::NamesOnPlots, s.glassNamesOption);
         SendGlassPlotRedraws();
         RefreshGraphViews();
         SaveGlassNamesOption(s.glassNamesOption);

@@ -31,7 +31,7 @@ enum class Needs {
 // One command of a later subsystem: its menu item, the ribbon button of the same index (when the
 // menu has ribbon buttons and the index one), up to two other buttons, and what it needs.
 struct CommandRow {
-    MenuArray* Orvane::*menu;
+    MainMenu menu;
     int index;
     Needs needs;
     int viewType = 0;
@@ -44,48 +44,48 @@ using N = Needs;
 const CommandRow kCommandRows[] = {
     // Tables: the per-glass tables (registry types 6 to 12), the selection tables, the calculator
     // and the melt predictor (tables/), the obsolete glasses and the comparisons (equivalents/).
-    {&Orvane::mnuTable, 0, N::RegistryType, 6},
-    {&Orvane::mnuTable, 1, N::RegistryType, 7},
-    {&Orvane::mnuTable, 2, N::RegistryType, 8},
-    {&Orvane::mnuTable, 4, N::RegistryType, 9},
-    {&Orvane::mnuTable, 6, N::RegistryType, 10},
-    {&Orvane::mnuTable, 8, N::RegistryType, 11},
-    {&Orvane::mnuTable, 10, N::RegistryType, 12},
-    {&Orvane::mnuTable, 14, N::SingleWindow, 0, "TableAllData"},
-    {&Orvane::mnuTable, 16, N::SingleWindow, 0, "TableIndexDataSel"},
-    {&Orvane::mnuTable, 18, N::SingleWindow, 0, "TableCalculator"},
-    {&Orvane::mnuTable, 22, N::ObsoleteGlasses, 0, nullptr, BarButton::OldGlass},
-    {&Orvane::mnuTable, 26, N::SingleWindow, 0, "TableMelt"},
-    {&Orvane::mnuTable, 30, N::GlassComparisons, 0, nullptr, BarButton::EcoGlass},
+    {MainMenu::Tables, 0, N::RegistryType, 6},
+    {MainMenu::Tables, 1, N::RegistryType, 7},
+    {MainMenu::Tables, 2, N::RegistryType, 8},
+    {MainMenu::Tables, 4, N::RegistryType, 9},
+    {MainMenu::Tables, 6, N::RegistryType, 10},
+    {MainMenu::Tables, 8, N::RegistryType, 11},
+    {MainMenu::Tables, 10, N::RegistryType, 12},
+    {MainMenu::Tables, 14, N::SingleWindow, 0, "TableAllData"},
+    {MainMenu::Tables, 16, N::SingleWindow, 0, "TableIndexDataSel"},
+    {MainMenu::Tables, 18, N::SingleWindow, 0, "TableCalculator"},
+    {MainMenu::Tables, 22, N::ObsoleteGlasses, 0, nullptr, BarButton::OldGlass},
+    {MainMenu::Tables, 26, N::SingleWindow, 0, "TableMelt"},
+    {MainMenu::Tables, 30, N::GlassComparisons, 0, nullptr, BarButton::EcoGlass},
     // Graphs: the wavelength graphs (registry types 1 to 5, wavegraphs/), the glass maps
     // (glassmaps/), the custom plot (customplot/) and the doublet graph (doublet/).
-    {&Orvane::mnuGraph, 0, N::RegistryType, 1},
-    {&Orvane::mnuGraph, 2, N::RegistryType, 2},
-    {&Orvane::mnuGraph, 4, N::RegistryType, 3},
-    {&Orvane::mnuGraph, 6, N::RegistryType, 4},
-    {&Orvane::mnuGraph, 8, N::RegistryType, 5},
-    {&Orvane::mnuGraph, 12, N::SingleWindow, 0, "GraphNdVd"},
-    {&Orvane::mnuGraph, 14, N::SingleWindow, 0, "GraphPCsVd"},
-    {&Orvane::mnuGraph, 16, N::SingleWindow, 0, "GraphPdCVd"},
-    {&Orvane::mnuGraph, 17, N::SingleWindow, 0, "GraphPFdVd"},
-    {&Orvane::mnuGraph, 18, N::SingleWindow, 0, "GraphPgFVd"},
-    {&Orvane::mnuGraph, 19, N::SingleWindow, 0, "GraphNdDensity"},
-    {&Orvane::mnuGraph, 20, N::SingleWindow, 0, "GraphCustom"},
-    {&Orvane::mnuGraph, 22, N::SingleWindow, 0, "GraphDoublet"},
+    {MainMenu::Graphs, 0, N::RegistryType, 1},
+    {MainMenu::Graphs, 2, N::RegistryType, 2},
+    {MainMenu::Graphs, 4, N::RegistryType, 3},
+    {MainMenu::Graphs, 6, N::RegistryType, 4},
+    {MainMenu::Graphs, 8, N::RegistryType, 5},
+    {MainMenu::Graphs, 12, N::SingleWindow, 0, "GraphNdVd"},
+    {MainMenu::Graphs, 14, N::SingleWindow, 0, "GraphPCsVd"},
+    {MainMenu::Graphs, 16, N::SingleWindow, 0, "GraphPdCVd"},
+    {MainMenu::Graphs, 17, N::SingleWindow, 0, "GraphPFdVd"},
+    {MainMenu::Graphs, 18, N::SingleWindow, 0, "GraphPgFVd"},
+    {MainMenu::Graphs, 19, N::SingleWindow, 0, "GraphNdDensity"},
+    {MainMenu::Graphs, 20, N::SingleWindow, 0, "GraphCustom"},
+    {MainMenu::Graphs, 22, N::SingleWindow, 0, "GraphDoublet"},
     // The plot colour dialog (views/).
-    {&Orvane::mnuPlotColours, 1, N::PlotColours, 0, nullptr, BarButton::ColourCode},
+    {MainMenu::PlotColours, 1, N::PlotColours, 0, nullptr, BarButton::ColourCode},
     // The history window (history/).
-    {&Orvane::mnuView, 10, N::SingleWindow, 0, "frmHistoryLog"},
+    {MainMenu::View, 10, N::SingleWindow, 0, "frmHistoryLog"},
     // The criteria selector and the quick finder (selection/).
-    {&Orvane::mnuSearch, 0, N::Selector, 0, nullptr, BarButton::Search},
-    {&Orvane::mnuSearch, 2, N::FindGlass, 0, nullptr, BarButton::Find, BarButton::Find2},
+    {MainMenu::Search, 0, N::Selector, 0, nullptr, BarButton::Search},
+    {MainMenu::Search, 2, N::FindGlass, 0, nullptr, BarButton::Find, BarButton::Find2},
     // The help, while the program found its pages.
-    {&Orvane::mnuHelp, 2, N::HelpFile},
-    {&Orvane::mnuHelp, 6, N::HelpFile},
+    {MainMenu::Help, 2, N::HelpFile},
+    {MainMenu::Help, 6, N::HelpFile},
     // The File menu's Export submenu (subsystem 12).
-    {&Orvane::mnuFile, 0, N::CatalogueExport},
-    {&Orvane::mnuExport, 0, N::CatalogueExport},
-    {&Orvane::mnuExport, 1, N::CatalogueExport},
+    {MainMenu::File, 0, N::CatalogueExport},
+    {MainMenu::Export, 0, N::CatalogueExport},
+    {MainMenu::Export, 1, N::CatalogueExport},
 };
 
 bool Available(const CommandRow& row) {
@@ -106,9 +106,9 @@ bool Available(const CommandRow& row) {
 
 // The menu of the row's ribbon buttons, when its menu has ribbon buttons.
 std::optional<ViewMenu> RibbonMenuOf(const CommandRow& row) {
-    if (row.menu == &Orvane::mnuTable) return ViewMenu::Table;
-    if (row.menu == &Orvane::mnuGraph) return ViewMenu::Graph;
-    if (row.menu == &Orvane::mnuView) return ViewMenu::View;
+    if (row.menu == MainMenu::Tables) return ViewMenu::Table;
+    if (row.menu == MainMenu::Graphs) return ViewMenu::Graph;
+    if (row.menu == MainMenu::View) return ViewMenu::View;
     return std::nullopt;
 }
 
@@ -169,13 +169,13 @@ bool SingleWindowAvailable(const std::string& formName) {
 void ApplyCommandAvailability(Orvane& w) {
     for (const CommandRow& row : kCommandRows) {
         const bool available = Available(row);
-        if (row.menu == &Orvane::mnuGraph && row.index == 22) {
+        if (row.menu == MainMenu::Graphs && row.index == 22) {
             // The doublet graph's item also waits for a doublet.
             const CatalogueState& c = Catalogue();
             SetDoubletGraphOffered(w, c.doubletPower != 0.0f && c.otherGlass.GlassID >= 0);
             continue;
         }
-        (w.*row.menu)->SetEnabled(row.index, available);
+        w.Menu(row.menu).SetEnabled(row.index, available);
         if (const std::optional<ViewMenu> menu = RibbonMenuOf(row)) w.Tools().SetRibbonEnabled(*menu, row.index, available);
         if (row.button) w.SetBarButtonEnabled(*row.button, available);
         if (row.secondButton) w.SetBarButtonEnabled(*row.secondButton, available);

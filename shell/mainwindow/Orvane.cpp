@@ -74,16 +74,16 @@ Orvane::Orvane() {
     face.setPointSizeF(8.25);
     setFont(face);
     resize(TwipsToPixelsX(kFrameWidth), TwipsToPixelsY(kFrameHeight));
-    BuildMainMenus(*this);
+    m_menus = BuildMainMenus(*this);
     BuildBars();
 
     CMDialog = std::make_unique<CommonDialog>(this);
-    tmrNewMsg = new QTimer(this);
-    tmrNewMsg->setObjectName(QStringLiteral("tmrNewMsg"));
-    tmrNewMsg->setInterval(1000);
-    GlassTipTime = new QTimer(this);
-    GlassTipTime->setObjectName(QStringLiteral("GlassTipTime"));
-    GlassTipTime->setInterval(5000);
+    m_newMsgTimer = new QTimer(this);
+    m_newMsgTimer->setObjectName(QStringLiteral("tmrNewMsg"));
+    m_newMsgTimer->setInterval(1000);
+    m_glassTipTimer = new QTimer(this);
+    m_glassTipTimer->setObjectName(QStringLiteral("GlassTipTime"));
+    m_glassTipTimer->setInterval(5000);
     GlassTip = new Form(this, Qt::ToolTip | Qt::FramelessWindowHint);
     GlassTip->setObjectName(QStringLiteral("GlassTip"));
     GlassTip->SetClientSize(2610, 255);
@@ -104,10 +104,7 @@ Orvane::Orvane() {
     catalogue.data1 = &Data();
     catalogue.otherGlassCombo = &Status().OtherGlassList();
     // Every modal dialog first hides the glass tip and stops its timer.
-    SetBeforeModalShow([this] {
-        GlassTip->hide();
-        GlassTipTime->stop();
-    });
+    SetBeforeModalShow([this] { HideGlassTip(); });
 }
 
 Orvane::~Orvane() {
@@ -148,7 +145,7 @@ void Orvane::ConnectHandlers() {
     connect(&glass, &GlassBar::DoubletPowerKeyDown, this, &Orvane::txtDubGlassA_KeyDown);
     connect(&glass, &GlassBar::TagBoxClicked, this, &Orvane::chkTagGlass_Click);
     connect(&glass, &GlassBar::TagColourClicked, this, &Orvane::lblTagGlass_Click);
-    connect(GlassTipTime, &QTimer::timeout, this, &Orvane::GlassTipTime_Timer);
+    connect(m_glassTipTimer, &QTimer::timeout, this, &Orvane::GlassTipTime_Timer);
     // The logo and the side bar's link offer the maker's web site.
     connect(&glass, &GlassBar::LogoClicked, this, [this] { OfferWebSite(this); });
     connect(&Side(), &SideBar::LinkClicked, this, [this] { OfferWebSite(this); });
@@ -191,11 +188,13 @@ Orvane::ReadoutControls Orvane::ReadoutForTest() const {
 
 void Orvane::FitReadoutLabels() { Status().FitReadoutLabels(); }
 
-bool Orvane::IsCustomPlotChecked() const { return mnuGraph->Checked(graphitem::CustomPlot); }
+bool Orvane::IsCustomPlotChecked() const { return Menu(MainMenu::Graphs).Checked(graphitem::CustomPlot); }
 
-void Orvane::GlassTipTime_Timer() {
+void Orvane::HideGlassTip() {
     GlassTip->hide();
-    GlassTipTime->stop();
+    m_glassTipTimer->stop();
 }
+
+void Orvane::GlassTipTime_Timer() { HideGlassTip(); }
 
 }  // namespace orv

@@ -15,12 +15,14 @@
 // the program through ShellPort. Handlers are public so that tests can raise them as the toolkit
 // would.
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
 #include "platform/ui/MdiFrame.h"
 #include "platform/ui/ColourValue.h"
 #include "services/core/ControlArray.h"
+#include "shell/mainwindow/MainMenus.h"
 #include "shell/mainwindow/MenuItems.h"
 
 class QLabel;
@@ -72,29 +74,20 @@ public:
 
     // ---- Other parts of the window
     std::unique_ptr<CommonDialog> CMDialog;
-    QTimer* tmrNewMsg;     // lent to the what's-new notes
-    QTimer* GlassTipTime;  // only ever switched off
     Form* GlassTip;        // never shown
     Label* lblGlass;
+    // Hides the glass tip and stops its timer (the timer is only ever switched off).
+    void HideGlassTip();
+    // The timer lent to the what's-new notes, for tests that run or stop its ticks.
+    QTimer& NewMsgTimerForTest() const { return *m_newMsgTimer; }
 
     // ---- Menus (made from the tables in MainMenus.cpp)
-    ControlArray<QMenu> mnu;  // the top-level menus; 16, 17 and 18 are the hidden popups
-    MenuArray* mnuFile;
-    MenuArray* mnuExport;
-    MenuArray* mnuView;
-    MenuArray* mnuTable;
-    MenuArray* mnuGraph;
-    MenuArray* mnuSpots;
-    MenuArray* mnuGlassNames;
-    MenuArray* mnuPlotColours;
-    MenuArray* mnuSearch;
-    MenuArray* mnuAchromat;
-    MenuArray* mnuWave;
-    MenuArray* mnuWnd;
-    MenuArray* mnuHelp;
-    MenuArray* mnuXtra;         // the graph popup
-    MenuArray* mnuXtraTable;    // the table popup
-    MenuArray* mnuXtraHistLog;  // the history popup
+    // The menu array of one menu, submenu or popup.
+    MenuArray& Menu(MainMenu which) { return *m_menus.arrays[static_cast<std::size_t>(which)]; }
+    const MenuArray& Menu(MainMenu which) const { return *m_menus.arrays[static_cast<std::size_t>(which)]; }
+    // The top-level menu of a topmenu index (the hidden popups included); run-time error 340 for
+    // an index without one.
+    QMenu* TopMenu(int index) const { return m_menus.top(index); }
 
     // ---- Members
     int CurrentGlassComboBusy = 0;
@@ -187,6 +180,9 @@ private:
     void ConnectHandlers();
     void LayOut();
 
+    MainMenuSet m_menus;
+    QTimer* m_newMsgTimer;
+    QTimer* m_glassTipTimer;
     GlassBar* m_glassBar;
     ToolBar* m_toolBar;
     StatusBar* m_statusBar;

@@ -39,7 +39,7 @@ void Orvane::UpdateDoubletPanel() {
     else
         Glass().HideDoubletPanel();
     Status().ShowOtherGlassControls(shown);
-    mnuFile->SetEnabled(fileitem::PrintDoublet, shown);
+    Menu(MainMenu::File).SetEnabled(fileitem::PrintDoublet, shown);
     FitBarTexts();
     PlaceLogoButton();
 }
@@ -109,11 +109,11 @@ void Orvane::txtDubGlassA_KeyDown(int KeyCode, int) {
             return;
         }
         // K = 0 gives the doublet up.
-        if (mnuGraph->Checked(graphitem::DoubletGraph)) UnloadDoubletGraph();
+        if (Menu(MainMenu::Graphs).Checked(graphitem::DoubletGraph)) UnloadDoubletGraph();
         c.doubletV = 0.0f;
         ClearGlassRecord(c.otherGlass);
         SendPointerGroup();
-        mnuGraph->SetEnabled(graphitem::DoubletGraph, false);
+        Menu(MainMenu::Graphs).SetEnabled(graphitem::DoubletGraph, false);
         Tools().SetRibbonShown(ViewMenu::Graph, graphitem::DoubletGraph, false);
         UpdateDoubletPanel();
     });

@@ -59,10 +59,10 @@ void Orvane::OnLoad() {
     SetWindowIcons(this, QStringLiteral("DOD2014"), -1);
     SetMousePointer(pointer::Hourglass);
     if (CustomPlotEnabled()) {
-        mnuGraph->SetVisible(graphitem::CustomPlot, true);
+        Menu(MainMenu::Graphs).SetVisible(graphitem::CustomPlot, true);
         Tools().SetRibbonShown(ViewMenu::Graph, graphitem::CustomPlot, true);
-        mnuPlotColours->SetVisible(plotcoloursitem::Separator, true);
-        mnuPlotColours->SetVisible(plotcoloursitem::Options, true);
+        Menu(MainMenu::PlotColours).SetVisible(plotcoloursitem::Separator, true);
+        Menu(MainMenu::PlotColours).SetVisible(plotcoloursitem::Options, true);
     }
     ReadPlotCaptionSetting();
 
@@ -108,13 +108,13 @@ void Orvane::OnLoad() {
     ShowCurrentGlassStatus();
     Printing().ResetPrintBaseSizes(10);
     const StartupSettings settings = session.ReadSettings();
-    mnuView->SetChecked(viewitem::GlassTips, settings.glassTips);
+    Menu(MainMenu::View).SetChecked(viewitem::GlassTips, settings.glassTips);
     shell.mainWindowLoading = false;
     SetMousePointer(pointer::Default);
-    mnuSpots->SetChecked(spotsitem::LargePoints, shell.largeSpotOption);
-    mnuSpots->SetChecked(spotsitem::ThickCurves, shell.thickLinesOption);
+    Menu(MainMenu::Spots).SetChecked(spotsitem::LargePoints, shell.largeSpotOption);
+    Menu(MainMenu::Spots).SetChecked(spotsitem::ThickCurves, shell.thickLinesOption);
     LoadGlassNameFont(GetUserSetting);
-    mnuGlassNames->SetChecked(glassnamesitem::NamesOnPlots, shell.glassNamesOption);
+    Menu(MainMenu::GlassNames).SetChecked(glassnamesitem::NamesOnPlots, shell.glassNamesOption);
 
     CommonDialogWrapper();
     History().LoadHistoryLogs();
@@ -124,10 +124,10 @@ void Orvane::OnLoad() {
     Side().SetLink(QString::fromStdString(MakerWebAddress()), Glass().LogoIcon());
 
     const bool toolbar = ReadToolbarShown();
-    mnuView->SetChecked(viewitem::Toolbar, toolbar);
+    Menu(MainMenu::View).SetChecked(viewitem::Toolbar, toolbar);
     SetAlignedVisible(&Tools(), toolbar);
     const bool sidebar = ReadSidebarShown();
-    mnuView->SetChecked(viewitem::Sidebar, sidebar);
+    Menu(MainMenu::View).SetChecked(viewitem::Sidebar, sidebar);
     SetAlignedVisible(&Side(), sidebar);
 
     SetMainCaption();
@@ -141,7 +141,7 @@ void Orvane::OnLoad() {
     History().SetGlassLogSuspended(false);
 
     CSApplication().ThisFormPosnGet(this, -1, 0);
-    NewMsg().UseThisTimer(tmrNewMsg);
+    NewMsg().UseThisTimer(m_newMsgTimer);
     NewMsg().Display(0, true, 250);
 }
 

@@ -100,7 +100,7 @@ void RunViewPopupItem(int Index, int cloneItem, int lockItem, int finderItem) {
 }
 
 void PopUp(int menuIndex) {
-    if (Orvane* w = MainWindow()) w->mnu(menuIndex)->exec(QCursor::pos());
+    if (Orvane* w = MainWindow()) w->TopMenu(menuIndex)->exec(QCursor::pos());
 }
 
 }  // namespace
@@ -108,9 +108,9 @@ void PopUp(int menuIndex) {
 QWidget* PopupTargetForm() { return MenuCodeGlobals().PopupTargetForm; }
 SpreadGrid* PopupGrid() { return MenuCodeGlobals().PopupGrid; }
 
-void PrepareGraphPopup(QWidget* frm) { Prepare(*RequireMainWindow().mnuXtra, kGraphPopup, frm); }
+void PrepareGraphPopup(QWidget* frm) { Prepare(RequireMainWindow().Menu(MainMenu::GraphPopup), kGraphPopup, frm); }
 
-void PrepareTablePopup(QWidget* frm) { Prepare(*RequireMainWindow().mnuXtraTable, kTablePopup, frm); }
+void PrepareTablePopup(QWidget* frm) { Prepare(RequireMainWindow().Menu(MainMenu::TablePopup), kTablePopup, frm); }
 
 void GraphPopupCommand(int Index) {
     Guarded("mnuXtra", [Index] { RunViewPopupItem(Index, graphpopupitem::CloneGraph, graphpopupitem::AlwaysCurrent, graphpopupitem::AlwaysSelected); });

@@ -56,7 +56,7 @@ void RegisterSelector() {
     // The selection spreadsheet (Tables item 14) hides its grid while the selection changes.
     host.spreadsheetOpen = [] {
         Orvane* w = MainWindow();
-        return w && w->mnuTable->Checked(tableitem::Selection);
+        return w && w->Menu(MainMenu::Tables).Checked(tableitem::Selection);
     };
     host.showSpreadsheetGrid = [](bool shown) {
         if (auto* sheet = qobject_cast<TableAllData*>(OpenSingleWindow("TableAllData"))) sheet->ShowGrid(shown);

@@ -160,7 +160,7 @@ protected:
 TEST_F(CustomPlotWindowTest, OpensOnTheDefaultAxesLogsThemAndClosesFromTheMenu) {
     CustomPlotWindow* w = Open();
     ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(window->mnuGraph->Checked(20));
+    EXPECT_TRUE(window->Menu(MainMenu::Graphs).Checked(20));
     EXPECT_GE(w->RedrawCount(), 1);
     EXPECT_EQ(w->Caption(), "Vd : nd");
     EXPECT_EQ(w->CurrentScale, View(1.4f, 2.1f, 95.0f, 20.0f));
@@ -173,7 +173,7 @@ TEST_F(CustomPlotWindowTest, OpensOnTheDefaultAxesLogsThemAndClosesFromTheMenu) 
     EXPECT_TRUE(HistoryLogsState().customPlotOpen);
     GraphMenuCommand(20);
     QApplication::processEvents();
-    EXPECT_FALSE(window->mnuGraph->Checked(20));
+    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(20));
     EXPECT_FALSE(HistoryLogsState().customPlotOpen);
     EXPECT_NE(ReadFile(home / "Orvel.INI").find("GraphCustom="), std::string::npos);
 }

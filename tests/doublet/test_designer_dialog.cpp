@@ -56,7 +56,7 @@ protected:
             inside(*d);
             if (d->isVisible()) d->Comm[Achromat::Close]->click();
         });
-        window->mnuAchromat->Trigger(0);
+        window->Menu(MainMenu::Doublets).Trigger(0);
         EXPECT_TRUE(ran) << "the designer was not shown";
     }
 
@@ -112,7 +112,7 @@ TEST_F(DesignerTest, SearchListsThePartnersAndCloseMakesTheFirstTheSecondGlass) 
     ASSERT_EQ(window->Status().ForTest().cmbOtherGlass->ListCount(), 4);
     EXPECT_EQ(window->Status().ForTest().cmbOtherGlass->List(3), "SF5");
     EXPECT_EQ(window->Status().ForTest().cmbOtherGlass->ListIndex(), 0);
-    EXPECT_TRUE(window->mnuGraph->Enabled(22) || !window->Tools().ForTest().grpGraph(22)->isHidden());
+    EXPECT_TRUE(window->Menu(MainMenu::Graphs).Enabled(22) || !window->Tools().ForTest().grpGraph(22)->isHidden());
     // The partner is not logged.
     EXPECT_TRUE(History().OtherGlassLog().empty());
     EXPECT_FALSE(Shell().catalogueDb->InTransaction());
@@ -207,10 +207,10 @@ TEST_F(DesignerTest, ZeroPowerAndCloseDropTheSecondGlass) {
     StartOn(PairCatalogue(false));
     InDesigner([](Achromat& d) { Search(d, "1"); });
     ASSERT_EQ(OtherGlass(), "K7");
-    ASSERT_TRUE(window->mnuGraph->Enabled(22) || !window->Tools().ForTest().grpGraph(22)->isHidden());
+    ASSERT_TRUE(window->Menu(MainMenu::Graphs).Enabled(22) || !window->Tools().ForTest().grpGraph(22)->isHidden());
     InDesigner([](Achromat& d) { Type(*d.txtK, "0"); });
     EXPECT_LT(Catalogue().otherGlass.GlassID, 0);
-    EXPECT_FALSE(window->mnuGraph->Enabled(22));
+    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Enabled(22));
     EXPECT_TRUE(window->Tools().ForTest().grpGraph(22)->isHidden());
 }
 

@@ -158,7 +158,7 @@ protected:
 TEST_F(GlassMapWindowTest, OpensDrawnWithItsTitlesAndClosesFromTheMenu) {
     GraphNdVd* map = OpenNdVd();
     ASSERT_NE(map, nullptr);
-    EXPECT_TRUE(window->mnuGraph->Checked(12));
+    EXPECT_TRUE(window->Menu(MainMenu::Graphs).Checked(12));
     EXPECT_GE(map->RedrawCount(), 1);  // the first drawing needs no resize from outside
     EXPECT_EQ(map->Caption(), "nd : Vd");
     EXPECT_EQ(map->cmbGraphType->ListCount(), 5);
@@ -171,7 +171,7 @@ TEST_F(GlassMapWindowTest, OpensDrawnWithItsTitlesAndClosesFromTheMenu) {
     EXPECT_EQ(map->LastXAxisName, "Vd");
     GraphMenuCommand(12);
     QApplication::processEvents();
-    EXPECT_FALSE(window->mnuGraph->Checked(12));
+    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(12));
     EXPECT_EQ(OpenSingleWindow("GraphNdVd"), nullptr);
     EXPECT_NE(ReadFile(home / "Orvel.INI").find("GraphNdVd="), std::string::npos);
 }

@@ -107,8 +107,8 @@ TEST_F(PFdDensityWindowTest, MenuOpensOneWindowEachWithItsDefaultViewAndTexts) {
     GraphNdDensity* nd = OpenDensity();
     ASSERT_NE(pfd, nullptr);
     ASSERT_NE(nd, nullptr);
-    EXPECT_TRUE(window->mnuGraph->Checked(17));
-    EXPECT_TRUE(window->mnuGraph->Checked(19));
+    EXPECT_TRUE(window->Menu(MainMenu::Graphs).Checked(17));
+    EXPECT_TRUE(window->Menu(MainMenu::Graphs).Checked(19));
     EXPECT_TRUE(window->Tools().ForTest().grpGraph(17)->Value());
     EXPECT_TRUE(window->Tools().ForTest().grpGraph(19)->Value());
     EXPECT_EQ(pfd->FormTag(), 4);
@@ -139,7 +139,7 @@ TEST_F(PFdDensityWindowTest, MenuOpensOneWindowEachWithItsDefaultViewAndTexts) {
     const QPoint placed = OuterWindow(nd)->pos();
     GraphMenuCommand(19);
     QApplication::processEvents();
-    EXPECT_FALSE(window->mnuGraph->Checked(19));
+    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(19));
     EXPECT_FALSE(window->Tools().ForTest().grpGraph(19)->Value());
     EXPECT_NE(ReadFile(home / "Orvel.INI").find("GraphNdDensity= 1,"), std::string::npos);
     nd = OpenDensity();

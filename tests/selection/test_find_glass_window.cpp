@@ -274,7 +274,7 @@ TEST_F(FindGlassDialogTest, SearchMenuSetsTheSecondGlassOrWarns) {
         Type(d, 0, QStringLiteral("s-b"));
         ClickMatch(d, 0);
     });
-    window->mnuSearch->Trigger(2);
+    window->Menu(MainMenu::Search).Trigger(2);
     EXPECT_TRUE(ran);
     EXPECT_EQ(Catalogue().otherGlass.GlassName, "S-BSL7");
     EXPECT_EQ(Catalogue().currentGlass.GlassName, current);
@@ -284,7 +284,7 @@ TEST_F(FindGlassDialogTest, SearchMenuSetsTheSecondGlassOrWarns) {
     HistoryLogsState().glassLog = {{99, "GONE", "NOWHERE"}};
     WhenShown([](FindGlassWindow& d) { d.lstGlassesPrevious->itemClicked(d.lstGlassesPrevious->item(0)); });
     NewBoxes();
-    window->mnuSearch->Trigger(2);
+    window->Menu(MainMenu::Search).Trigger(2);
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_EQ(boxes->Shown()[0].text, "S-B is not in the current selection of glasses from the database.");
     EXPECT_EQ(boxes->Shown()[0].title, "MODERN NAME");
@@ -297,7 +297,7 @@ TEST_F(FindGlassDialogTest, SearchMenuSetsTheSecondGlassOrWarns) {
         d.txtSearchValue[0]->SetText(QStringLiteral("h"));
         ClickMatch(d, 0);
     });
-    window->mnuSearch->Trigger(2);
+    window->Menu(MainMenu::Search).Trigger(2);
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "H-K9L");
     EXPECT_FALSE(Services().finder.FinderSecondGlass);
 }

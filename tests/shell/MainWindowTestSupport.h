@@ -224,7 +224,7 @@ protected:
         return ok;
     }
     void HoldWhatsNewNotes() {
-        window->tmrNewMsg->stop();
+        window->NewMsgTimerForTest().stop();
         NewMsg().UseThisTimer(nullptr);
     }
 

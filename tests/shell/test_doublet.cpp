@@ -47,7 +47,7 @@ protected:
         EXPECT_EQ(!window->Glass().ForTest().pnldubGlassA(1)->isHidden(), shown);
         EXPECT_EQ(!window->Status().ForTest().cmbOtherGlass->isHidden(), shown);
         EXPECT_EQ(!window->Status().ForTest().spnOtherGlass->isHidden(), shown);
-        EXPECT_EQ(window->mnuFile->Enabled(6), shown);
+        EXPECT_EQ(window->Menu(MainMenu::File).Enabled(6), shown);
         return shown;
     }
 
@@ -109,15 +109,15 @@ TEST_F(DoubletTest, ZeroPowerGivesTheDoubletUp) {
     ports.OpenSingle("GraphNdVd");
     // The doublet graph is open, with its item ticked and enabled and its button shown.
     ports.OpenSingle("GraphDoublet");
-    ASSERT_TRUE(window->mnuGraph->Checked(22));
-    window->mnuGraph->SetEnabled(22, true);
+    ASSERT_TRUE(window->Menu(MainMenu::Graphs).Checked(22));
+    window->Menu(MainMenu::Graphs).SetEnabled(22, true);
     window->Tools().ForTest().grpGraph(22)->show();
     Catalogue().doubletV = 45.0f;
 
     TypePower("0");
     EXPECT_EQ(OpenSingleWindow("GraphDoublet"), nullptr);
-    EXPECT_FALSE(window->mnuGraph->Checked(22));
-    EXPECT_FALSE(window->mnuGraph->Enabled(22));
+    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(22));
+    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Enabled(22));
     EXPECT_TRUE(window->Tools().ForTest().grpGraph(22)->isHidden());
     EXPECT_FALSE(PanelShown());
     EXPECT_EQ(window->Glass().ForTest().txtDubGlassA->Text(), "");
@@ -251,7 +251,7 @@ TEST_F(DoubletTest, DoubletMakerSetsADoubletUpAndCloseWithoutAPickChangesNothing
         dialog->GridClick(1, 3);
         dialog->Comm[Achromat::Close]->click();
     });
-    window->mnuAchromat->Trigger(0);
+    window->Menu(MainMenu::Doublets).Trigger(0);
     EXPECT_EQ(Catalogue().doubletPower, 2.5f);
     EXPECT_EQ(Catalogue().doubletV, 0.0f);
     EXPECT_EQ(Catalogue().otherGlass.GlassName, "H-K9L");
@@ -264,7 +264,7 @@ TEST_F(DoubletTest, DoubletMakerSetsADoubletUpAndCloseWithoutAPickChangesNothing
     // the item stay disabled.
     EXPECT_FALSE(window->Tools().ForTest().grpGraph(22)->isHidden());
     EXPECT_FALSE(window->Tools().ForTest().grpGraph(22)->isEnabled());
-    EXPECT_FALSE(window->mnuGraph->Enabled(22));
+    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Enabled(22));
     // Close only hides the designer.
     EXPECT_TRUE(Shell().doubletDesignerOpen);
     EXPECT_TRUE(boxes->Shown().empty());
@@ -274,7 +274,7 @@ TEST_F(DoubletTest, DoubletMakerSetsADoubletUpAndCloseWithoutAPickChangesNothing
         ASSERT_NE(dialog, nullptr);
         dialog->Comm[Achromat::Close]->click();
     });
-    window->mnuAchromat->Trigger(0);
+    window->Menu(MainMenu::Doublets).Trigger(0);
     EXPECT_EQ(Catalogue().doubletPower, 2.5f);
     EXPECT_EQ(Catalogue().otherGlass.GlassName, "H-K9L");
     EXPECT_TRUE(PanelShown());

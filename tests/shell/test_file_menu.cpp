@@ -67,8 +67,8 @@ TEST_F(FileMenuTest, ExportAsksForTheFileAndTheFilterDecidesTheFormat) {
     };
 
     // Until the export is provided, its items are disabled and do nothing.
-    EXPECT_FALSE(window->mnuFile->Enabled(0));
-    window->mnuExport->Trigger(0);
+    EXPECT_FALSE(window->Menu(MainMenu::File).Enabled(0));
+    window->Menu(MainMenu::Export).Trigger(0);
     EXPECT_TRUE(seen.empty());
     EXPECT_TRUE(boxes->Shown().empty());
     ProvideCatalogueExport();
@@ -81,7 +81,7 @@ TEST_F(FileMenuTest, ExportAsksForTheFileAndTheFilterDecidesTheFormat) {
     // the current glass stays where it was.
     const auto current = Catalogue().currentGlass.GlassID;
     ASSERT_EQ(current, 3);
-    window->mnuExport->Trigger(0);
+    window->Menu(MainMenu::Export).Trigger(0);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].filter, "Zemax AGF (*.AGF)|*.AGF|OSLO GLC (*.GLC)|*.GLC");
     EXPECT_EQ(seen[0].filterIndex, 1);
@@ -95,7 +95,7 @@ TEST_F(FileMenuTest, ExportAsksForTheFileAndTheFilterDecidesTheFormat) {
 
     // The selection as AGF: the two glasses without transmission data are named in one warning.
     answer = {true, file("all.GLC"), 1};
-    window->mnuExport->Trigger(1);
+    window->Menu(MainMenu::Export).Trigger(1);
     EXPECT_EQ(seen.back().dialogTitle, "Save current selection in AGF/GLC format");
     const std::string agf = read("all.GLC");
     EXPECT_EQ(agf.rfind("NM N-BK7 2 ", 0), 0u) << agf;
@@ -107,9 +107,9 @@ TEST_F(FileMenuTest, ExportAsksForTheFileAndTheFilterDecidesTheFormat) {
     // A filter that is neither ends the command; a cancelled dialog ends it silently.
     boxes->Clear();
     answer = {true, file("x.AGF"), 3};
-    window->mnuExport->Trigger(0);
+    window->Menu(MainMenu::Export).Trigger(0);
     answer = {false, "", 1};
-    window->mnuExport->Trigger(1);
+    window->Menu(MainMenu::Export).Trigger(1);
     EXPECT_FALSE(fs::exists(out / "x.AGF"));
     EXPECT_TRUE(boxes->Shown().empty());
     InstallShellPort(nullptr);
@@ -121,9 +121,9 @@ TEST_F(FileMenuTest, PrintingItemsReachTheirServices) {
         const char* call;
     };
     const Case cases[] = {
-        {[this] { window->mnuFile->Trigger(2); }, "PrintDataSheetCurrent"},
+        {[this] { window->Menu(MainMenu::File).Trigger(2); }, "PrintDataSheetCurrent"},
         {[this] { window->Tools().ForTest().comPrint->click(); }, "PrintDataSheetCurrent"},
-        {[this] { window->mnuFile->Trigger(4); }, "PrintDataSheetsSelected"},
+        {[this] { window->Menu(MainMenu::File).Trigger(4); }, "PrintDataSheetsSelected"},
     };
     for (const Case& c : cases) {
         Calls().clear();
@@ -144,7 +144,7 @@ TEST_F(FileMenuTest, PrintingItemsReachTheirServices) {
     Calls().clear();
     boxes->Clear();
     RecordError("test", 5, "Invalid procedure call");
-    window->mnuFile->Trigger(2);
+    window->Menu(MainMenu::File).Trigger(2);
     EXPECT_TRUE(Calls().empty());
     EXPECT_TRUE(boxes->Shown().empty());
     ClearPendingError();
@@ -154,7 +154,7 @@ TEST_F(FileMenuTest, ScreenDumpPrintsTheMainWindowOnOnePage) {
     const QString folder = QString::fromStdString((home / "printouts").string());
     QDir().mkpath(folder);
     ThePrinter().SetPdfFolder(folder);
-    window->mnuFile->Trigger(10);
+    window->Menu(MainMenu::File).Trigger(10);
     EXPECT_TRUE(boxes->Shown().empty());
     const QString file = ThePrinter().LastDocumentFile();
     ASSERT_FALSE(file.isEmpty());
@@ -171,7 +171,7 @@ TEST_F(FileMenuTest, PrinterSetupOpensTheSetupDialogOfTheProgramsPrinter) {
         ++shown;
         return false;
     });
-    window->mnuFile->Trigger(11);
+    window->Menu(MainMenu::File).Trigger(11);
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(boxes->Shown().empty());
 }
@@ -202,10 +202,10 @@ TEST_F(FileMenuTest, WithoutAPrinterScreenDumpAndSetupLeadToAPdf) {
         dialog->optLandscape->setChecked(true);
         dialog->accept();
     });
-    window->mnuFile->Trigger(11);
+    window->Menu(MainMenu::File).Trigger(11);
     EXPECT_EQ(destinations, QStringList{kPrintToPdfFile});
 
-    window->mnuFile->Trigger(10);
+    window->Menu(MainMenu::File).Trigger(10);
     EXPECT_TRUE(boxes->Shown().empty());
     EXPECT_EQ(asked, 1);
     ASSERT_TRUE(QFileInfo::exists(file));

@@ -80,7 +80,7 @@ TEST_F(MainWindowLayerTest, DoubletDesignerTakesEnterInItsPowerBoxAndClosesOnEsc
         closedOnEsc = alive && !alive->isVisible();
         if (alive && alive->isVisible()) alive->hide();
     });
-    window->mnuAchromat->Trigger(0);
+    window->Menu(MainMenu::Doublets).Trigger(0);
     EXPECT_TRUE(stayedOnEnter);
     EXPECT_TRUE(closedOnEsc);
     EXPECT_EQ(Catalogue().doubletPower, 2.5f);

@@ -55,7 +55,7 @@ TEST_F(MenuOptionsTest, DisplayOptionsToggleTellTheViewsAndSurviveARestart) {
         const char* name;
         std::function<void(Orvane&)> toggle;
         bool ShellState::*option;
-        MenuArray* Orvane::*array;
+        MainMenu array;
         int index;
         const char* key;
         bool atStart;
@@ -64,18 +64,18 @@ TEST_F(MenuOptionsTest, DisplayOptionsToggleTellTheViewsAndSurviveARestart) {
     std::vector<std::string> namesMessages = kPlotRedraws;
     namesMessages.insert(namesMessages.end(), kGraphRefreshes.begin(), kGraphRefreshes.end());
     const Case cases[] = {
-        {"large points (menu)", [](Orvane& w) { w.mnuSpots->Trigger(1); }, &ShellState::largeSpotOption,
-         &Orvane::mnuSpots, 1, "OptionLargeSpot", false, kPlotRedraws},
-        {"large points (button)", [](Orvane& w) { w.Status().ForTest().comToggle(0)->click(); }, &ShellState::largeSpotOption,
-         &Orvane::mnuSpots, 1, "OptionLargeSpot", false, kPlotRedraws},
-        {"thick curves (menu)", [](Orvane& w) { w.mnuSpots->Trigger(2); }, &ShellState::thickLinesOption,
-         &Orvane::mnuSpots, 2, "OptionThickLines", false, kGraphRefreshes},
-        {"thick curves (button)", [](Orvane& w) { w.Status().ForTest().comToggle(2)->click(); }, &ShellState::thickLinesOption,
-         &Orvane::mnuSpots, 2, "OptionThickLines", false, kGraphRefreshes},
-        {"glass names (menu)", [](Orvane& w) { w.mnuGlassNames->Trigger(1); }, &ShellState::glassNamesOption,
-         &Orvane::mnuGlassNames, 1, "OptionGlassNamesOnPlots1", true, namesMessages},
-        {"glass names (button)", [](Orvane& w) { w.Status().ForTest().comToggle(1)->click(); }, &ShellState::glassNamesOption,
-         &Orvane::mnuGlassNames, 1, "OptionGlassNamesOnPlots1", true, namesMessages},
+        {"large points (menu)", [](Orvane& w) { w.Menu(MainMenu::Spots).Trigger(1); }, &ShellState::largeSpotOption,
+         MainMenu::Spots, 1, "OptionLargeSpot", false, kPlotRedraws},
+        {"large points (button)", [](Orvane& w) { w.Status().ForTest().comToggle(0)->click(); },
+         &ShellState::largeSpotOption, MainMenu::Spots, 1, "OptionLargeSpot", false, kPlotRedraws},
+        {"thick curves (menu)", [](Orvane& w) { w.Menu(MainMenu::Spots).Trigger(2); }, &ShellState::thickLinesOption,
+         MainMenu::Spots, 2, "OptionThickLines", false, kGraphRefreshes},
+        {"thick curves (button)", [](Orvane& w) { w.Status().ForTest().comToggle(2)->click(); },
+         &ShellState::thickLinesOption, MainMenu::Spots, 2, "OptionThickLines", false, kGraphRefreshes},
+        {"glass names (menu)", [](Orvane& w) { w.Menu(MainMenu::GlassNames).Trigger(1); },
+         &ShellState::glassNamesOption, MainMenu::GlassNames, 1, "OptionGlassNamesOnPlots1", true, namesMessages},
+        {"glass names (button)", [](Orvane& w) { w.Status().ForTest().comToggle(1)->click(); },
+         &ShellState::glassNamesOption, MainMenu::GlassNames, 1, "OptionGlassNamesOnPlots1", true, namesMessages},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,26 +84,26 @@ TEST_F(MenuOptionsTest, DisplayOptionsToggleTellTheViewsAndSurviveARestart) {
         OpenViews(ports);
         c.toggle(*window);
         EXPECT_EQ(Shell().*c.option, !c.atStart);
-        EXPECT_EQ((window->*c.array)->Checked(c.index), !c.atStart);
+        EXPECT_EQ(window->Menu(c.array).Checked(c.index), !c.atStart);
         EXPECT_EQ(GetUserBool("Options", c.key, c.atStart), !c.atStart);
         EXPECT_EQ(ports.Messages(), c.messages);
 
         ASSERT_TRUE(Restart());
         EXPECT_EQ(Shell().*c.option, !c.atStart);
-        EXPECT_EQ((window->*c.array)->Checked(c.index), !c.atStart);
+        EXPECT_EQ(window->Menu(c.array).Checked(c.index), !c.atStart);
 
         // Back as it was, for the next start too.
         c.toggle(*window);
         ASSERT_TRUE(Restart());
         EXPECT_EQ(Shell().*c.option, c.atStart);
-        EXPECT_EQ((window->*c.array)->Checked(c.index), c.atStart);
+        EXPECT_EQ(window->Menu(c.array).Checked(c.index), c.atStart);
     }
 }
 
 TEST_F(MenuOptionsTest, ToolbarAndSideBarHideAndComeBackAtTheNextStart) {
-    window->mnuView->Trigger(0);
+    window->Menu(MainMenu::View).Trigger(0);
     EXPECT_TRUE(window->Tools().ForTest().pnlToolBar->isHidden());
-    EXPECT_FALSE(window->mnuView->Checked(0));
+    EXPECT_FALSE(window->Menu(MainMenu::View).Checked(0));
     EXPECT_FALSE(GetUserBool("ViewOptions", "Toolbar1", true));
     // The link panel sits at the foot of the enlarged inner area.
     const TwipsRect link = ControlRect(window->Side().ForTest().pnlSideLink);
@@ -111,37 +111,37 @@ TEST_F(MenuOptionsTest, ToolbarAndSideBarHideAndComeBackAtTheNextStart) {
 
     window->Side().ForTest().comSideBarHide->click();
     EXPECT_TRUE(window->Side().ForTest().pnlSideBar->isHidden());
-    EXPECT_FALSE(window->mnuView->Checked(1));
+    EXPECT_FALSE(window->Menu(MainMenu::View).Checked(1));
     EXPECT_FALSE(GetUserBool("ViewOptions", "Sidebar2", true));
 
     ASSERT_TRUE(Restart());
     EXPECT_TRUE(window->Tools().ForTest().pnlToolBar->isHidden());
     EXPECT_TRUE(window->Side().ForTest().pnlSideBar->isHidden());
-    EXPECT_FALSE(window->mnuView->Checked(0));
-    EXPECT_FALSE(window->mnuView->Checked(1));
+    EXPECT_FALSE(window->Menu(MainMenu::View).Checked(0));
+    EXPECT_FALSE(window->Menu(MainMenu::View).Checked(1));
 
-    window->mnuView->Trigger(0);
-    window->mnuView->Trigger(1);
+    window->Menu(MainMenu::View).Trigger(0);
+    window->Menu(MainMenu::View).Trigger(1);
     EXPECT_FALSE(window->Tools().ForTest().pnlToolBar->isHidden());
     EXPECT_FALSE(window->Side().ForTest().pnlSideBar->isHidden());
     ASSERT_TRUE(Restart());
-    EXPECT_TRUE(window->mnuView->Checked(0));
-    EXPECT_TRUE(window->mnuView->Checked(1));
+    EXPECT_TRUE(window->Menu(MainMenu::View).Checked(0));
+    EXPECT_TRUE(window->Menu(MainMenu::View).Checked(1));
     EXPECT_FALSE(window->Tools().ForTest().pnlToolBar->isHidden());
 }
 
 TEST_F(MenuOptionsTest, GlassTipsAreWrittenToTheSettingsFile) {
-    ASSERT_TRUE(window->mnuView->Checked(6));
+    ASSERT_TRUE(window->Menu(MainMenu::View).Checked(6));
     window->GlassTip->show();
-    window->mnuView->Trigger(6);
-    EXPECT_FALSE(window->mnuView->Checked(6));
+    window->Menu(MainMenu::View).Trigger(6);
+    EXPECT_FALSE(window->Menu(MainMenu::View).Checked(6));
     EXPECT_EQ(GlassTipsOption(), 0);
     EXPECT_TRUE(window->GlassTip->isHidden());
     EXPECT_EQ(ProfileFile(home / "Orvel.INI").ReadValue("Tips", "GlassTips"), "0");
 
     ASSERT_TRUE(Restart());
-    EXPECT_FALSE(window->mnuView->Checked(6));
-    window->mnuView->Trigger(6);
+    EXPECT_FALSE(window->Menu(MainMenu::View).Checked(6));
+    window->Menu(MainMenu::View).Trigger(6);
     EXPECT_EQ(GlassTipsOption(), -1);
     EXPECT_EQ(ProfileFile(home / "Orvel.INI").ReadValue("Tips", "GlassTips"), "-1");
 }
@@ -165,13 +165,13 @@ TEST_F(MenuOptionsTest, GlassNameFontIsChosenInTheFontDialogAndKept) {
         return ok;
     };
     // Cancelled: font, settings and plots stay.
-    window->mnuGlassNames->Trigger(2);
+    window->Menu(MainMenu::GlassNames).Trigger(2);
     EXPECT_EQ(GlassNameFont().Name, "Small Fonts");
     EXPECT_EQ(GetUserSetting("Options", "GPFont", "none"), "none");
     EXPECT_TRUE(ports.Messages().empty());
 
     ok = true;
-    window->mnuGlassNames->Trigger(2);
+    window->Menu(MainMenu::GlassNames).Trigger(2);
     EXPECT_EQ(offered, (std::vector<QString>{"Small Fonts", "Small Fonts"}));
     EXPECT_EQ(GlassNameFont().Name, "DejaVu Sans");
     EXPECT_EQ(GlassNameFont().Size, 11);
@@ -211,7 +211,7 @@ TEST_F(MenuOptionsTest, PlotColourCommandRedrawsThePlotsOnlyAfterOK) {
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(ports.Messages().empty());
     answer = -1;
-    window->mnuPlotColours->Trigger(1);
+    window->Menu(MainMenu::PlotColours).Trigger(1);
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(ports.Messages(), kPlotRedraws);
     PlotColourCommand(0);
@@ -244,13 +244,13 @@ TEST_F(MenuOptionsTest, PlotColourDialogStoresAndRedrawsOnlyOnOK) {
         });
     };
     answerWith(false);
-    window->mnuPlotColours->Trigger(1);
+    window->Menu(MainMenu::PlotColours).Trigger(1);
     EXPECT_TRUE(ports.Messages().empty());
     EXPECT_EQ(read(), before);
     EXPECT_EQ(GetPlotColourScheme().Kind, scheme::ByStatus);
 
     answerWith(true);
-    window->mnuPlotColours->Trigger(1);
+    window->Menu(MainMenu::PlotColours).Trigger(1);
     EXPECT_EQ(ports.Messages(), kPlotRedraws);
     EXPECT_EQ(GetPlotColourScheme().Kind, scheme::ByMaker);
     const std::vector<char> after = read();

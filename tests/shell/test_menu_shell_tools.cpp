@@ -44,7 +44,7 @@ TEST_F(MenuShellToolsTest, DefineWavelengthsTellsTheViewsOnlyAfterOK) {
                              "GraphCustom", "GraphDoublet", "TableIndexDataSel"})
         ports.OpenSingle(plot);
     for (int type : {1, 5, 6, 7}) ports.OpenView(type, "type" + std::to_string(type));
-    ASSERT_TRUE(window->mnuWave->Enabled(0));
+    ASSERT_TRUE(window->Menu(MainMenu::Wavelength).Enabled(0));
     ASSERT_TRUE(window->Tools().ForTest().comWavLen->isEnabled());
 
     WhenShown<TableWavSelector>([](TableWavSelector& d) { d.comWaveCancel->click(); });
@@ -52,7 +52,7 @@ TEST_F(MenuShellToolsTest, DefineWavelengthsTellsTheViewsOnlyAfterOK) {
     EXPECT_TRUE(ports.Messages().empty());
 
     WhenShown<TableWavSelector>([](TableWavSelector& d) { d.comWaveOK->click(); });
-    window->mnuWave->Trigger(0);
+    window->Menu(MainMenu::Wavelength).Trigger(0);
     EXPECT_EQ(ports.Messages(),
               (std::vector<std::string>{"GraphNdVd:ReScaleNdVdPlot", "GraphCustom:ReScaleCustomPlot",
                                         "GraphPgFVd:ReScalePgFVdPlot", "GraphPdCVd:ReScalePdCVdPlot",
@@ -65,27 +65,27 @@ TEST_F(MenuShellToolsTest, DefineWavelengthsTellsTheViewsOnlyAfterOK) {
 TEST_F(MenuShellToolsTest, ARightPressOnTheWavelengthDialogShowsTheGraphPopup) {
     ASSERT_TRUE(WavelengthDialogs().popup);
     TestView dialog("Analysis Wavelengths [nm]");
-    QTimer::singleShot(0, [this] { window->mnu(16)->close(); });
+    QTimer::singleShot(0, [this] { window->TopMenu(16)->close(); });
     WavelengthDialogs().popup(&dialog);
     EXPECT_EQ(PopupTargetForm(), &dialog);
-    EXPECT_TRUE(window->mnuXtra->Visible(0));
-    EXPECT_FALSE(window->mnuXtra->Visible(6));
+    EXPECT_TRUE(window->Menu(MainMenu::GraphPopup).Visible(0));
+    EXPECT_FALSE(window->Menu(MainMenu::GraphPopup).Visible(6));
 }
 
 TEST_F(MenuShellToolsTest, HelpItemsOpenTheHelpWhileThePagesAreThere) {
     // No help in a fresh folder: the help items cannot do anything and are disabled.
-    EXPECT_FALSE(window->mnuHelp->Enabled(2));
-    EXPECT_FALSE(window->mnuHelp->Enabled(6));
-    EXPECT_TRUE(window->mnuHelp->Enabled(16));
+    EXPECT_FALSE(window->Menu(MainMenu::Help).Enabled(2));
+    EXPECT_FALSE(window->Menu(MainMenu::Help).Enabled(6));
+    EXPECT_TRUE(window->Menu(MainMenu::Help).Enabled(16));
 
     SeedProgramFolder(home.string() + "/", ORVANE_SHIPPED_DIR, "");
     ASSERT_TRUE(Restart());
     ASSERT_FALSE(HelpPath().empty());
-    EXPECT_TRUE(window->mnuHelp->Enabled(2));
-    EXPECT_TRUE(window->mnuHelp->Enabled(6));
+    EXPECT_TRUE(window->Menu(MainMenu::Help).Enabled(2));
+    EXPECT_TRUE(window->Menu(MainMenu::Help).Enabled(6));
     shelltest::BrowserStandIn browser;
-    window->mnuHelp->Trigger(2);
-    window->mnuHelp->Trigger(6);
+    window->Menu(MainMenu::Help).Trigger(2);
+    window->Menu(MainMenu::Help).Trigger(6);
     HelpMenuCommand(0);  // the hidden item has no command
     // F1, anywhere in the program.
     QShortcut* f1 = nullptr;
@@ -105,7 +105,7 @@ TEST_F(MenuShellToolsTest, AboutItemShowsTheAboutBox) {
         caption = box.windowTitle();
         box.cmdOK->click();
     });
-    window->mnuHelp->Trigger(16);
+    window->Menu(MainMenu::Help).Trigger(16);
     EXPECT_EQ(caption, "About OrvaneTD");
     EXPECT_TRUE(boxes->Shown().empty());
 }

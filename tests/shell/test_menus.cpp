@@ -63,17 +63,18 @@ TEST_F(MenuTest, MenuTreeFollowsTheDesign) {
              "Always display current glass|Always display selected glass"},
         {18, "Delete item|Clear log"},
     };
-    for (const auto& [index, expected] : menus) EXPECT_EQ(Shown(window->mnu(index)), expected) << "mnu(" << index << ")";
-    EXPECT_EQ(Shown(window->mnuFile->Item(0)->menu()), "Current &Glass|Current &Selection");
+    for (const auto& [index, expected] : menus)
+        EXPECT_EQ(Shown(window->TopMenu(index)), expected) << "mnu(" << index << ")";
+    EXPECT_EQ(Shown(window->Menu(MainMenu::File).Item(0)->menu()), "Current &Glass|Current &Selection");
 
     // Hidden items keep their captions; the Help item's "F1" stands 33 blanks after its caption.
-    EXPECT_EQ(window->mnuHelp->Caption(0), "&Help" + QString(33, ' ') + "F1");
-    EXPECT_FALSE(window->mnuHelp->Enabled(4));
-    for (auto [array, index] : std::vector<std::pair<MenuArray*, int>>{{window->mnuGraph, 13},
-                                                                      {window->mnuView, 4},
-                                                                      {window->mnuAchromat, 2},
-                                                                      {window->mnuFile, 8},
-                                                                      {window->mnuWnd, 2}})
+    EXPECT_EQ(window->Menu(MainMenu::Help).Caption(0), "&Help" + QString(33, ' ') + "F1");
+    EXPECT_FALSE(window->Menu(MainMenu::Help).Enabled(4));
+    for (auto [array, index] : std::vector<std::pair<MenuArray*, int>>{{&window->Menu(MainMenu::Graphs), 13},
+                                                                       {&window->Menu(MainMenu::View), 4},
+                                                                       {&window->Menu(MainMenu::Doublets), 2},
+                                                                       {&window->Menu(MainMenu::File), 8},
+                                                                       {&window->Menu(MainMenu::Window), 2}})
         EXPECT_FALSE(array->Visible(index)) << array->Caption(index).toStdString();
 
     struct Shortcut {
@@ -82,12 +83,22 @@ TEST_F(MenuTest, MenuTreeFollowsTheDesign) {
         const char* keys;
     };
     const Shortcut shortcuts[] = {
-        {window->mnuExport, 0, "Ctrl+F2"},    {window->mnuExport, 1, "Ctrl+F3"},    {window->mnuView, 10, "F9"},
-        {window->mnuGraph, 0, "Ctrl+R"},      {window->mnuGraph, 6, "Ctrl+I"},      {window->mnuGraph, 8, "Ctrl+T"},
-        {window->mnuGraph, 12, "Ctrl+N"},     {window->mnuSpots, 1, "F6"},          {window->mnuSpots, 2, "F7"},
-        {window->mnuGlassNames, 1, "Shift+F6"}, {window->mnuGlassNames, 2, "Shift+F7"},
-        {window->mnuPlotColours, 1, "F8"},    {window->mnuSearch, 0, "F2"},         {window->mnuSearch, 2, "Ctrl+F"},
-        {window->mnuAchromat, 0, "F3"},       {window->mnuWave, 0, "F4"},
+        {&window->Menu(MainMenu::Export), 0, "Ctrl+F2"},
+        {&window->Menu(MainMenu::Export), 1, "Ctrl+F3"},
+        {&window->Menu(MainMenu::View), 10, "F9"},
+        {&window->Menu(MainMenu::Graphs), 0, "Ctrl+R"},
+        {&window->Menu(MainMenu::Graphs), 6, "Ctrl+I"},
+        {&window->Menu(MainMenu::Graphs), 8, "Ctrl+T"},
+        {&window->Menu(MainMenu::Graphs), 12, "Ctrl+N"},
+        {&window->Menu(MainMenu::Spots), 1, "F6"},
+        {&window->Menu(MainMenu::Spots), 2, "F7"},
+        {&window->Menu(MainMenu::GlassNames), 1, "Shift+F6"},
+        {&window->Menu(MainMenu::GlassNames), 2, "Shift+F7"},
+        {&window->Menu(MainMenu::PlotColours), 1, "F8"},
+        {&window->Menu(MainMenu::Search), 0, "F2"},
+        {&window->Menu(MainMenu::Search), 2, "Ctrl+F"},
+        {&window->Menu(MainMenu::Doublets), 0, "F3"},
+        {&window->Menu(MainMenu::Wavelength), 0, "F4"},
     };
     for (const Shortcut& s : shortcuts)
         EXPECT_EQ(s.array->Item(s.index)->shortcut().toString(), s.keys) << s.array->Caption(s.index).toStdString();
@@ -137,28 +148,31 @@ TEST_F(MenuTest, CommandsOfLaterSubsystemsAreDisabledUntilTheirWindowsExist) {
     };
     Orvane& w = *window;
     std::vector<Item> later = {
-        {w.mnuSearch, 0, {w.Tools().ForTest().comSearch}},
-        {w.mnuSearch, 2, {w.Tools().ForTest().comFind, w.Status().ForTest().comFind2}},
-        {w.mnuTable, 22, {w.Tools().ForTest().comOldGlass}},
-        {w.mnuTable, 30, {w.Tools().ForTest().comEcoGlass}},
-        {w.mnuPlotColours, 1, {w.Status().ForTest().comColCode}},
-        {w.mnuView, 10, {w.Tools().ForTest().grpView(10)}},
-        {w.mnuFile, 0, {}},
-        {w.mnuExport, 0, {}},
-        {w.mnuExport, 1, {}},
+        {&w.Menu(MainMenu::Search), 0, {w.Tools().ForTest().comSearch}},
+        {&w.Menu(MainMenu::Search), 2, {w.Tools().ForTest().comFind, w.Status().ForTest().comFind2}},
+        {&w.Menu(MainMenu::Tables), 22, {w.Tools().ForTest().comOldGlass}},
+        {&w.Menu(MainMenu::Tables), 30, {w.Tools().ForTest().comEcoGlass}},
+        {&w.Menu(MainMenu::PlotColours), 1, {w.Status().ForTest().comColCode}},
+        {&w.Menu(MainMenu::View), 10, {w.Tools().ForTest().grpView(10)}},
+        {&w.Menu(MainMenu::File), 0, {}},
+        {&w.Menu(MainMenu::Export), 0, {}},
+        {&w.Menu(MainMenu::Export), 1, {}},
     };
-    for (int i : {0, 1, 2, 4, 6, 8, 10, 14, 16, 18, 26}) later.push_back({w.mnuTable, i, {w.Tools().ForTest().grpTable(i)}});
-    for (int i : {0, 2, 4, 6, 8, 12, 14, 16, 17, 18, 19, 20}) later.push_back({w.mnuGraph, i, {w.Tools().ForTest().grpGraph(i)}});
+    for (int i : {0, 1, 2, 4, 6, 8, 10, 14, 16, 18, 26})
+        later.push_back({&w.Menu(MainMenu::Tables), i, {w.Tools().ForTest().grpTable(i)}});
+    for (int i : {0, 2, 4, 6, 8, 12, 14, 16, 17, 18, 19, 20})
+        later.push_back({&w.Menu(MainMenu::Graphs), i, {w.Tools().ForTest().grpGraph(i)}});
     for (const Item& item : later) {
         EXPECT_FALSE(item.array->Enabled(item.index)) << item.array->Caption(item.index).toStdString();
         for (QToolButton* b : item.buttons) EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     }
 
     const std::vector<std::pair<MenuArray*, int>> now = {
-        {w.mnuFile, 2},       {w.mnuFile, 4},
-        {w.mnuFile, 10}, {w.mnuFile, 11},  {w.mnuFile, 13},   {w.mnuView, 0},       {w.mnuView, 1},
-        {w.mnuView, 6},  {w.mnuSpots, 1},  {w.mnuSpots, 2},   {w.mnuGlassNames, 1}, {w.mnuGlassNames, 2},
-        {w.mnuAchromat, 0},
+        {&w.Menu(MainMenu::File), 2},     {&w.Menu(MainMenu::File), 4},       {&w.Menu(MainMenu::File), 10},
+        {&w.Menu(MainMenu::File), 11},    {&w.Menu(MainMenu::File), 13},      {&w.Menu(MainMenu::View), 0},
+        {&w.Menu(MainMenu::View), 1},     {&w.Menu(MainMenu::View), 6},       {&w.Menu(MainMenu::Spots), 1},
+        {&w.Menu(MainMenu::Spots), 2},    {&w.Menu(MainMenu::GlassNames), 1}, {&w.Menu(MainMenu::GlassNames), 2},
+        {&w.Menu(MainMenu::Doublets), 0},
     };
     for (auto [array, index] : now) EXPECT_TRUE(array->Enabled(index)) << array->Caption(index).toStdString();
     for (QToolButton* b : {w.Tools().ForTest().comDoublet, w.Tools().ForTest().comPrint, w.Status().ForTest().comToggle(0), w.Status().ForTest().comToggle(1), w.Status().ForTest().comToggle(2), w.Side().ForTest().comSideBarHide})
@@ -170,16 +184,16 @@ TEST_F(MenuTest, CommandsOfLaterSubsystemsAreDisabledUntilTheirWindowsExist) {
     ProvideFindGlass([](std::string&, std::int32_t&, std::int32_t&) { return false; });
     ProvideObsoleteGlasses([] { return new TestView("Obsolete"); });
     ProvideCatalogueExport();
-    for (auto [array, index] : std::vector<std::pair<MenuArray*, int>>{{w.mnuGraph, 12},
-                                                                      {w.mnuGraph, 0},
-                                                                      {w.mnuSearch, 2},
-                                                                      {w.mnuTable, 22},
-                                                                      {w.mnuFile, 0},
-                                                                      {w.mnuExport, 1}})
+    for (auto [array, index] : std::vector<std::pair<MenuArray*, int>>{{&w.Menu(MainMenu::Graphs), 12},
+                                                                       {&w.Menu(MainMenu::Graphs), 0},
+                                                                       {&w.Menu(MainMenu::Search), 2},
+                                                                       {&w.Menu(MainMenu::Tables), 22},
+                                                                       {&w.Menu(MainMenu::File), 0},
+                                                                       {&w.Menu(MainMenu::Export), 1}})
         EXPECT_TRUE(array->Enabled(index)) << array->Caption(index).toStdString();
     for (QToolButton* b : {(QToolButton*)w.Tools().ForTest().grpGraph(12), (QToolButton*)w.Tools().ForTest().grpGraph(0), w.Tools().ForTest().comFind, w.Status().ForTest().comFind2, w.Tools().ForTest().comOldGlass})
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
-    EXPECT_FALSE(w.mnuGraph->Enabled(14));
+    EXPECT_FALSE(w.Menu(MainMenu::Graphs).Enabled(14));
 }
 
 TEST_F(MenuTest, HiddenItemsAndMissingIndicesHaveNoCommand) {
@@ -211,8 +225,8 @@ TEST_F(MenuTest, TickAndButtonFollowTheRegistryViews) {
         int index;
     };
     const Case cases[] = {
-        {4, window->mnuGraph, window->Tools().ForTest().grpGraph(6), 6},
-        {11, window->mnuTable, window->Tools().ForTest().grpTable(8), 8},
+        {4, &window->Menu(MainMenu::Graphs), window->Tools().ForTest().grpGraph(6), 6},
+        {11, &window->Menu(MainMenu::Tables), window->Tools().ForTest().grpTable(8), 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -276,9 +290,11 @@ TEST_F(MenuTest, TickAndButtonFollowTheSingleWindow) {
         void (*send)();
     };
     const Case cases[] = {
-        {"GraphNdVd", window->mnuGraph, window->Tools().ForTest().grpGraph(12), 12, "UpdateNdVdPlot", SendUpdateNdVdPlot},
-        {"TableAllData", window->mnuTable, window->Tools().ForTest().grpTable(14), 14, "ShowCurrentGlass", SendShowCurrentGlass},
-        {"frmHistoryLog", window->mnuView, window->Tools().ForTest().grpView(10), 10, nullptr, nullptr},
+        {"GraphNdVd", &window->Menu(MainMenu::Graphs), window->Tools().ForTest().grpGraph(12), 12, "UpdateNdVdPlot",
+         SendUpdateNdVdPlot},
+        {"TableAllData", &window->Menu(MainMenu::Tables), window->Tools().ForTest().grpTable(14), 14,
+         "ShowCurrentGlass", SendShowCurrentGlass},
+        {"frmHistoryLog", &window->Menu(MainMenu::View), window->Tools().ForTest().grpView(10), 10, nullptr, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.formName);
@@ -331,7 +347,7 @@ TEST_F(MenuTest, ClosingTheMainWindowClosesTheViewsAndReleasesTheirButtons) {
     Settle();
     EXPECT_TRUE(ProgramEnding());
     EXPECT_EQ(made["GraphNdVd"], 1);
-    EXPECT_FALSE(window->mnuGraph->Checked(12));
+    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(12));
     EXPECT_FALSE(window->Tools().ForTest().grpGraph(12)->Value());
 }
 
@@ -348,7 +364,7 @@ TEST_F(MenuTest, AFailingCommandIsShownOnceAndTheNextClickRuns) {
     EXPECT_FALSE(IsErrorPending());
     // The user's press did not open anything: the button follows the tick.
     EXPECT_FALSE(window->Tools().ForTest().grpGraph(14)->Value());
-    EXPECT_FALSE(window->mnuGraph->Checked(14));
+    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(14));
     EXPECT_EQ(MenuCodeGlobals().GraphMenuBusy, 0);
 
     // A window whose own load fails is dropped: nothing stays open, ticked or pressed.
@@ -357,13 +373,13 @@ TEST_F(MenuTest, AFailingCommandIsShownOnceAndTheNextClickRuns) {
         void OnLoad() override { throw RuntimeError(75, "Path/File access error"); }
     };
     RegisterSingleWindow("GraphPCsVd", []() -> Form* { return new FailingView; });
-    window->mnuGraph->Trigger(14);
+    window->Menu(MainMenu::Graphs).Trigger(14);
     Settle();
     ASSERT_EQ(boxes->Shown().size(), 2u);
     EXPECT_TRUE(boxes->Shown()[1].text.startsWith("Error:  75 "));
     EXPECT_TRUE(window->Area()->subWindowList().isEmpty());
     EXPECT_EQ(OpenSingleWindow("GraphPCsVd"), nullptr);
-    EXPECT_FALSE(window->mnuGraph->Checked(14));
+    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(14));
     EXPECT_FALSE(window->Tools().ForTest().grpGraph(14)->Value());
 
     fail = false;
@@ -392,31 +408,31 @@ TEST_F(MenuTest, WindowMenuArrangesAndListsTheChildWindows) {
     RegisterTestView("GraphNdVd");
     RegisterTestView("TableAllData");
     // Nothing to arrange or list: the items are offered once there is a child window.
-    emit window->mnu(12)->aboutToShow();
-    for (int index : {0, 4, 8}) EXPECT_FALSE(window->mnuWnd->Enabled(index));
-    window->mnuGraph->Trigger(12);
-    window->mnuTable->Trigger(14);
+    emit window->TopMenu(12)->aboutToShow();
+    for (int index : {0, 4, 8}) EXPECT_FALSE(window->Menu(MainMenu::Window).Enabled(index));
+    window->Menu(MainMenu::Graphs).Trigger(12);
+    window->Menu(MainMenu::Tables).Trigger(14);
     Settle();
-    emit window->mnu(12)->aboutToShow();
-    for (int index : {0, 4, 8}) EXPECT_TRUE(window->mnuWnd->Enabled(index));
+    emit window->TopMenu(12)->aboutToShow();
+    for (int index : {0, 4, 8}) EXPECT_TRUE(window->Menu(MainMenu::Window).Enabled(index));
     const QList<QMdiSubWindow*> subs = window->Area()->subWindowList();
     ASSERT_EQ(subs.size(), 2);
     const QRect area = window->Area()->viewport()->rect();
 
-    window->mnuWnd->Trigger(4);  // side by side, full height
+    window->Menu(MainMenu::Window).Trigger(4);  // side by side, full height
     EXPECT_EQ(subs[0]->geometry().top(), 0);
     EXPECT_EQ(subs[1]->geometry().top(), 0);
     EXPECT_EQ(subs[0]->height(), area.height());
     EXPECT_NE(subs[0]->geometry().left(), subs[1]->geometry().left());
 
-    window->mnuWnd->Trigger(0);  // cascade
+    window->Menu(MainMenu::Window).Trigger(0);  // cascade
     EXPECT_NE(subs[0]->geometry().top(), subs[1]->geometry().top());
 
     WindowMenuCommand(2);  // the hidden item: one above the other, full width
     EXPECT_EQ(subs[0]->width(), area.width());
     EXPECT_NE(subs[0]->geometry().top(), subs[1]->geometry().top());
 
-    QMenu* list = window->mnuWnd->Item(8)->menu();
+    QMenu* list = window->Menu(MainMenu::Window).Item(8)->menu();
     emit list->aboutToShow();
     QStringList listed;
     for (const QAction* a : list->actions())
@@ -448,7 +464,7 @@ TEST_F(MenuTest, FindAGlassMakesItCurrentOrTheSecondGlass) {
     FillOtherGlassCombo(&window->Data().GetRecordset());
     Services().finder.FinderSecondGlass = true;
     answerId = 5;
-    window->mnuSearch->Trigger(2);
+    window->Menu(MainMenu::Search).Trigger(2);
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "N-BK7");
     EXPECT_EQ(Catalogue().otherGlass.GlassName, "S-BSL7");
     EXPECT_EQ(window->Status().ForTest().cmbOtherGlass->ListIndex(), 4);
@@ -474,7 +490,7 @@ TEST_F(MenuTest, FindAGlassMakesItCurrentOrTheSecondGlass) {
     // Cancelled: nothing moves; the find type goes to the finder from one call to the next.
     ok = false;
     answerId = 1;
-    window->mnuSearch->Trigger(2);
+    window->Menu(MainMenu::Search).Trigger(2);
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "N-BK7");
     EXPECT_EQ(typesSeen, (std::vector<std::int32_t>{0, 4, 4, 4, 4}));
 }
@@ -495,14 +511,14 @@ TEST_F(MenuTest, SelectGlassesRefillsTheSecondGlassBoxOnlyWithADoublet) {
     EXPECT_EQ(window->Status().ForTest().cmbOtherGlass->ListCount(), 0);
 
     Catalogue().doubletPower = 2.0f;
-    window->mnuSearch->Trigger(0);
+    window->Menu(MainMenu::Search).Trigger(0);
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(window->Status().ForTest().cmbOtherGlass->ListCount(), 5);
 }
 
 TEST_F(MenuTest, DoubletGraphIsOfferedWhileADoubletIsSet) {
     RegisterTestView("GraphDoublet");
-    EXPECT_FALSE(window->mnuGraph->Enabled(22));
+    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Enabled(22));
     QTimer::singleShot(0, [this] {
         auto* dialog = window->findChild<Achromat*>();
         ASSERT_NE(dialog, nullptr);
@@ -511,11 +527,11 @@ TEST_F(MenuTest, DoubletGraphIsOfferedWhileADoubletIsSet) {
         dialog->Comm[Achromat::Close]->click();
     });
     window->Tools().ForTest().comDoublet->click();
-    EXPECT_TRUE(window->mnuGraph->Enabled(22));
+    EXPECT_TRUE(window->Menu(MainMenu::Graphs).Enabled(22));
     EXPECT_FALSE(window->Tools().ForTest().grpGraph(22)->isHidden());
     EXPECT_TRUE(window->Tools().ForTest().grpGraph(22)->isEnabled());
 
-    window->mnuGraph->Trigger(22);
+    window->Menu(MainMenu::Graphs).Trigger(22);
     Settle();
     ASSERT_EQ(OpenChildren(), 1);
     EXPECT_TRUE(window->Tools().ForTest().grpGraph(22)->Value());
@@ -525,8 +541,8 @@ TEST_F(MenuTest, DoubletGraphIsOfferedWhileADoubletIsSet) {
     window->txtDubGlassA_KeyDown(13, 0);
     Settle();
     EXPECT_EQ(OpenChildren(), 0);
-    EXPECT_FALSE(window->mnuGraph->Checked(22));
-    EXPECT_FALSE(window->mnuGraph->Enabled(22));
+    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(22));
+    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Enabled(22));
     EXPECT_TRUE(window->Tools().ForTest().grpGraph(22)->isHidden());
     EXPECT_FALSE(window->Tools().ForTest().grpGraph(22)->Value());
 }

@@ -213,13 +213,13 @@ TEST_F(NewMsgStartTest, NoteSilencedByNoStaysSilentAfterRestart) {
     boxes->Answer(mb::No);   // the what's-new note
     ASSERT_TRUE(Start());
     EXPECT_TRUE(BoxesTitled(NoteTitle(0)).empty());
-    EXPECT_EQ(window->tmrNewMsg->interval(), 250);
-    Tick(*window->tmrNewMsg);
+    EXPECT_EQ(window->NewMsgTimerForTest().interval(), 250);
+    Tick(window->NewMsgTimerForTest());
     EXPECT_EQ(BoxesTitled(NoteTitle(0)).size(), 1u);
     EXPECT_EQ(GetSetting(kApplicationTitle, kSection, "NewMsgOVIntro"), "-1");
 
     ASSERT_TRUE(Restart());
-    Tick(*window->tmrNewMsg);
+    Tick(window->NewMsgTimerForTest());
     EXPECT_EQ(BoxesTitled(NoteTitle(0)).size(), 1u);
     EXPECT_EQ(BoxesTitled("Initial Message").size(), 2u);
 }

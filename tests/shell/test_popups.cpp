@@ -44,9 +44,9 @@ protected:
         w->ShowModeless();
         return w;
     }
-    std::vector<int> GraphItems() const { return VisibleItems(*window->mnuXtra, {0, 2, 4, 6, 7, 8, 10}); }
+    std::vector<int> GraphItems() const { return VisibleItems(window->Menu(MainMenu::GraphPopup), {0, 2, 4, 6, 7, 8, 10}); }
     std::vector<int> TableItems() const {
-        return VisibleItems(*window->mnuXtraTable, {0, 2, 4, 6, 8, 9, 10, 12});
+        return VisibleItems(window->Menu(MainMenu::TablePopup), {0, 2, 4, 6, 8, 9, 10, 12});
     }
 };
 
@@ -57,8 +57,8 @@ TEST_F(PopupTest, GraphPopupIsFullForWavelengthGraphsOnly) {
 
     PrepareGraphPopup(graph);
     EXPECT_EQ(GraphItems(), (std::vector<int>{0, 2, 4, 6, 7, 8, 10}));
-    EXPECT_EQ(window->mnuXtra->Caption(8), "Always display glass K7 [SCHOTT]");
-    EXPECT_EQ(window->mnuXtra->Caption(10), "Always display glass ...");
+    EXPECT_EQ(window->Menu(MainMenu::GraphPopup).Caption(8), "Always display glass K7 [SCHOTT]");
+    EXPECT_EQ(window->Menu(MainMenu::GraphPopup).Caption(10), "Always display glass ...");
 
     // A glass map, or a view of another kind, gets the two dump items alone, whatever came before.
     for (QWidget* shortOne : {static_cast<QWidget*>(map), static_cast<QWidget*>(table)}) {
@@ -75,24 +75,24 @@ TEST_F(PopupTest, TablePopupIsFullForPerGlassTablesAndEndsWithItsSeparatorOtherw
     auto* melt = Child<TestView>("Melt Predictor");
     PrepareTablePopup(table);
     EXPECT_EQ(TableItems(), (std::vector<int>{0, 2, 4, 6, 8, 9, 10, 12}));
-    EXPECT_EQ(window->mnuXtraTable->Caption(10), "Always display glass K7 [SCHOTT]");
-    EXPECT_EQ(window->mnuXtraTable->Caption(12), "Always display glass ...");
+    EXPECT_EQ(window->Menu(MainMenu::TablePopup).Caption(10), "Always display glass K7 [SCHOTT]");
+    EXPECT_EQ(window->Menu(MainMenu::TablePopup).Caption(12), "Always display glass ...");
     PrepareTablePopup(melt);
     EXPECT_EQ(TableItems(), (std::vector<int>{0, 2, 6}));
-    EXPECT_FALSE(window->mnu(17)->separatorsCollapsible());
+    EXPECT_FALSE(window->TopMenu(17)->separatorsCollapsible());
 }
 
 TEST_F(PopupTest, LockItemsLockAndUnlockTheTargetAndCloneMakesAnother) {
     struct Case {
         int type;
-        MenuArray* Orvane::*items;
+        MainMenu items;
         void (*prepare)(QWidget*);
         void (*command)(int);
         int cloneItem, lockItem, finderItem;
     };
     const Case cases[] = {
-        {3, &Orvane::mnuXtra, PrepareGraphPopup, GraphPopupCommand, 6, 8, 10},
-        {9, &Orvane::mnuXtraTable, PrepareTablePopup, TablePopupCommand, 8, 10, 12},
+        {3, MainMenu::GraphPopup, PrepareGraphPopup, GraphPopupCommand, 6, 8, 10},
+        {9, MainMenu::TablePopup, PrepareTablePopup, TablePopupCommand, 8, 10, 12},
     };
     // The quick finder picks F2 for a lock on a chosen glass.
     ProvideFindGlass([](std::string&, std::int32_t& id, std::int32_t&) {
@@ -105,7 +105,7 @@ TEST_F(PopupTest, LockItemsLockAndUnlockTheTargetAndCloneMakesAnother) {
         FormsRegistry().ManageForms(c.type);
         auto* view = dynamic_cast<TestRegistryView*>(FormsRegistry().FirstForm(static_cast<short>(c.type)));
         ASSERT_NE(view, nullptr);
-        MenuArray& items = *(window->*c.items);
+        MenuArray& items = window->Menu(c.items);
         auto popup = [&] {
             c.prepare(view);
             MenuCodeGlobals().PopupTargetForm = view;
@@ -184,7 +184,7 @@ TEST_F(PopupTest, CopyTableDataPutsEveryRowWithTheHeadingsOnTheClipboard) {
     PrepareTablePopup(table);
     MenuCodeGlobals().PopupTargetForm = table;
     MenuCodeGlobals().PopupGrid = grid;
-    window->mnuXtraTable->Trigger(4);
+    window->Menu(MainMenu::TablePopup).Trigger(4);
     // The grid's own clipboard format: every row ends with CR LF.
     EXPECT_EQ(ClipboardText().toStdString(), "\tnd\tVd\r\nK7\t1.5111\t60.41\r\nF2\t1.6200\t36.37\r\n");
     EXPECT_FALSE(grid->SelectedBlock().has_value());
@@ -200,7 +200,7 @@ TEST_F(PopupTest, DumpToPrinterFramesTheWindowUnderItsHeader) {
     graph->SetCaption("Index graph");
     PrepareGraphPopup(graph);
     MenuCodeGlobals().PopupTargetForm = graph;
-    window->mnuXtra->Trigger(0);
+    window->Menu(MainMenu::GraphPopup).Trigger(0);
     ResetThePrinter();
     EXPECT_TRUE(boxes->Shown().empty());
     const QStringList files = QDir(folder).entryList({"*.pdf"});
@@ -216,9 +216,9 @@ TEST_F(PopupTest, CopyToClipboardAsksWhetherToTakeTheFrame) {
     auto* graph = Child<TestRegistryView>(4);
     MenuCodeGlobals().PopupTargetForm = graph;
     boxes->Answer(mb::Yes).Answer(mb::No);
-    window->mnuXtra->Trigger(2);
+    window->Menu(MainMenu::GraphPopup).Trigger(2);
     const QImage whole = ClipboardImage();
-    window->mnuXtraTable->Trigger(2);
+    window->Menu(MainMenu::TablePopup).Trigger(2);
     const QImage inside = ClipboardImage();
     ASSERT_EQ(boxes->Shown().size(), 2u);
     EXPECT_EQ(boxes->Shown()[0].text, "Include form header & borders?");
@@ -229,7 +229,7 @@ TEST_F(PopupTest, CopyToClipboardAsksWhetherToTakeTheFrame) {
     // A maximised window is taken inside its frame without asking.
     graph->SetState(WindowState::Maximized);
     boxes->Clear();
-    window->mnuXtra->Trigger(2);
+    window->Menu(MainMenu::GraphPopup).Trigger(2);
     EXPECT_TRUE(boxes->Shown().empty());
     EXPECT_EQ(ClipboardImage().size(), graph->size());
 }
@@ -237,8 +237,8 @@ TEST_F(PopupTest, CopyToClipboardAsksWhetherToTakeTheFrame) {
 TEST_F(PopupTest, HistoryPopupItemsReachTheHistoryWindowsCommands) {
     RecordingHistory history;
     StandIns().recordCalls = true;
-    window->mnuXtraHistLog->Trigger(0);
-    window->mnuXtraHistLog->Trigger(1);
+    window->Menu(MainMenu::HistoryPopup).Trigger(0);
+    window->Menu(MainMenu::HistoryPopup).Trigger(1);
     HistoryPopupCommand(2);
     EXPECT_EQ(StandIns().calls, (std::vector<std::string>{"DeleteLogItem", "ClearLog"}));
 }

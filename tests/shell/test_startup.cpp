@@ -153,7 +153,7 @@ TEST_F(StartupTest, AFirstStartOnAFullDiskFailsOnceNamingTheCauseAndARestartSays
     EXPECT_TRUE(roomy.note.empty()) << roomy.note;
     ASSERT_TRUE(Main(roomy));
     window = MainWindow();
-    window->tmrNewMsg->stop();
+    window->NewMsgTimerForTest().stop();
     EXPECT_EQ(boxes->Shown().size(), 1u) << "the disclaimer only";
 
     // The catalogue deleted later is put back, and the start says so; help pages are put back
@@ -172,7 +172,7 @@ TEST_F(StartupTest, AFirstStartOnAFullDiskFailsOnceNamingTheCauseAndARestartSays
     EXPECT_TRUE(fs::exists(helpPage));
     ASSERT_TRUE(Main(again));
     window = MainWindow();
-    window->tmrNewMsg->stop();
+    window->NewMsgTimerForTest().stop();
     ASSERT_EQ(boxes->Shown().size(), 2u);
     EXPECT_EQ(boxes->Shown()[0].text.toStdString(), again.note);
     EXPECT_EQ(mb::Icon(boxes->Shown()[0].style), mb::Information);
@@ -282,23 +282,23 @@ TEST_F(StartupTest, SettingsGiveTheWindowItsSwitches) {
         }
         ASSERT_TRUE(Restart());
         EXPECT_EQ(!window->Tools().ForTest().pnlToolBar->isHidden(), c.toolbar);
-        EXPECT_EQ(window->mnuView->Checked(0), c.toolbar);
+        EXPECT_EQ(window->Menu(MainMenu::View).Checked(0), c.toolbar);
         EXPECT_EQ(!window->Side().ForTest().pnlSideBar->isHidden(), c.sidebar);
-        EXPECT_EQ(window->mnuView->Checked(1), c.sidebar);
-        EXPECT_EQ(window->mnuSpots->Checked(1), c.largeSpot);
+        EXPECT_EQ(window->Menu(MainMenu::View).Checked(1), c.sidebar);
+        EXPECT_EQ(window->Menu(MainMenu::Spots).Checked(1), c.largeSpot);
         EXPECT_EQ(Shell().largeSpotOption, c.largeSpot);
-        EXPECT_EQ(window->mnuSpots->Checked(2), c.thickLines);
-        EXPECT_EQ(window->mnuGlassNames->Checked(1), c.glassNames);
+        EXPECT_EQ(window->Menu(MainMenu::Spots).Checked(2), c.thickLines);
+        EXPECT_EQ(window->Menu(MainMenu::GlassNames).Checked(1), c.glassNames);
         EXPECT_EQ(Shell().glassNamesOption, c.glassNames);
-        EXPECT_EQ(window->mnuView->Checked(6), c.glassTips);
+        EXPECT_EQ(window->Menu(MainMenu::View).Checked(6), c.glassTips);
         // The custom plot and its colour options are always offered.
-        EXPECT_TRUE(window->mnuGraph->Visible(20));
+        EXPECT_TRUE(window->Menu(MainMenu::Graphs).Visible(20));
         EXPECT_FALSE(window->Tools().ForTest().grpGraph(20)->isHidden());
-        EXPECT_TRUE(window->mnuPlotColours->Visible(1));
+        EXPECT_TRUE(window->Menu(MainMenu::PlotColours).Visible(1));
         // No doublet at start.
         EXPECT_TRUE(window->Glass().ForTest().pnldubGlassA(0)->isHidden());
-        EXPECT_FALSE(window->mnuFile->Enabled(6));
-        EXPECT_FALSE(window->mnuGraph->Enabled(22));
+        EXPECT_FALSE(window->Menu(MainMenu::File).Enabled(6));
+        EXPECT_FALSE(window->Menu(MainMenu::Graphs).Enabled(22));
     }
 }
 
@@ -476,7 +476,7 @@ TEST_F(StartupTest, ExitFromTheFileMenuWritesTheHistoryButNoPlacement) {
     ASSERT_TRUE(Start());
     window->Data().MoveLast();
     Orvane* exiting = window;
-    EXPECT_EQ(RunProgram([exiting] { exiting->mnuFile->Trigger(13); }), 0);
+    EXPECT_EQ(RunProgram([exiting] { exiting->Menu(MainMenu::File).Trigger(13); }), 0);
     ExpectCatalogueClosed();
     EXPECT_FALSE(ProfileFile(home / "Orvel.INI").ReadValue("FormPosMDI_Orvane", "fTop").has_value());
     EXPECT_EQ(GlassesIn(HistoryFileIn(home)),
@@ -489,7 +489,7 @@ TEST_F(StartupTest, PendingErrorNeverBlocksTheExit) {
     boxes->Clear();
     RecordError("test", 5, "Invalid procedure call");
     Orvane* exiting = window;
-    EXPECT_EQ(RunProgram([exiting] { exiting->mnuFile->Trigger(13); }), 0);
+    EXPECT_EQ(RunProgram([exiting] { exiting->Menu(MainMenu::File).Trigger(13); }), 0);
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_EQ(boxes->Shown()[0].title, kGeneralErrorTitle);
     EXPECT_TRUE(fs::exists(HistoryFileIn(home)));
@@ -502,7 +502,7 @@ TEST_F(StartupTest, HistoryThatCannotBeWrittenIsReportedAndTheProgramStillEnds) 
     // A file where the history folder belongs.
     std::ofstream(home / "HistoryLogs") << "x";
     Orvane* exiting = window;
-    EXPECT_EQ(RunProgram([exiting] { exiting->mnuFile->Trigger(13); }), 0);
+    EXPECT_EQ(RunProgram([exiting] { exiting->Menu(MainMenu::File).Trigger(13); }), 0);
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_EQ(boxes->Shown()[0].text.toStdString(),
               "The history log could not be saved. Cannot write \"" + HistoryFileIn(home).string() +
@@ -564,7 +564,7 @@ TEST_F(StartupTest, TheHistoryLogIsReplacedWholeOrNotAtAll) {
         window->Data().MoveLast();
         if (c.disk == Disk::Full) SafeFiles().faultError = ENOSPC;
         Orvane* exiting = window;
-        EXPECT_EQ(RunProgram([exiting] { exiting->mnuFile->Trigger(13); }), 0);
+        EXPECT_EQ(RunProgram([exiting] { exiting->Menu(MainMenu::File).Trigger(13); }), 0);
         SafeFiles() = {};
         ExpectCatalogueClosed();
         if (c.reason) {

@@ -60,10 +60,11 @@ protected:
     void OpenViews(int closedItem = 0) {
         for (const auto& [item, form] : kMapWindows) {
             // The Graphs menu's rows for the glass maps come with the menus; add any not there yet.
-            if (!window->mnuGraph->Exists(item)) window->mnuGraph->Add(item, QString::fromLatin1(form));
+            if (!window->Menu(MainMenu::Graphs).Exists(item))
+                window->Menu(MainMenu::Graphs).Add(item, QString::fromLatin1(form));
             ports.OpenSingle(form);
             if (item == closedItem) GraphMenuCommand(item);
-            ASSERT_EQ(window->mnuGraph->Checked(item), item != closedItem) << form;
+            ASSERT_EQ(window->Menu(MainMenu::Graphs).Checked(item), item != closedItem) << form;
         }
         ports.OpenView(1, "NWave1");
         ports.OpenView(4, "IntTran");

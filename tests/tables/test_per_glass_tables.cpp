@@ -100,7 +100,7 @@ protected:
         PrepareTablePopup(view);
         MenuCodeGlobals().PopupTargetForm = view;
         MenuCodeGlobals().PopupGrid = view->Grid();
-        window->mnuXtraTable->Trigger(item);
+        window->Menu(MainMenu::TablePopup).Trigger(item);
         QApplication::processEvents();
     }
     int BoxesWith(const QString& text) const {
@@ -115,7 +115,7 @@ protected:
 TEST_F(PerGlassTablesTest, RefractiveIndexTableFromTheMenuFillsLocksAndCopies) {
     TableRefInd* v = Open<TableRefInd>();
     ASSERT_NE(v, nullptr);
-    EXPECT_TRUE(window->mnuTable->Checked(0));
+    EXPECT_TRUE(window->Menu(MainMenu::Tables).Checked(0));
     EXPECT_EQ(v->Caption().toStdString(), "N-BK7 " + SupplierDisplayName("SCHOTT") + " - Refractive indices");
     EXPECT_EQ(Cell(v, 1, 0), " ");
     EXPECT_EQ(Cell(v, 1, 13), "nd");
@@ -137,7 +137,7 @@ TEST_F(PerGlassTablesTest, RefractiveIndexTableFromTheMenuFillsLocksAndCopies) {
 
     TableMenuCommand(0);  // the ticked item closes every window of the type
     QApplication::processEvents();
-    EXPECT_FALSE(window->mnuTable->Checked(0));
+    EXPECT_FALSE(window->Menu(MainMenu::Tables).Checked(0));
     EXPECT_EQ(FormsRegistry().CountFormsType(6), 0);
 }
 

@@ -101,7 +101,7 @@ TEST_F(TableAllDataTest, OpensWithFourColumnsAndTheCurrentGlassRow) {
     TableAllData* sheet = Open();
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->Caption(), "Glass Data SpreadSheet");
-    EXPECT_TRUE(window->mnuTable->Checked(14));
+    EXPECT_TRUE(window->Menu(MainMenu::Tables).Checked(14));
     EXPECT_TRUE(window->Tools().ForTest().grpTable(14)->Value());
     EXPECT_TRUE(sheet->ss->isVisible());
     EXPECT_EQ(sheet->ss->MaxCols(), 5);
@@ -122,7 +122,7 @@ TEST_F(TableAllDataTest, OpensWithFourColumnsAndTheCurrentGlassRow) {
     Tick(*sheet, 7, true);
     TableMenuCommand(14);
     QApplication::processEvents();
-    EXPECT_FALSE(window->mnuTable->Checked(14));
+    EXPECT_FALSE(window->Menu(MainMenu::Tables).Checked(14));
     EXPECT_FALSE(window->Tools().ForTest().grpTable(14)->Value());
     EXPECT_NE(ReadFile(home / "Orvel.INI").find("TableAllData="), std::string::npos);
     sheet = Open();

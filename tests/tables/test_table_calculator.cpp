@@ -133,7 +133,7 @@ TEST_F(CalculatorTest, OpensFromTheTablesMenuAtTheDLineAndClosesAgain) {
     TableCalculator* calc = Open();
     ASSERT_NE(calc, nullptr);
     EXPECT_EQ(calc->Caption(), "Calculator");
-    EXPECT_TRUE(window->mnuTable->Checked(18));
+    EXPECT_TRUE(window->Menu(MainMenu::Tables).Checked(18));
     EXPECT_TRUE(window->Tools().ForTest().grpTable(18)->Value());
     EXPECT_EQ(calc->txtWave->Text(), "587.5618");
     EXPECT_EQ(calc->txtThick->Text(), "25");
@@ -158,7 +158,7 @@ TEST_F(CalculatorTest, OpensFromTheTablesMenuAtTheDLineAndClosesAgain) {
     // Closing from the menu unticks the item, releases the button and keeps the window's place.
     TableMenuCommand(18);
     QApplication::processEvents();
-    EXPECT_FALSE(window->mnuTable->Checked(18));
+    EXPECT_FALSE(window->Menu(MainMenu::Tables).Checked(18));
     EXPECT_FALSE(window->Tools().ForTest().grpTable(18)->Value());
     EXPECT_EQ(OpenSingleWindow("TableCalculator"), nullptr);
     EXPECT_NE(ReadFile(home / "Orvel.INI").find("CalculatorNew="), std::string::npos);
@@ -361,8 +361,8 @@ TEST_F(CalculatorTest, PopupPointerAndWavelengthPicker) {
     EXPECT_EQ(popups, std::vector<QWidget*>(5, calc));
     // The graph popup offers the two dump items alone for this window.
     PrepareGraphPopup(calc);
-    for (int i : {0, 2}) EXPECT_TRUE(window->mnuXtra->Visible(i)) << i;
-    for (int i : {4, 6, 7, 8, 10}) EXPECT_FALSE(window->mnuXtra->Visible(i)) << i;
+    for (int i : {0, 2}) EXPECT_TRUE(window->Menu(MainMenu::GraphPopup).Visible(i)) << i;
+    for (int i : {4, 6, 7, 8, 10}) EXPECT_FALSE(window->Menu(MainMenu::GraphPopup).Visible(i)) << i;
 
     window->ReadoutForTest().pnlCurrGlass->SetCaption("N-BK7");
     QMouseEvent move(QEvent::MouseMove, QPointF(20, 20), calc->mapToGlobal(QPointF(20, 20)), Qt::NoButton, Qt::NoButton,

@@ -72,7 +72,7 @@ protected:
         PrepareTablePopup(view);
         MenuCodeGlobals().PopupTargetForm = view;
         MenuCodeGlobals().PopupGrid = view->ssDispCon;
-        window->mnuXtraTable->Trigger(item);
+        window->Menu(MainMenu::TablePopup).Trigger(item);
         QApplication::processEvents();
     }
     static std::vector<std::string> Rows(const TableDispCon& v) {
@@ -90,7 +90,7 @@ TEST_F(DispConTest, OpensFromTheMenuAndListsAnExtendedSeriesInItsOrder) {
     TableDispCon* v = Open();
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->FormType(), 8);
-    EXPECT_TRUE(window->mnuTable->Checked(2));
+    EXPECT_TRUE(window->Menu(MainMenu::Tables).Checked(2));
     EXPECT_EQ(v->Caption().toStdString(), Expected("SERIES", "SCHOTT", false));
     EXPECT_EQ(Rows(*v), (std::vector<std::string>{"A0 6.00000000e+00", "A+1 7.00000000e+00", "A+2 8.00000000e+00",
                                                   "A+3 9.00000000e+00", "A+4 1.00000000e+01", "A_1 5.00000000e+00",
@@ -119,7 +119,7 @@ TEST_F(DispConTest, OpensFromTheMenuAndListsAnExtendedSeriesInItsOrder) {
     // Chosen again from the menu, the ticked item closes the window.
     TableMenuCommand(2);
     QApplication::processEvents();
-    EXPECT_FALSE(window->mnuTable->Checked(2));
+    EXPECT_FALSE(window->Menu(MainMenu::Tables).Checked(2));
     EXPECT_EQ(FormsRegistry().CountFormsType(8), 0);
 }
 

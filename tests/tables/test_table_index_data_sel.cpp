@@ -81,7 +81,7 @@ TEST_F(IndexDataSelTest, OpensWithARowPerListedGlassAndClosesAgain) {
     TableIndexDataSel* t = Open();
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->Caption(), "Data for current waveband [selected glasses]");
-    EXPECT_TRUE(window->mnuTable->Checked(16));
+    EXPECT_TRUE(window->Menu(MainMenu::Tables).Checked(16));
     EXPECT_TRUE(window->Tools().ForTest().grpTable(16)->Value());
     EXPECT_EQ(t->ssRefind->MaxCols(), 23);
     EXPECT_EQ(Names(*t), (QStringList{"K7", "F2", "N-BK7", "H-K9L", "S-BSL7", "UV CODE", "LAST"}));
@@ -98,7 +98,7 @@ TEST_F(IndexDataSelTest, OpensWithARowPerListedGlassAndClosesAgain) {
 
     TableMenuCommand(16);
     QApplication::processEvents();
-    EXPECT_FALSE(window->mnuTable->Checked(16));
+    EXPECT_FALSE(window->Menu(MainMenu::Tables).Checked(16));
     EXPECT_FALSE(window->Tools().ForTest().grpTable(16)->Value());
     EXPECT_NE(ReadFile(home / "Orvel.INI").find("TableIndexDataSel="), std::string::npos);
     ASSERT_NE(Open(), nullptr);

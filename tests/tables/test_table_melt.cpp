@@ -92,7 +92,7 @@ TEST_F(MeltWindowTest, OpensOnFAndCAndReopensAtTheKeptWavelengths) {
     TableMelt* m = Toggle();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->Caption(), "Melt Data Calculator");
-    EXPECT_TRUE(window->mnuTable->Checked(26));
+    EXPECT_TRUE(window->Menu(MainMenu::Tables).Checked(26));
     EXPECT_TRUE(window->Tools().ForTest().grpTable(26)->Value());
     EXPECT_EQ(m->txtWav[1]->Text(), "486.1327nm");
     EXPECT_EQ(m->txtWav[2]->Text(), "656.2725nm");
@@ -117,7 +117,7 @@ TEST_F(MeltWindowTest, OpensOnFAndCAndReopensAtTheKeptWavelengths) {
     EXPECT_TRUE(m->com[3]->isEnabled());
     m->comClose->click();
     EXPECT_EQ(OpenSingleWindow("TableMelt"), nullptr);
-    EXPECT_FALSE(window->mnuTable->Checked(26));
+    EXPECT_FALSE(window->Menu(MainMenu::Tables).Checked(26));
     EXPECT_FALSE(window->Tools().ForTest().grpTable(26)->Value());
 
     m = Toggle();

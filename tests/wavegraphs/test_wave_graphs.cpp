@@ -147,7 +147,7 @@ protected:
     void Popup(WaveGraph* view, int item) {
         PrepareGraphPopup(view);
         MenuCodeGlobals().PopupTargetForm = view;
-        window->mnuXtra->Trigger(item);
+        window->Menu(MainMenu::GraphPopup).Trigger(item);
         QApplication::processEvents();
     }
     static std::string Caption(const WaveGraph& v) { return v.Caption().toStdString(); }
@@ -182,7 +182,7 @@ TEST_F(WaveGraphsTest, TheIndexGraphDrawsOnShowingAndFollowsTheCurrentGlass) {
     GraphNWave* v = Open<GraphNWave>(0, 1);
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->FormType(), 1);
-    EXPECT_TRUE(window->mnuGraph->Checked(0));
+    EXPECT_TRUE(window->Menu(MainMenu::Graphs).Checked(0));
     EXPECT_TRUE(v->frmGraph->isVisible());
     EXPECT_EQ(Caption(*v), "N-BK7 SCHOTT - Refractive index : Wavelength");
     EXPECT_EQ(Panel(v->pnlY[1]), "2.1");
@@ -211,7 +211,7 @@ TEST_F(WaveGraphsTest, TheIndexGraphDrawsOnShowingAndFollowsTheCurrentGlass) {
     GraphMenuCommand(0);
     QApplication::processEvents();
     EXPECT_EQ(FormsRegistry().CountFormsType(1), 0);
-    EXPECT_FALSE(window->mnuGraph->Checked(0));
+    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(0));
 }
 
 TEST_F(WaveGraphsTest, MessagesTagsAndTheOptionsReachTheImage) {
@@ -345,7 +345,7 @@ TEST_F(WaveGraphsTest, LockCloneAndCaptionFromThePopup) {
     GraphNWave* v = Open<GraphNWave>(0, 1);
     ASSERT_NE(v, nullptr);
     PrepareGraphPopup(v);
-    EXPECT_EQ(window->mnuXtra->Caption(8).toStdString(), "Always display glass N-BK7 [SCHOTT]");
+    EXPECT_EQ(window->Menu(MainMenu::GraphPopup).Caption(8).toStdString(), "Always display glass N-BK7 [SCHOTT]");
     Popup(v, 8);
     EXPECT_TRUE(v->IsLocked());
     EXPECT_EQ(Caption(*v), "*N-BK7 SCHOTT - Refractive index : Wavelength");
