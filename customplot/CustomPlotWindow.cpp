@@ -45,6 +45,7 @@
 #include "views/style/GlassNameFont.h"
 #include "views/style/HouseStyle.h"
 #include "views/style/RotatedText.h"
+#include "views/widgets/GlassPlotParts.h"
 #include "views/widgets/PanBarWidgets.h"
 #include "views/widgets/WindowStyle.h"
 
@@ -54,12 +55,8 @@ namespace {
 
 constexpr ColourValue kBlue = 0xFF0000;     // RGB(0, 0, 255)
 constexpr ColourValue kBlack = 0x000000;
-constexpr ColourValue kMagenta = 0xFF00FF;  // RGB(255, 0, 255)
-constexpr double kMarkerTwips = 135;
 // Where the window opens without a saved place (twips inside the frame).
 constexpr double kDesignLeft = 10935, kDesignTop = 5415;
-// The least inner size that still shows every control whole (twips).
-constexpr double kLeastWidth = 3900, kLeastHeight = 2700;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -95,52 +92,9 @@ CustomPlotWindow::CustomPlotWindow(QWidget* parent) : Form(parent) {
     f.setBold(true);
     setFont(f);
     SetClientSize(6330 - 120, 4980 - 420);
-    setMinimumSize(TwipsToPixelsX(kLeastWidth), TwipsToPixelsY(kLeastHeight));
-    setMouseTracking(true);
-
-    fraCustom = new QFrame(this);
-    fraCustom->setFrameShape(QFrame::NoFrame);
-    fraCustom->setMouseTracking(true);
-    fraCustom->installEventFilter(this);
-    PlaceControl(fraCustom, 0, -60, 5595, 4395);
-
-    pctCustom = new PictureBox(fraCustom);
-    pctCustom->SetBackColor(0xFFFFFF);
-    pctCustom->setMouseTracking(true);
-    PlaceControl(pctCustom, 900, 180, 4575, 3675);
-
-    auto cross = [this] {
-        auto* p = new PictureBox(pctCustom);
-        p->SetBorderStyle(0);
-        PlaceControl(p, 0, 0, kMarkerTwips, kMarkerTwips);
-        p->setAttribute(Qt::WA_TransparentForMouseEvents);
-        p->hide();
-        return p;
-    };
-    pctPointer = cross();
-    pctBookMark = cross();
-    const ColourValue tagColours[3] = {0xFF0000, 0x00FF00, 0xFF00FF};
-    for (int i = 0; i < 3; ++i) {
-        shpTagGlass[i] = new ShapeMarker(pctCustom);
-        shpTagGlass[i]->SetShapeKind(ShapeMarker::Square);
-        shpTagGlass[i]->SetFillStyle(fillstyle::Solid);
-        shpTagGlass[i]->SetFillColor(tagColours[i]);
-        shpTagGlass[i]->SetBorderColor(tagColours[i]);
-        shpTagGlass[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
-        PlaceControl(shpTagGlass[i], 0, 0, kMarkerTwips, kMarkerTwips);
-        shpTagGlass[i]->hide();
-    }
-
-    auto panel = [this](double l, double t, double w, double h) {
-        auto* p = new Panel3D(fraCustom);
-        p->SetBevelOuter(Panel3D::Bevel::Inset);
-        PlaceControl(p, l, t, w, h);
-        return p;
-    };
-    pnlY[1] = panel(60, 180, 795, 375);
-    pnlY[0] = panel(60, 3540, 795, 375);
-    pnlX[1] = panel(900, 3960, 735, 315);
-    pnlX[0] = panel(4740, 3960, 735, 315);
+    // The plot area with square markers for the tagged glasses.
+    BuildGlassPlotArea(*this, ShapeMarker::Square,
+                       {fraCustom, pctCustom, pctPointer, pctBookMark, shpTagGlass, pnlY, pnlX});
 
     lbl[1] = new Label(fraCustom);
     lbl[1]->setAlignment(Qt::AlignCenter);
@@ -512,14 +466,7 @@ void CustomPlotWindow::RedrawPlot() {
 }
 
 void CustomPlotWindow::ShowAxisLimits() {
-    const NumberLocale& loc = UserNumberLocale();
-    const ScaleSet& s = CurrentScale;
-    const double spanY = s.Top - s.Bottom;
-    const double spanX = s.Right - s.Left;
-    pnlY[1]->SetCaption(Q(AxisLimitText(s.Top, spanY, "0.0##", loc)));
-    pnlY[0]->SetCaption(Q(AxisLimitText(s.Bottom, spanY, "0.0##", loc)));
-    pnlX[1]->SetCaption(Q(AxisLimitText(s.Left, spanX, "#0.0#", loc)));
-    pnlX[0]->SetCaption(Q(AxisLimitText(s.Right, spanX, "#0.0#", loc)));
+    ShowLimitPanels(CurrentScale, pnlY, pnlX);
     const bool full = FullCaptionsOption() != 0;
     SetCaption(Q((full ? YAxisTitle() : YAxisShortName()) + " : " + (full ? XAxisTitle() : XAxisShortName())));
     DrawVerticalText(Q(YAxisTitle()), *pctLabel);
@@ -741,61 +688,11 @@ void CustomPlotWindow::ShowPlotPopup(int button) {
 
 // --- The mouse on the plot ---------------------------------------------------------------------
 
-void CustomPlotWindow::DrawBand() {
-    pctCustom->Line(m_bandStartX, m_bandStartY, m_bandEndX, m_bandEndY, kMagenta, Box::Outline);
-}
-
-void CustomPlotWindow::PlotMouseDown(int button, double x, double y) {
-    Guarded("MouseDown", [&] {
-        m_dragged = false;
-        m_pressButton = button;
-        if (button == mouse::Left) {
-            m_bandActive = true;
-            pctCustom->SetAutoRedraw(false);
-            pctCustom->SetDrawMode(drawmode::XorPen);
-            pctCustom->SetDrawStyle(drawstyle::Dot);
-            pctCustom->SetDrawWidth(2);
-            m_bandStartX = static_cast<float>(x);
-            m_bandStartY = static_cast<float>(y);
-            m_bandEndX = 1.001f * m_bandStartX;
-            m_bandEndY = 1.001f * m_bandStartY;
-            DrawBand();
-        } else if (button == mouse::Right) {
-            m_bandStartX = static_cast<float>(x);
-            m_bandStartY = static_cast<float>(y);
-        }
-    });
-}
+void CustomPlotWindow::PlotMouseDown(int button, double x, double y) { m_mouse.Press(*pctCustom, button, x, y); }
 
 void CustomPlotWindow::PlotMouseMove(int button, double x, double y) {
-    const bool ran = Guarded(
-        "MouseMove",
-        [&] {
-            const NumberLocale& loc = UserNumberLocale();
-            ShellPort& shell = TheShellPort();
-            // The first read-out belongs to the vertical axis, as in the caption.
-            shell.ShowReadout(Format(static_cast<float>(y), "#.######", loc), Format(static_cast<float>(x), "#.######", loc));
-            shell.ShowReadoutNames(LastYAxisName, LastXAxisName);
-            if (button == mouse::Left) {
-                if (!m_bandActive) return;
-                DrawBand();
-                m_bandEndX = static_cast<float>(x);
-                m_bandEndY = static_cast<float>(y);
-                DrawBand();
-            }
-            const float hx = static_cast<float>(x);
-            const float hy = static_cast<float>(y);
-            if (hx == m_hoverX && hy == m_hoverY) return;
-            m_hoverX = hx;
-            m_hoverY = hy;
-            Timer2->start();
-        },
-        GuardKind::Drop);
-    if (!ran && !IsErrorPending()) {
-        // A failure while the mouse moves: the graph goes back to its default view.
-        MsgBox(QStringLiteral("An error has occurred: graph will resize"), mb::OKOnly + mb::Exclamation);
-        ResizeClick();
-    }
+    m_mouse.Move(*pctCustom, button, x, y, {"#.######", "#.######"}, LastYAxisName, LastXAxisName, *Timer2,
+                 [this] { ResizeClick(); });
 }
 
 void CustomPlotWindow::PlotMouseUp(int button, double x, double y) {
@@ -804,49 +701,28 @@ void CustomPlotWindow::PlotMouseUp(int button, double x, double y) {
         const float fy = static_cast<float>(y);
         const float minX = ParamZoomLimit(AxisX.nAxisType);
         const float minY = ParamZoomLimit(AxisY.nAxisType);
-        if (button == mouse::Left) {
-            if (!m_bandActive) return;
-            m_bandActive = false;
-            DrawBand();
-            pctCustom->SetDrawMode(drawmode::CopyPen);
-            pctCustom->SetDrawStyle(drawstyle::Solid);
-            pctCustom->SetDrawWidth(1);
-            pctCustom->SetForeColor(kBlack);
-            m_releaseX = fx;
-            m_releaseY = fy;
-            if (CustomBandIsClick(m_bandStartX, m_bandStartY, fx, fy, minX, minY)) return;
-            m_dragged = true;
-            CurrentScale = CustomBandView(m_bandStartX, m_bandStartY, fx, fy, AxisX.nAxisType);
-            RedrawPlot();
-            comResize->show();
-            comOptions->hide();
-            m_panSuppressed = true;
-            SetPanScales(AxisX.nAxisType, AxisY.nAxisType, AxisX.bRelDisp, AxisY.bRelDisp, *m_pan, CurrentScale);
-            m_panSuppressed = false;
-            hscrPan->show();
-            vscrPan->show();
-            comZoomIn->show();
-            comZoomOut->show();
-            // The titles make room for the zoom controls, the vertical title drawn at its new size.
-            LayoutPlotWindow();
-            ShowAxisLimits();
-        } else if (button == mouse::Right) {
-            if (std::fabs(m_bandStartX - fx) > minX || std::fabs(m_bandStartY - fy) > minY) m_dragged = true;
-            m_releaseX = fx;
-            m_releaseY = fy;
-        }
+        if (!m_mouse.ReleaseZooms(*pctCustom, button, fx, fy, minX, minY, CustomBandIsClick)) return;
+        CurrentScale = CustomBandView(m_mouse.AnchorX(), m_mouse.AnchorY(), fx, fy, AxisX.nAxisType);
+        RedrawPlot();
+        m_panSuppressed = true;
+        SetPanScales(AxisX.nAxisType, AxisY.nAxisType, AxisX.bRelDisp, AxisY.bRelDisp, *m_pan, CurrentScale);
+        m_panSuppressed = false;
+        ShowZoomControls(true);
+        // The titles make room for the zoom controls, the vertical title drawn at its new size.
+        LayoutPlotWindow();
+        ShowAxisLimits();
     });
 }
 
 void CustomPlotWindow::PlotClick() {
     Guarded("Click", [this] {
-        if (m_dragged) return;
-        const std::int32_t id = NearestGlass(m_releaseX, m_releaseY);
+        if (m_mouse.Dragged()) return;
+        const std::int32_t id = NearestGlass(m_mouse.ClickX(), m_mouse.ClickY());
         if (id == 0) {
-            ShowPlotPopup(m_pressButton);
+            ShowPlotPopup(m_mouse.PressButton());
             return;
         }
-        if (m_pressButton == mouse::Right) {
+        if (m_mouse.PressButton() == mouse::Right) {
             ChooseSecondGlass(id);
         } else {
             // Straight to the glass's row by its cache position; the move makes it current and
@@ -902,29 +778,18 @@ void CustomPlotWindow::ChooseSecondGlass(std::int32_t id) {
 void CustomPlotWindow::HoverTimer() {
     Timer2->stop();
     try {
-        const std::int32_t id = NearestGlass(m_hoverX, m_hoverY);
-        ShellPort& shell = TheShellPort();
-        std::string tip;
+        const std::int32_t id = NearestGlass(m_mouse.HoverX(), m_mouse.HoverY());
+        std::string tip, name;
+        bool extrapolated = false;
         if (id != 0) {
             const int p = CachePositionOfGlass(id);
             if (p < 1 || p > m_data.Count()) return;
             const std::size_t k = static_cast<std::size_t>(p - 1);
-            std::string name;
-            if (!shell.GlassTipText(p, m_data.xs[k], m_data.ys[k], AxisX.nAxisType, AxisY.nAxisType, tip, name))
+            if (!TheShellPort().GlassTipText(p, m_data.xs[k], m_data.ys[k], AxisX.nAxisType, AxisY.nAxisType, tip, name))
                 name = m_data.names[k].toStdString();
-            if (m_data.extrapolated[k] != 0) {
-                tip += " [Extrapolated]";
-                name += " [Extrapolated]";
-            }
-            shell.SetCurrentGlassCaption(name);
-        } else {
-            shell.SetCurrentGlassCaption("");
+            extrapolated = m_data.extrapolated[k] != 0;
         }
-        // Catalogue text shown as plain text, never as markup.
-        const bool show = id != 0 && GlassTipsOption() == -1;
-        pctCustom->SetToolTipText(show ? QStringLiteral("<p style='white-space:pre'>") + Q(tip).toHtmlEscaped() +
-                                             QStringLiteral("</p>")
-                                       : QString());
+        ShowHoverTip(*pctCustom, id != 0, tip, name, extrapolated);
     } catch (const std::exception&) {
     }
 }

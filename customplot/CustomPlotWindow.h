@@ -13,6 +13,7 @@
 #include "platform/ui/Form.h"
 #include "views/plot/PlotScales.h"
 #include "views/registry/ViewPort.h"
+#include "views/widgets/GlassPlotParts.h"
 
 class QFrame;
 class QPushButton;
@@ -129,7 +130,6 @@ private:
     void PlaceCross(QWidget* marker, bool known, float x, float y);
     bool GlassPoint(int cachePos, float& x, float& y) const;
     void ChooseSecondGlass(std::int32_t id);
-    void DrawBand();
     void ShowZoomControls(bool zoomed);
     void ApplyAxes(const PlotAxisSpec& x, const PlotAxisSpec& y);
 
@@ -145,13 +145,7 @@ private:
 
     // Interaction state.
     bool m_panSuppressed = false;
-    bool m_bandActive = false;
-    float m_bandStartX = 0, m_bandStartY = 0;
-    float m_bandEndX = 0, m_bandEndY = 0;
-    float m_releaseX = 0, m_releaseY = 0;
-    bool m_dragged = false;
-    int m_pressButton = 0;
-    float m_hoverX = 0, m_hoverY = 0;
+    GlassPlotMouse m_mouse;
 };
 
 // The open custom plot window, or nullptr.

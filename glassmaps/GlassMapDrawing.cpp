@@ -60,14 +60,7 @@ void GlassMapWindow::RedrawPlot() {
 }
 
 void GlassMapWindow::ShowAxisLimits() {
-    const NumberLocale& loc = UserNumberLocale();
-    const ScaleSet& s = CurrentScale;
-    const double spanY = s.Top - s.Bottom;
-    const double spanX = s.Right - s.Left;
-    pnlY[1]->SetCaption(Q(AxisLimitText(s.Top, spanY, "0.0##", loc)));
-    pnlY[0]->SetCaption(Q(AxisLimitText(s.Bottom, spanY, "0.0##", loc)));
-    pnlVd[1]->SetCaption(Q(AxisLimitText(s.Left, spanX, "#0.0#", loc)));
-    pnlVd[0]->SetCaption(Q(AxisLimitText(s.Right, spanX, "#0.0#", loc)));
+    ShowLimitPanels(CurrentScale, pnlY, pnlVd);
     SetCaption(Q(YAxisName() + " : " + XAxisName()));
     DrawVerticalText(Q(YAxisTitle()), *pctLabel);
     lbl[1]->SetCaption(Q(XAxisTitle()));

@@ -15,7 +15,6 @@
 #include "platform/db/DataControl.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/PictureBox.h"
-#include "services/core/IniFile.h"
 #include "services/core/ShellPort.h"
 #include "services/core/ShellState.h"
 #include "views/plot/PlotMarks.h"
@@ -101,29 +100,19 @@ std::int32_t GlassMapWindow::NearestGlassAt(float x, float y) const {
 void GlassMapWindow::HoverTimer() {
     Timer2->stop();
     try {
-        const std::int32_t id = NearestGlassAt(m_hoverX, m_hoverY);
-        ShellPort& shell = TheShellPort();
-        std::string tip;
+        const std::int32_t id = NearestGlassAt(m_mouse.HoverX(), m_mouse.HoverY());
+        std::string tip, name;
+        bool extrapolated = false;
         if (id != 0) {
             const int p = CachePositionOfGlass(id);
             const GlassMapData& data = MapData();
             if (p < 1 || p > data.Count()) return;
-            std::string name;
-            if (!shell.GlassTipText(p, m_xs[static_cast<std::size_t>(p - 1)], m_ys[static_cast<std::size_t>(p - 1)],
-                                    XQuantityCode(), YQuantityCode(), tip, name))
-                name = data.names[static_cast<std::size_t>(p - 1)].toStdString();
-            if (m_points.Extrapolated(data.values[static_cast<std::size_t>(p - 1)])) {
-                tip += " [Extrapolated]";
-                name += " [Extrapolated]";
-            }
-            shell.SetCurrentGlassCaption(name);
-        } else {
-            shell.SetCurrentGlassCaption("");
+            const std::size_t k = static_cast<std::size_t>(p - 1);
+            if (!TheShellPort().GlassTipText(p, m_xs[k], m_ys[k], XQuantityCode(), YQuantityCode(), tip, name))
+                name = data.names[k].toStdString();
+            extrapolated = m_points.Extrapolated(data.values[k]);
         }
-        // Catalogue text shown as plain text, never as markup.
-        const bool show = id != 0 && GlassTipsOption() == -1;
-        pct->SetToolTipText(show ? QStringLiteral("<p style='white-space:pre'>") + Q(tip).toHtmlEscaped() + QStringLiteral("</p>")
-                                 : QString());
+        ShowHoverTip(*pct, id != 0, tip, name, extrapolated);
     } catch (const std::exception&) {
     }
 }

@@ -3,8 +3,6 @@
 // glass with the mouse, and the popup off the plot.
 #include "glassmaps/GlassMapWindow.h"
 
-#include <cmath>
-
 #include <QEvent>
 #include <QFrame>
 #include <QMouseEvent>
@@ -22,7 +20,6 @@
 #include "glassmaps/GlassMapWindowParts.h"
 #include "glassmaps/GlassMapsState.h"
 #include "platform/db/DataControl.h"
-#include "platform/runtime/Format.h"
 #include "platform/runtime/NumberLocale.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
@@ -101,116 +98,49 @@ void GlassMapWindow::ShowPlotPopup(int button) {
 
 // --- The mouse on the plot ---------------------------------------------------------------------
 
-void GlassMapWindow::DrawBand() {
-    pct->Line(m_anchorX, m_anchorY, m_cornerX, m_cornerY, kMagenta, Box::Outline);
-}
-
-void GlassMapWindow::PlotMouseDown(int button, double x, double y) {
-    Guard("MouseDown", [&] {
-        m_clickSuppressed = false;
-        m_pressButton = button;
-        if (button == mouse::Left) {
-            m_bandActive = true;
-            pct->SetAutoRedraw(false);
-            pct->SetDrawMode(drawmode::XorPen);
-            pct->SetDrawStyle(drawstyle::Dot);
-            pct->SetDrawWidth(2);
-            m_anchorX = static_cast<float>(x);
-            m_anchorY = static_cast<float>(y);
-            m_cornerX = 1.001f * m_anchorX;
-            m_cornerY = 1.001f * m_anchorY;
-            DrawBand();
-        } else if (button == mouse::Right) {
-            m_anchorX = static_cast<float>(x);
-            m_anchorY = static_cast<float>(y);
-        }
-    });
-}
+void GlassMapWindow::PlotMouseDown(int button, double x, double y) { m_mouse.Press(*pct, button, x, y); }
 
 void GlassMapWindow::PlotMouseMove(int button, double x, double y) {
-    const bool ran = Guarded(
-        "MouseMove",
-        [&] {
-            const NumberLocale& loc = UserNumberLocale();
-            ShellPort& shell = TheShellPort();
-            shell.ShowReadout(Format(static_cast<float>(y), "#.#####", loc),
-                              Format(static_cast<float>(x), ReadoutFormatX(), loc));
-            shell.ShowReadoutNames(LastYAxisName, LastXAxisName);
-            if (button == mouse::Left) {
-                if (!m_bandActive) return;
-                DrawBand();
-                m_cornerX = static_cast<float>(x);
-                m_cornerY = static_cast<float>(y);
-                DrawBand();
-            }
-            const float hx = static_cast<float>(x);
-            const float hy = static_cast<float>(y);
-            if (hx == m_hoverX && hy == m_hoverY) return;
-            m_hoverX = hx;
-            m_hoverY = hy;
-            Timer2->start();
-        },
-        GuardKind::Drop);
-    if (!ran && !IsErrorPending()) {
-        // A failure while the mouse moves: the graph goes back to its default view.
-        MsgBox(QStringLiteral("An error has occurred: graph will resize"), mb::OKOnly + mb::Exclamation);
-        ResizeClick();
-    }
+    m_mouse.Move(*pct, button, x, y, {"#.#####", ReadoutFormatX()}, LastYAxisName, LastXAxisName, *Timer2,
+                 [this] { ResizeClick(); });
 }
 
 void GlassMapWindow::PlotMouseUp(int button, double x, double y) {
     Guard("MouseUp", [&] {
         const float fx = static_cast<float>(x);
         const float fy = static_cast<float>(y);
-        if (button == mouse::Left) {
-            if (!m_bandActive) return;
-            m_bandActive = false;
-            DrawBand();
-            pct->SetDrawMode(drawmode::CopyPen);
-            pct->SetDrawStyle(drawstyle::Solid);
-            pct->SetDrawWidth(1);
-            pct->SetForeColor(kBlack);
-            m_clickX = fx;
-            m_clickY = fy;
-            if (BandIsClick(m_anchorX, m_anchorY, fx, fy, MinZoomSpanX(), MinZoomSpanY())) return;
-            m_clickSuppressed = true;
-            CurrentScale = BandView(m_anchorX, m_anchorY, fx, fy, XFallsToRight(CurrentScale),
-                                    PlotTypeFullExtents(PlotType()));
-            RedrawPlot();
-            comResize->show();
-            ShowZoomedControls(true);
-            m_panBusy = true;
-            SetPanScales(PlotType(), *m_pan, CurrentScale);
-            m_panBusy = false;
-            hscrPan->show();
-            vscrPan->show();
-            comZoomIn->show();
-            comZoomOut->show();
-            // The titles make room for the zoom controls, the y title drawn again at its new size.
-            LayoutPlotWindow();
-            ShowAxisLimits();
-        } else if (button == mouse::Right) {
-            if (std::fabs(m_anchorX - fx) > MinZoomSpanX() || std::fabs(m_anchorY - fy) > MinZoomSpanY())
-                m_clickSuppressed = true;
-            m_clickX = fx;
-            m_clickY = fy;
-        }
+        if (!m_mouse.ReleaseZooms(*pct, button, fx, fy, MinZoomSpanX(), MinZoomSpanY(), BandIsClick)) return;
+        CurrentScale = BandView(m_mouse.AnchorX(), m_mouse.AnchorY(), fx, fy, XFallsToRight(CurrentScale),
+                                PlotTypeFullExtents(PlotType()));
+        RedrawPlot();
+        comResize->show();
+        ShowZoomedControls(true);
+        m_panBusy = true;
+        SetPanScales(PlotType(), *m_pan, CurrentScale);
+        m_panBusy = false;
+        hscrPan->show();
+        vscrPan->show();
+        comZoomIn->show();
+        comZoomOut->show();
+        // The titles make room for the zoom controls, the y title drawn again at its new size.
+        LayoutPlotWindow();
+        ShowAxisLimits();
     });
 }
 
 void GlassMapWindow::PlotClick() {
     Guard("Click", [this] {
-        if (m_clickSuppressed) return;
-        const std::int32_t id = NearestGlassAt(m_clickX, m_clickY);
+        if (m_mouse.Dragged()) return;
+        const std::int32_t id = NearestGlassAt(m_mouse.ClickX(), m_mouse.ClickY());
         if (id == 0) {
-            ShowPlotPopup(m_pressButton);
+            ShowPlotPopup(m_mouse.PressButton());
             return;
         }
-        if (m_pressButton == mouse::Left) {
+        if (m_mouse.PressButton() == mouse::Left) {
             // Straight to the glass's row by its cache position; the move makes it current and
             // tells every view.
             GoToGlassInSelection(id);
-        } else if (m_pressButton == mouse::Right) {
+        } else if (m_mouse.PressButton() == mouse::Right) {
             ChooseSecondGlass(id);
         }
     });

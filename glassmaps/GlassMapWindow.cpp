@@ -26,18 +26,15 @@
 #include "views/plot/ParamCatalogue.h"
 #include "views/plot/PlotMarks.h"
 #include "views/style/GlassNameFont.h"
+#include "views/widgets/GlassPlotParts.h"
 #include "views/widgets/WindowStyle.h"
 
 namespace orv {
 
 namespace {
 
-constexpr double kMarkerTwips = 135;
 // The designed place of a map's window in the frame (twips).
 constexpr double kDesignLeft = 10935, kDesignTop = 5415;
-// The least inner size of a map (twips): the y title between the zoom buttons and the lower
-// limit panel, and the pan bar and the x title between the x-limit panels.
-constexpr double kLeastWidth = 3900, kLeastHeight = 2700;
 
 // A twips rectangle of a control, and setting its parts.
 struct Twips {
@@ -64,53 +61,8 @@ GlassMapWindow::GlassMapWindow(const MapKind& kind, QWidget* parent) : Form(pare
     f.setBold(true);
     setFont(f);
     SetClientSize(5595, 4335);
-    // The smallest map that still shows every control whole, the zoom controls included.
-    setMinimumSize(TwipsToPixelsX(kLeastWidth), TwipsToPixelsY(kLeastHeight));
-    setMouseTracking(true);
-
-    frm = new QFrame(this);
-    frm->setFrameShape(QFrame::NoFrame);
-    frm->setMouseTracking(true);
-    frm->installEventFilter(this);
-    PlaceControl(frm, 0, -60, 5595, 4395);
-
-    pct = new PictureBox(frm);
-    pct->SetBackColor(0xFFFFFF);
-    pct->setMouseTracking(true);
-    PlaceControl(pct, 900, 180, 4575, 3675);
-
-    auto cross = [this] {
-        auto* p = new PictureBox(pct);
-        p->SetBorderStyle(0);
-        PlaceControl(p, 0, 0, kMarkerTwips, kMarkerTwips);
-        p->setAttribute(Qt::WA_TransparentForMouseEvents);
-        p->hide();
-        return p;
-    };
-    pctPointer = cross();
-    pctBookMark = cross();
-    const ColourValue tagColours[3] = {0xFF0000, 0x00FF00, 0xFF00FF};
-    for (int i = 0; i < 3; ++i) {
-        shpTagGlass[i] = new ShapeMarker(pct);
-        shpTagGlass[i]->SetShapeKind(ShapeMarker::CircleShape);
-        shpTagGlass[i]->SetFillStyle(fillstyle::Solid);
-        shpTagGlass[i]->SetFillColor(tagColours[i]);
-        shpTagGlass[i]->SetBorderColor(tagColours[i]);
-        shpTagGlass[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
-        PlaceControl(shpTagGlass[i], 0, 0, kMarkerTwips, kMarkerTwips);
-        shpTagGlass[i]->hide();
-    }
-
-    auto panel = [this](double l, double t, double w, double h) {
-        auto* p = new Panel3D(frm);
-        p->SetBevelOuter(Panel3D::Bevel::Inset);
-        PlaceControl(p, l, t, w, h);
-        return p;
-    };
-    pnlY[1] = panel(60, 180, 795, 375);
-    pnlY[0] = panel(60, 3540, 795, 375);
-    pnlVd[1] = panel(900, 3960, 735, 315);
-    pnlVd[0] = panel(4740, 3960, 735, 315);
+    // The plot area with round markers for the tagged glasses.
+    BuildGlassPlotArea(*this, ShapeMarker::CircleShape, {frm, pct, pctPointer, pctBookMark, shpTagGlass, pnlY, pnlVd});
 
     comScale = new QPushButton(QStringLiteral("Scale"), frm);
     PlaceControl(comScale, 60, 600, 795, 315);

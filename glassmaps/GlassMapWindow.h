@@ -7,7 +7,9 @@
 // and hover tip, the rubber band (on the screen layer only), zoom buttons, pan bars, Scale and
 // Resize. A map states what differs through MapKind and the virtual functions below. The sources:
 // GlassMapWindow.cpp (controls, load, layout, notices), GlassMapDrawing.cpp, GlassMapMarkers.cpp
-// (markers and hover tip) and GlassMapMouse.cpp (buttons, bars, band, picking).
+// (markers and hover tip) and GlassMapMouse.cpp (buttons, bars, band, picking); the plot area, the
+// mouse's band and click and the hover tip are the parts the custom plot shares
+// (views/widgets/GlassPlotParts.h).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "glassmaps/GlassMapKind.h"
 #include "glassmaps/MapRules.h"
 #include "platform/ui/Form.h"
+#include "views/widgets/GlassPlotParts.h"
 #include "views/widgets/PanBarWidgets.h"
 #include "views/plot/PlotScales.h"
 
@@ -154,7 +157,6 @@ private:
     void DrawGlassPoints();
     void PlaceCross(QWidget* marker, bool known, float x, float y, const ScaleSet& scale);
     void ChooseSecondGlass(std::int32_t id);
-    void DrawBand();
     void Guard(const char* procedure, const std::function<void()>& body);
 
     const MapKind& m_kind;
@@ -169,13 +171,7 @@ private:
 
     // Interaction state.
     bool m_panBusy = false;
-    bool m_bandActive = false;
-    float m_anchorX = 0, m_anchorY = 0;
-    float m_cornerX = 0, m_cornerY = 0;
-    int m_pressButton = 0;
-    bool m_clickSuppressed = false;
-    float m_clickX = 0, m_clickY = 0;
-    float m_hoverX = 0, m_hoverY = 0;
+    GlassPlotMouse m_mouse;
 };
 
 }  // namespace orv

@@ -12,7 +12,6 @@ namespace orv::mapwindow {
 
 constexpr ColourValue kBlue = 0xFF0000;     // RGB(0, 0, 255)
 constexpr ColourValue kBlack = 0x000000;
-constexpr ColourValue kMagenta = 0xFF00FF;  // RGB(255, 0, 255)
 
 inline QString Q(const std::string& s) { return QString::fromStdString(s); }
 

@@ -1,0 +1,197 @@
+#include "views/widgets/GlassPlotParts.h"
+
+#include <cmath>
+
+#include <QFrame>
+#include <QTimer>
+
+#include "platform/runtime/Format.h"
+#include "platform/runtime/NumberLocale.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/Screen.h"
+#include "services/core/ErrorCodes.h"
+#include "services/core/IniFile.h"
+#include "services/core/ShellPort.h"
+#include "views/plot/AxisLabels.h"
+#include "views/plot/PlotScales.h"
+
+namespace orv {
+
+namespace {
+
+constexpr ColourValue kBlack = 0x000000;
+constexpr ColourValue kMagenta = 0xFF00FF;  // RGB(255, 0, 255)
+constexpr double kMarkerTwips = 135;
+// The least inner size of a glass plot (twips): the vertical title between the zoom buttons and
+// the lower limit panel, and the pan bar and the horizontal title between the lower limit panels.
+constexpr double kLeastWidth = 3900, kLeastHeight = 2700;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+void BuildGlassPlotArea(Form& window, int tagShape, const GlassPlotArea& a) {
+    window.setMinimumSize(TwipsToPixelsX(kLeastWidth), TwipsToPixelsY(kLeastHeight));
+    window.setMouseTracking(true);
+
+    a.frame = new QFrame(&window);
+    a.frame->setFrameShape(QFrame::NoFrame);
+    a.frame->setMouseTracking(true);
+    a.frame->installEventFilter(&window);
+    PlaceControl(a.frame, 0, -60, 5595, 4395);
+
+    a.plot = new PictureBox(a.frame);
+    a.plot->SetBackColor(0xFFFFFF);
+    a.plot->setMouseTracking(true);
+    PlaceControl(a.plot, 900, 180, 4575, 3675);
+
+    auto cross = [&a] {
+        auto* p = new PictureBox(a.plot);
+        p->SetBorderStyle(0);
+        PlaceControl(p, 0, 0, kMarkerTwips, kMarkerTwips);
+        p->setAttribute(Qt::WA_TransparentForMouseEvents);
+        p->hide();
+        return p;
+    };
+    a.pointer = cross();
+    a.bookMark = cross();
+    const ColourValue tagColours[3] = {0xFF0000, 0x00FF00, 0xFF00FF};
+    for (int i = 0; i < 3; ++i) {
+        ShapeMarker* tag = new ShapeMarker(a.plot);
+        tag->SetShapeKind(tagShape);
+        tag->SetFillStyle(fillstyle::Solid);
+        tag->SetFillColor(tagColours[i]);
+        tag->SetBorderColor(tagColours[i]);
+        tag->setAttribute(Qt::WA_TransparentForMouseEvents);
+        PlaceControl(tag, 0, 0, kMarkerTwips, kMarkerTwips);
+        tag->hide();
+        a.tags[i] = tag;
+    }
+
+    auto panel = [&a](double l, double t, double w, double h) {
+        auto* p = new Panel3D(a.frame);
+        p->SetBevelOuter(Panel3D::Bevel::Inset);
+        PlaceControl(p, l, t, w, h);
+        return p;
+    };
+    a.limitsY[1] = panel(60, 180, 795, 375);
+    a.limitsY[0] = panel(60, 3540, 795, 375);
+    a.limitsX[1] = panel(900, 3960, 735, 315);
+    a.limitsX[0] = panel(4740, 3960, 735, 315);
+}
+
+void ShowLimitPanels(const ScaleSet& view, Panel3D* const limitsY[2], Panel3D* const limitsX[2]) {
+    const NumberLocale& loc = UserNumberLocale();
+    const double spanY = view.Top - view.Bottom;
+    const double spanX = view.Right - view.Left;
+    limitsY[1]->SetCaption(Q(AxisLimitText(view.Top, spanY, "0.0##", loc)));
+    limitsY[0]->SetCaption(Q(AxisLimitText(view.Bottom, spanY, "0.0##", loc)));
+    limitsX[1]->SetCaption(Q(AxisLimitText(view.Left, spanX, "#0.0#", loc)));
+    limitsX[0]->SetCaption(Q(AxisLimitText(view.Right, spanX, "#0.0#", loc)));
+}
+
+void ShowHoverTip(PictureBox& plot, bool glass, std::string tip, std::string name, bool extrapolated) {
+    ShellPort& shell = TheShellPort();
+    if (glass) {
+        if (extrapolated) {
+            tip += " [Extrapolated]";
+            name += " [Extrapolated]";
+        }
+        shell.SetCurrentGlassCaption(name);
+    } else {
+        shell.SetCurrentGlassCaption("");
+    }
+    // Catalogue text shown as plain text, never as markup.
+    const bool show = glass && GlassTipsOption() == -1;
+    plot.SetToolTipText(show ? QStringLiteral("<p style='white-space:pre'>") + Q(tip).toHtmlEscaped() + QStringLiteral("</p>")
+                             : QString());
+}
+
+// --- The mouse ---------------------------------------------------------------------------------
+
+void GlassPlotMouse::DrawBand(PictureBox& plot) const {
+    plot.Line(m_anchorX, m_anchorY, m_cornerX, m_cornerY, kMagenta, Box::Outline);
+}
+
+void GlassPlotMouse::Press(PictureBox& plot, int button, double x, double y) {
+    Guarded("MouseDown", [&] {
+        m_dragged = false;
+        m_pressButton = button;
+        if (button == mouse::Left) {
+            m_bandActive = true;
+            plot.SetAutoRedraw(false);
+            plot.SetDrawMode(drawmode::XorPen);
+            plot.SetDrawStyle(drawstyle::Dot);
+            plot.SetDrawWidth(2);
+            m_anchorX = static_cast<float>(x);
+            m_anchorY = static_cast<float>(y);
+            m_cornerX = 1.001f * m_anchorX;
+            m_cornerY = 1.001f * m_anchorY;
+            DrawBand(plot);
+        } else if (button == mouse::Right) {
+            m_anchorX = static_cast<float>(x);
+            m_anchorY = static_cast<float>(y);
+        }
+    });
+}
+
+void GlassPlotMouse::Move(PictureBox& plot, int button, double x, double y, ReadoutFormats formats,
+                          const std::string& nameY, const std::string& nameX, QTimer& hoverTimer,
+                          const std::function<void()>& resize) {
+    const bool ran = Guarded(
+        "MouseMove",
+        [&] {
+            const NumberLocale& loc = UserNumberLocale();
+            ShellPort& shell = TheShellPort();
+            shell.ShowReadout(Format(static_cast<float>(y), formats.y, loc), Format(static_cast<float>(x), formats.x, loc));
+            shell.ShowReadoutNames(nameY, nameX);
+            if (button == mouse::Left) {
+                if (!m_bandActive) return;
+                DrawBand(plot);
+                m_cornerX = static_cast<float>(x);
+                m_cornerY = static_cast<float>(y);
+                DrawBand(plot);
+            }
+            const float hx = static_cast<float>(x);
+            const float hy = static_cast<float>(y);
+            if (hx == m_hoverX && hy == m_hoverY) return;
+            m_hoverX = hx;
+            m_hoverY = hy;
+            hoverTimer.start();
+        },
+        GuardKind::Drop);
+    if (!ran && !IsErrorPending()) {
+        // A failure while the mouse moves: the graph goes back to its default view.
+        MsgBox(QStringLiteral("An error has occurred: graph will resize"), mb::OKOnly + mb::Exclamation);
+        resize();
+    }
+}
+
+bool GlassPlotMouse::ReleaseZooms(PictureBox& plot, int button, float x, float y, float leastX, float leastY,
+                                  BandIsClickTest isClick) {
+    if (button == mouse::Left) {
+        if (!m_bandActive) return false;
+        m_bandActive = false;
+        DrawBand(plot);
+        plot.SetDrawMode(drawmode::CopyPen);
+        plot.SetDrawStyle(drawstyle::Solid);
+        plot.SetDrawWidth(1);
+        plot.SetForeColor(kBlack);
+        m_clickX = x;
+        m_clickY = y;
+        if (isClick(m_anchorX, m_anchorY, x, y, leastX, leastY)) return false;
+        m_dragged = true;
+        return true;
+    }
+    if (button == mouse::Right) {
+        if (std::fabs(m_anchorX - x) > leastX || std::fabs(m_anchorY - y) > leastY) m_dragged = true;
+        m_clickX = x;
+        m_clickY = y;
+    }
+    return false;
+}
+
+}  // namespace orv
