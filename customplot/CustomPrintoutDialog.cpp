@@ -139,7 +139,7 @@ PopCustomPrintout::PopCustomPrintout(const PrintoutSettings& settings, const Pri
     auto* page2 = new QWidget;
     auto* lblV = new Label(page2);
     lblV->SetCaption(QStringLiteral("Vertical legend position"));
-    PlaceControl(lblV, 120, 120, 1000, 495);
+    PlaceControl(lblV, 120, 120, 1000, 735);
     lblV->setWordWrap(true);
     vscrLegend = new QScrollBar(Qt::Vertical, page2);
     PlaceControl(vscrLegend, 1200, 120, 255, 2355);
