@@ -125,8 +125,6 @@ CustomPlotWindow::CustomPlotWindow(QWidget* parent) : Form(parent) {
     comPrint->setText(QStringLiteral("P"));
     comPrint->setToolTip(QStringLiteral("Full page printout"));
     PlaceControl(comPrint, 60, 1380, 255, 305);
-    // The full-page printout is not built yet.
-    comPrint->setEnabled(false);
     comZoomIn = new QToolButton(fraCustom);
     comZoomIn->setText(QStringLiteral("+"));
     comZoomIn->setToolTip(QStringLiteral("Zoom in"));
@@ -165,6 +163,7 @@ CustomPlotWindow::CustomPlotWindow(QWidget* parent) : Form(parent) {
     connect(comOptions, &QPushButton::clicked, this, [this] { Guarded("comOptions", [this] { OptionsClick(); }); });
     connect(comScale, &QPushButton::clicked, this, [this] { Guarded("comScale", [this] { ScaleClick(); }); });
     connect(comResize, &QPushButton::clicked, this, [this] { Guarded("comResize", [this] { ResizeClick(); }); });
+    connect(comPrint, &QToolButton::clicked, this, [this] { Guarded("comPrint", [this] { PrintClick(); }); });
     connect(comZoomIn, &QToolButton::clicked, this, [this] { ZoomInClick(); });
     connect(comZoomOut, &QToolButton::clicked, this, [this] { ZoomOutClick(); });
     connect(hscrPan, &QScrollBar::valueChanged, this, [this] { Guarded("hscrPan", [this] { HPanChange(); }); });
@@ -453,8 +452,8 @@ void CustomPlotWindow::RedrawPlot() {
     EnsureData();
     ApplyPlotScale(*pctCustom, CurrentScale);
     ShowAxisLimits();
-    DrawPlotGrid();
-    DrawGlassPoints();
+    DrawPlotGrid(*pctCustom);
+    DrawGlassPoints(*pctCustom);
     PlaceTaggedGlassMarkers();
     PlaceGlassMarkers();
     LastXAxisName = XAxisShortName();
@@ -473,38 +472,38 @@ void CustomPlotWindow::ShowAxisLimits() {
     lbl[1]->SetCaption(Q(XAxisTitle()));
 }
 
-void CustomPlotWindow::DrawPlotGrid() {
+void CustomPlotWindow::DrawPlotGrid(PictureBox& target) {
     const ScaleSet& s = CurrentScale;
-    pctCustom->SetAutoRedraw(true);
-    pctCustom->Cls();
-    pctCustom->SetDrawWidth(1);
-    pctCustom->Line(s.Left, s.Top, s.Right, s.Bottom, kBlack, Box::Outline);
-    DrawPlotGridLines(*pctCustom, s, Steps.majorX, Steps.majorY, true);
-    pctCustom->SetAutoRedraw(false);
+    target.SetAutoRedraw(true);
+    target.Cls();
+    target.SetDrawWidth(1);
+    target.Line(s.Left, s.Top, s.Right, s.Bottom, kBlack, Box::Outline);
+    DrawPlotGridLines(target, s, Steps.majorX, Steps.majorY, true);
+    target.SetAutoRedraw(false);
 }
 
-void CustomPlotWindow::DrawGlassPoints() {
+void CustomPlotWindow::DrawGlassPoints(PictureBox& target) {
     if (Host().MainWindowLoading()) return;
     const ScaleSet& s = CurrentScale;
     const float maxX = std::max(s.Left, s.Right);
     const float minX = std::min(s.Left, s.Right);
     const float sign = s.Left < s.Right ? 1.0f : -1.0f;
     const float dx = 0.004f * (maxX - minX);
-    const float dy = static_cast<float>(pctCustom->width()) * 0.004f * (s.Top - s.Bottom) /
-                     static_cast<float>(std::max(1, pctCustom->height()));
+    const float dy = static_cast<float>(target.width()) * 0.004f * (s.Top - s.Bottom) /
+                     static_cast<float>(std::max(1, target.height()));
     const bool large = Shell().largeSpotOption;
     const bool names = Shell().glassNamesOption;
 
-    pctCustom->SetAutoRedraw(true);
-    pctCustom->SetDrawWidth(large ? 1 : 2);
+    target.SetAutoRedraw(true);
+    target.SetDrawWidth(large ? 1 : 2);
     FontSpec remembered;
-    GetPictureFont(*pctCustom, remembered);
+    GetPictureFont(target, remembered);
     FontSpec nameFont;
     GetGlassNameFont(nameFont);
-    SetPictureFont(*pctCustom, nameFont);
+    SetPictureFont(target, nameFont);
     const CustomPlotData& d = m_data;
     const int n = d.Count();
-    m_pointsDrawn = 0;
+    int drawn = 0;
     for (int i = 0; i < n; ++i) {
         const std::size_t k = static_cast<std::size_t>(i);
         const float x = d.xs[k];
@@ -514,24 +513,25 @@ void CustomPlotWindow::DrawGlassPoints() {
             const bool out = d.extrapolated[k] != 0;
             const ColourValue colour = out ? kBlue : d.colours[k];
             if (large) {
-                pctCustom->Line(x - dx, y - dy, x + dx, y + dy, colour, out ? Box::Outline : Box::Filled);
-                pctCustom->PSet(x + sign * dx, y - dy, colour);
+                target.Line(x - dx, y - dy, x + dx, y + dy, colour, out ? Box::Outline : Box::Filled);
+                target.PSet(x + sign * dx, y - dy, colour);
             } else {
-                pctCustom->PSet(x, y, colour);
+                target.PSet(x, y, colour);
             }
             if (names) {
-                pctCustom->SetForeColor(nameFont.Colour);
-                pctCustom->Print(d.names[k], false);
+                target.SetForeColor(nameFont.Colour);
+                target.Print(d.names[k], false);
             }
-            ++m_pointsDrawn;
+            ++drawn;
         } catch (const std::exception&) {
             // One glass that cannot be drawn does not stop the others.
         }
     }
-    SetPictureFont(*pctCustom, remembered);
-    pctCustom->SetAutoRedraw(false);
-    pctCustom->SetDrawWidth(1);
-    pctCustom->SetForeColor(kBlack);
+    if (&target == pctCustom) m_pointsDrawn = drawn;
+    SetPictureFont(target, remembered);
+    target.SetAutoRedraw(false);
+    target.SetDrawWidth(1);
+    target.SetForeColor(kBlack);
 }
 
 // --- Markers -----------------------------------------------------------------------------------

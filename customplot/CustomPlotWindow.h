@@ -51,6 +51,11 @@ public:
     // defaults and the plot is drawn again; neither logged nor stored.
     void SetAxisX(const PlotAxisSpec& axis);
     void SetAxisY(const PlotAxisSpec& axis);
+    // The printout's preview: the plot's scale, frame, grid and glass points drawn into a picture
+    // the caller placed (no markers).
+    void PG_Preview(PictureBox& pctToPlot);
+    // The full-page printout on the program's printer, from the settings the options dialog left.
+    void PrintCustomPlot();
 
     // Names: short names and long titles of the two axes; the caption's names by the option.
     std::string XAxisShortName() const;
@@ -73,6 +78,7 @@ public:
     void PlotMouseUp(int button, double x, double y);
     void PlotClick();
     void ShowPlotPopup(int button);
+    void PrintClick();
 
     // State.
     PlotAxisSpec AxisX;
@@ -125,8 +131,8 @@ protected:
 private:
     void FormResize();
     void EnsureData();
-    void DrawPlotGrid();
-    void DrawGlassPoints();
+    void DrawPlotGrid(PictureBox& target);
+    void DrawGlassPoints(PictureBox& target);
     void PlaceCross(QWidget* marker, bool known, float x, float y);
     bool GlassPoint(int cachePos, float& x, float& y) const;
     void ChooseSecondGlass(std::int32_t id);

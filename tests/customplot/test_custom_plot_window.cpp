@@ -20,14 +20,20 @@
 #include "customplot/CustomOptionsDialog.h"
 #include "customplot/CustomPlot.h"
 #include "customplot/CustomPlotRules.h"
+#include "customplot/CustomPlotState.h"
 #include "customplot/CustomPlotWindow.h"
+#include "customplot/CustomPrintoutDialog.h"
 #include "customplot/CustomScalesDialog.h"
 #include "history/HistoryState.h"
 #include "platform/runtime/Format.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/PictureBox.h"
+#include "platform/ui/Printer.h"
+#include "platform/settings/ProfileFile.h"
+#include "tests/platform/ui/PdfProbe.h"
 #include "services/core/IniFile.h"
+#include "services/core/ShellState.h"
 #include "services/core/UserOptions.h"
 #include "shell/mainwindow/MainShellPort.h"
 #include "shell/mainwindow/MenuServices.h"
@@ -167,7 +173,7 @@ TEST_F(CustomPlotWindowTest, OpensOnTheDefaultAxesLogsThemAndClosesFromTheMenu) 
     EXPECT_EQ(w->pnlX[1]->Caption(), "1.4");
     EXPECT_EQ(w->pnlY[1]->Caption(), "95.0");
     EXPECT_EQ(w->lbl[1]->Caption().toStdString(), w->XAxisTitle());
-    EXPECT_FALSE(w->comPrint->isEnabled());
+    EXPECT_TRUE(w->comPrint->isEnabled());
     ASSERT_EQ(HistoryLogsState().axisX.entries.size(), 1u);
     EXPECT_EQ(CurrentAxis(HistoryLogsState().axisY).nAxisType, param::Abbe);
     EXPECT_TRUE(HistoryLogsState().customPlotOpen);
@@ -648,6 +654,69 @@ TEST_F(CustomPlotWindowTest, TheAxisSettersReachTheOpenWindowWithoutLoggingOrSto
     EXPECT_EQ(w->AxisY.nAxisType, param::Abbe);
     EXPECT_EQ(HistoryLogsState().axisX.entries.size(), logged);
     EXPECT_EQ(GetUserSetting("CustomPlot", "AxisX", "none"), "none");
+}
+
+TEST_F(CustomPlotWindowTest, PrintKeepsConfirmedSettingsWritesTheSectionAndPrintsThePlot) {
+    CustomPlotWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    const fs::path pdfs = home / "pdf";
+    ThePrinter().SetPdfFolder(QString::fromStdString(pdfs.string()));
+    const std::string ini = SettingsFilePath();
+    const ProfileFile file(ini);
+    auto pdfCount = [&] {
+        return fs::exists(pdfs) ? std::distance(fs::directory_iterator(pdfs), fs::directory_iterator{}) : 0;
+    };
+    // Runs one press of the Print button answered by action.
+    auto press = [&](std::function<void(PopCustomPrintout*)> action) {
+        QTimer::singleShot(0, [action] {
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<PopCustomPrintout*>(t); d && d->isVisible()) return action(d);
+            ADD_FAILURE() << "no dialog shown";
+        });
+        w->comPrint->click();
+    };
+
+    // First print of the run: the defaults; Cancel writes and prints nothing.
+    press([](PopCustomPrintout* d) {
+        EXPECT_EQ(d->txtPlotMarginHoriz->Text(), "20.0");
+        EXPECT_EQ(d->Caption(), "Printer options: PDF");
+        d->comCancel->click();
+    });
+    EXPECT_FALSE(file.ReadValue("CustomPrintout", "Printer").has_value());
+    EXPECT_EQ(pdfCount(), 0);
+
+    // OK after a change: the section is written and the page printed with the selection's points.
+    press([](PopCustomPrintout* d) {
+        d->txtPlotMarginHoriz->SetText(QStringLiteral("15"));
+        d->ApplyMargin(true);
+        d->comOK->click();
+    });
+    EXPECT_EQ(file.ReadValue("CustomPrintout", "MargUserHoriz"), "850.5");
+    EXPECT_EQ(file.ReadValue("CustomPrintout", "FontAxes"), "Arial|8|False|False|False|False|0");
+    ASSERT_EQ(pdfCount(), 1);
+    const QString text = PdfText(ThePrinter().LastDocumentFile());
+    EXPECT_TRUE(text.contains(QString::fromStdString(w->XAxisTitle()))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("All glasses in database.")));
+    EXPECT_TRUE(boxes->Shown().empty());
+
+    // A second print starts from the confirmed settings, not from the file or the defaults.
+    file.WriteString("CustomPrintout", "MargUserHoriz", "0");
+    press([](PopCustomPrintout* d) {
+        EXPECT_EQ(d->txtPlotMarginHoriz->Text(), "15.0");
+        d->comCancel->click();
+    });
+    // Another printer since the last print: its geometry is read again.
+    CustomPlotGlobals().printSettings.Printer = "Former printer";
+    CustomPlotGlobals().printSettings.PaperWidth = 1;
+    press([](PopCustomPrintout* d) {
+        EXPECT_EQ(d->Settings().Printer, "PDF");
+        EXPECT_GT(d->Settings().PaperWidth, d->Settings().PaperHeight);
+        d->comCancel->click();
+    });
+    // The geometry read before the dialog stays with the records; the confirmed margin too.
+    EXPECT_EQ(CustomPlotGlobals().printSettings.Printer, "PDF");
+    EXPECT_FLOAT_EQ(CustomPlotGlobals().printSettings.MargUserHoriz, 850.5f);
+    EXPECT_EQ(pdfCount(), 1);
 }
 
 }  // namespace
