@@ -380,7 +380,8 @@ std::string Achromat::PairOrderTerms() const { return PairOrderBy(SortKeys()); }
 
 PairGroupSet Achromat::ColumnGroups() const {
     PairGroupSet groups;
-    for (int g = 0; g < kPairColumnGroups; ++g) groups.set(static_cast<std::size_t>(g), chkCustom[static_cast<std::size_t>(g)]->isChecked());
+    for (int g = 0; g < kPairColumnGroups; ++g)
+        groups.set(static_cast<std::size_t>(g), chkCustom[static_cast<std::size_t>(g)]->isChecked());
     return groups;
 }
 

@@ -190,8 +190,7 @@ void GraphDoublet::OnUnload() {
     CursorsHide();
     try {
         SaveWindowPosition("GraphDoublet", this);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 void GraphDoublet::resizeEvent(QResizeEvent* event) {

@@ -73,7 +73,7 @@ public:
     QToolButton* comZoomOut = nullptr;
     QScrollBar* vscrPan = nullptr;
     QScrollBar* hscrPan = nullptr;
-    Label* img = nullptr;  // the vertical axis caption
+    Label* img = nullptr;   // the vertical axis caption
     Label* lbl1 = nullptr;  // "Focal Length"
     QPushButton* comResize = nullptr;
     PictureLine* lneVert = nullptr;

@@ -42,14 +42,31 @@ constexpr KeyInfo kKeys[kPairSortKeys] = {
 };
 
 constexpr const char* kOrderTerms[kPairSortKeys] = {
-    "[GlassName] COLLATE NOCASE", "[nd]", "[vd]", "[SchottName] COLLATE NOCASE", "[PowerA]", "[PowerB]",
-    "[SumPower]", "[Petzval]", "[df_s]", "[df_C]", "[df_F]", "[df_g]", "[Density]", "[Knoop]", "[Tg]",
-    "[CR] COLLATE NOCASE", "[FR] COLLATE NOCASE", "[SR] COLLATE NOCASE", "[AR] COLLATE NOCASE", "[Price]",
+    "[GlassName] COLLATE NOCASE",
+    "[nd]",
+    "[vd]",
+    "[SchottName] COLLATE NOCASE",
+    "[PowerA]",
+    "[PowerB]",
+    "[SumPower]",
+    "[Petzval]",
+    "[df_s]",
+    "[df_C]",
+    "[df_F]",
+    "[df_g]",
+    "[Density]",
+    "[Knoop]",
+    "[Tg]",
+    "[CR] COLLATE NOCASE",
+    "[FR] COLLATE NOCASE",
+    "[SR] COLLATE NOCASE",
+    "[AR] COLLATE NOCASE",
+    "[Price]",
     "[Status] COLLATE NOCASE",
 };
 
-constexpr const char* kGroupCaptions[kPairColumnGroups] = {"General", "Power", "Colour", "Mech/Temp", "Handling",
-                                                           "Other"};
+constexpr const char* kGroupCaptions[kPairColumnGroups] = {"General",   "Power",    "Colour",
+                                                           "Mech/Temp", "Handling", "Other"};
 
 bool ValidKey(int key) { return key >= 0 && key < kPairSortKeys; }
 
@@ -81,8 +98,8 @@ QString PairGroupCaption(int group) {
 }
 
 const std::vector<int>& PairGroupKeys(int group) {
-    static const std::vector<int> groups[kPairColumnGroups] = {
-        {1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12, 13, 14}, {15, 16, 17, 18}, {19, 20}};
+    static const std::vector<int> groups[kPairColumnGroups] = {{1, 2, 3},    {4, 5, 6, 7},     {8, 9, 10, 11},
+                                                               {12, 13, 14}, {15, 16, 17, 18}, {19, 20}};
     static const std::vector<int> none;
     return group >= 0 && group < kPairColumnGroups ? groups[group] : none;
 }
@@ -128,9 +145,7 @@ std::vector<PairColumn> PairLayoutColumns(const std::vector<int>& chosen, const 
 
 SortKeyLabels::SortKeyLabels() { m_tags.fill(-1); }
 
-std::vector<int> SortKeyLabels::Keys() const {
-    return std::vector<int>(m_tags.begin(), m_tags.begin() + m_count);
-}
+std::vector<int> SortKeyLabels::Keys() const { return std::vector<int>(m_tags.begin(), m_tags.begin() + m_count); }
 
 bool SortKeyLabels::Add(int key, const QString& caption) {
     if (m_count >= kMaxSortKeys) return false;

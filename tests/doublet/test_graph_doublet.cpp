@@ -101,9 +101,7 @@ protected:
     std::string ReadoutY() const { return window->ReadoutForTest().lblCurrY->Caption().toStdString(); }
     std::string ReadoutX() const { return window->ReadoutForTest().lblCurrX->Caption().toStdString(); }
     // Moves the mouse over the plot at a wavelength, in the middle of the view.
-    void MoveTo(GraphDoublet& g, double nm) {
-        g.PlotMouseMove(0, (g.ViewScale.Left + g.ViewScale.Right) / 2, nm);
-    }
+    void MoveTo(GraphDoublet& g, double nm) { g.PlotMouseMove(0, (g.ViewScale.Left + g.ViewScale.Right) / 2, nm); }
     void Band(GraphDoublet& g, double x1, double y1, double x2, double y2) {
         g.PlotMouseDown(1, x1, y1);
         g.PlotMouseMove(1, x2, y2);
