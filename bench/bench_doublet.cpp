@@ -1,6 +1,8 @@
 // The doublet designer on synthetic catalogues of 3,000 and 30,000 glasses, the whole catalogue
 // selected: a Search (the old pairs deleted and the new ones stored in one transaction, the pair
-// query, the list and its first row as the candidate), and a click on a row of the list.
+// query, the list and its first row as the candidate), a click on a row of the list, a Re-Sort by
+// three keys with all six column groups shown; and the doublet focal-length graph: a full redraw
+// and a mouse move over its plot.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -14,6 +16,9 @@
 #include "catalogue/SelectionCache.h"
 #include "doublet/Achromat.h"
 #include "doublet/DoubletState.h"
+#include "doublet/GraphDoublet.h"
+#include <QCheckBox>
+
 #include "platform/ui/Controls.h"
 #include "platform/ui/SpreadGrid.h"
 #include "services/core/ShellState.h"
@@ -88,5 +93,69 @@ void BM_DoubletRowClick(benchmark::State& state) {
     ResetProgram();
 }
 BENCHMARK(BM_DoubletRowClick)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+void BM_DoubletReSort(benchmark::State& state) {
+    const int glasses = static_cast<int>(state.range(0));
+    if (!StartProgram(state, glasses)) return;
+    Achromat* d = OpenDesigner();
+    d->CommClick(Achromat::Search);
+    for (int key : {6, 1, 0}) d->chkSort[static_cast<std::size_t>(key)]->setChecked(true);
+    for (QCheckBox* group : d->chkCustom) group->setChecked(true);
+    for (auto _ : state) {
+        d->CommClick(Achromat::ReSort);
+        benchmark::DoNotOptimize(d->ss->MaxRows());
+    }
+    if (d->ss->MaxCols() != 24) state.SkipWithError("not all columns are shown");
+    state.counters["pairs"] = d->ss->MaxRows();
+    delete d;
+    ResetProgram();
+}
+BENCHMARK(BM_DoubletReSort)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The graph of the doublet that a Search and Close leave: the current glass and the first partner.
+GraphDoublet* OpenGraph(benchmark::State& state) {
+    Achromat* d = OpenDesigner();
+    d->CommClick(Achromat::Search);
+    d->CommClick(Achromat::Close);
+    delete d;
+    if (Catalogue().otherGlass.GlassName.empty()) {
+        state.SkipWithError("no doublet");
+        return nullptr;
+    }
+    auto* g = new GraphDoublet;
+    g->EnsureLoaded();
+    g->resize(700, 560);
+    g->show();
+    QApplication::processEvents();
+    return g;
+}
+
+void BM_DoubletGraphRedraw(benchmark::State& state) {
+    if (!StartProgram(state, 3000)) return;
+    GraphDoublet* g = OpenGraph(state);
+    if (!g) return;
+    for (auto _ : state) {
+        g->RedrawDoubletPlot();
+        benchmark::DoNotOptimize(g->FocalSamples.data());
+    }
+    state.counters["samples"] = static_cast<double>(g->FocalSamples.size());
+    delete g;
+    ResetProgram();
+}
+BENCHMARK(BM_DoubletGraphRedraw)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+void BM_DoubletGraphMouseMove(benchmark::State& state) {
+    if (!StartProgram(state, 3000)) return;
+    GraphDoublet* g = OpenGraph(state);
+    if (!g) return;
+    double nm = 400.0;
+    for (auto _ : state) {
+        g->PlotMouseMove(0, 1.0, nm);
+        nm = nm < 1000.0 ? nm + 0.37 : 400.0;
+    }
+    delete g;
+    ResetProgram();
+}
+BENCHMARK(BM_DoubletGraphMouseMove)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 }  // namespace

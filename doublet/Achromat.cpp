@@ -1,5 +1,6 @@
 #include "doublet/Achromat.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QMouseEvent>
@@ -16,6 +17,8 @@
 #include "doublet/GlassPairs.h"
 #include "platform/db/DbError.h"
 #include "platform/runtime/NumberParse.h"
+#include "platform/settings/AppPath.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/PictureBox.h"
@@ -23,6 +26,7 @@
 #include "platform/ui/SpreadGrid.h"
 #include "printing/PrintSpreadGrid.h"
 #include "services/core/DialogPlacement.h"
+#include "services/core/IniFile.h"
 #include "services/core/ShellPort.h"
 #include "services/core/ShellState.h"
 #include "views/registry/ViewNotification.h"
@@ -33,6 +37,7 @@ namespace {
 
 constexpr const char* kNoPowerWarning = "Must have none zero Power for doublet";
 constexpr const char* kNoPartnerNote = "No partner glass found in the selection";
+constexpr const char* kChemicalNoteKey = "ChemPropAchromatSort";
 
 DoubletDesignerState& Designer() { return DoubletDesignerData(); }
 
@@ -107,9 +112,8 @@ Achromat::Achromat(QWidget* parent)
     PlaceControl(ss, 120, 300, 5655, 2895);
     fraPairs->hide();
 
-    // The sort keys and the column groups of the pair list have their place here.
     fraSort = CaptionedFrame(this, "Sort Criterion (choose 0 - 3 options in order of priority)", 60, 4020, 8775, 1875);
-    fraSort->hide();
+    BuildSortPanel();
 
     pnlButtons = new Panel3D(this);
     PlaceControl(pnlButtons, 0, 6480 - 525, 8925, 525);
@@ -152,6 +156,10 @@ Achromat::Achromat(QWidget* parent)
                                                       optDubType[0], optDubType[1], pnlK, pnlV, txtK, txtV,
                                                       pnlButtons})
         w->installEventFilter(this);
+    for (QCheckBox* box : chkSort) box->installEventFilter(this);
+    for (QCheckBox* box : chkCustom) box->installEventFilter(this);
+    for (Panel3D* p : pnlSort) p->installEventFilter(this);
+    for (Label* l : lblSort) l->installEventFilter(this);
     for (Label* l : lblGlass1) l->installEventFilter(this);
     for (Label* l : lblGlass2) l->installEventFilter(this);
     setFixedSize(size());
@@ -160,12 +168,65 @@ Achromat::Achromat(QWidget* parent)
 
 Achromat::~Achromat() = default;
 
+void Achromat::BuildSortPanel() {
+    // Three rows of seven key boxes, then the three priority labels below them.
+    for (int key = 0; key < kPairSortKeys; ++key) {
+        double width = 975;
+        if (key == 0 || key == 3 || key == 17 || key == 18) width = 1155;
+        if (key == 1 || key == 4) width = 1170;
+        if (key == 15 || key == 16) width = 1140;
+        if (key == 13) width = 1095;
+        const double left = key == 17 ? 3780 : 200 + 1200 * (key % 7);
+        auto* box = new QCheckBox(PairKeyCaption(key, Catalogue().analysis), fraSort);
+        PlaceControl(box, left, 420 + 300 * (key / 7), width, 255);
+        connect(box, &QCheckBox::toggled, this, [this, key](bool on) { SortKeyClick(key, on); });
+        chkSort[static_cast<std::size_t>(key)] = box;
+    }
+    const double labelLefts[kMaxSortKeys] = {840, 3180, 5520};
+    for (int i = 0; i < kMaxSortKeys; ++i) {
+        auto* panel = new Panel3D(fraSort);
+        PlaceControl(panel, labelLefts[i], 1380, 2115, 375);
+        auto* label = new Label(panel);
+        label->setFrameShape(QFrame::Box);
+        label->setAlignment(Qt::AlignCenter);
+        label->setTextFormat(Qt::PlainText);
+        PlaceControl(label, 30, 30, 2055, 315);
+        pnlSort[static_cast<std::size_t>(i)] = panel;
+        lblSort[static_cast<std::size_t>(i)] = label;
+    }
+    // The column groups under the grid.
+    const struct {
+        double left, width;
+    } groups[kPairColumnGroups] = {{180, 915}, {1080, 795}, {1920, 795}, {2760, 1155}, {4020, 975}, {4980, 735}};
+    for (int g = 0; g < kPairColumnGroups; ++g) {
+        auto* box = new QCheckBox(PairGroupCaption(g), fraPairs);
+        PlaceControl(box, groups[g].left, 3480, groups[g].width, 255);
+        connect(box, &QCheckBox::toggled, this, [this, g] { CustomClick(g); });
+        chkCustom[static_cast<std::size_t>(g)] = box;
+    }
+    ShowSortLabels();
+}
+
+void Achromat::CaptionDfKeys() {
+    for (int key = 8; key <= 11; ++key)
+        chkSort[static_cast<std::size_t>(key)]->setText(PairKeyCaption(key, Catalogue().analysis));
+}
+
+void Achromat::ShowSortLabels() {
+    for (int i = 0; i < kMaxSortKeys; ++i) {
+        Label* label = lblSort[static_cast<std::size_t>(i)];
+        label->SetCaption(m_sortLabels.Caption(i));
+        label->setProperty("Tag", QString::number(m_sortLabels.Tag(i)));
+    }
+}
+
 // --- Creation, showing, destruction ------------------------------------------------------------
 
 void Achromat::OnLoad() {
     SetMousePointer(pointer::Hourglass);
     TheShellPort().SetProgramIcon(this);
     PlaceDialog(this);
+    CaptionDfKeys();
     Comm[ReSort]->setEnabled(false);
     Comm[PrintSheet]->setEnabled(false);
     ss->SetMaxRows(0);
@@ -204,6 +265,7 @@ void Achromat::Activate() {
         optDubType[0]->setChecked(true);
         pnlV->hide();
     }
+    CaptionDfKeys();
     UpdatePairButtons();
     m_loading = false;
 }
@@ -310,9 +372,83 @@ void Achromat::UpdatePairButtons() {
 
 // --- The pair list -------------------------------------------------------------------------------
 
-std::vector<PairColumn> Achromat::PairColumns() const { return FixedPairColumns(); }
+std::vector<PairColumn> Achromat::PairColumns() const {
+    return PairLayoutColumns(SortKeys(), ColumnGroups(), Catalogue().analysis);
+}
 
-std::vector<std::string> Achromat::PairOrderTerms() const { return {}; }
+std::string Achromat::PairOrderTerms() const { return PairOrderBy(SortKeys()); }
+
+PairGroupSet Achromat::ColumnGroups() const {
+    PairGroupSet groups;
+    for (int g = 0; g < kPairColumnGroups; ++g)
+        groups.set(static_cast<std::size_t>(g), chkCustom[static_cast<std::size_t>(g)]->isChecked());
+    return groups;
+}
+
+void Achromat::AddSortKey(int key) {
+    const QString caption = chkSort[static_cast<std::size_t>(key)]->text();
+    if (!m_sortLabels.Add(key, caption)) {
+        // A fourth key is refused: its box is unticked again, which removes nothing.
+        m_sortKeyRemovalArmed = false;
+        chkSort[static_cast<std::size_t>(key)]->setChecked(false);
+    }
+    m_sortKeyRemovalArmed = true;
+    ShowSortLabels();
+}
+
+void Achromat::RemoveSortKey(int key) {
+    m_sortLabels.Remove(key);
+    ShowSortLabels();
+}
+
+void Achromat::SortKeyClick(int index, bool ticked) {
+    if (index < 0 || index >= kPairSortKeys) return;
+    if (ticked) {
+        AddSortKey(index);
+        if (index >= 15 && index <= 18) ChemicalNote();
+    } else if (m_sortKeyRemovalArmed) {
+        RemoveSortKey(index);
+    }
+}
+
+void Achromat::ChemicalNote() {
+    const std::string folder = AppPath();
+    if (InitialMessageFlag(folder, kChemicalNoteKey) != -1) return;
+    const QString lineBreak = QString::fromStdString(TheShellPort().LineBreak());
+    const QString text =
+        QStringLiteral("BE CAREFULL about directly comparing chemical properties for glasses from different "
+                       "manufacturers.  The main suppliers have DIFFERENT test/grading schemes.") +
+        lineBreak + lineBreak +
+        QStringLiteral("Select YES if you want to see this note when you select this option again.");
+    if (MsgBox(text, mb::YesNo, QStringLiteral("Chemical Properties")) == mb::No)
+        SetInitialMessageFlag(folder, kChemicalNoteKey, 0);
+}
+
+void Achromat::CustomClick(int index) {
+    (void)index;
+    if (m_loading || !m_pairData.HasRecordset()) return;
+    ss->hide();
+    const int top = ss->TopRow();
+    SetMousePointer(pointer::Hourglass);
+    DoubletDesignerState& d = Designer();
+    const std::int32_t picked = d.pickedRow > 0 ? d.candidatePartner.GlassID : 0;
+    TheShellPort().Guarded("A", [this, &d, picked] {
+        QueryGlassPairs();
+        if (picked == 0) return;
+        // The user's pick stays the candidate, at its row in the new layout.
+        const long row = PairRowOfGlass(m_pairData.GetRecordset(), picked);
+        if (row < 0) {
+            d.pickedRow = 1;
+            return;
+        }
+        if (!LoadCandidatePartner(picked)) return;
+        d.pickedRow = static_cast<std::int32_t>(row + 1);
+        ss->SetSelection({1, d.pickedRow, ss->MaxCols(), d.pickedRow});
+    });
+    if (top >= 1 && top <= ss->MaxRows()) ss->SetTopRow(top);
+    ss->show();
+    SetMousePointer(pointer::Default);
+}
 
 void Achromat::QueryGlassPairs() {
     ss->hide();
@@ -321,6 +457,8 @@ void Achromat::QueryGlassPairs() {
     m_pairData.SetDatabase(&CatalogueDatabase());
     m_pairData.SetReadableTables(PairQueryTables());
     m_pairData.SetRecordSource(PairQueryText(PairOrderTerms()));
+    // Room for every chosen key and every ticked group's full size; the bound columns follow.
+    ss->SetMaxCols(ProvisionalPairColumns(SortKeys(), ColumnGroups()));
     m_pairData.Refresh();
     const Recordset& rows = m_pairData.GetRecordset();
     // The first row's glass is the candidate; a list without rows has no current record.

@@ -12,10 +12,12 @@
 #include <QString>
 
 #include "doublet/DoubletDesigner.h"
+#include "doublet/PairLayout.h"
 #include "doublet/PairSheet.h"
 #include "platform/db/DataControl.h"
 #include "platform/ui/Form.h"
 
+class QCheckBox;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
@@ -49,12 +51,25 @@ public:
     TextBox* txtV;
     QGroupBox* fraPairs;  // "Other Glass and Doublet Data:": the pair grid
     SpreadGrid* ss;
-    QGroupBox* fraSort;  // "Sort Criterion ...": room for the sort keys
+    std::array<QCheckBox*, kPairColumnGroups> chkCustom{};  // the column groups under the grid
+    QGroupBox* fraSort;  // "Sort Criterion ...": the sort keys and their priority labels
+    std::array<QCheckBox*, kPairSortKeys> chkSort{};
+    std::array<Panel3D*, kMaxSortKeys> pnlSort{};
+    std::array<Label*, kMaxSortKeys> lblSort{};
     Panel3D* pnlButtons;
     std::array<QPushButton*, 5> Comm{};  // index 3 unused
 
     void CommClick(int index);
     void GridClick(int col, int row);
+    // A key box ticked or unticked (from the user or from code).
+    void SortKeyClick(int index, bool ticked);
+    // A column-group box changed: the pairs are queried again with the pick kept.
+    void CustomClick(int index);
+    void AddSortKey(int key);
+    void RemoveSortKey(int key);
+    // The chosen keys in priority order, and the ticked column groups.
+    std::vector<int> SortKeys() const { return m_sortLabels.Keys(); }
+    PairGroupSet ColumnGroups() const;
     void OptDubTypeClick(int index);
     void ApplyPowerEntry();
     void ApplyVEntry();
@@ -87,12 +102,20 @@ private:
     void ShowGlassA();
     void ShowPartner(const std::string& name, float nd, float vd);
     void ShowPopup();
-    // The grid's columns for the next query, and the order terms of the chosen sort keys.
+    // The grid's columns for the next query, and the ORDER BY text of the chosen sort keys.
     std::vector<PairColumn> PairColumns() const;
-    std::vector<std::string> PairOrderTerms() const;
+    std::string PairOrderTerms() const;
+    // The captions of the four df key boxes from the current analysis wavelengths.
+    void CaptionDfKeys();
+    void BuildSortPanel();
+    void ShowSortLabels();
+    void ChemicalNote();
 
     DataControl m_pairData;
     PairSheetRows m_rows;
+    SortKeyLabels m_sortLabels;
+    // While false, unticking a key box removes nothing (the refusal of a fourth key).
+    bool m_sortKeyRemovalArmed = true;
     bool m_loading = false;
 };
 

@@ -83,20 +83,17 @@ std::int32_t StoreGlassPairs(Database& db, const PairSearch& search, GlassRecord
 
 std::vector<std::string> PairQueryTables() { return {schema::GlassPair, schema::GlassData}; }
 
-std::string PairQueryText(const std::vector<std::string>& orderTerms) {
-    std::string sql =
-        "SELECT DISTINCTROW GlassPair.GlassID, GlassData.GlassName, GlassData.GlassCode, GlassData.Source, "
-        "GlassPair.PowerA, GlassPair.PowerB, GlassPair.SumPower,"
-        "GlassPair.Petzval, GlassData.nd, GlassData.vd, GlassData.SchottName, GlassData.density, GlassData.tg,"
-        "GlassData.Knoop, GlassData.CR, GlassData.FR, GlassData.SR, GlassData.AR, GlassData.Price, GlassData.Status,"
-        "GlassPair.df_s, GlassPair.df_C, GlassPair.df_F, GlassPair.df_g"
-        " FROM GlassPair INNER JOIN GlassData ON GlassPair.GlassID = GlassData.GlassID";
+std::string PairQueryText(const std::string& orderBy) {
     // GlassPair holds pairs of the selection's glasses only, so the rows need no filter; the
-    // order of storing breaks ties of the chosen keys.
-    sql += " ORDER BY ";
-    for (const std::string& term : orderTerms) sql += term + ",";
-    sql += "GlassPair.Glass2ID";
-    return sql;
+    // engine reads them in the order of storing.
+    return "SELECT GlassPair.GlassID, GlassData.GlassName, GlassData.GlassCode, GlassData.Source, "
+           "GlassPair.PowerA, GlassPair.PowerB, GlassPair.SumPower,"
+           "GlassPair.Petzval, GlassData.nd, GlassData.vd, GlassData.SchottName, GlassData.density, GlassData.tg,"
+           "GlassData.Knoop, GlassData.CR, GlassData.FR, GlassData.SR, GlassData.AR, GlassData.Price, GlassData.Status,"
+           "GlassPair.df_s, GlassPair.df_C, GlassPair.df_F, GlassPair.df_g"
+           " FROM GlassPair INNER JOIN GlassData ON GlassPair.GlassID = GlassData.GlassID" +
+           // The order of storing breaks the ties of the chosen keys.
+           (orderBy.empty() ? std::string() : orderBy + ",GlassPair.Glass2ID");
 }
 
 bool ReadGlassById(const Database& db, const Recordset* selection, std::int32_t glassId, GlassRecord& glass) {

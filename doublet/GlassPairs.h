@@ -35,9 +35,10 @@ std::int32_t StoreGlassPairs(Database& db, const PairSearch& search, GlassRecord
 
 // The tables the pair query reads.
 std::vector<std::string> PairQueryTables();
-// The pair query: the stored pairs joined with their glasses' GlassData rows, ordered by the
-// order terms given (each a column of the result, "[SumPower]"), else in the order of storing.
-std::string PairQueryText(const std::vector<std::string>& orderTerms = {});
+// The pair query: the stored pairs joined with their glasses' GlassData rows, followed by the
+// ORDER BY text of the chosen sort keys (PairOrderBy), the order of storing breaking their ties;
+// without one the rows come as the engine reads GlassPair, in the order of storing.
+std::string PairQueryText(const std::string& orderBy = {});
 
 // Reads the glass with that GlassID into glass: from the selection's rows when they hold it, else
 // from table GlassData by the identifier as a bound parameter. False, with glass untouched, when

@@ -32,6 +32,17 @@ std::vector<PairColumn> FixedPairColumns() {
     };
 }
 
+long PairRowOfGlass(const Recordset& rows, std::int32_t glassId) {
+    const int idColumn = rows.FieldOrdinal(col::GlassID);
+    if (idColumn < 0) return -1;
+    const long count = rows.RecordCount();
+    for (long r = 0; r < count; ++r) {
+        const FieldValue& id = rows.ValueAt(r, idColumn);
+        if (!id.IsNull() && id.ToInteger() == glassId) return r;
+    }
+    return -1;
+}
+
 PairSheetRows::PairSheetRows(const Recordset& rows, std::vector<PairColumn> columns)
     : m_rows(&rows), m_columns(std::move(columns)) {
     m_ordinals.reserve(m_columns.size());

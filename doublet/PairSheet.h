@@ -25,6 +25,9 @@ struct PairColumn {
 inline constexpr int kFixedPairColumns = 4;
 std::vector<PairColumn> FixedPairColumns();
 
+// The 0-based row of the pair query's result that holds the glass with that GlassID; -1 for none.
+long PairRowOfGlass(const Recordset& rows, std::int32_t glassId);
+
 class PairSheetRows {
 public:
     PairSheetRows() = default;

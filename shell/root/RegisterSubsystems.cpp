@@ -5,6 +5,7 @@
 #include "datasheets/DataSheets.h"
 #include "doublet/Achromat.h"
 #include "doublet/DoubletDesigner.h"
+#include "doublet/GraphDoublet.h"
 #include "equivalents/EquivalentsService.h"
 #include "equivalents/GlassComparisonWindow.h"
 #include "equivalents/ObsoleteGlassesWindow.h"
@@ -60,8 +61,7 @@ void RegisterSubsystems() {
         RegisterSingleWindow("GraphCustom", [] { return CustomPlots().NewCustomPlotWindow(); });
     ProvideObsoleteGlasses([] { return new ObsoleteGlassesWindow(TheShellPort().MainWindow()); });
     ProvideGlassComparisons([] { GlassComparisonWindow::Display(); });
-    // Still empty, so its item stays disabled: the doublet graph ("GraphDoublet"), provided here
-    // once its subsystem builds it.
+    RegisterSingleWindow("GraphDoublet", [] { return new GraphDoublet; });
 }
 
 }  // namespace orv

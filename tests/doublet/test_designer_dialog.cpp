@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,8 +19,11 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/Printer.h"
 #include "platform/ui/SpreadGrid.h"
+#include "platform/settings/AppPath.h"
+#include "services/core/IniFile.h"
 #include "services/core/ShellState.h"
 #include "shell/mainwindow/DataControlBar.h"
 #include "shell/mainwindow/GlassCombo.h"
@@ -307,6 +311,131 @@ TEST_F(DesignerTest, PrintSpreadSheetPrintsTheHeaderAndFooter) {
     EXPECT_TRUE(text.contains("Glass 2 options:"));
     EXPECT_TRUE(text.contains("SF5"));
     EXPECT_TRUE(text.contains("Orvane for Linux"));
+}
+
+// The pair catalogue with two more partners of low catalogue Vd, so that six partners are listed.
+CatalogueContent SixPartners() {
+    CatalogueContent content = PairCatalogue(false);
+    content.glasses.push_back(fixtures::SchottF2(10).Set("GlassName", std::string("F2 B")).Set("Vd", 30.0));
+    content.glasses.push_back(fixtures::SchottF2(11).Set("GlassName", std::string("F2 C")).Set("Vd", 20.0));
+    return content;
+}
+
+std::vector<QString> Column(const SpreadGrid& grid, int col) {
+    std::vector<QString> texts;
+    for (int r = 1; r <= grid.MaxRows(); ++r) texts.push_back(grid.Text(col, r));
+    return texts;
+}
+
+std::vector<QString> Labels(const Achromat& d) {
+    std::vector<QString> texts;
+    for (const Label* l : d.lblSort) texts.push_back(l->Caption());
+    return texts;
+}
+
+TEST_F(DesignerTest, SortKeysOrderTheListAndGroupsAddColumns) {
+    StartOn(SixPartners());
+    InDesigner([this](Achromat& d) {
+        EXPECT_FALSE(d.fraSort->isHidden());
+        EXPECT_EQ(d.chkSort[7]->text(), "Petsval");
+        EXPECT_EQ(d.chkSort[20]->text(), "Availibility");
+        EXPECT_EQ(d.chkSort[9]->text(), "|df_C|");
+        Search(d, "1");
+        d.chkSort[2]->setChecked(true);
+        d.chkSort[0]->setChecked(true);
+        EXPECT_EQ(Labels(d), (std::vector<QString>{"Vd", "Glass Name", ""}));
+        EXPECT_EQ(d.lblSort[2]->property("Tag").toString(), "-1");
+        // Ticking orders nothing until the next query.
+        EXPECT_EQ(d.ss->Text(2, 1), "K7");
+        d.Comm[Achromat::ReSort]->click();
+        EXPECT_EQ(Column(*d.ss, 2), (std::vector<QString>{"F2 C", "F2 B", "SF5", "F2", "K7", "BK7 NEIGHBOUR"}));
+        ASSERT_EQ(d.ss->MaxCols(), 5);
+        EXPECT_EQ(d.ss->Text(5, 0), "Vd");
+        EXPECT_EQ(DoubletDesignerData().pickedRow, 1);
+        EXPECT_EQ(Partner(d), "F2 C");
+
+        // A fourth key is refused: its box is unticked again and the labels stay.
+        d.chkSort[6]->setChecked(true);
+        d.chkSort[13]->setChecked(true);
+        EXPECT_FALSE(d.chkSort[13]->isChecked());
+        EXPECT_EQ(Labels(d), (std::vector<QString>{"Vd", "Glass Name", "|Ka|+|Kb|"}));
+        // Unticking the first moves the others up.
+        d.chkSort[2]->setChecked(false);
+        EXPECT_EQ(Labels(d), (std::vector<QString>{"Glass Name", "|Ka|+|Kb|", ""}));
+        EXPECT_EQ(d.lblSort[1]->property("Tag").toString(), "6");
+
+        // A group adds its columns at once, after the key columns.
+        d.chkCustom[1]->setChecked(true);
+        std::vector<QString> headings;
+        for (int c = 5; c <= d.ss->MaxCols(); ++c) headings.push_back(d.ss->Text(c, 0));
+        EXPECT_EQ(headings, (std::vector<QString>{"|Ka|+|Kb|", "|Ka|", "|Kb|", "Petzval"}));
+        EXPECT_EQ(Column(*d.ss, 2).front(), "BK7 NEIGHBOUR");
+        EXPECT_TRUE(boxes->Shown().empty());
+    });
+}
+
+TEST_F(DesignerTest, AGroupChangeKeepsThePickedPartner) {
+    StartOn(SixPartners());
+    QString picked;
+    InDesigner([&](Achromat& d) {
+        Search(d, "1");
+        d.GridClick(1, 5);
+        picked = d.ss->Text(2, 5);
+        ASSERT_EQ(Partner(d), picked);
+        // A new order, taken by the query that a group change runs.
+        d.chkSort[2]->setChecked(true);
+        d.chkCustom[0]->setChecked(true);
+        const int row = DoubletDesignerData().pickedRow;
+        EXPECT_NE(row, 5);
+        EXPECT_EQ(d.ss->Text(2, row), picked);
+        EXPECT_EQ(Partner(d), picked);
+    });
+    EXPECT_EQ(QString::fromStdString(OtherGlass()), picked);
+    const auto& combo = *window->Status().ForTest().cmbOtherGlass;
+    ASSERT_GE(combo.ListIndex(), 0);
+    EXPECT_EQ(combo.List(combo.ListIndex()), picked);
+}
+
+TEST_F(DesignerTest, TheChemicalNoteComesUntilAnsweredNo) {
+    StartOn(PairCatalogue(false));
+    EXPECT_EQ(InitialMessageFlag(AppPath(), "ChemPropAchromatSort"), -1);
+    InDesigner([this](Achromat& d) {
+        for (int key : {1, 2, 3}) d.chkSort[static_cast<std::size_t>(key)]->setChecked(true);
+        EXPECT_TRUE(boxes->Shown().empty());
+        // Even a refused fourth key brings the note.
+        boxes->Answer(mb::Yes);
+        d.chkSort[15]->setChecked(true);
+        ASSERT_EQ(boxes->Shown().size(), 1u);
+        EXPECT_EQ(boxes->Shown()[0].title, "Chemical Properties");
+        EXPECT_TRUE(boxes->Shown()[0].text.startsWith("BE CAREFULL about directly comparing chemical properties"));
+        EXPECT_TRUE(boxes->Shown()[0].text.endsWith(
+            "Select YES if you want to see this note when you select this option again."));
+        EXPECT_FALSE(d.chkSort[15]->isChecked());
+        d.chkSort[3]->setChecked(false);
+        boxes->Answer(mb::No);
+        d.chkSort[18]->setChecked(true);
+        EXPECT_EQ(boxes->Shown().size(), 2u);
+        EXPECT_EQ(Labels(d)[2], "AR: alkali");
+    });
+    EXPECT_EQ(InitialMessageFlag(AppPath(), "ChemPropAchromatSort"), 0);
+    boxes->Clear();
+    InDesigner([this](Achromat& d) {
+        d.chkSort[18]->setChecked(false);
+        d.chkSort[16]->setChecked(true);
+        EXPECT_TRUE(boxes->Shown().empty());
+    });
+}
+
+TEST_F(DesignerTest, NewAnalysisLinesRecaptionTheBoxesButNotAChosenLabel) {
+    StartOn(PairCatalogue(false));
+    InDesigner([](Achromat& d) { d.chkSort[9]->setChecked(true); });
+    Catalogue().analysis.Long.Name = "r";
+    InDesigner([](Achromat& d) {
+        EXPECT_EQ(d.chkSort[9]->text(), "|df_r|");
+        EXPECT_EQ(d.lblSort[0]->Caption(), "|df_C|");
+        Search(d, "1");
+        EXPECT_EQ(d.ss->Text(5, 0), "|df_r|");
+    });
 }
 
 }  // namespace

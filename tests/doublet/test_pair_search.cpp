@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "catalogue/Dispersion.h"
+#include "catalogue/SpectralLines.h"
+#include "doublet/DoubletFocal.h"
 #include "doublet/GlassPairs.h"
 #include "doublet/PairEngine.h"
+#include "doublet/PairLayout.h"
 #include "platform/runtime/RuntimeError.h"
 #include "tests/catalogue/CatalogueDbFixture.h"
 #include "tests/doublet/PairFixture.h"
@@ -225,15 +228,75 @@ TEST_F(PairSearchTest, ThePairQueryListsThePairsInTheOrderOfStoring) {
     Store(1.0f, 0.0f);
     const std::string sql = PairQueryText();
     EXPECT_EQ(sql.find("WHERE"), std::string::npos);
+    EXPECT_EQ(sql.find("ORDER BY"), std::string::npos);
+    EXPECT_EQ(sql.find("DISTINCTROW"), std::string::npos);
     Recordset rows = db.OpenRecordset(sql, RecordsetType::Dynaset, PairQueryTables());
     std::vector<std::string> names;
     for (; !rows.IsEOF(); rows.MoveNext()) names.push_back(rows.Field("GlassName").ToText());
     EXPECT_EQ(names, (std::vector<std::string>{"K7", "F2", "BK7 NEIGHBOUR", "SF5"}));
     // Order terms come first, the order of storing breaks their ties.
-    Recordset bySum = db.OpenRecordset(PairQueryText({"[Source]"}), RecordsetType::Dynaset, PairQueryTables());
+    Recordset bySum = db.OpenRecordset(PairQueryText(" ORDER BY [Source]"), RecordsetType::Dynaset, PairQueryTables());
     names.clear();
     for (; !bySum.IsEOF(); bySum.MoveNext()) names.push_back(bySum.Field("GlassName").ToText());
     EXPECT_EQ(names, (std::vector<std::string>{"BK7 NEIGHBOUR", "K7", "F2", "SF5"}));
+}
+
+TEST_F(PairSearchTest, EveryOrderTermSortsThePairQuery) {
+    Store(1.0f, 0.0f);
+    for (int key = 0; key < kPairSortKeys; ++key) {
+        SCOPED_TRACE(key);
+        Recordset rows = db.OpenRecordset(PairQueryText(PairOrderBy({key})), RecordsetType::Dynaset, PairQueryTables());
+        EXPECT_EQ(rows.RecordCount(), 4);
+        // Every bound field of the key is a column of the result.
+        if (key >= 1) EXPECT_GE(rows.FieldOrdinal(PairKeyColumn(key, Catalogue().analysis).field), 0);
+    }
+    const auto names = [&](const std::vector<int>& keys) {
+        Recordset rows = db.OpenRecordset(PairQueryText(PairOrderBy(keys)), RecordsetType::Dynaset, PairQueryTables());
+        std::vector<std::string> out;
+        for (; !rows.IsEOF(); rows.MoveNext()) out.push_back(rows.Field("GlassName").ToText());
+        return out;
+    };
+    EXPECT_EQ(names({0}), (std::vector<std::string>{"BK7 NEIGHBOUR", "F2", "K7", "SF5"}));
+    // Vd ascending: SF5 32.21, F2, K7, the neighbour near N-BK7's 64.17.
+    EXPECT_EQ(names({2}).front(), "SF5");
+    EXPECT_EQ(names({2}).back(), "BK7 NEIGHBOUR");
+}
+
+TEST_F(PairSearchTest, FocalSamplesAgreeWithAnIndependentCalculation) {
+    CatalogueState& c = Catalogue();
+    c.otherGlass = Glass(pairglass::F2);
+    const GlassRecord b = c.otherGlass;
+    const AnalysisWavelengths& w = c.analysis;
+    const auto n = [](const GlassRecord& g, double nm) {
+        SpectralLine line;
+        MakeSpectralLine(static_cast<float>(nm), line);
+        return RefractiveIndex(line, g);
+    };
+    for (const float v : {0.0f, 45.0f}) {
+        SCOPED_TRACE(v);
+        c.doubletPower = 2.0f;
+        c.doubletV = v;
+        // The thin doublet's power at each wavelength, each element scaled by its (n - 1).
+        const double vA = (n(glassA, w.Mid.Wave) - 1) / (n(glassA, w.Short.Wave) - n(glassA, w.Long.Wave));
+        const double vB = (n(b, w.Mid.Wave) - 1) / (n(b, w.Short.Wave) - n(b, w.Long.Wave));
+        const double kA = ((v == 0 ? 0.0 : 2.0 / v) - 2.0 / vB) / (1 / vA - 1 / vB);
+        const double kB = 2.0 - kA;
+        const auto expected = [&](double nm) {
+            const double power = kA * (n(glassA, nm) - 1) / (n(glassA, w.Mid.Wave) - 1) +
+                                 kB * (n(b, nm) - 1) / (n(b, w.Mid.Wave) - 1);
+            return 2.0 / power;
+        };
+        const std::vector<FocalSample> s = SampleFocalCurve(
+            FocalSampleRange(400.0f, 1000.0f, DoubletLimits{0.0f, 0.0f, 5000.0f, 5000.0f}), kDoubletSampleCount,
+            [](float nm) { return DoubletRelativeFocalLength(MakeProbeLine(nm)); });
+        ASSERT_EQ(s.size(), 51u);
+        for (const FocalSample& p : s) EXPECT_NEAR(p.f, expected(p.nm), 2e-6) << p.nm;
+        const double fLong = expected(w.Long.Wave), fShort = expected(w.Short.Wave);
+        if (v == 0.0f)
+            EXPECT_NEAR(fLong, fShort, 1e-9);  // an achromat brings Long and Short to one focus
+        else
+            EXPECT_GT(std::fabs(fLong - fShort), 1e-3);
+    }
 }
 
 TEST_F(PairSearchTest, AGlassIsReadByItsIdentifierInOrOutOfTheSelection) {

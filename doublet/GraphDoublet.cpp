@@ -1,0 +1,605 @@
+#include "doublet/GraphDoublet.h"
+
+#include <QFrame>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "catalogue/CatalogueState.h"
+#include "catalogue/Dispersion.h"
+#include "catalogue/Reporting.h"
+#include "catalogue/SpectralLines.h"
+#include "catalogue/Transmission.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/NumberLocale.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MousePointer.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/Screen.h"
+#include "services/core/ErrorCodes.h"
+#include "services/core/ShellPort.h"
+#include "services/core/WindowPositions.h"
+#include "views/plot/PlotMarks.h"
+#include "views/plot/PlotZoom.h"
+#include "views/registry/ViewHost.h"
+#include "views/registry/ViewNotification.h"
+#include "views/style/GlassNameFont.h"
+#include "views/widgets/PanBarWidgets.h"
+#include "views/widgets/ScalesDialog.h"
+#include "views/widgets/WindowStyle.h"
+
+namespace orv {
+
+namespace {
+
+constexpr ColourValue kBlack = 0x000000;
+constexpr ColourValue kRed = 0x0000FF;      // RGB(255, 0, 0)
+constexpr ColourValue kGreen = 0x00FF00;    // RGB(0, 255, 0)
+constexpr ColourValue kBlue = 0xFF0000;     // RGB(0, 0, 255)
+constexpr ColourValue kMagenta = 0xFF00FF;  // RGB(255, 0, 255)
+// f_Long and f_Short closer than this are one line (an achromat).
+constexpr double kFocusApart = 0.00001;
+// Left of every view the zoom and pan allow: where the vertical cursor goes for no value.
+constexpr double kNoFocal = -10.0;
+// Where the window opens without a saved place (twips inside the frame).
+constexpr double kDesignLeft = 600, kDesignTop = 600;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+Panel3D* AxisPanel(QWidget* owner, double left, double top, double width, double height) {
+    auto* p = new Panel3D(owner);
+    p->SetBevelOuter(Panel3D::Bevel::Inset);
+    p->setMouseTracking(true);
+    PlaceControl(p, left, top, width, height);
+    return p;
+}
+
+// The Abbe numbers of glass A (the current row) and glass B (the second glass) at the analysis
+// wavelengths.
+struct PairAbbeNumbers {
+    double vA = 0.0;
+    double vB = 0.0;
+};
+PairAbbeNumbers AbbeNumbers() {
+    const CatalogueState& c = Catalogue();
+    const AnalysisWavelengths& a = c.analysis;
+    PairAbbeNumbers v;
+    v.vA = PairAbbe(RefractiveIndexFromRow(a.Long), RefractiveIndexFromRow(a.Mid), RefractiveIndexFromRow(a.Short));
+    v.vB = PairAbbe(RefractiveIndex(a.Long, c.otherGlass), RefractiveIndex(a.Mid, c.otherGlass),
+                    RefractiveIndex(a.Short, c.otherGlass));
+    return v;
+}
+
+double FocalAtWavelength(float nm) { return DoubletRelativeFocalLength(MakeProbeLine(nm)); }
+
+}  // namespace
+
+GraphDoublet::GraphDoublet(QWidget* parent) : Form(parent) {
+    SetCaption(QStringLiteral("Doublet focal length"));
+    QFont bold(QStringLiteral("MS Sans Serif"));
+    bold.setPointSizeF(8.25);
+    bold.setBold(true);
+    setFont(bold);
+    SetClientSize(5745, 4785);
+    setMouseTracking(true);
+
+    auto* frame = new QFrame(this);
+    frame->setFrameShape(QFrame::NoFrame);
+    frame->setMouseTracking(true);
+    PlaceControl(frame, 0, -60, 5595, 4395);
+    frmDoublet = frame;
+
+    pctDoublet = new PictureBox(frame);
+    pctDoublet->setMouseTracking(true);
+    PlaceControl(pctDoublet, 900, 180, 4575, 3735);
+    lneVert = pctDoublet->AddLine();
+    lneHoriz = pctDoublet->AddLine();
+    for (PictureLine* line : {lneVert, lneHoriz}) {
+        line->SetColour(kRed);
+        line->SetStyle(drawstyle::Dot);
+        line->SetVisible(false);
+    }
+
+    pnlWave[1] = AxisPanel(frame, 60, 180, 795, 375);
+    pnlWave[0] = AxisPanel(frame, 60, 3540, 795, 375);
+    pnlFocalLen[1] = AxisPanel(frame, 900, 3960, 735, 315);
+    pnlFocalLen[0] = AxisPanel(frame, 4800, 3960, 735, 315);
+
+    comScale = new QPushButton(QStringLiteral("Scale"), frame);
+    PlaceControl(comScale, 60, 600, 795, 315);
+    comZoomIn = new QToolButton(frame);
+    comZoomIn->setText(QStringLiteral("+"));
+    comZoomIn->setToolTip(QStringLiteral("Zoom in"));
+    PlaceControl(comZoomIn, 60, 930, 255, 255);
+    comZoomOut = new QToolButton(frame);
+    comZoomOut->setText(QStringLiteral("\u2212"));
+    comZoomOut->setToolTip(QStringLiteral("Zoom out"));
+    PlaceControl(comZoomOut, 330, 930, 255, 255);
+    vscrPan = new QScrollBar(Qt::Vertical, frame);
+    PlaceControl(vscrPan, 590, 930, 250, 2655);
+    img = new Label(frame);
+    img->SetCaption(QString(QChar(0x03BB)));  // λ
+    img->setAlignment(Qt::AlignCenter);
+    img->setTextFormat(Qt::PlainText);
+    PlaceControl(img, 300, 1920, 270, 285);
+    lbl1 = new Label(frame);
+    lbl1->SetCaption(QStringLiteral("Focal Length"));
+    lbl1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lbl1->setTextFormat(Qt::PlainText);
+    PlaceControl(lbl1, 2460, 4020, 1275, 195);
+    hscrPan = new QScrollBar(Qt::Horizontal, frame);
+    PlaceControl(hscrPan, 1680, 3990, 3075, 250);
+    comResize = new QPushButton(QStringLiteral("Resize"), frame);
+    PlaceControl(comResize, 60, 3960, 795, 315);
+    for (QScrollBar* bar : {hscrPan, vscrPan}) bar->setRange(0, kPanBarMax);
+    for (QWidget* w : std::initializer_list<QWidget*>{comZoomIn, comZoomOut, vscrPan, hscrPan, comResize}) w->hide();
+    m_pan = std::make_unique<WidgetPanControls>(hscrPan, vscrPan, comZoomOut);
+
+    pnlPowerA = AxisPanel(this, 60, 4320, 2295, 315);
+    pnlPowerB = AxisPanel(this, 2400, 4320, 2295, 315);
+    pnlD_C = AxisPanel(this, 4740, 4320, 2295, 315);
+    pctSpare = new PictureBox(frame);
+    PlaceControl(pctSpare, 120, 2520, 375, 465);
+    pctSpare->hide();
+
+    connect(pctDoublet, &PictureBox::MouseDown, this,
+            [this](int button, int, double x, double y) { PlotMouseDown(button, x, y); });
+    connect(pctDoublet, &PictureBox::MouseMove, this,
+            [this](int button, int, double x, double y) { PlotMouseMove(button, x, y); });
+    connect(pctDoublet, &PictureBox::MouseUp, this,
+            [this](int button, int, double x, double y) { PlotMouseUp(button, x, y); });
+    for (Panel3D* p : {pnlWave[0], pnlWave[1], pnlFocalLen[0], pnlFocalLen[1], pnlPowerA})
+        connect(p, &Panel3D::MouseMove, this, [this](int, int, int, int) { CursorsHide(); });
+    connect(comScale, &QPushButton::clicked, this, [this] { ScaleClick(); });
+    connect(comZoomIn, &QToolButton::clicked, this, [this] { ZoomInClick(); });
+    connect(comZoomOut, &QToolButton::clicked, this, [this] { ZoomOutClick(); });
+    connect(comResize, &QPushButton::clicked, this, [this] { ResizeClick(); });
+    connect(hscrPan, &QScrollBar::valueChanged, this, [this] { HPanChange(); });
+    connect(vscrPan, &QScrollBar::valueChanged, this, [this] { VPanChange(); });
+}
+
+GraphDoublet::~GraphDoublet() = default;
+
+// --- Load, resize, unload ------------------------------------------------------------------------
+
+void GraphDoublet::OnLoad() {
+    m_formLoading = true;
+    SetMousePointer(pointer::Hourglass);
+    TheShellPort().SetProgramIcon(this);
+    StyledPlotParts parts;
+    parts.window = this;
+    parts.frame = frmDoublet;
+    parts.plot = pctDoublet;
+    parts.labelA = lbl1;
+    parts.labelB = lbl1;
+    parts.panels = {pnlFocalLen[0], pnlFocalLen[1], pnlWave[0], pnlWave[1]};
+    ApplyStyleToPlotForm(parts, *pctSpare);
+    pctDoublet->show();
+    SetDoubletDefaultScale();
+    if (!RestoreWindowPosition(this, "GraphDoublet")) PlaceAtDesignedPlace(this, kDesignLeft, kDesignTop);
+    SetMousePointer(pointer::Default);
+    m_formLoading = false;
+    ShowThickCurvesTip();
+}
+
+void GraphDoublet::OnUnload() {
+    CursorsHide();
+    try {
+        SaveWindowPosition("GraphDoublet", this);
+    } catch (const std::exception&) {}
+}
+
+void GraphDoublet::resizeEvent(QResizeEvent* event) {
+    Form::resizeEvent(event);
+    if (!m_formLoading) FormResize();
+}
+
+void GraphDoublet::showEvent(QShowEvent* event) {
+    Form::showEvent(event);
+    // The first drawing, and a drawing missed while the window was hidden.
+    if (!m_drawn || pctDoublet->size() != m_drawnSize) FormResize();
+}
+
+void GraphDoublet::FormResize() {
+    SetMousePointer(pointer::Hourglass);
+    LayOutDoubletWindow();
+    RedrawDoubletPlot();
+    frmDoublet->show();
+    SetMousePointer(pointer::Default);
+}
+
+void GraphDoublet::LayOutDoubletWindow() {
+    if (IsRestoringPosition()) return;
+    CursorsHide();
+    const int innerW = width();
+    const int innerH = height();
+    if (2 * pnlWave[0]->height() > innerH || 2 * pnlFocalLen[0]->width() > innerW) return;
+    const int px = 1;
+
+    frmDoublet->resize(innerW, innerH - pnlPowerA->height());
+    const int plotW = std::max(1, static_cast<int>(frmDoublet->width() - 1.24 * pnlWave[0]->width()));
+    const int plotH = std::max(1, frmDoublet->height() - 2 * pnlFocalLen[0]->height());
+    pctDoublet->resize(plotW, plotH);
+    const int plotBottom = pctDoublet->y() + plotH;
+    const int plotRight = pctDoublet->x() + plotW;
+    pnlWave[0]->move(pnlWave[0]->x(), plotBottom - pnlWave[0]->height());
+    const int focalTop = plotBottom + static_cast<int>(0.1 * pnlFocalLen[0]->height());
+    pnlFocalLen[1]->move(pnlFocalLen[1]->x(), focalTop);
+    pnlFocalLen[0]->move(plotRight - pnlFocalLen[0]->width(), focalTop);
+    comResize->move(comResize->x(), focalTop);
+    img->move(img->x(), pctDoublet->y() + plotH / 2 - img->height() / 2);
+    lbl1->move(pctDoublet->x() + plotW / 2 - lbl1->width() / 2, focalTop);
+
+    const int panelTop = frmDoublet->y() + frmDoublet->height() - 2 * px;
+    const int panelW = (frmDoublet->width() - 2 * px) / 3;
+    pnlPowerA->setGeometry(1 * px, panelTop, panelW, pnlPowerA->height());
+    pnlPowerB->setGeometry(pnlPowerA->width() + 1 * px, panelTop, panelW, pnlPowerB->height());
+    pnlD_C->setGeometry(pnlPowerB->x() + pnlPowerB->width() + 1 * px, panelTop, panelW, pnlD_C->height());
+
+    // The pan bars fill the gaps between the axis-end panels; a size that would not be positive
+    // leaves a bar as it is.
+    const int barW = pnlFocalLen[0]->x() - pnlFocalLen[1]->x() - pnlFocalLen[0]->width() - 6 * px;
+    if (barW > 0)
+        hscrPan->setGeometry(pnlFocalLen[1]->x() + pnlFocalLen[1]->width() + 3 * px, focalTop + 2 * px, barW,
+                             hscrPan->height());
+    const int barH = pnlWave[0]->y() - (comScale->y() + comScale->height()) - 3 * px;
+    if (barH > 0) vscrPan->resize(vscrPan->width(), barH);
+    hscrPan->raise();
+    if (!comResize->isHidden()) {
+        for (QWidget* w : std::initializer_list<QWidget*>{hscrPan, vscrPan, comZoomIn, comZoomOut}) w->show();
+    }
+}
+
+// --- Messages --------------------------------------------------------------------------------------
+
+bool GraphDoublet::OnMessage(ViewMessage message) {
+    switch (message) {
+        case ViewMessage::UpdateDoubletPlot: RedrawDoubletPlot(); return true;
+        case ViewMessage::ReScaleDoubletPlot:
+            // Back to the default view; the zoom controls and the pan bars stay as they are.
+            SetDoubletDefaultScale();
+            RedrawDoubletPlot();
+            return true;
+        default: return false;
+    }
+}
+
+// --- Scale and drawing ---------------------------------------------------------------------------
+
+void GraphDoublet::SetDoubletDefaultScale() {
+    const ScaleSet& set = StoredSet(plottype::DoubletFocal);
+    ViewScale.Left = set.Left;
+    ViewScale.Right = set.Right;
+    ViewScale.Top = set.Top;
+    ViewScale.Bottom = set.Bottom;
+    GridX = set.GridX;
+    GridY = set.GridY;
+}
+
+DoubletLimits GraphDoublet::Limits() const {
+    const CatalogueState& c = Catalogue();
+    DoubletLimits l;
+    l.uvA = GetCurrentRowUvLimit();
+    l.uvB = GetOtherGlassUvLimit();
+    l.wvMaxA = c.currentGlass.IndexWvMax;
+    l.wvMaxB = c.otherGlass.IndexWvMax;
+    return l;
+}
+
+bool GraphDoublet::EqualAbbe() const {
+    const PairAbbeNumbers v = AbbeNumbers();
+    return v.vA == v.vB;
+}
+
+void GraphDoublet::RedrawDoubletPlot() {
+    if (Host().MainWindowLoading() || !isVisible()) {
+        m_drawn = false;  // drawn when it shows
+        return;
+    }
+    CursorsHide();
+    SetMousePointer(pointer::Hourglass);
+    ReportOncePerGlass reportOnce;
+    try {
+        SampleDoubletCurve();
+    } catch (const std::exception&) {
+        // A glass whose formula fails in the range: no curve, the rest is drawn.
+        ClearPendingError();
+        FocalSamples.clear();
+    }
+    DrawLayers();
+    ++m_redrawCount;
+    m_drawn = true;
+    m_drawnSize = pctDoublet->size();
+    SetMousePointer(pointer::Default);
+}
+
+void GraphDoublet::DrawLayers() {
+    ApplyPlotScale(*pctDoublet, ViewScale);
+    // An arithmetic fault in a layer ends the drawing there, without a message.
+    try {
+        ShowDoubletLabels();
+        DrawDoubletGrid();
+        DrawPrincipalWaveLines(*pctDoublet, WavelengthAxis::Vertical);
+        DrawDoubletCurve();
+        DrawFocusLines();
+    } catch (const std::exception&) {
+        ClearPendingError();
+    }
+    PictureBox& p = *pctDoublet;
+    p.SetAutoRedraw(false);
+    p.SetDrawWidth(1);
+    p.SetForeColor(kBlack);
+}
+
+void GraphDoublet::SampleDoubletCurve() {
+    SampleLow = ViewScale.Bottom;
+    SampleHigh = ViewScale.Top;
+    const std::optional<SampleRange> range = FocalSampleRange(ViewScale.Bottom, ViewScale.Top, Limits());
+    if (range) {
+        SampleLow = range->low;
+        SampleHigh = range->high;
+    }
+    FocalSamples.clear();
+    // Two glasses of equal Abbe numbers at the analysis wavelengths make no doublet: no curve.
+    if (!range || EqualAbbe()) return;
+    FocalSamples = SampleFocalCurve(range, kDoubletSampleCount, FocalAtWavelength);
+}
+
+void GraphDoublet::ShowDoubletLabels() {
+    const NumberLocale& loc = UserNumberLocale();
+    pnlWave[1]->SetCaption(Q(Format(ViewScale.Top, "#.0##", loc)));
+    pnlWave[0]->SetCaption(Q(Format(ViewScale.Bottom, "#.0##", loc)));
+    pnlFocalLen[1]->SetCaption(Q(Format(ViewScale.Left, "##.00#", loc)));
+    pnlFocalLen[0]->SetCaption(Q(Format(ViewScale.Right, "##.00#", loc)));
+    const CatalogueState& c = Catalogue();
+    SetCaption(Q(DoubletCaption(c.currentGlass.GlassName, c.otherGlass.GlassName, c.doubletPower, c.doubletV, loc)));
+    ShowElementPowers();
+}
+
+void GraphDoublet::ShowElementPowers() {
+    pnlPowerA->SetCaption(QString());
+    pnlPowerB->SetCaption(QString());
+    const CatalogueState& c = Catalogue();
+    const PairAbbeNumbers v = AbbeNumbers();
+    const std::optional<ElementPowers> k = SplitDoubletPower(v.vA, v.vB, c.doubletPower, c.doubletV);
+    if (!k) return;
+    const NumberLocale& loc = UserNumberLocale();
+    pnlPowerA->SetCaption(Q("K(" + c.currentGlass.GlassName + "): " + Format(static_cast<float>(k->kA), "#.0##", loc)));
+    pnlPowerB->SetCaption(Q("K(" + c.otherGlass.GlassName + "): " + Format(static_cast<float>(k->kB), "#.0##", loc)));
+}
+
+void GraphDoublet::DrawDoubletGrid() {
+    PictureBox& p = *pctDoublet;
+    p.SetAutoRedraw(true);
+    p.Cls();
+    p.SetDrawMode(drawmode::CopyPen);
+    p.SetDrawStyle(drawstyle::Solid);
+    p.SetDrawWidth(1);
+    p.Line(ViewScale.Left, ViewScale.Top, ViewScale.Right, ViewScale.Bottom, kBlack, Box::Outline);
+    // Lines too close for the picture's pixels are thinned, so any step draws in bounded time.
+    DrawPlotGridLines(p, ViewScale, GridX, GridY, true);
+    p.SetForeColor(kBlack);
+}
+
+void GraphDoublet::DrawDoubletCurve() {
+    if (Host().MainWindowLoading()) return;
+    PictureBox& p = *pctDoublet;
+    p.SetAutoRedraw(true);
+    p.SetDrawMode(drawmode::CopyPen);
+    p.SetDrawStyle(drawstyle::Solid);
+    // Width 2 whatever the thick-lines option says.
+    p.SetDrawWidth(2);
+    for (std::size_t i = 1; i < FocalSamples.size(); ++i) {
+        const FocalSample& a = FocalSamples[i - 1];
+        const FocalSample& b = FocalSamples[i];
+        if (!std::isfinite(a.f) || !std::isfinite(b.f)) continue;
+        try {
+            p.Line(a.f, a.nm, b.f, b.nm, kRed);
+        } catch (const std::exception&) {
+            // A segment that cannot be drawn is left out.
+        }
+    }
+    p.SetDrawWidth(1);
+    p.SetForeColor(kBlack);
+}
+
+void GraphDoublet::DrawFocusLines() {
+    m_focus = FocusLines{};
+    pnlD_C->SetCaption(QString());
+    if (EqualAbbe()) return;
+    const AnalysisWavelengths& a = Catalogue().analysis;
+    FocusLines f;
+    f.fMid = DoubletRelativeFocalLength(a.Mid);
+    f.fLong = DoubletRelativeFocalLength(a.Long);
+    f.fShort = DoubletRelativeFocalLength(a.Short);
+    f.red = std::fabs(f.fLong - f.fShort) > kFocusApart;
+    f.drawn = true;
+    PictureBox& p = *pctDoublet;
+    p.SetAutoRedraw(true);
+    p.SetDrawMode(drawmode::CopyPen);
+    p.SetDrawStyle(drawstyle::Solid);
+    p.SetDrawWidth(1);
+    if (f.red) p.Line(f.fLong, ViewScale.Top, f.fLong, ViewScale.Bottom, kRed);
+    p.Line(f.fMid, ViewScale.Top, f.fMid, ViewScale.Bottom, kGreen);
+    p.Line(f.fShort, ViewScale.Top, f.fShort, ViewScale.Bottom, kBlue);
+    m_focus = f;
+    pnlD_C->SetCaption(Q(a.Mid.Name + "-" + a.Long.Name + ":  " +
+                         Format(static_cast<float>(f.fMid - f.fLong), "#.00000", UserNumberLocale())));
+}
+
+// --- Cursor lines and read-out ---------------------------------------------------------------------
+
+void GraphDoublet::CursorsHide() {
+    if (lneVert) lneVert->SetVisible(false);
+    if (lneHoriz) lneHoriz->SetVisible(false);
+}
+
+void GraphDoublet::PlaceDoubletCursors(double f, double y) {
+    // Only glass A's limit hides them.
+    if (GetCurrentRowUvLimit() >= y) {
+        CursorsHide();
+        return;
+    }
+    const PictureBox& p = *pctDoublet;
+    if (lneVert->X1() != f) {
+        lneVert->SetVisible(false);
+        lneVert->SetPoints(f, p.ScaleTop(), f, p.ScaleTop() + p.ScaleHeight());
+    }
+    lneVert->SetVisible(true);
+    if (lneHoriz->Y1() != y) {
+        lneHoriz->SetVisible(false);
+        lneHoriz->SetPoints(p.ScaleLeft(), y, p.ScaleLeft() + p.ScaleWidth(), y);
+    }
+    lneHoriz->SetVisible(true);
+}
+
+void GraphDoublet::PlotMouseMove(int button, double x, double y) {
+    if (IsErrorPending()) return;
+    ShellPort& shell = TheShellPort();
+    if (shell.ReadoutSecondName() != " F") shell.ShowReadoutNames(" Wave", " F");
+    shell.SetCurrentGlassCaption("");
+    const NumberLocale& loc = UserNumberLocale();
+    const float nm = static_cast<float>(y);
+    double f = kNoFocal;
+    std::string value = kNoFocalValue;
+    if (FocalReadoutDefined(nm, Limits())) {
+        try {
+            const double computed = FocalAtWavelength(nm);
+            if (std::isfinite(computed)) {
+                f = computed;
+                value = Format(static_cast<float>(f), " #.#####", loc);
+            }
+        } catch (const std::exception&) {
+            // A formula failing here reads as no value; the view stays.
+            ClearPendingError();
+        }
+    }
+    shell.ShowReadout(Format(nm, "#.0#", loc), value);
+    if (!BandActive) PlaceDoubletCursors(f, y);
+    if (button == mouse::Left && BandActive) {
+        DrawBand();
+        BandEndX = x;
+        BandEndY = y;
+        DrawBand();
+    }
+}
+
+// --- Rubber band -----------------------------------------------------------------------------------
+
+void GraphDoublet::DrawBand() {
+    PictureBox& p = *pctDoublet;
+    p.SetAutoRedraw(false);
+    p.SetDrawMode(drawmode::XorPen);
+    p.SetDrawStyle(drawstyle::Solid);
+    p.SetDrawWidth(2);
+    p.Line(BandStartX, BandStartY, BandEndX, BandEndY, kMagenta, Box::Outline);
+}
+
+void GraphDoublet::PlotMouseDown(int button, double x, double y) {
+    Guarded("MouseDown", [&] {
+        if (button == mouse::Left) {
+            BandActive = true;
+            BandStartX = x;
+            BandStartY = y;
+            BandEndX = x * 1.00001;
+            BandEndY = y * 1.001;
+            DrawBand();
+        } else if (button == mouse::Right) {
+            ShowDoubletPopup(button);
+        }
+    });
+    SetMousePointer(pointer::Default);
+}
+
+void GraphDoublet::PlotMouseUp(int button, double x, double y) {
+    if (button != mouse::Left || !BandActive) return;
+    Guarded("MouseUp", [&] {
+        BandActive = false;
+        DrawBand();
+        PictureBox& p = *pctDoublet;
+        p.SetForeColor(kBlack);
+        p.SetDrawStyle(drawstyle::Solid);
+        p.SetDrawMode(drawmode::CopyPen);
+        p.SetDrawWidth(1);
+        const std::optional<ScaleSet> view = DoubletBandView(ViewScale, BandStartX, BandStartY, x, y);
+        if (!view) return;
+        ViewScale = *view;
+        // Drawn from the samples of the previous view; the next redraw samples the new one.
+        CursorsHide();
+        DrawLayers();
+        comResize->show();
+        PanSuppressed = true;
+        SetPanScales(plottype::DoubletFocal, *m_pan, ViewScale);
+        PanSuppressed = false;
+        for (QWidget* w : std::initializer_list<QWidget*>{hscrPan, vscrPan, comZoomIn, comZoomOut}) w->show();
+    });
+    SetMousePointer(pointer::Default);
+}
+
+// --- Zoom, pan, Resize, Scale ----------------------------------------------------------------------
+
+void GraphDoublet::ZoomInClick() {
+    Guarded("comZoomIn", [this] {
+        PanSuppressed = true;
+        if (ZoomIn(plottype::DoubletFocal, *m_pan, ViewScale, kDoubletMinSpanX, kDoubletMinSpanY)) RedrawDoubletPlot();
+    });
+    PanSuppressed = false;
+    SetMousePointer(pointer::Default);
+}
+
+void GraphDoublet::ZoomOutClick() {
+    Guarded("comZoomOut", [this] {
+        PanSuppressed = true;
+        if (ZoomOut(plottype::DoubletFocal, *m_pan, ViewScale)) RedrawDoubletPlot();
+    });
+    PanSuppressed = false;
+    SetMousePointer(pointer::Default);
+}
+
+void GraphDoublet::HPanChange() {
+    if (PanSuppressed) return;
+    PanDoubletHorizontal(ViewScale, hscrPan->value(), PlotTypeFullExtents(plottype::DoubletFocal));
+    RedrawDoubletPlot();
+}
+
+void GraphDoublet::VPanChange() {
+    if (PanSuppressed) return;
+    PanDoubletVertical(ViewScale, vscrPan->value(), PlotTypeFullExtents(plottype::DoubletFocal));
+    RedrawDoubletPlot();
+}
+
+void GraphDoublet::ResizeClick() {
+    for (QWidget* w : std::initializer_list<QWidget*>{comResize, hscrPan, vscrPan, comZoomIn, comZoomOut}) w->hide();
+    SetDoubletDefaultScale();
+    RedrawDoubletPlot();
+}
+
+void GraphDoublet::ScaleClick() {
+    SetMousePointer(pointer::Hourglass);
+    SetScalesPlotType(plottype::DoubletFocal);
+    if (RunScalesDialog(TheShellPort().MainWindow(), plottype::DoubletFocal) == 1) SendReScaleDoubletPlot();
+    SetMousePointer(pointer::Default);
+}
+
+// --- Popup and the mouse outside the plot ------------------------------------------------------------
+
+void GraphDoublet::ShowDoubletPopup(int button) {
+    if (button != mouse::Right) return;
+    TheShellPort().ShowGraphPopup(this);
+}
+
+void GraphDoublet::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) ShowDoubletPopup(mouse::Right);
+    Form::mousePressEvent(event);
+}
+
+void GraphDoublet::mouseMoveEvent(QMouseEvent* event) {
+    CursorsHide();
+    Form::mouseMoveEvent(event);
+}
+
+}  // namespace orv

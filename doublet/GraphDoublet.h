@@ -1,0 +1,136 @@
+#pragma once
+// The doublet focal-length graph "GraphDoublet": the focal length of the main window's doublet
+// (glass A the current glass, glass B the second glass, total power K, target Abbe number V)
+// relative to that at the Mid analysis wavelength, against the wavelength running upward. It
+// shows the element powers and the Mid-Long focal difference, the foci of the Long, Mid and Short
+// analysis wavelengths and the five analysis wavelengths, with the mouse read-out, the rubber-band
+// zoom, the zoom buttons, the pan bars and the Resize and Scale buttons.
+//
+// Grid, analysis-wavelength lines, curve and focus lines go into the plot's persistent image; the
+// rubber band is drawn on the screen layer and the cursor lines are line controls, so a mouse
+// move never redraws the plot.
+#include <memory>
+#include <vector>
+
+#include "doublet/DoubletFocal.h"
+#include "platform/ui/Form.h"
+#include "views/plot/PlotScales.h"
+#include "views/registry/ViewPort.h"
+
+class QFrame;
+class QPushButton;
+class QScrollBar;
+class QToolButton;
+
+namespace orv {
+
+class Label;
+class Panel3D;
+class PictureBox;
+class PictureLine;
+class WidgetPanControls;
+
+class GraphDoublet : public Form, public ViewPort {
+    Q_OBJECT
+public:
+    explicit GraphDoublet(QWidget* parent = nullptr);
+    ~GraphDoublet() override;
+
+    // Hides both cursor lines.
+    void CursorsHide();
+
+    // The visible area: x the relative focal length (Left < Right), y the wavelength in nm (Top >
+    // Bottom); the major grid steps (each minor step a fifth of its major step).
+    ScaleSet ViewScale;
+    float GridX = 0.0f;
+    float GridY = 0.0f;
+    // The samples of the last redraw (increasing wavelength) and the range they cover.
+    std::vector<FocalSample> FocalSamples;
+    float SampleLow = 0.0f, SampleHigh = 0.0f;
+    // The interaction state.
+    bool PanSuppressed = false;
+    bool BandActive = false;
+    double BandStartX = 0.0, BandStartY = 0.0, BandEndX = 0.0, BandEndY = 0.0;
+
+    // What the last drawing of the focus lines drew; none while the two glasses have equal Abbe
+    // numbers at the analysis wavelengths or the drawing failed.
+    struct FocusLines {
+        bool drawn = false;
+        bool red = false;  // f_Long apart from f_Short
+        double fLong = 0.0, fMid = 0.0, fShort = 0.0;
+    };
+    const FocusLines& DrawnFocusLines() const { return m_focus; }
+    // Full redraws (with new samples) since the window opened (tests and benchmarks).
+    int RedrawCount() const { return m_redrawCount; }
+
+    // Controls.
+    QFrame* frmDoublet = nullptr;
+    PictureBox* pctDoublet = nullptr;
+    Panel3D* pnlWave[2] = {};      // (1) top, (0) bottom wavelength
+    Panel3D* pnlFocalLen[2] = {};  // (1) left, (0) right focal length
+    QPushButton* comScale = nullptr;
+    QToolButton* comZoomIn = nullptr;
+    QToolButton* comZoomOut = nullptr;
+    QScrollBar* vscrPan = nullptr;
+    QScrollBar* hscrPan = nullptr;
+    Label* img = nullptr;   // the vertical axis caption
+    Label* lbl1 = nullptr;  // "Focal Length"
+    QPushButton* comResize = nullptr;
+    PictureLine* lneVert = nullptr;
+    PictureLine* lneHoriz = nullptr;
+    Panel3D* pnlPowerA = nullptr;
+    Panel3D* pnlPowerB = nullptr;
+    Panel3D* pnlD_C = nullptr;
+    PictureBox* pctSpare = nullptr;
+
+    // Routines.
+    void RedrawDoubletPlot();
+    void SetDoubletDefaultScale();
+    void LayOutDoubletWindow();
+
+    // Event handlers; x, y in the plot's scale.
+    void PlotMouseMove(int button, double x, double y);
+    void PlotMouseDown(int button, double x, double y);
+    void PlotMouseUp(int button, double x, double y);
+    void ZoomInClick();
+    void ZoomOutClick();
+    void HPanChange();
+    void VPanChange();
+    void ResizeClick();
+    void ScaleClick();
+    void ShowDoubletPopup(int button);
+
+protected:
+    void OnLoad() override;
+    void OnUnload() override;
+    bool OnMessage(ViewMessage message) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void FormResize();
+    void SampleDoubletCurve();
+    void ShowDoubletLabels();
+    void ShowElementPowers();
+    void DrawDoubletGrid();
+    void DrawDoubletCurve();
+    void DrawFocusLines();
+    // The layers drawn from the samples as they are.
+    void DrawLayers();
+    void DrawBand();
+    void PlaceDoubletCursors(double f, double y);
+    DoubletLimits Limits() const;
+    // Whether the two glasses make a doublet (Abbe numbers at the analysis wavelengths differ).
+    bool EqualAbbe() const;
+
+    std::unique_ptr<WidgetPanControls> m_pan;
+    FocusLines m_focus;
+    bool m_formLoading = false;
+    bool m_drawn = false;
+    QSize m_drawnSize;
+    int m_redrawCount = 0;
+};
+
+}  // namespace orv

@@ -1,0 +1,321 @@
+// The doublet focal-length graph over a running main window on a small fixture catalogue: opened
+// from Graphs item 22 for a doublet of N-BK7 and a partner, drawn, read out, zoomed and panned.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include "catalogue/CatalogueState.h"
+#include "catalogue/SelectionCache.h"
+#include "catalogue/Transmission.h"
+#include "doublet/GlassPairs.h"
+#include "doublet/GraphDoublet.h"
+#include "platform/db/DataControl.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/PictureBox.h"
+#include "services/core/ShellPort.h"
+#include "services/core/ShellState.h"
+#include "shell/mainwindow/MainShellPort.h"
+#include "shell/mainwindow/MenuCode.h"
+#include "shell/mainwindow/MenuServices.h"
+#include "views/plot/PlotScales.h"
+#include "views/registry/ViewNotification.h"
+#include "tests/shell/MainWindowTestSupport.h"
+
+namespace orv::test {
+namespace {
+
+constexpr long long kK7 = 1, kF2 = 2, kBk7 = 3, kShort = 4;
+
+// N-BK7 (glass A), K7 and F2 as partners, and a partner whose index data end at 900 nm and whose
+// colour code puts its short-wave limit at 350 nm.
+CatalogueContent GraphCatalogue() {
+    CatalogueContent content;
+    content.glasses.push_back(fixtures::SchottK7(kK7));
+    content.glasses.push_back(fixtures::SchottF2(kF2));
+    content.glasses.push_back(fixtures::CompleteGlass(kBk7, "N-BK7", "SCHOTT"));
+    content.glasses.push_back(fixtures::SchottF2(kShort)
+                                  .Set("GlassName", std::string("F2 SHORT"))
+                                  .Set("IndexWvMax", 900.0)
+                                  .Set("CC", std::string("38/35")));
+    return content;
+}
+
+constexpr QRgb kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF;
+
+// The pixel columns of the image that the colour fills over most of their height: the focus lines.
+std::vector<int> FullColumns(const QImage& image, QRgb colour) {
+    std::vector<int> columns;
+    for (int x = 0; x < image.width(); ++x) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y) n += (image.pixel(x, y) & 0xFFFFFF) == colour;
+        if (n > image.height() * 9 / 10) columns.push_back(x);
+    }
+    return columns;
+}
+
+class GraphDoubletTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        InstallCatalogue(GraphCatalogue());
+        ASSERT_TRUE(Start());
+        InstallMainShellPort();
+        RegisterSingleWindow("GraphDoublet", [] { return new GraphDoublet; });
+        window->show();
+        ASSERT_TRUE(GoToGlassInSelection(static_cast<std::int32_t>(kBk7)));
+        boxes->Clear();
+    }
+    void TearDown() override {
+        InstallShellPort(nullptr);
+        ResetMenuServices();
+        MainWindowTest::TearDown();
+    }
+
+    // Makes the doublet of N-BK7 and the partner as the designer's Close leaves it.
+    void Doublet(long long partner, float k, float v) {
+        CatalogueState& c = Catalogue();
+        ASSERT_TRUE(ReadGlassById(*Shell().catalogueDb, &SelectionControl().GetRecordset(),
+                                  static_cast<std::int32_t>(partner), c.otherGlass));
+        UpdateOtherGlassUvLimit();
+        c.doubletPower = k;
+        c.doubletV = v;
+        TheShellPort().OfferDoubletGraph();
+    }
+    GraphDoublet* Open() {
+        GraphMenuCommand(22);
+        QApplication::processEvents();
+        auto* g = qobject_cast<GraphDoublet*>(OpenSingleWindow("GraphDoublet"));
+        if (g) {
+            g->resize(700, 560);
+            QApplication::processEvents();
+        }
+        boxes->Clear();  // the one-time tip of the first graph
+        return g;
+    }
+    static std::string Panel(const Panel3D* p) { return p->Caption().toStdString(); }
+    std::string ReadoutY() const { return window->ReadoutForTest().lblCurrY->Caption().toStdString(); }
+    std::string ReadoutX() const { return window->ReadoutForTest().lblCurrX->Caption().toStdString(); }
+    // Moves the mouse over the plot at a wavelength, in the middle of the view.
+    void MoveTo(GraphDoublet& g, double nm) { g.PlotMouseMove(0, (g.ViewScale.Left + g.ViewScale.Right) / 2, nm); }
+    void Band(GraphDoublet& g, double x1, double y1, double x2, double y2) {
+        g.PlotMouseDown(1, x1, y1);
+        g.PlotMouseMove(1, x2, y2);
+        g.PlotMouseUp(1, x2, y2);
+    }
+};
+
+TEST_F(GraphDoubletTest, DefaultViewOfAnAchromat) {
+    Doublet(kF2, 2.0f, 0.0f);
+    GraphDoublet* g = Open();
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(window->mnuGraph->Checked(22));
+    EXPECT_EQ(Panel(g->pnlWave[1]), "1060.0");
+    EXPECT_EQ(Panel(g->pnlWave[0]), "150.0");
+    EXPECT_EQ(Panel(g->pnlFocalLen[1]), ".99");
+    EXPECT_EQ(Panel(g->pnlFocalLen[0]), "1.01");
+    EXPECT_EQ(g->Caption().toStdString(), "Focal Length  N-BK7 - F2   K=2");
+    // The curve runs from the higher short-wave limit to the lower IndexWvMax within the view.
+    ASSERT_EQ(g->FocalSamples.size(), 51u);
+    const float low = std::max({150.0f, GetCurrentRowUvLimit(), GetOtherGlassUvLimit()});
+    EXPECT_EQ(g->FocalSamples.front().nm, low);
+    EXPECT_EQ(g->FocalSamples.back().nm, 1060.0f);
+    EXPECT_TRUE(g->comResize->isHidden() && g->hscrPan->isHidden() && g->comZoomIn->isHidden());
+
+    const GraphDoublet::FocusLines& f = g->DrawnFocusLines();
+    ASSERT_TRUE(f.drawn);
+    EXPECT_NEAR(f.fMid, 1.0, 1e-6);
+    EXPECT_FALSE(f.red);
+    // The green line at 1 in the middle of the plot; a blue line; no red one.
+    const QImage image = g->pctDoublet->Image();
+    const std::vector<int> green = FullColumns(image, kGreen);
+    ASSERT_FALSE(green.empty());
+    EXPECT_NEAR(green.front(), image.width() / 2, 2);
+    EXPECT_FALSE(FullColumns(image, kBlue).empty());
+    EXPECT_TRUE(FullColumns(image, kRed).empty());
+    // The secondary spectrum and the element powers.
+    EXPECT_EQ(Panel(g->pnlD_C).rfind("d-C:  ", 0), 0u) << Panel(g->pnlD_C);
+    EXPECT_EQ(Panel(g->pnlPowerA).rfind("K(N-BK7): ", 0), 0u);
+    EXPECT_EQ(Panel(g->pnlPowerB).rfind("K(F2): -", 0), 0u);
+    EXPECT_TRUE(boxes->Shown().empty());
+}
+
+TEST_F(GraphDoubletTest, TargetVSetsTheRedAndBlueFociApart) {
+    Doublet(kF2, 2.0f, 200.0f);  // foci 1/200 apart, both in view
+    GraphDoublet* g = Open();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->Caption().toStdString(), "Focal Length  N-BK7 - F2   K=2   V=200");
+    const GraphDoublet::FocusLines& f = g->DrawnFocusLines();
+    ASSERT_TRUE(f.drawn && f.red);
+    const QImage image = g->pctDoublet->Image();
+    const std::vector<int> red = FullColumns(image, kRed), blue = FullColumns(image, kBlue);
+    ASSERT_FALSE(red.empty());
+    ASSERT_FALSE(blue.empty());
+    EXPECT_GT(std::abs(red.front() - blue.front()), 3);
+}
+
+TEST_F(GraphDoubletTest, EqualAbbeNumbersDrawNoCurveAndBlankThePanels) {
+    // The partner is glass A itself.
+    Doublet(kBk7, 2.0f, 0.0f);
+    GraphDoublet* g = Open();
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(g->FocalSamples.empty());
+    EXPECT_FALSE(g->DrawnFocusLines().drawn);
+    EXPECT_EQ(Panel(g->pnlPowerA), "");
+    EXPECT_EQ(Panel(g->pnlPowerB), "");
+    EXPECT_EQ(Panel(g->pnlD_C), "");
+    const QImage image = g->pctDoublet->Image();
+    EXPECT_TRUE(FullColumns(image, kGreen).empty());
+    EXPECT_TRUE(boxes->Shown().empty());
+}
+
+TEST_F(GraphDoubletTest, AViewOutsideTheDataHasNoCurveButTheRest) {
+    Doublet(kF2, 2.0f, 0.0f);
+    GraphDoublet* g = Open();
+    ASSERT_NE(g, nullptr);
+    g->ViewScale.Bottom = 150.0f;
+    g->ViewScale.Top = 250.0f;
+    g->RedrawDoubletPlot();
+    EXPECT_TRUE(g->FocalSamples.empty());
+    EXPECT_TRUE(g->DrawnFocusLines().drawn);
+    EXPECT_EQ(Panel(g->pnlWave[1]), "250.0");
+    EXPECT_FALSE(FullColumns(g->pctDoublet->Image(), kGreen).empty());
+}
+
+TEST_F(GraphDoubletTest, ReadoutAndCursorLines) {
+    Doublet(kShort, 2.0f, 0.0f);
+    GraphDoublet* g = Open();
+    ASSERT_NE(g, nullptr);
+    const ScaleSet view = g->ViewScale;
+    // Inside both glasses' data: a value, both cursor lines.
+    MoveTo(*g, 600.0);
+    EXPECT_EQ(ReadoutX(), "600.0");
+    EXPECT_EQ(window->ReadoutForTest().pnlCurrX->Caption(), " Wave");
+    EXPECT_EQ(window->ReadoutForTest().pnlCurrY->Caption(), " F");
+    EXPECT_NE(ReadoutY(), "    ?");
+    EXPECT_EQ(ReadoutY()[0], ' ');
+    EXPECT_TRUE(g->lneVert->Visible() && g->lneHoriz->Visible());
+    // Below glass A's limit: no value, no cursor lines.
+    MoveTo(*g, 200.0);
+    EXPECT_EQ(ReadoutY(), "    ?");
+    EXPECT_FALSE(g->lneVert->Visible() || g->lneHoriz->Visible());
+    // Above glass A's but below the partner's limit (350 nm): no value, the vertical line out
+    // of sight left of the view.
+    MoveTo(*g, 340.0);
+    EXPECT_EQ(ReadoutY(), "    ?");
+    EXPECT_TRUE(g->lneHoriz->Visible());
+    EXPECT_LT(g->lneVert->X1(), view.Left);
+    // Above the partner's IndexWvMax: no value either, the view kept and nothing shown.
+    MoveTo(*g, 1000.0);
+    EXPECT_EQ(ReadoutY(), "    ?");
+    EXPECT_EQ(g->ViewScale, view);
+    EXPECT_TRUE(boxes->Shown().empty());
+}
+
+TEST_F(GraphDoubletTest, RubberBandZoomsFromTheOldSamples) {
+    Doublet(kF2, 2.0f, 0.0f);
+    GraphDoublet* g = Open();
+    ASSERT_NE(g, nullptr);
+    const ScaleSet start = g->ViewScale;
+    const std::vector<FocalSample> samples = g->FocalSamples;
+    const int redraws = g->RedrawCount();
+    // Too narrow: nothing changes.
+    Band(*g, 1.0, 800.0, 1.00005, 400.0);
+    EXPECT_EQ(g->ViewScale, start);
+    EXPECT_TRUE(g->comResize->isHidden());
+    // Lower right to upper left gives the view of upper left to lower right.
+    Band(*g, 1.004, 400.0, 0.996, 800.0);
+    const ScaleSet zoomed = g->ViewScale;
+    EXPECT_FLOAT_EQ(zoomed.Left, 0.996f);
+    EXPECT_FLOAT_EQ(zoomed.Right, 1.004f);
+    EXPECT_FLOAT_EQ(zoomed.Top, 800.0f);
+    EXPECT_FLOAT_EQ(zoomed.Bottom, 400.0f);
+    EXPECT_EQ(g->RedrawCount(), redraws);
+    ASSERT_EQ(g->FocalSamples.size(), samples.size());
+    EXPECT_EQ(g->FocalSamples.front().nm, samples.front().nm);
+    EXPECT_EQ(Panel(g->pnlWave[1]), "800.0");
+    EXPECT_FALSE(g->comResize->isHidden() || g->comZoomIn->isHidden() || g->comZoomOut->isHidden());
+    EXPECT_FALSE(g->hscrPan->isHidden() || g->vscrPan->isHidden());
+    Band(*g, 0.997, 700.0, 1.003, 500.0);
+    EXPECT_EQ(g->ViewScale.Top, 700.0f);
+
+    // The next redraw samples the new view.
+    g->ResizeClick();
+    EXPECT_EQ(g->ViewScale, start);
+    EXPECT_TRUE(g->comResize->isHidden() && g->hscrPan->isHidden() && g->comZoomIn->isHidden());
+    Band(*g, 0.996, 800.0, 1.004, 400.0);
+    SendUpdateDoubletPlot();
+    EXPECT_EQ(g->ViewScale, zoomed);
+    EXPECT_EQ(g->FocalSamples.front().nm, 400.0f);
+    EXPECT_EQ(g->FocalSamples.back().nm, 800.0f);
+}
+
+TEST_F(GraphDoubletTest, ZoomButtonsPanBarsAndReScale) {
+    Doublet(kF2, 2.0f, 0.0f);
+    GraphDoublet* g = Open();
+    ASSERT_NE(g, nullptr);
+    Band(*g, 0.996, 800.0, 1.004, 400.0);
+    // Pan to both ends of the factory range.
+    g->hscrPan->setValue(0);
+    g->vscrPan->setValue(0);
+    EXPECT_FLOAT_EQ(g->ViewScale.Left, 0.99f);
+    EXPECT_FLOAT_EQ(g->ViewScale.Top, 1060.0f);
+    EXPECT_NEAR(g->ViewScale.Right - g->ViewScale.Left, 0.008, 1e-6);
+    g->hscrPan->setValue(10000);
+    g->vscrPan->setValue(10000);
+    EXPECT_NEAR(g->ViewScale.Right, 1.01f, 1e-6);
+    EXPECT_FLOAT_EQ(g->ViewScale.Bottom, 150.0f);
+    EXPECT_NEAR(g->ViewScale.Top - g->ViewScale.Bottom, 400.0, 1e-3);
+
+    // Zoom in until the limit: the span is tested before zooming.
+    int zooms = 0;
+    while (boxes->Shown().empty() && zooms < 50) {
+        g->comZoomIn->click();
+        ++zooms;
+    }
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown().front().text, "Limit on zoom in has been reached.");
+    const ScaleSet limit = g->ViewScale;
+    EXPECT_TRUE(limit.Right - limit.Left < 0.0001f || limit.Top - limit.Bottom < 1.0f);
+    EXPECT_GE(limit.Right - limit.Left, 0.0001f / 1.5f - 1e-7f);
+    // Zoom out stops at the factory range.
+    for (int i = 0; i < 60; ++i) g->comZoomOut->click();
+    EXPECT_FLOAT_EQ(g->ViewScale.Left, 0.99f);
+    EXPECT_FLOAT_EQ(g->ViewScale.Right, 1.01f);
+    EXPECT_FLOAT_EQ(g->ViewScale.Top, 1060.0f);
+    EXPECT_FLOAT_EQ(g->ViewScale.Bottom, 150.0f);
+
+    // Back to the default view with the zoom controls left as they were.
+    Band(*g, 0.996, 800.0, 1.004, 400.0);
+    const int h = g->hscrPan->value();
+    SendReScaleDoubletPlot();
+    EXPECT_FLOAT_EQ(g->ViewScale.Top, 1060.0f);
+    EXPECT_FALSE(g->comResize->isHidden());
+    EXPECT_EQ(g->hscrPan->value(), h);
+}
+
+TEST_F(GraphDoubletTest, UserDefaultViewAndClosing) {
+    PlotScaleRec& rec = PlotScalesOf(plottype::DoubletFocal);
+    rec.Sets[scaleset::User] = rec.Sets[scaleset::Factory];
+    rec.Sets[scaleset::User].Left = 0.995f;
+    rec.Sets[scaleset::User].Bottom = 400.0f;
+    rec.UserDefault = true;
+    Doublet(kF2, 2.0f, 0.0f);
+    GraphDoublet* g = Open();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(Panel(g->pnlFocalLen[1]), ".995");
+    EXPECT_EQ(Panel(g->pnlWave[0]), "400.0");
+    EXPECT_EQ(g->FocalSamples.front().nm, 400.0f);
+    // Graphs item 22 closes it again.
+    GraphMenuCommand(22);
+    QApplication::processEvents();
+    EXPECT_EQ(OpenSingleWindow("GraphDoublet"), nullptr);
+    EXPECT_FALSE(window->mnuGraph->Checked(22));
+}
+
+}  // namespace
+}  // namespace orv::test
