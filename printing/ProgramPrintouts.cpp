@@ -7,9 +7,9 @@
 #include "platform/db/DataControl.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/RuntimeError.h"
-#include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
 #include "printing/CatalogueExport.h"
+#include "printing/DoubletPrintout.h"
 #include "printing/PrintBoxes.h"
 #include "printing/PrintServices.h"
 #include "services/core/CSWindow.h"
@@ -18,11 +18,7 @@
 
 namespace orv {
 
-void ProgramPrintouts::PrintDoublet() {
-    // Stand-in until the doublet sheet is built with the doublet designer.
-    MsgBox(QStringLiteral("Printing the doublet sheet is not available in this version yet."),
-           mb::OKOnly + mb::Information);
-}
+void ProgramPrintouts::PrintDoublet() { PrintDoubletSheet(); }
 
 void ProgramPrintouts::ShowPrinterOptions() { FontSizeBox::Display(); }
 

@@ -1,7 +1,6 @@
 #pragma once
-// The program's printouts: the print services, the font-size and abort boxes and the export of
-// glasses. The doublet sheet is still a stand-in: it waits for the doublet designer and tells the
-// user that it is not available yet.
+// The program's printouts: the doublet sheet, the print services, the font-size and abort boxes and
+// the export of glasses.
 #include <QPointer>
 
 #include "printing/PrintBoxes.h"
@@ -11,7 +10,7 @@ namespace orv {
 
 class ProgramPrintouts final : public Printouts {
 public:
-    // Stand-in until the doublet sheet is built: a box saying it is not available yet.
+    // The doublet sheet of the current and the second glass (printing/DoubletPrintout.h).
     void PrintDoublet() override;
     void ShowPrinterOptions() override;
     void ResetPrintBaseSizes(short size) override;

@@ -18,6 +18,8 @@
 #include "platform/ui/PrinterSetup.h"
 #include "platform/ui/UiState.h"
 #include "catalogue/CatalogueState.h"
+#include "catalogue/SelectionCache.h"
+#include "shell/mainwindow/GlassCombo.h"
 #include "platform/db/DataControl.h"
 #include "services/core/ShellPort.h"
 #include "shell/mainwindow/MainShellPort.h"
@@ -134,11 +136,21 @@ TEST_F(FileMenuTest, PrintingItemsReachTheirServices) {
         ASSERT_EQ(boxes->Shown().size(), 1u) << c.call;
         EXPECT_TRUE(boxes->Shown()[0].text.endsWith(" is not available in this version yet.")) << c.call;
     }
-    // The doublet sheet waits for the doublet designer and says so.
+    // The doublet sheet: the item is enabled once a doublet is set up, and prints its page.
+    EXPECT_FALSE(window->mnuFile->Enabled(6));
+    const QString folder = QString::fromStdString((home / "printouts").string());
+    QDir().mkpath(folder);
+    ThePrinter().SetPdfFolder(folder);
+    Catalogue().doubletPower = 0.5f;
+    FillOtherGlassCombo(&window->Data().GetRecordset());
+    window->Status().ForTest().cmbOtherGlass->SetListIndex(2);
+    ASSERT_TRUE(window->mnuFile->Enabled(6));
     boxes->Clear();
-    FileMenuCommand(6);
-    ASSERT_EQ(boxes->Shown().size(), 1u);
-    EXPECT_EQ(boxes->Shown()[0].text, "Printing the doublet sheet is not available in this version yet.");
+    window->mnuFile->Trigger(6);
+    EXPECT_TRUE(boxes->Shown().empty());
+    const QString file = ThePrinter().LastDocumentFile();
+    ASSERT_FALSE(file.isEmpty());
+    EXPECT_TRUE(PdfText(file).simplified().contains("Doublet: K7 & N-BK7 [K =0.5]")) << PdfText(file).toStdString();
 
     // While an error is pending, the File items do nothing.
     Calls().clear();

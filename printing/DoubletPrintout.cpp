@@ -1,0 +1,461 @@
+#include "printing/DoubletPrintout.h"
+
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "catalogue/CatalogueState.h"
+#include "catalogue/Dispersion.h"
+#include "catalogue/Reporting.h"
+#include "catalogue/SpectralLines.h"
+#include "catalogue/Transmission.h"
+#include "doublet/DoubletSplit.h"
+#include "doublet/PairEngine.h"
+#include "platform/db/DataControl.h"
+#include "platform/db/Recordset.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/NumberLocale.h"
+#include "platform/runtime/RuntimeError.h"
+#include "platform/runtime/Strings.h"
+#include "platform/ui/MousePointer.h"
+#include "platform/ui/Printer.h"
+#include "printing/PrintServices.h"
+#include "services/core/ShellPort.h"
+#include "services/info/MakerDetails.h"
+#include "views/plot/PlotScales.h"
+
+namespace orv {
+
+namespace {
+
+constexpr ColourValue kBlack = 0x000000;
+constexpr ColourValue kGrey = 0x808080;
+// Twips between a frame's top and the first text in it, and between the last text and its bottom.
+constexpr int kBoxPadding = 100;
+// The curve is sampled 16 times per 100 nm.
+constexpr double kSampleStep = 100.0 / 16.0;
+// A grid or sample loop of a scale that makes no sense stops here rather than run for ever.
+constexpr int kMaxSteps = 100000;
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+bool IsPrinterFailure(const RuntimeError& e) { return e.Number() == PrinterErrorNumber; }
+
+// One step of a routine that reports its own failures: a failure shows a warning, the routine's tag
+// followed by the error's description, and the routine goes on with its next step. A failing
+// printer is not caught here: it ends the page.
+void Step(const char* tag, const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const RuntimeError& e) {
+        if (IsPrinterFailure(e)) throw;
+        TheShellPort().Message(tag + e.Description(), true);
+    } catch (const std::exception& e) {
+        TheShellPort().Message(std::string(tag) + e.what(), true);
+    }
+}
+
+// One step of the plot: a failure leaves the step out without a word.
+void QuietStep(const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const RuntimeError& e) {
+        if (IsPrinterFailure(e)) throw;
+    } catch (const std::exception&) {
+    }
+}
+
+// The number of whole steps from `from` that stay at or below `to`: the loop runs for i = 0 to the
+// count, at from + i * step. -1 (no pass) when the step is not positive or `to` lies below `from`.
+int StepCount(double from, double to, double step) {
+    if (!(step > 0.0) || !(to >= from)) return -1;
+    const double n = std::floor((to - from) / step + 1e-9);
+    return n > kMaxSteps ? kMaxSteps : static_cast<int>(n);
+}
+
+std::string TextOf(const FieldValue& v) { return v.IsNull() ? std::string() : v.ToText(); }
+
+// The texts of one glass column.
+struct ColumnTexts {
+    std::string name, code, source, schottName, nd, vd, ne, ve;
+};
+
+std::string CodeText(long long code) { return Str(code) + " "; }
+
+// Glass A: the main window's current row.
+ColumnTexts CurrentRowTexts() {
+    const Recordset& row = SelectionControl().GetRecordset();
+    const NumberLocale& loc = UserNumberLocale();
+    auto number = [&](const char* field, const char* pattern) {
+        const FieldValue& v = row.Field(field);
+        return v.IsNull() ? std::string() : Format(v.ToDouble(), pattern, loc);
+    };
+    ColumnTexts t;
+    t.name = TextOf(row.Field("GlassName"));
+    const FieldValue& code = row.Field("GlassCode");
+    t.code = code.IsNull() ? std::string() : CodeText(code.ToInteger());
+    t.source = TextOf(row.Field("Source"));
+    t.schottName = TextOf(row.Field("SchottName"));
+    t.nd = number("nd", "#.#####");
+    t.vd = number("Vd", "#.##");
+    t.ne = number("ne", "#.#####");
+    t.ve = number("Ve", "#.##");
+    return t;
+}
+
+// Glass B: the second glass.
+ColumnTexts OtherGlassTexts() {
+    const GlassRecord& g = Catalogue().otherGlass;
+    const NumberLocale& loc = UserNumberLocale();
+    return {g.GlassName, CodeText(g.GlassCode), g.Source, g.SchottName, Format(g.nd, "#.#####", loc),
+            Format(g.Vd, "#.##", loc), Format(g.ne, "#.#####", loc), Format(g.Ve, "#.##", loc)};
+}
+
+// Makers are stored in capitals, so the maker test ignores case.
+bool IsSchott(const std::string& source) { return UCase(source) == "SCHOTT"; }
+
+// Puts the printer back as the sheet found it: the font, the foreground, the scale unit, and a
+// document the sheet started but could not end is discarded.
+class PrinterStateGuard {
+public:
+    explicit PrinterStateGuard(Printer& p)
+        : m_p(p),
+          m_fontSize(p.FontSize()),
+          m_bold(p.FontBold()),
+          m_fore(p.ForeColor()),
+          m_scaleMode(p.ScaleMode()),
+          m_wasOpen(p.DocumentOpen()) {}
+    ~PrinterStateGuard() {
+        if (!m_wasOpen && m_p.DocumentOpen()) m_p.KillDoc();
+        if (m_p.ScaleMode() != m_scaleMode) m_p.SetScaleMode(m_scaleMode);
+        m_p.SetFontSize(m_fontSize);
+        m_p.SetFontBold(m_bold);
+        m_p.SetForeColor(m_fore);
+        SetMousePointer(pointer::Default);
+    }
+    PrinterStateGuard(const PrinterStateGuard&) = delete;
+    PrinterStateGuard& operator=(const PrinterStateGuard&) = delete;
+
+private:
+    Printer& m_p;
+    double m_fontSize;
+    bool m_bold;
+    ColourValue m_fore;
+    int m_scaleMode;
+    bool m_wasOpen;
+};
+
+class DoubletSheet {
+public:
+    explicit DoubletSheet(Printer& p) : m_p(p) {}
+
+    void Print() {
+        const char* tag = "DubPrintData ";
+        const int base = GetPrintColumnBase();
+        m_cB = base + 9;
+        m_cA = base + 50;
+        float kA = 0.0f, kB = 0.0f;
+        int y = 0;
+        // The layout is in twips from the printable area's top-left corner.
+        Step(tag, [&] { m_p.SetScaleMode(scalemode::Twips); });
+        Step(tag, [&] { m_p.SetFontSize(2 * GetPrintFontSize()); });
+        Step(tag, [&] { Header(GetPrintHeaderTop() + 500); });
+        Step(tag, [&] {
+            m_p.PrintNewLine();
+            y = static_cast<int>(std::lround(m_p.CurrentY() + 200));
+        });
+        Step(tag, [&] { ElementPowers(kA, kB); });
+        Step(tag, [&] { m_p.SetFontSize(GetPrintFontSize()); });
+        Step(tag, [&] { Column(y, m_cB, kB, OtherGlassTexts); });
+        Step(tag, [&] { Column(y, m_cA, kA, CurrentRowTexts); });
+        Step(tag, [&] {
+            y = static_cast<int>(std::lround(m_p.CurrentY() + 200));
+            Plot(y, m_cB);
+        });
+        Step(tag, [&] {
+            y = static_cast<int>(std::lround(m_p.CurrentY() + 200));
+            Footer(y);
+        });
+        Step(tag, [&] { m_p.EndDoc(); });
+    }
+
+private:
+    // K_B from the Abbe numbers of both glasses at the analysis wavelengths (glass A's indices from
+    // the current row's formula), K_A the rest of K; both 0 for glasses of equal Abbe numbers.
+    static void ElementPowers(float& kA, float& kB) {
+        const CatalogueState& c = Catalogue();
+        const AnalysisWavelengths& lines = c.analysis;
+        AnalysisIndices a, b;
+        a.longWave = RefractiveIndexFromRow(lines.Long);
+        a.mid = RefractiveIndexFromRow(lines.Mid);
+        a.shortWave = RefractiveIndexFromRow(lines.Short);
+        b.longWave = RefractiveIndex(lines.Long, c.otherGlass);
+        b.mid = RefractiveIndex(lines.Mid, c.otherGlass);
+        b.shortWave = RefractiveIndex(lines.Short, c.otherGlass);
+        const auto split = SplitDoubletPower(PairAbbeNumber(a), PairAbbeNumber(b), c.doubletPower, c.doubletV);
+        kB = CSng(split.glassB);
+        kA = CSng(split.glassA);
+    }
+
+    void Header(int top) {
+        const char* tag = "DubPrintHeader ";
+        QString text;
+        Step(tag, [&] {
+            text = Q(DoubletHeaderText(TextOf(SelectionControl().GetRecordset().Field("GlassName")),
+                                       Catalogue().otherGlass.GlassName, Catalogue().doubletPower,
+                                       Catalogue().doubletV));
+        });
+        Step(tag, [&] {
+            m_p.SetFontBold(true);
+            m_p.SetCurrentY(top);
+            m_p.SetCurrentX(m_p.ScaleWidth() / 2 - m_p.TextWidth(text) / 2);
+            m_p.Print(text);
+        });
+        Step(tag, [&] { m_p.SetFontBold(false); });
+    }
+
+    // A framed column of one glass's values, its frame from y down to the padding below the last line.
+    void Column(int y, int c, float power, ColumnTexts (*read)()) {
+        const char* tag = "DubPrintGlassA ";
+        const NumberLocale& loc = UserNumberLocale();
+        ColumnTexts t;
+        Step(tag, [&] {
+            m_p.SetCurrentX(0);
+            m_p.SetCurrentY(y + kBoxPadding);
+        });
+        Step(tag, [&] { t = read(); });
+        auto pair = [&](const std::string& left, int second, const std::string& right) {
+            m_p.PrintTab(c);
+            m_p.Print(Q(left), false);
+            m_p.PrintTab(second);
+            m_p.Print(Q(right));
+        };
+        Step(tag, [&] { pair(t.name, c + 24, t.code); });
+        Step(tag, [&] {
+            if (!IsSchott(t.source) && !t.schottName.empty()) {
+                pair(t.source, c + 25, "[" + t.schottName + "]");
+            } else {
+                m_p.PrintTab(c);
+                m_p.Print(Q(t.source));
+            }
+        });
+        Step(tag, [&] { m_p.PrintNewLine(); });
+        Step(tag, [&] { pair("nd = " + t.nd, c + 25, "Vd = " + t.vd); });
+        Step(tag, [&] { pair("ne = " + t.ne, c + 25, "Ve = " + t.ve); });
+        Step(tag, [&] { m_p.PrintNewLine(); });
+        Step(tag, [&] { pair("Component power ", c + 25, Format(power, "#.0##", loc)); });
+        Step(tag, [&] {
+            const double x1 = m_p.PrintColumnX(c - 2);
+            const double x2 = m_p.PrintColumnX(c + 36);
+            m_p.Line(x1, y, x2, m_p.CurrentY() + kBoxPadding, kBlack, Box::Outline);
+        });
+    }
+
+    double X(double value) const { return (value - m_offsetX) / m_scaleX; }
+    double Y(double nm) const { return (nm - m_offsetY) / m_scaleY; }
+
+    void PrintAt(double x, double top, const QString& text) {
+        m_p.SetCurrentX(x);
+        m_p.SetCurrentY(top);
+        m_p.Print(text);
+    }
+
+    // The focal length relative to Mid against wavelength; its outer frame starts 100 twips below y.
+    void Plot(int y, int c) {
+        const NumberLocale& loc = UserNumberLocale();
+        double xL = 0, xR = 0, yT = 0, yB = 0, xLo = 0;
+        ScaleSet block;
+        QuietStep([&] {
+            xL = m_p.PrintColumnX(c - 2);
+            xR = m_p.PrintColumnX(c + 77);
+            yT = y + 100;
+            yB = 100 + 1.5 * (xR - xL);
+            m_p.Line(xL, yT, xR, yB, kBlack, Box::Outline);
+            xLo = xL;
+        });
+        QuietStep([&] {
+            const QString title = QStringLiteral("Plot of normalised focal length v wavelength [nm]");
+            PrintAt((xL + xR) / 2 - m_p.TextWidth(title) / 2, yT + m_p.TextHeight(title), title);
+        });
+        QuietStep([&] {
+            xL += m_p.TextWidth(QStringLiteral("1100.0"));
+            xR -= m_p.TextWidth(QStringLiteral("1100.0nm"));
+            yT += 3 * m_p.TextHeight(QStringLiteral("1100"));
+            yB -= 2 * m_p.TextHeight(QStringLiteral("1100"));
+        });
+        QuietStep([&] {
+            const PlotScaleRec& rec = PlotScalesOf(plottype::DoubletFocal);
+            block = rec.UserDefault ? rec.Sets[scaleset::User] : rec.Sets[scaleset::Factory];
+            m_p.SetScaleMode(scalemode::Twips);
+            m_scaleX = (double(block.Right) - block.Left) / (xR - xL);
+            m_offsetX = block.Left - m_scaleX * xL;
+            m_scaleY = (double(block.Top) - block.Bottom) / (yT - yB);
+            m_offsetY = block.Top - m_scaleY * yT;
+        });
+        const double left = block.Left, right = block.Right, top = block.Top, bottom = block.Bottom;
+        const double xg = block.GridX, yg = block.GridY;
+        const double xm = xg / 5, ym = yg / 5;
+
+        // Wavelength grid: a black line and label per step, four grey lines between.
+        const int rows = StepCount(bottom, top + 1, yg);
+        for (int i = 0; i <= rows; ++i) {
+            const double w = bottom + i * yg;
+            QuietStep([&] {
+                m_p.SetForeColor(kBlack);
+                m_p.Line(xL - m_p.TextWidth(QStringLiteral(".")) / 2, Y(w), xR, Y(w));
+            });
+            QuietStep([&] {
+                PrintAt(xLo, Y(w) - m_p.TextHeight(QStringLiteral("11")) / 2, Q(Format(w, " #", loc)));
+            });
+            QuietStep([&] {
+                m_p.SetForeColor(kGrey);
+                for (int k = 1; k <= 5; ++k) {
+                    const double m = w + k * ym;
+                    if (Y(m) > yT) m_p.Line(xL, Y(m), xR, Y(m));
+                }
+            });
+        }
+        // Focal-length grid: a black line and label per step, four grey lines between.
+        const int columns = StepCount(left, right * 1.000001, xg);
+        for (int i = 0; i <= columns; ++i) {
+            const double u = left + i * xg;
+            QuietStep([&] {
+                m_p.SetForeColor(kBlack);
+                m_p.Line(X(u), yT, X(u), yB + 50);
+            });
+            QuietStep([&] {
+                const QString label = Q(Format(u, "#.0##", loc));
+                PrintAt(X(u) - m_p.TextWidth(label) / 2, yB + 100, label);
+            });
+            QuietStep([&] {
+                m_p.SetForeColor(kGrey);
+                for (int k = 1; k <= 5; ++k) {
+                    const double m = u + k * xm;
+                    if (X(m) < xR) m_p.Line(X(m), yT, X(m), yB);
+                }
+            });
+        }
+        QuietStep([&] { m_p.SetForeColor(kBlack); });
+
+        QuietStep([&] { Curve(left, right, top, bottom); });
+
+        // Extrapolation above the shorter reach of the two glasses' index data.
+        QuietStep([&] {
+            const float maxA = Catalogue().currentGlass.IndexWvMax;
+            const float maxB = Catalogue().otherGlass.IndexWvMax;
+            const float reach = maxA < maxB ? maxA : maxB;
+            if (!(reach < top)) return;
+            m_p.Line(xL, Y(reach), xR, Y(reach), kBlack);
+            const QString note = Q("Extrapolated Data above " + Format(reach, "0.0", loc) + "nm");
+            PrintAt((xL + xR) / 2 - m_p.TextWidth(note) / 2, Y(reach) - 1.2 * m_p.TextHeight(note), note);
+        });
+
+        // The analysis wavelengths, each marked from the right edge to the curve.
+        const AnalysisWavelengths& lines = Catalogue().analysis;
+        for (const SpectralLine* line : {&lines.Mid, &lines.Long, &lines.Short}) {
+            QuietStep([&] {
+                m_p.Line(xR, Y(line->Wave), X(DoubletRelativeFocalLength(*line)), Y(line->Wave), kBlack);
+            });
+            QuietStep([&] {
+                const QString name = Q(line->Name);
+                PrintAt(xR + 1.3 * m_p.TextWidth(QStringLiteral("W")), Y(line->Wave) - m_p.TextHeight(name) / 2,
+                        name);
+            });
+        }
+        QuietStep([&] { m_p.Line(xL, yT, xR, yB, kBlack, Box::Outline); });
+    }
+
+    // The curve through samples every 6.25 nm, broken wherever JoinsSamples says so.
+    void Curve(double left, double right, double top, double bottom) {
+        const float limitA = GetCurrentRowUvLimit();
+        const float limitB = GetOtherGlassUvLimit();
+        const std::vector<FocalSample> samples = SampleFocalCurve(
+            bottom, top, limitA, limitB, [](float nm) { return DoubletRelativeFocalLength(MakeProbeLine(nm)); });
+        for (std::size_t i = 1; i < samples.size(); ++i) {
+            const FocalSample& before = samples[i - 1];
+            const FocalSample& at = samples[i];
+            if (JoinsSamples(before, at, limitA, limitB, left, right))
+                QuietStep([&] { m_p.Line(X(*before.ratio), Y(before.wave), X(*at.ratio), Y(at.wave)); });
+        }
+    }
+
+    // The footer line at the foot of the page, when the plot leaves room for it below y.
+    void Footer(int y) {
+        const char* tag = "PrintFooter ";
+        const QString text = Q(std::string(kMakerName) + ": Orvane for Linux");
+        bool fits = false;
+        Step(tag, [&] { fits = !(m_p.ScaleHeight() - 1.5 * m_p.TextHeight(text) < y); });
+        if (!fits) return;
+        Step(tag, [&] {
+            m_p.SetFontBold(true);
+            PrintAt(m_p.ScaleWidth() / 2 - m_p.TextWidth(text) / 2, m_p.ScaleHeight() - 1.5 * m_p.TextHeight(text),
+                    text);
+        });
+        Step(tag, [&] { m_p.SetFontBold(false); });
+    }
+
+    Printer& m_p;
+    int m_cB = 0, m_cA = 0;
+    double m_scaleX = 1, m_offsetX = 0, m_scaleY = 1, m_offsetY = 0;
+};
+
+}  // namespace
+
+std::vector<FocalSample> SampleFocalCurve(double bottom, double top, float limitA, float limitB,
+                                          const std::function<float(float nm)>& ratioAt) {
+    std::vector<FocalSample> samples;
+    const int last = StepCount(bottom, top + 1, kSampleStep);
+    for (int i = 0; i <= last; ++i) {
+        FocalSample s;
+        s.wave = static_cast<float>(bottom + i * kSampleStep);
+        if (limitA < s.wave && limitB < s.wave) {
+            try {
+                s.ratio = ratioAt(s.wave);
+            } catch (const std::exception&) {
+                s.ratio.reset();
+            }
+        } else {
+            s.ratio = 1.0f;
+        }
+        samples.push_back(s);
+    }
+    return samples;
+}
+
+bool JoinsSamples(const FocalSample& before, const FocalSample& at, float limitA, float limitB, double left,
+                  double right) {
+    auto measured = [&](float nm) { return limitA < nm && limitB < nm; };
+    auto inRange = [&](const std::optional<float>& r) { return r && *r >= left && *r <= right; };
+    return measured(before.wave) && measured(at.wave) && inRange(before.ratio) && inRange(at.ratio);
+}
+
+std::string DoubletHeaderText(const std::string& nameA, const std::string& nameB, float k, float v) {
+    const NumberLocale& loc = UserNumberLocale();
+    std::string text = "Doublet:  " + nameA + " & " + nameB + "   [K =" + CStr(k, loc) + "]";
+    if (v != 0.0f) text += "   [V =" + CStr(v, loc) + "]";
+    return text;
+}
+
+void PrintDoubletSheet() {
+    Printer& p = ThePrinter();
+    if (std::lround(p.Width()) > std::lround(p.Height())) {
+        TheShellPort().Message(kDoubletPortraitMessage, false);
+        return;
+    }
+    PrinterStateGuard guard(p);
+    // An evaluation message (an unknown formula) is shown once per glass for the whole page.
+    ReportOncePerGlass once;
+    SetMousePointer(pointer::Hourglass);
+    try {
+        DoubletSheet(p).Print();
+    } catch (const RuntimeError& e) {
+        TheShellPort().Message("DubPrintData " + e.Description(), true);
+    }
+}
+
+}  // namespace orv
