@@ -3,10 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "catalogue/Reporting.h"
+#include "datasheets/core/SheetSections.h"
 #include "datasheets/styles/SheetGlass.h"
 #include "datasheets/styles/SheetRuns.h"
-#include "datasheets/styles/SheetShared.h"
 #include "datasheets/styles/SheetTexts.h"
 #include "platform/db/FieldValue.h"
 #include "platform/runtime/Format.h"
@@ -101,21 +100,21 @@ void FillDispersionConstantsCells(SheetCells& c, const GlassRecord& glass) {
     }
 }
 
-void FillRelativePartialCells(SheetCells& c, const SharedPartials& p) {
+void FillRelativePartialCells(SheetCells& c, const SheetPartialValues& p) {
     const char* pairs[] = {"C,t", "C,A'", "d,C", "e,C", "g,d", "g,F", "h,g", "i,g", "C',t", "e,C'", "F',e", "i,F'"};
     for (int k = 1; k <= 12; ++k) {
         SetRuns(c(k + 1, 1), {Run(k <= 8 ? L1("P") : L1("P'")), Sub(L1(pairs[k - 1]))});
         Layout(c(k + 1, 1), sheetalign::Left, 3);
-        SetText(c(k + 1, 2), Optional(p.ratios[static_cast<std::size_t>(k - 1)], "0.0000"), sheetalign::Right, 6);
+        SetText(c(k + 1, 2), Optional(p.Ratios[k], "0.0000"), sheetalign::Right, 6);
     }
 }
 
-void FillPartialDeviationCells(SheetCells& c, const SharedPartials& p) {
+void FillPartialDeviationCells(SheetCells& c, const SheetPartialValues& p) {
     const char* pairs[] = {"C,t", "C,A'", "g,d", "g,F", "i,g"};
     for (int k = 1; k <= 5; ++k) {
         SetRuns(c(k + 2, 1), {Sym(L1("D")), Run(L1("P")), Sub(L1(pairs[k - 1]))});
         Layout(c(k + 2, 1), sheetalign::Left, 3);
-        SetText(c(k + 2, 2), Optional(p.deviations[static_cast<std::size_t>(k - 1)], "0.0000"), sheetalign::Right, 6);
+        SetText(c(k + 2, 2), Optional(p.Deviations[k], "0.0000"), sheetalign::Right, 6);
     }
 }
 
@@ -198,8 +197,8 @@ void FillThermalPropertiesCells(SheetCells& c, const SheetGlass& g) {
 
 SheetPage BuildGenericSheetPage(const SheetGlass& glass, float width, float height, short style,
                                 GenericPageColours colours) {
-    ReportOncePerGlass oneWarning;  // an unknown formula code is reported once for the page
-    const SharedPartials partials = ComputeSharedPartials(glass);
+    glass.BeginPage();  // the shared sections and the indices are this glass's, with one warning
+    const SheetPartialValues partials = ComputeSheetPartialValues();
     const GlassRecord& record = glass.Glass();
     const SheetColour accent = colours.accent;
     const SheetColour back = colours.background;
@@ -283,7 +282,7 @@ SheetPage BuildGenericSheetPage(const SheetGlass& glass, float width, float heig
     titled(*t, x3, c, 4, 1, {L1(" Internal transmittance")});
 
     t = &page.Add(2, 2, {0.75, 0.25}, {back, W});
-    FillSharedColourCodeCells(t->Cells, glass);
+    FillColourCodeCells(t->Cells, glass.ColourCode());
     titled(*t, x3, c, 42, 1, {L1(" Colour code")});
 
     t = &page.Add(5, 2, {0.75, 0.25}, {back, W});

@@ -3,10 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "catalogue/Reporting.h"
+#include "datasheets/core/SheetSections.h"
 #include "datasheets/styles/SheetGlass.h"
 #include "datasheets/styles/SheetRuns.h"
-#include "datasheets/styles/SheetShared.h"
 #include "datasheets/styles/SheetTexts.h"
 #include "platform/db/FieldValue.h"
 #include "platform/runtime/Format.h"
@@ -167,22 +166,22 @@ void FillOharaTempCoefficientCells(SheetCells& c, const SheetGlass& g) {
     }
 }
 
-void FillOharaPartialDispersionCells(SheetCells& c, const SharedPartials& p) {
+void FillOharaPartialDispersionCells(SheetCells& c, const SheetPartialValues& p) {
     const char* x[] = {"C", "C", "d", "e", "g", "g", "h", "i", "C'", "e", "F'", "i"};
     const char* y[] = {"t", "A'", "C", "C", "d", "F", "g", "g", "t", "C'", "e", "F'"};
     for (int k = 1; k <= 12; ++k) {
         SetRuns(c(k + 1, 1), {Run(L1("n")), Sub(L1(x[k - 1])), Run(L1(" - n")), Sub(L1(y[k - 1]))});
         Layout(c(k + 1, 1), sheetalign::Left, 1);
-        SetText(c(k + 1, 2), Optional(p.diffs[static_cast<std::size_t>(k - 1)], "0.000000"), sheetalign::Left, 1);
+        SetText(c(k + 1, 2), Optional(p.IndexDiffs[k], "0.000000"), sheetalign::Left, 1);
     }
 }
 
-void FillOharaDeviationCells(SheetCells& c, const SharedPartials& p) {
+void FillOharaDeviationCells(SheetCells& c, const SheetPartialValues& p) {
     const char* pairs[] = {"C,t", "C,A'", "g,d", "g,F", "i,g"};
     for (int k = 1; k <= 5; ++k) {
         SetRuns(c(k + 1, 1), {Sym(L1("D")), Run(L1("P")), Sub(L1(pairs[k - 1]))});
         Layout(c(k + 1, 1), sheetalign::Left, 1);
-        SetText(c(k + 1, 2), Optional(p.deviations[static_cast<std::size_t>(k - 1)], "0.0000"), sheetalign::Left, 1);
+        SetText(c(k + 1, 2), Optional(p.Deviations[k], "0.0000"), sheetalign::Left, 1);
     }
 }
 
@@ -237,12 +236,12 @@ void FillOharaOtherPropertiesCells(SheetTable& t, const SheetGlass& g) {
     }
 }
 
-void FillOharaRelativePartialCells(SheetCells& c, const SharedPartials& p) {
+void FillOharaRelativePartialCells(SheetCells& c, const SheetPartialValues& p) {
     const char* pairs[] = {"C,t", "C,A'", "d,C", "e,C", "g,d", "g,F", "h,g", "i,g", "C',t", "e,C'", "F',e", "i,F'"};
     for (int k = 1; k <= 12; ++k) {
         SetRuns(c(k + 1, 1), {Sym(L1("Q")), Run(k >= 9 ? L1("'") : QString()), Sub(L1(pairs[k - 1]))});
         Layout(c(k + 1, 1), sheetalign::Left, 1);
-        SetText(c(k + 1, 2), Optional(p.ratios[static_cast<std::size_t>(k - 1)], "0.0000"), sheetalign::Left, 1);
+        SetText(c(k + 1, 2), Optional(p.Ratios[k], "0.0000"), sheetalign::Left, 1);
     }
 }
 
@@ -265,8 +264,8 @@ void FillOharaTransmittanceCells(SheetCells& c, const TransmissionCurve& curve) 
 }  // namespace
 
 SheetPage BuildOharaStylePage(const SheetGlass& glass, float width, float height, SheetColour accent) {
-    ReportOncePerGlass oneWarning;  // an unknown formula code is reported once for the page
-    const SharedPartials partials = ComputeSharedPartials(glass);
+    glass.BeginPage();  // the shared sections and the indices are this glass's, with one warning
+    const SheetPartialValues partials = ComputeSheetPartialValues();
 
     const float h = height / kOharaPageRows;
     const float x0 = h;
@@ -299,7 +298,7 @@ SheetPage BuildOharaStylePage(const SheetGlass& glass, float width, float height
     // Left column, then the foot band.
     int start = 7;
     t = &page.Add(24, 3, {0.3333, 0.3333, 0.3333}, {W, W, W});
-    FillSharedIndexCells(t->Cells, glass);
+    FillIndexTableCells(t->Cells, glass.UvLimit());
     titled(*t, x0, leftWidth, start, "Refractive Indices", sheetheading::Centred);
     start += t->Rows;
 

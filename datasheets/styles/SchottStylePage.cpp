@@ -4,11 +4,9 @@
 #include <string>
 
 #include "catalogue/DerivedValues.h"
-#include "catalogue/Reporting.h"
-#include "datasheets/core/SheetDrawing.h"
+#include "datasheets/core/SheetSections.h"
 #include "datasheets/styles/SheetGlass.h"
 #include "datasheets/styles/SheetRuns.h"
-#include "datasheets/styles/SheetShared.h"
 #include "datasheets/styles/SheetTexts.h"
 #include "platform/db/FieldValue.h"
 #include "platform/runtime/Format.h"
@@ -249,6 +247,9 @@ SchottPartials ComputeSchottSheetPartialDispersions(const SheetGlass& glass) {
                          SheetDifference(s, t),  SheetDifference(Cp, s), SheetDifference(d, Cp),
                          SheetDifference(e, d),  SheetDifference(g, Fp), SheetDifference(i, h)};
     const D FC = SheetDifference(F, C), FCp = SheetDifference(Fp, Cp);
+    if ((FC && *FC == 0.0) || (FCp && *FCp == 0.0))
+        NoteSheetWarning("The dispersion formula of " + glass.Glass().GlassName +
+                         " gives equal indices at F and C (or F' and C'): its partial dispersions are left empty.");
     SchottPartials out;
     for (int k = 0; k < 12; ++k) out.ratios[static_cast<std::size_t>(k)] = SheetRatio(diffs[k], k < 6 ? FC : FCp);
 
@@ -265,7 +266,7 @@ SchottPartials ComputeSchottSheetPartialDispersions(const SheetGlass& glass) {
 }
 
 SheetPage BuildSchottStylePage(const SheetGlass& glass, float width, float height) {
-    ReportOncePerGlass oneWarning;  // an unknown formula code is reported once for the page
+    glass.BeginPage();  // the shared sections and the indices are this glass's, with one warning
     const SchottPartials partials = ComputeSchottSheetPartialDispersions(glass);
 
     const float h = height / kSchottPageRows;
@@ -306,7 +307,7 @@ SheetPage BuildSchottStylePage(const SheetGlass& glass, float width, float heigh
     // Left column.
     int start = 8;
     t = &page.Add(26, 3, {0.3333, 0.3333, 0.3333}, {W, W, W});
-    FillSharedIndexCells(t->Cells, glass);
+    FillIndexTableCells(t->Cells, glass.UvLimit());
     Titled(page, *t, x0, leftWidth, h, start, 1, {QStringLiteral(" Refractive Indices")});
     start += t->Rows + 1;
 
@@ -335,7 +336,7 @@ SheetPage BuildSchottStylePage(const SheetGlass& glass, float width, float heigh
     start += t->Rows + 1;
 
     t = &page.Add(2, 2, {0.6666, 0.3333}, {W, W});
-    FillSharedColourCodeCells(t->Cells, glass);
+    FillColourCodeCells(t->Cells, glass.ColourCode());
     Titled(page, *t, middleLeft, middleWidth, h, start, 1, {QStringLiteral(" Color Code")});
     start += t->Rows + 1;
 

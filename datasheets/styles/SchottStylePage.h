@@ -17,7 +17,8 @@ inline constexpr int kSchottPageRows = 61;
 
 // The page's twelve relative partial dispersions (element k - 1 for ratio k) and five
 // deviations from the normal line. A value the formula cannot give (an unknown formula code, a
-// zero denominator) is missing and its cell stays empty.
+// zero denominator, with one warning for the page) is missing and its cell stays empty. The
+// glass's page must have begun (SheetGlass::BeginPage).
 struct SchottPartials {
     std::array<std::optional<double>, 12> ratios;
     std::array<std::optional<double>, 5> deviations;

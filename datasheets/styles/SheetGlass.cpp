@@ -5,20 +5,11 @@
 
 #include "catalogue/CatalogueState.h"
 #include "catalogue/GlassRowReader.h"
+#include "datasheets/core/SheetSections.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Recordset.h"
 
 namespace orv {
-
-SheetIndices::SheetIndices(RowFormula formula)
-    : m_formula(std::move(formula)), m_known(ParseFormulaCode(m_formula.PolyType) != FormulaCode::Unknown) {}
-
-std::optional<double> SheetIndices::At(const SpectralLine& line) const {
-    // An unknown code is still handed to the catalogue, which reports it.
-    const double n = RefractiveIndexFromRow(line, m_formula);
-    if (!m_known || !std::isfinite(n)) return std::nullopt;
-    return n;
-}
 
 std::optional<double> SheetRatio(std::optional<double> a, std::optional<double> b) {
     if (!a || !b || *b == 0.0) return std::nullopt;
@@ -34,7 +25,7 @@ std::optional<double> SheetDifference(std::optional<double> a, std::optional<dou
 
 SheetGlass::SheetGlass(const GlassRecord& glass, const TransmissionCurve& curve, const Recordset& row,
                        RowFormula formula)
-    : m_glass(&glass), m_curve(&curve), m_row(&row), m_indices(std::move(formula)) {}
+    : m_glass(&glass), m_curve(&curve), m_row(&row), m_formula(std::move(formula)) {}
 
 const NamedLineIndex& SheetGlass::Named() const { return Catalogue().namedLines; }
 const LineTable& SheetGlass::Lines() const { return Catalogue().lineTable; }
@@ -47,7 +38,17 @@ const FieldValue& SheetGlass::FieldAfter(std::string_view name, int offset) cons
     return m_row->Field(first + offset);
 }
 
-std::optional<double> SheetGlass::Index(int pos) const { return m_indices.At(Lines()[pos]); }
+std::optional<std::string> SheetGlass::ColourCode() const {
+    const FieldValue& cc = Field("CC");
+    if (cc.IsNull()) return std::nullopt;
+    return cc.ToText();
+}
+
+float SheetGlass::UvLimit() const { return CurrentRowUvLimitOf(ColourCode()); }
+
+void SheetGlass::BeginPage() const { BeginSheetPage(m_formula); }
+
+std::optional<double> SheetGlass::Index(int pos) const { return SheetIndexAt(Lines()[pos]); }
 
 SheetGlass CurrentSheetGlass() {
     CatalogueState& state = Catalogue();

@@ -3,6 +3,7 @@
 // transmission curve, the main window's current row (fields by name and by position) and the
 // row's dispersion formula, evaluated at the standard lines.
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "catalogue/Dispersion.h"
@@ -14,21 +15,6 @@ namespace orv {
 
 class FieldValue;
 class Recordset;
-
-// The refractive index of a row's formula at a line. A formula code the catalogue does not know
-// gives no index (the catalogue reports it through its message sink, once while a
-// ReportOncePerGlass scope is open); so does a result that is not a finite number.
-class SheetIndices {
-public:
-    explicit SheetIndices(RowFormula formula);
-
-    std::optional<double> At(const SpectralLine& line) const;
-    bool KnownFormula() const { return m_known; }
-
-private:
-    RowFormula m_formula;
-    bool m_known;
-};
 
 // The quotient a / b, or nothing when a value is missing, b is 0 or the quotient is not finite.
 std::optional<double> SheetRatio(std::optional<double> a, std::optional<double> b);
@@ -51,15 +37,22 @@ public:
     const FieldValue& Field(std::string_view name) const;
     // The field `offset` places after the named one in the row's column order.
     const FieldValue& FieldAfter(std::string_view name, int offset) const;
-    // n of the row's formula at line position pos of the line table.
+    // The row's colour code (nothing when Null) and the short-wave limit it gives.
+    std::optional<std::string> ColourCode() const;
+    float UvLimit() const;
+
+    // Starts the page of this glass for the shared sections (BeginSheetPage with the row's
+    // formula): from here on Index and the shared values are this glass's, with one warning.
+    void BeginPage() const;
+    // n of the row's formula at line position pos of the line table; nothing for a formula code
+    // the program does not know (SheetIndexAt). Needs BeginPage.
     std::optional<double> Index(int pos) const;
-    bool KnownFormula() const { return m_indices.KnownFormula(); }
 
 private:
     const GlassRecord* m_glass;
     const TransmissionCurve* m_curve;
     const Recordset* m_row;
-    SheetIndices m_indices;
+    RowFormula m_formula;
 };
 
 // The main window's current glass: Catalogue().currentGlass, its curve, the current row of the

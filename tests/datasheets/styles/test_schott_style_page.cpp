@@ -237,7 +237,9 @@ TEST_F(SchottPageTest, OwnRatiosAndDeviationsAgainstTheFormulaWorkedByHand) {
     const double ratios[12] = {(n(s) - n(t)) / FC,  (n(C) - n(s)) / FC,  (n(d) - n(C)) / FC,  (n(e) - n(d)) / FC,
                                (n(g) - n(F)) / FC,  (n(i) - n(h)) / FC,  (n(s) - n(t)) / FCp, (n(Cp) - n(s)) / FCp,
                                (n(d) - n(Cp)) / FCp, (n(e) - n(d)) / FCp, (n(g) - n(Fp)) / FCp, (n(i) - n(h)) / FCp};
-    const SchottPartials partials = ComputeSchottSheetPartialDispersions(At(glass::Schott));
+    const SheetGlass schott = At(glass::Schott);
+    schott.BeginPage();
+    const SchottPartials partials = ComputeSchottSheetPartialDispersions(schott);
     for (int k = 0; k < 12; ++k) {
         ASSERT_TRUE(partials.ratios[static_cast<std::size_t>(k)]) << k;
         EXPECT_NEAR(*partials.ratios[static_cast<std::size_t>(k)], ratios[k], 1e-9) << k + 1;
@@ -294,7 +296,8 @@ TEST_F(SchottPageTest, UnknownCodeOrNoDispersionLeavesRatiosAndDeviationsEmptyWi
     EXPECT_EQ(Cell(Constants, 1, 3), "1.51680");  // catalogue values still print
 
     Build(glass::NoDispersion);
-    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_FALSE(Cell(Indices, 15, 3).isEmpty());  // the index itself is known
     for (int r = 3; r <= 15; ++r) EXPECT_EQ(Cell(Relative, r, 2), "") << r;
     for (int r = 4; r <= 8; ++r) EXPECT_EQ(Cell(Deviation, r, 2), "") << r;
 }
