@@ -9,6 +9,7 @@
 #include "datasheets/styles/SheetTexts.h"
 #include "platform/db/FieldValue.h"
 #include "platform/runtime/Format.h"
+#include "platform/runtime/RuntimeError.h"
 #include "platform/ui/Canvas.h"
 #include "views/style/HouseStyle.h"
 
@@ -55,6 +56,17 @@ void FillMainConstantsCells(SheetCells& c, const GlassRecord& glass, short style
     row(12, {Run(L1("n")), Sub(L1("F'")), Run(L1(" - n")), Sub(L1("C'"))}, Number(glass.nFd_nCd, "0.000000"));
 }
 
+// The index at line position k. With no short-wave limit the deep ultraviolet lines may lie
+// beyond the formula's range (a negative n squared near a pole); such an index is left empty
+// rather than ending the page.
+std::optional<double> IndexOrNothing(const SheetGlass& glass, int k) {
+    try {
+        return glass.Index(k);
+    } catch (const RuntimeError&) {
+        return std::nullopt;
+    }
+}
+
 // Every line of the line table, whatever the glass's short-wave limit.
 void FillGenericIndexCells(SheetCells& c, const SheetGlass& glass) {
     SetRuns(c(2, 2), {Sym(L1("l ")), Run(L1("[nm]"))});
@@ -65,7 +77,7 @@ void FillGenericIndexCells(SheetCells& c, const SheetGlass& glass) {
         SetRuns(c(r, 1), {Run(L1("n")), Sub(Q(lines[k].Name))});
         Layout(c(r, 1), sheetalign::Left, 1);
         SetText(c(r, 2), Number(lines[k].Wave, "0.0"), sheetalign::Left, 5);
-        SetText(c(r, 3), Optional(glass.Index(k), "#.00000"), sheetalign::Left, 5);
+        SetText(c(r, 3), Optional(IndexOrNothing(glass, k), "#.00000"), sheetalign::Left, 5);
     }
 }
 

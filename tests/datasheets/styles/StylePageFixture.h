@@ -43,6 +43,7 @@ inline constexpr long long Bare = 12;         // OHARA, every optional column Nu
 inline constexpr long long FullCurve = 13;    // SCHOTT, all 33 absorption columns hold a value
 inline constexpr long long UnknownOhara = 14; // OHARA, formula code "Xyz"
 inline constexpr long long UnknownHoya = 15;  // HOYA, formula code "Xyz"
+inline constexpr long long DeepUv = 16;       // HOYA, a formula with n squared below 0 at 248.3 nm
 }  // namespace glass
 
 inline CatalogueContent StylePageContent() {
@@ -94,6 +95,9 @@ inline CatalogueContent StylePageContent() {
     g.push_back(full);
     g.push_back(CompleteGlass(glass::UnknownOhara, "S-XYZ", "OHARA").Set("PolyType", std::string("Xyz")));
     g.push_back(CompleteGlass(glass::UnknownHoya, "H-XYZ", "HOYA").Set("PolyType", std::string("Xyz")));
+    CatalogueRow deep = CompleteGlass(glass::DeepUv, "DEEP UV", "HOYA").Set("PolyType", std::string("Cau"));
+    deep.Set("C1", 2.25).Set("C2", 0.0).Set("C3", -0.01).Set("C4", 0.0).Set("C5", 0.0).Set("C6", 0.0);
+    g.push_back(deep);
     return content;
 }
 

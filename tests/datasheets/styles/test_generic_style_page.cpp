@@ -130,6 +130,12 @@ TEST_F(GenericPageTest, EveryIndexLineAndThreeThicknesses) {
     EXPECT_EQ(Cell(" Refractive Indices", 26, 1), "n_248.3");
     EXPECT_FALSE(Cell(" Refractive Indices", 26, 3).isEmpty());
 
+    // Beyond the formula's range the index is left empty and the page goes on.
+    Build(glass::DeepUv, 3);
+    EXPECT_EQ(Cell(" Refractive Indices", 26, 3), "");
+    EXPECT_FALSE(Cell(" Refractive Indices", 25, 3).isEmpty());
+
+    Build(glass::Quillmarsh, 0);
     EXPECT_EQ(Cell(" Internal transmittance", 2, 2), "{t}_i[5mm]");
     Build(glass::ThreePairs, 3);
     const char* first[] = {"400.0", "0.951", "0.905", "0.779"};
