@@ -109,6 +109,7 @@ protected:
         ResetCatalogue();
         BuildLineTables();
         Catalogue().messageSink = [this](const std::string& text) { messages.push_back(text); };
+        keptLocale = UserNumberLocale();
         UserNumberLocale() = NumberLocale::Invariant();
         folder = fixtures::FreshTempDir();
         const auto path = fixtures::BuildFixtureCatalogue(folder / "styles.mdb", StylePageContent());
@@ -120,6 +121,7 @@ protected:
         rows.Close();
         db.Close();
         ResetCatalogue();
+        UserNumberLocale() = keptLocale;
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
     }
@@ -137,6 +139,7 @@ protected:
     GlassRecord record;
     TransmissionCurve curve;
     std::vector<std::string> messages;
+    NumberLocale keptLocale;
 };
 
 // The runs of a cell joined, marked: "_x" a subscript run, "^x" a superscript, "{x}" a Symbol run.
