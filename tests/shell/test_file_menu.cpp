@@ -116,23 +116,29 @@ TEST_F(FileMenuTest, ExportAsksForTheFileAndTheFilterDecidesTheFormat) {
 }
 
 TEST_F(FileMenuTest, PrintingItemsReachTheirServices) {
+    // The data sheets: the current glass on one page, the selection (five glasses) on five.
     struct Case {
         std::function<void()> action;
-        const char* call;
+        int pages;
     };
     const Case cases[] = {
-        {[this] { window->mnuFile->Trigger(2); }, "PrintDataSheetCurrent"},
-        {[this] { window->Tools().ForTest().comPrint->click(); }, "PrintDataSheetCurrent"},
-        {[this] { window->mnuFile->Trigger(4); }, "PrintDataSheetsSelected"},
+        {[this] { window->mnuFile->Trigger(2); }, 1},
+        {[this] { window->Tools().ForTest().comPrint->click(); }, 1},
+        {[this] { window->mnuFile->Trigger(4); }, 5},
     };
+    const QString folder = QString::fromStdString((home / "sheets").string());
+    QDir().mkpath(folder);
+    ThePrinter().SetPdfFolder(folder);
+    QString previous;
     for (const Case& c : cases) {
-        Calls().clear();
         boxes->Clear();
         c.action();
-        EXPECT_EQ(Calls(), std::vector<std::string>{c.call});
-        // Each is not built yet and says so in one box.
-        ASSERT_EQ(boxes->Shown().size(), 1u) << c.call;
-        EXPECT_TRUE(boxes->Shown()[0].text.endsWith(" is not available in this version yet.")) << c.call;
+        EXPECT_TRUE(boxes->Shown().empty()) << c.pages;
+        const QString file = ThePrinter().LastDocumentFile();
+        ASSERT_FALSE(file.isEmpty());
+        EXPECT_NE(file, previous);
+        EXPECT_EQ(PdfPageCount(file), c.pages) << file.toStdString();
+        previous = file;
     }
     // The doublet sheet waits for the doublet designer and says so.
     boxes->Clear();
@@ -141,11 +147,10 @@ TEST_F(FileMenuTest, PrintingItemsReachTheirServices) {
     EXPECT_EQ(boxes->Shown()[0].text, "Printing the doublet sheet is not available in this version yet.");
 
     // While an error is pending, the File items do nothing.
-    Calls().clear();
     boxes->Clear();
     RecordError("test", 5, "Invalid procedure call");
     window->mnuFile->Trigger(2);
-    EXPECT_TRUE(Calls().empty());
+    EXPECT_EQ(ThePrinter().LastDocumentFile(), previous);
     EXPECT_TRUE(boxes->Shown().empty());
     ClearPendingError();
 }
