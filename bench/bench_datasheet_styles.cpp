@@ -1,6 +1,8 @@
 // The three house-style data-sheet pages: 100 glasses of a synthetic catalogue (makers SCHOTT,
 // OHARA, QUILLMARSH and others, so every style) built and printed to one PDF, one page each, and
-// the building of the tables alone. Time per page = time / items.
+// the building of the tables alone; and the whole selection run of the File menu over a
+// catalogue of 100 such glasses with the program running and every glass map open. Time per
+// page = time / items.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
