@@ -82,7 +82,7 @@ protected:
         if (window->objectName() == QLatin1String("PrintAbort") || window->isModal()) return false;
         if (type == QEvent::Close) {
             // The program's one main window (the frame of the views) is a QMainWindow.
-            if (window->inherits("QMainWindow")) Printing().SetPrintAbortRequested(true);
+            if (watched == window && window->inherits("QMainWindow")) Printing().SetPrintAbortRequested(true);
             event->ignore();
         }
         return true;
