@@ -1,8 +1,7 @@
 // The three house-style data-sheet pages: 100 glasses of a synthetic catalogue (makers SCHOTT,
 // OHARA, QUILLMARSH and others, so every style) built and printed to one PDF, one page each, and
-// the building of the tables alone; and the whole selection run of the File menu over a
-// catalogue of 100 such glasses with the program running and every glass map open. Time per
-// page = time / items.
+// the building of the tables alone. Time per page = time / items. The run over the selection
+// with every glass map open is measured by bench_datasheets.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
