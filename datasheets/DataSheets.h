@@ -1,8 +1,7 @@
 #pragma once
 // What the File menu calls of the glass data sheets (datasheets/). Callers reach it through
 // GlassDataSheets(); the composition root installs the implementation
-// (shell/root/RegisterSubsystems.cpp). Until the data sheets subsystem is built, that is the
-// stand-in of shell/standins/datasheets.
+// (shell/root/RegisterSubsystems.cpp): DataSheetPrinter (DataSheetRun.h).
 namespace orv {
 
 class DataSheets {

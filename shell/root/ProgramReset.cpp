@@ -3,6 +3,7 @@
 #include "catalogue/CatalogueState.h"
 #include "doublet/DoubletState.h"
 #include "customplot/CustomPlotState.h"
+#include "datasheets/DataSheetRun.h"
 #include "equivalents/EquivalentsService.h"
 #include "glassmaps/GlassMapsState.h"
 #include "history/HistoryState.h"
@@ -46,6 +47,7 @@ void ResetProgramState() {
     ResetPrintServices();
     ResetDoubletDesigner();
     ResetEquivalentsState();
+    ResetDataSheets();
     ResetHistoryState();
     ResetStandIns();
     ResetMenuCode();

@@ -2,6 +2,7 @@
 
 #include "customplot/CustomPlot.h"
 #include "customplot/CustomPlotImpl.h"
+#include "datasheets/DataSheetRun.h"
 #include "datasheets/DataSheets.h"
 #include "doublet/Achromat.h"
 #include "doublet/DoubletDesigner.h"
@@ -22,19 +23,17 @@
 #include "shell/mainwindow/SelectorWindow.h"
 #include "shell/mainwindow/TableWindows.h"
 #include "shell/mainwindow/WaveGraphWindows.h"
-#include "shell/standins/datasheets/DataSheetsStandIn.h"
 
 namespace orv {
 
 void InstallSubsystems() {
-    // Each lives as long as the program. The data sheets are a stand-in until their subsystem is
-    // built.
+    // Each lives as long as the program.
     static HistorySubsystem history;
     static DoubletDesignerDialog doublet;
     static CustomPlotImpl customPlot;
     static EquivalentsService equivalents;
     static ProgramPrintouts printouts;
-    static DataSheetsStandIn dataSheets;
+    static DataSheetPrinter dataSheets;
     SetHistoryLogs(&history);
     SetDoubletDesigner(&doublet);
     SetCustomPlot(&customPlot);

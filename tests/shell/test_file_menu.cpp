@@ -118,46 +118,52 @@ TEST_F(FileMenuTest, ExportAsksForTheFileAndTheFilterDecidesTheFormat) {
 }
 
 TEST_F(FileMenuTest, PrintingItemsReachTheirServices) {
+    // The data sheets: the current glass on one page, the selection (five glasses) on five.
     struct Case {
         std::function<void()> action;
-        const char* call;
+        int pages;
     };
     const Case cases[] = {
-        {[this] { window->Menu(MainMenu::File).Trigger(2); }, "PrintDataSheetCurrent"},
-        {[this] { window->Tools().ForTest().comPrint->click(); }, "PrintDataSheetCurrent"},
-        {[this] { window->Menu(MainMenu::File).Trigger(4); }, "PrintDataSheetsSelected"},
+        {[this] { window->Menu(MainMenu::File).Trigger(2); }, 1},
+        {[this] { window->Tools().ForTest().comPrint->click(); }, 1},
+        {[this] { window->Menu(MainMenu::File).Trigger(4); }, 5},
     };
-    for (const Case& c : cases) {
-        Calls().clear();
-        boxes->Clear();
-        c.action();
-        EXPECT_EQ(Calls(), std::vector<std::string>{c.call});
-        // Each is not built yet and says so in one box.
-        ASSERT_EQ(boxes->Shown().size(), 1u) << c.call;
-        EXPECT_TRUE(boxes->Shown()[0].text.endsWith(" is not available in this version yet.")) << c.call;
-    }
-    // The doublet sheet: the item is enabled once a doublet is set up, and prints its page.
-    EXPECT_FALSE(window->mnuFile->Enabled(6));
-    const QString folder = QString::fromStdString((home / "printouts").string());
+    const QString folder = QString::fromStdString((home / "sheets").string());
     QDir().mkpath(folder);
     ThePrinter().SetPdfFolder(folder);
+    QString previous;
+    for (const Case& c : cases) {
+        boxes->Clear();
+        c.action();
+        EXPECT_TRUE(boxes->Shown().empty()) << c.pages;
+        const QString file = ThePrinter().LastDocumentFile();
+        ASSERT_FALSE(file.isEmpty());
+        EXPECT_NE(file, previous);
+        EXPECT_EQ(PdfPageCount(file), c.pages) << file.toStdString();
+        previous = file;
+    }
+    // The doublet sheet: the item is enabled once a doublet is set up, and prints its page.
+    EXPECT_FALSE(window->Menu(MainMenu::File).Enabled(6));
+    const QString doubletFolder = QString::fromStdString((home / "printouts").string());
+    QDir().mkpath(doubletFolder);
+    ThePrinter().SetPdfFolder(doubletFolder);
     Catalogue().doubletPower = 0.5f;
     FillOtherGlassCombo(&window->Data().GetRecordset());
     window->Status().ForTest().cmbOtherGlass->SetListIndex(2);
-    ASSERT_TRUE(window->mnuFile->Enabled(6));
+    ASSERT_TRUE(window->Menu(MainMenu::File).Enabled(6));
     boxes->Clear();
-    window->mnuFile->Trigger(6);
+    window->Menu(MainMenu::File).Trigger(6);
     EXPECT_TRUE(boxes->Shown().empty());
-    const QString file = ThePrinter().LastDocumentFile();
-    ASSERT_FALSE(file.isEmpty());
-    EXPECT_TRUE(PdfText(file).simplified().contains("Doublet: K7 & N-BK7 [K =0.5]")) << PdfText(file).toStdString();
+    const QString doubletFile = ThePrinter().LastDocumentFile();
+    ASSERT_FALSE(doubletFile.isEmpty());
+    previous = doubletFile;
+    EXPECT_TRUE(PdfText(doubletFile).simplified().contains("Doublet: K7 & N-BK7 [K =0.5]")) << PdfText(doubletFile).toStdString();
 
     // While an error is pending, the File items do nothing.
-    Calls().clear();
     boxes->Clear();
     RecordError("test", 5, "Invalid procedure call");
     window->Menu(MainMenu::File).Trigger(2);
-    EXPECT_TRUE(Calls().empty());
+    EXPECT_EQ(ThePrinter().LastDocumentFile(), previous);
     EXPECT_TRUE(boxes->Shown().empty());
     ClearPendingError();
 }
