@@ -7,11 +7,7 @@ class Printer;
 
 // Draws the current glass's page in the style (sheetstyle::Quillmarsh .. Generic). The run has
 // set SheetStyle to the style and started the page's shared values (BeginSheetPage) before it
-// calls this. Until the house-style pages are built every style draws the stand-in page.
+// calls this.
 void DrawSheetStylePage(short style, Printer& page);
-
-// Stand-in for the house-style pages: the glass's name over the shared tables (indices,
-// partial dispersions, colour code).
-void DrawStandInSheetPage(Printer& page);
 
 }  // namespace orv

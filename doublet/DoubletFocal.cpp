@@ -1,5 +1,7 @@
 #include "doublet/DoubletFocal.h"
 
+#include "platform/runtime/CheckedMath.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -31,10 +33,11 @@ std::vector<FocalSample> SampleFocalCurve(const std::optional<SampleRange>& rang
 double PairAbbe(double nLong, double nMid, double nShort) { return (nMid - 1.0) / (nShort - nLong); }
 
 std::optional<ElementPowers> SplitDoubletPower(double vA, double vB, double k, double v) {
+    // Exact equality: glasses of one Abbe number (a glass with itself among them) make no doublet.
     if (vA == vB) return std::nullopt;
     ElementPowers p;
-    p.kB = v != 0.0 ? vB * (k * ((v - vA) / v)) / (vB - vA) : vB * k / (vB - vA);
-    p.kA = k - p.kB;
+    p.kB = v == 0.0 ? CheckedDivide(k * vB, vB - vA) : CheckedDivide(vB * k * CheckedDivide(v - vA, v), vB - vA);
+    p.kA = CheckedFinite(k - p.kB);
     return p;
 }
 

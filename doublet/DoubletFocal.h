@@ -46,8 +46,9 @@ std::vector<FocalSample> SampleFocalCurve(const std::optional<SampleRange>& rang
 // The Abbe number (n Mid - 1)/(n Short - n Long) from the indices at the analysis lines.
 double PairAbbe(double nLong, double nMid, double nShort);
 
-// The element powers of total power k (target Abbe number v, 0 for an achromat) for glasses of
-// Abbe numbers vA and vB; nothing when vA equals vB (no doublet can be made of them).
+// The signed element powers of total power k (target Abbe number v, 0 for an achromat) for glasses
+// of Abbe numbers vA and vB: glass B's from the two Abbe numbers, glass A's the rest of the total.
+// Nothing when vA equals vB (no doublet can be made of them); an overflow raises run-time error 6.
 struct ElementPowers {
     double kA = 0.0;
     double kB = 0.0;

@@ -1,5 +1,7 @@
 #include "doublet/PairEngine.h"
 
+#include "doublet/DoubletFocal.h"
+
 #include <cmath>
 
 #include "catalogue/Dispersion.h"
@@ -27,15 +29,10 @@ double PairAbbeNumber(const AnalysisIndices& n) { return CheckedDivide(n.mid - 1
 
 std::optional<PairFigures> ComputePair(const AnalysisIndices& a, double vA, const AnalysisIndices& b, float k,
                                        float v) {
-    const double vB = PairAbbeNumber(b);
-    // Exact equality: a glass with the same Abbe number as A (A itself among them) has no split.
-    if (vB == vA) return std::nullopt;
-    const double total = k;
-    const double target = v;
-    const double powerB = target == 0.0
-                              ? CheckedDivide(total * vB, vB - vA)
-                              : CheckedDivide(vB * total * CheckedDivide(target - vA, target), vB - vA);
-    const double powerA = CheckedFinite(total - powerB);
+    const std::optional<ElementPowers> split = SplitDoubletPower(vA, PairAbbeNumber(b), k, v);
+    if (!split) return std::nullopt;
+    const double powerA = split->kA;
+    const double powerB = split->kB;
     const double sum = CheckedFinite(powerA + powerB);
 
     const auto doubletAt = [&](double nA, double nB) {

@@ -13,7 +13,7 @@
 #include "catalogue/Reporting.h"
 #include "catalogue/SpectralLines.h"
 #include "catalogue/Transmission.h"
-#include "doublet/DoubletSplit.h"
+#include "doublet/DoubletFocal.h"
 #include "doublet/PairEngine.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Recordset.h"
@@ -197,9 +197,11 @@ private:
         b.longWave = RefractiveIndex(lines.Long, c.otherGlass);
         b.mid = RefractiveIndex(lines.Mid, c.otherGlass);
         b.shortWave = RefractiveIndex(lines.Short, c.otherGlass);
-        const auto split = SplitDoubletPower(PairAbbeNumber(a), PairAbbeNumber(b), c.doubletPower, c.doubletV);
-        kB = CSng(split.glassB);
-        kA = CSng(split.glassA);
+        // Glasses of one Abbe number make no doublet: both powers print as 0.
+        const orv::ElementPowers split =
+            SplitDoubletPower(PairAbbeNumber(a), PairAbbeNumber(b), c.doubletPower, c.doubletV).value_or(orv::ElementPowers{});
+        kB = CSng(split.kB);
+        kA = CSng(split.kA);
     }
 
     void Header(int top) {
@@ -374,11 +376,11 @@ private:
     void Curve(double left, double right, double top, double bottom) {
         const float limitA = GetCurrentRowUvLimit();
         const float limitB = GetOtherGlassUvLimit();
-        const std::vector<FocalSample> samples = SampleFocalCurve(
+        const std::vector<PrintedFocalSample> samples = SamplePrintedFocalCurve(
             bottom, top, limitA, limitB, [](float nm) { return DoubletRelativeFocalLength(MakeProbeLine(nm)); });
         for (std::size_t i = 1; i < samples.size(); ++i) {
-            const FocalSample& before = samples[i - 1];
-            const FocalSample& at = samples[i];
+            const PrintedFocalSample& before = samples[i - 1];
+            const PrintedFocalSample& at = samples[i];
             if (JoinsSamples(before, at, limitA, limitB, left, right))
                 QuietStep([&] { m_p.Line(X(*before.ratio), Y(before.wave), X(*at.ratio), Y(at.wave)); });
         }
@@ -406,12 +408,12 @@ private:
 
 }  // namespace
 
-std::vector<FocalSample> SampleFocalCurve(double bottom, double top, float limitA, float limitB,
+std::vector<PrintedFocalSample> SamplePrintedFocalCurve(double bottom, double top, float limitA, float limitB,
                                           const std::function<float(float nm)>& ratioAt) {
-    std::vector<FocalSample> samples;
+    std::vector<PrintedFocalSample> samples;
     const int last = StepCount(bottom, top + 1, kSampleStep);
     for (int i = 0; i <= last; ++i) {
-        FocalSample s;
+        PrintedFocalSample s;
         s.wave = static_cast<float>(bottom + i * kSampleStep);
         if (limitA < s.wave && limitB < s.wave) {
             try {
@@ -427,7 +429,7 @@ std::vector<FocalSample> SampleFocalCurve(double bottom, double top, float limit
     return samples;
 }
 
-bool JoinsSamples(const FocalSample& before, const FocalSample& at, float limitA, float limitB, double left,
+bool JoinsSamples(const PrintedFocalSample& before, const PrintedFocalSample& at, float limitA, float limitB, double left,
                   double right) {
     auto measured = [&](float nm) { return limitA < nm && limitB < nm; };
     auto inRange = [&](const std::optional<float>& r) { return r && *r >= left && *r <= right; };

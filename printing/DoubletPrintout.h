@@ -25,7 +25,7 @@ inline constexpr const char* kDoubletPortraitMessage = "Doublet Printout require
 std::string DoubletHeaderText(const std::string& nameA, const std::string& nameB, float k, float v);
 
 // One sample of the plotted focal-length curve.
-struct FocalSample {
+struct PrintedFocalSample {
     float wave = 0.0f;           // nm
     std::optional<float> ratio;  // none when its evaluation failed
 };
@@ -33,13 +33,13 @@ struct FocalSample {
 // The curve's samples every 6.25 nm from bottom up to top + 1 nm, counted in whole steps: ratioAt
 // at the wavelengths above both glasses' short-wave limits, 1 at the others; a sample whose
 // evaluation fails has no value.
-std::vector<FocalSample> SampleFocalCurve(double bottom, double top, float limitA, float limitB,
+std::vector<PrintedFocalSample> SamplePrintedFocalCurve(double bottom, double top, float limitA, float limitB,
                                           const std::function<float(float nm)>& ratioAt);
 
 // Whether the curve is drawn from one sample to the next: both lie above both short-wave limits and
 // both values lie within left..right. A segment that fails is left out, never clipped, so no line
 // reaches into a gap.
-bool JoinsSamples(const FocalSample& before, const FocalSample& at, float limitA, float limitB, double left,
+bool JoinsSamples(const PrintedFocalSample& before, const PrintedFocalSample& at, float limitA, float limitB, double left,
                   double right);
 
 // Prints the sheet (see above).

@@ -72,7 +72,7 @@ protected:
 
     QString PrintSelection() {
         const QString before = ThePrinter().LastDocumentFile();
-        window->mnuFile->Trigger(4);
+        window->Menu(MainMenu::File).Trigger(4);
         const QString file = ThePrinter().LastDocumentFile();
         return file == before ? QString() : file;
     }
@@ -186,7 +186,7 @@ TEST_F(DataSheetRunTest, TheCurrentGlassPrintsOnOnePage) {
     StartWith(Numbered(3));
     SelectionControl().MoveLast();
     const std::string name = Catalogue().currentGlass.GlassName;
-    window->mnuFile->Trigger(2);
+    window->Menu(MainMenu::File).Trigger(2);
     const QString file = ThePrinter().LastDocumentFile();
     ASSERT_EQ(PdfPageCount(file), 1);
     EXPECT_TRUE(PdfText(file).contains(QString::fromStdString(name)));
@@ -201,7 +201,7 @@ TEST_F(DataSheetRunTest, AFailureOnPageTwoClosesTheBoxAndTheDocument) {
     Printer& printer = ThePrinter();
     const double size = printer.FontSize();
     const QString before = printer.LastDocumentFile();
-    window->mnuFile->Trigger(4);
+    window->Menu(MainMenu::File).Trigger(4);
     EXPECT_EQ(printer.LastDocumentFile(), before);
     EXPECT_FALSE(printer.DocumentOpen());
     EXPECT_EQ(printer.FontSize(), size);
@@ -212,7 +212,7 @@ TEST_F(DataSheetRunTest, AFailureOnPageTwoClosesTheBoxAndTheDocument) {
     // The next print works.
     SelectionControl().MoveFirst();
     boxes->Clear();
-    window->mnuFile->Trigger(2);
+    window->Menu(MainMenu::File).Trigger(2);
     EXPECT_NE(printer.LastDocumentFile(), before);
     EXPECT_EQ(PdfPageCount(printer.LastDocumentFile()), 1);
     EXPECT_TRUE(boxes->Shown().empty());

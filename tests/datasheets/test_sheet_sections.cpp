@@ -202,7 +202,9 @@ TEST_F(SheetSectionsTest, UnusableFormulaBlanksItsValuesWithOneWarningPerPage) {
         FillIndexTableCells(cells, 280);
         for (int i = 1; i <= 12; ++i) {
             EXPECT_FALSE(SheetPartialRatios()[i]) << i;
-            if (SheetPartialRatios()[i]) EXPECT_TRUE(std::isfinite(*SheetPartialRatios()[i]));
+            if (SheetPartialRatios()[i]) {
+                EXPECT_TRUE(std::isfinite(*SheetPartialRatios()[i]));
+            }
         }
         for (int j = 1; j <= 5; ++j) EXPECT_FALSE(SheetPartialDeviations()[j]) << j;
         EXPECT_EQ(cells(15, 3).Text[0].isEmpty(), !c.indices) << c.warning;

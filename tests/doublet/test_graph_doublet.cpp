@@ -113,7 +113,7 @@ TEST_F(GraphDoubletTest, DefaultViewOfAnAchromat) {
     Doublet(kF2, 2.0f, 0.0f);
     GraphDoublet* g = Open();
     ASSERT_NE(g, nullptr);
-    EXPECT_TRUE(window->mnuGraph->Checked(22));
+    EXPECT_TRUE(window->Menu(MainMenu::Graphs).Checked(22));
     EXPECT_EQ(Panel(g->pnlWave[1]), "1060.0");
     EXPECT_EQ(Panel(g->pnlWave[0]), "150.0");
     EXPECT_EQ(Panel(g->pnlFocalLen[1]), ".99");
@@ -314,7 +314,7 @@ TEST_F(GraphDoubletTest, UserDefaultViewAndClosing) {
     GraphMenuCommand(22);
     QApplication::processEvents();
     EXPECT_EQ(OpenSingleWindow("GraphDoublet"), nullptr);
-    EXPECT_FALSE(window->mnuGraph->Checked(22));
+    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(22));
 }
 
 }  // namespace

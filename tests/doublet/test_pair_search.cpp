@@ -248,7 +248,9 @@ TEST_F(PairSearchTest, EveryOrderTermSortsThePairQuery) {
         Recordset rows = db.OpenRecordset(PairQueryText(PairOrderBy({key})), RecordsetType::Dynaset, PairQueryTables());
         EXPECT_EQ(rows.RecordCount(), 4);
         // Every bound field of the key is a column of the result.
-        if (key >= 1) EXPECT_GE(rows.FieldOrdinal(PairKeyColumn(key, Catalogue().analysis).field), 0);
+        if (key >= 1) {
+            EXPECT_GE(rows.FieldOrdinal(PairKeyColumn(key, Catalogue().analysis).field), 0);
+        }
     }
     const auto names = [&](const std::vector<int>& keys) {
         Recordset rows = db.OpenRecordset(PairQueryText(PairOrderBy(keys)), RecordsetType::Dynaset, PairQueryTables());

@@ -355,7 +355,7 @@ TEST(DoubletCurve, SamplesEvery6Point25NmAndBreaksAtLimitsFailuresAndOutOfRangeV
         if (nm == 800.0f) RuntimeError::Raise(5);
         return nm == 700.0f ? 1.5f : 1.0f + (nm - 600.0f) * 1e-5f;
     };
-    const std::vector<FocalSample> s = SampleFocalCurve(150, 1060, 300.0f, 280.0f, ratioAt);
+    const std::vector<PrintedFocalSample> s = SamplePrintedFocalCurve(150, 1060, 300.0f, 280.0f, ratioAt);
     ASSERT_EQ(s.size(), 146u);  // 150 + 145 × 6.25 = 1056.25 ≤ 1061
     EXPECT_EQ(s.front().wave, 150.0f);
     EXPECT_EQ(s.back().wave, 1056.25f);
@@ -385,7 +385,7 @@ TEST(DoubletCurve, SamplesEvery6Point25NmAndBreaksAtLimitsFailuresAndOutOfRangeV
     // A range's edges are inside it.
     EXPECT_TRUE(JoinsSamples({400, 0.99f}, {406.25f, 1.01f}, 300.0f, 280.0f, 0.99f, 1.01f));
     // A scale without a positive step has no samples.
-    EXPECT_TRUE(SampleFocalCurve(1060, 150, 0, 0, ratioAt).empty());
+    EXPECT_TRUE(SamplePrintedFocalCurve(1060, 150, 0, 0, ratioAt).empty());
 }
 
 }  // namespace

@@ -157,7 +157,10 @@ TEST_F(FileMenuTest, PrintingItemsReachTheirServices) {
     const QString doubletFile = ThePrinter().LastDocumentFile();
     ASSERT_FALSE(doubletFile.isEmpty());
     previous = doubletFile;
-    EXPECT_TRUE(PdfText(doubletFile).simplified().contains("Doublet: K7 & N-BK7 [K =0.5]")) << PdfText(doubletFile).toStdString();
+    // Glass A is the current glass, wherever the data-sheet runs above left it.
+    const QString glassA = QString::fromStdString(window->Data().GetRecordset().Field("GlassName").ToText());
+    EXPECT_TRUE(PdfText(doubletFile).simplified().contains("Doublet: " + glassA + " & N-BK7 [K =0.5]"))
+        << PdfText(doubletFile).toStdString();
 
     // While an error is pending, the File items do nothing.
     boxes->Clear();
