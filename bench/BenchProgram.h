@@ -8,6 +8,7 @@
 
 #include <QApplication>
 
+#include "BenchApp.h"
 #include "BenchTemp.h"
 #include "data/CatalogueBuilder.h"
 #include "platform/settings/CataloguePassword.h"
@@ -26,16 +27,8 @@ inline void AnswerBoxesByDefault() {
 
 // The offscreen application, made once for the process, and default answers to boxes.
 inline void EnsureApplication(const char* programName) {
-    static int argc = 1;
-    static std::string name = programName;
-    static char* argv[] = {name.data(), nullptr};
-    static QApplication* app = [] {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        auto* a = new QApplication(argc, argv);
-        QGuiApplication::setQuitOnLastWindowClosed(false);
-        return a;
-    }();
-    (void)app;
+    EnsureOffscreenApp<QApplication>(programName);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     AnswerBoxesByDefault();
 }
 

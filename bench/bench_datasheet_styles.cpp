@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchApp.h"
 #include "BenchTemp.h"
 #include "catalogue/CatalogueState.h"
 #include "catalogue/GlassRowReader.h"
@@ -36,16 +37,7 @@ using namespace orv;
 const std::string BenchPassword = "bench-catalogue-password";
 constexpr int kPages = 100;
 
-void EnsureApp() {
-    static int argc = 1;
-    static char name[] = "bench_datasheet_styles";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        return new QApplication(argc, argv);
-    }();
-    (void)app;
-}
+void EnsureApp() { bench::EnsureOffscreenApp<QApplication>("bench_datasheet_styles"); }
 
 // A synthetic catalogue of 300 glasses opened as the selection of a data control.
 struct Session {

@@ -7,6 +7,7 @@
 #include <string>
 #include <QApplication>
 
+#include "BenchApp.h"
 #include "BenchTemp.h"
 #include "catalogue/CatalogueState.h"
 #include "data/CatalogueBuilder.h"
@@ -24,16 +25,7 @@ using namespace orv;
 const std::string BenchPassword = "bench-catalogue-password";
 constexpr int kGlasses = 30000;
 
-void EnsureApp() {
-    static int argc = 1;
-    static char name[] = "bench_equivalents";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        return new QApplication(argc, argv);
-    }();
-    (void)app;
-}
+void EnsureApp() { bench::EnsureOffscreenApp<QApplication>("bench_equivalents"); }
 
 // The synthetic catalogue opened as the catalogue database, its comparison lists built.
 struct Session {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "BenchApp.h"
 #include "catalogue/CatalogueState.h"
 #include "catalogue/SpectralLines.h"
 #include "platform/ui/Controls.h"
@@ -14,16 +15,7 @@
 
 namespace {
 
-void EnsureApp() {
-    static int argc = 1;
-    static char name[] = "bench_finder";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        return new QApplication(argc, argv);
-    }();
-    (void)app;
-}
+void EnsureApp() { bench::EnsureOffscreenApp<QApplication>("bench_finder"); }
 
 // 30,000 glasses of the selection: every other name starts with N, the rest with A to Z; status R;
 // values at the analysis wavelengths in place as after a recomputation.

@@ -11,6 +11,7 @@
 #include <vector>
 #include <QApplication>
 
+#include "BenchApp.h"
 #include "BenchProgram.h"
 #include "BenchReset.h"
 #include "catalogue/CatalogueState.h"
@@ -32,16 +33,7 @@
 
 namespace {
 
-void EnsureApp() {
-    static int argc = 1;
-    static char name[] = "bench_tables";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        return new QApplication(argc, argv);
-    }();
-    (void)app;
-}
+void EnsureApp() { bench::EnsureOffscreenApp<QApplication>("bench_tables"); }
 
 orv::GlassRecord Sellmeier(const std::string& name, std::initializer_list<double> c) {
     orv::GlassRecord g;

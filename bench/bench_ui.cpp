@@ -4,22 +4,14 @@
 #include <cstdlib>
 #include <QApplication>
 
+#include "BenchApp.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/SpreadGrid.h"
 
 namespace {
 
 // Widgets need an application object; one offscreen application serves every benchmark.
-void EnsureApp() {
-    static int argc = 1;
-    static char name[] = "bench_ui";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        return new QApplication(argc, argv);
-    }();
-    (void)app;
-}
+void EnsureApp() { bench::EnsureOffscreenApp<QApplication>("bench_ui"); }
 
 QString CatalogueText(int rows, int cols) {
     QString text;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "BenchApp.h"
 #include "catalogue/CatalogueState.h"
 #include "catalogue/SpectralLines.h"
 #include "platform/ui/Canvas.h"
@@ -16,16 +17,7 @@
 
 namespace {
 
-void EnsureApp() {
-    static int argc = 1;
-    static char name[] = "bench_views";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = [] {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        return new QGuiApplication(argc, argv);
-    }();
-    (void)app;
-}
+void EnsureApp() { bench::EnsureOffscreenApp<QGuiApplication>("bench_views"); }
 
 std::vector<orv::GlassRecord> Glasses(int count) {
     std::vector<orv::GlassRecord> glasses(static_cast<std::size_t>(count));
