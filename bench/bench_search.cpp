@@ -95,17 +95,23 @@ void BM_SearchClickToViewsUpdated(benchmark::State& state) {
         state.PauseTiming();
         const auto fetchStart = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(
-            CatalogueDatabase().OpenRecordset(Catalogue().selectionSql, RecordsetType::Dynaset, {"GlassData"}));
+            CatalogueDatabase().SelectFromHeld(Catalogue().catalogueRows, Catalogue().selectionSql, {"GlassData"}));
         const auto fetchEnd = std::chrono::steady_clock::now();
         afterFetchMs.push_back(std::chrono::duration<double, std::milli>((clickEnd - clickStart) - (fetchEnd - fetchStart)).count());
         state.ResumeTiming();
     }
-    // The share of the fetch alone: the last statement run through the bridge into a record set.
+    // The share of the fetch alone: the last statement run as a search runs it (its rows taken
+    // from those read at start-up), and read whole through the bridge for comparison.
     const std::string sql = Catalogue().selectionSql;
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < 4; ++i) benchmark::DoNotOptimize(CatalogueDatabase().OpenRecordset(sql, RecordsetType::Dynaset, {"GlassData"}));
-    const double fetchMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / 4;
-    state.counters["fetch_only_ms"] = fetchMs;
+    auto averageMs = [](auto&& fetch) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < 4; ++i) benchmark::DoNotOptimize(fetch());
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / 4;
+    };
+    state.counters["fetch_only_ms"] =
+        averageMs([&] { return CatalogueDatabase().SelectFromHeld(Catalogue().catalogueRows, sql, {"GlassData"}); });
+    state.counters["fetch_whole_ms"] =
+        averageMs([&] { return CatalogueDatabase().OpenRecordset(sql, RecordsetType::Dynaset, {"GlassData"}); });
     // What follows the fetch (the cache, the combo boxes, the counts and the notices to the
     // views): the median over the searches of each search less its paired fetch.
     if (!afterFetchMs.empty()) {

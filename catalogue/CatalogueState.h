@@ -67,6 +67,9 @@ struct CatalogueState {
     std::int32_t selectionSize = 0;    // glasses in the current selection
     std::int32_t catalogueCount = 0;   // rows of GlassData, counted at start-up
     std::string selectionSql;          // the record source of data1 for the current selection
+    // Every glass of the catalogue as start-up read them (a clone sharing their rows): a new
+    // selection takes its rows from here rather than reading them again.
+    Recordset catalogueRows;
     bool doubletPairsValid = false;    // the doublet designer's pair list fits the current state
     bool comboRefilling = false;       // the program itself is changing a glass combo box
     int goToGlassIdDepth = 0;          // nesting counter of GoToGlassId

@@ -62,7 +62,8 @@ private:
 Prepared Prepare(const std::string& sql) {
     CatalogueState& state = Catalogue();
     Prepared p;
-    p.rows = CatalogueDatabase().OpenRecordset(sql, RecordsetType::Dynaset, SelectionTables());
+    // Only the rowids of the rows picked are fetched; the rows come from those read at start-up.
+    p.rows = CatalogueDatabase().SelectFromHeld(state.catalogueRows, sql, SelectionTables());
     ++Selection().selectionFetches;
     p.count = static_cast<std::int32_t>(p.rows.RecordCount());
     if (p.count == 0) return p;

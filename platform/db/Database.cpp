@@ -192,6 +192,13 @@ bool AsTableName(const std::string& source, std::string& name) {
     return true;
 }
 
+// A column named as the rowid hides it from a statement: such a table's rows are not taken by rowid.
+bool HasRowidName(const dbdetail::FieldSet& fields) {
+    for (const char* name : {"rowid", "oid", "_rowid_"})
+        if (fields.Find(name) >= 0) return true;
+    return false;
+}
+
 bool NumericAffinity(std::string declared) {
     for (auto& c : declared) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (declared.find("INT") != std::string::npos) return true;
@@ -365,14 +372,15 @@ Recordset Database::OpenRecordset(const std::string& source, RecordsetType type,
 
     // The table's name as the database spells it.
     std::string canonical;
+    bool isTable = false;
     {
         Statement find(conn, "SELECT name, type FROM sqlite_master WHERE type IN ('table','view') AND name = ?1 COLLATE NOCASE");
         sqlite3_bind_text(find.get(), 1, table.data(), static_cast<int>(table.size()), SQLITE_TRANSIENT);
         int rc = sqlite3_step(find.get());
         if (rc == SQLITE_ROW) {
             canonical = reinterpret_cast<const char*>(sqlite3_column_text(find.get(), 0));
-            if (type == RecordsetType::Table &&
-                std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(find.get(), 1))) != "table")
+            isTable = std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(find.get(), 1))) == "table";
+            if (type == RecordsetType::Table && !isTable)
                 throw DbError(dberr::NotSupported, "\"" + table + "\" is not a table.");
         } else if (rc != SQLITE_DONE) {
             dbdetail::RaiseEngineError(conn, rc, "The table list cannot be read");
@@ -384,8 +392,29 @@ Recordset Database::OpenRecordset(const std::string& source, RecordsetType type,
 
     std::string quoted = dbdetail::QuoteIdentifier(canonical);
     if (type == RecordsetType::Dynaset) {
-        Statement stmt(conn, "SELECT * FROM " + quoted);
-        return Recordset(dbdetail::ReadRows(conn, stmt.get(), 0), type, source);
+        if (isTable) {
+            // A temporary view or table of that name hides it from unqualified names.
+            Statement shadow(conn, "SELECT 1 FROM sqlite_temp_master WHERE type IN ('table','view') AND name = ?1 COLLATE NOCASE");
+            sqlite3_bind_text(shadow.get(), 1, canonical.data(), static_cast<int>(canonical.size()), SQLITE_TRANSIENT);
+            const int rc = sqlite3_step(shadow.get());
+            if (rc == SQLITE_ROW) isTable = false;
+            else if (rc != SQLITE_DONE) dbdetail::RaiseEngineError(conn, rc, "The table list cannot be read");
+        }
+        if (!isTable) {
+            Statement stmt(conn, "SELECT * FROM " + quoted);
+            return Recordset(dbdetail::ReadRows(conn, stmt.get(), 0), type, source);
+        }
+        // A whole table is read with its rowids, so that a later SELECT of its rows can take
+        // them from here (SelectFromHeld).
+        const std::int64_t changes = sqlite3_total_changes(conn.Handle());
+        Statement stmt(conn, "SELECT rowid, * FROM " + quoted);
+        auto store = dbdetail::ReadRows(conn, stmt.get(), 1);
+        if (!HasRowidName(*store->fields)) {
+            store->wholeTableOf = m_conn;
+            store->wholeTable = canonical;
+            store->changesAtRead = changes;
+        }
+        return Recordset(std::move(store), type, source);
     }
 
     Statement stmt(conn, "SELECT rowid, * FROM " + quoted);
@@ -407,6 +436,65 @@ Recordset Database::OpenRecordset(const std::string& source, RecordsetType type,
     store->table = canonical;
     store->writable = !conn.readOnly;
     return Recordset(std::move(store), type, source);
+}
+
+Recordset Database::SelectFromHeld(const Recordset& held, const std::string& select,
+                                   const std::vector<std::string>& readableTables) const {
+    Connection& conn = Conn();
+    const dbdetail::RowStore* from = held.IsOpen() ? &held.Store() : nullptr;
+    const bool usable = from != nullptr && held.Type() == RecordsetType::Dynaset && !from->wholeTable.empty() &&
+                        from->wholeTableOf.lock().get() == &conn && from->deletedCount == 0 &&
+                        from->rowids.size() == from->rowCount &&
+                        from->changesAtRead == sqlite3_total_changes(conn.Handle()) && !from->blobsRead;
+    if (!usable) return OpenRecordset(select, RecordsetType::Dynaset, readableTables);
+    std::string table;
+    Statement rows, keys;
+    std::vector<dbdetail::MemoryOrderTerm> order;
+    if (!dbdetail::PrepareWholeTableQuery(conn, select, readableTables, table, rows, keys, order) ||
+        !dbdetail::EqualsNoCase(table, from->wholeTable) ||
+        sqlite3_column_count(rows.get()) != static_cast<int>(from->ncol))
+        return OpenRecordset(select, RecordsetType::Dynaset, readableTables);
+    for (std::size_t c = 0; c < from->ncol; ++c) {
+        const char* name = sqlite3_column_name(rows.get(), static_cast<int>(c));
+        if (name == nullptr || from->fields->names[c] != name)
+            return OpenRecordset(select, RecordsetType::Dynaset, readableTables);
+    }
+    // The rowids the statement picks, then held's rows of them in held's (the table's) order.
+    std::vector<std::int64_t> picked;
+    conn.functionError = 0;
+    for (;;) {
+        const int rc = sqlite3_step(keys.get());
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) {
+            if (conn.functionError != 0) throw DbError(conn.functionError, conn.functionMessage);
+            dbdetail::RaiseEngineError(conn, rc, "The rows cannot be read");
+        }
+        picked.push_back(sqlite3_column_int64(keys.get(), 0));
+    }
+    std::sort(picked.begin(), picked.end());
+    const std::vector<std::int64_t>& heldIds = from->rowids;
+    std::vector<std::uint32_t> positions;
+    positions.reserve(picked.size());
+    std::size_t k = 0;
+    for (std::size_t r = 0; r < heldIds.size() && k < picked.size(); ++r) {
+        if (r > 0 && heldIds[r] <= heldIds[r - 1]) return OpenRecordset(select, RecordsetType::Dynaset, readableTables);
+        if (heldIds[r] == picked[k]) {
+            positions.push_back(static_cast<std::uint32_t>(r));
+            ++k;
+        }
+    }
+    // A rowid held rows lack: they are not the table's rows any more.
+    if (positions.size() != picked.size()) return OpenRecordset(select, RecordsetType::Dynaset, readableTables);
+    std::shared_ptr<dbdetail::RowStore> store;
+    if (positions.size() == from->rowCount && order.empty()) {
+        store = held.m_store;  // every row in the table's order: the held rows themselves
+    } else {
+        // Put in order first, so that each row is copied once, to its place.
+        dbdetail::SortPositions(*from, positions, order);
+        store = dbdetail::RowStore::Gather(*from, positions,
+                                           positions.size() >= kLargeRead ? dbdetail::SortThreads() : 1);
+    }
+    return Recordset(std::move(store), RecordsetType::Dynaset, select);
 }
 
 Recordset Database::OpenRecordset(const std::string& select, const std::vector<FieldValue>& parameters,

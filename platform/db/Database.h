@@ -64,6 +64,17 @@ public:
     Recordset OpenRecordset(const std::string& select, const std::vector<FieldValue>& parameters,
                             const std::vector<std::string>& readableTables) const;
 
+    // The same dynaset as OpenRecordset(select, Dynaset, readableTables), its rows taken from
+    // `held` where that gives the very same rows: when held is a dynaset opened on the whole
+    // table (OpenRecordset(table, Dynaset)) on this database with no row written through it
+    // since, and the statement is SELECT [ALL] * FROM that table [WHERE ...] [ORDER BY its
+    // columns]. Then only the rowids of the rows the WHERE picks are fetched, held's rows of those
+    // rowids are copied in the table's order, and the ORDER BY puts them in order as the engine
+    // would, rows of equal keys in the table's order. Otherwise, or with no held rows, the
+    // statement is run whole. The errors are those of OpenRecordset.
+    Recordset SelectFromHeld(const Recordset& held, const std::string& select,
+                             const std::vector<std::string>& readableTables) const;
+
     // Runs the program's own SQL, unchecked: one or more statements. Never pass text the user
     // typed or a file supplied. Open record sets do not see the changes.
     void Execute(const std::string& sql);

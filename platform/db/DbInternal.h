@@ -91,7 +91,8 @@ struct Connection {
 };
 
 // Text bytes of a row store, each text once, in blocks that never move: a view of a text stays
-// valid while the store lives. A text is found by a 32-bit handle (block and offset).
+// valid while the store lives. A text is found by a 32-bit handle (block and offset). A store
+// whose rows are copied from another shares its blocks (SharedCopy).
 class TextArena {
 public:
     std::uint32_t Add(std::string_view text);
@@ -102,16 +103,22 @@ public:
         return std::string_view(p + sizeof n, n);
     }
     std::size_t Bytes() const { return m_bytes; }
-    // Takes over the blocks of other, after its own: a handle h of other is h + the handle shift
-    // returned. False (nothing taken) when the handles would not fit.
-    bool Adopt(TextArena&& other, std::uint32_t& shift);
+    // An arena over the same blocks, in which every handle of this one gives the same text. It
+    // never writes into a block it shares: a text added to it goes into a new block.
+    TextArena SharedCopy() const {
+        TextArena copy;
+        copy.m_blocks = m_blocks;
+        copy.m_used = copy.m_capacity = m_capacity;
+        copy.m_bytes = m_bytes;
+        return copy;
+    }
 
 private:
     friend struct RowStore;
     static constexpr unsigned kOffsetBits = 16;
     static constexpr std::uint32_t kOffsetMask = (std::uint32_t(1) << kOffsetBits) - 1;
     static constexpr std::size_t kMaxBlock = std::size_t(1) << kOffsetBits;
-    std::vector<std::unique_ptr<char[]>> m_blocks;
+    std::vector<std::shared_ptr<char[]>> m_blocks;
     std::size_t m_used = 0;      // bytes used in the last block
     std::size_t m_capacity = 0;  // size of the last block
     std::size_t m_bytes = 0;     // bytes of every block
@@ -250,6 +257,13 @@ struct RowStore : std::enable_shared_from_this<RowStore> {
     std::uint64_t version = 0;          // changes whenever rows change
     bool blobsRead = false;             // a read met a blob (kept as its bytes, as a text)
 
+    // A dynaset of every row of a table (read in the table's order, with its rowids): the
+    // connection it was read on, the table, and the connection's count of changed rows then, so
+    // that a later statement over the same table can take its rows from here (SelectFromHeld).
+    std::weak_ptr<Connection> wholeTableOf;
+    std::string wholeTable;
+    std::int64_t changesAtRead = -1;
+
     // Write-through, for table record sets.
     std::shared_ptr<Connection> conn;
     std::string table;
@@ -285,6 +299,11 @@ struct RowStore : std::enable_shared_from_this<RowStore> {
     // Puts the rows in a new order: row i becomes the old row order[i]. For a store just read;
     // the columns are shared out among `threads` threads.
     void Reorder(const std::vector<std::uint32_t>& order, unsigned threads = 1);
+    // A new store of the rows of `from` at the positions given, in that order: the same columns
+    // and values (the texts shared with `from`), with their rowids when `from` keeps them.
+    // The columns are shared out among `threads` threads.
+    static std::shared_ptr<RowStore> Gather(const RowStore& from, const std::vector<std::uint32_t>& rows,
+                                            unsigned threads = 1);
     // A row as values of their own, for the undo of an edit.
     std::vector<FieldValue> CopyRow(std::size_t r) const;
     // Gives back the room the columns grew into while rows were read.
@@ -414,8 +433,21 @@ bool SplitTrailingOrderBy(std::string_view sql, std::string& head, std::vector<O
 // NOCASE.
 bool ResolveMemoryOrder(sqlite3* db, sqlite3_stmt* stmt, const std::vector<OrderName>& names,
                         std::vector<MemoryOrderTerm>& terms);
+// A Jet SELECT of the form SELECT [ALL] * FROM table [WHERE ...] [ORDER BY names] [;], prepared
+// under the bridge's rules as two statements (QueryBridge.cpp): `rows`, the statement without its
+// ORDER BY, whose columns are those of the table; and `keys`, the same with rowid in place of *.
+// `order` receives the ORDER BY terms as SortRows takes them. False, with nothing prepared, for a
+// statement of another form or an order SortRows cannot follow; an error in the statement raises
+// as OpenRecordset would raise it.
+bool PrepareWholeTableQuery(Connection& conn, std::string_view jetSql, const std::vector<std::string>& readableTables,
+                            std::string& table, Statement& rows, Statement& keys, std::vector<MemoryOrderTerm>& order);
+// Finds the form above in a statement without ORDER BY: the table's name and the place of the *.
+bool FindWholeTableSelect(std::string_view sql, std::string& table, std::size_t& starAt);
 // Puts the rows of a freshly read store in the terms' order as the engine would (Null, then
 // numbers by value, then texts by collation); rows of equal keys keep their order.
 void SortRows(RowStore& store, const std::vector<MemoryOrderTerm>& terms, unsigned threads = 1);
+// The same order over some rows of a store: puts the row positions (each row once) in the terms'
+// order, positions of equal keys keeping their order.
+void SortPositions(const RowStore& store, std::vector<std::uint32_t>& positions, const std::vector<MemoryOrderTerm>& terms);
 
 }  // namespace orv::dbdetail

@@ -135,6 +135,39 @@ bool SplitTrailingOrderBy(std::string_view sql, std::string& head, std::vector<O
     return true;
 }
 
+bool FindWholeTableSelect(std::string_view sql, std::string& table, std::size_t& starAt) {
+    std::vector<Token> tokens;
+    if (!TopLevelTokens(sql, tokens)) return false;
+    auto word = [&](std::size_t t, const char* keyword) {
+        return t < tokens.size() && tokens[t].kind == Token::Kind::Word && SameWord(tokens[t].text, keyword);
+    };
+    std::size_t t = 0;
+    if (!word(t++, "SELECT")) return false;
+    if (word(t, "ALL")) ++t;
+    if (t >= tokens.size() || tokens[t].kind != Token::Kind::Other || tokens[t].text != "*") return false;
+    const std::size_t star = t++;
+    if (!word(t++, "FROM")) return false;
+    if (t >= tokens.size() || (tokens[t].kind != Token::Kind::Word && tokens[t].kind != Token::Kind::QuotedName))
+        return false;
+    const std::size_t name = t++;
+    // A schema-qualified name, an alias, a join or a list of tables is another form.
+    if (t < tokens.size() && !word(t, "WHERE") && !(tokens[t].kind == Token::Kind::Other && tokens[t].text == ";"))
+        return false;
+    // After WHERE: nothing at depth 0 that groups, orders, limits or joins another select.
+    for (std::size_t k = t; k < tokens.size(); ++k) {
+        static constexpr const char* kOtherClauses[] = {"GROUP", "HAVING", "ORDER", "LIMIT", "OFFSET", "UNION",
+                                                        "INTERSECT", "EXCEPT", "WINDOW", "FROM", "SELECT"};
+        if (tokens[k].kind != Token::Kind::Word) continue;
+        for (const char* clause : kOtherClauses)
+            if (SameWord(tokens[k].text, clause)) return false;
+    }
+    for (std::size_t k = t; k < tokens.size(); ++k)
+        if (tokens[k].kind == Token::Kind::Other && tokens[k].text == ";" && k + 1 != tokens.size()) return false;
+    table = tokens[name].text;
+    starAt = tokens[star].start;
+    return true;
+}
+
 bool ResolveMemoryOrder(sqlite3* db, sqlite3_stmt* stmt, const std::vector<OrderName>& names,
                         std::vector<MemoryOrderTerm>& terms) {
     const int count = sqlite3_column_count(stmt);
@@ -198,17 +231,18 @@ int CompareValues(const SortValue& a, const SortValue& b, bool noCase) {
 
 }  // namespace
 
-void SortRows(RowStore& store, const std::vector<MemoryOrderTerm>& terms, unsigned threads) {
-    const std::size_t rows = store.rowCount;
+void SortPositions(const RowStore& store, std::vector<std::uint32_t>& positions, const std::vector<MemoryOrderTerm>& terms) {
+    const std::size_t rows = positions.size();
     if (rows < 2 || terms.empty()) return;
-    // The keys read once, term by term.
+    // The keys read once, term by term, index i for the row at positions[i].
     std::vector<std::vector<SortValue>> keys(terms.size(), std::vector<SortValue>(rows));
     FieldValue cell;
     for (std::size_t k = 0; k < terms.size(); ++k) {
         const auto column = static_cast<std::size_t>(terms[k].column);
         const Column& col = store.columns[column];
-        for (std::size_t r = 0; r < rows; ++r) {
-            SortValue& v = keys[k][r];
+        for (std::size_t i = 0; i < rows; ++i) {
+            const std::size_t r = positions[i];
+            SortValue& v = keys[k][i];
             if (!col.IsNull(r) && col.KindAt(r) == Column::Kind::Text) {
                 v.rank = 2;
                 v.text = store.texts.Get(static_cast<std::uint32_t>(col.Bits(r)));  // stays in the arena
@@ -239,6 +273,17 @@ void SortRows(RowStore& store, const std::vector<MemoryOrderTerm>& terms, unsign
         }
         return false;
     });
+    std::vector<std::uint32_t> sorted(rows);
+    for (std::size_t i = 0; i < rows; ++i) sorted[i] = positions[order[i]];
+    positions.swap(sorted);
+}
+
+void SortRows(RowStore& store, const std::vector<MemoryOrderTerm>& terms, unsigned threads) {
+    const std::size_t rows = store.rowCount;
+    if (rows < 2 || terms.empty()) return;
+    std::vector<std::uint32_t> order(rows);
+    std::iota(order.begin(), order.end(), 0u);
+    SortPositions(store, order, terms);
     store.Reorder(order, threads);
 }
 

@@ -696,6 +696,26 @@ void PrepareBridgeQuery(Connection& conn, std::string_view jetSql, const std::ve
     PrepareTranslated(conn, sql, readableTables, out, parameterCount);
 }
 
+bool PrepareWholeTableQuery(Connection& conn, std::string_view jetSql, const std::vector<std::string>& readableTables,
+                            std::string& table, Statement& rows, Statement& keys, std::vector<MemoryOrderTerm>& order) {
+    const std::string sql = TranslateJetSql(jetSql);
+    std::string head;
+    std::vector<OrderName> names;
+    if (!SplitTrailingOrderBy(sql, head, names)) head = sql;
+    std::size_t starAt = 0;
+    if (!FindWholeTableSelect(head, table, starAt)) return false;
+    PrepareTranslated(conn, head, readableTables, rows, 0);
+    order.clear();
+    if (!names.empty() && !ResolveMemoryOrder(conn.Handle(), rows.get(), names, order)) {
+        rows.Reset();
+        return false;
+    }
+    std::string keySql = head;
+    keySql.replace(starAt, 1, "rowid");
+    PrepareTranslated(conn, keySql, readableTables, keys, 0);
+    return true;
+}
+
 }  // namespace dbdetail
 
 }  // namespace orv

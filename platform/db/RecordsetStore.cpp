@@ -277,6 +277,45 @@ void RowStore::Reorder(const std::vector<std::uint32_t>& order, unsigned threads
     ++version;
 }
 
+std::shared_ptr<RowStore> RowStore::Gather(const RowStore& from, const std::vector<std::uint32_t>& rows,
+                                           unsigned threads) {
+    auto store = std::make_shared<RowStore>();
+    store->fields = from.fields;
+    store->SetColumnCount(from.ncol);
+    store->texts = from.texts.SharedCopy();
+    store->blobsRead = from.blobsRead;
+    const std::size_t n = rows.size();
+    auto gather = [&](const auto& cells, auto& out) {
+        out.reserve(n);
+        for (std::size_t i = 0; i < n; ++i) out.push_back(cells[rows[i]]);
+    };
+    auto gatherColumns = [&](std::size_t first, std::size_t last) {
+        for (std::size_t c = first; c < last; ++c) {
+            const Column& source = from.columns[c];
+            Column& column = store->columns[c];
+            column.kind = source.kind;
+            column.wide = source.wide;
+            column.mixed = source.mixed;
+            column.decimalsHint = source.decimalsHint;
+            if (source.wide) gather(source.wideCells, column.wideCells);
+            else gather(source.narrow, column.narrow);
+            if (source.mixed) gather(source.kinds, column.kinds);
+            column.nulls.assign((n + 63) / 64, 0);
+            for (std::size_t i = 0; i < n; ++i)
+                if (source.IsNull(rows[i])) column.nulls[i >> 6] |= std::uint64_t(1) << (i & 63);
+        }
+    };
+    const std::size_t ncol = from.ncol;
+    threads = static_cast<unsigned>(std::clamp<std::size_t>(threads, 1, std::max<std::size_t>(ncol, 1)));
+    if (threads == 1)
+        gatherColumns(0, ncol);
+    else
+        RunOnThreads(threads, [&](unsigned t) { gatherColumns(ncol * t / threads, ncol * (t + 1) / threads); });
+    if (!from.rowids.empty()) gather(from.rowids, store->rowids);
+    store->rowCount = store->liveCount = n;
+    return store;
+}
+
 std::vector<FieldValue> RowStore::CopyRow(std::size_t r) const {
     std::vector<FieldValue> row(ncol);
     FieldValue view;

@@ -59,6 +59,7 @@ void CatalogueSession::ReadGlasses(const DataControl& data) {
     LoadReferenceGlasses(m_rows);
     ReadGlassRecord(m_rows, catalogue.currentGlass, false);
     LoadGlassCache(m_rows);
+    catalogue.catalogueRows = m_rows.Clone();
 }
 
 void CatalogueSession::ResetValidityFlags() { Catalogue().glassCache.FillWithinData(GetSelectionCount(), -1); }

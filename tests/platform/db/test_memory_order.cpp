@@ -131,5 +131,89 @@ TEST(MemoryOrder, OtherOrdersAndFaultsGoToTheEngine) {
               dberr::QueryRefused);
 }
 
+// Every field of every row, with its kind, so that 2 and 2.0 or 10 and '10' differ.
+std::vector<std::string> Cells(Recordset rs) {
+    std::vector<std::string> cells;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        std::string row;
+        for (int c = 0; c < rs.FieldCount(); ++c) {
+            const FieldValue& v = rs.Field(c);
+            row += std::to_string(static_cast<int>(v.GetKind())) + ":" + (v.IsNull() ? std::string("-") : v.ToText()) + "|";
+        }
+        cells.push_back(row);
+    }
+    return cells;
+}
+
+// A selection taken from the rows held since the table was read is the very selection the
+// statement reads: same rows, values and order (ties in the table's order, Nulls first), for
+// every form it takes from held rows and every form it leaves to the engine.
+TEST(SelectFromHeld, GivesTheRowsTheStatementReads) {
+    TempDir dir;
+    // Rows inserted out of id order, so that the table's order is not the order of any column.
+    Database db = test::MakeDatabase(dir.File("mixed.mdb"), std::string(kMixedTable) +
+                                                                 "INSERT INTO T VALUES (0, 2.5, 'apple', 'x', 1);"
+                                                                 "CREATE TABLE U (id INTEGER, w);"
+                                                                 "INSERT INTO U VALUES (1, 5), (2, 6);");
+    const std::vector<std::string> tables{"T"};
+    const Recordset held = db.OpenRecordset("T", RecordsetType::Dynaset);
+    const char* statements[] = {
+        "SELECT * FROM T",
+        "SELECT ALL * From T ORDER BY k",
+        "SELECT ALL * From T  WHERE k = 1 ORDER BY v DESC;",
+        "SELECT * FROM T WHERE id > 2 ORDER BY t, b",
+        "SELECT * FROM T WHERE v IS NULL OR v > 2 ORDER BY t DESC, k",
+        "SELECT * FROM [T] WHERE [b] Like 'A*' ORDER BY [v]",
+        "SELECT * FROM T WHERE id > 100",
+        // Forms the engine reads whole.
+        "SELECT id, t FROM T ORDER BY t",
+        "SELECT * FROM T WHERE k = 2 ORDER BY id + 1",
+        "SELECT * FROM T WHERE k = 1 LIMIT 2",
+        "SELECT DISTINCT * FROM T",
+        "SELECT * FROM T AS X WHERE X.k = 1",
+        "SELECT * FROM T WHERE id IN (SELECT id FROM T WHERE k = 2) ORDER BY v",
+    };
+    for (const char* sql : statements) {
+        const auto want = Cells(db.OpenRecordset(sql, RecordsetType::Dynaset, tables));
+        EXPECT_EQ(Cells(db.SelectFromHeld(held, sql, tables)), want) << sql;
+    }
+    // The whole table in its own order is the held rows themselves: a bookmark of one is valid in
+    // the other.
+    Recordset all = db.SelectFromHeld(held, "SELECT ALL * From T", tables);
+    Recordset cursor = held.Clone();
+    cursor.MoveLast();
+    EXPECT_NO_THROW(all.SetBookmark(cursor.GetBookmark()));
+    // The bridge's checks and the engine's faults are those of a read.
+    EXPECT_EQ(test::ErrorOf([&] { db.SelectFromHeld(held, "SELECT * FROM T WHERE nosuch = 1", tables); }), dberr::QueryError);
+    EXPECT_EQ(test::ErrorOf([&] { db.SelectFromHeld(held, "SELECT * FROM T WHERE id IN (SELECT id FROM U)", tables); }),
+              dberr::QueryRefused);
+    EXPECT_EQ(test::ErrorOf([&] { db.SelectFromHeld(held, "SELECT * FROM U", tables); }), dberr::QueryRefused);
+}
+
+// Held rows that are no longer the table's are not used: after a row is written, and when a
+// temporary view hides the table, the statement reads what the engine reads.
+TEST(SelectFromHeld, StaleOrHiddenRowsAreReadAgain) {
+    TempDir dir;
+    Database db = test::MakeDatabase(dir.File("mixed.mdb"), kMixedTable);
+    const std::vector<std::string> tables{"T"};
+    const Recordset held = db.OpenRecordset("T", RecordsetType::Dynaset);
+    db.Execute("INSERT INTO T VALUES (11, 3, 'new', 'new', 1); UPDATE T SET k = 2 WHERE id = 1;");
+    for (const char* sql : {"SELECT * FROM T WHERE k = 1 ORDER BY v", "SELECT * FROM T"}) {
+        const auto got = Cells(db.SelectFromHeld(held, sql, tables));
+        EXPECT_EQ(got, Cells(db.OpenRecordset(sql, RecordsetType::Dynaset, tables))) << sql;
+        EXPECT_EQ(got.size(), std::string(sql).find("WHERE") != std::string::npos ? 5u : 11u) << sql;
+    }
+    // A view of the same name hides the table from unqualified names.
+    db.Execute("CREATE TEMP VIEW T AS SELECT * FROM main.T WHERE k = 2");
+    const Recordset hidden = db.OpenRecordset("T", RecordsetType::Dynaset);
+    EXPECT_EQ(hidden.RecordCount(), 6);
+    const char* sql = "SELECT * FROM T WHERE v IS NOT NULL ORDER BY t";
+    EXPECT_EQ(Cells(db.SelectFromHeld(hidden, sql, tables)), Cells(db.OpenRecordset(sql, RecordsetType::Dynaset, tables)));
+    // A held record set of another database is not used.
+    Database other = test::MakeDatabase(dir.File("other.mdb"), kMixedTable);
+    const Recordset foreign = other.OpenRecordset("T", RecordsetType::Dynaset);
+    EXPECT_EQ(db.SelectFromHeld(foreign, "SELECT * FROM T", tables).RecordCount(), 6);
+}
+
 }  // namespace
 }  // namespace orv

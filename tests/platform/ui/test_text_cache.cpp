@@ -2,7 +2,10 @@
 // in which it lets values go, and one cache shared by every canvas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <list>
+#include <random>
 #include <string>
 
 #include "platform/ui/Canvas.h"
@@ -37,6 +40,71 @@ TEST(LruCache, HoldsAtMostItsCapacityAndDropsTheLeastRecentlyUsed) {
     EXPECT_EQ(cache.Find("a"), nullptr);
     cache.Clear();
     EXPECT_EQ(cache.Size(), 0u);
+}
+
+// Many keys whose hashes collide (so that they probe past each other and are taken out between
+// others) follow a plain list kept in order of use through a long mix of finds, inserts,
+// replacements and smaller and larger bounds.
+TEST(LruCache, FollowsTheOrderOfUseUnderChurnWithCollidingKeys) {
+    struct FewHashes {
+        std::size_t operator()(int k) const { return static_cast<std::size_t>(k % 7) * 0x9e3779b97f4a7c15ull; }
+    };
+    LruCache<int, int, FewHashes> cache(40);
+    std::list<std::pair<int, int>> model;  // most recently used first
+    std::size_t capacity = 40;
+    auto modelFind = [&](int key) -> int* {
+        auto it = std::find_if(model.begin(), model.end(), [key](const auto& e) { return e.first == key; });
+        if (it == model.end()) return nullptr;
+        model.splice(model.begin(), model, it);
+        return &model.front().second;
+    };
+    std::mt19937 random(12345);
+    for (int step = 0; step < 20000; ++step) {
+        const int key = static_cast<int>(random() % 120);
+        switch (random() % 10) {
+            case 0:
+                if (step % 500 == 0) {
+                    capacity = 1 + random() % 60;
+                    cache.SetCapacity(capacity);
+                    while (model.size() > capacity) model.pop_back();
+                }
+                break;
+            case 1:
+            case 2:
+            case 3:
+            case 4: {
+                int* expected = modelFind(key);
+                int* held = cache.Find(key);
+                ASSERT_EQ(held == nullptr, expected == nullptr) << "step " << step << " key " << key;
+                if (held) ASSERT_EQ(*held, *expected);
+                break;
+            }
+            default: {
+                const int value = step;
+                if (int* expected = modelFind(key)) {
+                    *expected = value;
+                } else {
+                    if (model.size() >= capacity) model.pop_back();
+                    model.emplace_front(key, value);
+                }
+                ASSERT_EQ(cache.Insert(key, value), value);
+                break;
+            }
+        }
+        ASSERT_EQ(cache.Size(), model.size());
+    }
+    // Every key the list holds is held with its value, and no other.
+    for (int key = 0; key < 120; ++key) {
+        const bool inModel = std::any_of(model.begin(), model.end(), [key](const auto& e) { return e.first == key; });
+        int* held = cache.Find(key);
+        EXPECT_EQ(held != nullptr, inModel) << key;
+        if (held) EXPECT_EQ(*held, *modelFind(key));
+    }
+    cache.Clear();
+    EXPECT_EQ(cache.Size(), 0u);
+    EXPECT_EQ(cache.Find(1), nullptr);
+    cache.Insert(1, 5);
+    EXPECT_EQ(*cache.Find(1), 5);
 }
 
 // Two canvases drawing and measuring the same names in the same font hold one entry per name;
