@@ -1,8 +1,9 @@
 #pragma once
 // Between two start-ups in one benchmark process: the main window gone and every program-wide
-// state as a new process has it (the product reset), except the catalogue password variable that
-// ProgramFolder set for the program folder in use, which the product reset would unset. The
-// caller registers the windows it needs again.
+// state as a new process has it (the product reset), except the catalogue password that
+// ProgramFolder set for the program folder in use, which the product reset would forget. A start-up
+// moves the variable out of the environment into the password store, so it is looked for in both.
+// The caller registers the windows it needs again.
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -15,7 +16,7 @@ namespace orv::bench {
 
 inline void ResetProgramKeepingFolder() {
     delete MainWindow();
-    std::optional<std::string> password;
+    std::optional<std::string> password = CataloguePasswordStore().fromEnvironment;
     if (const char* value = std::getenv(kCataloguePasswordVariable)) password = value;
     ResetProgramState();
     if (password) ::setenv(kCataloguePasswordVariable, password->c_str(), 1);

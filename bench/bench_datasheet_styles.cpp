@@ -37,7 +37,7 @@ using namespace orv;
 const std::string BenchPassword = "bench-catalogue-password";
 constexpr int kPages = 100;
 
-void EnsureApp() { bench::EnsureOffscreenApp<QApplication>("bench_datasheet_styles"); }
+void EnsureApp() { orv::bench::EnsureOffscreenApp<QApplication>("bench_datasheet_styles"); }
 
 // A synthetic catalogue of 300 glasses opened as the selection of a data control.
 struct Session {

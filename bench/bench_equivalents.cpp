@@ -25,7 +25,7 @@ using namespace orv;
 const std::string BenchPassword = "bench-catalogue-password";
 constexpr int kGlasses = 30000;
 
-void EnsureApp() { bench::EnsureOffscreenApp<QApplication>("bench_equivalents"); }
+void EnsureApp() { orv::bench::EnsureOffscreenApp<QApplication>("bench_equivalents"); }
 
 // The synthetic catalogue opened as the catalogue database, its comparison lists built.
 struct Session {

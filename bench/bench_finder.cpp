@@ -15,7 +15,7 @@
 
 namespace {
 
-void EnsureApp() { bench::EnsureOffscreenApp<QApplication>("bench_finder"); }
+void EnsureApp() { orv::bench::EnsureOffscreenApp<QApplication>("bench_finder"); }
 
 // 30,000 glasses of the selection: every other name starts with N, the rest with A to Z; status R;
 // values at the analysis wavelengths in place as after a recomputation.

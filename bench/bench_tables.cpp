@@ -33,7 +33,7 @@
 
 namespace {
 
-void EnsureApp() { bench::EnsureOffscreenApp<QApplication>("bench_tables"); }
+void EnsureApp() { orv::bench::EnsureOffscreenApp<QApplication>("bench_tables"); }
 
 orv::GlassRecord Sellmeier(const std::string& name, std::initializer_list<double> c) {
     orv::GlassRecord g;

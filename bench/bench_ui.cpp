@@ -11,7 +11,7 @@
 namespace {
 
 // Widgets need an application object; one offscreen application serves every benchmark.
-void EnsureApp() { bench::EnsureOffscreenApp<QApplication>("bench_ui"); }
+void EnsureApp() { orv::bench::EnsureOffscreenApp<QApplication>("bench_ui"); }
 
 QString CatalogueText(int rows, int cols) {
     QString text;

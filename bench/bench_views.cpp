@@ -17,7 +17,7 @@
 
 namespace {
 
-void EnsureApp() { bench::EnsureOffscreenApp<QGuiApplication>("bench_views"); }
+void EnsureApp() { orv::bench::EnsureOffscreenApp<QGuiApplication>("bench_views"); }
 
 std::vector<orv::GlassRecord> Glasses(int count) {
     std::vector<orv::GlassRecord> glasses(static_cast<std::size_t>(count));

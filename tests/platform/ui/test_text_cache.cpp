@@ -76,7 +76,9 @@ TEST(LruCache, FollowsTheOrderOfUseUnderChurnWithCollidingKeys) {
                 int* expected = modelFind(key);
                 int* held = cache.Find(key);
                 ASSERT_EQ(held == nullptr, expected == nullptr) << "step " << step << " key " << key;
-                if (held) ASSERT_EQ(*held, *expected);
+                if (held) {
+                    ASSERT_EQ(*held, *expected);
+                }
                 break;
             }
             default: {
@@ -98,7 +100,9 @@ TEST(LruCache, FollowsTheOrderOfUseUnderChurnWithCollidingKeys) {
         const bool inModel = std::any_of(model.begin(), model.end(), [key](const auto& e) { return e.first == key; });
         int* held = cache.Find(key);
         EXPECT_EQ(held != nullptr, inModel) << key;
-        if (held) EXPECT_EQ(*held, *modelFind(key));
+        if (held) {
+            EXPECT_EQ(*held, *modelFind(key));
+        }
     }
     cache.Clear();
     EXPECT_EQ(cache.Size(), 0u);
