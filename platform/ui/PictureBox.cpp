@@ -115,6 +115,14 @@ QPainter* PictureBox::BeginDrawing() {
     if (m_painting != want) {
         EndPainting();
         QImage* target = want == Layer::Image ? &m_image : want == Layer::Xor ? &m_xor : &m_screen;
+        // A screen layer is made when first drawn into: most pictures never use one.
+        if (want == Layer::Screen && m_screen.size() != m_image.size()) {
+            m_screen = NewImage(m_image.size(), QImage::Format_ARGB32_Premultiplied);
+            m_screen.fill(Qt::transparent);
+        } else if (want == Layer::Xor && m_xor.size() != m_image.size()) {
+            m_xor = NewImage(m_image.size());
+            m_xor.fill(0);
+        }
         if (!m_painter.begin(target)) return nullptr;
         PainterBegun();
         m_painting = want;
@@ -136,11 +144,13 @@ QPaintDevice* PictureBox::MeasureDevice() const { return const_cast<QImage*>(&m_
 
 void PictureBox::ClearScreenLayers() {
     if (m_painting == Layer::Screen || m_painting == Layer::Xor) EndPainting();
+    // A layer of another size is dropped (made again at the picture's size when next drawn into);
+    // a used one is cleared, an unused one is clear already.
     const QSize size = m_image.size();
-    if (m_screen.size() != size) m_screen = NewImage(size, QImage::Format_ARGB32_Premultiplied);
-    if (m_xor.size() != size) m_xor = NewImage(size);
-    m_screen.fill(Qt::transparent);
-    m_xor.fill(0);
+    if (m_screen.size() != size) m_screen = QImage();
+    else if (m_screenUsed) m_screen.fill(Qt::transparent);
+    if (m_xor.size() != size) m_xor = QImage();
+    else if (m_xorUsed) m_xor.fill(0);
     m_screenUsed = false;
     m_xorUsed = false;
 }
