@@ -16,6 +16,7 @@
 #include "catalogue/SelectionCache.h"
 #include "doublet/Achromat.h"
 #include "doublet/DoubletState.h"
+#include "history/HistoryLogs.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menus.h"

@@ -1,7 +1,5 @@
 #include "shell/standins/common/StandInState.h"
 
-#include "platform/ui/MessageBox.h"
-
 namespace orv {
 
 StandInState::StandInState() = default;
@@ -19,10 +17,6 @@ void ResetStandIns() { StandIns() = StandInState{}; }
 void RecordStandInCall(std::string_view name) {
     StandInState& s = StandIns();
     if (s.recordCalls) s.calls.emplace_back(name);
-}
-
-void FunctionNotAvailableYet(const QString& what, const QString& more) {
-    MsgBox(what + QStringLiteral(" is not available in this version yet.") + more, mb::OKOnly + mb::Information);
 }
 
 }  // namespace orv
