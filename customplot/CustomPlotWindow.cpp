@@ -277,48 +277,19 @@ void CustomPlotWindow::LayoutPlotWindow() {
     const double innerH = PixelsToTwipsY(height());
     const double tpx = TwipsPerPixelX();
     const double tpy = TwipsPerPixelY();
-    if (2 * RectOf(pnlY[0]).height > innerH || 2 * RectOf(pnlX[0]).width > innerW) return;
-
-    Twips f = RectOf(fraCustom);
-    f.height = innerH + 3 * tpy;
-    f.width = innerW;
-    Put(fraCustom, f);
-    Twips p = RectOf(pctCustom);
-    p.width = f.width - 1.24 * RectOf(pnlY[0]).width;
-    p.height = f.height - 2 * RectOf(pnlX[0]).height;
-    Put(pctCustom, p);
-    p = RectOf(pctCustom);
-    Twips y0 = RectOf(pnlY[0]);
-    y0.top = p.Bottom() - y0.height;
-    Put(pnlY[0], y0);
-    for (Panel3D* panel : pnlX) {
-        Twips r = RectOf(panel);
-        r.top = p.Bottom() + 0.2 * RectOf(pnlX[0]).height;
-        Put(panel, r);
-    }
-    Twips x0 = RectOf(pnlX[0]);
-    x0.left = p.Right() - x0.width;
-    Put(pnlX[0], x0);
-    x0 = RectOf(pnlX[0]);
-    Twips rs = RectOf(comResize);
-    rs.top = x0.top;
-    Put(comResize, rs);
+    if (!LayOutGlassPlotArea(fraCustom, pctCustom, pnlY, pnlX, comResize, innerW, innerH, tpy)) return;
+    const Twips p = RectOf(pctCustom);
+    const Twips x0 = RectOf(pnlX[0]);
+    const Twips x1 = RectOf(pnlX[1]);
     Twips l0 = RectOf(lbl[0]);
     l0.top = p.top + p.height / 2 - l0.height / 2;
     Put(lbl[0], l0);
     lbl[0]->hide();
-    const Twips x1 = RectOf(pnlX[1]);
     const bool zoomed = IsZoomed();
-    // The gap between the limit panels holds the horizontal title; while zoomed it shares the gap
-    // with the pan bar: the title keeps the width of its text at the right, the bar the rest.
+    // The horizontal title in the gap between the limit panels; while zoomed the pan bar takes
+    // the rest.
     const double gap = x0.left - x1.Right();
-    const double titleWidth =
-        zoomed ? std::min(gap / 2, PixelsToTwipsX(NeededTextWidth(lbl[1], lbl[1]->Caption())) + 6 * tpx) : gap;
-    Twips l1 = RectOf(lbl[1]);
-    l1.left = x0.left - titleWidth;
-    l1.width = titleWidth;
-    l1.top = x1.top;
-    Put(lbl[1], l1);
+    const double titleWidth = PlaceHorizontalTitle(lbl[1], pnlX, zoomed, tpx);
 
     Twips h = RectOf(hscrPan);
     h.top = x0.top + 2 * tpy;
@@ -328,7 +299,7 @@ void CustomPlotWindow::LayoutPlotWindow() {
     Put(hscrPan, h);
     if (zoomed) hscrPan->show();
     const Twips sc = RectOf(comScale);
-    y0 = RectOf(pnlY[0]);
+    const Twips y0 = RectOf(pnlY[0]);
     // The pan bar keeps its designed top under the zoom buttons.
     Twips v = RectOf(vscrPan);
     v.height = y0.top - sc.Bottom() - 3 * tpy;

@@ -226,35 +226,13 @@ void GlassMapWindow::LayoutPlotWindow() {
     const double innerH = PixelsToTwipsY(height());
     const double tpx = TwipsPerPixelX();
     const double tpy = TwipsPerPixelY();
-    if (2 * RectOf(pnlY[0]).height > innerH || 2 * RectOf(pnlVd[0]).width > innerW) return;
-
-    Twips f = RectOf(frm);
-    f.height = innerH + 3 * tpy;
-    f.width = innerW;
-    Put(frm, f);
-    Twips p = RectOf(pct);
-    p.width = f.width - 1.24 * RectOf(pnlY[0]).width;
-    p.height = f.height - 2 * RectOf(pnlVd[0]).height;
-    Put(pct, p);
-    p = RectOf(pct);
-    Twips y0 = RectOf(pnlY[0]);
-    y0.top = p.Bottom() - y0.height;
-    Put(pnlY[0], y0);
-    for (Panel3D* panel : pnlVd) {
-        Twips r = RectOf(panel);
-        r.top = p.Bottom() + 0.2 * RectOf(pnlVd[0]).height;
-        Put(panel, r);
-    }
-    Twips v0 = RectOf(pnlVd[0]);
-    v0.left = p.Right() - v0.width;
-    Put(pnlVd[0], v0);
-    v0 = RectOf(pnlVd[0]);
-    Twips rs = RectOf(comResize);
-    rs.top = v0.top;
-    Put(comResize, rs);
+    if (!LayOutGlassPlotArea(frm, pct, pnlY, pnlVd, comResize, innerW, innerH, tpy)) return;
+    const Twips p = RectOf(pct);
+    const Twips v0 = RectOf(pnlVd[0]);
+    const Twips v1 = RectOf(pnlVd[1]);
     const bool zoomed = IsZoomed();
     const Twips sc = RectOf(comScale);
-    y0 = RectOf(pnlY[0]);
+    const Twips y0 = RectOf(pnlY[0]);
     Twips lb = RectOf(pctLabel);
     // While zoomed the y title starts below the zoom buttons, so that it covers neither.
     lb.top = zoomed ? std::max(sc.Bottom(), RectOf(comZoomIn).Bottom() + 2 * tpy) : sc.Bottom();
@@ -264,17 +242,9 @@ void GlassMapWindow::LayoutPlotWindow() {
     Twips l0 = RectOf(lbl[0]);
     l0.top = p.top + p.height / 2 - l0.height / 2;
     Put(lbl[0], l0);
-    const Twips v1 = RectOf(pnlVd[1]);
-    // The gap between the x-limit panels holds the x title; while zoomed it shares the gap with
-    // the pan bar: the title keeps the width of its text at the right, the bar the rest.
+    // The x title in the gap between the x-limit panels; while zoomed the pan bar takes the rest.
     const double gap = v0.left - v1.Right();
-    const double titleWidth =
-        zoomed ? std::min(gap / 2, PixelsToTwipsX(NeededTextWidth(lbl[1], lbl[1]->Caption())) + 6 * tpx) : gap;
-    Twips l1 = RectOf(lbl[1]);
-    l1.left = v0.left - titleWidth;
-    l1.width = titleWidth;
-    l1.top = v1.top;
-    Put(lbl[1], l1);
+    const double titleWidth = PlaceHorizontalTitle(lbl[1], pnlVd, zoomed, tpx);
 
     Twips h = RectOf(hscrPan);
     h.top = v0.top + 2 * tpy;

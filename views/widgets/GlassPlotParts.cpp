@@ -1,5 +1,6 @@
 #include "views/widgets/GlassPlotParts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QFrame>
@@ -12,6 +13,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/TextFit.h"
 #include "services/core/ErrorCodes.h"
 #include "services/core/IniFile.h"
 #include "services/core/ShellPort.h"
@@ -81,6 +83,69 @@ void BuildGlassPlotArea(Form& window, int tagShape, const GlassPlotArea& a) {
     a.limitsY[0] = panel(60, 3540, 795, 375);
     a.limitsX[1] = panel(900, 3960, 735, 315);
     a.limitsX[0] = panel(4740, 3960, 735, 315);
+}
+
+namespace {
+
+// A control's rectangle in twips, and placing it; a negative size skips the step.
+struct PlotTwips {
+    double left, top, width, height;
+    double Right() const { return left + width; }
+    double Bottom() const { return top + height; }
+};
+PlotTwips RectOf(const QWidget* w) {
+    const TwipsRect r = ControlRect(w);
+    return {r.left, r.top, r.width, r.height};
+}
+void Put(QWidget* w, const PlotTwips& r) {
+    if (r.width < 0 || r.height < 0) return;
+    PlaceControl(w, r.left, r.top, r.width, r.height);
+}
+
+}  // namespace
+
+bool LayOutGlassPlotArea(QFrame* frame, PictureBox* plot, Panel3D* const limitsY[2], Panel3D* const limitsX[2],
+                         QWidget* resize, double innerWidth, double innerHeight, double twipsPerPixelY) {
+    if (2 * RectOf(limitsY[0]).height > innerHeight || 2 * RectOf(limitsX[0]).width > innerWidth) return false;
+    PlotTwips f = RectOf(frame);
+    f.height = innerHeight + 3 * twipsPerPixelY;
+    f.width = innerWidth;
+    Put(frame, f);
+    PlotTwips p = RectOf(plot);
+    p.width = f.width - 1.24 * RectOf(limitsY[0]).width;
+    p.height = f.height - 2 * RectOf(limitsX[0]).height;
+    Put(plot, p);
+    p = RectOf(plot);
+    PlotTwips y0 = RectOf(limitsY[0]);
+    y0.top = p.Bottom() - y0.height;
+    Put(limitsY[0], y0);
+    const double xPanelTop = p.Bottom() + 0.2 * RectOf(limitsX[0]).height;
+    for (int i = 0; i < 2; ++i) {
+        PlotTwips r = RectOf(limitsX[i]);
+        r.top = xPanelTop;
+        Put(limitsX[i], r);
+    }
+    PlotTwips x0 = RectOf(limitsX[0]);
+    x0.left = p.Right() - x0.width;
+    Put(limitsX[0], x0);
+    PlotTwips rs = RectOf(resize);
+    rs.top = RectOf(limitsX[0]).top;
+    Put(resize, rs);
+    return true;
+}
+
+double PlaceHorizontalTitle(Label* title, Panel3D* const limitsX[2], bool zoomed, double twipsPerPixelX) {
+    const PlotTwips x0 = RectOf(limitsX[0]);
+    const PlotTwips x1 = RectOf(limitsX[1]);
+    const double gap = x0.left - x1.Right();
+    const double width =
+        zoomed ? std::min(gap / 2, PixelsToTwipsX(NeededTextWidth(title, title->Caption())) + 6 * twipsPerPixelX) : gap;
+    PlotTwips t = RectOf(title);
+    t.left = x0.left - width;
+    t.width = width;
+    t.top = x1.top;
+    Put(title, t);
+    return width;
 }
 
 void ShowLimitPanels(const ScaleSet& view, Panel3D* const limitsY[2], Panel3D* const limitsX[2]) {

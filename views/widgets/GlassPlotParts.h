@@ -7,10 +7,12 @@
 
 class QFrame;
 class QTimer;
+class QWidget;
 
 namespace orv {
 
 class Form;
+class Label;
 class Panel3D;
 class PictureBox;
 class ShapeMarker;
@@ -34,6 +36,19 @@ struct GlassPlotArea {
 // tracking, and builds its plot area at the designed places; the frame's events go through the
 // window's event filter. The tagged glasses' markers take the given ShapeMarker shape.
 void BuildGlassPlotArea(Form& window, int tagShape, const GlassPlotArea& area);
+
+// Lays the plot area out over the window's inner size (twips): the frame over the whole window,
+// the plot inside it leaving room for the limit panels, the bottom y-limit panel at the plot's
+// foot, the x-limit panels under the plot (the right one ending at its right edge) and the Resize
+// button level with them. While the window is smaller than two limit panels each way nothing is
+// placed and the result is false.
+bool LayOutGlassPlotArea(QFrame* frame, PictureBox* plot, Panel3D* const limitsY[2], Panel3D* const limitsX[2],
+                         QWidget* resize, double innerWidth, double innerHeight, double twipsPerPixelY);
+
+// The horizontal title in the gap between the x-limit panels, ending at the right one; while
+// zoomed it keeps the width of its text and leaves the rest of the gap to the pan bar. Returns the
+// title's width.
+double PlaceHorizontalTitle(Label* title, Panel3D* const limitsX[2], bool zoomed, double twipsPerPixelX);
 
 // The limit panels' texts for a view: the vertical limits to three decimals, the horizontal ones
 // to two, each with as many more as its axis's span needs.
