@@ -704,46 +704,7 @@ void CustomPlotWindow::PlotClick() {
 }
 
 void CustomPlotWindow::ChooseSecondGlass(std::int32_t id) {
-    CatalogueState& c = Catalogue();
-    ShellPort& shell = TheShellPort();
-    struct Pointer {
-        ~Pointer() { SetMousePointer(pointer::Default); }
-    } restore;
-    SetMousePointer(pointer::Hourglass);
-    Recordset copy = SelectionControl().GetRecordset().Clone();
-    if (copy.RecordCount() == 0) return;
-    copy.MoveFirst();
-    if (!MoveToGlass(copy, id)) return;
-    ReadGlassRecord(copy, c.otherGlass, false);
-    UpdateOtherGlassUvLimit();
-    while (c.doubletPower == 0.0f) {
-        const QString text = InputBox(QStringLiteral("Enter power (K) for doublet"), ApplicationTitle(), QString());
-        const PowerAnswer answer = ReadPowerAnswer(text.toStdString(), UserNumberLocale());
-        if (answer.kind == PowerAnswer::AskAgain) {
-            MsgBox(QStringLiteral("The doublet power must be a number."), mb::OKOnly + mb::Exclamation);
-            continue;
-        }
-        if (answer.kind == PowerAnswer::GivenUp) {
-            // No doublet: the second glass goes, and every view that showed one hears of it.
-            c.doubletV = 0.0f;
-            ClearGlassRecord(c.otherGlass);
-            shell.ShowHideOtherGlassLog();
-            PlaceGlassMarkers();
-            NotifySecondGlassChanged(SingleView::GraphCustom);
-            shell.UpdateDoubletPanel();
-            return;
-        }
-        c.doubletPower = answer.power;
-        SetMousePointer(pointer::Hourglass);
-        FillOtherGlassCombo(&SelectionControl().GetRecordset());
-    }
-    shell.ShowHideOtherGlassLog();
-    shell.LogOtherGlass();
-    PlaceGlassMarkers();
-    shell.OfferDoubletGraph();
-    NotifySecondGlassChanged(SingleView::GraphCustom);
-    shell.UpdateDoubletPanel();
-    shell.SelectOtherGlassInCombo();
+    ChooseSecondGlassOnPlot(id, SingleView::GraphCustom, true, [this] { PlaceGlassMarkers(); });
 }
 
 void CustomPlotWindow::HoverTimer() {

@@ -11,19 +11,10 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "catalogue/CatalogueState.h"
-#include "catalogue/GlassRowColumns.h"
-#include "catalogue/GlassRowReader.h"
 #include "catalogue/SelectionCache.h"
-#include "catalogue/schema/CatalogueSchema.h"
-#include "catalogue/Transmission.h"
 #include "glassmaps/GlassMapWindowParts.h"
 #include "glassmaps/GlassMapsState.h"
-#include "platform/db/DataControl.h"
-#include "platform/runtime/NumberLocale.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/MessageBox.h"
-#include "platform/ui/MousePointer.h"
 #include "platform/ui/PictureBox.h"
 #include "services/core/ErrorCodes.h"
 #include "services/core/ShellPort.h"
@@ -147,45 +138,7 @@ void GlassMapWindow::PlotClick() {
 }
 
 void GlassMapWindow::ChooseSecondGlass(std::int32_t id) {
-    CatalogueState& c = Catalogue();
-    ShellPort& shell = TheShellPort();
-    struct Pointer {
-        ~Pointer() { SetMousePointer(pointer::Default); }
-    } restore;
-    if (m_kind.hourglassBeforePower) SetMousePointer(pointer::Hourglass);
-    Recordset copy = SelectionControl().GetRecordset().Clone();
-    if (copy.RecordCount() == 0) return;
-    copy.MoveFirst();
-    if (!copy.FindFirst(find::FieldEquals(col::GlassID, FieldValue(static_cast<long long>(id))))) return;
-    ReadGlassRecord(copy, c.otherGlass, false);
-    UpdateOtherGlassUvLimit();
-    while (c.doubletPower == 0.0f) {
-        const QString text = InputBox(QStringLiteral("Enter power (K) for doublet"), ApplicationTitle(), QString());
-        const PowerAnswer answer = ReadPowerAnswer(text.toStdString(), UserNumberLocale());
-        if (answer.kind == PowerAnswer::AskAgain) {
-            MsgBox(QStringLiteral("The doublet power must be a number."), mb::OKOnly + mb::Exclamation);
-            continue;
-        }
-        if (answer.kind == PowerAnswer::GivenUp) {
-            // No doublet: the second glass goes, and every view that showed one hears of it.
-            c.doubletV = 0.0f;
-            ClearGlassRecord(c.otherGlass);
-            shell.ShowHideOtherGlassLog();
-            NotifySecondGlassChanged();
-            shell.UpdateDoubletPanel();
-            return;
-        }
-        c.doubletPower = answer.power;
-        SetMousePointer(pointer::Hourglass);
-        FillOtherGlassCombo(&SelectionControl().GetRecordset());
-    }
-    shell.ShowHideOtherGlassLog();
-    shell.LogOtherGlass();
-    PlaceGlassMarkers(CurrentScale);
-    shell.OfferDoubletGraph();
-    NotifySecondGlassChanged(m_kind.view);
-    shell.UpdateDoubletPanel();
-    shell.SelectOtherGlassInCombo();
+    ChooseSecondGlassOnPlot(id, m_kind.view, m_kind.hourglassBeforePower, [this] { PlaceGlassMarkers(CurrentScale); });
 }
 
 // --- Off the plot ------------------------------------------------------------------------------

@@ -6,6 +6,14 @@
 #include <QFrame>
 #include <QTimer>
 
+#include "catalogue/CatalogueState.h"
+#include "catalogue/GlassRowReader.h"
+#include "catalogue/SelectionCache.h"
+#include "catalogue/Transmission.h"
+#include "platform/db/DataControl.h"
+#include "platform/ui/MousePointer.h"
+#include "views/plot/PlotPicking.h"
+#include "views/registry/ViewNotification.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/NumberLocale.h"
 #include "platform/ui/Controls.h"
@@ -146,6 +154,50 @@ double PlaceHorizontalTitle(Label* title, Panel3D* const limitsX[2], bool zoomed
     t.top = x1.top;
     Put(title, t);
     return width;
+}
+
+void ChooseSecondGlassOnPlot(std::int32_t glassId, SingleView plot, bool hourglassFirst,
+                             const std::function<void()>& placeMarkers) {
+    CatalogueState& c = Catalogue();
+    ShellPort& shell = TheShellPort();
+    struct Pointer {
+        ~Pointer() { SetMousePointer(pointer::Default); }
+    } restore;
+    if (hourglassFirst) SetMousePointer(pointer::Hourglass);
+    Recordset copy = SelectionControl().GetRecordset().Clone();
+    if (copy.RecordCount() == 0) return;
+    copy.MoveFirst();
+    if (!MoveToGlass(copy, glassId)) return;
+    ReadGlassRecord(copy, c.otherGlass, false);
+    UpdateOtherGlassUvLimit();
+    while (c.doubletPower == 0.0f) {
+        const QString text = InputBox(QStringLiteral("Enter power (K) for doublet"), ApplicationTitle(), QString());
+        const PowerAnswer answer = ReadPowerAnswer(text.toStdString(), UserNumberLocale());
+        if (answer.kind == PowerAnswer::AskAgain) {
+            MsgBox(QStringLiteral("The doublet power must be a number."), mb::OKOnly + mb::Exclamation);
+            continue;
+        }
+        if (answer.kind == PowerAnswer::GivenUp) {
+            // No doublet: the second glass goes, and every view that showed one hears of it.
+            c.doubletV = 0.0f;
+            ClearGlassRecord(c.otherGlass);
+            shell.ShowHideOtherGlassLog();
+            placeMarkers();
+            NotifySecondGlassChanged(plot);
+            shell.UpdateDoubletPanel();
+            return;
+        }
+        c.doubletPower = answer.power;
+        SetMousePointer(pointer::Hourglass);
+        FillOtherGlassCombo(&SelectionControl().GetRecordset());
+    }
+    shell.ShowHideOtherGlassLog();
+    shell.LogOtherGlass();
+    placeMarkers();
+    shell.OfferDoubletGraph();
+    NotifySecondGlassChanged(plot);
+    shell.UpdateDoubletPanel();
+    shell.SelectOtherGlassInCombo();
 }
 
 void ShowLimitPanels(const ScaleSet& view, Panel3D* const limitsY[2], Panel3D* const limitsX[2]) {

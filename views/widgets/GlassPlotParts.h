@@ -2,8 +2,11 @@
 // What the glass map windows and the custom plot window share: their plot area as it is built,
 // the mouse on the plot (the rubber band, the press and release a click picks from, the hover
 // point), the limit panels' texts and the hover tip.
+#include <cstdint>
 #include <functional>
 #include <string>
+
+#include "views/registry/ViewMessages.h"
 
 class QFrame;
 class QTimer;
@@ -58,6 +61,14 @@ void ShowLimitPanels(const ScaleSet& view, Panel3D* const limitsY[2], Panel3D* c
 // are on, the tip text as the plot's tool tip (plain text, never markup); an extrapolated point
 // says so in both. Without a glass the read-out's name is cleared and the plot has no tip.
 void ShowHoverTip(PictureBox& plot, bool glass, std::string tip, std::string name, bool extrapolated);
+
+// A right click on a glass of a glass plot: the glass (a row of the selection) becomes the second
+// glass. While no doublet power is set the user is asked for one until a number comes; given up,
+// there is no doublet and the second glass goes again. Either way the plot places its own markers
+// (placeMarkers) and every other view hears of the second glass. hourglassFirst: the hourglass
+// shows while the glass is read, not only after the power is given.
+void ChooseSecondGlassOnPlot(std::int32_t glassId, SingleView plot, bool hourglassFirst,
+                             const std::function<void()>& placeMarkers);
 
 // The mouse on a glass plot. A left press starts the rubber band (dotted, drawn in XOR on the
 // plot's screen layer only, never into its persistent image), a left drag moves its corner and
