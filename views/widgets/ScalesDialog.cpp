@@ -33,72 +33,82 @@ constexpr double kRowTop[3] = {300, 1020, 1740};
 const QString kDialogFace = QStringLiteral("MS Sans Serif");
 
 // One column of the dialog: a frame with three captioned number boxes, each in an inset panel.
-void BuildColumn(QGroupBox* frame, const char* const captions[3], Label* labels[3], Panel3D* panels[3],
+void BuildColumn(QGroupBox* frame, const char* const captions[3], Label** labels, Panel3D** panels,
                  TextBox* boxes[3]) {
     for (int i = 0; i < 3; ++i) {
-        labels[i] = new Label(frame);
-        labels[i]->SetCaption(QString::fromLatin1(captions[i]));
-        PlaceControl(labels[i], 240, kRowTop[i], 1815, 240);
-        panels[i] = new Panel3D(frame);
-        panels[i]->SetBevelOuter(Panel3D::Bevel::Inset);
-        PlaceControl(panels[i], 600, kRowTop[i] + 240, 1455, 375);
-        boxes[i] = new TextBox(panels[i]);
+        auto* label = new Label(frame);
+        label->SetCaption(QString::fromLatin1(captions[i]));
+        PlaceControl(label, 240, kRowTop[i], 1815, 240);
+        auto* panel = new Panel3D(frame);
+        panel->SetBevelOuter(Panel3D::Bevel::Inset);
+        PlaceControl(panel, 600, kRowTop[i] + 240, 1455, 375);
+        boxes[i] = new TextBox(panel);
         boxes[i]->setFrame(false);
         boxes[i]->setContextMenuPolicy(Qt::NoContextMenu);
         PlaceControl(boxes[i], 30, 30, 1395, 315);
+        if (labels) labels[i] = label;
+        if (panels) panels[i] = panel;
     }
 }
 
 }  // namespace
+
+void BuildScalesForm(Form& dialog, const ScalesFormControls& c, const ScalesFormHandlers& handlers) {
+    dialog.SetCaption("Scales");
+    dialog.setFont(MakeFont(kDialogFace, 8.25, true));
+    const QFont regular = MakeFont(kDialogFace, 8.25);
+    dialog.SetClientSize(4650, 3975);
+
+    static const char* const kYCaptions[3] = {"Top:", "Bottom:", "Grid spacing:"};
+    static const char* const kXCaptions[3] = {"Left:", "Right:", "Grid spacing:"};
+    c.frmY = new QGroupBox(&dialog);
+    c.frmY->setFont(regular);
+    PlaceControl(c.frmY, 90, kFrameTop, kFrameWidth, kFrameHeight);
+    BuildColumn(c.frmY, kYCaptions, c.lblY, c.pnlY, c.txtY);
+    c.frmX = new QGroupBox(&dialog);
+    c.frmX->setFont(regular);
+    PlaceControl(c.frmX, 2370, kFrameTop, kFrameWidth, kFrameHeight);
+    BuildColumn(c.frmX, kXCaptions, c.lblX, c.pnlX, c.txtX);
+
+    c.lblRange = new Label(&dialog);
+    c.lblRange->setFont(regular);
+    c.lblRange->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PlaceControl(c.lblRange, 90, 2670, 4455, 735);
+
+    // No button answers Enter: Enter in a box applies the typed value. Esc is Cancel.
+    static const char* const kButtons[3] = {"&OK", "&Defaults", "&Cancel"};
+    for (int i = 0; i < 3; ++i) {
+        c.com[i] = new QPushButton(QString::fromLatin1(kButtons[i]), &dialog);
+        c.com[i]->setFont(regular);
+        c.com[i]->setAutoDefault(false);
+        c.com[i]->setDefault(false);
+        PlaceControl(c.com[i], kButtonLeft[i], kButtonTop, kButtonWidth, kButtonHeight);
+        QObject::connect(c.com[i], &QPushButton::clicked, &dialog, [click = handlers.click, i] { click(i); });
+    }
+    dialog.SetCancelButton(c.com[2]);
+
+    for (int i = 0; i < 3; ++i) {
+        for (const bool x : {false, true}) {
+            TextBox* box = x ? c.txtX[i] : c.txtY[i];
+            QObject::connect(box, &TextBox::GotFocus, &dialog, [box] { SelectAllText(*box); });
+            QObject::connect(box, &TextBox::KeyDown, &dialog,
+                             [keyDown = handlers.keyDown, x, i](int key, int) { keyDown(x, i, key); });
+            QObject::connect(box, &TextBox::LostFocus, &dialog,
+                             [lostFocus = handlers.lostFocus, x, i] { lostFocus(x, i); });
+        }
+    }
+    QWidget* order[9] = {c.txtY[0], c.txtY[1], c.txtY[2], c.txtX[0], c.txtX[1], c.txtX[2], c.com[0], c.com[1], c.com[2]};
+    for (int i = 0; i + 1 < 9; ++i) QWidget::setTabOrder(order[i], order[i + 1]);
+}
 
 FrmScales::FrmScales(QWidget* parent)
     // A fixed dialog: title and close box only. Without the close box among the hints the window
     // manager is told nothing of what the window allows and offers minimise and maximise too.
     : Form(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                        Qt::MSWindowsFixedSizeDialogHint) {
-    SetCaption("Scales");
-    setFont(MakeFont(kDialogFace, 8.25, true));
-    const QFont regular = MakeFont(kDialogFace, 8.25);
-    SetClientSize(4650, 3975);
-
-    static const char* const kYCaptions[3] = {"Top:", "Bottom:", "Grid spacing:"};
-    static const char* const kXCaptions[3] = {"Left:", "Right:", "Grid spacing:"};
-    frmY = new QGroupBox(this);
-    frmY->setFont(regular);
-    PlaceControl(frmY, 90, kFrameTop, kFrameWidth, kFrameHeight);
-    BuildColumn(frmY, kYCaptions, lblY, pnlY, txtY);
-    frmX = new QGroupBox(this);
-    frmX->setFont(regular);
-    PlaceControl(frmX, 2370, kFrameTop, kFrameWidth, kFrameHeight);
-    BuildColumn(frmX, kXCaptions, lblX, pnlX, txtX);
-
-    lblRange = new Label(this);
-    lblRange->setFont(regular);
-    lblRange->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    PlaceControl(lblRange, 90, 2670, 4455, 735);
-
-    // No button answers Enter: Enter in a box applies the typed value. Esc is Cancel.
-    static const char* const kButtons[3] = {"&OK", "&Defaults", "&Cancel"};
-    for (int i = 0; i < 3; ++i) {
-        com[i] = new QPushButton(QString::fromLatin1(kButtons[i]), this);
-        com[i]->setFont(regular);
-        com[i]->setAutoDefault(false);
-        com[i]->setDefault(false);
-        PlaceControl(com[i], kButtonLeft[i], kButtonTop, kButtonWidth, kButtonHeight);
-        connect(com[i], &QPushButton::clicked, this, [this, i] { ComClick(i); });
-    }
-    SetCancelButton(com[2]);
-
-    for (int i = 0; i < 3; ++i) {
-        for (const bool x : {false, true}) {
-            TextBox* box = x ? txtX[i] : txtY[i];
-            connect(box, &TextBox::GotFocus, this, [box] { SelectAllText(*box); });
-            connect(box, &TextBox::KeyDown, this, [this, x, i](int key, int) { TextKeyDown(x, i, key); });
-            connect(box, &TextBox::LostFocus, this, [this, x, i] { TextLostFocus(x, i); });
-        }
-    }
-    QWidget* order[9] = {txtY[0], txtY[1], txtY[2], txtX[0], txtX[1], txtX[2], com[0], com[1], com[2]};
-    for (int i = 0; i + 1 < 9; ++i) setTabOrder(order[i], order[i + 1]);
+    BuildScalesForm(*this, {frmY, frmX, txtY, txtX, lblRange, com, lblY, lblX, pnlY, pnlX},
+                    {[this](int i) { ComClick(i); }, [this](bool x, int i, int key) { TextKeyDown(x, i, key); },
+                     [this](bool x, int i) { TextLostFocus(x, i); }});
 }
 
 FrmScales::~FrmScales() = default;

@@ -4,6 +4,7 @@
 // Defaults brings back the factory view, Cancel (or Esc, or any other close) leaves the table as
 // it was. The glass maps also see the range of values their glasses cover. The rules live in
 // ScalesRules.h.
+#include <functional>
 #include <memory>
 
 #include "platform/ui/Form.h"
@@ -17,6 +18,31 @@ class Label;
 class Panel3D;
 class ScalesEditor;
 class TextBox;
+
+// The form every Scales dialog shares, built on the dialog as its own members that receive it: the
+// caption, fonts and size; the y and x frames each with three captioned number boxes (top or left,
+// bottom or right, grid spacing) in inset panels; the range label under them; OK, Defaults and
+// Cancel (none answers Enter, Cancel answers Esc). A box selects its text when it takes the focus;
+// its keys and its loss of focus, and the buttons' clicks, go to the handlers. Labels and panels
+// are kept where arrays are given.
+struct ScalesFormControls {
+    QGroupBox*& frmY;
+    QGroupBox*& frmX;
+    TextBox* (&txtY)[3];
+    TextBox* (&txtX)[3];
+    Label*& lblRange;
+    QPushButton* (&com)[3];
+    Label** lblY = nullptr;
+    Label** lblX = nullptr;
+    Panel3D** pnlY = nullptr;
+    Panel3D** pnlX = nullptr;
+};
+struct ScalesFormHandlers {
+    std::function<void(int index)> click;
+    std::function<void(bool xBox, int index, int keyCode)> keyDown;
+    std::function<void(bool xBox, int index)> lostFocus;
+};
+void BuildScalesForm(Form& dialog, const ScalesFormControls& controls, const ScalesFormHandlers& handlers);
 
 class FrmScales : public Form {
     Q_OBJECT
