@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiSubWindow>
+#include <QTest>
 
 #include <filesystem>
 #include <string>
@@ -22,6 +24,7 @@
 #include "selection/SelectionState.h"
 #include "services/core/CSApplication.h"
 #include "services/core/ShellState.h"
+#include "services/core/UserOptions.h"
 #include "tests/catalogue/CatalogueDbFixture.h"
 #include "tests/data/CatalogueFixtures.h"
 #include "tests/support/ShellPortDouble.h"
@@ -101,6 +104,22 @@ protected:
         std::vector<std::string> titles;
         for (const auto& s : shown) titles.push_back(s.second);
         return titles;
+    }
+    // Every move of the selection's current row logs the glass, as the main window's does.
+    void LogEveryMove() {
+        data1.SetRepositionHandler([this] {
+            OnReposition();
+            History().LogCurrentGlass();
+        });
+    }
+    // The shown columns fill the window's width, each inside it: the last ends a margin short of
+    // the right edge.
+    void ExpectColumnsFillTheWindow() const {
+        int right = 0;
+        for (int c = 0; c < 6; ++c)
+            if (window->List(c)->isVisible()) right = std::max(right, window->List(c)->geometry().right());
+        EXPECT_LT(right, window->width() - 1) << "a column runs past the right edge";
+        EXPECT_GE(right, window->width() - 6) << "a strip is left at the right";
     }
     int SearchPosition(const std::string& name) const {
         const auto& entries = HistoryLogsState().search.entries;
@@ -195,6 +214,54 @@ TEST_F(HistoryWindowTest, TheColumnsFollowTheCustomPlotAndTheDoubletAndATitleCli
     EXPECT_EQ(ShownTitles(), (std::vector<std::string>{"Search log:", "Color code log:", "Glass log:"}));
 }
 
+// After "Delete item" the glass list has no current entry; when the list takes the focus again (the
+// window activated by the click on a title) it makes its first entry current, which must not apply
+// it: the title click only moves its column.
+TEST_F(HistoryWindowTest, ATitleClickLeavesTheCurrentGlass) {
+    HistoryLogsState().glassLog = {{3, "N-BK7", "SCHOTT"}, {2, "F2", "SCHOTT"}, {1, "K7", "SCHOTT"}};
+    OpenWindow();
+    LogEveryMove();
+    QListWidget* list = window->List(loglist::Glass);
+    window->ClickEntry(loglist::Glass, 1);
+    ASSERT_EQ(Catalogue().currentGlass.GlassID, 2);
+    window->RightPress(loglist::Glass, list->visualItemRect(list->item(2)).center());
+    History().DeleteLogItem();
+    ASSERT_EQ(list->count(), 2);
+
+    for (int click = 0; click < 2; ++click) {
+        QFocusEvent focusIn(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(list, &focusIn);
+        QTest::mouseClick(window->Title(loglist::Search), Qt::LeftButton);
+        EXPECT_EQ(Catalogue().currentGlass.GlassID, 2) << "click " << click;
+    }
+    EXPECT_EQ(ShownTitles().front(), "Search log:");
+    EXPECT_EQ(HistoryLogsState().glassLog, (std::vector<LoggedGlass>{{3, "N-BK7", "SCHOTT"}, {2, "F2", "SCHOTT"}}));
+
+    // A click on that first entry applies it.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    EXPECT_EQ(Catalogue().currentGlass.GlassID, 3);
+}
+
+// The columns are laid out for the size the window has: at its first opening, when opened again
+// with a stored width it bounds, and when sized beyond its largest size.
+TEST_F(HistoryWindowTest, TheColumnsFillTheWindowWheneverItIsShownOrSized) {
+    SaveUserSetting("HistoryLogs", "Width", "6500");
+    OpenWindow();
+    ExpectColumnsFillTheWindow();
+    CloseWindow();
+    OpenWindow();
+    EXPECT_NEAR(window->Width(), 5000, 30);
+    ExpectColumnsFillTheWindow();
+
+    window->SubWindow()->resize(TwipsToPixelsX(9000), window->SubWindow()->height());
+    QApplication::processEvents();
+    EXPECT_NEAR(window->Width(), 7000, 30);
+    ExpectColumnsFillTheWindow();
+    window->SubWindow()->resize(TwipsToPixelsX(6000), window->SubWindow()->height());
+    QApplication::processEvents();
+    ExpectColumnsFillTheWindow();
+}
+
 TEST_F(HistoryWindowTest, AnAxisEntryReachesTheOpenCustomPlotOnlyWhenClicked) {
     History().NotifyCustomPlotStatus(true);
     History().AddAxisYLogEntry(PlotAxisSpec{3, 6, 10.0f, false});
@@ -217,10 +284,7 @@ TEST_F(HistoryWindowTest, AnAxisEntryReachesTheOpenCustomPlotOnlyWhenClicked) {
 TEST_F(HistoryWindowTest, AGlassPickKeepsItsPlaceAndAGlassOutsideTheSelectionIsNoMatch) {
     HistoryLogsState().glassLog = {{3, "N-BK7", "SCHOTT"}, {2, "F2", "SCHOTT"}, {99, "GONE", "NOWHERE"}};
     OpenWindow();
-    data1.SetRepositionHandler([this] {
-        OnReposition();
-        History().LogCurrentGlass();
-    });
+    LogEveryMove();
     window->ClickEntry(loglist::Glass, 1);
     EXPECT_EQ(Catalogue().currentGlass.GlassID, 2);
     EXPECT_EQ(HistoryLogsState().glassLog[0].GlassID, 3) << "a pick does not move the glass first";
