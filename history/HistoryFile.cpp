@@ -513,14 +513,6 @@ HistoryRead ParseHistoryText(std::string_view text, int version, HistoryState& s
     });
 }
 
-HistoryRead ParseGlassBlock(std::string_view text, HistoryState& state) {
-    const std::string utf8 = FromLegacyCodePage(text);
-    Lines in(utf8);
-    HistoryRead result;
-    result.found = true;
-    return Guard(in, result, [&] { ReadGlasses(in, state); });
-}
-
 HistoryRead ReadHistoryFile(const fs::path& folder, HistoryState& state) {
     constexpr std::pair<const char*, int> kVersions[] = {{kHistoryFileV3, 3}, {kHistoryFileV2, 2}, {kHistoryFileV1, 1}};
     std::error_code ec;
@@ -541,13 +533,7 @@ HistoryRead ReadHistoryFile(const fs::path& folder, HistoryState& state) {
         result.path = path;
         return result;
     }
-    const fs::path old = folder / kOldGlassLogFile;
-    if (!fs::is_regular_file(old, ec)) return {};
-    bool tooLarge = false;
-    const std::string text = ReadWholeFile(old, tooLarge);
-    HistoryRead result = tooLarge ? HistoryRead{true, 0, false, 0, "the file is too large", {}} : ParseGlassBlock(text, state);
-    result.path = old;
-    return result;
+    return {};
 }
 
 FileWriteStatus WriteHistoryFile(const fs::path& folder, const HistoryState& state) {
@@ -562,8 +548,8 @@ FileWriteStatus WriteHistoryFile(const fs::path& folder, const HistoryState& sta
     FileWriteStatus status = WriteFileSafely(path, HistoryFileText(state), options);
     if (status.Ok()) {
         // A file left readable by others by an older program becomes the user's alone.
-        fs::permissions(LinkTarget(path), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
-        fs::remove(folder / kOldGlassLogFile, ec);
+        fs::permissions(LinkTarget(path), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace,
+                        ec);
     }
     return status;
 }

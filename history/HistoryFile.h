@@ -28,16 +28,13 @@ inline constexpr const char* kHistoryFolder = "HistoryLogs";
 inline constexpr const char* kHistoryFileV3 = "HistoryLogsPlotv3.TXT";
 inline constexpr const char* kHistoryFileV2 = "HistoryLogsPlotv2.TXT";
 inline constexpr const char* kHistoryFileV1 = "HistoryLogsPlot.TXT";
-// The glass log kept by the program before it had a history file; read once when no history file
-// exists, and removed once the history file is written.
-inline constexpr const char* kOldGlassLogFile = "StandInGlassLog.TXT";
 // A larger file is no history file of this program and is not read.
 inline constexpr std::size_t kHistoryFileSizeLimit = 4 * 1024 * 1024;
 
 // How a read ended.
 struct HistoryRead {
     bool found = false;      // a file was there
-    int version = 0;         // 3, 2 or 1; 0 for the old glass log
+    int version = 0;         // 3, 2 or 1
     bool complete = true;    // false: reading stopped at `line` for `cause`
     int line = 0;
     std::string cause;
@@ -50,14 +47,12 @@ std::string HistoryFileText(const HistoryState& state);
 // replaces its log's content as the format says; the block where reading stops, and every later
 // one, leave their logs alone. New colour positions start from the default scheme.
 HistoryRead ParseHistoryText(std::string_view text, int version, HistoryState& state);
-// The glasses block alone (the old glass log's file): its glasses appended to the glass log.
-HistoryRead ParseGlassBlock(std::string_view text, HistoryState& state);
 
 // The newest version present in `folder` (the history folder), read into the state; found false
-// when there is none, and then the old glass log's file, when there, fills the glass log.
+// when there is none.
 HistoryRead ReadHistoryFile(const std::filesystem::path& folder, HistoryState& state);
 // Writes the version 3 file into `folder`, created when missing: replaced whole or not at all,
-// readable and writable by the user alone. The old glass log's file goes once this succeeded.
+// readable and writable by the user alone.
 FileWriteStatus WriteHistoryFile(const std::filesystem::path& folder, const HistoryState& state);
 
 // Text that is not valid UTF-8, taken as Windows-1252, in UTF-8; valid UTF-8 as it is.

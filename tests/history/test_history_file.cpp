@@ -335,16 +335,10 @@ TEST_F(HistoryFolderTest, TheNewestVersionIsReadAndOnlyVersion3Written) {
     EXPECT_EQ(fs::status(folder / kHistoryFileV3).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
-TEST_F(HistoryFolderTest, TheOldGlassLogIsImportedOnceAndAFailedWriteKeepsTheOldFile) {
+TEST_F(HistoryFolderTest, AFailedWriteKeepsTheOldFile) {
     fs::create_directories(folder);
-    std::ofstream(folder / kOldGlassLogFile, std::ios::binary)
-        << "\"Glasses\",2\r\n\"GlassLog 1\",3,\"N-BK7\",\"SCHOTT\"\r\n\"GlassLog 2\",2,\"F2\",\"SCHOTT\"\r\n";
-    HistoryState s;
-    const HistoryRead read = ReadHistoryFile(folder, s);
-    EXPECT_TRUE(read.found && read.complete);
-    EXPECT_EQ(s.glassLog, (std::vector<LoggedGlass>{{3, "N-BK7", "SCHOTT"}, {2, "F2", "SCHOTT"}}));
+    const HistoryState s = FixtureState();
     ASSERT_TRUE(WriteHistoryFile(folder, s).Ok());
-    EXPECT_FALSE(fs::exists(folder / kOldGlassLogFile));
     const std::string written = ReadAll(folder / kHistoryFileV3);
 
     // A write that fails half-way (a full disk, a killed process) leaves the old file whole.
