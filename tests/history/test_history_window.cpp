@@ -9,15 +9,20 @@
 #include <QMdiSubWindow>
 #include <QTest>
 
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "customplot/CustomPlot.h"
+#include "history/HistoryFile.h"
 #include "history/HistoryState.h"
 #include "history/HistorySubsystem.h"
 #include "history/HistoryWindow.h"
 #include "history/LogRules.h"
+#include "platform/runtime/SafeFile.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/ui/MdiFrame.h"
 #include "platform/ui/MessageBox.h"
@@ -368,6 +373,51 @@ TEST_F(HistoryWindowTest, AnUntitledSearchGetsATitleAndADoubleQuoteIsAskedAgain)
     History().AddSearchLogEntry(named);  // Cancel again: never an empty name, never "All Glasses"
     EXPECT_EQ(History().CurrentSearchLogEntry().Name, "Search 2");
     EXPECT_EQ(HistoryLogsState().search.entries.size(), 4u);
+}
+
+// At start-up a history file that cannot be read whole is kept beside it and the box names the
+// copy; the exit writes the file anew. Without a copy the file is left as it was at the exit too.
+TEST_F(HistoryWindowTest, ADamagedHistoryFileIsKeptBeforeTheExitWritesOverIt) {
+    namespace fs = std::filesystem;
+    const fs::path folder = home / kHistoryFolder;
+    const fs::path file = folder / kHistoryFileV3;
+    auto readAll = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    HistoryState logged;
+    for (int i = 1; i <= 25; ++i) logged.glassLog.push_back({i, "G" + std::to_string(i), "M"});
+    std::string damaged = HistoryFileText(logged);
+    damaged.replace(damaged.find("\"GlassLog 2\",2,"), 15, "\"GlassLog 2\",x,");
+    fs::create_directories(folder);
+
+    for (const bool copyFails : {false, true}) {
+        SCOPED_TRACE(copyFails ? "no copy can be written" : "a copy is kept");
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << damaged;
+        ResetHistoryState();
+        boxes.Clear();
+        if (copyFails) {
+            SafeFiles().faultError = ENOSPC;
+            SafeFiles().faultBudget = 10;
+        }
+        History().LoadHistoryLogs();
+        SafeFiles() = {};
+        EXPECT_EQ(HistoryLogsState().glassLog.size(), 1u) << "reading stops at the bad identifier";
+        EXPECT_EQ(History().CurrentSearchLogEntry().Name, kAllGlassesName);
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        const std::string message = boxes.Shown()[0].text.toStdString();
+        const fs::path copy = folder / "HistoryLogsPlotv3.TXT.damaged";
+        EXPECT_EQ(message.find("\"" + copy.string() + "\"") != std::string::npos, !copyFails) << message;
+
+        History().SaveHistoryLogs();
+        EXPECT_EQ(boxes.Shown().size(), 1u) << "the exit says nothing more";
+        EXPECT_EQ(readAll(file) == damaged, copyFails);
+        EXPECT_EQ(fs::exists(copy), !copyFails);
+        if (!copyFails) {
+            EXPECT_EQ(readAll(copy), damaged) << "the copy holds the file as it was";
+        }
+        fs::remove(copy);
+    }
 }
 
 }  // namespace
