@@ -2,8 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <set>
@@ -441,15 +444,45 @@ void AppendUtf8(std::string& out, char32_t code) {
     }
 }
 
-std::string ReadWholeFile(const fs::path& path, bool& tooLarge) {
-    tooLarge = false;
+// The whole file, when it can be read and is no larger than a history file can be; otherwise why
+// not.
+bool ReadWholeFile(const fs::path& path, std::string& text, std::string& cause) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    std::string text(kHistoryFileSizeLimit + 1, '\0');
+    if (!in) {
+        cause = "the file cannot be opened";
+        return false;
+    }
+    text.assign(kHistoryFileSizeLimit + 1, '\0');
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) {
+        cause = "the file cannot be read";
+        return false;
+    }
     text.resize(static_cast<std::size_t>(in.gcount()));
-    tooLarge = text.size() > kHistoryFileSizeLimit;
-    return text;
+    if (text.size() > kHistoryFileSizeLimit) {
+        std::error_code ec;
+        const std::uintmax_t size = fs::file_size(path, ec);
+        cause = "the file is too large to be a history file";
+        if (!ec) cause += ": " + std::to_string((size + 1023) / 1024) + " kB";
+        text.clear();
+        return false;
+    }
+    return true;
+}
+
+bool SameBytes(const fs::path& a, const fs::path& b) {
+    std::error_code ec1, ec2;
+    if (fs::file_size(a, ec1) != fs::file_size(b, ec2) || ec1 || ec2) return false;
+    std::ifstream ia(a, std::ios::binary), ib(b, std::ios::binary);
+    if (!ia || !ib) return false;
+    std::vector<char> ba(1 << 16), bb(1 << 16);
+    for (;;) {
+        ia.read(ba.data(), static_cast<std::streamsize>(ba.size()));
+        ib.read(bb.data(), static_cast<std::streamsize>(bb.size()));
+        if (ia.gcount() != ib.gcount() || ia.bad() || ib.bad()) return false;
+        if (!std::equal(ba.begin(), ba.begin() + ia.gcount(), bb.begin())) return false;
+        if (ia.gcount() == 0 || !ia) return true;
+    }
 }
 
 }  // namespace
@@ -513,41 +546,26 @@ HistoryRead ParseHistoryText(std::string_view text, int version, HistoryState& s
     });
 }
 
-HistoryRead ParseGlassBlock(std::string_view text, HistoryState& state) {
-    const std::string utf8 = FromLegacyCodePage(text);
-    Lines in(utf8);
-    HistoryRead result;
-    result.found = true;
-    return Guard(in, result, [&] { ReadGlasses(in, state); });
-}
-
 HistoryRead ReadHistoryFile(const fs::path& folder, HistoryState& state) {
     constexpr std::pair<const char*, int> kVersions[] = {{kHistoryFileV3, 3}, {kHistoryFileV2, 2}, {kHistoryFileV1, 1}};
     std::error_code ec;
     for (const auto& [name, version] : kVersions) {
         const fs::path path = folder / name;
         if (!fs::is_regular_file(path, ec)) continue;
-        bool tooLarge = false;
-        const std::string text = ReadWholeFile(path, tooLarge);
+        std::string text, cause;
         HistoryRead result;
-        if (tooLarge) {
+        if (ReadWholeFile(path, text, cause)) {
+            result = ParseHistoryText(text, version, state);
+        } else {
             result.found = true;
             result.version = version;
             result.complete = false;
-            result.cause = "the file is too large to be a history file";
-        } else {
-            result = ParseHistoryText(text, version, state);
+            result.cause = cause;
         }
         result.path = path;
         return result;
     }
-    const fs::path old = folder / kOldGlassLogFile;
-    if (!fs::is_regular_file(old, ec)) return {};
-    bool tooLarge = false;
-    const std::string text = ReadWholeFile(old, tooLarge);
-    HistoryRead result = tooLarge ? HistoryRead{true, 0, false, 0, "the file is too large", {}} : ParseGlassBlock(text, state);
-    result.path = old;
-    return result;
+    return {};
 }
 
 FileWriteStatus WriteHistoryFile(const fs::path& folder, const HistoryState& state) {
@@ -562,10 +580,64 @@ FileWriteStatus WriteHistoryFile(const fs::path& folder, const HistoryState& sta
     FileWriteStatus status = WriteFileSafely(path, HistoryFileText(state), options);
     if (status.Ok()) {
         // A file left readable by others by an older program becomes the user's alone.
-        fs::permissions(LinkTarget(path), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
-        fs::remove(folder / kOldGlassLogFile, ec);
+        fs::permissions(LinkTarget(path), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace,
+                        ec);
     }
     return status;
+}
+
+KeptHistoryCopy KeepUnreadHistoryFile(const fs::path& file) {
+    constexpr int kNames = 100;
+    KeptHistoryCopy result;
+    FileWriteOptions options;
+    options.newFileMode = S_IRUSR | S_IWUSR;
+    options.keepExisting = true;
+    for (int n = 1; n <= kNames; ++n) {
+        fs::path copy = file;
+        copy += n == 1 ? std::string(".damaged") : ".damaged-" + std::to_string(n);
+        std::error_code ec;
+        if (fs::symlink_status(copy, ec).type() != fs::file_type::not_found) {
+            if (fs::is_regular_file(copy, ec) && SameBytes(file, copy)) {
+                result.kept = true;
+                result.copy = copy;
+                return result;
+            }
+            continue;
+        }
+        const FileWriteStatus status = CopyFileSafely(file, copy, options);
+        if (status.errorNumber == EEXIST) continue;  // another copy appeared under the name meanwhile
+        if (!status.Ok()) {
+            result.failure = status.readOnly ? "a file of that name is read-only" : std::strerror(status.errorNumber);
+            return result;
+        }
+        result.kept = true;
+        result.copy = copy;
+        return result;
+    }
+    result.failure = "every name for a copy, up to \"" + file.filename().string() + ".damaged-" +
+                     std::to_string(kNames) + "\", is taken";
+    return result;
+}
+
+std::string UnreadHistoryMessage(const HistoryRead& read, const KeptHistoryCopy& kept) {
+    const std::string file = "\"" + read.path.string() + "\"";
+    std::string text = "The history file " + file;
+    if (read.line > 0)
+        text += " is damaged at line " + std::to_string(read.line) + " (" + read.cause +
+                "). Orvane goes on with the logs it could read before that line.";
+    else
+        text += " could not be read (" + read.cause + "). Orvane goes on without the logs it holds.";
+    if (read.version != 3) {
+        text += "\r\nThe file is left as it is; from now on the history is kept in \"" +
+                (read.path.parent_path() / kHistoryFileV3).string() + "\".";
+    } else if (kept.kept) {
+        text += "\r\nThe file as it was is kept as \"" + kept.copy.string() +
+                "\". The history file is written anew when Orvane ends.";
+    } else {
+        text += "\r\nNo copy of the file could be kept (" + kept.failure +
+                "), so the history file is left as it is: the history of this session is not saved in it.";
+    }
+    return text;
 }
 
 }  // namespace orv

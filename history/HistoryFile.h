@@ -14,7 +14,8 @@
 // a line break a blank, and a "," inside a value-list element ";", so every file holds one item
 // where one was written. Reading trusts nothing: a count sizes nothing before its records are
 // read, positions and identifiers are checked, and reading stops at the first item that is not
-// what its place needs, keeping the blocks read whole before it.
+// what its place needs, keeping the blocks read whole before it. A file not read whole is copied
+// beside it (KeepUnreadHistoryFile) before the program writes over it, so no history is lost unseen.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -28,17 +29,14 @@ inline constexpr const char* kHistoryFolder = "HistoryLogs";
 inline constexpr const char* kHistoryFileV3 = "HistoryLogsPlotv3.TXT";
 inline constexpr const char* kHistoryFileV2 = "HistoryLogsPlotv2.TXT";
 inline constexpr const char* kHistoryFileV1 = "HistoryLogsPlot.TXT";
-// The glass log kept by the program before it had a history file; read once when no history file
-// exists, and removed once the history file is written.
-inline constexpr const char* kOldGlassLogFile = "StandInGlassLog.TXT";
 // A larger file is no history file of this program and is not read.
 inline constexpr std::size_t kHistoryFileSizeLimit = 4 * 1024 * 1024;
 
 // How a read ended.
 struct HistoryRead {
     bool found = false;      // a file was there
-    int version = 0;         // 3, 2 or 1; 0 for the old glass log
-    bool complete = true;    // false: reading stopped at `line` for `cause`
+    int version = 0;         // 3, 2 or 1
+    bool complete = true;    // false: reading stopped at `line` for `cause` (line 0: nothing read)
     int line = 0;
     std::string cause;
     std::filesystem::path path;
@@ -50,15 +48,30 @@ std::string HistoryFileText(const HistoryState& state);
 // replaces its log's content as the format says; the block where reading stops, and every later
 // one, leave their logs alone. New colour positions start from the default scheme.
 HistoryRead ParseHistoryText(std::string_view text, int version, HistoryState& state);
-// The glasses block alone (the old glass log's file): its glasses appended to the glass log.
-HistoryRead ParseGlassBlock(std::string_view text, HistoryState& state);
 
 // The newest version present in `folder` (the history folder), read into the state; found false
-// when there is none, and then the old glass log's file, when there, fills the glass log.
+// when there is none. A file too large to be a history file, or one that cannot be opened, is not
+// read at all (complete false, line 0).
 HistoryRead ReadHistoryFile(const std::filesystem::path& folder, HistoryState& state);
 // Writes the version 3 file into `folder`, created when missing: replaced whole or not at all,
-// readable and writable by the user alone. The old glass log's file goes once this succeeded.
+// readable and writable by the user alone.
 FileWriteStatus WriteHistoryFile(const std::filesystem::path& folder, const HistoryState& state);
+
+// A history file that was not read whole, kept beside it before anything writes over it.
+struct KeptHistoryCopy {
+    bool kept = false;
+    std::filesystem::path copy;  // the copy, when kept
+    std::string failure;         // why no copy could be kept, when not
+};
+// Copies `file` beside it as "<name>.damaged", or "<name>.damaged-2", "-3" ... when that name is
+// taken: an earlier copy is never replaced, and one that already holds the same bytes is the copy.
+// The copy is the user's alone and is written whole or not at all.
+KeptHistoryCopy KeepUnreadHistoryFile(const std::filesystem::path& file);
+// The start-up message for a file not read whole: where reading stopped and why, what the program
+// goes on with, and what becomes of the file: kept as `kept.copy` and written anew at the end, left
+// as it is when no copy could be kept, or (versions 1 and 2, which are never written) left beside
+// the version 3 file that takes the history from now on.
+std::string UnreadHistoryMessage(const HistoryRead& read, const KeptHistoryCopy& kept);
 
 // Text that is not valid UTF-8, taken as Windows-1252, in UTF-8; valid UTF-8 as it is.
 std::string FromLegacyCodePage(std::string_view text);

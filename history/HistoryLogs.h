@@ -52,6 +52,8 @@ public:
     virtual void ClearLog() = 0;
 
     // Reads the logs kept from the last run; a missing or damaged file leaves what was read so far.
+    // A file not read whole is copied beside it first, and a box says so and names the copy; when
+    // no copy can be kept, the file is never written over in this run.
     virtual void LoadHistoryLogs() = 0;
     // Keeps the logs for the next run, replacing the file whole or not at all (WriteFileSafely,
     // platform/runtime/SafeFile.h); a failure is told in a warning box naming the file and the cause.

@@ -46,6 +46,9 @@ struct HistoryState {
     // The list and entry under the last right click in the history window (-1: no entry).
     int popupList = 0;
     int popupItem = -1;
+
+    // The history file was not read whole and no copy of it could be kept: it is not written over.
+    bool leaveFileAsItIs = false;
 };
 
 HistoryState& HistoryLogsState();

@@ -324,16 +324,21 @@ bool ApplySearch(const SearchCriteria& search) {
 
 void HistorySubsystem::LoadHistoryLogs() {
     const HistoryRead read = ReadHistoryFile(HistoryFolderPath(), S());
-    if (read.found && !read.complete)
-        MsgBox(QString::fromStdString("The history file \"" + read.path.string() + "\" is damaged at line " +
-                                      std::to_string(read.line) + " (" + read.cause +
-                                      "). The logs read before that line are kept; the file is written anew "
-                                      "when Orvane ends."),
-               mb::Exclamation | mb::OKOnly);
+    if (read.found && !read.complete) {
+        // What was not read is kept before the exit writes the file anew; without a copy the file
+        // stays as it is.
+        KeptHistoryCopy kept;
+        if (read.version == 3) {
+            kept = KeepUnreadHistoryFile(read.path);
+            S().leaveFileAsItIs = !kept.kept;
+        }
+        MsgBox(QString::fromStdString(UnreadHistoryMessage(read, kept)), mb::Exclamation | mb::OKOnly);
+    }
     AddSearchLogEntry(AllGlassesSearch());
 }
 
 void HistorySubsystem::SaveHistoryLogs() {
+    if (S().leaveFileAsItIs) return;
     const FileWriteStatus status = WriteHistoryFile(HistoryFolderPath(), S());
     if (!status.Ok())
         MsgBox(QString::fromStdString("The history log could not be saved. " + status.Message() +

@@ -1,6 +1,7 @@
 #include "history/HistoryWindow.h"
 
 #include <QFrame>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
@@ -81,13 +82,17 @@ HistoryWindow::HistoryWindow(QWidget* parent) : Form(parent) {
         list->setToolTip(QString::fromLatin1(kTips[i]));
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->viewport()->installEventFilter(this);
-        connect(list, &QListWidget::currentRowChanged, this, [this, i](int row) {
-            if (row >= 0) ClickEntry(i, row);
-        });
-        // A click on the entry already selected changes no row: it re-applies that entry too.
+        // An entry the user selects is applied. Only a selection counts: the list makes its first
+        // entry current, unselected, when it takes the focus with no current entry (after a
+        // refill), and that applies nothing.
+        connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                [this, i](const QItemSelection& selected) {
+                    if (!selected.isEmpty()) ClickEntry(i, selected.indexes().front().row());
+                });
+        // A click on the entry already selected changes no selection: it re-applies that entry too.
         connect(list, &QListWidget::itemClicked, this, [this, i, list](QListWidgetItem* item) {
             const int row = list->row(item);
-            if (row == m_rowAtPress[static_cast<std::size_t>(i)]) ClickEntry(i, row);
+            if (row == m_selectedAtPress[static_cast<std::size_t>(i)]) ClickEntry(i, row);
         });
         lblLog[static_cast<std::size_t>(i)] = title;
         lstLog[static_cast<std::size_t>(i)] = list;
@@ -143,18 +148,33 @@ void HistoryWindow::OnLoad() {
 
 void HistoryWindow::OnResize() {
     if (State() == WindowState::Minimized) return;
-    if (State() == WindowState::Normal && IsLoaded()) {
-        const double width = Width(), height = Height();
-        const double maxWidth = DoubletPowerSet() ? 8000 : 7000;
-        const double boundedHeight = std::clamp(height, 1500.0, 5000.0);
-        const double boundedWidth = std::clamp(width, 5000.0, maxWidth);
-        if (std::abs(boundedWidth - width) >= 1 || std::abs(boundedHeight - height) >= 1) {
-            Move(Left(), Top(), boundedWidth, boundedHeight);
-            return;  // the move resizes again, within the bounds
-        }
-    }
+    // The columns always fill the size the window has now; a size out of bounds is brought back
+    // once this resize is over (a move from inside it, or during a drag, does not reach the
+    // window's contents), and that resize lays the columns out again.
     m_dubColumn = DoubletPowerSet();
     LayoutLogPanel();
+    if (State() == WindowState::Normal && IsLoaded() && !m_boundingQueued) {
+        m_boundingQueued = true;
+        QMetaObject::invokeMethod(
+            this, [this] { BoundSize(); }, Qt::QueuedConnection);
+    }
+}
+
+void HistoryWindow::BoundSize() {
+    m_boundingQueued = false;
+    if (State() != WindowState::Normal) return;
+    const double width = Width(), height = Height();
+    const double maxWidth = DoubletPowerSet() ? 8000 : 7000;
+    const double boundedHeight = std::clamp(height, 1500.0, 5000.0);
+    const double boundedWidth = std::clamp(width, 5000.0, maxWidth);
+    if (std::abs(boundedWidth - width) >= 1 || std::abs(boundedHeight - height) >= 1)
+        Move(Left(), Top(), boundedWidth, boundedHeight);
+}
+
+void HistoryWindow::showEvent(QShowEvent* event) {
+    Form::showEvent(event);
+    // Shown again (a restore, a reopening) with the size it has now, resized or not.
+    if (State() != WindowState::Minimized) LayoutLogPanel();
 }
 
 void HistoryWindow::OnUnload() {
@@ -356,7 +376,8 @@ bool HistoryWindow::eventFilter(QObject* watched, QEvent* event) {
                 RightPress(i, mouse->position().toPoint());
                 return true;
             }
-            m_rowAtPress[column] = lstLog[column]->currentRow();
+            const QList<QListWidgetItem*> selected = lstLog[column]->selectedItems();
+            m_selectedAtPress[column] = selected.isEmpty() ? -1 : lstLog[column]->row(selected.front());
             return false;
         }
     }

@@ -52,8 +52,11 @@ protected:
     void OnResize() override;
     void OnUnload() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // Brings a normal window's size back within its bounds.
+    void BoundSize();
     void LayoutLogPanel();
     void LayoutLogColumns(double width, double height);
     void FillTexts(int list, const std::vector<std::string>& texts, bool select, int position);
@@ -64,10 +67,11 @@ private:
     std::array<QListWidget*, 6> lstLog{};
     std::array<int, 6> m_position{0, 1, 2, 3, 4, 5};
     std::array<bool, 6> m_hidden{};
-    std::array<int, 6> m_rowAtPress{-1, -1, -1, -1, -1, -1};
+    std::array<int, 6> m_selectedAtPress{-1, -1, -1, -1, -1, -1};
     bool m_dubColumn = false;
     bool m_filling = false;
     bool m_hilite = false;
+    bool m_boundingQueued = false;
 };
 
 // The open history window, or nullptr.

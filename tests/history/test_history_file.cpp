@@ -4,8 +4,10 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -335,16 +337,10 @@ TEST_F(HistoryFolderTest, TheNewestVersionIsReadAndOnlyVersion3Written) {
     EXPECT_EQ(fs::status(folder / kHistoryFileV3).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
-TEST_F(HistoryFolderTest, TheOldGlassLogIsImportedOnceAndAFailedWriteKeepsTheOldFile) {
+TEST_F(HistoryFolderTest, AFailedWriteKeepsTheOldFile) {
     fs::create_directories(folder);
-    std::ofstream(folder / kOldGlassLogFile, std::ios::binary)
-        << "\"Glasses\",2\r\n\"GlassLog 1\",3,\"N-BK7\",\"SCHOTT\"\r\n\"GlassLog 2\",2,\"F2\",\"SCHOTT\"\r\n";
-    HistoryState s;
-    const HistoryRead read = ReadHistoryFile(folder, s);
-    EXPECT_TRUE(read.found && read.complete);
-    EXPECT_EQ(s.glassLog, (std::vector<LoggedGlass>{{3, "N-BK7", "SCHOTT"}, {2, "F2", "SCHOTT"}}));
+    const HistoryState s = FixtureState();
     ASSERT_TRUE(WriteHistoryFile(folder, s).Ok());
-    EXPECT_FALSE(fs::exists(folder / kOldGlassLogFile));
     const std::string written = ReadAll(folder / kHistoryFileV3);
 
     // A write that fails half-way (a full disk, a killed process) leaves the old file whole.
@@ -356,6 +352,111 @@ TEST_F(HistoryFolderTest, TheOldGlassLogIsImportedOnceAndAFailedWriteKeepsTheOld
     SafeFiles() = {};
     EXPECT_EQ(ReadAll(folder / kHistoryFileV3), written);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "no temporary file";
+}
+
+// A file not read whole is kept byte for byte beside the one written anew, and the message names
+// the copy.
+TEST_F(HistoryFolderTest, AFileNotReadWholeIsKeptBesideTheNewOne) {
+    HistoryState many = FixtureState();
+    many.glassLog.clear();
+    for (int i = 1; i <= 25; ++i) many.glassLog.push_back({i, "G" + std::to_string(i), "M"});
+    const std::string full = HistoryFileText(many);
+    std::string badId = full;
+    badId.replace(badId.find("\"GlassLog 2\",2,"), 15, "\"GlassLog 2\",2x,");
+    std::string badCount = full;
+    badCount.replace(badCount.find("\r\n0\r\n1\r\n\"ColourCodeLog0\""), 8, "\r\n0\r\n-1\r\n");
+    std::string oversize = full;
+    oversize.resize(kHistoryFileSizeLimit + 1, ' ');
+    struct Case {
+        const char* what;
+        std::string text;
+        int line;             // where reading stopped (0: nothing read)
+        std::size_t glasses;  // the glasses read before it
+    };
+    // The line (from 1) that holds `needle`.
+    auto lineOf = [](const std::string& text, const std::string& needle) {
+        return 1 +
+               static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(text.find(needle)), '\n'));
+    };
+    const Case cases[] = {
+        {"a bad identifier in the glass log", badId, lineOf(badId, "2x"), 1},
+        {"a count below 0", badCount, lineOf(badCount, "\n-1\r") + 1, 0},
+        {"a file too large to be a history file", oversize, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        const fs::path file = folder / kHistoryFileV3;
+        std::ofstream(file, std::ios::binary) << c.text;
+
+        HistoryState s;
+        const HistoryRead read = ReadHistoryFile(folder, s);
+        EXPECT_TRUE(read.found);
+        EXPECT_FALSE(read.complete);
+        EXPECT_EQ(read.line, c.line);
+        EXPECT_EQ(s.glassLog.size(), c.glasses);
+        const KeptHistoryCopy kept = KeepUnreadHistoryFile(read.path);
+        ASSERT_TRUE(kept.kept) << kept.failure;
+        EXPECT_EQ(kept.copy, folder / "HistoryLogsPlotv3.TXT.damaged");
+        const std::string message = UnreadHistoryMessage(read, kept);
+        EXPECT_NE(message.find("\"" + kept.copy.string() + "\""), std::string::npos) << message;
+        EXPECT_NE(message.find(read.cause), std::string::npos) << message;
+
+        ASSERT_TRUE(WriteHistoryFile(folder, s).Ok());
+        EXPECT_EQ(ReadAll(kept.copy), c.text) << "the copy holds the file as it was";
+        EXPECT_NE(ReadAll(file), c.text);
+        EXPECT_EQ(fs::status(kept.copy).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    }
+}
+
+TEST_F(HistoryFolderTest, AnEarlierCopyIsNeverReplacedAndAFailedCopyIsSaid) {
+    fs::create_directories(folder);
+    const fs::path file = folder / kHistoryFileV3;
+    const fs::path first = folder / "HistoryLogsPlotv3.TXT.damaged";
+    std::ofstream(file, std::ios::binary) << "damaged now";
+    std::ofstream(first, std::ios::binary) << "damaged before";
+
+    // Another file under the first name: the copy takes the next one; the same file again (a run
+    // that ended before it wrote the history) finds its copy.
+    KeptHistoryCopy kept = KeepUnreadHistoryFile(file);
+    ASSERT_TRUE(kept.kept);
+    EXPECT_EQ(kept.copy, folder / "HistoryLogsPlotv3.TXT.damaged-2");
+    EXPECT_EQ(ReadAll(first), "damaged before");
+    EXPECT_EQ(ReadAll(kept.copy), "damaged now");
+    EXPECT_EQ(KeepUnreadHistoryFile(file).copy, kept.copy);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 3);
+
+    // No copy can be written (a full disk): the message says the file stays as it is.
+    std::ofstream(file, std::ios::binary) << std::string(1000, 'x');
+    SafeFiles().faultError = ENOSPC;
+    SafeFiles().faultBudget = 100;
+    kept = KeepUnreadHistoryFile(file);
+    SafeFiles() = {};
+    EXPECT_FALSE(kept.kept);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 3) << "no partial copy";
+    HistoryRead read;
+    read.found = true;
+    read.version = 3;
+    read.complete = false;
+    read.line = 4;
+    read.cause = "a number is no number";
+    read.path = file;
+    std::string message = UnreadHistoryMessage(read, kept);
+    EXPECT_NE(message.find("No copy of the file could be kept (" + std::string(std::strerror(ENOSPC)) + ")"),
+              std::string::npos)
+        << message;
+    EXPECT_NE(message.find("is left as it is"), std::string::npos) << message;
+    EXPECT_EQ(message.find(".damaged"), std::string::npos) << message;
+
+    // An older version is never written over: it stays, and the message says where the history
+    // goes from now on.
+    read.version = 2;
+    read.path = folder / kHistoryFileV2;
+    message = UnreadHistoryMessage(read, {});
+    EXPECT_NE(message.find("is left as it is; from now on the history is kept in \"" + file.string() + "\""),
+              std::string::npos)
+        << message;
 }
 
 }  // namespace

@@ -6,22 +6,30 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiSubWindow>
+#include <QTest>
 
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "customplot/CustomPlot.h"
+#include "history/HistoryFile.h"
 #include "history/HistoryState.h"
 #include "history/HistorySubsystem.h"
 #include "history/HistoryWindow.h"
 #include "history/LogRules.h"
+#include "platform/runtime/SafeFile.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/ui/MdiFrame.h"
 #include "platform/ui/MessageBox.h"
 #include "selection/SelectionState.h"
 #include "services/core/CSApplication.h"
 #include "services/core/ShellState.h"
+#include "services/core/UserOptions.h"
 #include "tests/catalogue/CatalogueDbFixture.h"
 #include "tests/data/CatalogueFixtures.h"
 #include "tests/support/ShellPortDouble.h"
@@ -101,6 +109,22 @@ protected:
         std::vector<std::string> titles;
         for (const auto& s : shown) titles.push_back(s.second);
         return titles;
+    }
+    // Every move of the selection's current row logs the glass, as the main window's does.
+    void LogEveryMove() {
+        data1.SetRepositionHandler([this] {
+            OnReposition();
+            History().LogCurrentGlass();
+        });
+    }
+    // The shown columns fill the window's width, each inside it: the last ends a margin short of
+    // the right edge.
+    void ExpectColumnsFillTheWindow() const {
+        int right = 0;
+        for (int c = 0; c < 6; ++c)
+            if (window->List(c)->isVisible()) right = std::max(right, window->List(c)->geometry().right());
+        EXPECT_LT(right, window->width() - 1) << "a column runs past the right edge";
+        EXPECT_GE(right, window->width() - 6) << "a strip is left at the right";
     }
     int SearchPosition(const std::string& name) const {
         const auto& entries = HistoryLogsState().search.entries;
@@ -195,6 +219,54 @@ TEST_F(HistoryWindowTest, TheColumnsFollowTheCustomPlotAndTheDoubletAndATitleCli
     EXPECT_EQ(ShownTitles(), (std::vector<std::string>{"Search log:", "Color code log:", "Glass log:"}));
 }
 
+// After "Delete item" the glass list has no current entry; when the list takes the focus again (the
+// window activated by the click on a title) it makes its first entry current, which must not apply
+// it: the title click only moves its column.
+TEST_F(HistoryWindowTest, ATitleClickLeavesTheCurrentGlass) {
+    HistoryLogsState().glassLog = {{3, "N-BK7", "SCHOTT"}, {2, "F2", "SCHOTT"}, {1, "K7", "SCHOTT"}};
+    OpenWindow();
+    LogEveryMove();
+    QListWidget* list = window->List(loglist::Glass);
+    window->ClickEntry(loglist::Glass, 1);
+    ASSERT_EQ(Catalogue().currentGlass.GlassID, 2);
+    window->RightPress(loglist::Glass, list->visualItemRect(list->item(2)).center());
+    History().DeleteLogItem();
+    ASSERT_EQ(list->count(), 2);
+
+    for (int click = 0; click < 2; ++click) {
+        QFocusEvent focusIn(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(list, &focusIn);
+        QTest::mouseClick(window->Title(loglist::Search), Qt::LeftButton);
+        EXPECT_EQ(Catalogue().currentGlass.GlassID, 2) << "click " << click;
+    }
+    EXPECT_EQ(ShownTitles().front(), "Search log:");
+    EXPECT_EQ(HistoryLogsState().glassLog, (std::vector<LoggedGlass>{{3, "N-BK7", "SCHOTT"}, {2, "F2", "SCHOTT"}}));
+
+    // A click on that first entry applies it.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    EXPECT_EQ(Catalogue().currentGlass.GlassID, 3);
+}
+
+// The columns are laid out for the size the window has: at its first opening, when opened again
+// with a stored width it bounds, and when sized beyond its largest size.
+TEST_F(HistoryWindowTest, TheColumnsFillTheWindowWheneverItIsShownOrSized) {
+    SaveUserSetting("HistoryLogs", "Width", "6500");
+    OpenWindow();
+    ExpectColumnsFillTheWindow();
+    CloseWindow();
+    OpenWindow();
+    EXPECT_NEAR(window->Width(), 5000, 30);
+    ExpectColumnsFillTheWindow();
+
+    window->SubWindow()->resize(TwipsToPixelsX(9000), window->SubWindow()->height());
+    QApplication::processEvents();
+    EXPECT_NEAR(window->Width(), 7000, 30);
+    ExpectColumnsFillTheWindow();
+    window->SubWindow()->resize(TwipsToPixelsX(6000), window->SubWindow()->height());
+    QApplication::processEvents();
+    ExpectColumnsFillTheWindow();
+}
+
 TEST_F(HistoryWindowTest, AnAxisEntryReachesTheOpenCustomPlotOnlyWhenClicked) {
     History().NotifyCustomPlotStatus(true);
     History().AddAxisYLogEntry(PlotAxisSpec{3, 6, 10.0f, false});
@@ -217,10 +289,7 @@ TEST_F(HistoryWindowTest, AnAxisEntryReachesTheOpenCustomPlotOnlyWhenClicked) {
 TEST_F(HistoryWindowTest, AGlassPickKeepsItsPlaceAndAGlassOutsideTheSelectionIsNoMatch) {
     HistoryLogsState().glassLog = {{3, "N-BK7", "SCHOTT"}, {2, "F2", "SCHOTT"}, {99, "GONE", "NOWHERE"}};
     OpenWindow();
-    data1.SetRepositionHandler([this] {
-        OnReposition();
-        History().LogCurrentGlass();
-    });
+    LogEveryMove();
     window->ClickEntry(loglist::Glass, 1);
     EXPECT_EQ(Catalogue().currentGlass.GlassID, 2);
     EXPECT_EQ(HistoryLogsState().glassLog[0].GlassID, 3) << "a pick does not move the glass first";
@@ -304,6 +373,51 @@ TEST_F(HistoryWindowTest, AnUntitledSearchGetsATitleAndADoubleQuoteIsAskedAgain)
     History().AddSearchLogEntry(named);  // Cancel again: never an empty name, never "All Glasses"
     EXPECT_EQ(History().CurrentSearchLogEntry().Name, "Search 2");
     EXPECT_EQ(HistoryLogsState().search.entries.size(), 4u);
+}
+
+// At start-up a history file that cannot be read whole is kept beside it and the box names the
+// copy; the exit writes the file anew. Without a copy the file is left as it was at the exit too.
+TEST_F(HistoryWindowTest, ADamagedHistoryFileIsKeptBeforeTheExitWritesOverIt) {
+    namespace fs = std::filesystem;
+    const fs::path folder = home / kHistoryFolder;
+    const fs::path file = folder / kHistoryFileV3;
+    auto readAll = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    HistoryState logged;
+    for (int i = 1; i <= 25; ++i) logged.glassLog.push_back({i, "G" + std::to_string(i), "M"});
+    std::string damaged = HistoryFileText(logged);
+    damaged.replace(damaged.find("\"GlassLog 2\",2,"), 15, "\"GlassLog 2\",x,");
+    fs::create_directories(folder);
+
+    for (const bool copyFails : {false, true}) {
+        SCOPED_TRACE(copyFails ? "no copy can be written" : "a copy is kept");
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << damaged;
+        ResetHistoryState();
+        boxes.Clear();
+        if (copyFails) {
+            SafeFiles().faultError = ENOSPC;
+            SafeFiles().faultBudget = 10;
+        }
+        History().LoadHistoryLogs();
+        SafeFiles() = {};
+        EXPECT_EQ(HistoryLogsState().glassLog.size(), 1u) << "reading stops at the bad identifier";
+        EXPECT_EQ(History().CurrentSearchLogEntry().Name, kAllGlassesName);
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        const std::string message = boxes.Shown()[0].text.toStdString();
+        const fs::path copy = folder / "HistoryLogsPlotv3.TXT.damaged";
+        EXPECT_EQ(message.find("\"" + copy.string() + "\"") != std::string::npos, !copyFails) << message;
+
+        History().SaveHistoryLogs();
+        EXPECT_EQ(boxes.Shown().size(), 1u) << "the exit says nothing more";
+        EXPECT_EQ(readAll(file) == damaged, copyFails);
+        EXPECT_EQ(fs::exists(copy), !copyFails);
+        if (!copyFails) {
+            EXPECT_EQ(readAll(copy), damaged) << "the copy holds the file as it was";
+        }
+        fs::remove(copy);
+    }
 }
 
 }  // namespace
