@@ -147,6 +147,42 @@ TEST(MdiFrame, TilesHorizontallyAndVertically) {
     EXPECT_EQ(forms[0]->SubWindow()->width() + forms[1]->SubWindow()->width(), area.width());
 }
 
+TEST(MdiFrame, CascadeKeepsEachWindowsOwnSizeAsFarAsTheAreaAllows) {
+    MdiFrame frame;
+    frame.resize(700, 500);
+    frame.show();
+    const QSize sizes[] = {{320, 240}, {260, 180}, {2000, 150}, {300, 220}};
+    std::vector<QMdiSubWindow*> subs;
+    for (const QSize size : sizes) {
+        auto* f = new CountingForm;
+        f->SetMdiFrame(&frame);
+        f->ShowModeless();
+        f->SubWindow()->resize(size);
+        subs.push_back(f->SubWindow());
+    }
+    subs[1]->showMaximized();
+    QApplication::processEvents();
+    QMdiSubWindow* front = frame.Area()->subWindowList(QMdiArea::StackingOrder).back();
+    const QSize area = frame.Area()->viewport()->size();
+
+    frame.Arrange(0);
+    // In stacking order, each one step down and right of the one behind it, the same step each time.
+    const QList<QMdiSubWindow*> stacked = frame.Area()->subWindowList(QMdiArea::StackingOrder);
+    ASSERT_EQ(stacked.size(), 4);
+    EXPECT_EQ(stacked.back(), front) << "the front window stays in front";
+    const int step = stacked[1]->y() - stacked[0]->y();
+    EXPECT_GT(step, 0);
+    for (int i = 0; i < stacked.size(); ++i) {
+        EXPECT_EQ(stacked[i]->pos(), QPoint(i * step, i * step)) << i;
+    }
+    // Own sizes kept, the maximised one restored to its own; the one wider than the area ends at
+    // its right edge.
+    EXPECT_FALSE(subs[1]->isMaximized());
+    for (std::size_t i : {0u, 1u, 3u}) EXPECT_EQ(subs[i]->size(), sizes[i]) << i;
+    EXPECT_EQ(subs[2]->height(), 150);
+    EXPECT_EQ(subs[2]->geometry().right(), area.width() - 1);
+}
+
 TEST(Form, ModalShowReturnsWhenHiddenAndClosingUnloads) {
     CountingForm dialog;
     dialog.SetDestroyOnUnload(false);
