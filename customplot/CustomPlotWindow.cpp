@@ -28,7 +28,6 @@
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Screen.h"
-#include "platform/ui/TextFit.h"
 #include "services/core/ErrorCodes.h"
 #include "services/core/IniFile.h"
 #include "services/core/ShellPort.h"
@@ -279,24 +278,14 @@ void CustomPlotWindow::LayoutPlotWindow() {
     const double tpy = TwipsPerPixelY();
     if (!LayOutGlassPlotArea(fraCustom, pctCustom, pnlY, pnlX, comResize, innerW, innerH, tpy)) return;
     const Twips p = RectOf(pctCustom);
-    const Twips x0 = RectOf(pnlX[0]);
-    const Twips x1 = RectOf(pnlX[1]);
     Twips l0 = RectOf(lbl[0]);
     l0.top = p.top + p.height / 2 - l0.height / 2;
     Put(lbl[0], l0);
     lbl[0]->hide();
     const bool zoomed = IsZoomed();
-    // The horizontal title in the gap between the limit panels; while zoomed the pan bar takes
-    // the rest.
-    const double gap = x0.left - x1.Right();
-    const double titleWidth = PlaceHorizontalTitle(lbl[1], pnlX, zoomed, tpx);
-
-    Twips h = RectOf(hscrPan);
-    h.top = x0.top + 2 * tpy;
-    h.left = x1.Right() + 3 * tpx;
-    h.width = gap - (zoomed ? titleWidth : 0) - 6 * tpx;
-    if (h.width < 0) return;
-    Put(hscrPan, h);
+    // The horizontal title keeps its place between the limit panels; while zoomed the pan bar
+    // takes the room left of it.
+    if (!PlaceHorizontalTitleAndPanBar(lbl[1], hscrPan, pnlX, zoomed, tpx, tpy)) return;
     if (zoomed) hscrPan->show();
     const Twips sc = RectOf(comScale);
     const Twips y0 = RectOf(pnlY[0]);

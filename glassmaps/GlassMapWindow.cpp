@@ -18,7 +18,6 @@
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Screen.h"
-#include "platform/ui/TextFit.h"
 #include "services/core/ErrorCodes.h"
 #include "services/core/IniFile.h"
 #include "services/core/ShellPort.h"
@@ -228,8 +227,6 @@ void GlassMapWindow::LayoutPlotWindow() {
     const double tpy = TwipsPerPixelY();
     if (!LayOutGlassPlotArea(frm, pct, pnlY, pnlVd, comResize, innerW, innerH, tpy)) return;
     const Twips p = RectOf(pct);
-    const Twips v0 = RectOf(pnlVd[0]);
-    const Twips v1 = RectOf(pnlVd[1]);
     const bool zoomed = IsZoomed();
     const Twips sc = RectOf(comScale);
     const Twips y0 = RectOf(pnlY[0]);
@@ -242,16 +239,9 @@ void GlassMapWindow::LayoutPlotWindow() {
     Twips l0 = RectOf(lbl[0]);
     l0.top = p.top + p.height / 2 - l0.height / 2;
     Put(lbl[0], l0);
-    // The x title in the gap between the x-limit panels; while zoomed the pan bar takes the rest.
-    const double gap = v0.left - v1.Right();
-    const double titleWidth = PlaceHorizontalTitle(lbl[1], pnlVd, zoomed, tpx);
-
-    Twips h = RectOf(hscrPan);
-    h.top = v0.top + 2 * tpy;
-    h.left = zoomed ? v1.Right() + 3 * tpx : h.left;
-    h.width = gap - (zoomed ? titleWidth : 0) - 6 * tpx;
-    if (h.width < 0) return;
-    Put(hscrPan, h);
+    // The x title keeps its place between the x-limit panels; while zoomed the pan bar takes the
+    // room left of it.
+    if (!PlaceHorizontalTitleAndPanBar(lbl[1], hscrPan, pnlVd, zoomed, tpx, tpy)) return;
     if (zoomed) hscrPan->show();
     Twips v = RectOf(vscrPan);
     v.height = y0.top - sc.Bottom() - 3 * tpy;

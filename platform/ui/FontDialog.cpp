@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontComboBox>
-#include <QFontInfo>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/ColourValue.h"
+#include "platform/ui/FontMap.h"
 
 namespace orv {
 
@@ -35,6 +35,7 @@ const NamedColour kColours[] = {
 FontDialog::FontDialog(QWidget* parent, bool effects) : QDialog(parent) {
     setWindowTitle(tr("Font"));
     m_face = new QFontComboBox(this);
+    m_face->setInsertPolicy(QComboBox::NoInsert);  // a name typed or kept is not added to the list
     m_size = new QComboBox(this);
     m_size->setEditable(true);
     for (int s : {6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72}) m_size->addItem(QString::number(s));
@@ -72,7 +73,7 @@ FontDialog::FontDialog(QWidget* parent, bool effects) : QDialog(parent) {
     layout->addWidget(m_sample);
     layout->addWidget(buttons);
 
-    connect(m_face, &QFontComboBox::currentFontChanged, this, &FontDialog::UpdateSample);
+    connect(m_face, &QComboBox::currentTextChanged, this, &FontDialog::UpdateSample);
     connect(m_size, &QComboBox::currentTextChanged, this, &FontDialog::UpdateSample);
     for (QCheckBox* b : {m_bold, m_italic, m_underline, m_strikethru})
         connect(b, &QCheckBox::toggled, this, &FontDialog::UpdateSample);
@@ -80,9 +81,13 @@ FontDialog::FontDialog(QWidget* parent, bool effects) : QDialog(parent) {
 }
 
 void FontDialog::SetChoice(const FontChoice& c) {
-    // A face the system lacks is shown as the face that stands in for it, and that shown face is
-    // what Choice() gives back: the dialog never saves a name other than the one on screen.
-    if (!c.name.isEmpty()) m_face->setCurrentFont(QFont(QFontInfo(QFont(c.name)).family()));
+    // The list shows the face that draws the name (a stand-in where this system lacks it), and
+    // the box keeps the name itself: unless the user picks another face, the name is the choice.
+    const QString name = c.name.trimmed();
+    if (!name.isEmpty()) {
+        m_face->setCurrentFont(QFont(InstalledFontFamily(name)));
+        m_face->setEditText(name);
+    }
     if (c.size > 0) m_size->setEditText(QLocale().toString(c.size, 'g', 4));
     m_bold->setChecked(c.bold);
     m_italic->setChecked(c.italic);
@@ -101,7 +106,8 @@ void FontDialog::SetChoice(const FontChoice& c) {
 
 FontChoice FontDialog::Choice() const {
     FontChoice c;
-    c.name = m_face->currentText().isEmpty() ? m_face->currentFont().family() : m_face->currentText();
+    c.name = m_face->currentText().trimmed();
+    if (c.name.isEmpty()) c.name = m_face->currentFont().family();
     bool ok = false;
     c.size = QLocale().toDouble(m_size->currentText(), &ok);
     if (!ok) c.size = m_size->currentText().toDouble(&ok);
@@ -116,13 +122,7 @@ FontChoice FontDialog::Choice() const {
 
 void FontDialog::UpdateSample() {
     const FontChoice c = Choice();
-    QFont f(c.name);
-    f.setPointSizeF(c.size);
-    f.setBold(c.bold);
-    f.setItalic(c.italic);
-    f.setUnderline(c.underline);
-    f.setStrikeOut(c.strikethru);
-    m_sample->setFont(f);
+    m_sample->setFont(MakeFont(c.name, c.size, c.bold, c.italic, c.underline, c.strikethru));
     QPalette p = m_sample->palette();
     p.setColor(QPalette::WindowText, ToQColor(c.color));
     m_sample->setPalette(p);

@@ -1,6 +1,7 @@
 #pragma once
 // The font dialog: face, size (fractions allowed), bold, italic and, with effects, underline,
-// strikethrough and a colour from the sixteen standard colours.
+// strikethrough and a colour from the sixteen standard colours. The face is kept by the name the
+// caller or the user gave; the font map only decides which installed face draws it.
 #include <QDialog>
 #include <cstdint>
 

@@ -6,6 +6,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QStyle>
+#include <algorithm>
 
 namespace orv {
 
@@ -41,15 +43,51 @@ QList<Form*> MdiFrame::Children() const {
     return forms;
 }
 
+namespace {
+
+// The windows an arrangement moves: those shown and not minimised, in the given order.
+QList<QMdiSubWindow*> ArrangedWindows(const QMdiArea& area, QMdiArea::WindowOrder order) {
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* sub : area.subWindowList(order))
+        if (sub->isVisible() && !sub->isMinimized()) windows.append(sub);
+    return windows;
+}
+
+// Cascade: each window one step (its title bar and frame) down and right of the one behind it,
+// the front window last, each keeping its own size as far as the area allows. A window that would
+// start too far in to keep its least size starts the cascade again at the top left.
+void Cascade(const QList<QMdiSubWindow*>& windows, const QRect& area) {
+    int step = 0;
+    for (QMdiSubWindow* sub : windows) {
+        sub->showNormal();
+        const QStyle* style = sub->style();
+        step = std::max(step, style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub) +
+                                  style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub));
+    }
+    int n = 0;
+    for (QMdiSubWindow* sub : windows) {
+        const QSize least = sub->minimumSize().expandedTo(sub->minimumSizeHint());
+        QPoint at(n * step, n * step);
+        if (n > 0 && (at.x() + least.width() > area.width() || at.y() + least.height() > area.height())) {
+            n = 0;
+            at = QPoint(0, 0);
+        }
+        const QSize room(area.width() - at.x(), area.height() - at.y());
+        sub->setGeometry(QRect(area.topLeft() + at, sub->size().boundedTo(room).expandedTo(least)));
+        sub->raise();
+        ++n;
+    }
+}
+
+}  // namespace
+
 void MdiFrame::Arrange(int arrangement) {
     if (arrangement == 0) {
-        m_area->cascadeSubWindows();
+        Cascade(ArrangedWindows(*m_area, QMdiArea::StackingOrder), m_area->viewport()->rect());
         return;
     }
     if (arrangement != 1 && arrangement != 2) return;
-    QList<QMdiSubWindow*> windows;
-    for (QMdiSubWindow* sub : m_area->subWindowList())
-        if (sub->isVisible() && !sub->isMinimized()) windows.append(sub);
+    const QList<QMdiSubWindow*> windows = ArrangedWindows(*m_area, QMdiArea::CreationOrder);
     if (windows.isEmpty()) return;
     const QRect area = m_area->viewport()->rect();
     const int n = static_cast<int>(windows.size());

@@ -43,8 +43,9 @@ public:
 
     // The child forms open in the inner area, in the order the area keeps them.
     QList<Form*> Children() const;
-    // 0 cascade, 1 tile horizontally (full-width windows one above the other), 2 tile vertically
-    // (full-height windows side by side).
+    // 0 cascade (each window keeps its own size as far as the inner area allows), 1 tile
+    // horizontally (full-width windows one above the other), 2 tile vertically (full-height windows
+    // side by side). Minimised windows stay where they are.
     void Arrange(int arrangement);
     // Keeps a menu's tail listing the open child windows; choosing one activates it.
     void AttachWindowList(QMenu* menu);

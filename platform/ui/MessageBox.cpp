@@ -22,6 +22,18 @@ QString DisplayText(const QString& text) {
 
 QString TitleOrDefault(const QString& title) { return title.isEmpty() ? ApplicationTitle() : title; }
 
+// A box never opens under a window that stays above the others (the splash screen while the
+// program starts, a tip): while such a window shows, the box stays on top as well, and being the
+// newer of the two it comes above it.
+void KeepAboveTopmostWindows(QDialog& box) {
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != &box && w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+            box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+            return;
+        }
+    }
+}
+
 std::vector<int> ButtonsOf(int style) {
     switch (mb::Buttons(style)) {
         case mb::OKCancel: return {mb::OK, mb::Cancel};
@@ -62,6 +74,7 @@ int ShowRealMessageBox(const BoxRequest& request) {
         unanswered->hide();
         box.setEscapeButton(unanswered);
     }
+    KeepAboveTopmostWindows(box);
     box.exec();
     switch (box.standardButton(box.clickedButton())) {
         case QMessageBox::Cancel: return mb::Cancel;
@@ -110,10 +123,14 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
         BoxAnswer answer = UiGlobals().boxHook(request);
         return answer.button == mb::OK ? answer.text : QString();
     }
-    bool ok = false;
-    QString text = QInputDialog::getText(QApplication::activeWindow(), request.title, DisplayText(prompt),
-                                         QLineEdit::Normal, defaultText, &ok);
-    return ok ? text : QString();
+    QInputDialog box(QApplication::activeWindow());
+    box.setWindowTitle(request.title);
+    box.setLabelText(DisplayText(prompt));
+    box.setInputMode(QInputDialog::TextInput);
+    box.setTextEchoMode(QLineEdit::Normal);
+    box.setTextValue(defaultText);
+    KeepAboveTopmostWindows(box);
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
 ScriptedBoxes::ScriptedBoxes() {

@@ -3,7 +3,8 @@
 // default button: mb::OKOnly, mb::YesNo, mb::Critical ...) and its answer a number (mb::OK, mb::Yes ...).
 //
 // Every box goes through one hook when one is set (tests answer boxes that way and see what was
-// shown); otherwise a real modal box is shown. An empty title means the application's title.
+// shown); otherwise a real modal box is shown, above every window that stays on top (such as the
+// splash screen while the program starts). An empty title means the application's title.
 #include <QString>
 #include <functional>
 #include <vector>

@@ -30,6 +30,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Printer.h"
+#include "platform/ui/TextFit.h"
 #include "platform/settings/ProfileFile.h"
 #include "tests/platform/ui/PdfProbe.h"
 #include "services/core/IniFile.h"
@@ -483,6 +484,40 @@ TEST_F(CustomPlotWindowTest, TheBandZoomsBeyondTheLimitsAndPanKeepsTheSpan) {
     w->hscrPan->setValue(0);
     EXPECT_FLOAT_EQ(w->CurrentScale.Left, 95.0f);
     EXPECT_FLOAT_EQ(w->CurrentScale.Left - w->CurrentScale.Right, 20.0f);
+}
+
+// Zoomed, the horizontal title stays whole where it stood and the pan bar takes the room left of
+// it; a long title (internal transmittance) included.
+TEST_F(CustomPlotWindowTest, ZoomedTheHorizontalTitleKeepsItsPlaceAndRoomBesideThePanBar) {
+    CustomPlotWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->SetAxisX(Axis(param::IntTrans));
+    Band(w, 75.0f, 40.0f, 90.0f, 70.0f);
+    ASSERT_TRUE(w->IsZoomed());
+    const QString title = w->lbl[1]->Caption();
+    ASSERT_EQ(title.toStdString(), w->XAxisTitle());
+    for (const QSize size : {Outer(w)->size(), QSize(1000, 700)}) {
+        Outer(w)->resize(size);
+        QApplication::processEvents();
+        SCOPED_TRACE(w->width());
+        const QRect t = w->lbl[1]->geometry();
+        const QRect bar = w->hscrPan->geometry();
+        const int gapLeft = w->pnlX[1]->geometry().right() + 1;
+        const int gapRight = w->pnlX[0]->x();
+        EXPECT_GE(t.width(), NeededTextWidth(w->lbl[1], title)) << "the title is whole";
+        EXPECT_LE(t.right(), gapRight - 1) << "the title stays inside the gap";
+        EXPECT_GE(bar.x(), gapLeft);
+        EXPECT_LT(bar.right(), t.x()) << "the bar ends left of the title";
+        EXPECT_GE(bar.width(), 3 * bar.height() - 1);
+        if (size.width() == 1000) {
+            // Room enough: the title's centre is the gap's, where the unzoomed title has it.
+            EXPECT_NEAR(t.center().x(), (gapLeft + gapRight) / 2.0, 1.5);
+        }
+    }
+    // Back to the default view the title spans the whole gap again.
+    w->ResizeClick();
+    EXPECT_EQ(w->lbl[1]->x(), w->pnlX[1]->geometry().right() + 1);
+    EXPECT_EQ(w->lbl[1]->geometry().right() + 1, w->pnlX[0]->x());
 }
 
 TEST_F(CustomPlotWindowTest, HoverNamesTheGlassAndTipsOnlyWhenAsked) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontComboBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,8 +16,10 @@
 
 #include "customplot/CustomPrintRun.h"
 #include "customplot/CustomPrintoutDialog.h"
+#include "platform/settings/ProfileFile.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FontDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Printer.h"
@@ -403,6 +406,31 @@ TEST_F(PrintoutDialogTest, FontsOutsideFiveToSixteenPointsBecomeEightAndCancelKe
     EXPECT_FLOAT_EQ(settings.MargUserVert, 1701);
     EXPECT_EQ(settings.FontAxes.Size, 8);
     EXPECT_NE(layout, layoutBefore);
+}
+
+TEST_F(PrintoutDialogTest, TheFontDialogConfirmedUnchangedStoresTheLegendFamilyShown) {
+    // The real font dialog on the legend's "Arial", which this system draws with a stand-in face:
+    // OK without a change keeps "Arial" in the settings and in the settings file.
+    ASSERT_EQ(job.settings.FontLegend.Name, "Arial");
+    PrintoutSettings settings = job.settings;
+    PrintLayout layout = job.layout;
+    QString shown;
+    WhenShown([&shown](PopCustomPrintout* d) {
+        QTimer::singleShot(0, [&shown] {
+            auto* font = qobject_cast<FontDialog*>(QApplication::activeModalWidget());
+            if (!font) return ADD_FAILURE() << "no font dialog shown";
+            shown = font->findChild<QFontComboBox*>()->currentText();
+            font->accept();
+        });
+        d->comFontLegend->click();
+        d->comOK->click();
+    });
+    ASSERT_EQ(PopCustomPrintout::ShowPrintoutOptions(settings, layout, hooks), -1);
+    EXPECT_EQ(shown, "Arial");
+    EXPECT_EQ(settings.FontLegend.Name, "Arial");
+    const std::string ini = dir.filePath(QStringLiteral("Orvel.INI")).toStdString();
+    SavePrintoutSettings(settings, ini);
+    EXPECT_EQ(ProfileFile(ini).ReadValue("CustomPrintout", "FontLegend"), "Arial|8|False|False|False|False|0");
 }
 
 }  // namespace

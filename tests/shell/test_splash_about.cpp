@@ -79,6 +79,34 @@ TEST_F(SplashWindow, DisplayShowsItFilledCentredAndOnTop) {
     EXPECT_EQ(Shell().lineBreak, "\r\n");
 }
 
+// A box shown while the program starts (a damaged history file, say) comes above the splash,
+// so start-up does not look frozen; once the splash has gone, boxes are ordinary windows again.
+TEST_F(SplashWindow, BoxesShownWhileItIsUpComeAboveIt) {
+    for (const bool splashUp : {true, false}) {
+        if (splashUp) frmSplash::Display();
+        ASSERT_EQ(frmSplash::Current() != nullptr, splashUp);
+        for (const bool input : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "splash " << splashUp << ", input box " << input);
+            bool shown = false, onTop = false;
+            QTimer::singleShot(0, [&] {
+                QWidget* box = QApplication::activeModalWidget();
+                if (!box) return;
+                shown = true;
+                onTop = IsWindowOnTop(box);
+                box->close();
+            });
+            if (input)
+                InputBox(QStringLiteral("Enter power (K) for doublet"));
+            else
+                MsgBox(QStringLiteral("The history file is damaged."), mb::Exclamation);
+            EXPECT_TRUE(shown);
+            EXPECT_EQ(onTop, splashUp);
+        }
+        frmSplash::ForceUnload();
+        Settle();
+    }
+}
+
 TEST_F(SplashWindow, ClosedOnceByACharacterKeyAClickOrStartUp) {
     struct Case {
         const char* how;

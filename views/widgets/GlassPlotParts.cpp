@@ -142,18 +142,32 @@ bool LayOutGlassPlotArea(QFrame* frame, PictureBox* plot, Panel3D* const limitsY
     return true;
 }
 
-double PlaceHorizontalTitle(Label* title, Panel3D* const limitsX[2], bool zoomed, double twipsPerPixelX) {
+bool PlaceHorizontalTitleAndPanBar(Label* title, QWidget* panBar, Panel3D* const limitsX[2], bool zoomed,
+                                   double twipsPerPixelX, double twipsPerPixelY) {
     const PlotTwips x0 = RectOf(limitsX[0]);
     const PlotTwips x1 = RectOf(limitsX[1]);
     const double gap = x0.left - x1.Right();
-    const double width =
-        zoomed ? std::min(gap / 2, PixelsToTwipsX(NeededTextWidth(title, title->Caption())) + 6 * twipsPerPixelX) : gap;
+    const double margin = 3 * twipsPerPixelX;
+    PlotTwips bar = RectOf(panBar);
+    bar.top = x0.top + 2 * twipsPerPixelY;
+    bar.left = x1.Right() + margin;
     PlotTwips t = RectOf(title);
-    t.left = x0.left - width;
-    t.width = width;
     t.top = x1.top;
+    if (!zoomed) {
+        t.left = x1.Right();
+        t.width = gap;
+        bar.width = gap - 2 * margin;
+    } else {
+        const double leastBar = std::min(3 * bar.height, gap - 2 * margin);
+        const double needed = PixelsToTwipsX(NeededTextWidth(title, title->Caption())) + 6 * twipsPerPixelX;
+        t.width = std::max(0.0, std::min(needed, gap - leastBar - 2 * margin));
+        t.left = std::max(x1.Right() + (gap - t.width) / 2, bar.left + leastBar + margin);
+        bar.width = t.left - margin - bar.left;
+    }
     Put(title, t);
-    return width;
+    if (bar.width < 0) return false;
+    Put(panBar, bar);
+    return true;
 }
 
 void ChooseSecondGlassOnPlot(std::int32_t glassId, SingleView plot, bool hourglassFirst,

@@ -48,10 +48,14 @@ void BuildGlassPlotArea(Form& window, int tagShape, const GlassPlotArea& area);
 bool LayOutGlassPlotArea(QFrame* frame, PictureBox* plot, Panel3D* const limitsY[2], Panel3D* const limitsX[2],
                          QWidget* resize, double innerWidth, double innerHeight, double twipsPerPixelY);
 
-// The horizontal title in the gap between the x-limit panels, ending at the right one; while
-// zoomed it keeps the width of its text and leaves the rest of the gap to the pan bar. Returns the
-// title's width.
-double PlaceHorizontalTitle(Label* title, Panel3D* const limitsX[2], bool zoomed, double twipsPerPixelX);
+// The horizontal title and the horizontal pan bar in the gap between the x-limit panels, level
+// with them. The title keeps its place, centred in the gap, zoomed or not: unzoomed it spans the
+// gap; zoomed it keeps the width its text needs and the pan bar takes the room left of it, at
+// least three times the bar's height. Only where the centred title would leave the bar less does
+// the title move right, and only a gap too narrow for both cuts it. False when the gap has no room
+// for the bar (the bar is then not placed).
+bool PlaceHorizontalTitleAndPanBar(Label* title, QWidget* panBar, Panel3D* const limitsX[2], bool zoomed,
+                                   double twipsPerPixelX, double twipsPerPixelY);
 
 // The limit panels' texts for a view: the vertical limits to three decimals, the horizontal ones
 // to two, each with as many more as its axis's span needs.

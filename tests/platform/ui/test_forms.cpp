@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QFontComboBox>
-#include <QFontDatabase>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -16,6 +15,7 @@
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FontDialog.h"
+#include "platform/ui/FontMap.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MdiFrame.h"
 #include "platform/ui/UiState.h"
@@ -145,6 +145,42 @@ TEST(MdiFrame, TilesHorizontallyAndVertically) {
     frame.Arrange(2);
     EXPECT_EQ(forms[0]->SubWindow()->height(), area.height());
     EXPECT_EQ(forms[0]->SubWindow()->width() + forms[1]->SubWindow()->width(), area.width());
+}
+
+TEST(MdiFrame, CascadeKeepsEachWindowsOwnSizeAsFarAsTheAreaAllows) {
+    MdiFrame frame;
+    frame.resize(700, 500);
+    frame.show();
+    const QSize sizes[] = {{320, 240}, {260, 180}, {2000, 150}, {300, 220}};
+    std::vector<QMdiSubWindow*> subs;
+    for (const QSize size : sizes) {
+        auto* f = new CountingForm;
+        f->SetMdiFrame(&frame);
+        f->ShowModeless();
+        f->SubWindow()->resize(size);
+        subs.push_back(f->SubWindow());
+    }
+    subs[1]->showMaximized();
+    QApplication::processEvents();
+    QMdiSubWindow* front = frame.Area()->subWindowList(QMdiArea::StackingOrder).back();
+    const QSize area = frame.Area()->viewport()->size();
+
+    frame.Arrange(0);
+    // In stacking order, each one step down and right of the one behind it, the same step each time.
+    const QList<QMdiSubWindow*> stacked = frame.Area()->subWindowList(QMdiArea::StackingOrder);
+    ASSERT_EQ(stacked.size(), 4);
+    EXPECT_EQ(stacked.back(), front) << "the front window stays in front";
+    const int step = stacked[1]->y() - stacked[0]->y();
+    EXPECT_GT(step, 0);
+    for (int i = 0; i < stacked.size(); ++i) {
+        EXPECT_EQ(stacked[i]->pos(), QPoint(i * step, i * step)) << i;
+    }
+    // Own sizes kept, the maximised one restored to its own; the one wider than the area ends at
+    // its right edge.
+    EXPECT_FALSE(subs[1]->isMaximized());
+    for (std::size_t i : {0u, 1u, 3u}) EXPECT_EQ(subs[i]->size(), sizes[i]) << i;
+    EXPECT_EQ(subs[2]->height(), 150);
+    EXPECT_EQ(subs[2]->geometry().right(), area.width() - 1);
 }
 
 TEST(Form, ModalShowReturnsWhenHiddenAndClosingUnloads) {
@@ -292,16 +328,18 @@ TEST(Form, EscClosesAModalFormThatHasNoCancelButton) {
     EXPECT_EQ(form.unloads, 1);
 }
 
-TEST(FontDialog, ShowsTheFaceItSavesAndSavesThePickedFace) {
-    // A face this system lacks: the dialog shows the face that stands in for it, and OK at once
-    // keeps that shown face, not the missing name.
+TEST(FontDialog, KeepsTheNameGivenUntilAnotherFaceIsPicked) {
+    // Names this system lacks: the list stands on the face that draws them, the box shows the
+    // name and OK at once keeps it.
     FontDialog dialog(nullptr, false);
-    dialog.SetChoice({QStringLiteral("Small Fonts"), 7});
     auto* face = dialog.findChild<QFontComboBox*>();
     ASSERT_NE(face, nullptr);
-    EXPECT_NE(dialog.Choice().name, "Small Fonts");
-    EXPECT_EQ(dialog.Choice().name, face->currentText());
-    EXPECT_TRUE(QFontDatabase::families().contains(dialog.Choice().name));
+    for (const char* name : {"Arial", "Small Fonts", "Times New Roman"}) {
+        dialog.SetChoice({QString::fromLatin1(name), 7});
+        EXPECT_EQ(dialog.Choice().name, name);
+        EXPECT_EQ(face->currentText(), name);
+        EXPECT_EQ(face->itemText(face->currentIndex()), InstalledFontFamily(QString::fromLatin1(name))) << name;
+    }
 
     // The user picks another face: that face is the choice.
     const int liberation = face->findText(QStringLiteral("Liberation Serif"));
@@ -309,10 +347,10 @@ TEST(FontDialog, ShowsTheFaceItSavesAndSavesThePickedFace) {
     face->setCurrentIndex(liberation);
     EXPECT_EQ(dialog.Choice().name, "Liberation Serif");
 
-    // Through the common dialog with the real window: OK keeps what is shown.
+    // Through the common dialog with the real window: OK keeps the name shown, the one given.
     CommonDialog common;
-    common.fontName = QStringLiteral("Small Fonts");
-    common.fontSize = 7;
+    common.fontName = QStringLiteral("Arial");
+    common.fontSize = 8;
     QString shown;
     QTimer::singleShot(0, [&] {
         auto* open = qobject_cast<FontDialog*>(QApplication::activeModalWidget());
@@ -321,6 +359,6 @@ TEST(FontDialog, ShowsTheFaceItSavesAndSavesThePickedFace) {
         open->accept();
     });
     common.ShowFont();
-    EXPECT_FALSE(shown.isEmpty());
-    EXPECT_EQ(common.fontName, shown);
+    EXPECT_EQ(shown, "Arial");
+    EXPECT_EQ(common.fontName, "Arial");
 }
