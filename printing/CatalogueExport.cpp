@@ -418,6 +418,20 @@ bool GlcLine(const Row& row, const GlassPoints& glass, std::string& out, std::st
     return true;
 }
 
+// An export killed outright leaves its temporary file in the user's folder, where the program's
+// start-up does not look: the next export into that folder removes those of ended processes, for
+// AGF and GLC files and for the file it writes.
+void RemoveStaleExportFiles(const std::filesystem::path& file) {
+    const std::filesystem::path target = LinkTarget(file);
+    const std::string name = target.filename().string();
+    const auto exported = [&name](const std::string& of) {
+        const std::string extension = UpperAscii(std::filesystem::path(of).extension().string());
+        return of == name || extension == ".AGF" || extension == ".GLC";
+    };
+    RemoveStaleTemporaryFiles(target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path(),
+                              {false, exported});
+}
+
 const char* FormatName(short format) { return format == exportformat::Glc ? "GLC" : "AGF"; }
 
 }  // namespace
@@ -463,6 +477,7 @@ ExportResult ExportGlasses(Recordset& rows, bool wholeSet, short format, const s
     result.format = format;
     Columns columns(rows);
     const Row row(rows, columns);
+    RemoveStaleExportFiles(file);
     SafeFileWriter writer(file);
     std::string text;
     std::string record;

@@ -16,7 +16,9 @@
 // format holds, no transmission point, a missing name, nd or Vd, for AGF a missing PgF, for GLC
 // a name longer than its ten-character field, a name the code page cannot hold) is left out and
 // named in the result; blanks in a name become "_". The file is written whole or not at all: a
-// failure leaves the old file as it was.
+// failure leaves the old file as it was. Before it writes, an export removes from the folder the
+// temporary files that exports of processes no longer running left there (of AGF and GLC files,
+// and of the file it writes).
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -2,6 +2,8 @@
 // from the formats' own descriptions that compute the indices back, and the failures of the file.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QLocale>
 #include <cerrno>
 #include <charconv>
@@ -14,6 +16,7 @@
 #include "platform/runtime/NumberLocale.h"
 #include "platform/runtime/SafeFile.h"
 #include "printing/CatalogueExport.h"
+#include "tests/platform/runtime/NoProcess.h"
 #include "tests/printing/ExportFixture.h"
 
 namespace orv::test {
@@ -327,6 +330,28 @@ TEST_F(CatalogueExportTest, AFailingFileKeepsTheOldFileAndNamesFileAndCause) {
         for (const auto& entry : std::filesystem::directory_iterator(folder))
             EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
     }
+}
+
+// What an export killed outright left in the folder: the next export removes the temporary files
+// of AGF and GLC files and of the file it writes whose process has ended, and no other.
+TEST_F(CatalogueExportTest, AStaleExportTemporaryFileIsRemovedAndALiveOneKept) {
+    const std::filesystem::path folder = catalogue.folder;
+    const std::string dead = std::to_string(NumberOfNoProcess());
+    const std::string live = std::to_string(::getpid());
+    const std::vector<std::string> stale{".cat.AGF.tmp" + dead + "-0", ".old.glc.tmp" + dead + "-3",
+                                         ".mine.txt.tmp" + dead + "-1"};
+    const std::vector<std::string> kept{".cat.AGF.tmp" + live + "-7", ".notes.txt.tmp" + dead + "-0",
+                                        ".cat.AGF.tmp" + dead};
+    for (const std::string& name : stale) WriteBytes(folder / name, "half an export");
+    for (const std::string& name : kept) WriteBytes(folder / name, "not the export's to remove");
+    std::filesystem::create_directory(folder / "sub");
+    WriteBytes(folder / "sub" / (".cat.AGF.tmp" + dead + "-0"), "another folder");
+
+    ASSERT_TRUE(Export(exportformat::Agf, "mine.txt").file.Ok());
+    for (const std::string& name : stale) EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+    for (const std::string& name : kept) EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+    EXPECT_TRUE(std::filesystem::exists(folder / "sub" / (".cat.AGF.tmp" + dead + "-0")));
+    EXPECT_FALSE(ReadBytes(folder / "mine.txt").empty());
 }
 
 TEST(CatalogueExportCurves, TenOnePointCurvesGiveOneMessageAndAConstantCurve) {
