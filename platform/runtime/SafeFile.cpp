@@ -253,6 +253,20 @@ std::string FileWriteStatus::Message() const {
     return "Cannot write \"" + path + "\": " + std::strerror(errorNumber) + ".";
 }
 
+int WriteAccessError(const fs::path& file) {
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        ::unlink(file.c_str());
+        return 0;
+    }
+    if (errno != EEXIST) return errno;
+    fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    ::close(fd);
+    return 0;
+}
+
 fs::path LinkTarget(const fs::path& path) {
     fs::path p = path;
     for (int i = 0; i < kMaxLinks; ++i) {

@@ -98,6 +98,11 @@ struct TemporaryFileSweep {
 std::vector<std::filesystem::path> RemoveStaleTemporaryFiles(const std::filesystem::path& folder,
                                                              const TemporaryFileSweep& sweep = {});
 
+// The system's error (errno) that writing the file meets: creating it where it does not exist
+// (ENOTDIR, EACCES, EROFS, ...), opening it for writing where it does; 0 when it can be written.
+// The file is left as it was: one made for the test is removed again.
+int WriteAccessError(const std::filesystem::path& file);
+
 // The file a path names once its symbolic links are followed (a dangling link gives the file it
 // would create); the path itself when it is no link.
 std::filesystem::path LinkTarget(const std::filesystem::path& path);

@@ -9,7 +9,9 @@
 // The user chooses the destination in the printer setup: an installed printer or "Print to PDF
 // file", which is the destination while no printer is installed. A document for a PDF file asks
 // for the file's name when it starts; a cancelled name prints nothing. Run-time error 482 remains
-// for a printer that fails, never for a missing one.
+// for a printer that fails, never for a missing one, and for a PDF file that cannot be written:
+// its description then names the file and the system's cause ("Printer error: Cannot write
+// "/f.pdf": Permission denied."), and nothing is written.
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
