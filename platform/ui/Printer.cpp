@@ -200,6 +200,14 @@ QPainter* Printer::BeginDrawing() {
     return &m_painter;
 }
 
+bool Printer::BeginDocument() {
+    if (m_documentOpen) return true;
+    BeginDrawing();
+    if (!m_discarding) return true;
+    KillDoc();
+    return false;
+}
+
 void Printer::NewPage() {
     if (!m_documentOpen) StartDocument();
     ++m_pendingPages;

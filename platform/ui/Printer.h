@@ -84,6 +84,10 @@ public:
     // Number of the page being drawn, from 1.
     int Page() const { return m_page; }
     bool DocumentOpen() const { return m_documentOpen; }
+    // Starts the document now, unless it is open: a PDF file's name is asked here, so that a
+    // print can show its abort box after that dialog. False when the user cancelled the name; the
+    // document is then discarded and the print draws nothing.
+    bool BeginDocument();
     void NewPage();
     void EndDoc();
     void KillDoc();
