@@ -1,8 +1,7 @@
 #include "datasheets/DataSheetRun.h"
 
-#include <QApplication>
-#include <QEvent>
-#include <QWidget>
+#include <optional>
+#include <QCoreApplication>
 
 #include "catalogue/CatalogueState.h"
 #include "catalogue/SelectionCache.h"
@@ -13,6 +12,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Printer.h"
+#include "platform/ui/PrinterInputGuard.h"
 #include "printing/Printing.h"
 #include "views/style/HouseStyle.h"
 
@@ -49,47 +49,20 @@ private:
 };
 
 // Marks the run and, while a selection run lets the event loop work, keeps input away from every
-// window but the abort box and modal boxes. Closing a window is refused; closing the main window
-// asks the run to stop after its page.
-class RunInputGuard : public QObject {
+// window but the abort box and the boxes the run opens (PrinterInputGuard). Closing the main
+// window asks the run to stop after its page.
+class RunInputGuard {
 public:
     explicit RunInputGuard(bool filterInput) {
         DataSheetsRun().running = true;
-        if (filterInput && qApp) {
-            qApp->installEventFilter(this);
-            m_filtering = true;
-        }
+        if (filterInput) m_input.emplace(QStringLiteral("PrintAbort"), [] { Printing().SetPrintAbortRequested(true); });
     }
-    ~RunInputGuard() override {
-        if (m_filtering && qApp) qApp->removeEventFilter(this);
-        DataSheetsRun().running = false;
-    }
+    ~RunInputGuard() { DataSheetsRun().running = false; }
     RunInputGuard(const RunInputGuard&) = delete;
     RunInputGuard& operator=(const RunInputGuard&) = delete;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!watched->isWidgetType()) return false;
-        const QEvent::Type type = event->type();
-        const bool input = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
-                           type == QEvent::MouseButtonDblClick || type == QEvent::KeyPress ||
-                           type == QEvent::KeyRelease || type == QEvent::Wheel ||
-                           type == QEvent::Shortcut || type == QEvent::ShortcutOverride ||
-                           type == QEvent::ContextMenu || type == QEvent::TouchBegin ||
-                           type == QEvent::Drop || type == QEvent::Close;
-        if (!input) return false;
-        QWidget* window = static_cast<QWidget*>(watched)->window();
-        if (window->objectName() == QLatin1String("PrintAbort") || window->isModal()) return false;
-        if (type == QEvent::Close) {
-            // The program's one main window (the frame of the views) is a QMainWindow.
-            if (watched == window && window->inherits("QMainWindow")) Printing().SetPrintAbortRequested(true);
-            event->ignore();
-        }
-        return true;
-    }
-
 private:
-    bool m_filtering = false;
+    std::optional<PrinterInputGuard> m_input;
 };
 
 QString FieldText(const Recordset& rs, const char* name) {
@@ -146,6 +119,8 @@ void DataSheetPrinter::PrintDataSheetsSelected() {
     PrinterStateKeeper keep(printer);
     try {
         printing.SetPrintAbortRequested(false);
+        // A PDF file's name is asked first: the abort box, on top, would stand over that dialog.
+        if (!printer.BeginDocument()) return;
         printing.ShowPrintAbort();
         Recordset& rs = SelectionControl().GetRecordset();
         rs.MoveFirst();

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "catalogue/Dispersion.h"
@@ -152,6 +153,37 @@ struct ExportFormula {
     std::vector<double> coefficients;
 };
 
+// A power series n² = Σ a_k λ^p_k of the AGF format: its code and the power of λ (µm) of each of
+// its coefficients in the file's order.
+struct PowerSeries {
+    int code;
+    std::vector<int> powers;
+};
+
+// Tried in this order; the first that holds every non-zero term of a glass takes it.
+const std::array<PowerSeries, 4> kAgfSeries{{
+    {1, {0, 2, -2, -4, -6, -8}},
+    {10, {0, 2, -2, -4, -6, -8, -10, -12}},
+    {12, {0, 2, -2, -4, -6, -8, 4, 6}},
+    {13, {0, 2, 4, -2, -4, -6, -8, -10, -12}},
+}};
+
+// The powers of λ of the "Scx" formula's coefficients C1 .. C10.
+constexpr std::array<int, 10> kScxPowers{-10, -8, -6, -4, -2, 0, 2, 4, 6, 8};
+
+// The "Scx" glass written as the series, or nothing when the series lacks one of its non-zero
+// terms.
+std::optional<ExportFormula> ScxAs(const PowerSeries& series, const std::array<double, 10>& c) {
+    ExportFormula f{series.code, std::vector<double>(series.powers.size(), 0.0)};
+    for (std::size_t k = 0; k < c.size(); ++k) {
+        if (c[k] == 0.0) continue;
+        const auto at = std::find(series.powers.begin(), series.powers.end(), kScxPowers[k]);
+        if (at == series.powers.end()) return std::nullopt;
+        f.coefficients[static_cast<std::size_t>(at - series.powers.begin())] = c[k];
+    }
+    return f;
+}
+
 std::optional<ExportFormula> FormulaFor(const Row& row, short format, std::string& reason) {
     const std::optional<std::string> polyType = row.Text(row.Cols().polyType);
     if (!polyType || Trimmed(*polyType).empty()) {
@@ -168,27 +200,13 @@ std::optional<ExportFormula> FormulaFor(const Row& row, short format, std::strin
             return ExportFormula{2, {c[0], c[1], c[2], c[3], c[4], c[5]}};
         case FormulaCode::Cau: return ExportFormula{1, {c[0], 0.0, c[1], c[2], 0.0, 0.0}};
         case FormulaCode::Scx: {
-            // C6 + C7 λ² + C5 λ⁻² + C4 λ⁻⁴ + C3 λ⁻⁶ + C2 λ⁻⁸ is the first formula's; C1 stands at
-            // λ⁻¹⁰, C8 to C10 at λ⁴ to λ⁸.
-            ExportFormula f{1, {c[5], c[6], c[4], c[3], c[2], c[1]}};
-            const bool minus10 = c[0] != 0.0;
-            const bool plus4 = c[7] != 0.0, plus6 = c[8] != 0.0, plus8 = c[9] != 0.0;
-            if (!minus10 && !plus4 && !plus6 && !plus8) return f;
-            if (!agf) {
-                reason = "its formula has more terms than the six coefficients of the format";
-                return std::nullopt;
+            const std::span<const PowerSeries> candidates =
+                agf ? std::span<const PowerSeries>(kAgfSeries) : std::span<const PowerSeries>(kAgfSeries).first(1);
+            for (const PowerSeries& series : candidates) {
+                if (std::optional<ExportFormula> f = ScxAs(series, c)) return f;
             }
-            if (!plus4 && !plus6 && !plus8) {
-                f.code = 10;
-                f.coefficients.insert(f.coefficients.end(), {c[0], 0.0});
-                return f;
-            }
-            if (!minus10 && !plus8) {
-                f.code = 12;
-                f.coefficients.insert(f.coefficients.end(), {c[7], c[8]});
-                return f;
-            }
-            reason = "no formula of the format holds all the terms of its formula";
+            reason = agf ? "no formula of the format holds all the terms of its formula"
+                         : "its formula has more terms than the six coefficients of the format";
             return std::nullopt;
         }
         case FormulaCode::Unknown: break;
@@ -400,6 +418,20 @@ bool GlcLine(const Row& row, const GlassPoints& glass, std::string& out, std::st
     return true;
 }
 
+// An export killed outright leaves its temporary file in the user's folder, where the program's
+// start-up does not look: the next export into that folder removes those of ended processes, for
+// AGF and GLC files and for the file it writes.
+void RemoveStaleExportFiles(const std::filesystem::path& file) {
+    const std::filesystem::path target = LinkTarget(file);
+    const std::string name = target.filename().string();
+    const auto exported = [&name](const std::string& of) {
+        const std::string extension = UpperAscii(std::filesystem::path(of).extension().string());
+        return of == name || extension == ".AGF" || extension == ".GLC";
+    };
+    RemoveStaleTemporaryFiles(target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path(),
+                              {false, exported});
+}
+
 const char* FormatName(short format) { return format == exportformat::Glc ? "GLC" : "AGF"; }
 
 }  // namespace
@@ -445,6 +477,7 @@ ExportResult ExportGlasses(Recordset& rows, bool wholeSet, short format, const s
     result.format = format;
     Columns columns(rows);
     const Row row(rows, columns);
+    RemoveStaleExportFiles(file);
     SafeFileWriter writer(file);
     std::string text;
     std::string record;

@@ -9,13 +9,16 @@
 //   "Sch"  code 1 with C1 .. C6;
 //   "Sel"  code 2: AGF as C1 C4 C2 C5 C3 C6 (B1 C1 B2 C2 B3 C3), GLC as stored;
 //   "Cau"  code 1 with C1, 0, C2, C3, 0, 0 (n² = C1 + C2/λ² + C3/λ⁴);
-//   "Scx"  by the AGF formula that holds its non-zero terms: code 1 (no λ⁻¹⁰ and no λ⁴ .. λ⁸
-//          term), 10 (λ⁻¹⁰ as well) or 12 (λ⁴ and λ⁶ as well); GLC takes code 1 only.
+//   "Scx"  by the first AGF formula that holds its non-zero terms: code 1 (no λ⁻¹⁰ and no λ⁴ ..
+//          λ⁸ term), 10 (λ⁻¹⁰ as well), 12 (λ⁴ and λ⁶ as well) or 13 (λ⁻¹⁰ and λ⁴ as well);
+//          no AGF formula holds a λ⁸ term, or λ⁶ beside λ⁻¹⁰. GLC takes code 1 only.
 // A glass the format cannot carry (no formula code or an unknown one, terms no formula of the
 // format holds, no transmission point, a missing name, nd or Vd, for AGF a missing PgF, for GLC
 // a name longer than its ten-character field, a name the code page cannot hold) is left out and
 // named in the result; blanks in a name become "_". The file is written whole or not at all: a
-// failure leaves the old file as it was.
+// failure leaves the old file as it was. Before it writes, an export removes from the folder the
+// temporary files that exports of processes no longer running left there (of AGF and GLC files,
+// and of the file it writes).
 #include <filesystem>
 #include <string>
 #include <vector>

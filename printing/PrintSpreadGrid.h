@@ -4,8 +4,10 @@
 // row headings, no colour, no shadows, margins top 500, bottom 0, left and right 720 twips, every
 // page. The header and footer take the layout codes "/l", "/c", "/r" (left, centred, right part),
 // "/p" (page number) and "/n" (new line); text from outside (a glass name) goes through
-// EscapePrintCodes first, so that its "/" prints as itself. The call returns when the print is
-// finished or cancelled; printer failures reach the caller.
+// EscapePrintCodes first, so that its "/" prints as itself. The cancel box stands on top of the
+// other windows from the first page on and alone takes input while the grid prints; Cancel ends
+// the print after the page in progress and discards the document. The call returns when the print
+// is finished or cancelled; printer failures reach the caller.
 #include <QString>
 
 #include "platform/ui/GridPrint.h"

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -73,8 +74,8 @@ int RenameNoReplace(const fs::path& from, const fs::path& to) {
 }
 
 // The writing process of a temporary file name ".NAME.tmpPID-N" (NAME not empty, PID and N
-// decimal digits); 0 when the name is not of that form.
-pid_t TemporaryFileWriter(const std::string& name) {
+// decimal digits), with NAME; process 0 when the name is not of that form.
+pid_t TemporaryFileWriter(const std::string& name, std::string& ofFile) {
     constexpr std::string_view marker = ".tmp";
     const std::size_t at = name.rfind(marker);
     if (name.size() < 2 || name.front() != '.' || at == std::string::npos || at < 2) return 0;
@@ -85,24 +86,163 @@ pid_t TemporaryFileWriter(const std::string& name) {
     if (dash == std::string::npos) return 0;
     const std::string_view pid = std::string_view(name).substr(at + marker.size(), dash - at - marker.size());
     if (!digits(pid) || !digits(std::string_view(name).substr(dash + 1)) || pid.size() > 9) return 0;
+    ofFile = name.substr(1, at - 1);
     return static_cast<pid_t>(std::stol(std::string(pid)));
 }
 
 // Whether a process of that number runs (one of another user counts as running).
 bool ProcessRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 
+// --- Temporary files removed by a fatal signal ---------------------------------------------------
+//
+// The temporary files being written sit in fixed slots that the signal handler reads without a
+// lock or an allocation. While a slot is in use, every catchable signal whose default action ends
+// the process, and whose handling is still that default, has the handler: it removes the files,
+// puts the default back and raises the signal again. The slots and the handlers change only with
+// those signals blocked.
+
+constexpr int kTemporarySlots = 16;
+constexpr std::size_t kSlotPathSize = 4096;
+
+struct TemporarySlot {
+    volatile sig_atomic_t used;
+    pid_t owner;  // a child forked meanwhile leaves its parent's files alone
+    char path[kSlotPathSize];
+};
+
+TemporarySlot g_temporarySlots[kTemporarySlots];
+int g_slotsInUse = 0;
+struct sigaction g_previousActions[NSIG];
+bool g_handlerInstalled[NSIG];
+
+// The two signals no process can catch, and those whose default is to ignore the signal or to
+// stop the process: none of them ends the process through the handler.
+bool EndsTheProcessByDefault(int signal) {
+    switch (signal) {
+        case SIGKILL:
+        case SIGSTOP:
+        case SIGCHLD:
+        case SIGCONT:
+        case SIGURG:
+        case SIGWINCH:
+        case SIGTSTP:
+        case SIGTTIN:
+        case SIGTTOU: return false;
+        default: return true;
+    }
+}
+
+// Signals 1 to the last real-time one.
+int LastSignal() { return std::min(SIGRTMAX, NSIG - 1); }
+
+sigset_t FatalSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int signal = 1; signal <= LastSignal(); ++signal)
+        if (EndsTheProcessByDefault(signal)) sigaddset(&set, signal);
+    return set;
+}
+
+void RemoveTemporaryFilesAndDie(int signal) {
+    const pid_t self = ::getpid();
+    for (TemporarySlot& slot : g_temporarySlots)
+        if (slot.used && slot.owner == self) ::unlink(slot.path);
+    struct sigaction fallback {};
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    ::sigaction(signal, &fallback, nullptr);
+    // Blocked while the handler runs, the signal ends the process as soon as the handler returns.
+    ::raise(signal);
+}
+
+// Blocks the fatal signals for its lifetime.
+class FatalSignalsBlocked {
+public:
+    FatalSignalsBlocked() {
+        const sigset_t set = FatalSignals();
+        ::pthread_sigmask(SIG_BLOCK, &set, &m_previous);
+    }
+    ~FatalSignalsBlocked() { ::pthread_sigmask(SIG_SETMASK, &m_previous, nullptr); }
+    FatalSignalsBlocked(const FatalSignalsBlocked&) = delete;
+    FatalSignalsBlocked& operator=(const FatalSignalsBlocked&) = delete;
+
+private:
+    sigset_t m_previous;
+};
+
+void InstallRemovingHandlers() {
+    struct sigaction action {};
+    action.sa_handler = RemoveTemporaryFilesAndDie;
+    action.sa_mask = FatalSignals();
+    for (int signal = 1; signal <= LastSignal(); ++signal) {
+        g_handlerInstalled[signal] = false;
+        if (!EndsTheProcessByDefault(signal)) continue;
+        struct sigaction current {};
+        if (::sigaction(signal, nullptr, &current) != 0) continue;
+        // Ignored, or handled by the program: it stays so.
+        if ((current.sa_flags & SA_SIGINFO) != 0 || current.sa_handler != SIG_DFL) continue;
+        if (::sigaction(signal, &action, &g_previousActions[signal]) == 0) g_handlerInstalled[signal] = true;
+    }
+}
+
+void RestorePreviousHandlers() {
+    for (int signal = 1; signal <= LastSignal(); ++signal) {
+        if (!g_handlerInstalled[signal]) continue;
+        g_handlerInstalled[signal] = false;
+        struct sigaction current {};
+        // A handler the program set meanwhile stays.
+        if (::sigaction(signal, nullptr, &current) != 0 || (current.sa_flags & SA_SIGINFO) != 0 ||
+            current.sa_handler != RemoveTemporaryFilesAndDie)
+            continue;
+        ::sigaction(signal, &g_previousActions[signal], nullptr);
+    }
+}
+
+// Takes a slot for the temporary file; -1 when none is free or the path does not fit (the file
+// is then left to a later sweep if a signal ends the process).
+int TakeTemporarySlot(const fs::path& path) {
+    const std::string& text = path.native();
+    if (text.size() >= kSlotPathSize) return -1;
+    for (int i = 0; i < kTemporarySlots; ++i) {
+        TemporarySlot& slot = g_temporarySlots[i];
+        if (slot.used) continue;
+        std::memcpy(slot.path, text.c_str(), text.size() + 1);
+        slot.owner = ::getpid();
+        // The handler sees the slot in use only once its path is whole.
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+        slot.used = 1;
+        if (g_slotsInUse++ == 0) InstallRemovingHandlers();
+        return i;
+    }
+    return -1;
+}
+
+void ReleaseTemporarySlot(int index) {
+    if (index < 0) return;
+    g_temporarySlots[index].used = 0;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    if (--g_slotsInUse == 0) RestorePreviousHandlers();
+}
+
 }  // namespace
 
-std::vector<fs::path> RemoveStaleTemporaryFiles(const fs::path& folder) {
+std::vector<fs::path> RemoveStaleTemporaryFiles(const fs::path& folder, const TemporaryFileSweep& sweep) {
     std::vector<fs::path> removed;
-    std::error_code ec;
-    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
-    for (; !ec && it != end; it.increment(ec)) {
-        const pid_t writer = TemporaryFileWriter(it->path().filename().string());
-        if (writer <= 0) continue;
+    const auto visit = [&](const fs::directory_entry& entry) {
+        std::string ofFile;
+        const pid_t writer = TemporaryFileWriter(entry.path().filename().string(), ofFile);
+        if (writer <= 0 || (sweep.ofFile && !sweep.ofFile(ofFile))) return;
         std::error_code statusError;
-        if (!fs::is_regular_file(it->symlink_status(statusError)) || ProcessRuns(writer)) continue;
-        if (::unlink(it->path().c_str()) == 0) removed.push_back(it->path());
+        if (!fs::is_regular_file(entry.symlink_status(statusError)) || ProcessRuns(writer)) return;
+        if (::unlink(entry.path().c_str()) == 0) removed.push_back(entry.path());
+    };
+    std::error_code ec;
+    if (sweep.subfolders) {
+        fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+        for (; !ec && it != end; it.increment(ec)) visit(*it);
+    } else {
+        fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+        for (; !ec && it != end; it.increment(ec)) visit(*it);
     }
     return removed;
 }
@@ -111,6 +251,20 @@ std::string FileWriteStatus::Message() const {
     if (Ok()) return {};
     if (readOnly) return "\"" + path + "\" is read-only: it was not changed.";
     return "Cannot write \"" + path + "\": " + std::strerror(errorNumber) + ".";
+}
+
+int WriteAccessError(const fs::path& file) {
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        ::unlink(file.c_str());
+        return 0;
+    }
+    if (errno != EEXIST) return errno;
+    fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    ::close(fd);
+    return 0;
 }
 
 fs::path LinkTarget(const fs::path& path) {
@@ -157,10 +311,19 @@ SafeFileWriter::SafeFileWriter(fs::path path, FileWriteOptions options)
     for (int attempt = 0; attempt < 100; ++attempt) {
         m_temporary = folder / (stem + std::to_string(counter.fetch_add(1)));
         const mode_t mode = exists ? (existing.st_mode & 07777) : m_options.newFileMode;
-        m_fd = ::open(m_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        int openError = 0;
+        {
+            // No fatal signal between the file's creation and its slot.
+            FatalSignalsBlocked blocked;
+            m_fd = ::open(m_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            if (m_fd >= 0)
+                m_slot = TakeTemporarySlot(m_temporary);
+            else
+                openError = errno;
+        }
         if (m_fd >= 0) break;
-        if (errno != EEXIST) {
-            Fail(errno);
+        if (openError != EEXIST) {
+            Fail(openError);
             return;
         }
     }
@@ -190,6 +353,14 @@ void SafeFileWriter::Discard() noexcept {
     }
     if (!m_temporary.empty() && !(m_done && m_status.Ok())) ::unlink(m_temporary.c_str());
     m_temporary.clear();
+    ReleaseSlot();
+}
+
+void SafeFileWriter::ReleaseSlot() noexcept {
+    if (m_slot < 0) return;
+    FatalSignalsBlocked blocked;
+    ReleaseTemporarySlot(m_slot);
+    m_slot = -1;
 }
 
 void SafeFileWriter::Fail(int errorNumber) {
@@ -232,6 +403,7 @@ FileWriteStatus SafeFileWriter::Commit() {
     }
     m_done = true;
     m_temporary.clear();
+    ReleaseSlot();
     SyncFolder(m_target.parent_path());
     return m_status;
 }

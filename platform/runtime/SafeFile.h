@@ -4,7 +4,11 @@
 // A file is written into a temporary file beside it (in the same folder, so that the move is one
 // rename on one file system), flushed to the disk, then renamed over the old file. A write that
 // fails (a full disk, a killed process) leaves the old file as it was and no temporary file
-// behind. A symbolic link stays a link: the file it points to is the one replaced. The replaced
+// behind: while a temporary file exists, a signal that would end the process (SIGINT, SIGTERM,
+// SIGHUP, SIGQUIT, ... whose handling is still the default) first removes it and then ends the
+// process as it would have; a signal the program handles itself keeps its handler. Only a
+// process killed outright (SIGKILL) leaves its temporary file, which RemoveStaleTemporaryFiles
+// clears later. A symbolic link stays a link: the file it points to is the one replaced. The replaced
 // file keeps its permission bits (and its owner, where the process may set it). A file that exists
 // but is read-only is left alone: the write is refused, not forced by the rename.
 #include <sys/types.h>
@@ -58,12 +62,15 @@ public:
 private:
     void Fail(int errorNumber);
     void Discard() noexcept;
+    // The temporary file is no longer one that a fatal signal removes.
+    void ReleaseSlot() noexcept;
 
     std::filesystem::path m_target;  // the file replaced: the caller's path with its links followed
     std::filesystem::path m_temporary;
     FileWriteOptions m_options;
     FileWriteStatus m_status;
     int m_fd = -1;
+    int m_slot = -1;  // the temporary file's place among those a fatal signal removes
     bool m_done = false;
 };
 
@@ -75,12 +82,26 @@ FileWriteStatus WriteFileSafely(const std::filesystem::path& path, std::string_v
 FileWriteStatus CopyFileSafely(const std::filesystem::path& from, const std::filesystem::path& to,
                                const FileWriteOptions& options = {});
 
-// Removes the temporary files that writers of processes no longer running left in the folder and
-// its subfolders (a process killed during a write leaves its ".NAME.tmpPID-N"). Only regular files
-// of exactly that form are touched, and only when no process PID runs; a file of a running
-// process, the caller's own included, is kept, and a file that cannot be removed is left. Returns
-// the files removed.
-std::vector<std::filesystem::path> RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
+// Which temporary files a sweep looks at.
+struct TemporaryFileSweep {
+    bool subfolders = true;
+    // Only the temporary files of the files whose name this accepts (the name NAME of
+    // ".NAME.tmpPID-N"); unset: every file's.
+    std::function<bool(const std::string& fileName)> ofFile;
+};
+
+// Removes the temporary files that writers of processes no longer running left in the folder (and
+// its subfolders, unless the sweep says otherwise): a process killed during a write leaves its
+// ".NAME.tmpPID-N". Only regular files of exactly that form are touched, and only when no process
+// PID runs; a file of a running process, the caller's own included, is kept, and a file that
+// cannot be removed is left. Returns the files removed.
+std::vector<std::filesystem::path> RemoveStaleTemporaryFiles(const std::filesystem::path& folder,
+                                                             const TemporaryFileSweep& sweep = {});
+
+// The system's error (errno) that writing the file meets: creating it where it does not exist
+// (ENOTDIR, EACCES, EROFS, ...), opening it for writing where it does; 0 when it can be written.
+// The file is left as it was: one made for the test is removed again.
+int WriteAccessError(const std::filesystem::path& file);
 
 // The file a path names once its symbolic links are followed (a dangling link gives the file it
 // would create); the path itself when it is no link.

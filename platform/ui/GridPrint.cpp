@@ -197,7 +197,7 @@ private:
 }  // namespace
 
 bool PrintGrid(Printer& printer, const GridPrintSource& source, const GridPrintSettings& settings,
-               const GridPrintCancelCheck& cancelled) {
+               const GridPrintProgress& progress) {
     int lastCol = source.Cols(), lastRow = source.Rows();
     if (settings.usedRangeOnly) {
         int usedCol = 0, usedRow = 0;
@@ -236,13 +236,16 @@ bool PrintGrid(Printer& printer, const GridPrintSource& source, const GridPrintS
                                     availableHeight);
 
     bool completed = true;
+    const int pageCount = static_cast<int>(pages.size());
     try {
-        for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (!pages.empty() && !printer.BeginDocument()) completed = false;
+        for (std::size_t i = 0; completed && i < pages.size(); ++i) {
             if (i > 0) printer.NewPage();
             QPainter* p = printer.PagePainter();
+            if (i == 0 && progress.started) progress.started(pageCount);
             drawer.Draw(*p, pages[i], static_cast<int>(i) + 1, pageWidth, pageHeight, headingColWidth,
                         headingRowHeight, headerHeight > 0 ? headerHeight + gap : 0.0);
-            if (cancelled && cancelled(static_cast<int>(i) + 1, static_cast<int>(pages.size()))) {
+            if (progress.cancelled && progress.cancelled(static_cast<int>(i) + 1, pageCount)) {
                 completed = false;
                 break;
             }

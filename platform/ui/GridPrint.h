@@ -12,6 +12,8 @@
 
 #include "platform/ui/ColourValue.h"
 
+class QWidget;
+
 namespace orv {
 
 class Printer;
@@ -80,11 +82,22 @@ std::vector<GridPrintPage> PaginateGrid(const std::vector<double>& widths, const
                                         double headingColWidth, double headingRowHeight,
                                         double availableWidth, double availableHeight);
 
-// Asked after each page; returning true cancels the print.
-using GridPrintCancelCheck = std::function<bool(int pagesDone, int pageCount)>;
+// What a grid print tells and asks as it goes.
+struct GridPrintProgress {
+    // The document has begun: the printer has its file (when it asked the user for a PDF file's
+    // name, that dialog is closed) and the first page is about to be drawn.
+    std::function<void(int pageCount)> started;
+    // Asked after each page; true cancels the print.
+    std::function<bool(int pagesDone, int pageCount)> cancelled;
+};
 
-// Prints the sheet as one document. Returns false when cancelled; the document is then discarded.
+// Called after each page of a grid's print with its abort box (SpreadGrid::SetPrintPageHook).
+using GridPrintPageHook = std::function<void(int pagesDone, int pageCount, QWidget& abortBox)>;
+
+// Prints the sheet as one document. Returns false when cancelled, or when the user cancelled the
+// PDF file's name (then no page is drawn); the document is discarded. The printer's job name and
+// scale mode are as before afterwards, however the print ends.
 bool PrintGrid(Printer& printer, const GridPrintSource& source, const GridPrintSettings& settings,
-               const GridPrintCancelCheck& cancelled = {});
+               const GridPrintProgress& progress = {});
 
 }  // namespace orv

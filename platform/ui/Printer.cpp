@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 
 #include "platform/runtime/RuntimeError.h"
+#include "platform/runtime/SafeFile.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/UiState.h"
@@ -19,6 +20,15 @@ namespace orv {
 namespace {
 
 [[noreturn]] void RaisePrinterError() { throw RuntimeError(PrinterErrorNumber, "Printer error"); }
+
+// A PDF file that could not be begun: the error names the file and the system's cause, as the
+// program's other file errors do.
+[[noreturn]] void RaisePdfFileError(const QString& file) {
+    const std::string path = QDir::toNativeSeparators(file).toStdString();
+    const int error = WriteAccessError(path);
+    if (error == 0) RaisePrinterError();
+    throw RuntimeError(PrinterErrorNumber, "Printer error: " + FileWriteStatus{path, error}.Message());
+}
 
 // Unprintable strip of a PDF page, as a typical printer has it.
 constexpr double kPdfMarginMm = 4.23;
@@ -170,7 +180,10 @@ void Printer::StartDocument() {
     }
     m_device.setPageLayout(layout);
     m_device.setDocName(m_documentName);
-    if (!m_painter.begin(&m_device)) RaisePrinterError();
+    if (!m_painter.begin(&m_device)) {
+        if (!file.isEmpty()) RaisePdfFileError(file);
+        RaisePrinterError();
+    }
     PainterBegun();
     MeasureDeviceChanged();
     m_documentOpen = true;
@@ -185,6 +198,14 @@ QPainter* Printer::BeginDrawing() {
         --m_pendingPages;
     }
     return &m_painter;
+}
+
+bool Printer::BeginDocument() {
+    if (m_documentOpen) return true;
+    BeginDrawing();
+    if (!m_discarding) return true;
+    KillDoc();
+    return false;
 }
 
 void Printer::NewPage() {

@@ -9,7 +9,9 @@
 // The user chooses the destination in the printer setup: an installed printer or "Print to PDF
 // file", which is the destination while no printer is installed. A document for a PDF file asks
 // for the file's name when it starts; a cancelled name prints nothing. Run-time error 482 remains
-// for a printer that fails, never for a missing one.
+// for a printer that fails, never for a missing one, and for a PDF file that cannot be written:
+// its description then names the file and the system's cause ("Printer error: Cannot write
+// "/f.pdf": Permission denied."), and nothing is written.
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
@@ -82,6 +84,10 @@ public:
     // Number of the page being drawn, from 1.
     int Page() const { return m_page; }
     bool DocumentOpen() const { return m_documentOpen; }
+    // Starts the document now, unless it is open: a PDF file's name is asked here, so that a
+    // print can show its abort box after that dialog. False when the user cancelled the name; the
+    // document is then discarded and the print draws nothing.
+    bool BeginDocument();
     void NewPage();
     void EndDoc();
     void KillDoc();

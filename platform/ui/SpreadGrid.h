@@ -130,11 +130,15 @@ public:
     void RefreshVirtualRows();
 
     // --- Printing ------------------------------------------------------------------------
-    // Prints the sheet on ThePrinter() with a cancel box showing the abort message. Returns false
-    // when the user cancelled (nothing is printed then).
+    // Prints the sheet on ThePrinter(). From the first page to the end an abort box shows the
+    // abort message and a Cancel button, on top of the other windows; the event loop runs after
+    // each page, and meanwhile no other window takes input (PrinterInputGuard; closing the main
+    // window cancels). Cancel stops the print after the page in progress. Returns false when the
+    // user cancelled (nothing is printed then).
     bool PrintSheet(const GridPrintSettings& settings);
-    // Answers the cancel box in tests: asked after each page, true cancels. Empty: the real box.
-    static void SetPrintCancelHook(GridPrintCancelCheck hook);
+    // For tests: called after each page with the abort box, before the event loop runs (a test
+    // clicks the box here).
+    static void SetPrintPageHook(GridPrintPageHook hook);
 
 signals:
     void Click(int col, int row);

@@ -1,7 +1,9 @@
-// The spreadsheet grid's printing: the sheet as a print source, and the print with its cancel box.
+// The spreadsheet grid's printing: the sheet as a print source, and the print with its abort box.
 #include "platform/ui/SpreadGrid.h"
 
+#include <optional>
 #include <QCoreApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -9,15 +11,43 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/Printer.h"
+#include "platform/ui/PrinterInputGuard.h"
 
 namespace orv {
 
 namespace {
 
-GridPrintCancelCheck& PrintCancelHook() {
-    static GridPrintCancelCheck hook;
+GridPrintPageHook& PrintPageHook() {
+    static GridPrintPageHook hook;
     return hook;
 }
+
+// The grid's abort box: the abort message and a Cancel button, on top of the other windows from
+// the first page to the end of the print. Esc and the window's close act as Cancel.
+class GridPrintAbortBox : public QDialog {
+public:
+    GridPrintAbortBox(QWidget* parent, const QString& message) : QDialog(parent) {
+        setObjectName(QStringLiteral("GridPrintAbort"));
+        setWindowTitle(QCoreApplication::applicationName());
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+        setModal(false);
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(new QLabel(message, this));
+        cancel = new QPushButton(QObject::tr("Cancel"), this);
+        layout->addWidget(cancel);
+        QObject::connect(cancel, &QPushButton::clicked, this, [this] { cancelled = true; });
+    }
+    void reject() override { cancelled = true; }
+
+    QPushButton* cancel = nullptr;
+    bool cancelled = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        cancelled = true;
+        event->ignore();
+    }
+};
 
 }  // namespace
 
@@ -48,30 +78,27 @@ private:
     const SpreadGrid& m_grid;
 };
 
-void SpreadGrid::SetPrintCancelHook(GridPrintCancelCheck hook) { PrintCancelHook() = std::move(hook); }
+void SpreadGrid::SetPrintPageHook(GridPrintPageHook hook) { PrintPageHook() = std::move(hook); }
 
 bool SpreadGrid::PrintSheet(const GridPrintSettings& settings) {
     SpreadPrintSource source(*this);
-    // The cancel box: the abort message and a Cancel button, live while the pages print.
-    QDialog box(window());
-    box.setWindowTitle(QCoreApplication::applicationName());
-    box.setModal(false);
-    auto* layout = new QVBoxLayout(&box);
-    layout->addWidget(new QLabel(settings.abortMessage, &box));
-    auto* cancel = new QPushButton(QObject::tr("Cancel"), &box);
-    layout->addWidget(cancel);
-    bool cancelled = false;
-    QObject::connect(cancel, &QPushButton::clicked, &box, [&cancelled] { cancelled = true; });
-    box.show();
-    QCoreApplication::processEvents();
-    const auto check = [&](int done, int count) {
-        if (PrintCancelHook()) return PrintCancelHook()(done, count);
+    GridPrintAbortBox box(window(), settings.abortMessage);
+    // Once the document has begun (a PDF file's name asked), the event loop runs between pages for
+    // the box alone.
+    std::optional<PrinterInputGuard> guard;
+    GridPrintProgress progress;
+    progress.started = [&box, &guard](int) {
+        guard.emplace(box.objectName(), [&box] { box.cancelled = true; });
+        box.show();
+        box.raise();
         QCoreApplication::processEvents();
-        return cancelled;
     };
-    const bool printed = PrintGrid(ThePrinter(), source, settings, check);
-    box.hide();
-    return printed;
+    progress.cancelled = [&box](int done, int count) {
+        if (PrintPageHook()) PrintPageHook()(done, count, box);
+        QCoreApplication::processEvents();
+        return box.cancelled;
+    };
+    return PrintGrid(ThePrinter(), source, settings, progress);
 }
 
 }  // namespace orv

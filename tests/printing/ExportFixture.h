@@ -83,12 +83,14 @@ inline CatalogueContent ExportContent() {
                     .SetNull("Status")
                     .Set("Source", std::string("OHARA")));
     g.push_back(ExportGlass(15, "NO TYPE", "", kSellmeierTerms, kThreePoints).SetNull("PolyType"));
+    // λ⁻¹⁰ beside λ⁴: only the third extended formula holds both.
+    g.push_back(ExportGlass(16, "SCX-MIXED", "Scx", ScxTerms(3.0e-8, -2.0e-5, 0, 0), kThreePoints));
     return content;
 }
 
 // Names of the fixture glasses each format writes, in order.
-inline const std::vector<std::string> kAgfWritten{"N-BK7", "K_5_HT", "CAUCHY", "SCX-SIX", "SCX-TEN", "SCX-UP",
-                                                  "TWELVECHARSX", "BARE"};
+inline const std::vector<std::string> kAgfWritten{"N-BK7",  "K_5_HT",       "CAUCHY", "SCX-SIX",  "SCX-TEN",
+                                                  "SCX-UP", "TWELVECHARSX", "BARE",   "SCX-MIXED"};
 inline const std::vector<std::string> kGlcWritten{"N-BK7", "K_5_HT", "CAUCHY", "SCX-SIX", "NO_PGF", "BARE"};
 
 // The fixture catalogue opened, with a record set of GlassData in stored order.

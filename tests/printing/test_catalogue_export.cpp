@@ -2,6 +2,8 @@
 // from the formats' own descriptions that compute the indices back, and the failures of the file.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QLocale>
 #include <cerrno>
 #include <charconv>
@@ -14,6 +16,7 @@
 #include "platform/runtime/NumberLocale.h"
 #include "platform/runtime/SafeFile.h"
 #include "printing/CatalogueExport.h"
+#include "tests/platform/runtime/NoProcess.h"
 #include "tests/printing/ExportFixture.h"
 
 namespace orv::test {
@@ -73,7 +76,8 @@ struct ReadGlass {
 
 // An AGF reader: "NM name formula MIL nd Vd exclude status melt"; "CD" the formula's coefficients;
 // formula 1 n² = a0 + a1 λ² + a2 λ⁻² + a3 λ⁻⁴ + a4 λ⁻⁶ + a5 λ⁻⁸, 2 n² - 1 = Σ Ki λ²/(λ² - Li) with
-// K1 L1 K2 L2 K3 L3, 10 the first with a6 λ⁻¹⁰ + a7 λ⁻¹², 12 the first with a6 λ⁴ + a7 λ⁶; λ in µm.
+// K1 L1 K2 L2 K3 L3, 10 the first with a6 λ⁻¹⁰ + a7 λ⁻¹², 12 the first with a6 λ⁴ + a7 λ⁶,
+// 13 n² = a0 + a1 λ² + a2 λ⁴ + a3 λ⁻² + a4 λ⁻⁴ + a5 λ⁻⁶ + a6 λ⁻⁸ + a7 λ⁻¹⁰ + a8 λ⁻¹²; λ in µm.
 std::vector<ReadGlass> ReadAgf(const std::string& bytes) {
     std::vector<ReadGlass> glasses;
     for (const std::string& line : CrLfLines(bytes)) {
@@ -134,6 +138,11 @@ double AgfIndex(const ReadGlass& g, double micron) {
         case 2: return std::sqrt(Sellmeier(a[0], a[2], a[4], a[1], a[3], a[5], l2));
         case 10: return std::sqrt(PowerSeries(a, l2) + a[6] / std::pow(l2, 5) + a[7] / std::pow(l2, 6));
         case 12: return std::sqrt(PowerSeries(a, l2) + a[6] * l2 * l2 + a[7] * l2 * l2 * l2);
+        case 13: {
+            double n2 = a[0] + a[1] * l2 + a[2] * l2 * l2;
+            for (int k = 1; k <= 6; ++k) n2 += a[static_cast<std::size_t>(2 + k)] / std::pow(l2, k);
+            return std::sqrt(n2);
+        }
     }
     ADD_FAILURE() << g.name << " has formula " << g.code;
     return 0.0;
@@ -240,9 +249,9 @@ TEST_F(CatalogueExportTest, ReadersOfBothFormatsGetTheIndicesOfTheCatalogue) {
 
 TEST_F(CatalogueExportTest, GlassesTheFormatCannotCarryAreNamedInOneClosingMessage) {
     const ExportResult agf = Export(exportformat::Agf, "x.AGF");
-    EXPECT_EQ(agf.written, 8);
+    EXPECT_EQ(agf.written, 9);
     const std::string message = ExportClosingMessage(agf);
-    EXPECT_EQ(message.rfind("AGF file save: 7 of 15 glasses were left out of \"", 0), 0u) << message;
+    EXPECT_EQ(message.rfind("AGF file save: 7 of 16 glasses were left out of \"", 0), 0u) << message;
     for (const char* line : {"\nSCX-ALL (QUILLMARSH): no formula of the format holds all the terms of its formula.",
                              "\nODD CODE (QUILLMARSH): its dispersion formula \"Xyz\" is not known.",
                              "\nNO CURVE (QUILLMARSH): it has no transmission data.",
@@ -252,9 +261,9 @@ TEST_F(CatalogueExportTest, GlassesTheFormatCannotCarryAreNamedInOneClosingMessa
 
     const ExportResult glc = Export(exportformat::Glc, "x.GLC");
     const std::string glcMessage = ExportClosingMessage(glc);
-    EXPECT_EQ(glcMessage.rfind("GLC file save: 9 of 15 glasses were left out of \"", 0), 0u) << glcMessage;
-    for (const char* line : {"SCX-TEN (QUILLMARSH), SCX-UP (QUILLMARSH), SCX-ALL (QUILLMARSH): its formula has more "
-                             "terms than the six coefficients of the format.",
+    EXPECT_EQ(glcMessage.rfind("GLC file save: 10 of 16 glasses were left out of \"", 0), 0u) << glcMessage;
+    for (const char* line : {"SCX-TEN (QUILLMARSH), SCX-UP (QUILLMARSH), SCX-ALL (QUILLMARSH), SCX-MIXED "
+                             "(QUILLMARSH): its formula has more terms than the six coefficients of the format.",
                              "\nTWELVECHARSX (QUILLMARSH): its name is longer than the 10 characters",
                              "The transmittance at 400 nm is taken from the one transmission point of: BARE (OHARA)."})
         EXPECT_NE(glcMessage.find(line), std::string::npos) << line << " in " << glcMessage;
@@ -321,6 +330,28 @@ TEST_F(CatalogueExportTest, AFailingFileKeepsTheOldFileAndNamesFileAndCause) {
         for (const auto& entry : std::filesystem::directory_iterator(folder))
             EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
     }
+}
+
+// What an export killed outright left in the folder: the next export removes the temporary files
+// of AGF and GLC files and of the file it writes whose process has ended, and no other.
+TEST_F(CatalogueExportTest, AStaleExportTemporaryFileIsRemovedAndALiveOneKept) {
+    const std::filesystem::path folder = catalogue.folder;
+    const std::string dead = std::to_string(NumberOfNoProcess());
+    const std::string live = std::to_string(::getpid());
+    const std::vector<std::string> stale{".cat.AGF.tmp" + dead + "-0", ".old.glc.tmp" + dead + "-3",
+                                         ".mine.txt.tmp" + dead + "-1"};
+    const std::vector<std::string> kept{".cat.AGF.tmp" + live + "-7", ".notes.txt.tmp" + dead + "-0",
+                                        ".cat.AGF.tmp" + dead};
+    for (const std::string& name : stale) WriteBytes(folder / name, "half an export");
+    for (const std::string& name : kept) WriteBytes(folder / name, "not the export's to remove");
+    std::filesystem::create_directory(folder / "sub");
+    WriteBytes(folder / "sub" / (".cat.AGF.tmp" + dead + "-0"), "another folder");
+
+    ASSERT_TRUE(Export(exportformat::Agf, "mine.txt").file.Ok());
+    for (const std::string& name : stale) EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+    for (const std::string& name : kept) EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+    EXPECT_TRUE(std::filesystem::exists(folder / "sub" / (".cat.AGF.tmp" + dead + "-0")));
+    EXPECT_FALSE(ReadBytes(folder / "mine.txt").empty());
 }
 
 TEST(CatalogueExportCurves, TenOnePointCurvesGiveOneMessageAndAConstantCurve) {

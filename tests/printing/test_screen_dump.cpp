@@ -1,5 +1,7 @@
 // Screen dumps printed to PDF files and read back, and a dump without a window.
 #include <gtest/gtest.h>
+#include <cerrno>
+#include <cstring>
 
 #include <QDate>
 #include <QDir>
@@ -63,12 +65,16 @@ TEST_F(ScreenDumpTest, AMainWindowIsPrintedWithoutTheHeader) {
 TEST_F(ScreenDumpTest, AFailingPrinterLeavesNoDocumentAndThePrinterAsItWas) {
     Printer& printer = ThePrinter();
     printer.SetScaleMode(1);
-    printer.SetOutputFile(folder.filePath("missing/folder/dump.pdf"));
+    const QString file = folder.filePath("missing/folder/dump.pdf");
+    printer.SetOutputFile(file);
     try {
         ScreenDumpToPrinter(&window, 0, header);
         ADD_FAILURE() << "no error";
     } catch (const RuntimeError& e) {
         EXPECT_EQ(e.Number(), PrinterErrorNumber);
+        // The general error box names the file and the cause.
+        EXPECT_EQ(e.Description(),
+                  "Printer error: Cannot write \"" + file.toStdString() + "\": " + std::strerror(ENOENT) + ".");
     }
     EXPECT_FALSE(printer.DocumentOpen());
     EXPECT_EQ(printer.ScaleMode(), 1);

@@ -1,5 +1,7 @@
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "platform/runtime/SafeFile.h"
+#include "tests/platform/runtime/NoProcess.h"
 #include "tests/support/SmallDisk.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -179,13 +182,6 @@ TEST_F(SafeFileTest, EachFileIsReportedOnceInARun) {
     EXPECT_NE(told[1].find("No space left"), std::string::npos);
 }
 
-// A process number no process has: the kernel hands out numbers below pid_max only.
-pid_t NumberOfNoProcess() {
-    std::ifstream in("/proc/sys/kernel/pid_max");
-    long pidMax = 0;
-    return in >> pidMax && pidMax > 1 ? static_cast<pid_t>(pidMax) : static_cast<pid_t>(4194304);
-}
-
 TEST_F(SafeFileTest, StaleTemporaryFilesOfEndedWritersAreRemovedAndLiveOnesKept) {
     const std::string dead = std::to_string(NumberOfNoProcess());
     const std::string self = std::to_string(::getpid());
@@ -231,6 +227,91 @@ TEST_F(SafeFileTest, StaleTemporaryFilesOfEndedWritersAreRemovedAndLiveOnesKept)
     EXPECT_TRUE(live.Commit().Ok()) << "the live writer finishes its file";
     EXPECT_EQ(Read(folder / "Orvel.INI"), "[Orvel]\r\nWavMid=0\r\n");
     EXPECT_TRUE(RemoveStaleTemporaryFiles(folder / "gone").empty());
+}
+
+// A writer killed by a signal: the child process writes part of a file, tells the parent, and
+// waits to be signalled. Returns how the child ended (waitpid's status).
+int KilledWriter(const fs::path& file, int signal, bool childHandlesIt) {
+    int ready[2];
+    if (::pipe(ready) != 0) return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(ready[0]);
+        const struct rlimit noCore { 0, 0 };
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        static volatile sig_atomic_t asked = 0;
+        if (childHandlesIt) {
+            struct sigaction quit {};
+            quit.sa_handler = [](int) { asked = 1; };
+            ::sigaction(signal, &quit, nullptr);
+        }
+        SafeFileWriter writer(file);
+        if (!writer.Write(std::string(1 << 20, 'x'))) ::_exit(3);
+        if (::write(ready[1], "w", 1) != 1) ::_exit(4);
+        while (!asked) ::pause();
+        // The program's own handler asked it to stop: it finishes the file first.
+        ::_exit(writer.Commit().Ok() ? 0 : 5);
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    const bool wrote = ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+    if (wrote) ::kill(child, signal);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return status;
+}
+
+TEST_F(SafeFileTest, ASignalThatEndsTheProgramRemovesTheTemporaryFileFirst) {
+    const int signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGALRM, SIGRTMIN + 3};
+    for (const int signal : signals) {
+        Write(folder / "cat.AGF", "old");
+        const int status = KilledWriter(folder / "cat.AGF", signal, false);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "signal " << signal << " status " << status;
+        EXPECT_EQ(WTERMSIG(status), signal) << "the process ends as the signal would have ended it";
+        EXPECT_EQ(Names(folder), std::vector<std::string>{"cat.AGF"}) << "signal " << signal;
+        EXPECT_EQ(Read(folder / "cat.AGF"), "old");
+    }
+    // A signal the program handles itself keeps its handler: the program finishes the file.
+    const int status = KilledWriter(folder / "cat.AGF", SIGTERM, true);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(Names(folder), std::vector<std::string>{"cat.AGF"});
+    EXPECT_EQ(Read(folder / "cat.AGF").size(), std::size_t{1} << 20);
+}
+
+TEST_F(SafeFileTest, SignalHandlingIsAsBeforeOnceNoTemporaryFileIsLeft) {
+    struct sigaction own {};
+    own.sa_handler = [](int) {};
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction usr1Before {};
+    struct sigaction pipeBefore {};
+    struct sigaction intBefore {};
+    ::sigaction(SIGUSR1, &own, &usr1Before);
+    ::sigaction(SIGPIPE, &ignore, &pipeBefore);
+    ::sigaction(SIGINT, nullptr, &intBefore);
+    ASSERT_EQ(intBefore.sa_handler, SIG_DFL);
+    const auto handler = [](int signal) {
+        struct sigaction now {};
+        ::sigaction(signal, nullptr, &now);
+        return now.sa_handler;
+    };
+    {
+        SafeFileWriter first(folder / "a");
+        SafeFileWriter second(folder / "b");
+        EXPECT_NE(handler(SIGINT), SIG_DFL) << "a fatal signal removes the files first";
+        EXPECT_EQ(handler(SIGUSR1), own.sa_handler) << "the program's handler stays";
+        EXPECT_EQ(handler(SIGPIPE), SIG_IGN);
+        EXPECT_TRUE(first.Write("a") && first.Commit().Ok());
+        EXPECT_NE(handler(SIGINT), SIG_DFL) << "the second file is still being written";
+    }
+    EXPECT_EQ(handler(SIGINT), SIG_DFL);
+    EXPECT_EQ(handler(SIGUSR1), own.sa_handler);
+    EXPECT_EQ(handler(SIGPIPE), SIG_IGN);
+    EXPECT_EQ(Names(folder), std::vector<std::string>{"a"});
+    ::sigaction(SIGUSR1, &usr1Before, nullptr);
+    ::sigaction(SIGPIPE, &pipeBefore, nullptr);
 }
 
 }  // namespace

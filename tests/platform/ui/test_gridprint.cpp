@@ -1,13 +1,24 @@
 // Grid printing: the header and footer codes, the split into pages, and whole printouts read back
-// from PDF files, including a cancelled one.
+// from PDF files, and prints cancelled from the abort box, by closing the main window or at the
+// PDF file's name.
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
 
 #include "PdfProbe.h"
 #include "platform/ui/GridPrint.h"
+#include "platform/ui/CommonDialog.h"
 #include "platform/ui/Printer.h"
+#include "platform/ui/PrinterInputGuard.h"
 #include "platform/ui/SpreadGrid.h"
+#include "platform/ui/UiState.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -73,7 +84,7 @@ protected:
         settings.footer = "/c Orvane";
     }
     void TearDown() override {
-        SpreadGrid::SetPrintCancelHook({});
+        SpreadGrid::SetPrintPageHook({});
         ResetThePrinter();
     }
     QTemporaryDir dir;
@@ -85,10 +96,7 @@ protected:
 
 TEST_F(GridPrintout, EveryPageCarriesItsHeaderFooterHeadingsAndCells) {
     int pagesSeen = 0;
-    SpreadGrid::SetPrintCancelHook([&](int done, int) {
-        pagesSeen = done;
-        return false;
-    });
+    SpreadGrid::SetPrintPageHook([&](int done, int, QWidget&) { pagesSeen = done; });
     EXPECT_TRUE(grid.PrintSheet(settings));
     const QString file = ThePrinter().LastDocumentFile();
     ASSERT_FALSE(file.isEmpty());
@@ -118,7 +126,6 @@ TEST_F(GridPrintout, EveryPageCarriesItsHeaderFooterHeadingsAndCells) {
 }
 
 TEST_F(GridPrintout, RowHeadingsAndMarginsFollowTheSettings) {
-    SpreadGrid::SetPrintCancelHook([](int, int) { return false; });
     grid.SetMaxRows(3);
     settings.marginLeft = 2880;  // two inches
     ASSERT_TRUE(grid.PrintSheet(settings));
@@ -140,12 +147,139 @@ TEST_F(GridPrintout, RowHeadingsAndMarginsFollowTheSettings) {
     EXPECT_TRUE(bare.contains("R3C1"));
 }
 
-TEST_F(GridPrintout, CancelledPrintLeavesNothing) {
-    ThePrinter().SetDocumentName("Program");
+// The grid's abort box, seen from the print loop's hook: the visible top-level window of that name.
+QWidget* ShownAbortBox() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "GridPrintAbort" && w->isVisible()) return w;
+    return nullptr;
+}
+
+// The grid sits in a modal dialog with a button of its own, as in the doublet designer.
+TEST_F(GridPrintout, CancelInTheAbortBoxEndsThePrintAfterItsPageAndLeavesNothing) {
+    QDialog designer;
+    designer.setWindowModality(Qt::ApplicationModal);
+    auto* layout = new QVBoxLayout(&designer);
+    auto* search = new QPushButton("Search", &designer);
+    layout->addWidget(search);
+    grid.setParent(&designer);
+    layout->addWidget(&grid);
+    const struct GiveBack {
+        SpreadGrid& g;
+        ~GiveBack() { g.setParent(nullptr); }
+    } giveBack{grid};
+    designer.show();
+    int searches = 0;
+    QObject::connect(search, &QPushButton::clicked, [&searches] { ++searches; });
+
+    Printer& printer = ThePrinter();
+    printer.SetDocumentName("Program");
+    printer.SetScaleMode(scalemode::Pixels);
     settings.jobName = "Sheet";
-    SpreadGrid::SetPrintCancelHook([](int done, int) { return done >= 1; });
+    std::vector<int> pagesSeen;
+    int pageCount = 0;
+    SpreadGrid::SetPrintPageHook([&](int done, int count, QWidget& box) {
+        pagesSeen.push_back(done);
+        pageCount = count;
+        EXPECT_EQ(ShownAbortBox(), &box) << "the box shows from the first page on, page " << done;
+        EXPECT_TRUE(box.windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << "and stays above the others";
+        EXPECT_EQ(box.parentWidget(), &designer);
+        const QLabel* message = box.findChild<QLabel*>();
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->text(), "Printing SpreadSheet - Click Cancel to abort");
+        // The designer takes no click while the grid prints; the box does.
+        QTest::mouseClick(search, Qt::LeftButton);
+        if (done == 3) QTest::mouseClick(box.findChild<QPushButton*>(), Qt::LeftButton);
+    });
     EXPECT_FALSE(grid.PrintSheet(settings));
+    EXPECT_EQ(pagesSeen, (std::vector<int>{1, 2, 3})) << "no page after the one Cancel was pressed on";
+    EXPECT_GT(pageCount, 3);
+    EXPECT_EQ(searches, 0);
+    EXPECT_EQ(ShownAbortBox(), nullptr);
+    EXPECT_TRUE(QDir(dir.path()).entryList({"*.pdf"}).isEmpty()) << "the document is discarded";
+    EXPECT_FALSE(printer.DocumentOpen());
+    EXPECT_EQ(printer.DocumentName(), "Program") << "the job name is the printer's again";
+    EXPECT_EQ(printer.ScaleMode(), scalemode::Pixels);
+
+    // After the print the designer takes clicks again, and the next print runs to its end.
+    QTest::mouseClick(search, Qt::LeftButton);
+    EXPECT_EQ(searches, 1);
+    SpreadGrid::SetPrintPageHook({});
+    EXPECT_TRUE(grid.PrintSheet(settings));
+    EXPECT_EQ(PdfPageCount(printer.LastDocumentFile()), pageCount);
+}
+
+TEST_F(GridPrintout, ClosingTheMainWindowCancelsAndCancellingTheFileNamePrintsNoPage) {
+    QMainWindow main;
+    main.show();
+    int pages = 0;
+    SpreadGrid::SetPrintPageHook([&](int done, int, QWidget&) {
+        pages = done;
+        if (done == 2) main.close();
+    });
+    EXPECT_FALSE(grid.PrintSheet(settings));
+    EXPECT_EQ(pages, 2);
+    EXPECT_TRUE(main.isVisible()) << "the close is refused while the grid prints";
     EXPECT_TRUE(QDir(dir.path()).entryList({"*.pdf"}).isEmpty());
+
+    // Printing to a PDF file whose name the user is asked for: the box waits for the name, and a
+    // cancelled name ends the print before its first page.
+    qunsetenv("ORVANE_PRINT_TO_PDF_DIR");
+    UiGlobals().installedPrinters = [] { return QStringList(); };
+    ThePrinter().SetPdfFolder(QString());
+    bool boxWhileAsked = true;
+    UiGlobals().dialogHook = [&](CommonDialogKind, CommonDialog&) {
+        boxWhileAsked = ShownAbortBox() != nullptr;
+        return false;
+    };
+    pages = 0;
+    EXPECT_FALSE(grid.PrintSheet(settings));
+    EXPECT_FALSE(boxWhileAsked) << "the box would stand over the file dialog";
+    EXPECT_EQ(pages, 0);
     EXPECT_FALSE(ThePrinter().DocumentOpen());
-    EXPECT_EQ(ThePrinter().DocumentName(), "Program") << "the job name is the printer's again";
+    UiGlobals().dialogHook = nullptr;
+    UiGlobals().installedPrinters = nullptr;
+}
+
+// Which windows take input during a print: the abort box, boxes opened during the print and the
+// windows opened from them, popups; not the windows open before, modal or not.
+TEST(PrinterInputGuardTest, OnlyTheAbortBoxAndWhatThePrintOpensTakeInput) {
+    struct Window {
+        QWidget* widget;
+        QPushButton* button;
+        int clicks = 0;
+    };
+    const auto make = [](QWidget* w, const char* name) {
+        w->setObjectName(name);
+        auto* button = new QPushButton(name, w);
+        return Window{w, button};
+    };
+    QMainWindow main;
+    QDialog designer;
+    designer.setWindowModality(Qt::ApplicationModal);
+    std::vector<Window> before{make(&main, "main"), make(&designer, "designer")};
+    for (Window& w : before) w.widget->show();
+    int mainClosed = 0;
+    {
+        PrinterInputGuard guard("Abort", [&mainClosed] { ++mainClosed; });
+        QDialog abortBox(&designer);
+        QDialog message(&main);
+        message.setWindowModality(Qt::ApplicationModal);
+        QWidget list(nullptr, Qt::Popup);
+        QWidget listOfTheMessage(&message, Qt::Tool);
+        std::vector<Window> during{make(&abortBox, "Abort"), make(&message, "message"), make(&list, "list"),
+                                   make(&listOfTheMessage, "tool")};
+        for (Window& w : during) w.widget->show();
+        for (std::vector<Window>* set : {&before, &during})
+            for (Window& w : *set) {
+                QObject::connect(w.button, &QPushButton::clicked, [&w] { ++w.clicks; });
+                QTest::mouseClick(w.button, Qt::LeftButton);
+            }
+        for (const Window& w : before) EXPECT_EQ(w.clicks, 0) << w.widget->objectName().toStdString();
+        for (const Window& w : during) EXPECT_EQ(w.clicks, 1) << w.widget->objectName().toStdString();
+        EXPECT_FALSE(main.close()) << "the main window stays open";
+        EXPECT_FALSE(designer.close());
+        EXPECT_EQ(mainClosed, 1) << "closing the main window asks the print to stop";
+    }
+    QTest::mouseClick(before[0].button, Qt::LeftButton);
+    EXPECT_EQ(before[0].clicks, 1) << "after the print the windows take input again";
 }

@@ -1,9 +1,17 @@
 // The printer object writing PDF files: pages, text and its place on the page, orientation,
 // discarded documents, the setup hook and the error without any destination.
+#include <sys/mount.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+#include <cerrno>
+#include <cstring>
+#include <functional>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPrinterInfo>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -142,6 +150,71 @@ TEST_F(PrinterTest, KillDocDiscardsAndEndDocWithoutOutputWritesNothing) {
     p.EndDoc();
     ASSERT_EQ(Files().size(), 1);
     EXPECT_TRUE(PdfText(p.LastDocumentFile()).contains("kept"));
+}
+
+// A PDF file that cannot be written: error 482 names the file and the system's cause, nothing is
+// written, and the next document prints. The places hold for root too (who passes over folder
+// permissions): a path under a plain file, a read-only file system where one can be mounted, and
+// a folder without write permission where the tests do not run as root.
+TEST_F(PrinterTest, APdfFileThatCannotBeWrittenNamesTheFileAndTheCause) {
+    struct Case {
+        const char* what;
+        std::function<bool()> prepare;  // false: the place cannot be made here
+        QString file;                   // the PDF file the document goes to
+        bool viaFolder;                 // the PDF-folder setting (a new file name in it) or one file
+        int error;
+    };
+    const QString plain = dir.filePath("plain");
+    QFile(plain).open(QIODevice::WriteOnly);
+    const QString readOnlyMount = dir.filePath("ro");
+    const QString lockedFolder = dir.filePath("locked");
+    const Case cases[] = {
+        {"a file under a plain file", [] { return true; }, plain + "/dump.pdf", false, ENOTDIR},
+        {"the PDF folder under a plain file", [] { return true; }, plain + "/pdf/Dump-001.pdf", true, ENOTDIR},
+        {"a read-only file system",
+         [&] {
+             QDir().mkpath(readOnlyMount);
+             return ::mount("tmpfs", readOnlyMount.toLocal8Bit().constData(), "tmpfs", MS_RDONLY, "size=64k") == 0;
+         },
+         readOnlyMount + "/dump.pdf", false, EROFS},
+        {"a folder without write permission",
+         [&] {
+             QDir().mkpath(lockedFolder);
+             QFile::setPermissions(lockedFolder, QFile::ReadOwner | QFile::ExeOwner);
+             return ::geteuid() != 0;
+         },
+         lockedFolder + "/Dump-001.pdf", true, EACCES},
+    };
+    Printer& p = ThePrinter();
+    p.SetDocumentName("Dump");
+    for (const Case& c : cases) {
+        if (!c.prepare()) continue;
+        if (c.viaFolder)
+            p.SetPdfFolder(QFileInfo(c.file).path());
+        else
+            p.SetOutputFile(c.file);
+        int number = 0;
+        std::string description;
+        try {
+            p.Print("nowhere");
+            p.EndDoc();
+        } catch (const RuntimeError& e) {
+            number = e.Number();
+            description = e.Description();
+        }
+        EXPECT_EQ(number, PrinterErrorNumber) << c.what;
+        const std::string expected =
+            "Printer error: Cannot write \"" + c.file.toStdString() + "\": " + std::strerror(c.error) + ".";
+        EXPECT_EQ(description, expected) << c.what;
+        EXPECT_FALSE(p.DocumentOpen()) << c.what;
+        EXPECT_FALSE(QFileInfo::exists(c.file)) << c.what;
+        p.SetPdfFolder(dir.path());
+        p.Print("written");
+        p.EndDoc();
+        EXPECT_TRUE(PdfText(p.LastDocumentFile()).contains("written")) << c.what;
+    }
+    ::umount2(readOnlyMount.toLocal8Bit().constData(), MNT_DETACH);
+    QFile::setPermissions(lockedFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST_F(PrinterTest, EnvironmentFolderAndSingleOutputFile) {
