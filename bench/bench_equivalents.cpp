@@ -112,6 +112,18 @@ static void BM_OpenGlassComparison(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenGlassComparison)->Unit(benchmark::kMillisecond);
 
+// A pick list filled with every glass in the "Name" layout: the lines made and sorted.
+static void BM_FillPickListWithAllGlasses(benchmark::State& state) {
+    EnsureApp();
+    TheSession();
+    ComparisonListModel model;
+    for (auto _ : state) {
+        model.Fill(GlassList::All, ListSort::Name);
+        benchmark::DoNotOptimize(model.rowCount());
+    }
+}
+BENCHMARK(BM_FillPickListWithAllGlasses)->Unit(benchmark::kMillisecond);
+
 // From "Eco -> Non Eco" to "Any -> Any": both lists refilled with every glass, one query.
 static void BM_SwitchToAnyToAny(benchmark::State& state) {
     EnsureApp();

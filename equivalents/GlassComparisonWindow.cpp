@@ -107,9 +107,10 @@ void SetUpGrid(SpreadGrid* grid, const std::vector<GridColumn>& columns, bool in
 void ComparisonListModel::Fill(GlassList list, ListSort sort) {
     beginResetModel();
     m_lines.clear();
-    const std::int32_t count = ListCount(list);
-    m_lines.reserve(static_cast<std::size_t>(count));
-    for (std::int32_t p = 1; p <= count; ++p) m_lines.emplace_back(Q(FormatListLine(ListEntry(list, p), sort)), p);
+    m_lines.reserve(static_cast<std::size_t>(ListCount(list)));
+    std::int32_t position = 0;
+    ForEachListEntry(
+        list, [&](const ComparisonGlass& entry) { m_lines.emplace_back(Q(FormatListLine(entry, sort)), ++position); });
     std::stable_sort(m_lines.begin(), m_lines.end(), [](const auto& a, const auto& b) {
         return a.first.compare(b.first, Qt::CaseInsensitive) < 0;
     });
