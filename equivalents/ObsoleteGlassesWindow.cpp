@@ -13,6 +13,7 @@
 #include "catalogue/GlassRowReader.h"
 #include "catalogue/TagSlots.h"
 #include "catalogue/schema/CatalogueSchema.h"
+#include "catalogue/schema/GlassRowRules.h"
 #include "platform/db/Database.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/NumberParse.h"
@@ -32,10 +33,14 @@ namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-// A value as the top bar and the list show it: singles with their 7 significant digits.
+// A value as the top bar and the list show it: singles with their 7 significant digits; a number
+// that a single cannot hold shows as no value.
 std::string ShownValue(const FieldValue& v) {
     if (v.IsNull()) return {};
-    if (v.GetKind() == FieldValue::Kind::Double) return CStr(static_cast<float>(v.ToDouble()), UserNumberLocale());
+    if (v.GetKind() == FieldValue::Kind::Double) {
+        float single = 0.0f;
+        return ReadSingle(v, single) == ValueFault::None ? CStr(single, UserNumberLocale()) : std::string();
+    }
     return v.ToText();
 }
 
@@ -172,8 +177,7 @@ ObsoleteGlassesWindow::ObsoleteGlassesWindow(QWidget* parent)
     connect(comFind, &QPushButton::clicked, this, [this] {
         TheShellPort().Guarded("ComObsoleteGlass", [this] {
             ShowResultControls(true);
-            FindNearest();
-            comPrint->show();
+            if (FindNearest()) comPrint->show();
         });
     });
     connect(comPrint, &QPushButton::clicked, this,
@@ -356,9 +360,9 @@ void ObsoleteGlassesWindow::LayoutResultGrid() {
     for (int r = 1; r <= m_count; ++r) Grid->SetText(0, r, QStringLiteral(" %1").arg(r));
     Grid->SetClip(GridBlock{1, 1, 5, m_count}, QString());
     Grid->SetLock(GridBlock{-1, -1, -1, -1}, true);
-    Grid->SetActiveCell(1, 1);
-    Grid->SetReDraw(true);
     for (auto& row : m_table.rows) row.placeholder = true;
+    SelectResultRow(1);
+    Grid->SetReDraw(true);
     UpdateTagButtons();
 }
 
@@ -389,7 +393,20 @@ void ObsoleteGlassesWindow::ShowResultControls(bool visible) {
     for (QPushButton* b : comTag) b->setVisible(visible);
 }
 
-void ObsoleteGlassesWindow::FindNearest() {
+bool ObsoleteGlassesWindow::FindNearest() {
+    if (m_current < 0) {
+        // No glass to search for: no equivalents.
+        LayoutResultGrid();
+        return false;
+    }
+    const std::string fault = SearchValueFault(pnlName->Caption().toStdString(),
+                                               m_rows.ValueAt(m_current, m_rows.FieldOrdinal(FieldName("Xnd", "nd"))),
+                                               m_rows.ValueAt(m_current, m_rows.FieldOrdinal(FieldName("XVd", "Vd"))));
+    if (!fault.empty()) {
+        ShowResultControls(false);
+        TheShellPort().Message(fault, true);
+        return false;
+    }
     EquivalentSearch search;
     const NumberLocale loc = UserNumberLocale().AlsoPoint();
     search.nd0 = CSng(lblNd->Caption().toStdString(), loc);
@@ -405,10 +422,20 @@ void ObsoleteGlassesWindow::FindNearest() {
     m_lastSearch = search;
     Grid->SetReDraw(false);
     Grid->SetClip(GridBlock{1, 1, 5, m_count}, Q(EquivalentsBlock(EquivalentTexts(m_table, search))));
-    Grid->SetActiveCell(1, 1);
+    SelectResultRow(1);
     Grid->SetReDraw(true);
     UpdateTagButtons();
     SetMousePointer(pointer::Default);
+    return true;
+}
+
+void ObsoleteGlassesWindow::SelectResultRow(int row) {
+    Grid->SetActiveCell(1, row);
+    // A row that no glass reached is not highlighted: there is nothing to tag.
+    if (m_table.rows[static_cast<std::size_t>(row)].placeholder)
+        Grid->ClearGridSelection();
+    else
+        Grid->SetSelection(GridBlock{1, row, 5, row});
 }
 
 void ObsoleteGlassesWindow::UpdateTagButtons() {

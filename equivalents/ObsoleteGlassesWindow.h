@@ -80,7 +80,12 @@ private:
     void ShowResultControls(bool visible);
     void Reposition(long record);
     void Sort(int option);
-    void FindNearest();
+    // Searches for the equivalents of the list's current glass; false when no search ran: no
+    // glass (the result is empty) or one whose nd or Vd cannot be searched with (a message
+    // names it).
+    bool FindNearest();
+    // Makes a result row the grid's current row and, when a glass reached it, its highlighted one.
+    void SelectResultRow(int row);
     void TagEquivalent(int slot);
     void UpdateTagButtons();
     std::string FieldName(const char* xglass, const char* glassData) const;
