@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QFontInfo>
+#include <QHeaderView>
+#include <QStyle>
 #include <QTest>
 
 #include "catalogue/SpectralLines.h"
@@ -22,6 +24,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Printer.h"
 #include "platform/ui/SpreadGrid.h"
+#include "platform/ui/TextFit.h"
 #include "services/core/ShellState.h"
 #include "tests/equivalents/EquivalentsFixture.h"
 #include "tests/platform/ui/PdfProbe.h"
@@ -56,6 +59,32 @@ struct TagWatch {
         };
     }
 };
+
+// Whether a grid shows a cell's text whole: the style's item delegate elides a text wider than
+// the cell less its text margins; a heading is not cut when its section holds it with the
+// heading margins.
+bool ShowsWhole(const SpreadGrid& grid, int col, int row) {
+    const QString text = grid.ShownText(col, row);
+    if (row == 0) {
+        const int margin = grid.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid.horizontalHeader());
+        return QFontMetrics(grid.horizontalHeader()->font()).horizontalAdvance(text) + 2 * margin <=
+               grid.horizontalHeader()->sectionSize(col - 1);
+    }
+    const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+    const int room = grid.columnWidth(col - 1) - 2 * margin;
+    return grid.fontMetrics().elidedText(text, Qt::ElideRight, room) == text;
+}
+
+// The cells of a grid's shown columns, rows 0 to lastRow, that it cuts.
+std::vector<std::string> CutCells(const SpreadGrid& grid, int lastRow) {
+    std::vector<std::string> cut;
+    for (int c = 1; c <= grid.MaxCols(); ++c) {
+        if (grid.isColumnHidden(c - 1)) continue;
+        for (int r = 0; r <= lastRow; ++r)
+            if (!ShowsWhole(grid, c, r)) cut.push_back(grid.ShownText(c, r).toStdString());
+    }
+    return cut;
+}
 
 // --- Glass comparison --------------------------------------------------------------------------
 
@@ -237,6 +266,31 @@ TEST_F(GlassComparisonTest, TagButtonsTagTheTopAndBottomGlass) {
     EXPECT_EQ(watch.tags, (T{{0, "E-FD1|HOYA"}, {2, "FD1|hoya"}, {1, "GEN1|[generic]"}}));
 }
 
+TEST_F(GlassComparisonTest, ColumnsAndBoxesShowTheirLongestTextWhole) {
+    // The opening pair, then a maker longer than the columns' first width.
+    for (int pick = 0; pick < 2; ++pick) {
+        if (pick == 1) {
+            SetMode(2);
+            window->PickLine(1, RowStarting(1, QStringLiteral("GEN1")));
+            ASSERT_EQ(Cell(window->ss, 2, 1), "[generic]");
+        }
+        for (SpreadGrid* grid :
+             {window->ss, window->ssTrans, window->ssChem, window->ssMech, window->ssTherm, window->ssOther}) {
+            EXPECT_EQ(CutCells(*grid, 2), std::vector<std::string>{}) << grid->Text(2, 0).toStdString();
+            // Both rows below the heading, with the scroll bar the columns may need.
+            EXPECT_GE(grid->height(),
+                      grid->horizontalHeader()->sizeHint().height() + grid->rowHeight(0) + grid->rowHeight(1));
+        }
+    }
+    for (ComboBox* box : {window->cmbSortType[0], window->cmbSortType[1], window->cmbSelType}) {
+        for (int i = 0; i < box->ListCount(); ++i) {
+            const QSignalBlocker quiet(box);
+            box->SetListIndex(i);
+            EXPECT_TRUE(TextFits(box)) << box->Text().toStdString();
+        }
+    }
+}
+
 // --- Obsolete glasses --------------------------------------------------------------------------
 
 class ObsoleteGlassesTest : public ::testing::Test {
@@ -414,7 +468,8 @@ TEST_F(ObsoleteGlassesTest, AllGlassesListSearchesTheCatalogueButNotTheGlassItse
     EXPECT_EQ(window->Grid->Text(1, 1), QStringLiteral("MID")) << "the glass itself is not its own equivalent";
 }
 
-// Obsolete glasses whose values cannot be read, or none at all.
+// Obsolete glasses whose values cannot be read, or none at all; makers and names longer than the
+// result grid's first widths.
 class ObsoleteValuesTest : public ::testing::Test {
 protected:
     void Open(bool withObsolete) {
@@ -531,6 +586,20 @@ TEST_F(ObsoleteValuesTest, FindWithNoObsoleteGlassGivesAnEmptyList) {
     EXPECT_FALSE(window->comTag[0]->isEnabled());
     EXPECT_TRUE(window->comPrint->isHidden());
     EXPECT_TRUE(window->Grid->selectionModel()->selectedIndexes().isEmpty()) << "nothing to highlight";
+}
+
+TEST_F(ObsoleteValuesTest, ListAndResultsReadWhole) {
+    Open(true);
+    window->show();
+    window->comFind->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(CutCells(*window->ssObs, window->ssObs->MaxRows()), std::vector<std::string>{});
+    EXPECT_EQ(CutCells(*window->Grid, window->EquivalentCount()), std::vector<std::string>{});
+    for (const SpreadGrid* grid : {window->ssObs, window->Grid}) {
+        const int last = grid->MaxCols() - 1;
+        EXPECT_LE(grid->columnViewportPosition(last) + grid->columnWidth(last), grid->viewport()->width())
+            << "every column in view without scrolling";
+    }
 }
 
 // --- The printout ------------------------------------------------------------------------------
