@@ -293,22 +293,13 @@ TEST_F(GlassComparisonTest, ColumnsAndBoxesShowTheirLongestTextWhole) {
 
 // --- Obsolete glasses --------------------------------------------------------------------------
 
-class ObsoleteGlassesTest : public ::testing::Test {
+// The obsolete-glasses window opened on a fixture catalogue.
+class ObsoleteWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void Open(const CatalogueContent& content) {
         ResetCatalogue();
         BuildLineTables();
         ResetShell();
-        CatalogueContent content;
-        content.glasses = {Glass(1, "NEAR", "SCHOTT", 0, "R", 1.601, 50.5), Glass(2, "MID", "HOYA", 0, "A", 1.62, 48),
-                           Glass(3, "GONE", "OHARA", 0, "O", 1.6, 50.1), Glass(4, "FAR", "CDGM", 0, "R", 1.7, 30)};
-        auto old = [](long long id, const std::string& name, const std::string& source, double nd, double vd) {
-            CatalogueRow row;
-            row.Set("XGlassID", id).Set("XGlassName", name).Set("XSource", source).Set("Xnd", nd).Set("XVd", vd);
-            return row;
-        };
-        content.obsolete = {old(1, "OLDA", "MAKER", 1.6, 50).Set("Xdensity", 2.5), old(2, "OLDB", "MAKER", 1.6, 40),
-                            old(3, "OLDC", "M2", 1.7, 31).Set("Xdensity", 3.0)};
         catalogue.emplace(content);
         window = std::make_unique<ObsoleteGlassesWindow>();
         window->EnsureLoaded();
@@ -319,15 +310,32 @@ protected:
         ResetCatalogue();
         ResetShell();
     }
+
+    std::optional<OpenFixtureCatalogue> catalogue;
+    std::unique_ptr<ObsoleteGlassesWindow> window;
+};
+
+class ObsoleteGlassesTest : public ObsoleteWindowTest {
+protected:
+    void SetUp() override {
+        CatalogueContent content;
+        content.glasses = {Glass(1, "NEAR", "SCHOTT", 0, "R", 1.601, 50.5), Glass(2, "MID", "HOYA", 0, "A", 1.62, 48),
+                           Glass(3, "GONE", "OHARA", 0, "O", 1.6, 50.1), Glass(4, "FAR", "CDGM", 0, "R", 1.7, 30)};
+        auto old = [](long long id, const std::string& name, const std::string& source, double nd, double vd) {
+            CatalogueRow row;
+            row.Set("XGlassID", id).Set("XGlassName", name).Set("XSource", source).Set("Xnd", nd).Set("XVd", vd);
+            return row;
+        };
+        content.obsolete = {old(1, "OLDA", "MAKER", 1.6, 50).Set("Xdensity", 2.5), old(2, "OLDB", "MAKER", 1.6, 40),
+                            old(3, "OLDC", "M2", 1.7, 31).Set("Xdensity", 3.0)};
+        Open(content);
+    }
     bool ResultsShown() const { return !window->frm[1]->isHidden(); }
     bool PrintShown() const { return !window->comPrint->isHidden(); }
     void TypeCount(const char* text) {
         window->txtNearestNos->SetText(QString::fromLatin1(text));
         emit window->txtNearestNos->KeyDown(13, 0);
     }
-
-    std::optional<OpenFixtureCatalogue> catalogue;
-    std::unique_ptr<ObsoleteGlassesWindow> window;
 };
 
 TEST_F(ObsoleteGlassesTest, OpensOnTheFirstObsoleteGlassAndFindsItsEquivalents) {
@@ -470,12 +478,9 @@ TEST_F(ObsoleteGlassesTest, AllGlassesListSearchesTheCatalogueButNotTheGlassItse
 
 // Obsolete glasses whose values cannot be read, or none at all; makers and names longer than the
 // result grid's first widths.
-class ObsoleteValuesTest : public ::testing::Test {
+class ObsoleteValuesTest : public ObsoleteWindowTest {
 protected:
-    void Open(bool withObsolete) {
-        ResetCatalogue();
-        BuildLineTables();
-        ResetShell();
+    void OpenWith(bool withObsolete) {
         CatalogueContent content;
         content.glasses = {Glass(1, "SYN-12345", "QUILLMARSH", 0, "R", 1.601, 50.5),
                            Glass(2, "SYN-22222", "CHENGDU", 0, "A", 1.62, 48),
@@ -504,15 +509,7 @@ protected:
                                 old(5, "HUGEND", 1e308, 50, 2.5),
                                 old(6, "HUGEVD", 1.6, -1e308, 2.5),
                                 old(7, "HUGEDENS", 1.6, 50, 1e308)};
-        catalogue.emplace(content);
-        window = std::make_unique<ObsoleteGlassesWindow>();
-        window->EnsureLoaded();
-    }
-    void TearDown() override {
-        window.reset();
-        catalogue.reset();
-        ResetCatalogue();
-        ResetShell();
+        Open(content);
     }
     // Every text the list, the top bar and the result grid show.
     std::vector<QString> ShownTexts() const {
@@ -522,13 +519,10 @@ protected:
                 for (int c = 1; c <= grid->MaxCols(); ++c) texts.push_back(grid->ShownText(c, r));
         return texts;
     }
-
-    std::optional<OpenFixtureCatalogue> catalogue;
-    std::unique_ptr<ObsoleteGlassesWindow> window;
 };
 
 TEST_F(ObsoleteValuesTest, UnreadableValuesShowBlankAndNameTheGlassWhenNoSearchCanStart) {
-    Open(true);
+    OpenWith(true);
     TagWatch watch;
     struct Case {
         int row;
@@ -572,7 +566,7 @@ TEST_F(ObsoleteValuesTest, UnreadableValuesShowBlankAndNameTheGlassWhenNoSearchC
 }
 
 TEST_F(ObsoleteValuesTest, FindWithNoObsoleteGlassGivesAnEmptyList) {
-    Open(false);
+    OpenWith(false);
     TagWatch watch;
     window->comFind->click();
     EXPECT_EQ(watch.errors, std::vector<std::string>{});
@@ -589,7 +583,7 @@ TEST_F(ObsoleteValuesTest, FindWithNoObsoleteGlassGivesAnEmptyList) {
 }
 
 TEST_F(ObsoleteValuesTest, ListAndResultsReadWhole) {
-    Open(true);
+    OpenWith(true);
     window->show();
     window->comFind->click();
     QCoreApplication::processEvents();
