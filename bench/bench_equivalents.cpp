@@ -1,7 +1,10 @@
-// The glass equivalents over a synthetic 30,000-glass catalogue: one nearest-equivalents search
-// with the result grid written, opening the glass comparison window (both pick lists filled and
-// the first pair queried), and switching the comparison window to "Any -> Any".
+// The glass equivalents over a synthetic 30,000-glass catalogue: building the comparison lists
+// from the rows start-up has read, one nearest-equivalents search with the result grid written,
+// opening the glass comparison window (both pick lists filled and the first pair queried), and
+// switching the comparison window to "Any -> Any".
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -53,6 +56,29 @@ Session& TheSession() {
 
 }  // namespace
 
+// Start-up's build of the five comparison lists from the catalogue's rows, already read. The
+// counter heap_bytes is what the built lists keep on the heap (glibc's count of allocated bytes
+// after the build less that before it).
+static void BM_LoadComparisonLists(benchmark::State& state) {
+    EnsureApp();
+    Session& s = TheSession();
+    const Recordset rows = s.db.OpenRecordset("GlassData");
+    double heapBytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ResetComparisonLists();
+        const auto before = static_cast<double>(mallinfo2().uordblks);
+        state.ResumeTiming();
+        LoadComparisonLists(rows);
+        state.PauseTiming();
+        heapBytes = static_cast<double>(mallinfo2().uordblks) - before;
+        state.ResumeTiming();
+    }
+    state.counters["glasses"] = ListCount(GlassList::All);
+    state.counters["heap_bytes"] = heapBytes;
+}
+BENCHMARK(BM_LoadComparisonLists)->Unit(benchmark::kMillisecond);
+
 // One Find: the scan of the catalogue, the ranking of 20 equivalents and the grid written.
 static void BM_EquivalentsSearchWithGridWrite(benchmark::State& state) {
     EnsureApp();
@@ -85,6 +111,18 @@ static void BM_OpenGlassComparison(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenGlassComparison)->Unit(benchmark::kMillisecond);
+
+// A pick list filled with every glass in the "Name" layout: the lines made and sorted.
+static void BM_FillPickListWithAllGlasses(benchmark::State& state) {
+    EnsureApp();
+    TheSession();
+    ComparisonListModel model;
+    for (auto _ : state) {
+        model.Fill(GlassList::All, ListSort::Name);
+        benchmark::DoNotOptimize(model.rowCount());
+    }
+}
+BENCHMARK(BM_FillPickListWithAllGlasses)->Unit(benchmark::kMillisecond);
 
 // From "Eco -> Non Eco" to "Any -> Any": both lists refilled with every glass, one query.
 static void BM_SwitchToAnyToAny(benchmark::State& state) {

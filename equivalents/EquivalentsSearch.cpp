@@ -1,6 +1,9 @@
 #include "equivalents/EquivalentsSearch.h"
 
+#include <utility>
+
 #include "catalogue/schema/CatalogueSchema.h"
+#include "catalogue/schema/GlassRowRules.h"
 #include "platform/db/Database.h"
 #include "platform/runtime/Format.h"
 
@@ -60,11 +63,12 @@ void FindNearestEquivalents(const Recordset& candidates, const EquivalentSearch&
         const std::string_view letter = s.IsText() ? s.TextView() : std::string_view();
         if (letter == "O") continue;
         if (search.recommendedOnly && letter != "R") continue;
-        const FieldValue& ndValue = candidates.ValueAt(at, nd);
-        const FieldValue& vdValue = candidates.ValueAt(at, vd);
-        if (!ndValue.IsNumeric() || !vdValue.IsNumeric()) continue;
-        const auto ndGlass = static_cast<float>(ndValue.ToDouble());
-        const auto vdGlass = static_cast<float>(vdValue.ToDouble());
+        // A glass without an nd and a Vd that singles hold has no place on the glass map.
+        float ndGlass = 0.0f;
+        float vdGlass = 0.0f;
+        if (ReadSingle(candidates.ValueAt(at, nd), ndGlass) != ValueFault::None ||
+            ReadSingle(candidates.ValueAt(at, vd), vdGlass) != ValueFault::None)
+            continue;
         const double d = EquivalentDistance(search, ndGlass, vdGlass);
         double below = distanceOf(n);
         if (d > below) continue;
@@ -84,10 +88,28 @@ void FindNearestEquivalents(const Recordset& candidates, const EquivalentSearch&
         r.source = candidates.ValueAt(at, source).IsNull() ? std::string() : candidates.ValueAt(at, source).ToText();
         r.nd = ndGlass;
         r.Vd = vdGlass;
-        const FieldValue& dens = candidates.ValueAt(at, density);
-        r.density = dens.IsNumeric() ? std::optional<float>(static_cast<float>(dens.ToDouble())) : std::nullopt;
+        float densityGlass = 0.0f;
+        r.density = ReadSingle(candidates.ValueAt(at, density), densityGlass) == ValueFault::None
+                        ? std::optional<float>(densityGlass)
+                        : std::nullopt;
         r.placeholder = false;
     }
+}
+
+std::string SearchValueFault(const std::string& glass, const FieldValue& nd, const FieldValue& vd) {
+    for (const auto& [name, value] : {std::pair{"nd", &nd}, std::pair{"Vd", &vd}}) {
+        float single = 0.0f;
+        const ValueFault fault = ReadSingle(*value, single);
+        if (fault == ValueFault::None) continue;
+        // The value is named unless it is missing; a text in quotes.
+        const std::string quote = value->IsText() ? "\"" : "";
+        std::string text = "No equivalents can be searched for ";
+        text.append(glass).append(": its ").append(name);
+        if (fault != ValueFault::Null) text.append(" ").append(quote).append(value->ToText()).append(quote);
+        text.append(" ").append(FaultText(fault)).append(".");
+        return text;
+    }
+    return {};
 }
 
 std::vector<std::array<std::string, 5>> EquivalentTexts(const EquivalentTable& table, const EquivalentSearch& search) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/FieldValue.h"
+
 namespace orv {
 
 class Database;
@@ -50,11 +52,16 @@ double EquivalentDistance(const EquivalentSearch& search, float nd, float Vd);
 Recordset OpenEquivalentCandidates(const Database& db);
 
 // Ranks the glasses of the record set (columns GlassName, Source, nd, Vd, Density, Status): a
-// status "O" is skipped, and with recommendedOnly every status other than "R"; a glass without
-// nd or Vd is skipped; a glass at distance 0 (nd and Vd equal to those searched for) is never
-// listed; among equal distances the glass met later ranks first. Rows 0 to n of the table are
-// rewritten.
+// status "O" is skipped, and with recommendedOnly every status other than "R"; a glass whose nd
+// or Vd is missing or cannot be held in single precision is skipped, and a density that cannot
+// counts as none; a glass at distance 0 (nd and Vd equal to those searched for) is never listed;
+// among equal distances the glass met later ranks first. Rows 0 to n of the table are rewritten.
 void FindNearestEquivalents(const Recordset& candidates, const EquivalentSearch& search, EquivalentTable& table);
+
+// What keeps a search from starting at a glass with these stored nd and Vd: "" when nothing does,
+// else a sentence naming the glass, the value and its fault, for instance "No equivalents can be
+// searched for OLDX: its nd 1E+308 is out of range."
+std::string SearchValueFault(const std::string& glass, const FieldValue& nd, const FieldValue& vd);
 
 // The five texts of each row 1 to n: name, maker, nd "0.0000" with "   [" the difference nd0 - nd
 // ("+.0000" from -0.00005 up, else ".0000") "]", Vd "0.00" with "   [" Vd0 - Vd ("+0.00" from

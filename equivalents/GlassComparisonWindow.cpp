@@ -1,8 +1,10 @@
 #include "equivalents/GlassComparisonWindow.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QListView>
 #include <QPushButton>
+#include <QStyle>
 #include <algorithm>
 
 #include "catalogue/CatalogueState.h"
@@ -17,6 +19,7 @@
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/SpreadGrid.h"
+#include "platform/ui/TextFit.h"
 #include "services/core/CSWindow.h"
 #include "services/core/ShellPort.h"
 
@@ -25,6 +28,12 @@ namespace orv {
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// The items of the mode box and of the sort boxes.
+const QStringList kModeTexts{QStringLiteral("Eco -> Non Eco"), QStringLiteral("Non Eco -> Eco"),
+                             QStringLiteral("Any -> Any"), QStringLiteral("Obsolete->Current")};
+const QStringList kSortTexts{QStringLiteral("Name"), QStringLiteral("Code"), QStringLiteral("Index"),
+                             QStringLiteral("V-Value")};
 
 // One column of a property grid: its field, its heading (the field's name when none is given),
 // its shown form and whether its cells go through a fill conversion.
@@ -83,6 +92,12 @@ std::vector<std::string> AbsorptionFields() {
     return fields;
 }
 
+// A column's width at opening, in characters: the name column 11, the others 7 or their heading
+// and one more. The columns widen to their values and never get narrower than this.
+double DesignColWidth(std::size_t index, const QString& heading) {
+    return index == 0 ? 11 : std::max<double>(7.0, static_cast<double>(heading.size()) + 1);
+}
+
 void SetUpGrid(SpreadGrid* grid, const std::vector<GridColumn>& columns, bool input) {
     grid->SetReDraw(false);
     grid->SetMaxRows(2);
@@ -94,7 +109,7 @@ void SetUpGrid(SpreadGrid* grid, const std::vector<GridColumn>& columns, bool in
         const int col = static_cast<int>(i + 1);
         const GridColumn& c = columns[i];
         grid->SetText(col, 0, Q(c.heading.empty() ? c.field : c.heading));
-        grid->SetColWidth(col, i == 0 ? 11 : std::max<double>(7.0, static_cast<double>(grid->Text(col, 0).size()) + 1));
+        grid->SetColWidth(col, DesignColWidth(i, grid->Text(col, 0)));
     }
     grid->setEnabled(input);
     grid->SetReDraw(true);
@@ -107,9 +122,10 @@ void SetUpGrid(SpreadGrid* grid, const std::vector<GridColumn>& columns, bool in
 void ComparisonListModel::Fill(GlassList list, ListSort sort) {
     beginResetModel();
     m_lines.clear();
-    const std::int32_t count = ListCount(list);
-    m_lines.reserve(static_cast<std::size_t>(count));
-    for (std::int32_t p = 1; p <= count; ++p) m_lines.emplace_back(Q(FormatListLine(ListEntry(list, p), sort)), p);
+    m_lines.reserve(static_cast<std::size_t>(ListCount(list)));
+    std::int32_t position = 0;
+    ForEachListEntry(
+        list, [&](const ComparisonGlass& entry) { m_lines.emplace_back(Q(FormatListLine(entry, sort)), ++position); });
     std::stable_sort(m_lines.begin(), m_lines.end(), [](const auto& a, const auto& b) {
         return a.first.compare(b.first, Qt::CaseInsensitive) < 0;
     });
@@ -174,8 +190,7 @@ GlassComparisonWindow::GlassComparisonWindow(QWidget* parent)
     lblSelection->SetCaption(QStringLiteral("Selection:"));
     PlaceControl(lblSelection, 210, 6540, 795, 195);
     cmbSelType = new ComboBox(this);
-    for (const char* mode : {"Eco -> Non Eco", "Non Eco -> Eco", "Any -> Any", "Obsolete->Current"})
-        cmbSelType->AddItem(QString::fromLatin1(mode));
+    for (const QString& mode : kModeTexts) cmbSelType->AddItem(mode);
     PlaceControl(cmbSelType, 1050, 6480, 1815, 315);
 
     const QFont small = MakeFont(QStringLiteral("Small Fonts"), 6.75);
@@ -214,6 +229,9 @@ GlassComparisonWindow::GlassComparisonWindow(QWidget* parent)
     lstGlass2->hide();
     lstGlass2->setEnabled(false);
     cmbSortType[1]->hide();
+    // The boxes are filled as the window loads: they are made wide enough for every item now.
+    for (ComboBox* box : cmbSortType) SetLongestTexts(box, kSortTexts);
+    SetLongestTexts(cmbSelType, kModeTexts);
     FitToTexts();
 
     connect(cmbSelType, &ComboBox::Click, this, [this] {
@@ -255,7 +273,7 @@ void GlassComparisonWindow::OnLoad() {
     for (ComboBox* box : cmbSortType) {
         box->Clear();
         int data = 0;
-        for (const char* text : {"Name", "Code", "Index", "V-Value"}) box->AddItem(QString::fromLatin1(text), data++);
+        for (const QString& text : kSortTexts) box->AddItem(text, data++);
         box->SetListIndex(0);
     }
     m_sortFill = false;
@@ -426,9 +444,35 @@ void GlassComparisonWindow::FillGrids(const Recordset& rows) {
                 grid->SetColHidden(col, Trim(grid->Text(col, 1).toStdString()).empty() &&
                                             Trim(grid->Text(col, 2).toStdString()).empty());
             grid->SetColFormat(col, ColumnFormat{c.kind, c.decimals});
+            grid->FitColWidth(col, 2);
+            grid->SetColWidth(col, std::max(grid->ColWidth(col), DesignColWidth(i, grid->Text(col, 0))));
         }
     }
     for (const auto& entry : grids) entry.first->SetReDraw(true);
+    FitGridHeights();
+}
+
+void GlassComparisonWindow::FitGridHeights() {
+    int shift = 0;
+    for (SpreadGrid* grid : {ss, ssTrans, ssChem, ssMech, ssTherm, ssOther}) {
+        grid->move(grid->x(), grid->y() + shift);
+        double columns = 0;
+        for (int c = 1; c <= grid->MaxCols(); ++c) columns += grid->ColWidthTwips(c);
+        const int frames = 2 * grid->frameWidth();
+        const bool bar = TwipsToPixelsX(columns) + frames > grid->width();
+        const int needed = frames + grid->horizontalHeader()->sizeHint().height() + grid->rowHeight(0) +
+                           grid->rowHeight(1) +
+                           (bar ? grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid) : 0);
+        if (needed <= grid->height()) continue;
+        shift += needed - grid->height();
+        grid->resize(grid->width(), needed);
+    }
+    if (shift == 0) return;
+    std::vector<QWidget*> below{lblSort, lblSelection, cmbSortType[0], cmbSortType[1], cmbSelType, comClose};
+    below.insert(below.end(), comTagTop.begin(), comTagTop.end());
+    below.insert(below.end(), comTagBot.begin(), comTagBot.end());
+    for (QWidget* w : below) w->move(w->x(), w->y() + shift);
+    setFixedHeight(height() + shift);
 }
 
 void GlassComparisonWindow::Tag(bool bottom, int slot) {

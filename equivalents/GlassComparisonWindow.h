@@ -94,6 +94,9 @@ private:
     void SelectRow(int list, int row);
     void RunComparisonQuery(PairQuery query);
     void FillGrids(const Recordset& rows);
+    // Grows each grid that cannot show its heading and both rows whole (with the scroll bar its
+    // columns need), moving what lies below it down and the window with it; nothing shrinks.
+    void FitGridHeights();
     void Tag(bool bottom, int slot);
     void ShowListControls(int list, bool shown);
 

@@ -2,17 +2,21 @@
 
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
 #include <cmath>
 
 #include "catalogue/CatalogueState.h"
 #include "catalogue/GlassRowReader.h"
 #include "catalogue/TagSlots.h"
 #include "catalogue/schema/CatalogueSchema.h"
+#include "catalogue/schema/GlassRowRules.h"
 #include "platform/db/Database.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/NumberParse.h"
@@ -32,10 +36,14 @@ namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-// A value as the top bar and the list show it: singles with their 7 significant digits.
+// A value as the top bar and the list show it: singles with their 7 significant digits; a number
+// that a single cannot hold shows as no value.
 std::string ShownValue(const FieldValue& v) {
     if (v.IsNull()) return {};
-    if (v.GetKind() == FieldValue::Kind::Double) return CStr(static_cast<float>(v.ToDouble()), UserNumberLocale());
+    if (v.GetKind() == FieldValue::Kind::Double) {
+        float single = 0.0f;
+        return ReadSingle(v, single) == ValueFault::None ? CStr(single, UserNumberLocale()) : std::string();
+    }
     return v.ToText();
 }
 
@@ -53,6 +61,23 @@ constexpr std::array<std::array<const char*, 2>, 5> kSortKeys{{{"[XSource],[XGla
                                                                 {"[Xnd]", "[nd]"},
                                                                 {"[XVd]", "[Vd]"},
                                                                 {"[Xdensity]", "[Density]"}}};
+
+// The width in pixels a grid needs to show its columns (the row headings' included) whole,
+// with a vertical scroll bar when its rows need one.
+int NeededWidth(const SpreadGrid& grid) {
+    double columns = 0;
+    for (int c = 1; c <= grid.MaxCols(); ++c) columns += grid.ColWidthTwips(c);
+    // The row headings, also before the window is first shown.
+    const QHeaderView* headings = grid.verticalHeader();
+    const int rowHeadings = headings->isHidden() ? 0
+                                                 : std::clamp(headings->sizeHint().width(), headings->minimumWidth(),
+                                                              headings->maximumWidth());
+    const int frames = 2 * grid.frameWidth();
+    const int rows = grid.MaxRows() * headings->defaultSectionSize() + grid.horizontalHeader()->sizeHint().height();
+    const int bar =
+        rows + frames > grid.height() ? grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid) : 0;
+    return TwipsToPixelsX(columns) + rowHeadings + frames + bar;
+}
 
 }  // namespace
 
@@ -172,8 +197,7 @@ ObsoleteGlassesWindow::ObsoleteGlassesWindow(QWidget* parent)
     connect(comFind, &QPushButton::clicked, this, [this] {
         TheShellPort().Guarded("ComObsoleteGlass", [this] {
             ShowResultControls(true);
-            FindNearest();
-            comPrint->show();
+            if (FindNearest()) comPrint->show();
         });
     });
     connect(comPrint, &QPushButton::clicked, this,
@@ -276,6 +300,7 @@ void ObsoleteGlassesWindow::LoadGlassList(const std::string& table) {
     ssObs->SetColWidth(6, 5);
     FormatListColumns();
     ssObs->SetColHidden(1, true);
+    FitListColumns();
     ssObs->SetLock(GridBlock{0, 0, 6, count}, true);
     ssObs->SetProtect(true);
     ssObs->SetReDraw(true);
@@ -299,6 +324,17 @@ void ObsoleteGlassesWindow::FormatListColumns() {
     ssObs->SetColFormat(6, ColumnFormat{CellKind::Float, 2});
     const char* const headings[5] = {"Name", "Supplier", "nd", "Vd", "Density"};
     for (int c = 2; c <= 6; ++c) ssObs->SetText(c, 0, QString::fromLatin1(headings[c - 2]));
+}
+
+void ObsoleteGlassesWindow::FitListColumns() {
+    // The obsolete glasses are few: every row is measured. Of the whole catalogue, the rows a
+    // screen first shows are.
+    if (m_listSource == 0) {
+        for (int c = 2; c <= 6; ++c) ssObs->FitColWidth(c, ssObs->MaxRows());
+    } else {
+        ssObs->FitColsToFirstRows(2, 6);
+    }
+    WidenForListColumns();
 }
 
 void ObsoleteGlassesWindow::Reposition(long record) {
@@ -334,6 +370,7 @@ void ObsoleteGlassesWindow::Sort(int option) {
         m_rows = std::move(sorted);
         ssObs->RefreshVirtualRows();
         FormatListColumns();
+        FitListColumns();
         m_current = -1;
         if (m_rows.RecordCount() > 0) {
             ssObs->SetActiveCell(2, 1);
@@ -349,16 +386,20 @@ void ObsoleteGlassesWindow::LayoutResultGrid() {
     Grid->SetReDraw(false);
     Grid->SetMaxCols(5);
     Grid->SetMaxRows(m_count);
-    for (int c = 0; c <= 5; ++c)
-        Grid->SetColWidthTwips(c, std::round(PixelsToTwipsX(1) * metrics.horizontalAdvance(QString::fromLatin1(samples[c]))));
+    for (int c = 0; c <= 5; ++c) {
+        const auto k = static_cast<std::size_t>(c);
+        m_designWidths[k] = std::round(PixelsToTwipsX(1) * metrics.horizontalAdvance(QString::fromLatin1(samples[c])));
+        Grid->SetColWidthTwips(c, m_designWidths[k]);
+    }
     const char* const headings[6] = {"", "Name", "Source", "  nd", "  Vd", "Density"};
     for (int c = 0; c <= 5; ++c) Grid->SetText(c, 0, QString::fromLatin1(headings[c]));
     for (int r = 1; r <= m_count; ++r) Grid->SetText(0, r, QStringLiteral(" %1").arg(r));
     Grid->SetClip(GridBlock{1, 1, 5, m_count}, QString());
     Grid->SetLock(GridBlock{-1, -1, -1, -1}, true);
-    Grid->SetActiveCell(1, 1);
-    Grid->SetReDraw(true);
     for (auto& row : m_table.rows) row.placeholder = true;
+    SelectResultRow(1);
+    Grid->SetReDraw(true);
+    WidenForResultColumns();
     UpdateTagButtons();
 }
 
@@ -389,7 +430,20 @@ void ObsoleteGlassesWindow::ShowResultControls(bool visible) {
     for (QPushButton* b : comTag) b->setVisible(visible);
 }
 
-void ObsoleteGlassesWindow::FindNearest() {
+bool ObsoleteGlassesWindow::FindNearest() {
+    if (m_current < 0) {
+        // No glass to search for: no equivalents.
+        LayoutResultGrid();
+        return false;
+    }
+    const std::string fault = SearchValueFault(pnlName->Caption().toStdString(),
+                                               m_rows.ValueAt(m_current, m_rows.FieldOrdinal(FieldName("Xnd", "nd"))),
+                                               m_rows.ValueAt(m_current, m_rows.FieldOrdinal(FieldName("XVd", "Vd"))));
+    if (!fault.empty()) {
+        ShowResultControls(false);
+        TheShellPort().Message(fault, true);
+        return false;
+    }
     EquivalentSearch search;
     const NumberLocale loc = UserNumberLocale().AlsoPoint();
     search.nd0 = CSng(lblNd->Caption().toStdString(), loc);
@@ -405,10 +459,52 @@ void ObsoleteGlassesWindow::FindNearest() {
     m_lastSearch = search;
     Grid->SetReDraw(false);
     Grid->SetClip(GridBlock{1, 1, 5, m_count}, Q(EquivalentsBlock(EquivalentTexts(m_table, search))));
-    Grid->SetActiveCell(1, 1);
+    // Every column wide enough for its values, and no narrower than its sample text.
+    for (int c = 1; c <= 5; ++c) {
+        Grid->FitColWidth(c, m_count);
+        const double least = m_designWidths[static_cast<std::size_t>(c)];
+        if (Grid->ColWidthTwips(c) < least) Grid->SetColWidthTwips(c, least);
+    }
+    SelectResultRow(1);
     Grid->SetReDraw(true);
+    WidenForResultColumns();
     UpdateTagButtons();
     SetMousePointer(pointer::Default);
+    return true;
+}
+
+void ObsoleteGlassesWindow::WidenForListColumns() {
+    const int more = NeededWidth(*ssObs) - ssObs->width();
+    if (more <= 0) return;
+    ssObs->resize(ssObs->width() + more, ssObs->height());
+    frm[0]->resize(frm[0]->width() + more, frm[0]->height());
+    for (QWidget* w : {static_cast<QWidget*>(frm[1]), static_cast<QWidget*>(frm[2]), static_cast<QWidget*>(comPrint),
+                       static_cast<QWidget*>(comClose)})
+        w->move(w->x() + more, w->y());
+    setFixedWidth(width() + more);
+}
+
+void ObsoleteGlassesWindow::WidenForResultColumns() {
+    const int more = NeededWidth(*Grid) - Grid->width();
+    if (more <= 0) return;
+    Grid->resize(Grid->width() + more, Grid->height());
+    frm[1]->resize(frm[1]->width() + more, frm[1]->height());
+    // The results and the options end at one edge, with the design's margin to the window's.
+    const int right = std::max(frm[1]->geometry().right(), frm[2]->geometry().right());
+    for (QGroupBox* frame : {frm[1], frm[2]}) frame->resize(right - frame->x() + 1, frame->height());
+    const int grow = right + 1 + TwipsToPixelsX(9600 - (4800 + 4755)) - width();
+    if (grow <= 0) return;
+    comClose->move(comClose->x() + grow, comClose->y());
+    setFixedWidth(width() + grow);
+}
+
+void ObsoleteGlassesWindow::SelectResultRow(int row) {
+    Grid->SetActiveCell(1, row);
+    // A row that no glass reached is not highlighted: there is nothing to tag.
+    if (m_table.rows[static_cast<std::size_t>(row)].placeholder)
+        Grid->ClearGridSelection();
+    else
+        Grid->SetSelection(GridBlock{1, row, 5, row});
 }
 
 void ObsoleteGlassesWindow::UpdateTagButtons() {

@@ -80,7 +80,18 @@ private:
     void ShowResultControls(bool visible);
     void Reposition(long record);
     void Sort(int option);
-    void FindNearest();
+    // Sizes the list's columns to their headings and values, and the list to its columns.
+    void FitListColumns();
+    // Searches for the equivalents of the list's current glass; false when no search ran: no
+    // glass (the result is empty) or one whose nd or Vd cannot be searched with (a message
+    // names it).
+    bool FindNearest();
+    // Makes a result row the grid's current row and, when a glass reached it, its highlighted one.
+    void SelectResultRow(int row);
+    // Widen the list or the result grid, with their frames and the window, as far as their
+    // columns need, so that they read whole; nothing gets narrower.
+    void WidenForListColumns();
+    void WidenForResultColumns();
     void TagEquivalent(int slot);
     void UpdateTagButtons();
     std::string FieldName(const char* xglass, const char* glassData) const;
@@ -92,6 +103,8 @@ private:
     int m_listSource = 0;
     int m_searches = 0;
     EquivalentTable m_table;
+    // The result grid's column widths from its sample texts, in twips: the least each is given.
+    std::array<double, 6> m_designWidths{};
     EquivalentSearch m_lastSearch;
 };
 

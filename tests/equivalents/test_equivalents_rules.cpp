@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
+#include <sstream>
 
 #include "equivalents/ComparisonLists.h"
 #include "equivalents/ComparisonRules.h"
@@ -79,6 +81,74 @@ TEST_F(ComparisonListsTest, LookupTakesTheFirstNamePrefixInListOrder) {
     for (const Case& c : cases) EXPECT_EQ(FindInList(c.list, c.text), c.id) << "'" << c.text << "'";
     EXPECT_EQ(PositionOfGlass(GlassList::NonEco, 5), 3);
     EXPECT_EQ(PositionOfGlass(GlassList::NonEco, 4), 0);
+}
+
+// The lists as they were built before they were read from the held rows: a cursor over a clone
+// of the record set, each row read into an entry and appended to the lists its flags name.
+std::array<std::vector<ComparisonGlass>, 5> ListsTheOldWay(const Recordset& table) {
+    std::array<std::vector<ComparisonGlass>, 5> lists;
+    auto of = [&](GlassList list) -> std::vector<ComparisonGlass>& { return lists[static_cast<std::size_t>(list)]; };
+    Recordset rows = table.Clone();
+    for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
+        const ComparisonGlass g = ReadComparisonGlass(rows);
+        of(GlassList::All).push_back(g);
+        const FieldValue& eco = rows.Field("StatusECO");
+        of(!eco.IsNull() && eco.IsNumeric() && eco.ToDouble() != 0.0 ? GlassList::Eco : GlassList::NonEco).push_back(g);
+        const FieldValue& status = rows.Field("Status");
+        of(status.IsText() && status.TextView() == "O" ? GlassList::Obsolete : GlassList::NonObsolete).push_back(g);
+    }
+    return lists;
+}
+
+// An entry's six fields as one text, for comparing lists of entries.
+std::string Fields(const ComparisonGlass& g) {
+    std::ostringstream out;
+    out << std::setprecision(9) << g.GlassName << '|' << g.Source << '|' << g.GlassID << '|' << g.nd << '|' << g.Vd
+        << '|' << g.GlassCode;
+    return out.str();
+}
+std::vector<std::string> Fields(const std::vector<ComparisonGlass>& entries) {
+    std::vector<std::string> out;
+    for (const ComparisonGlass& g : entries) out.push_back(Fields(g));
+    return out;
+}
+
+TEST(ComparisonListsFromHeldRows, HoldTheEntriesOfTheOldBuildInItsOrder) {
+    ResetComparisonLists();
+    CatalogueContent content;
+    content.glasses = {
+        ListRow(9, "TWIN", "SCHOTT", 1.5, 60, std::string("O"), -1LL),
+        ListRow(3, "twin", "schott", 1.5, 60, std::string("O"), -1LL),  // a tie in every value but the case
+        ListRow(7, "TWIN", "SCHOTT", 1.5, 60, std::string("O "), 1LL),  // a blank beside the O; true as 1
+        ListRow(2, "LOW", "HOYA", 1.6, 50, std::string("o"), 0LL),
+        ListRow(5, "NOFLAGS", "OHARA", 1.7, 40, std::nullopt, std::nullopt),
+        ListRow(4, "", "", 0, 0, std::string(""), 0LL),
+        ListRow(1, "LAST", "CDGM", 1.8, 30, std::string("O"), 0LL),
+    };
+    // Nulls where a list entry reads a name, a maker, numbers and the code.
+    content.glasses[5].SetNull("GlassName").SetNull("Source").SetNull("nd").SetNull("Vd").SetNull("GlassCode");
+    OpenFixtureCatalogue catalogue(content);
+    Recordset table = catalogue.db.OpenRecordset("GlassData");
+    const auto expected = ListsTheOldWay(table);
+    LoadComparisonLists(table);
+    table.Close();  // the lists keep the rows they were built from
+    for (GlassList list :
+         {GlassList::All, GlassList::Eco, GlassList::NonEco, GlassList::Obsolete, GlassList::NonObsolete}) {
+        const auto& old = expected[static_cast<std::size_t>(list)];
+        std::vector<ComparisonGlass> byPosition, visited;
+        for (std::int32_t p = 1; p <= ListCount(list); ++p) byPosition.push_back(ListEntry(list, p));
+        ForEachListEntry(list, [&](const ComparisonGlass& g) { visited.push_back(g); });
+        EXPECT_EQ(Fields(byPosition), Fields(old)) << "list " << static_cast<int>(list);
+        EXPECT_EQ(Fields(visited), Fields(old)) << "list " << static_cast<int>(list);
+    }
+    using V = std::vector<std::int32_t>;
+    EXPECT_EQ(Ids(GlassList::Obsolete), (V{9, 3, 1}));
+    EXPECT_EQ(Ids(GlassList::Eco), (V{9, 3, 7}));
+    EXPECT_EQ(ListEntry(GlassList::All, 6).GlassName, "");
+    EXPECT_EQ(ListEntry(GlassList::All, 6).GlassCode, 0);
+    EXPECT_EQ(FindInList(GlassList::NonObsolete, "tw"), 7) << "the first of the ties in list order";
+    EXPECT_EQ(PositionOfGlass(GlassList::Obsolete, 1), 3);
+    ResetComparisonLists();
 }
 
 TEST(ComparisonListsBeforeTheBuild, AreEmpty) {

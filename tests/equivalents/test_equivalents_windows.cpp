@@ -12,6 +12,9 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QFontInfo>
+#include <QHeaderView>
+#include <QStyle>
+#include <QTest>
 
 #include "catalogue/SpectralLines.h"
 #include "catalogue/TagSlots.h"
@@ -21,6 +24,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Printer.h"
 #include "platform/ui/SpreadGrid.h"
+#include "platform/ui/TextFit.h"
 #include "services/core/ShellState.h"
 #include "tests/equivalents/EquivalentsFixture.h"
 #include "tests/platform/ui/PdfProbe.h"
@@ -37,11 +41,12 @@ CatalogueRow Glass(long long id, const std::string& name, const std::string& sou
     return row;
 }
 
-// Who was tagged where through the main window's tagging.
+// Who was tagged where through the main window's tagging, and the messages and errors shown.
 struct TagWatch {
     ShellPortDouble port;
     std::vector<std::pair<int, std::string>> tags;
     std::vector<std::string> messages;
+    std::vector<std::string> errors;
     TagWatch() {
         port.tagBufferedGlass = [this](int slot) {
             GlassRecord glass;
@@ -49,8 +54,37 @@ struct TagWatch {
             tags.emplace_back(slot, glass.GlassName + "|" + glass.Source);
         };
         port.message = [this](const std::string& text, bool) { messages.push_back(text); };
+        port.recordError = [this](std::string_view procedure, int number, std::string_view description) {
+            errors.push_back(std::string(procedure) + " " + std::to_string(number) + " " + std::string(description));
+        };
     }
 };
+
+// Whether a grid shows a cell's text whole: the style's item delegate elides a text wider than
+// the cell less its text margins; a heading is not cut when its section holds it with the
+// heading margins.
+bool ShowsWhole(const SpreadGrid& grid, int col, int row) {
+    const QString text = grid.ShownText(col, row);
+    if (row == 0) {
+        const int margin = grid.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid.horizontalHeader());
+        return QFontMetrics(grid.horizontalHeader()->font()).horizontalAdvance(text) + 2 * margin <=
+               grid.horizontalHeader()->sectionSize(col - 1);
+    }
+    const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+    const int room = grid.columnWidth(col - 1) - 2 * margin;
+    return grid.fontMetrics().elidedText(text, Qt::ElideRight, room) == text;
+}
+
+// The cells of a grid's shown columns, rows 0 to lastRow, that it cuts.
+std::vector<std::string> CutCells(const SpreadGrid& grid, int lastRow) {
+    std::vector<std::string> cut;
+    for (int c = 1; c <= grid.MaxCols(); ++c) {
+        if (grid.isColumnHidden(c - 1)) continue;
+        for (int r = 0; r <= lastRow; ++r)
+            if (!ShowsWhole(grid, c, r)) cut.push_back(grid.ShownText(c, r).toStdString());
+    }
+    return cut;
+}
 
 // --- Glass comparison --------------------------------------------------------------------------
 
@@ -232,24 +266,40 @@ TEST_F(GlassComparisonTest, TagButtonsTagTheTopAndBottomGlass) {
     EXPECT_EQ(watch.tags, (T{{0, "E-FD1|HOYA"}, {2, "FD1|hoya"}, {1, "GEN1|[generic]"}}));
 }
 
+TEST_F(GlassComparisonTest, ColumnsAndBoxesShowTheirLongestTextWhole) {
+    // The opening pair, then a maker longer than the columns' first width.
+    for (int pick = 0; pick < 2; ++pick) {
+        if (pick == 1) {
+            SetMode(2);
+            window->PickLine(1, RowStarting(1, QStringLiteral("GEN1")));
+            ASSERT_EQ(Cell(window->ss, 2, 1), "[generic]");
+        }
+        for (SpreadGrid* grid :
+             {window->ss, window->ssTrans, window->ssChem, window->ssMech, window->ssTherm, window->ssOther}) {
+            EXPECT_EQ(CutCells(*grid, 2), std::vector<std::string>{}) << grid->Text(2, 0).toStdString();
+            // Both rows below the heading, with the scroll bar the columns may need.
+            EXPECT_GE(grid->height(),
+                      grid->horizontalHeader()->sizeHint().height() + grid->rowHeight(0) + grid->rowHeight(1));
+        }
+    }
+    for (ComboBox* box : {window->cmbSortType[0], window->cmbSortType[1], window->cmbSelType}) {
+        for (int i = 0; i < box->ListCount(); ++i) {
+            const QSignalBlocker quiet(box);
+            box->SetListIndex(i);
+            EXPECT_TRUE(TextFits(box)) << box->Text().toStdString();
+        }
+    }
+}
+
 // --- Obsolete glasses --------------------------------------------------------------------------
 
-class ObsoleteGlassesTest : public ::testing::Test {
+// The obsolete-glasses window opened on a fixture catalogue.
+class ObsoleteWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void Open(const CatalogueContent& content) {
         ResetCatalogue();
         BuildLineTables();
         ResetShell();
-        CatalogueContent content;
-        content.glasses = {Glass(1, "NEAR", "SCHOTT", 0, "R", 1.601, 50.5), Glass(2, "MID", "HOYA", 0, "A", 1.62, 48),
-                           Glass(3, "GONE", "OHARA", 0, "O", 1.6, 50.1), Glass(4, "FAR", "CDGM", 0, "R", 1.7, 30)};
-        auto old = [](long long id, const std::string& name, const std::string& source, double nd, double vd) {
-            CatalogueRow row;
-            row.Set("XGlassID", id).Set("XGlassName", name).Set("XSource", source).Set("Xnd", nd).Set("XVd", vd);
-            return row;
-        };
-        content.obsolete = {old(1, "OLDA", "MAKER", 1.6, 50).Set("Xdensity", 2.5), old(2, "OLDB", "MAKER", 1.6, 40),
-                            old(3, "OLDC", "M2", 1.7, 31).Set("Xdensity", 3.0)};
         catalogue.emplace(content);
         window = std::make_unique<ObsoleteGlassesWindow>();
         window->EnsureLoaded();
@@ -260,15 +310,32 @@ protected:
         ResetCatalogue();
         ResetShell();
     }
+
+    std::optional<OpenFixtureCatalogue> catalogue;
+    std::unique_ptr<ObsoleteGlassesWindow> window;
+};
+
+class ObsoleteGlassesTest : public ObsoleteWindowTest {
+protected:
+    void SetUp() override {
+        CatalogueContent content;
+        content.glasses = {Glass(1, "NEAR", "SCHOTT", 0, "R", 1.601, 50.5), Glass(2, "MID", "HOYA", 0, "A", 1.62, 48),
+                           Glass(3, "GONE", "OHARA", 0, "O", 1.6, 50.1), Glass(4, "FAR", "CDGM", 0, "R", 1.7, 30)};
+        auto old = [](long long id, const std::string& name, const std::string& source, double nd, double vd) {
+            CatalogueRow row;
+            row.Set("XGlassID", id).Set("XGlassName", name).Set("XSource", source).Set("Xnd", nd).Set("XVd", vd);
+            return row;
+        };
+        content.obsolete = {old(1, "OLDA", "MAKER", 1.6, 50).Set("Xdensity", 2.5), old(2, "OLDB", "MAKER", 1.6, 40),
+                            old(3, "OLDC", "M2", 1.7, 31).Set("Xdensity", 3.0)};
+        Open(content);
+    }
     bool ResultsShown() const { return !window->frm[1]->isHidden(); }
     bool PrintShown() const { return !window->comPrint->isHidden(); }
     void TypeCount(const char* text) {
         window->txtNearestNos->SetText(QString::fromLatin1(text));
         emit window->txtNearestNos->KeyDown(13, 0);
     }
-
-    std::optional<OpenFixtureCatalogue> catalogue;
-    std::unique_ptr<ObsoleteGlassesWindow> window;
 };
 
 TEST_F(ObsoleteGlassesTest, OpensOnTheFirstObsoleteGlassAndFindsItsEquivalents) {
@@ -372,6 +439,33 @@ TEST_F(ObsoleteGlassesTest, PlaceholderRowsAreBlankAndTagNothing) {
     EXPECT_EQ(watch.tags, (T{{1, "MID|HOYA"}}));
 }
 
+TEST_F(ObsoleteGlassesTest, TagAfterAReFindTagsTheHighlightedRow) {
+    TagWatch watch;
+    SpreadGrid& grid = *window->Grid;
+    auto highlighted = [&] {
+        std::vector<int> rows;
+        for (const QModelIndex& i : grid.selectionModel()->selectedRows()) rows.push_back(i.row() + 1);
+        return rows;
+    };
+    auto clickRow = [&](int row) {
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                          grid.visualRect(grid.model()->index(row - 1, 1)).center());
+    };
+    window->comFind->click();
+    EXPECT_EQ(highlighted(), std::vector<int>{1}) << "a search highlights its first row";
+    clickRow(3);
+    ASSERT_EQ(grid.ActiveRow(), 3);
+    ASSERT_EQ(highlighted(), std::vector<int>{3});
+    window->comFind->click();
+    EXPECT_EQ(grid.ActiveRow(), 1);
+    EXPECT_EQ(highlighted(), std::vector<int>{1});
+    window->comTag[1]->click();
+    clickRow(3);
+    window->comTag[2]->click();
+    using T = std::vector<std::pair<int, std::string>>;
+    EXPECT_EQ(watch.tags, (T{{1, "NEAR|SCHOTT"}, {2, "FAR|CDGM"}}));
+}
+
 TEST_F(ObsoleteGlassesTest, AllGlassesListSearchesTheCatalogueButNotTheGlassItself) {
     window->lstGlassChoice->setCurrentRow(1);
     EXPECT_EQ(window->ListSource(), 1);
@@ -380,6 +474,126 @@ TEST_F(ObsoleteGlassesTest, AllGlassesListSearchesTheCatalogueButNotTheGlassItse
     EXPECT_EQ(window->pnlName->Caption(), QStringLiteral("NEAR"));
     window->comFind->click();
     EXPECT_EQ(window->Grid->Text(1, 1), QStringLiteral("MID")) << "the glass itself is not its own equivalent";
+}
+
+// Obsolete glasses whose values cannot be read, or none at all; makers and names longer than the
+// result grid's first widths.
+class ObsoleteValuesTest : public ObsoleteWindowTest {
+protected:
+    void OpenWith(bool withObsolete) {
+        CatalogueContent content;
+        content.glasses = {Glass(1, "SYN-12345", "QUILLMARSH", 0, "R", 1.601, 50.5),
+                           Glass(2, "SYN-22222", "CHENGDU", 0, "A", 1.62, 48),
+                           Glass(3, "HUGEDENSITY", "CDGM", 0, "R", 1.61, 50),
+                           Glass(4, "HUGEND", "CDGM", 0, "R", 1.6, 50)};
+        content.glasses[2].Set("density", 1e308);
+        content.glasses[3].Set("nd", 1e308);
+        auto old = [](long long id, const std::string& name, std::optional<double> nd, std::optional<double> vd,
+                      std::optional<double> density) {
+            CatalogueRow row;
+            row.Set("XGlassID", id).Set("XGlassName", name).Set("XSource", std::string("TESTER"));
+            for (const auto& [column, value] :
+                 {std::pair{"Xnd", nd}, std::pair{"XVd", vd}, std::pair{"Xdensity", density}}) {
+                if (value)
+                    row.Set(column, *value);
+                else
+                    row.SetNull(column);
+            }
+            return row;
+        };
+        if (withObsolete)
+            content.obsolete = {old(1, "GOOD", 1.6, 50, 2.5),
+                                old(2, "NULLND", std::nullopt, 50, 2.5),
+                                old(3, "NULLVD", 1.6, std::nullopt, 2.5),
+                                old(4, "NULLDENS", 1.6, 50, std::nullopt),
+                                old(5, "HUGEND", 1e308, 50, 2.5),
+                                old(6, "HUGEVD", 1.6, -1e308, 2.5),
+                                old(7, "HUGEDENS", 1.6, 50, 1e308)};
+        Open(content);
+    }
+    // Every text the list, the top bar and the result grid show.
+    std::vector<QString> ShownTexts() const {
+        std::vector<QString> texts{window->lblNd->Caption(), window->lblVd->Caption(), window->lblDensity->Caption()};
+        for (const SpreadGrid* grid : {window->ssObs, window->Grid})
+            for (int r = 0; r <= grid->MaxRows(); ++r)
+                for (int c = 1; c <= grid->MaxCols(); ++c) texts.push_back(grid->ShownText(c, r));
+        return texts;
+    }
+};
+
+TEST_F(ObsoleteValuesTest, UnreadableValuesShowBlankAndNameTheGlassWhenNoSearchCanStart) {
+    OpenWith(true);
+    TagWatch watch;
+    struct Case {
+        int row;
+        const char* nd;
+        const char* vd;
+        const char* density;
+        const char* message;  // "" when the search runs
+    };
+    const Case cases[] = {
+        {1, "1.6", "50", "2.5", ""},
+        {2, "", "50", "2.5", "No equivalents can be searched for NULLND: its nd has no value."},
+        {3, "1.6", "", "2.5", "No equivalents can be searched for NULLVD: its Vd has no value."},
+        {4, "1.6", "50", "", ""},
+        {5, "", "50", "2.5", "No equivalents can be searched for HUGEND: its nd 1E+308 is out of range."},
+        {6, "1.6", "", "2.5", "No equivalents can be searched for HUGEVD: its Vd -1E+308 is out of range."},
+        {7, "1.6", "50", "", ""},
+    };
+    for (const Case& c : cases) {
+        window->ClickListRow(c.row);
+        EXPECT_EQ(window->lblNd->Caption().toStdString(), c.nd) << c.row;
+        EXPECT_EQ(window->lblVd->Caption().toStdString(), c.vd) << c.row;
+        EXPECT_EQ(window->lblDensity->Caption().toStdString(), c.density) << c.row;
+        watch.messages.clear();
+        window->comFind->click();
+        const bool searched = std::string(c.message).empty();
+        EXPECT_EQ(watch.messages, searched ? std::vector<std::string>{} : std::vector<std::string>{c.message});
+        EXPECT_EQ(!window->frm[1]->isHidden(), searched) << c.row;
+        EXPECT_EQ(!window->comPrint->isHidden(), searched) << c.row;
+        for (const QString& text : ShownTexts())
+            EXPECT_FALSE(text.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << c.row;
+    }
+    EXPECT_EQ(watch.errors, std::vector<std::string>{});
+    // The glass with an nd beyond a single is no equivalent; the one with such a density is, without it.
+    window->ClickListRow(1);
+    window->comFind->click();
+    std::vector<std::string> names;
+    for (int r = 1; r <= 3; ++r) names.push_back(window->Grid->Text(1, r).toStdString());
+    EXPECT_EQ(names, (std::vector<std::string>{"SYN-12345", "HUGEDENSITY", "SYN-22222"}));
+    EXPECT_EQ(window->Grid->Text(5, 2), QString());
+    EXPECT_EQ(window->Grid->Text(1, 4), QString()) << "three glasses take part";
+}
+
+TEST_F(ObsoleteValuesTest, FindWithNoObsoleteGlassGivesAnEmptyList) {
+    OpenWith(false);
+    TagWatch watch;
+    window->comFind->click();
+    EXPECT_EQ(watch.errors, std::vector<std::string>{});
+    EXPECT_EQ(watch.messages, std::vector<std::string>{});
+    EXPECT_FALSE(window->frm[1]->isHidden());
+    EXPECT_EQ(window->Grid->Clip(GridBlock{1, 1, 5, 5})
+                  .remove(QLatin1Char('\t'))
+                  .remove(QLatin1Char('\r'))
+                  .remove(QLatin1Char('\n')),
+              QString());
+    EXPECT_FALSE(window->comTag[0]->isEnabled());
+    EXPECT_TRUE(window->comPrint->isHidden());
+    EXPECT_TRUE(window->Grid->selectionModel()->selectedIndexes().isEmpty()) << "nothing to highlight";
+}
+
+TEST_F(ObsoleteValuesTest, ListAndResultsReadWhole) {
+    OpenWith(true);
+    window->show();
+    window->comFind->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(CutCells(*window->ssObs, window->ssObs->MaxRows()), std::vector<std::string>{});
+    EXPECT_EQ(CutCells(*window->Grid, window->EquivalentCount()), std::vector<std::string>{});
+    for (const SpreadGrid* grid : {window->ssObs, window->Grid}) {
+        const int last = grid->MaxCols() - 1;
+        EXPECT_LE(grid->columnViewportPosition(last) + grid->columnWidth(last), grid->viewport()->width())
+            << "every column in view without scrolling";
+    }
 }
 
 // --- The printout ------------------------------------------------------------------------------
