@@ -240,7 +240,7 @@ int JournalPageSize(const std::string& path) {
 int OpenWithLayout(Connection& conn, const FileLayout& layout, const std::string& password) {
     const std::string& path = conn.path;
     const int flags = (conn.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | kOneThread;
-    int rc = sqlite3_open_v2(path.c_str(), &conn.db, flags, dbdetail::ReadAheadVfsName());
+    int rc = sqlite3_open_v2(path.c_str(), &conn.db, flags, nullptr);
     if (rc != SQLITE_OK) return rc;
     sqlite3_extended_result_codes(conn.db, 1);
     rc = KeyConnection(conn.db, password, layout);
