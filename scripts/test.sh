@@ -43,11 +43,4 @@ if [ "${1:-}" = "--sanitize" ]; then
     export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
   fi
 fi
-# The database tests once more with the engine's own page cipher in place of the program's (in
-# the normal build; the sanitizers' run checks the program's own).
-if [ "${1:-}" != "--sanitize" ]; then
-  for t in tests/platform/db/test_db tests/platform/db/test_db_shipped_catalogue; do
-    if [ -x "$t" ]; then ORVANE_ENGINE_CIPHER=1 "./$t" --gtest_brief=1; fi
-  done
-fi
 ctest --output-on-failure --timeout 600 -j "$(nproc)" "${labels[@]}"

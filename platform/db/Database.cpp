@@ -11,7 +11,6 @@
 
 #include "platform/db/DbInternal.h"
 #include "platform/db/FileLayout.h"
-#include "platform/db/cipher/PageCipher.h"
 
 namespace orv {
 
@@ -159,7 +158,6 @@ int KeyConnection(sqlite3* db, const std::string& password, const FileLayout& la
 // of the first read; an error that leaves the journal in place is raised.
 int RecoverJournal(const std::string& path, const std::string& password, const FileLayout& layout) {
     sqlite3* db = nullptr;
-    pagecipher::Install();
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
     if (rc == SQLITE_OK) rc = KeyConnection(db, password, layout);
     if (rc == SQLITE_OK) rc = ExecOwnSql(db, "SELECT count(*) FROM sqlite_master");
@@ -242,8 +240,7 @@ int JournalPageSize(const std::string& path) {
 int OpenWithLayout(Connection& conn, const FileLayout& layout, const std::string& password) {
     const std::string& path = conn.path;
     const int flags = (conn.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | kOneThread;
-    pagecipher::Install();
-    int rc = sqlite3_open_v2(path.c_str(), &conn.db, flags, dbdetail::ReadAheadVfsName());
+    int rc = sqlite3_open_v2(path.c_str(), &conn.db, flags, nullptr);
     if (rc != SQLITE_OK) return rc;
     sqlite3_extended_result_codes(conn.db, 1);
     rc = KeyConnection(conn.db, password, layout);
@@ -314,7 +311,6 @@ Database Database::Create(const std::string& path, const std::string& password, 
     auto conn = std::make_shared<Connection>();
     conn->path = path;
     conn->exclusive = true;
-    pagecipher::Install();
     int rc = sqlite3_open_v2(path.c_str(), &conn->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kOneThread,
                              nullptr);
     if (rc != SQLITE_OK) RaiseOpenError(rc, path, conn->db);

@@ -401,10 +401,6 @@ private:
 // Quotes a name as an SQL identifier.
 std::string QuoteIdentifier(std::string_view name);
 
-// The name of the file layer that reads database files ahead in large blocks (ReadAheadVfs.cpp),
-// registered on first use; null when it cannot be registered (the engine's own layer is used).
-const char* ReadAheadVfsName();
-
 // Registers the Jet functions and the Jet LIKE on a new connection (QueryBridge.cpp).
 void RegisterJetFunctions(Connection& conn);
 

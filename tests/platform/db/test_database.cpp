@@ -215,15 +215,14 @@ TEST(Database, TransactionsCommitAndRollBack) {
 }
 
 // Two connections on one file, neither holding it alone: what one commits, the other reads at its
-// next statement, also where it read the same pages before (files are read ahead in blocks, which
-// a new read transaction must not reuse).
+// next statement, also where it read the same pages before.
 TEST(Database, AConnectionReadsWhatAnotherCommitted) {
     TempDir dir;
     const std::string path = dir.File("cat.mdb");
     {
         Database db = test::MakeDatabase(path, "CREATE TABLE t (id INTEGER PRIMARY KEY, name TEXT);");
         db.BeginTrans();
-        for (int id = 1; id <= 3000; ++id)  // about 300 KiB: several blocks of the read-ahead
+        for (int id = 1; id <= 3000; ++id)  // about 300 KiB, many pages
             db.Execute("INSERT INTO t VALUES (?, ?)", {FieldValue(id), FieldValue(std::string(80, 'a'))});
         db.CommitTrans();
     }
