@@ -142,9 +142,10 @@ Achromat::Achromat(QWidget* parent)
     for (TextBox* box : {txtK, txtV}) {
         connect(box, &TextBox::GotFocus, this, [box] { TheShellPort().SelectAllText(*box); });
         connect(box, &TextBox::KeyDown, this, [this, box](int key, int) {
-            if (key == 13) box == txtK ? ApplyPowerEntry() : ApplyVEntry();
+            if (key == 13) box == txtK ? ApplyPowerEntry(true) : ApplyVEntry(true);
         });
-        connect(box, &TextBox::LostFocus, this, [this, box] { box == txtK ? ApplyPowerEntry() : ApplyVEntry(); });
+        connect(box, &TextBox::LostFocus, this,
+                [this, box] { box == txtK ? ApplyPowerEntry(false) : ApplyVEntry(false); });
     }
     connect(ss, &SpreadGrid::Click, this, [this](int col, int row) { GridClick(col, row); });
     connect(ss, &SpreadGrid::MouseDown, this, [this](int button, int, double, double) {
@@ -326,14 +327,19 @@ void Achromat::Step(int index) {
 
 void Achromat::RunSearch() {
     const NumberLocale& locale = UserNumberLocale();
-    const float k = LeadingSingle(txtK->Text().toStdString(), locale).value_or(0.0f);
-    if (k == 0.0f) {
+    // A number outside a box's range is refused with its cause, and nothing is searched: the
+    // search never runs with another K or V than the boxes show.
+    const DesignerNumber k = ReadDesignerNumber(txtK->Text().toStdString(), locale);
+    if (k.outOfRange) return RefuseNumber(*txtK);
+    if (k.value.value_or(0.0f) == 0.0f) {
         TheShellPort().Message(kNoPowerWarning, true);
         return;
     }
+    const DesignerNumber v = ReadDesignerNumber(txtV->Text().toStdString(), locale);
+    if (v.outOfRange) return RefuseNumber(*txtV);
     CatalogueState& c = Catalogue();
-    c.doubletPower = k;
-    c.doubletV = LeadingSingle(txtV->Text().toStdString(), locale).value_or(0.0f);
+    c.doubletPower = *k.value;
+    c.doubletV = v.value.value_or(0.0f);
 
     // From here the stored pairs are replaced: until the new ones are listed, none are valid.
     DoubletDesignerState& d = Designer();
@@ -560,22 +566,33 @@ void Achromat::OptDubTypeClick(int index) {
     }
 }
 
-void Achromat::ApplyPowerEntry() {
-    if (!TheShellPort().IsValidNumber(*txtK, false)) return;
-    const std::optional<float> k = LeadingSingle(txtK->Text().toStdString(), UserNumberLocale());
-    if (!k) return;
-    Catalogue().doubletPower = *k;
+void Achromat::ApplyPowerEntry(bool refuseAloud) { ApplyEntry(*txtK, Catalogue().doubletPower, refuseAloud); }
+
+void Achromat::ApplyVEntry(bool refuseAloud) { ApplyEntry(*txtV, Catalogue().doubletV, refuseAloud); }
+
+void Achromat::ApplyEntry(TextBox& box, float& value, bool refuseAloud) {
+    // Refused as typed, before the cleaning of a text that is no number could make another
+    // number of it; the value stays.
+    if (ReadDesignerNumber(box.Text().toStdString(), UserNumberLocale()).outOfRange) {
+        if (refuseAloud) RefuseNumber(box);
+        return;
+    }
+    if (!TheShellPort().IsValidNumber(box, false)) return;
+    const DesignerNumber typed = ReadDesignerNumber(box.Text().toStdString(), UserNumberLocale());
+    if (!typed.value) return;
+    value = *typed.value;
     SetDoubletPairsValid(false);
     UpdatePairButtons();
 }
 
-void Achromat::ApplyVEntry() {
-    if (!TheShellPort().IsValidNumber(*txtV, false)) return;
-    const std::optional<float> v = LeadingSingle(txtV->Text().toStdString(), UserNumberLocale());
-    if (!v) return;
-    Catalogue().doubletV = *v;
-    SetDoubletPairsValid(false);
-    UpdatePairButtons();
+void Achromat::RefuseNumber(TextBox& box) {
+    const bool power = &box == txtK;
+    TheShellPort().Message(power ? DesignerRangeMessage("K (power)", "no doublet", "The doublet power")
+                                 : DesignerRangeMessage("V Value", "achromat", "The doublet's V"),
+                           true);
+    // The number stays, selected, to be corrected.
+    box.setFocus(Qt::OtherFocusReason);
+    TheShellPort().SelectAllText(box);
 }
 
 // --- Popup ---------------------------------------------------------------------------------------

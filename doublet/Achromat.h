@@ -71,8 +71,11 @@ public:
     std::vector<int> SortKeys() const { return m_sortLabels.Keys(); }
     PairGroupSet ColumnGroups() const;
     void OptDubTypeClick(int index);
-    void ApplyPowerEntry();
-    void ApplyVEntry();
+    // Enter in a box or leaving it: a number of the box's range becomes K (V) and the pairs are no
+    // longer valid; a number outside the range is refused (with its message when refuseAloud,
+    // as on Enter) and the value stays.
+    void ApplyPowerEntry(bool refuseAloud);
+    void ApplyVEntry(bool refuseAloud);
 
     // Loads that glass as the partner candidate and shows it under "Other Glass:"; false after
     // the box "NoMatch" when the catalogue holds no such glass.
@@ -102,6 +105,9 @@ private:
     void ShowGlassA();
     void ShowPartner(const std::string& name, float nd, float vd);
     void ShowPopup();
+    void ApplyEntry(TextBox& box, float& value, bool refuseAloud);
+    // The message of a box whose number lies outside its range; the box keeps it, selected.
+    void RefuseNumber(TextBox& box);
     // The grid's columns for the next query, and the ORDER BY text of the chosen sort keys.
     std::vector<PairColumn> PairColumns() const;
     std::string PairOrderTerms() const;
