@@ -466,7 +466,8 @@ void GraphDoublet::PlotMouseMove(int button, double x, double y) {
     const float nm = static_cast<float>(y);
     double f = kNoFocal;
     std::string value = kNoFocalValue;
-    if (FocalReadoutDefined(nm, Limits())) {
+    // Two glasses of equal Abbe numbers make no doublet: no focal length anywhere.
+    if (FocalReadoutDefined(nm, Limits()) && !EqualAbbe()) {
         try {
             const double computed = FocalAtWavelength(nm);
             if (std::isfinite(computed)) {

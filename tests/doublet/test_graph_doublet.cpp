@@ -170,6 +170,12 @@ TEST_F(GraphDoubletTest, EqualAbbeNumbersDrawNoCurveAndBlankThePanels) {
     EXPECT_EQ(Panel(g->pnlD_C), "");
     const QImage image = g->pctDoublet->Image();
     EXPECT_TRUE(FullColumns(image, kGreen).empty());
+    // No doublet, so no focal length to read out anywhere.
+    for (double nm : {400.0, 587.6, 900.0}) {
+        MoveTo(*g, nm);
+        EXPECT_EQ(ReadoutY(), "    ?") << nm;
+        EXPECT_FALSE(g->lneVert->Visible() && g->lneVert->X1() >= g->ViewScale.Left);
+    }
     EXPECT_TRUE(boxes->Shown().empty());
 }
 
