@@ -347,16 +347,23 @@ void Achromat::RunSearch() {
     UpdatePairButtons();
     PairSearch search;
     search.glassA = &d.glassA;
-    search.selection = &SelectionControl().GetRecordset();
+    search.selection = &c.glassCache;
     search.k = c.doubletPower;
     search.v = c.doubletV;
     search.lines = c.analysis;
-    d.pairCount = StoreGlassPairs(PairDatabase(), search, d.candidatePartner);
+    const std::vector<StoredPair> pairs = StoreGlassPairs(PairDatabase(), search, d.candidatePartner);
+    d.pairCount = static_cast<std::int32_t>(pairs.size());
+    m_pairRows.Close();
     if (d.pairCount == 0) {
         d.pickedRow = 0;
         TheShellPort().Message(kNoPartnerNote, false);
         return;
     }
+    // The pair query's rows, from the selection's rows in memory; read from the file only when
+    // those no longer hold a partner.
+    std::optional<Recordset> held = HeldPairRows(SelectionControl().GetRecordset(), pairs);
+    m_pairRows = held ? std::move(*held)
+                      : PairDatabase().OpenRecordset(PairQueryText(), RecordsetType::Dynaset, PairQueryTables());
     QueryGlassPairs();
     SetDoubletPairsValid(true);
     UpdatePairButtons();
@@ -465,7 +472,12 @@ void Achromat::QueryGlassPairs() {
     m_pairData.SetRecordSource(PairQueryText(PairOrderTerms()));
     // Room for every chosen key and every ticked group's full size; the bound columns follow.
     ss->SetMaxCols(ProvisionalPairColumns(SortKeys(), ColumnGroups()));
-    m_pairData.Refresh();
+    // The rows of the last search, held since, are put in the query's order; nothing is read
+    // again.
+    if (m_pairRows.IsOpen())
+        m_pairData.SetRecordset(m_pairRows.Ordered(PairRowOrder(m_pairRows, SortKeys())));
+    else
+        m_pairData.Refresh();
     const Recordset& rows = m_pairData.GetRecordset();
     // The first row's glass is the candidate; a list without rows has no current record.
     LoadCandidatePartner(static_cast<std::int32_t>(rows.Field(col::GlassID).ToInteger()));

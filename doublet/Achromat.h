@@ -118,6 +118,9 @@ private:
     void ChemicalNote();
 
     DataControl m_pairData;
+    // The pair query's rows of the last search in the order of storing, which every query of
+    // the same pairs puts in its order.
+    Recordset m_pairRows;
     PairSheetRows m_rows;
     SortKeyLabels m_sortLabels;
     // While false, unticking a key box removes nothing (the refusal of a fourth key).
