@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
+#include <string_view>
 
 #include "catalogue/CatalogueState.h"
 #include "catalogue/GlassRowReader.h"
@@ -24,6 +26,7 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/SpreadGrid.h"
+#include "platform/ui/TextFit.h"
 #include "printing/PrintSpreadGrid.h"
 #include "services/core/DialogPlacement.h"
 #include "services/core/IniFile.h"
@@ -49,6 +52,23 @@ Database& PairDatabase() {
     const std::shared_ptr<Database>& db = Shell().catalogueDb;
     if (!db) throw DbError(dberr::ObjectNotSet, "The catalogue is not open.");
     return *db;
+}
+
+// The longest glass names of the selection by their number of characters (a few, which the text
+// fit measures in the labels' font).
+QStringList LongestSelectionNames() {
+    constexpr std::size_t kKeep = 6;
+    const GlassCache& glasses = Catalogue().glassCache;
+    std::vector<std::string_view> names;
+    names.reserve(static_cast<std::size_t>(glasses.Count()));
+    for (int pos = 1; pos <= glasses.Count(); ++pos) names.push_back(glasses.NameAt(pos));
+    const std::size_t keep = std::min(kKeep, names.size());
+    std::partial_sort(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(keep), names.end(),
+                      [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
+    QStringList longest;
+    for (std::size_t i = 0; i < keep; ++i)
+        longest << QString::fromUtf8(names[i].data(), static_cast<qsizetype>(names[i].size()));
+    return longest;
 }
 
 QGroupBox* CaptionedFrame(QWidget* owner, const char* caption, double left, double top, double width, double height) {
@@ -267,8 +287,24 @@ void Achromat::Activate() {
         pnlV->hide();
     }
     CaptionDfKeys();
+    FitDesignerTexts();
     UpdatePairButtons();
     m_loading = false;
+}
+
+void Achromat::FitDesignerTexts() {
+    // The glass labels hold the selection's longest names and the widest single-precision
+    // numbers; the priority labels every key's caption (the df keys' with the present lines).
+    const QStringList names = LongestSelectionNames();
+    for (std::array<Label*, 3>* labels : {&lblGlass1, &lblGlass2}) {
+        SetLongestTexts((*labels)[0], names);
+        for (int i = 1; i <= 2; ++i)
+            SetLongestTexts((*labels)[static_cast<std::size_t>(i)], {QStringLiteral("-0.0000000")});
+    }
+    QStringList captions;
+    for (const QCheckBox* box : chkSort) captions << box->text();
+    for (Label* label : lblSort) SetLongestTexts(label, captions);
+    FitToTexts();
 }
 
 void Achromat::OnUnload() {

@@ -113,6 +113,8 @@ private:
     std::string PairOrderTerms() const;
     // The captions of the four df key boxes from the current analysis wavelengths.
     void CaptionDfKeys();
+    // Every label of the dialog fits the longest text it may show; the dialog grows when needed.
+    void FitDesignerTexts();
     void BuildSortPanel();
     void ShowSortLabels();
     void ChemicalNote();

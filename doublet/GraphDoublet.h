@@ -9,6 +9,7 @@
 // Grid, analysis-wavelength lines, curve and focus lines go into the plot's persistent image; the
 // rubber band is drawn on the screen layer and the cursor lines are line controls, so a mouse
 // move never redraws the plot.
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -122,6 +123,11 @@ private:
     void DrawBand();
     void PlaceDoubletCursors(double f, double y);
     DoubletLimits Limits() const;
+    // The three panels under the plot: the widths their texts need, their places in the row, and
+    // the window's least width that keeps their texts whole.
+    std::array<int, 3> PanelRowNeeds() const;
+    void LayOutPanelRow();
+    void FitPanelRow();
     // Whether the two glasses make a doublet (Abbe numbers at the analysis wavelengths differ).
     bool EqualAbbe() const;
 

@@ -23,6 +23,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Printer.h"
 #include "platform/ui/SpreadGrid.h"
+#include "platform/ui/TextFit.h"
 #include "platform/settings/AppPath.h"
 #include "services/core/IniFile.h"
 #include "services/core/ShellState.h"
@@ -444,6 +445,30 @@ TEST_F(DesignerTest, AGroupChangeKeepsThePickedPartner) {
     const auto& combo = *window->Status().ForTest().cmbOtherGlass;
     ASSERT_GE(combo.ListIndex(), 0);
     EXPECT_EQ(combo.List(combo.ListIndex()), picked);
+}
+
+TEST_F(DesignerTest, EveryLabelShowsItsWholeText) {
+    CatalogueContent content = SixPartners();
+    content.glasses.push_back(fixtures::SchottF2(12).Set("GlassName", std::string("F2 OF A RATHER LONGER NAME 12345")));
+    StartOn(content);
+    InDesigner([](Achromat& d) {
+        Search(d, "1");
+        d.chkSort[20]->setChecked(true);
+        d.Comm[Achromat::ReSort]->click();
+        for (int row = 1; row <= d.ss->MaxRows(); ++row)
+            if (d.ss->Text(2, row).startsWith("F2 OF")) d.GridClick(1, row);
+        ASSERT_EQ(Partner(d), "F2 OF A RATHER LONGER NAME 12345");
+        std::vector<const QWidget*> labels{d.lblSort[0]};
+        for (const Label* l : d.lblGlass1) labels.push_back(l);
+        for (const Label* l : d.lblGlass2) labels.push_back(l);
+        for (const QWidget* label : labels) {
+            EXPECT_TRUE(TextFits(label)) << ShownText(label).toStdString();
+            // Whole inside its frame and the dialog.
+            const QWidget* frame = label->parentWidget();
+            EXPECT_LE(label->x() + label->width(), frame->width()) << ShownText(label).toStdString();
+            EXPECT_LE(frame->mapTo(&d, QPoint(frame->width(), 0)).x(), d.width()) << ShownText(label).toStdString();
+        }
+    });
 }
 
 TEST_F(DesignerTest, TheChemicalNoteComesUntilAnsweredNo) {
