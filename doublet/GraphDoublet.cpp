@@ -275,7 +275,10 @@ void GraphDoublet::LayOutPanelRow() {
 
 void GraphDoublet::FitPanelRow() {
     // The window keeps the room the three texts need side by side; a window too narrow for them
-    // grows, which lays it out and draws it again.
+    // grows, which lays it out and draws it again. Texts as they were need nothing new.
+    const QStringList captions{pnlPowerA->Caption(), pnlPowerB->Caption(), pnlD_C->Caption()};
+    if (captions == m_fittedCaptions) return;
+    m_fittedCaptions = captions;
     const std::array<int, 3> needed = PanelRowNeeds();
     const int least = needed[0] + needed[1] + needed[2] + 2 + (width() - frmDoublet->width());
     setMinimumWidth(least);
@@ -337,6 +340,10 @@ void GraphDoublet::RedrawDoubletPlot() {
     SetMousePointer(pointer::Hourglass);
     ReportOncePerGlass reportOnce;
     try {
+        // Two glasses of equal Abbe numbers at the analysis wavelengths make no doublet: no
+        // curve, no focus lines, no read-out, until the next redraw.
+        m_noDoublet = false;
+        m_noDoublet = EqualAbbe();
         SampleDoubletCurve();
     } catch (const std::exception&) {
         // A glass whose formula fails in the range: no curve, the rest is drawn.
@@ -378,8 +385,7 @@ void GraphDoublet::SampleDoubletCurve() {
         SampleHigh = range->high;
     }
     FocalSamples.clear();
-    // Two glasses of equal Abbe numbers at the analysis wavelengths make no doublet: no curve.
-    if (!range || EqualAbbe()) return;
+    if (!range || m_noDoublet) return;
     FocalSamples = SampleFocalCurve(range, kDoubletSampleCount, FocalAtWavelength);
 }
 
@@ -444,7 +450,7 @@ void GraphDoublet::DrawDoubletCurve() {
 void GraphDoublet::DrawFocusLines() {
     m_focus = FocusLines{};
     pnlD_C->SetCaption(QString());
-    if (EqualAbbe()) return;
+    if (m_noDoublet) return;
     const AnalysisWavelengths& a = Catalogue().analysis;
     FocusLines f;
     f.fMid = DoubletRelativeFocalLength(a.Mid);
@@ -500,8 +506,7 @@ void GraphDoublet::PlotMouseMove(int button, double x, double y) {
     const float nm = static_cast<float>(y);
     double f = kNoFocal;
     std::string value = kNoFocalValue;
-    // Two glasses of equal Abbe numbers make no doublet: no focal length anywhere.
-    if (FocalReadoutDefined(nm, Limits()) && !EqualAbbe()) {
+    if (FocalReadoutDefined(nm, Limits()) && !m_noDoublet) {
         try {
             const double computed = FocalAtWavelength(nm);
             if (std::isfinite(computed)) {

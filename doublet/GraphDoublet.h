@@ -12,6 +12,7 @@
 #include <array>
 #include <memory>
 #include <vector>
+#include <QStringList>
 
 #include "doublet/DoubletFocal.h"
 #include "platform/ui/Form.h"
@@ -132,6 +133,10 @@ private:
     bool EqualAbbe() const;
 
     std::unique_ptr<WidgetPanControls> m_pan;
+    // The glasses have equal Abbe numbers (no doublet), as the last redraw found.
+    bool m_noDoublet = false;
+    // The texts of the three panels under the plot when the row was last fitted to them.
+    QStringList m_fittedCaptions;
     FocusLines m_focus;
     bool m_formLoading = false;
     bool m_drawn = false;
