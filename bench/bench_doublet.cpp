@@ -1,8 +1,9 @@
 // The doublet designer on synthetic catalogues of 3,000 and 30,000 glasses, the whole catalogue
 // selected: a Search (the old pairs deleted and the new ones stored in one transaction, the pair
-// query, the list and its first row as the candidate), a click on a row of the list, a Re-Sort by
-// three keys with all six column groups shown; and the doublet focal-length graph: a full redraw
-// and a mouse move over its plot.
+// list put together from the rows held in memory, the list and its first row as the candidate), a
+// click on a row of the list, a Re-Sort by three keys with all six column groups shown, a column
+// group ticked or unticked; and the doublet focal-length graph: a full redraw and a mouse move
+// over its plot.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -111,6 +112,25 @@ void BM_DoubletReSort(benchmark::State& state) {
     ResetProgram();
 }
 BENCHMARK(BM_DoubletReSort)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A column group ticked or unticked: the pairs are listed again in the chosen order with the
+// group's columns added or taken away.
+void BM_DoubletGroupChange(benchmark::State& state) {
+    if (!StartProgram(state, 30000)) return;
+    Achromat* d = OpenDesigner();
+    d->CommClick(Achromat::Search);
+    for (int key : {6, 1, 0}) d->chkSort[static_cast<std::size_t>(key)]->setChecked(true);
+    bool ticked = false;
+    for (auto _ : state) {
+        ticked = !ticked;
+        d->chkCustom[2]->setChecked(ticked);
+        benchmark::DoNotOptimize(d->ss->MaxCols());
+    }
+    state.counters["pairs"] = d->ss->MaxRows();
+    delete d;
+    ResetProgram();
+}
+BENCHMARK(BM_DoubletGroupChange)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 // The graph of the doublet that a Search and Close leave: the current glass and the first partner.
 GraphDoublet* OpenGraph(benchmark::State& state) {

@@ -156,6 +156,14 @@ void GlassCache::BuildFormula(int pos, GlassRecord& glass) const {
     entry.derived.CopyTo(glass);
 }
 
+void GlassCache::ReadFormula(int pos, GlassRecord& glass) const {
+    if (const GlassRecord* held = Held(pos)) {
+        glass = *held;
+        return;
+    }
+    BuildFormula(pos, glass);
+}
+
 GlassRecord GlassCache::Record(int pos) const {
     Slot(pos);
     if (const GlassRecord* held = Held(pos)) return *held;

@@ -69,6 +69,11 @@ public:
     void ReadColumn(double GlassRecord::*field, std::vector<double>& values) const;
     void ReadColumn(std::int32_t GlassRecord::*field, std::vector<std::int32_t>& values) const;
     void ReadColumn(std::string GlassRecord::*field, std::vector<std::string>& values) const;
+    // What deriving the glass's values reads, into glass: its identifier, name, maker, formula
+    // code, coefficients, colour code and index range as the row reader reads them, with its
+    // derived values (a glass held whole comes whole; a glass without a row as Record gives it).
+    // For a pass over the selection that evaluates every glass's formula without reading rows.
+    void ReadFormula(int pos, GlassRecord& glass) const;
     // The glass's position (0-based) in the record set the cache was loaded from, for moving that
     // record set to it without a search; -1 for a glass the load did not read.
     long RecordsetPosition(int pos) const { return m_entries[Slot(pos)].row; }

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
+#include <string_view>
 
 #include "catalogue/CatalogueState.h"
 #include "catalogue/GlassRowReader.h"
@@ -24,6 +26,7 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/SpreadGrid.h"
+#include "platform/ui/TextFit.h"
 #include "printing/PrintSpreadGrid.h"
 #include "services/core/DialogPlacement.h"
 #include "services/core/IniFile.h"
@@ -49,6 +52,23 @@ Database& PairDatabase() {
     const std::shared_ptr<Database>& db = Shell().catalogueDb;
     if (!db) throw DbError(dberr::ObjectNotSet, "The catalogue is not open.");
     return *db;
+}
+
+// The longest glass names of the selection by their number of characters (a few, which the text
+// fit measures in the labels' font).
+QStringList LongestSelectionNames() {
+    constexpr std::size_t kKeep = 6;
+    const GlassCache& glasses = Catalogue().glassCache;
+    std::vector<std::string_view> names;
+    names.reserve(static_cast<std::size_t>(glasses.Count()));
+    for (int pos = 1; pos <= glasses.Count(); ++pos) names.push_back(glasses.NameAt(pos));
+    const std::size_t keep = std::min(kKeep, names.size());
+    std::partial_sort(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(keep), names.end(),
+                      [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
+    QStringList longest;
+    for (std::size_t i = 0; i < keep; ++i)
+        longest << QString::fromUtf8(names[i].data(), static_cast<qsizetype>(names[i].size()));
+    return longest;
 }
 
 QGroupBox* CaptionedFrame(QWidget* owner, const char* caption, double left, double top, double width, double height) {
@@ -142,9 +162,10 @@ Achromat::Achromat(QWidget* parent)
     for (TextBox* box : {txtK, txtV}) {
         connect(box, &TextBox::GotFocus, this, [box] { TheShellPort().SelectAllText(*box); });
         connect(box, &TextBox::KeyDown, this, [this, box](int key, int) {
-            if (key == 13) box == txtK ? ApplyPowerEntry() : ApplyVEntry();
+            if (key == 13) box == txtK ? ApplyPowerEntry(true) : ApplyVEntry(true);
         });
-        connect(box, &TextBox::LostFocus, this, [this, box] { box == txtK ? ApplyPowerEntry() : ApplyVEntry(); });
+        connect(box, &TextBox::LostFocus, this,
+                [this, box] { box == txtK ? ApplyPowerEntry(false) : ApplyVEntry(false); });
     }
     connect(ss, &SpreadGrid::Click, this, [this](int col, int row) { GridClick(col, row); });
     connect(ss, &SpreadGrid::MouseDown, this, [this](int button, int, double, double) {
@@ -266,8 +287,24 @@ void Achromat::Activate() {
         pnlV->hide();
     }
     CaptionDfKeys();
+    FitDesignerTexts();
     UpdatePairButtons();
     m_loading = false;
+}
+
+void Achromat::FitDesignerTexts() {
+    // The glass labels hold the selection's longest names and the widest single-precision
+    // numbers; the priority labels every key's caption (the df keys' with the present lines).
+    const QStringList names = LongestSelectionNames();
+    for (std::array<Label*, 3>* labels : {&lblGlass1, &lblGlass2}) {
+        SetLongestTexts((*labels)[0], names);
+        for (int i = 1; i <= 2; ++i)
+            SetLongestTexts((*labels)[static_cast<std::size_t>(i)], {QStringLiteral("-0.0000000")});
+    }
+    QStringList captions;
+    for (const QCheckBox* box : chkSort) captions << box->text();
+    for (Label* label : lblSort) SetLongestTexts(label, captions);
+    FitToTexts();
 }
 
 void Achromat::OnUnload() {
@@ -326,14 +363,19 @@ void Achromat::Step(int index) {
 
 void Achromat::RunSearch() {
     const NumberLocale& locale = UserNumberLocale();
-    const float k = LeadingSingle(txtK->Text().toStdString(), locale).value_or(0.0f);
-    if (k == 0.0f) {
+    // A number outside a box's range is refused with its cause, and nothing is searched: the
+    // search never runs with another K or V than the boxes show.
+    const DesignerNumber k = ReadDesignerNumber(txtK->Text().toStdString(), locale);
+    if (k.outOfRange) return RefuseNumber(*txtK);
+    if (k.value.value_or(0.0f) == 0.0f) {
         TheShellPort().Message(kNoPowerWarning, true);
         return;
     }
+    const DesignerNumber v = ReadDesignerNumber(txtV->Text().toStdString(), locale);
+    if (v.outOfRange) return RefuseNumber(*txtV);
     CatalogueState& c = Catalogue();
-    c.doubletPower = k;
-    c.doubletV = LeadingSingle(txtV->Text().toStdString(), locale).value_or(0.0f);
+    c.doubletPower = *k.value;
+    c.doubletV = v.value.value_or(0.0f);
 
     // From here the stored pairs are replaced: until the new ones are listed, none are valid.
     DoubletDesignerState& d = Designer();
@@ -341,16 +383,23 @@ void Achromat::RunSearch() {
     UpdatePairButtons();
     PairSearch search;
     search.glassA = &d.glassA;
-    search.selection = &SelectionControl().GetRecordset();
+    search.selection = &c.glassCache;
     search.k = c.doubletPower;
     search.v = c.doubletV;
     search.lines = c.analysis;
-    d.pairCount = StoreGlassPairs(PairDatabase(), search, d.candidatePartner);
+    const std::vector<StoredPair> pairs = StoreGlassPairs(PairDatabase(), search, d.candidatePartner);
+    d.pairCount = static_cast<std::int32_t>(pairs.size());
+    m_pairRows.Close();
     if (d.pairCount == 0) {
         d.pickedRow = 0;
         TheShellPort().Message(kNoPartnerNote, false);
         return;
     }
+    // The pair query's rows, from the selection's rows in memory; read from the file only when
+    // those no longer hold a partner.
+    std::optional<Recordset> held = HeldPairRows(SelectionControl().GetRecordset(), pairs);
+    m_pairRows = held ? std::move(*held)
+                      : PairDatabase().OpenRecordset(PairQueryText(), RecordsetType::Dynaset, PairQueryTables());
     QueryGlassPairs();
     SetDoubletPairsValid(true);
     UpdatePairButtons();
@@ -459,7 +508,12 @@ void Achromat::QueryGlassPairs() {
     m_pairData.SetRecordSource(PairQueryText(PairOrderTerms()));
     // Room for every chosen key and every ticked group's full size; the bound columns follow.
     ss->SetMaxCols(ProvisionalPairColumns(SortKeys(), ColumnGroups()));
-    m_pairData.Refresh();
+    // The rows of the last search, held since, are put in the query's order; nothing is read
+    // again.
+    if (m_pairRows.IsOpen())
+        m_pairData.SetRecordset(m_pairRows.Ordered(PairRowOrder(m_pairRows, SortKeys())));
+    else
+        m_pairData.Refresh();
     const Recordset& rows = m_pairData.GetRecordset();
     // The first row's glass is the candidate; a list without rows has no current record.
     LoadCandidatePartner(static_cast<std::int32_t>(rows.Field(col::GlassID).ToInteger()));
@@ -560,22 +614,33 @@ void Achromat::OptDubTypeClick(int index) {
     }
 }
 
-void Achromat::ApplyPowerEntry() {
-    if (!TheShellPort().IsValidNumber(*txtK, false)) return;
-    const std::optional<float> k = LeadingSingle(txtK->Text().toStdString(), UserNumberLocale());
-    if (!k) return;
-    Catalogue().doubletPower = *k;
+void Achromat::ApplyPowerEntry(bool refuseAloud) { ApplyEntry(*txtK, Catalogue().doubletPower, refuseAloud); }
+
+void Achromat::ApplyVEntry(bool refuseAloud) { ApplyEntry(*txtV, Catalogue().doubletV, refuseAloud); }
+
+void Achromat::ApplyEntry(TextBox& box, float& value, bool refuseAloud) {
+    // Refused as typed, before the cleaning of a text that is no number could make another
+    // number of it; the value stays.
+    if (ReadDesignerNumber(box.Text().toStdString(), UserNumberLocale()).outOfRange) {
+        if (refuseAloud) RefuseNumber(box);
+        return;
+    }
+    if (!TheShellPort().IsValidNumber(box, false)) return;
+    const DesignerNumber typed = ReadDesignerNumber(box.Text().toStdString(), UserNumberLocale());
+    if (!typed.value) return;
+    value = *typed.value;
     SetDoubletPairsValid(false);
     UpdatePairButtons();
 }
 
-void Achromat::ApplyVEntry() {
-    if (!TheShellPort().IsValidNumber(*txtV, false)) return;
-    const std::optional<float> v = LeadingSingle(txtV->Text().toStdString(), UserNumberLocale());
-    if (!v) return;
-    Catalogue().doubletV = *v;
-    SetDoubletPairsValid(false);
-    UpdatePairButtons();
+void Achromat::RefuseNumber(TextBox& box) {
+    const bool power = &box == txtK;
+    TheShellPort().Message(power ? DesignerRangeMessage("K (power)", "no doublet", "The doublet power")
+                                 : DesignerRangeMessage("V Value", "achromat", "The doublet's V"),
+                           true);
+    // The number stays, selected, to be corrected.
+    box.setFocus(Qt::OtherFocusReason);
+    TheShellPort().SelectAllText(box);
 }
 
 // --- Popup ---------------------------------------------------------------------------------------

@@ -71,8 +71,11 @@ public:
     std::vector<int> SortKeys() const { return m_sortLabels.Keys(); }
     PairGroupSet ColumnGroups() const;
     void OptDubTypeClick(int index);
-    void ApplyPowerEntry();
-    void ApplyVEntry();
+    // Enter in a box or leaving it: a number of the box's range becomes K (V) and the pairs are no
+    // longer valid; a number outside the range is refused (with its message when refuseAloud,
+    // as on Enter) and the value stays.
+    void ApplyPowerEntry(bool refuseAloud);
+    void ApplyVEntry(bool refuseAloud);
 
     // Loads that glass as the partner candidate and shows it under "Other Glass:"; false after
     // the box "NoMatch" when the catalogue holds no such glass.
@@ -102,16 +105,24 @@ private:
     void ShowGlassA();
     void ShowPartner(const std::string& name, float nd, float vd);
     void ShowPopup();
+    void ApplyEntry(TextBox& box, float& value, bool refuseAloud);
+    // The message of a box whose number lies outside its range; the box keeps it, selected.
+    void RefuseNumber(TextBox& box);
     // The grid's columns for the next query, and the ORDER BY text of the chosen sort keys.
     std::vector<PairColumn> PairColumns() const;
     std::string PairOrderTerms() const;
     // The captions of the four df key boxes from the current analysis wavelengths.
     void CaptionDfKeys();
+    // Every label of the dialog fits the longest text it may show; the dialog grows when needed.
+    void FitDesignerTexts();
     void BuildSortPanel();
     void ShowSortLabels();
     void ChemicalNote();
 
     DataControl m_pairData;
+    // The pair query's rows of the last search in the order of storing, which every query of
+    // the same pairs puts in its order.
+    Recordset m_pairRows;
     PairSheetRows m_rows;
     SortKeyLabels m_sortLabels;
     // While false, unticking a key box removes nothing (the refusal of a fourth key).

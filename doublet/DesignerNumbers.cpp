@@ -1,7 +1,6 @@
 #include "doublet/DesignerNumbers.h"
 
 #include <cctype>
-#include <cfloat>
 #include <cmath>
 
 #include "platform/runtime/Conversions.h"
@@ -16,14 +15,15 @@ bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; 
 
 }  // namespace
 
-std::optional<float> LeadingSingle(std::string_view text, const NumberLocale& locale) {
+DesignerNumber ReadDesignerNumber(std::string_view text, const NumberLocale& locale) {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
     const std::size_t start = i;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
     std::size_t digits = 0;
+    bool nonZeroDigit = false;
     const auto readDigits = [&] {
-        while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+        for (; i < text.size() && IsDigit(text[i]); ++i, ++digits) nonZeroDigit = nonZeroDigit || text[i] != '0';
     };
     readDigits();
     const std::string_view separator = locale.decimal;
@@ -34,7 +34,7 @@ std::optional<float> LeadingSingle(std::string_view text, const NumberLocale& lo
         ++i;
         readDigits();
     }
-    if (digits == 0) return std::nullopt;
+    if (digits == 0) return {};
     std::size_t end = i;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         std::size_t j = i + 1;
@@ -44,16 +44,25 @@ std::optional<float> LeadingSingle(std::string_view text, const NumberLocale& lo
             end = j;
         }
     }
+    const DesignerNumber outside{std::nullopt, true};
     double value = 0.0;
     try {
         value = CDbl(text.substr(start, end - start), locale);
     } catch (const RuntimeError&) {
-        return std::nullopt;  // beyond double precision
+        return outside;  // beyond double precision
     }
-    if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) return std::nullopt;
-    const float single = static_cast<float>(value);
-    if (value != 0.0 && single == 0.0f) return std::nullopt;
-    return single;
+    if (!std::isfinite(value)) return outside;
+    // A zero written with a digit other than 0 is a number too small to hold, not 0.
+    if (value == 0.0) return nonZeroDigit ? outside : DesignerNumber{0.0f, false};
+    const double size = std::fabs(value);
+    if (size < kDesignerNumberSmallest || size > kDesignerNumberLargest) return outside;
+    return {static_cast<float>(value), false};
+}
+
+std::string DesignerRangeMessage(std::string_view caption, std::string_view zeroMeaning, std::string_view quantity) {
+    return std::string(caption) + " must be 0 (" + std::string(zeroMeaning) +
+           ") or a number from 1E-37 to 1E+38, or from -1E+38 to -1E-37. " + std::string(quantity) +
+           " was not changed.";
 }
 
 std::string SingleText(float value, const NumberLocale& locale) { return CStr(value, locale); }

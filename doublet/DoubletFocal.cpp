@@ -41,6 +41,13 @@ std::optional<ElementPowers> SplitDoubletPower(double vA, double vB, double k, d
     return p;
 }
 
+std::array<int, 3> ShareDoubletPanelRow(int row, const std::array<int, 3>& needed) {
+    const int third = row / 3;
+    if (needed[0] <= third && needed[1] <= third && needed[2] <= third) return {third, third, third};
+    const int spare = std::max(0, row - (needed[0] + needed[1] + needed[2])) / 3;
+    return {needed[0] + spare, needed[1] + spare, needed[2] + spare};
+}
+
 std::string DoubletCaption(const std::string& glassA, const std::string& glassB, float k, float v,
                            const NumberLocale& locale) {
     std::string caption = "Focal Length  " + glassA + " - " + glassB + "   K=" + SingleText(k, locale);

@@ -3,6 +3,7 @@
 // 51 samples of the curve, the split of the power between the two elements, the read-out, the
 // rubber-band view and the pan bars' arithmetic. The focal length comes from a function of the
 // wavelength, so the rules run on any evaluator (the catalogue's for the window).
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -54,6 +55,11 @@ struct ElementPowers {
     double kB = 0.0;
 };
 std::optional<ElementPowers> SplitDoubletPower(double vA, double vB, double k, double v);
+
+// The widths of the three panels under the graph's plot in a row `row` pixels wide: a third each
+// while every text fits its third; else each the width its text needs, with what is left of the
+// row shared out equally. Their sum passes the row when the texts need more.
+std::array<int, 3> ShareDoubletPanelRow(int row, const std::array<int, 3>& needed);
 
 // The window caption: "Focal Length  A - B   K=k", and "   V=v" for a target V.
 std::string DoubletCaption(const std::string& glassA, const std::string& glassB, float k, float v,

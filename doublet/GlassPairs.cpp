@@ -1,12 +1,15 @@
 #include "doublet/GlassPairs.h"
 
+#include <iterator>
 #include <optional>
 
+#include "catalogue/GlassCache.h"
 #include "catalogue/GlassRowReader.h"
 #include "catalogue/Reporting.h"
 #include "catalogue/SelectionCache.h"
 #include "catalogue/schema/CatalogueSchema.h"
 #include "doublet/PairEngine.h"
+#include "doublet/PairLayout.h"
 #include "platform/db/Database.h"
 #include "platform/db/PreparedStatement.h"
 #include "platform/db/Recordset.h"
@@ -44,27 +47,67 @@ private:
     bool m_committed = false;
 };
 
+// The columns of the pair query's result, in order: GlassData's, and GlassPair's with the value
+// of a stored pair that each holds.
+enum class From { Data, GlassId, Glass2Id, Figure };
+struct PairResultColumn {
+    const char* name;
+    From from;
+    double PairFigures::*figure = nullptr;
+};
+constexpr const char* kGlass2Id = "Glass2ID";
+constexpr PairResultColumn kPairResult[] = {
+    {"GlassID", From::GlassId},
+    {"GlassName", From::Data},
+    {"GlassCode", From::Data},
+    {"Source", From::Data},
+    {"PowerA", From::Figure, &PairFigures::powerA},
+    {"PowerB", From::Figure, &PairFigures::powerB},
+    {"SumPower", From::Figure, &PairFigures::sumPower},
+    {"Petzval", From::Figure, &PairFigures::petzval},
+    {"nd", From::Data},
+    {"vd", From::Data},
+    {"SchottName", From::Data},
+    {"density", From::Data},
+    {"tg", From::Data},
+    {"Knoop", From::Data},
+    {"CR", From::Data},
+    {"FR", From::Data},
+    {"SR", From::Data},
+    {"AR", From::Data},
+    {"Price", From::Data},
+    {"Status", From::Data},
+    {"df_s", From::Figure, &PairFigures::dfVLong},
+    {"df_C", From::Figure, &PairFigures::dfLong},
+    {"df_F", From::Figure, &PairFigures::dfShort},
+    {"df_g", From::Figure, &PairFigures::dfVShort},
+    {kGlass2Id, From::Glass2Id},
+};
+
 }  // namespace
 
-std::int32_t StoreGlassPairs(Database& db, const PairSearch& search, GlassRecord& lastRead) {
+std::vector<StoredPair> StoreGlassPairs(Database& db, const PairSearch& search, GlassRecord& lastRead) {
     // A glass whose formula the engine does not know is reported once, not at every wavelength.
     ReportOncePerGlass reportOnce;
     const AnalysisIndices a = IndicesAt(*search.glassA, search.lines);
     const double vA = PairAbbeNumber(a);
-    Recordset copy = search.selection->Clone();
-    std::int32_t stored = 0;
+    const GlassCache& glasses = *search.selection;
+    const int count = glasses.Count();
+    std::vector<StoredPair> stored;
+    stored.reserve(static_cast<std::size_t>(count));
     {
         TransactionScope transaction(db);
         db.Execute(std::string("DELETE FROM ") + schema::GlassPair);
         PreparedStatement insert(db, kInsertPair);
         std::vector<FieldValue> row(10);
-        for (bool more = !copy.IsEOF(); more; copy.MoveNext(), more = !copy.IsEOF()) {
-            ReadGlassRecord(copy, lastRead, false);
+        GlassRecord partner;  // each glass read into the same record, whose texts keep their room
+        for (int pos = 1; pos <= count; ++pos) {
+            glasses.ReadFormula(pos, partner);
             const std::optional<PairFigures> f =
-                ComputePair(a, vA, IndicesAt(lastRead, search.lines), search.k, search.v);
+                ComputePair(a, vA, IndicesAt(partner, search.lines), search.k, search.v);
             if (!f) continue;
-            row[0] = FieldValue(static_cast<long long>(stored + 1));
-            row[1] = FieldValue(static_cast<long long>(lastRead.GlassID));
+            row[0] = FieldValue(static_cast<long long>(stored.size() + 1));
+            row[1] = FieldValue(static_cast<long long>(partner.GlassID));
             row[2] = FieldValue(f->powerA);
             row[3] = FieldValue(f->powerB);
             row[4] = FieldValue(f->sumPower);
@@ -74,26 +117,70 @@ std::int32_t StoreGlassPairs(Database& db, const PairSearch& search, GlassRecord
             row[8] = FieldValue(f->dfShort);
             row[9] = FieldValue(f->dfVShort);
             insert.Run(row);
-            ++stored;
+            stored.push_back({partner.GlassID, *f});
         }
         transaction.Commit();
     }
+    if (count > 0) lastRead = glasses.Record(count);
     return stored;
 }
 
 std::vector<std::string> PairQueryTables() { return {schema::GlassPair, schema::GlassData}; }
 
 std::string PairQueryText(const std::string& orderBy) {
-    // GlassPair holds pairs of the selection's glasses only, so the rows need no filter; the
-    // engine reads them in the order of storing.
-    return "SELECT GlassPair.GlassID, GlassData.GlassName, GlassData.GlassCode, GlassData.Source, "
-           "GlassPair.PowerA, GlassPair.PowerB, GlassPair.SumPower,"
-           "GlassPair.Petzval, GlassData.nd, GlassData.vd, GlassData.SchottName, GlassData.density, GlassData.tg,"
-           "GlassData.Knoop, GlassData.CR, GlassData.FR, GlassData.SR, GlassData.AR, GlassData.Price, GlassData.Status,"
-           "GlassPair.df_s, GlassPair.df_C, GlassPair.df_F, GlassPair.df_g"
-           " FROM GlassPair INNER JOIN GlassData ON GlassPair.GlassID = GlassData.GlassID" +
-           // The order of storing breaks the ties of the chosen keys.
-           (orderBy.empty() ? std::string() : orderBy + ",GlassPair.Glass2ID");
+    std::string select = "SELECT ";
+    for (std::size_t c = 0; c < std::size(kPairResult); ++c) {
+        if (c > 0) select += ", ";
+        select += std::string(kPairResult[c].from == From::Data ? schema::GlassData : schema::GlassPair) + "." +
+                  kPairResult[c].name;
+    }
+    // GlassPair holds pairs of the selection's glasses only, so the rows need no filter. The
+    // order of storing breaks the ties of the chosen keys.
+    return select + " FROM GlassPair INNER JOIN GlassData ON GlassPair.GlassID = GlassData.GlassID" +
+           (orderBy.empty() ? std::string(" ORDER BY GlassPair.Glass2ID") : orderBy + ",GlassPair.Glass2ID");
+}
+
+std::optional<Recordset> HeldPairRows(const Recordset& selection, const std::vector<StoredPair>& pairs) {
+    // Each partner's row among the selection's rows: where the glass cache read it.
+    std::vector<long> rows(pairs.size());
+    for (std::size_t i = 0; i < pairs.size(); ++i)
+        if ((rows[i] = SelectionRowOfGlass(selection, pairs[i].glassId)) < 0) return std::nullopt;
+    // GlassData's columns, each read whole from the selection's rows.
+    std::vector<std::string> names;
+    std::vector<std::vector<FieldValue>> data(std::size(kPairResult));
+    for (std::size_t c = 0; c < std::size(kPairResult); ++c) {
+        names.emplace_back(kPairResult[c].name);
+        if (kPairResult[c].from != From::Data) continue;
+        const int ordinal = selection.FieldOrdinal(kPairResult[c].name);
+        if (ordinal < 0) return std::nullopt;
+        selection.ReadColumn(ordinal, data[c]);
+    }
+    RecordsetBuilder result(names);
+    std::vector<FieldValue> values(names.size());
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const StoredPair& pair = pairs[i];
+        for (std::size_t c = 0; c < values.size(); ++c) {
+            const PairResultColumn& column = kPairResult[c];
+            switch (column.from) {
+                case From::Data: values[c] = data[c][static_cast<std::size_t>(rows[i])]; break;
+                case From::GlassId: values[c] = FieldValue(static_cast<long long>(pair.glassId)); break;
+                case From::Glass2Id: values[c] = FieldValue(static_cast<long long>(i + 1)); break;
+                case From::Figure: values[c] = FieldValue(pair.figures.*column.figure); break;
+            }
+        }
+        result.AddRow(values);
+    }
+    return result.Finish(PairQueryText());
+}
+
+std::vector<Recordset::OrderTerm> PairRowOrder(const Recordset& rows, const std::vector<int>& keys) {
+    std::vector<Recordset::OrderTerm> terms;
+    for (const int key : keys) {
+        const std::optional<PairOrderKey> k = PairOrderColumn(key);
+        if (k) terms.push_back({rows.FieldOrdinal(k->column), false, k->noCase});
+    }
+    terms.push_back({rows.FieldOrdinal(kGlass2Id), false, false});
+    return terms;
 }
 
 bool ReadGlassById(const Database& db, const Recordset* selection, std::int32_t glassId, GlassRecord& glass) {

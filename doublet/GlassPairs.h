@@ -1,44 +1,68 @@
 #pragma once
 // The scratch table GlassPair of the catalogue file: the pairs of the last search, one row per
 // partner glass (Glass2ID, GlassID, PowerA, PowerB, SumPower, Petzval, df_s, df_C, df_F, df_g),
-// written through the one catalogue connection; the pair query that joins them with GlassData;
-// and the reading of one glass by its GlassID.
+// written through the one catalogue connection; the pair query that joins them with GlassData,
+// its result put together from rows held in memory and its order; and the reading of one glass
+// by its GlassID.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "catalogue/GlassRecord.h"
 #include "catalogue/SpectralLines.h"
+#include "doublet/PairEngine.h"
+#include "platform/db/Recordset.h"
 
 namespace orv {
 
 class Database;
-class Recordset;
+class GlassCache;
 
-// What a pair search pairs: glass A, the selection's rows (read through a clone, in their order),
-// the total power k (not 0), the overall Abbe number v (0: achromat) and the analysis wavelengths.
+// What a pair search pairs: glass A, the glasses of the selection as the catalogue core holds
+// them (in the selection's order), the total power k (not 0), the overall Abbe number v (0:
+// achromat) and the analysis wavelengths.
 struct PairSearch {
     const GlassRecord* glassA = nullptr;
-    const Recordset* selection = nullptr;
+    const GlassCache* selection = nullptr;
     float k = 0.0f;
     float v = 0.0f;
     AnalysisWavelengths lines;
 };
 
+// One stored pair: the partner glass and the figures stored for it.
+struct StoredPair {
+    std::int32_t glassId = 0;
+    PairFigures figures;
+};
+
 // Replaces the rows of GlassPair by the pairs of glass A with every glass of the selection that
 // has an Abbe number other than A's: one transaction deletes the old rows and inserts the new ones
-// through one prepared insert, Glass2ID counting 1, 2, 3 ... in the selection's order. Every
-// selected glass is read from its row into lastRead. Returns the number of rows stored. Any
-// failure (a zero divisor or overflow at a glass, a database error) rolls the transaction back,
-// so the table keeps the rows it had, and goes on to the caller.
-std::int32_t StoreGlassPairs(Database& db, const PairSearch& search, GlassRecord& lastRead);
+// through one prepared insert, Glass2ID counting 1, 2, 3 ... in the selection's order. Each
+// selected glass's formula is evaluated from what the glass cache holds of its row, no row being
+// read again; after the search the last selected glass is read whole into lastRead. Returns the
+// pairs stored, in the order of storing. Any failure (a zero divisor or overflow at a glass, a
+// database error) rolls the transaction back, so the table keeps the rows it had, and goes on to
+// the caller.
+std::vector<StoredPair> StoreGlassPairs(Database& db, const PairSearch& search, GlassRecord& lastRead);
 
 // The tables the pair query reads.
 std::vector<std::string> PairQueryTables();
-// The pair query: the stored pairs joined with their glasses' GlassData rows, followed by the
-// ORDER BY text of the chosen sort keys (PairOrderBy), the order of storing breaking their ties;
-// without one the rows come as the engine reads GlassPair, in the order of storing.
+// The pair query: the stored pairs joined with their glasses' GlassData rows (GlassPair's
+// Glass2ID among the columns), in the order of the ORDER BY text of the chosen sort keys
+// (PairOrderBy) with the order of storing (Glass2ID) breaking their ties; without a key, in the
+// order of storing.
 std::string PairQueryText(const std::string& orderBy = {});
+
+// The pair query's result for the pairs just stored, put together in memory from the rows that
+// the selection's record set holds (each partner's GlassData row) and the stored figures, in the
+// order of storing: the rows the query reads from the file, without reading them. Nothing when
+// the selection's rows no longer hold a partner (the query then reads them).
+std::optional<Recordset> HeldPairRows(const Recordset& selection, const std::vector<StoredPair>& pairs);
+
+// The order of the pair query with these sort keys, as terms over the columns of its result (for
+// Recordset::Ordered): each key's column and collation, then Glass2ID.
+std::vector<Recordset::OrderTerm> PairRowOrder(const Recordset& rows, const std::vector<int>& keys);
 
 // Reads the glass with that GlassID into glass: from the selection's rows when they hold it, else
 // from table GlassData by the identifier as a bound parameter. False, with glass untouched, when

@@ -1,6 +1,7 @@
 #include "doublet/GraphDoublet.h"
 
 #include <QFrame>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -20,6 +21,7 @@
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/TextFit.h"
 #include "services/core/ErrorCodes.h"
 #include "services/core/ShellPort.h"
 #include "services/core/WindowPositions.h"
@@ -178,6 +180,11 @@ void GraphDoublet::OnLoad() {
     parts.labelB = lbl1;
     parts.panels = {pnlFocalLen[0], pnlFocalLen[1], pnlWave[0], pnlWave[1]};
     ApplyStyleToPlotForm(parts, *pctSpare);
+    // The axis-end panels hold the widest numbers their patterns give ("#.0##" of a wavelength,
+    // "##.00#" of a relative focal length), in the style's fonts.
+    for (Panel3D* p : pnlWave) SetLongestTexts(p, {QStringLiteral("8888.888")});
+    for (Panel3D* p : pnlFocalLen) SetLongestTexts(p, {QStringLiteral("88.888")});
+    FitToTexts();
     pctDoublet->show();
     SetDoubletDefaultScale();
     if (!RestoreWindowPosition(this, "GraphDoublet")) PlaceAtDesignedPlace(this, kDesignLeft, kDesignTop);
@@ -234,11 +241,7 @@ void GraphDoublet::LayOutDoubletWindow() {
     img->move(img->x(), pctDoublet->y() + plotH / 2 - img->height() / 2);
     lbl1->move(pctDoublet->x() + plotW / 2 - lbl1->width() / 2, focalTop);
 
-    const int panelTop = frmDoublet->y() + frmDoublet->height() - 2 * px;
-    const int panelW = (frmDoublet->width() - 2 * px) / 3;
-    pnlPowerA->setGeometry(1 * px, panelTop, panelW, pnlPowerA->height());
-    pnlPowerB->setGeometry(pnlPowerA->width() + 1 * px, panelTop, panelW, pnlPowerB->height());
-    pnlD_C->setGeometry(pnlPowerB->x() + pnlPowerB->width() + 1 * px, panelTop, panelW, pnlD_C->height());
+    LayOutPanelRow();
 
     // The pan bars fill the gaps between the axis-end panels; a size that would not be positive
     // leaves a bar as it is.
@@ -252,6 +255,39 @@ void GraphDoublet::LayOutDoubletWindow() {
     if (!comResize->isHidden()) {
         for (QWidget* w : std::initializer_list<QWidget*>{hscrPan, vscrPan, comZoomIn, comZoomOut}) w->show();
     }
+}
+
+std::array<int, 3> GraphDoublet::PanelRowNeeds() const {
+    std::array<int, 3> needed{};
+    const Panel3D* panels[] = {pnlPowerA, pnlPowerB, pnlD_C};
+    for (std::size_t i = 0; i < needed.size(); ++i) needed[i] = NeededTextWidth(panels[i], panels[i]->Caption());
+    return needed;
+}
+
+void GraphDoublet::LayOutPanelRow() {
+    const int px = 1;
+    const int panelTop = frmDoublet->y() + frmDoublet->height() - 2 * px;
+    const std::array<int, 3> w = ShareDoubletPanelRow(frmDoublet->width() - 2 * px, PanelRowNeeds());
+    pnlPowerA->setGeometry(1 * px, panelTop, w[0], pnlPowerA->height());
+    pnlPowerB->setGeometry(pnlPowerA->width() + 1 * px, panelTop, w[1], pnlPowerB->height());
+    pnlD_C->setGeometry(pnlPowerB->x() + pnlPowerB->width() + 1 * px, panelTop, w[2], pnlD_C->height());
+}
+
+void GraphDoublet::FitPanelRow() {
+    // The window keeps the room the three texts need side by side; a window too narrow for them
+    // grows, which lays it out and draws it again. Texts as they were need nothing new.
+    const QStringList captions{pnlPowerA->Caption(), pnlPowerB->Caption(), pnlD_C->Caption()};
+    if (captions == m_fittedCaptions) return;
+    m_fittedCaptions = captions;
+    const std::array<int, 3> needed = PanelRowNeeds();
+    const int least = needed[0] + needed[1] + needed[2] + 2 + (width() - frmDoublet->width());
+    setMinimumWidth(least);
+    if (width() >= least) {
+        LayOutPanelRow();
+        return;
+    }
+    QWidget* outer = SubWindow() ? static_cast<QWidget*>(SubWindow()) : this;
+    outer->resize(outer->width() + least - width(), outer->height());
 }
 
 // --- Messages --------------------------------------------------------------------------------------
@@ -304,6 +340,10 @@ void GraphDoublet::RedrawDoubletPlot() {
     SetMousePointer(pointer::Hourglass);
     ReportOncePerGlass reportOnce;
     try {
+        // Two glasses of equal Abbe numbers at the analysis wavelengths make no doublet: no
+        // curve, no focus lines, no read-out, until the next redraw.
+        m_noDoublet = false;
+        m_noDoublet = EqualAbbe();
         SampleDoubletCurve();
     } catch (const std::exception&) {
         // A glass whose formula fails in the range: no curve, the rest is drawn.
@@ -314,6 +354,7 @@ void GraphDoublet::RedrawDoubletPlot() {
     ++m_redrawCount;
     m_drawn = true;
     m_drawnSize = pctDoublet->size();
+    FitPanelRow();
     SetMousePointer(pointer::Default);
 }
 
@@ -344,8 +385,7 @@ void GraphDoublet::SampleDoubletCurve() {
         SampleHigh = range->high;
     }
     FocalSamples.clear();
-    // Two glasses of equal Abbe numbers at the analysis wavelengths make no doublet: no curve.
-    if (!range || EqualAbbe()) return;
+    if (!range || m_noDoublet) return;
     FocalSamples = SampleFocalCurve(range, kDoubletSampleCount, FocalAtWavelength);
 }
 
@@ -410,7 +450,7 @@ void GraphDoublet::DrawDoubletCurve() {
 void GraphDoublet::DrawFocusLines() {
     m_focus = FocusLines{};
     pnlD_C->SetCaption(QString());
-    if (EqualAbbe()) return;
+    if (m_noDoublet) return;
     const AnalysisWavelengths& a = Catalogue().analysis;
     FocusLines f;
     f.fMid = DoubletRelativeFocalLength(a.Mid);
@@ -466,7 +506,7 @@ void GraphDoublet::PlotMouseMove(int button, double x, double y) {
     const float nm = static_cast<float>(y);
     double f = kNoFocal;
     std::string value = kNoFocalValue;
-    if (FocalReadoutDefined(nm, Limits())) {
+    if (FocalReadoutDefined(nm, Limits()) && !m_noDoublet) {
         try {
             const double computed = FocalAtWavelength(nm);
             if (std::isfinite(computed)) {

@@ -9,8 +9,10 @@
 // Grid, analysis-wavelength lines, curve and focus lines go into the plot's persistent image; the
 // rubber band is drawn on the screen layer and the cursor lines are line controls, so a mouse
 // move never redraws the plot.
+#include <array>
 #include <memory>
 #include <vector>
+#include <QStringList>
 
 #include "doublet/DoubletFocal.h"
 #include "platform/ui/Form.h"
@@ -122,10 +124,19 @@ private:
     void DrawBand();
     void PlaceDoubletCursors(double f, double y);
     DoubletLimits Limits() const;
+    // The three panels under the plot: the widths their texts need, their places in the row, and
+    // the window's least width that keeps their texts whole.
+    std::array<int, 3> PanelRowNeeds() const;
+    void LayOutPanelRow();
+    void FitPanelRow();
     // Whether the two glasses make a doublet (Abbe numbers at the analysis wavelengths differ).
     bool EqualAbbe() const;
 
     std::unique_ptr<WidgetPanControls> m_pan;
+    // The glasses have equal Abbe numbers (no doublet), as the last redraw found.
+    bool m_noDoublet = false;
+    // The texts of the three panels under the plot when the row was last fitted to them.
+    QStringList m_fittedCaptions;
     FocusLines m_focus;
     bool m_formLoading = false;
     bool m_drawn = false;

@@ -41,28 +41,14 @@ constexpr KeyInfo kKeys[kPairSortKeys] = {
     {"Availibility", "Status", "Availibility", Cell::Text, 0},
 };
 
-constexpr const char* kOrderTerms[kPairSortKeys] = {
-    "[GlassName] COLLATE NOCASE",
-    "[nd]",
-    "[vd]",
-    "[SchottName] COLLATE NOCASE",
-    "[PowerA]",
-    "[PowerB]",
-    "[SumPower]",
-    "[Petzval]",
-    "[df_s]",
-    "[df_C]",
-    "[df_F]",
-    "[df_g]",
-    "[Density]",
-    "[Knoop]",
-    "[Tg]",
-    "[CR] COLLATE NOCASE",
-    "[FR] COLLATE NOCASE",
-    "[SR] COLLATE NOCASE",
-    "[AR] COLLATE NOCASE",
-    "[Price]",
-    "[Status] COLLATE NOCASE",
+// What each key orders by: a column of the pair query's result, its texts compared without
+// regard to letter case for the text keys.
+constexpr PairOrderKey kOrderKeys[kPairSortKeys] = {
+    {"GlassName", true}, {"nd", false},       {"vd", false},      {"SchottName", true}, {"PowerA", false},
+    {"PowerB", false},   {"SumPower", false}, {"Petzval", false}, {"df_s", false},      {"df_C", false},
+    {"df_F", false},     {"df_g", false},     {"Density", false}, {"Knoop", false},     {"Tg", false},
+    {"CR", true},        {"FR", true},        {"SR", true},       {"AR", true},         {"Price", false},
+    {"Status", true},
 };
 
 constexpr const char* kGroupCaptions[kPairColumnGroups] = {"General",   "Power",    "Colour",
@@ -80,7 +66,16 @@ QString PairKeyCaption(int key, const AnalysisWavelengths& lines) {
     return QString::fromLatin1(kKeys[key].box);
 }
 
-std::string PairOrderTerm(int key) { return ValidKey(key) ? kOrderTerms[key] : std::string(); }
+std::optional<PairOrderKey> PairOrderColumn(int key) {
+    if (!ValidKey(key)) return std::nullopt;
+    return kOrderKeys[key];
+}
+
+std::string PairOrderTerm(int key) {
+    const std::optional<PairOrderKey> k = PairOrderColumn(key);
+    if (!k) return std::string();
+    return "[" + std::string(k->column) + "]" + (k->noCase ? " COLLATE NOCASE" : "");
+}
 
 std::string PairOrderBy(const std::vector<int>& keys) {
     std::string terms;

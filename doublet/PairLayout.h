@@ -4,6 +4,7 @@
 // the ORDER BY text of the chosen keys and the columns a layout binds.
 #include <array>
 #include <bitset>
+#include <optional>
 #include <string>
 #include <vector>
 #include <QString>
@@ -21,8 +22,16 @@ inline constexpr int kMaxSortKeys = 3;
 // V Short analysis lines ("|df_C|"). Empty outside 0 .. 20.
 QString PairKeyCaption(int key, const AnalysisWavelengths& lines);
 
-// The order term of key 0 .. 20 ("[SumPower]"); the text keys sort without regard to letter case.
-// Empty outside 0 .. 20: only these 21 terms ever reach the query.
+// What key 0 .. 20 orders by: a column of the pair query's result, and whether its texts compare
+// without regard to letter case (the text keys); nothing outside 0 .. 20.
+struct PairOrderKey {
+    const char* column;
+    bool noCase;
+};
+std::optional<PairOrderKey> PairOrderColumn(int key);
+
+// The order term of key 0 .. 20 ("[SumPower]", "[GlassName] COLLATE NOCASE"). Empty outside
+// 0 .. 20: only these 21 terms ever reach the query.
 std::string PairOrderTerm(int key);
 
 // " ORDER BY " and the terms of the keys in priority order joined by ","; empty with no key.

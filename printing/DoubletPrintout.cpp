@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "catalogue/CatalogueState.h"
@@ -185,9 +186,9 @@ public:
     }
 
 private:
-    // K_B from the Abbe numbers of both glasses at the analysis wavelengths (glass A's indices from
-    // the current row's formula), K_A the rest of K; both 0 for glasses of equal Abbe numbers.
-    static void ElementPowers(float& kA, float& kB) {
+    // The Abbe numbers of glass A (the current row's formula) and glass B at the analysis
+    // wavelengths.
+    static std::pair<double, double> AbbeNumbers() {
         const CatalogueState& c = Catalogue();
         const AnalysisWavelengths& lines = c.analysis;
         AnalysisIndices a, b;
@@ -197,9 +198,20 @@ private:
         b.longWave = RefractiveIndex(lines.Long, c.otherGlass);
         b.mid = RefractiveIndex(lines.Mid, c.otherGlass);
         b.shortWave = RefractiveIndex(lines.Short, c.otherGlass);
+        return {PairAbbeNumber(a), PairAbbeNumber(b)};
+    }
+    static bool EqualAbbeNumbers() {
+        const auto [vA, vB] = AbbeNumbers();
+        return vA == vB;
+    }
+
+    // K_B from the two Abbe numbers, K_A the rest of K; both 0 for glasses of equal Abbe numbers.
+    static void ElementPowers(float& kA, float& kB) {
+        const CatalogueState& c = Catalogue();
+        const auto [vA, vB] = AbbeNumbers();
         // Glasses of one Abbe number make no doublet: both powers print as 0.
         const orv::ElementPowers split =
-            SplitDoubletPower(PairAbbeNumber(a), PairAbbeNumber(b), c.doubletPower, c.doubletV).value_or(orv::ElementPowers{});
+            SplitDoubletPower(vA, vB, c.doubletPower, c.doubletV).value_or(orv::ElementPowers{});
         kB = CSng(split.kB);
         kA = CSng(split.kA);
     }
@@ -268,6 +280,8 @@ private:
     }
 
     // The focal length relative to Mid against wavelength; its outer frame starts 100 twips below y.
+    // Glasses of equal Abbe numbers make no doublet: the plot then has neither the curve nor the
+    // marks of the analysis wavelengths.
     void Plot(int y, int c) {
         const NumberLocale& loc = UserNumberLocale();
         double xL = 0, xR = 0, yT = 0, yB = 0, xLo = 0;
@@ -344,7 +358,9 @@ private:
         }
         QuietStep([&] { m_p.SetForeColor(kBlack); });
 
-        QuietStep([&] { Curve(left, right, top, bottom); });
+        bool doublet = false;
+        QuietStep([&] { doublet = !EqualAbbeNumbers(); });
+        if (doublet) QuietStep([&] { Curve(left, right, top, bottom); });
 
         // Extrapolation above the shorter reach of the two glasses' index data.
         QuietStep([&] {
@@ -359,7 +375,9 @@ private:
 
         // The analysis wavelengths, each marked from the right edge to the curve.
         const AnalysisWavelengths& lines = Catalogue().analysis;
-        for (const SpectralLine* line : {&lines.Mid, &lines.Long, &lines.Short}) {
+        std::vector<const SpectralLine*> marked;
+        if (doublet) marked = {&lines.Mid, &lines.Long, &lines.Short};
+        for (const SpectralLine* line : marked) {
             QuietStep([&] {
                 m_p.Line(xR, Y(line->Wave), X(DoubletRelativeFocalLength(*line)), Y(line->Wave), kBlack);
             });

@@ -258,6 +258,10 @@ int OpenWithLayout(Connection& conn, const FileLayout& layout, const std::string
     // Record sets hold the rows they read, so pages are read once rather than read again: a page
     // cache of 256 KiB keeps the tree's inner pages without holding a large file in memory twice.
     rc = run("PRAGMA cache_size=-256");
+    // A transaction's changed pages stay in memory until it ends, however many they are: spilled
+    // to the file as the small cache fills, each spill would sync the journal, and a page changed
+    // twice in one transaction would be written and read back (a search of 30,000 pairs).
+    if (rc == SQLITE_OK) rc = run("PRAGMA cache_spill=OFF");
     if (rc == SQLITE_OK && conn.exclusive) rc = run("PRAGMA locking_mode=EXCLUSIVE");
     // The first read checks the password and, in exclusive mode, takes the shared lock for good.
     if (rc == SQLITE_OK) rc = run("SELECT count(*) FROM sqlite_master");

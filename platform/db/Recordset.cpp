@@ -43,6 +43,39 @@ int CompareKeys(const FieldValue& a, const FieldValue& b) {
 
 }  // namespace
 
+// ---- RecordsetBuilder ----
+
+RecordsetBuilder::RecordsetBuilder(const std::vector<std::string>& names) : m_names(names) { Start(); }
+
+void RecordsetBuilder::Start() {
+    m_store = std::make_shared<RowStore>();
+    auto fields = std::make_shared<dbdetail::FieldSet>();
+    for (const std::string& name : m_names) fields->Add(name);
+    m_store->fields = std::move(fields);
+    m_store->SetColumnCount(m_names.size());
+}
+
+RecordsetBuilder::~RecordsetBuilder() = default;
+
+int RecordsetBuilder::FieldCount() const { return static_cast<int>(m_store->ncol); }
+
+void RecordsetBuilder::AddRow(const std::vector<FieldValue>& values) {
+    RowStore& store = *m_store;
+    if (values.size() != store.ncol)
+        throw DbError(dberr::ItemNotFound, "A row of " + std::to_string(values.size()) + " values for " +
+                                               std::to_string(store.ncol) + " columns.");
+    store.PutRow(store.rowCount, values.data());
+    ++store.rowCount;
+    ++store.liveCount;
+}
+
+Recordset RecordsetBuilder::Finish(std::string source) {
+    m_store->Shrink();
+    Recordset rows(std::move(m_store), RecordsetType::Dynaset, std::move(source));
+    Start();
+    return rows;
+}
+
 // ---- RowView and find helpers ----
 
 int RowView::FieldCount() const { return static_cast<int>(m_fields->names.size()); }
@@ -330,6 +363,22 @@ Bookmark Recordset::LastModified() const {
 Recordset Recordset::Clone() const {
     Store();  // raises when the set is not open
     return Recordset(m_store, m_type, m_source);
+}
+
+Recordset Recordset::Ordered(const std::vector<OrderTerm>& terms) const {
+    const RowStore& store = Store();
+    std::vector<dbdetail::MemoryOrderTerm> order;
+    order.reserve(terms.size());
+    for (const OrderTerm& t : terms) {
+        if (t.ordinal < 0 || t.ordinal >= static_cast<int>(store.ncol)) BadOrdinal(t.ordinal);
+        order.push_back({t.ordinal, t.descending, t.noCase});
+    }
+    std::vector<std::uint32_t> positions;
+    positions.reserve(store.liveCount);
+    for (std::size_t r = 0; r < store.rowCount; ++r)
+        if (!store.IsDeleted(r)) positions.push_back(static_cast<std::uint32_t>(r));
+    dbdetail::SortPositions(store, positions, order);
+    return Recordset(RowStore::Gather(store, positions), RecordsetType::Dynaset, m_source);
 }
 
 // Searches rows [from, to) upwards, or downwards from to - 1 when backwards; lands on the first

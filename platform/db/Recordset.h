@@ -86,6 +86,32 @@ RowPredicate TextEqualsNoCase(std::string field, std::string text);
 RowPredicate And(RowPredicate a, RowPredicate b);
 }  // namespace find
 
+class Recordset;
+
+// A read-only dynaset of rows the program puts together itself (rows joined in memory from
+// record sets already read, for example): the columns' names first, then the rows, each with one
+// value per column in column order (texts are copied). Finish gives the dynaset.
+class RecordsetBuilder {
+public:
+    explicit RecordsetBuilder(const std::vector<std::string>& names);
+    RecordsetBuilder(const RecordsetBuilder&) = delete;
+    RecordsetBuilder& operator=(const RecordsetBuilder&) = delete;
+    ~RecordsetBuilder();
+
+    int FieldCount() const;
+    // Error 3265 when the row has another number of values than there are columns.
+    void AddRow(const std::vector<FieldValue>& values);
+    // The rows added as a dynaset standing on its first row, opened on `source` (what Source()
+    // gives); the builder is empty afterwards.
+    Recordset Finish(std::string source);
+
+private:
+    void Start();
+
+    std::shared_ptr<dbdetail::RowStore> m_store;
+    std::vector<std::string> m_names;
+};
+
 class Recordset {
 public:
     Recordset();
@@ -147,6 +173,20 @@ public:
     // A second cursor over the same rows in the same order, standing on the first row.
     Recordset Clone() const;
 
+    // One key of Ordered: a column, its direction, and whether texts compare without regard to
+    // (ASCII) case, as under the engine's NOCASE collation, or byte by byte (BINARY).
+    struct OrderTerm {
+        int ordinal = 0;
+        bool descending = false;
+        bool noCase = false;
+    };
+    // A dynaset of this set's rows (deleted ones left out) in the order of the terms, compared as
+    // the engine's ORDER BY compares values: Null first, then numbers by value, then texts by the
+    // term's collation; rows of equal keys keep their order here. The rows and texts are shared,
+    // not copied. For putting rows already read in another order without reading them again.
+    // Error 3265 for an ordinal outside the columns.
+    Recordset Ordered(const std::vector<OrderTerm>& terms) const;
+
     // Finds move to the matching row; with no match the cursor stays and NoMatch() is true.
     // FindFirst/FindLast search the whole set; FindNext/FindPrevious start after/before the
     // current row.
@@ -185,6 +225,7 @@ private:
     friend class Database;
     friend class DataControl;
     friend class PreparedStatement;
+    friend class RecordsetBuilder;
 
     Recordset(std::shared_ptr<dbdetail::RowStore> store, RecordsetType type, std::string source);
 

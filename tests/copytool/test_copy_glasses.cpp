@@ -457,6 +457,7 @@ TEST_F(CopyGlassesTest, AJournalLeftByAKilledCopyIsRolledBackBeforeTheListing) {
         // file and its journal as a killed process leaves them.
         Database db = Database::Open(files.Current().string(), true, false, fixtures::FixturePassword());
         db.Execute("PRAGMA cache_size = 1");
+        db.Execute("PRAGMA cache_spill = ON");
         db.BeginTrans();
         db.Execute("DELETE FROM GlassData");
         db.Execute("INSERT INTO GlassData (GlassID, GlassName, Remark) VALUES (99, 'HALF', '" + std::string(20000, 'h') + "')");

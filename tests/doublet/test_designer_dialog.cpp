@@ -23,6 +23,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Printer.h"
 #include "platform/ui/SpreadGrid.h"
+#include "platform/ui/TextFit.h"
 #include "platform/settings/AppPath.h"
 #include "services/core/IniFile.h"
 #include "services/core/ShellState.h"
@@ -84,6 +85,11 @@ protected:
         return Shell().catalogueDb->OpenRecordset("GlassPair", RecordsetType::Dynaset).RecordCount();
     }
     std::string OtherGlass() const { return Catalogue().otherGlass.GlassName; }
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> texts;
+        for (const auto& box : boxes->Shown()) texts.push_back(box.text.toStdString());
+        return texts;
+    }
 };
 
 TEST_F(DesignerTest, SearchListsThePartnersAndCloseMakesTheFirstTheSecondGlass) {
@@ -153,7 +159,7 @@ TEST_F(DesignerTest, ARowClickPicksItsGlassAndTheListSurvivesClose) {
 TEST_F(DesignerTest, BadOrZeroPowerOnlyWarns) {
     StartOn(PairCatalogue(false));
     InDesigner([this](Achromat& d) {
-        for (const char* k : {"", "abc", "1e39"}) {
+        for (const char* k : {"", "abc", "0.0e9"}) {
             boxes->Clear();
             d.txtK->SetText(QString::fromLatin1(k));
             d.Comm[Achromat::Search]->click();
@@ -176,6 +182,50 @@ TEST_F(DesignerTest, BadOrZeroPowerOnlyWarns) {
         EXPECT_EQ(Catalogue().doubletPower, 0.0f);
         EXPECT_FALSE(PairsShown(d));
         ASSERT_EQ(boxes->Shown().size(), 1u);
+        EXPECT_EQ(StoredPairs(), 4);
+    });
+}
+
+TEST_F(DesignerTest, ANumberOutsideTheBoxesRangeIsRefusedWithItsCauseAndNothingIsSearched) {
+    StartOn(PairCatalogue(false));
+    const std::string manyDigits(20000, '9');
+    struct Case {
+        bool vBox;
+        std::string text;
+    };
+    const char* kRange =
+        " must be 0 (%1) or a number from 1E-37 to 1E+38, or from -1E+38 to -1E-37. %2 was not changed.";
+    const QString kMessage =
+        QStringLiteral("K (power)") + QString::fromLatin1(kRange).arg("no doublet", "The doublet power");
+    const QString vMessage = QStringLiteral("V Value") + QString::fromLatin1(kRange).arg("achromat", "The doublet's V");
+    const Case cases[] = {{false, "1e308"}, {false, manyDigits}, {false, "1e-50"},
+                          {true, "1e308"},  {true, "-1e39"},     {true, manyDigits}};
+    InDesigner([&](Achromat& d) {
+        d.optDubType[1]->setChecked(true);
+        Type(*d.txtV, "40");
+        Search(d, "2");
+        ASSERT_TRUE(PairsShown(d));
+        for (const Case& c : cases) {
+            SCOPED_TRACE((c.vBox ? "V " : "K ") + c.text.substr(0, 12));
+            TextBox& box = c.vBox ? *d.txtV : *d.txtK;
+            const QString typed = QString::fromStdString(c.text);
+            boxes->Clear();
+            box.setFocus();
+            box.SetText(typed);
+            d.Comm[Achromat::Search]->click();
+            EXPECT_EQ(Shown(), std::vector<std::string>{(c.vBox ? vMessage : kMessage).toStdString()});
+            // Nothing searched, nothing changed; the box keeps the number to be corrected.
+            EXPECT_EQ(Catalogue().doubletPower, 2.0f);
+            EXPECT_EQ(Catalogue().doubletV, 40.0f);
+            EXPECT_TRUE(PairsShown(d));
+            EXPECT_EQ(box.Text(), typed);
+            // Enter refuses it the same way.
+            boxes->Clear();
+            QTest::keyClick(&box, Qt::Key_Return);
+            EXPECT_EQ(Shown(), std::vector<std::string>{(c.vBox ? vMessage : kMessage).toStdString()});
+            EXPECT_TRUE(PairsShown(d));
+            box.SetText(c.vBox ? "40" : "2");
+        }
         EXPECT_EQ(StoredPairs(), 4);
     });
 }
@@ -395,6 +445,30 @@ TEST_F(DesignerTest, AGroupChangeKeepsThePickedPartner) {
     const auto& combo = *window->Status().ForTest().cmbOtherGlass;
     ASSERT_GE(combo.ListIndex(), 0);
     EXPECT_EQ(combo.List(combo.ListIndex()), picked);
+}
+
+TEST_F(DesignerTest, EveryLabelShowsItsWholeText) {
+    CatalogueContent content = SixPartners();
+    content.glasses.push_back(fixtures::SchottF2(12).Set("GlassName", std::string("F2 OF A RATHER LONGER NAME 12345")));
+    StartOn(content);
+    InDesigner([](Achromat& d) {
+        Search(d, "1");
+        d.chkSort[20]->setChecked(true);
+        d.Comm[Achromat::ReSort]->click();
+        for (int row = 1; row <= d.ss->MaxRows(); ++row)
+            if (d.ss->Text(2, row).startsWith("F2 OF")) d.GridClick(1, row);
+        ASSERT_EQ(Partner(d), "F2 OF A RATHER LONGER NAME 12345");
+        std::vector<const QWidget*> labels{d.lblSort[0]};
+        for (const Label* l : d.lblGlass1) labels.push_back(l);
+        for (const Label* l : d.lblGlass2) labels.push_back(l);
+        for (const QWidget* label : labels) {
+            EXPECT_TRUE(TextFits(label)) << ShownText(label).toStdString();
+            // Whole inside its frame and the dialog.
+            const QWidget* frame = label->parentWidget();
+            EXPECT_LE(label->x() + label->width(), frame->width()) << ShownText(label).toStdString();
+            EXPECT_LE(frame->mapTo(&d, QPoint(frame->width(), 0)).x(), d.width()) << ShownText(label).toStdString();
+        }
+    });
 }
 
 TEST_F(DesignerTest, TheChemicalNoteComesUntilAnsweredNo) {

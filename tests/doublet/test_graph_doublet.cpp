@@ -17,6 +17,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/PictureBox.h"
+#include "platform/ui/TextFit.h"
 #include "services/core/ShellPort.h"
 #include "services/core/ShellState.h"
 #include "shell/mainwindow/MainShellPort.h"
@@ -29,7 +30,7 @@
 namespace orv::test {
 namespace {
 
-constexpr long long kK7 = 1, kF2 = 2, kBk7 = 3, kShort = 4;
+constexpr long long kK7 = 1, kF2 = 2, kBk7 = 3, kShort = 4, kLongName = 5;
 
 // N-BK7 (glass A), K7 and F2 as partners, and a partner whose index data end at 900 nm and whose
 // colour code puts its short-wave limit at 350 nm.
@@ -42,6 +43,8 @@ CatalogueContent GraphCatalogue() {
                                   .Set("GlassName", std::string("F2 SHORT"))
                                   .Set("IndexWvMax", 900.0)
                                   .Set("CC", std::string("38/35")));
+    // A flint close to N-BK7's dispersion, for large element powers, with a long name.
+    content.glasses.push_back(fixtures::SchottK7(kLongName).Set("GlassName", std::string("SYN-22826 LONGER NAME")));
     return content;
 }
 
@@ -170,7 +173,43 @@ TEST_F(GraphDoubletTest, EqualAbbeNumbersDrawNoCurveAndBlankThePanels) {
     EXPECT_EQ(Panel(g->pnlD_C), "");
     const QImage image = g->pctDoublet->Image();
     EXPECT_TRUE(FullColumns(image, kGreen).empty());
+    // No doublet, so no focal length to read out anywhere.
+    for (double nm : {400.0, 587.6, 900.0}) {
+        MoveTo(*g, nm);
+        EXPECT_EQ(ReadoutY(), "    ?") << nm;
+        EXPECT_FALSE(g->lneVert->Visible() && g->lneVert->X1() >= g->ViewScale.Left);
+    }
     EXPECT_TRUE(boxes->Shown().empty());
+}
+
+TEST_F(GraphDoubletTest, EveryPanelShowsItsWholeText) {
+    Doublet(kLongName, -1.0f, 0.0f);
+    GraphDoublet* g = Open();
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(Panel(g->pnlPowerB).starts_with("K(SYN-22826 LONGER NAME): ")) << Panel(g->pnlPowerB);
+    // At the design size, and narrower still: the window keeps the room the panels need.
+    for (const QSize size : {QSize(383, 319), QSize(200, 200)}) {
+        SCOPED_TRACE(size.width());
+        g->resize(size);
+        QApplication::processEvents();
+        for (const Panel3D* p : {g->pnlPowerA, g->pnlPowerB, g->pnlD_C, g->pnlWave[0], g->pnlWave[1], g->pnlFocalLen[0],
+                                 g->pnlFocalLen[1]}) {
+            EXPECT_TRUE(TextFits(p)) << Panel(p);
+            EXPECT_LE(p->x() + p->width(), g->width()) << Panel(p);
+        }
+        // The three panels stand side by side without overlapping.
+        EXPECT_LE(g->pnlPowerA->x() + g->pnlPowerA->width(), g->pnlPowerB->x());
+        EXPECT_LE(g->pnlPowerB->x() + g->pnlPowerB->width(), g->pnlD_C->x());
+    }
+    // A view whose ends take the most digits their patterns give.
+    g->ViewScale.Left = 8.888f;
+    g->ViewScale.Right = 9.999f;
+    g->ViewScale.Top = 2499.999f;
+    g->ViewScale.Bottom = 2488.888f;
+    g->RedrawDoubletPlot();
+    ASSERT_EQ(Panel(g->pnlWave[1]), "2499.999");
+    for (const Panel3D* p : {g->pnlWave[0], g->pnlWave[1], g->pnlFocalLen[0], g->pnlFocalLen[1]})
+        EXPECT_TRUE(TextFits(p)) << Panel(p);
 }
 
 TEST_F(GraphDoubletTest, AViewOutsideTheDataHasNoCurveButTheRest) {

@@ -14,6 +14,7 @@
 #include "doublet/PairEngine.h"
 #include "doublet/PairLayout.h"
 #include "platform/runtime/RuntimeError.h"
+#include "platform/runtime/Strings.h"
 #include "tests/catalogue/CatalogueDbFixture.h"
 #include "tests/doublet/PairFixture.h"
 
@@ -58,9 +59,11 @@ void ExpectNear(double expected, double actual, const char* what) {
 
 class PairSearchTest : public CatalogueDbTest {
 protected:
+    virtual CatalogueContent Content() const { return PairCatalogue(); }
+
     void SetUp() override {
         CatalogueDbTest::SetUp();
-        OpenCatalogue(PairCatalogue());
+        OpenCatalogue(Content());
         StartUp();
         // The glass of an unknown formula stays out of the selection unless a test wants it.
         ASSERT_TRUE(NewSelection(std::string(WholeTableSql) + "WHERE GlassID <> 9"));
@@ -68,15 +71,16 @@ protected:
         glassA = Catalogue().currentGlass;
     }
 
-    std::int32_t Store(float k, float v) {
+    std::vector<orv::StoredPair> StorePairs(float k, float v) {
         PairSearch search;
         search.glassA = &glassA;
-        search.selection = &data1.GetRecordset();
+        search.selection = &Catalogue().glassCache;
         search.k = k;
         search.v = v;
         search.lines = Catalogue().analysis;
         return StoreGlassPairs(db, search, lastRead);
     }
+    std::int32_t Store(float k, float v) { return static_cast<std::int32_t>(StorePairs(k, v).size()); }
 
     std::vector<StoredPair> Stored() {
         Recordset rows = db.OpenRecordset("SELECT * FROM GlassPair ORDER BY Glass2ID", RecordsetType::Dynaset,
@@ -228,7 +232,7 @@ TEST_F(PairSearchTest, ThePairQueryListsThePairsInTheOrderOfStoring) {
     Store(1.0f, 0.0f);
     const std::string sql = PairQueryText();
     EXPECT_EQ(sql.find("WHERE"), std::string::npos);
-    EXPECT_EQ(sql.find("ORDER BY"), std::string::npos);
+    EXPECT_NE(sql.find(" ORDER BY GlassPair.Glass2ID"), std::string::npos);
     EXPECT_EQ(sql.find("DISTINCTROW"), std::string::npos);
     Recordset rows = db.OpenRecordset(sql, RecordsetType::Dynaset, PairQueryTables());
     std::vector<std::string> names;
@@ -262,6 +266,73 @@ TEST_F(PairSearchTest, EveryOrderTermSortsThePairQuery) {
     // Vd ascending: SF5 32.21, F2, K7, the neighbour near N-BK7's 64.17.
     EXPECT_EQ(names({2}).front(), "SF5");
     EXPECT_EQ(names({2}).back(), "BK7 NEIGHBOUR");
+}
+
+// The pair catalogue with partners whose sort keys tie, differ only in letter case, are Null, or
+// hold a text where a number belongs.
+class PairRowsTest : public PairSearchTest {
+protected:
+    CatalogueContent Content() const override {
+        CatalogueContent content = PairCatalogue(false);
+        content.glasses.push_back(fixtures::SchottF2(10)
+                                      .Set("GlassName", std::string("k7"))
+                                      .Set("Source", std::string("hoya"))
+                                      .Set("CR", std::string("a1"))
+                                      .Set("Knoop", std::string("n/a"))
+                                      .SetNull("Price"));
+        content.glasses.push_back(fixtures::SchottF2(11)
+                                      .Set("GlassName", std::string("F2"))
+                                      .Set("CR", std::string("A1"))
+                                      .Set("Status", std::string("o"))
+                                      .SetNull("SchottName")
+                                      .SetNull("Knoop"));
+        content.glasses.push_back(fixtures::SchottF2(12).Set("GlassName", std::string("f2 b")).SetNull("CR"));
+        return content;
+    }
+
+    // The Glass2ID of every row, in the rows' order: with Glass2ID unique, the whole order.
+    static std::vector<long long> Order(Recordset rows) {
+        std::vector<long long> ids;
+        for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) ids.push_back(rows.Field("Glass2ID").ToInteger());
+        return ids;
+    }
+};
+
+TEST_F(PairRowsTest, TheRowsHeldInMemoryAreThePairQuerysAndSortAsItSorts) {
+    const std::vector<orv::StoredPair> pairs = StorePairs(1.0f, 0.0f);
+    ASSERT_EQ(pairs.size(), 7u);
+    const std::optional<Recordset> held = HeldPairRows(data1.GetRecordset(), pairs);
+    ASSERT_TRUE(held.has_value());
+    const Recordset read = db.OpenRecordset(PairQueryText(), RecordsetType::Dynaset, PairQueryTables());
+    // The same columns, and row by row the same values of the same kinds.
+    ASSERT_EQ(held->FieldCount(), read.FieldCount());
+    ASSERT_EQ(held->RecordCount(), read.RecordCount());
+    for (int c = 0; c < read.FieldCount(); ++c) {
+        EXPECT_TRUE(EqualsNoCase(held->FieldName(c), read.FieldName(c))) << read.FieldName(c);
+        for (long r = 0; r < read.RecordCount(); ++r) {
+            const FieldValue& a = held->ValueAt(r, c);
+            const FieldValue& b = read.ValueAt(r, c);
+            EXPECT_EQ(a.GetKind(), b.GetKind()) << read.FieldName(c) << " row " << r;
+            EXPECT_EQ(a.IsNull() ? std::string() : a.ToText(), b.IsNull() ? std::string() : b.ToText())
+                << read.FieldName(c) << " row " << r;
+        }
+    }
+    // Every key alone, and keys together: the order the query gives.
+    std::vector<std::vector<int>> orders{{}};
+    for (int key = 0; key < kPairSortKeys; ++key) orders.push_back({key});
+    orders.push_back({15, 0});
+    orders.push_back({20, 13, 3});
+    orders.push_back({2, 12, 0});
+    for (const std::vector<int>& keys : orders) {
+        SCOPED_TRACE(PairOrderBy(keys));
+        const Recordset sorted = held->Ordered(PairRowOrder(*held, keys));
+        EXPECT_EQ(Order(sorted.Clone()),
+                  Order(db.OpenRecordset(PairQueryText(PairOrderBy(keys)), RecordsetType::Dynaset, PairQueryTables())));
+    }
+    // The cases the fixture holds: a name in two cases, a tie, a Null, a text among numbers.
+    EXPECT_EQ(Order(held->Ordered(PairRowOrder(*held, {0}))), (std::vector<long long>{3, 2, 6, 7, 1, 5, 4}));
+    // Knoop: Nulls first, then the numbers (two equal), then the text "n/a".
+    EXPECT_EQ(Order(held->Ordered(PairRowOrder(*held, {13}))), (std::vector<long long>{1, 2, 6, 7, 3, 4, 5}));
 }
 
 TEST_F(PairSearchTest, FocalSamplesAgreeWithAnIndependentCalculation) {

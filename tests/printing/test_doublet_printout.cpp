@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QImage>
 #include <QPageSize>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -260,19 +262,79 @@ TEST_F(DoubletPrintoutTest, PlotLabelsStandOnTheirGridAndTheMarksNameTheAnalysis
     EXPECT_GT(box("d").xMin, box("1.01").xMax);
 }
 
-TEST_F(DoubletPrintoutTest, GlassesOfEqualAbbeNumbersGiveZeroPowersAndNoNan) {
-    Open(kGlassA, kTwinOfA, 0.5f, 0.0f);
-    printouts.PrintDoublet();
+// The page rendered at 72 dpi, one pixel a point, in grey.
+QImage PageImage(const QString& file) {
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("page"));
+    RunTool(QStringLiteral("pdftoppm"), {"-r", "72", "-gray", "-png", "-singlefile", file, png});
+    return QImage(png + QStringLiteral(".png"));
+}
+
+// Dark pixels of the rows from top to bottom (points) left of x: the page's left margin beside
+// the plot, where nothing is drawn.
+int DarkPixelsLeftOf(const QImage& page, double x, double top, double bottom) {
+    int dark = 0;
+    for (int row = std::max(0, static_cast<int>(top)); row < std::min(page.height(), static_cast<int>(bottom)); ++row)
+        for (int col = 0; col < std::min(page.width(), static_cast<int>(x)); ++col)
+            dark += qGray(page.pixel(col, row)) < 128;
+    return dark;
+}
+
+TEST_F(DoubletPrintoutTest, GlassesOfEqualAbbeNumbersGiveZeroPowersAndNoCurveNorMarks) {
+    // Printed with glass b as the second glass; the page's words and its image.
+    struct Page {
+        QString text;
+        std::map<QString, WordBox> words;
+        QImage image;
+        // Dark pixels in the page's left margin, beside the plot (left of its wavelength labels).
+        int MarginInk() const {
+            const WordBox label = words.at("150");
+            return DarkPixelsLeftOf(image, label.xMin - 6, words.at("Plot").yMin, label.yMax);
+        }
+    };
+    const auto print = [&](long long b) {
+        Open(kGlassA, b, 0.5f, 0.0f);
+        printouts.PrintDoublet();
+        const QString file = OnlyPdf();
+        Page page{PdfText(file), Words(file), PageImage(file)};
+        QFile::remove(file);
+        Catalogue().data1 = nullptr;
+        catalogue.reset();
+        return page;
+    };
+    // A doublet: its marks run from the right edge to the curve, inside the plot.
+    const Page pair = print(kGlassB);
+    EXPECT_EQ(pair.words.count("d"), 1u);
+    EXPECT_EQ(pair.MarginInk(), 0);
+
+    // Glass A with its twin: no doublet, so no curve and no marks of the analysis lines.
+    const Page twins = print(kTwinOfA);
     EXPECT_TRUE(messages.empty());
-    const QString file = OnlyPdf();
-    ASSERT_FALSE(file.isEmpty());
-    const QString text = PdfText(file);
-    EXPECT_TRUE(HasLine(text, "Doublet:  A & A TWIN   [K =0.5]"));
-    EXPECT_EQ(text.count(QRegularExpression("Component power\\s+\\.0\\b")), 2) << text.toStdString();
-    EXPECT_FALSE(text.contains("nan", Qt::CaseInsensitive));
-    EXPECT_FALSE(text.contains("inf", Qt::CaseInsensitive));
+    EXPECT_TRUE(HasLine(twins.text, "Doublet:  A & A TWIN   [K =0.5]"));
+    EXPECT_EQ(twins.text.count(QRegularExpression("Component power\\s+\\.0\\b")), 2) << twins.text.toStdString();
+    EXPECT_FALSE(twins.text.contains("nan", Qt::CaseInsensitive));
+    EXPECT_FALSE(twins.text.contains("inf", Qt::CaseInsensitive));
     // The twin of A is HOYA's with SchottName N-BK7: bracketed, as for A.
-    EXPECT_EQ(text.count("[N-BK7]"), 2);
+    EXPECT_EQ(twins.text.count("[N-BK7]"), 2);
+    for (const char* line : {"C", "d", "F"}) EXPECT_EQ(twins.words.count(line), 0u) << line;
+    EXPECT_EQ(twins.MarginInk(), 0) << "a mark reaching out of the plot";
+
+    // A user scale that takes in 0.9, the value the curve of equal Abbe numbers used to have.
+    PlotScaleRec& rec = PlotScalesOf(plottype::DoubletFocal);
+    rec.Sets[scaleset::User] = rec.Sets[scaleset::Factory];
+    rec.Sets[scaleset::User].Left = 0.8f;
+    rec.Sets[scaleset::User].GridX = 0.04f;
+    rec.UserDefault = true;
+    const Page wide = print(kTwinOfA);
+    for (const char* line : {"C", "d", "F"}) EXPECT_EQ(wide.words.count(line), 0u) << line;
+    // No curve along 0.9, halfway between the grid lines .88 and .92: that column holds only the
+    // black lines of the wavelength grid that cross it.
+    const WordBox left = wide.words.at(".88"), right = wide.words.at(".92");
+    const int x = static_cast<int>((left.xMin + left.xMax + right.xMin + right.xMax) / 4);
+    int dark = 0;
+    for (int row = static_cast<int>(wide.words.at("Plot").yMax) + 20; row < static_cast<int>(left.yMin) - 10; ++row)
+        dark += qGray(wide.image.pixel(x, row)) < 100;
+    EXPECT_LT(dark, 40) << "a curve along 0.9";
 }
 
 TEST_F(DoubletPrintoutTest, PaperWiderThanTallPrintsNothingAndSquarePaperPrints) {

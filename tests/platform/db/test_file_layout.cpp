@@ -120,7 +120,9 @@ TEST(FileLayout, AJournalLeftBehindIsRolledBackInEveryLayout) {
         {
             Database db = Database::Open(path, true, false, kPassword);
             before = Digest(db);
+            // A cache of one page that spills: changed pages reach the file before the end.
             db.Execute("PRAGMA cache_size = 1");
+            db.Execute("PRAGMA cache_spill = ON");
             db.BeginTrans();
             db.Execute("DELETE FROM T WHERE id > 3");
             db.Execute("INSERT INTO T VALUES (999, '" + std::string(20000, 'h') + "')");

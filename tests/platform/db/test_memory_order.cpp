@@ -145,6 +145,51 @@ std::vector<std::string> Cells(Recordset rs) {
     return cells;
 }
 
+// Rows already read, put in another order by terms, come in the order the engine gives the
+// statement with that ORDER BY; rows put together by the program hold what they were given.
+TEST(Ordered, RowsHeldComeInTheEnginesOrder) {
+    TempDir dir;
+    Database db = test::MakeDatabase(dir.File("mixed.mdb"), kMixedTable);
+    const std::vector<std::string> tables{"T"};
+    // Read with another order; copied row by row into rows of the program's own.
+    const Recordset read = db.OpenRecordset("SELECT * FROM T ORDER BY k DESC, id DESC", RecordsetType::Dynaset, tables);
+    std::vector<std::string> names;
+    for (int c = 0; c < read.FieldCount(); ++c) names.push_back(read.FieldName(c));
+    RecordsetBuilder builder(names);
+    for (long r = 0; r < read.RecordCount(); ++r) {
+        std::vector<FieldValue> row;
+        for (int c = 0; c < read.FieldCount(); ++c) row.push_back(read.ValueAt(r, c));
+        builder.AddRow(row);
+    }
+    EXPECT_EQ(test::ErrorOf([&] { builder.AddRow({FieldValue(1LL)}); }), dberr::ItemNotFound);
+    const Recordset made = builder.Finish("made");
+    EXPECT_EQ(Cells(made.Clone()), Cells(read.Clone()));
+    EXPECT_EQ(made.Source(), "made");
+    EXPECT_EQ(builder.FieldCount(), read.FieldCount());
+
+    using Term = Recordset::OrderTerm;
+    const int id = read.FieldOrdinal("id"), v = read.FieldOrdinal("v"), t = read.FieldOrdinal("t"),
+              b = read.FieldOrdinal("b"), k = read.FieldOrdinal("k");
+    const std::pair<std::vector<Term>, const char*> orders[] = {
+        {{{v, false, false}, {id, false, false}}, "v COLLATE BINARY, id"},
+        {{{v, true, false}, {id, false, false}}, "v COLLATE BINARY DESC, id"},
+        {{{t, false, true}, {id, true, false}}, "t COLLATE NOCASE, id DESC"},
+        {{{b, false, false}, {id, false, false}}, "b COLLATE BINARY, id"},
+        {{{b, true, true}, {id, false, false}}, "b COLLATE NOCASE DESC, id"},
+        {{{k, true, false}, {t, false, true}, {id, false, false}}, "k DESC, t COLLATE NOCASE, id"},
+    };
+    for (const auto& [terms, engines] : orders) {
+        const auto want =
+            Cells(db.OpenRecordset(std::string("SELECT * FROM T ORDER BY ") + engines, RecordsetType::Dynaset, tables));
+        EXPECT_EQ(Cells(read.Ordered(terms)), want) << engines;
+        EXPECT_EQ(Cells(made.Ordered(terms)), want) << engines;
+    }
+    // Rows of equal keys keep the order they had.
+    EXPECT_EQ(Ids(made.Ordered({{k, false, false}})),
+              (std::vector<std::string>{"9", "7", "5", "3", "1", "10", "8", "6", "4", "2"}));
+    EXPECT_EQ(test::ErrorOf([&] { read.Ordered({{99, false, false}}); }), dberr::ItemNotFound);
+}
+
 // A selection taken from the rows held since the table was read is the very selection the
 // statement reads: same rows, values and order (ties in the table's order, Nulls first), for
 // every form it takes from held rows and every form it leaves to the engine.
