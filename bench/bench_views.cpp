@@ -9,7 +9,7 @@
 #include "BenchApp.h"
 #include "catalogue/CatalogueState.h"
 #include "catalogue/SpectralLines.h"
-#include "platform/ui/Canvas.h"
+#include "platform/draw/Canvas.h"
 #include "views/plot/ParamCatalogue.h"
 #include "views/plot/PlotFrameworkState.h"
 #include "views/style/PlotColours.h"

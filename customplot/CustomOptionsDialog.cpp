@@ -11,7 +11,7 @@
 #include "platform/runtime/NumberLocale.h"
 #include "platform/runtime/NumberParse.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/FontMap.h"
+#include "platform/draw/FontMap.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Screen.h"
 #include "services/common/WindowIcons.h"

@@ -9,7 +9,7 @@
 
 #include <QString>
 
-#include "platform/ui/ColourValue.h"
+#include "platform/draw/ColourValue.h"
 #include "views/plot/ParamCatalogue.h"
 
 namespace orv {

@@ -25,7 +25,7 @@
 #include "platform/runtime/NumberLocale.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/MousePointer.h"
+#include "platform/draw/MousePointer.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Screen.h"
 #include "services/core/ErrorCodes.h"

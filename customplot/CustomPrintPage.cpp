@@ -8,7 +8,7 @@
 
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Format.h"
-#include "platform/ui/Canvas.h"
+#include "platform/draw/Canvas.h"
 #include "services/info/MakerDetails.h"
 #include "views/style/GlassNameFont.h"
 

@@ -4,7 +4,7 @@
 
 #include "platform/runtime/RuntimeError.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/MousePointer.h"
+#include "platform/draw/MousePointer.h"
 #include "platform/ui/Printer.h"
 #include "views/style/GlassNameFont.h"
 

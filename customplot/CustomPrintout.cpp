@@ -8,7 +8,7 @@
 
 #include "platform/runtime/Conversions.h"
 #include "platform/settings/ProfileFile.h"
-#include "platform/ui/Canvas.h"
+#include "platform/draw/Canvas.h"
 #include "views/style/GlassNameFont.h"
 #include "views/style/PlotColours.h"
 

@@ -6,7 +6,7 @@
 // (the printer, or an image in tests) in its current font.
 #include <string>
 
-#include "platform/ui/FontSpec.h"
+#include "platform/draw/FontSpec.h"
 
 namespace orv {
 

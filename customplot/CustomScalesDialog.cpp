@@ -5,8 +5,8 @@
 
 #include "customplot/CustomScales.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/FontMap.h"
-#include "platform/ui/MousePointer.h"
+#include "platform/draw/FontMap.h"
+#include "platform/draw/MousePointer.h"
 #include "platform/ui/Screen.h"
 #include "services/common/WindowIcons.h"
 #include "services/core/CSWindow.h"

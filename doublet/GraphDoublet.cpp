@@ -18,7 +18,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/NumberLocale.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/MousePointer.h"
+#include "platform/draw/MousePointer.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TextFit.h"

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "platform/ui/GridStore.h"
+#include "platform/draw/GridStore.h"
 
 namespace orv {
 

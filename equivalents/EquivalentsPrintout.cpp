@@ -7,7 +7,7 @@
 
 #include "equivalents/EquivalentsSearch.h"
 #include "platform/runtime/RuntimeError.h"
-#include "platform/ui/MousePointer.h"
+#include "platform/draw/MousePointer.h"
 #include "platform/ui/Printer.h"
 #include "services/core/ShellPort.h"
 

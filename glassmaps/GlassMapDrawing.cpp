@@ -9,7 +9,7 @@
 #include "glassmaps/GlassMapsState.h"
 #include "platform/runtime/NumberLocale.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/MousePointer.h"
+#include "platform/draw/MousePointer.h"
 #include "platform/ui/PictureBox.h"
 #include "services/core/ShellState.h"
 #include "views/plot/AxisLabels.h"

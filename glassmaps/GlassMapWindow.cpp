@@ -15,7 +15,7 @@
 #include "glassmaps/GlassMapWindowParts.h"
 #include "glassmaps/GlassMapsState.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/MousePointer.h"
+#include "platform/draw/MousePointer.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Screen.h"
 #include "services/core/ErrorCodes.h"

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "platform/ui/ColourValue.h"
+#include "platform/draw/ColourValue.h"
 
 namespace orv::mapwindow {
 

@@ -21,7 +21,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/runtime/NumberParse.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/MousePointer.h"
+#include "platform/draw/MousePointer.h"
 #include "platform/ui/Screen.h"
 #include "services/core/CSWindow.h"
 #include "services/core/ShellPort.h"

@@ -23,7 +23,7 @@
 #include "platform/runtime/NumberLocale.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/Strings.h"
-#include "platform/ui/MousePointer.h"
+#include "platform/draw/MousePointer.h"
 #include "platform/ui/Printer.h"
 #include "printing/PrintServices.h"
 #include "services/core/ShellPort.h"

@@ -4,8 +4,8 @@
 #include <QRadioButton>
 
 #include "platform/ui/Controls.h"
-#include "platform/ui/FontMap.h"
-#include "platform/ui/MousePointer.h"
+#include "platform/draw/FontMap.h"
+#include "platform/draw/MousePointer.h"
 #include "platform/ui/Screen.h"
 #include "printing/PrintServices.h"
 #include "services/core/CSWindow.h"

@@ -7,7 +7,7 @@
 #include "platform/db/DataControl.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/RuntimeError.h"
-#include "platform/ui/MousePointer.h"
+#include "platform/draw/MousePointer.h"
 #include "printing/CatalogueExport.h"
 #include "printing/DoubletPrintout.h"
 #include "printing/PrintBoxes.h"

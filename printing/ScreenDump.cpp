@@ -12,7 +12,7 @@
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/MousePointer.h"
+#include "platform/draw/MousePointer.h"
 #include "platform/ui/Printer.h"
 #include "catalogue/CatalogueState.h"
 #include "services/core/ShellState.h"

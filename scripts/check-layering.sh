@@ -2,17 +2,18 @@
 # Fails when a source file includes a header of a higher layer. The layers, lowest first:
 #   0 platform/runtime
 #   1 platform/db, platform/settings
-#   2 platform/ui
-#   3 catalogue/schema (the catalogue file's schema and the rules of reading a glass from a row)
-#   4 catalogue
-#   5 services/: the services every subsystem uses (services/common, services/core,
+#   2 platform/draw (the drawing library, on Qt Gui alone)
+#   3 platform/ui (the widget library)
+#   4 catalogue/schema (the catalogue file's schema and the rules of reading a glass from a row)
+#   5 catalogue
+#   6 services/: the services every subsystem uses (services/common, services/core,
 #     services/search, services/info, services/wavelengths)
-#   6 views/plot, views/registry
-#   7 views/style
-#   8 views/widgets
-#   9 glassmaps, selection, tables, wavegraphs, doublet, customplot, equivalents, history,
+#   7 views/plot, views/registry
+#   8 views/style
+#   9 views/widgets
+#  10 glassmaps, selection, tables, wavegraphs, doublet, customplot, equivalents, history,
 #     printing, datasheets
-#  10 shell/: the main window (shell/mainwindow), the stand-ins of the subsystems not built yet
+#  11 shell/: the main window (shell/mainwindow), the stand-ins of the subsystems not built yet
 #     (shell/standins), and the composition root (shell/root)
 # A file may include its own layer and those below. The copy tool (copytool/) may include
 # platform/, services/common/ and catalogue/schema/ only, so services/common/ itself may include
@@ -30,16 +31,17 @@ layer_of() {
   case "$1" in
     platform/runtime/*) layer=0 ;;
     platform/db/* | platform/settings/*) layer=1 ;;
-    platform/ui/*) layer=2 ;;
-    catalogue/schema/*) layer=3 ;;
-    catalogue/*) layer=4 ;;
-    services/*) layer=5 ;;
-    views/plot/* | views/registry/*) layer=6 ;;
-    views/style/*) layer=7 ;;
-    views/*) layer=8 ;;
+    platform/draw/*) layer=2 ;;
+    platform/ui/*) layer=3 ;;
+    catalogue/schema/*) layer=4 ;;
+    catalogue/*) layer=5 ;;
+    services/*) layer=6 ;;
+    views/plot/* | views/registry/*) layer=7 ;;
+    views/style/*) layer=8 ;;
+    views/*) layer=9 ;;
     glassmaps/* | selection/* | tables/* | wavegraphs/* | doublet/* | customplot/* | equivalents/* | \
-      history/* | printing/* | datasheets/*) layer=9 ;;
-    shell/*) layer=10 ;;
+      history/* | printing/* | datasheets/*) layer=10 ;;
+    shell/*) layer=11 ;;
     copytool/*) layer=copytool ;;
     data/*) layer=builder ;;
     *) layer=none ;;

@@ -12,7 +12,7 @@
 #include "catalogue/CatalogueState.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/MousePointer.h"
+#include "platform/draw/MousePointer.h"
 #include "platform/ui/Screen.h"
 #include "services/common/WindowIcons.h"
 #include "services/core/CSWindow.h"

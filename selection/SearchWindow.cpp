@@ -22,7 +22,7 @@
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/MousePointer.h"
+#include "platform/draw/MousePointer.h"
 #include "selection/CriteriaFile.h"
 #include "selection/SearchStatement.h"
 #include "selection/SelectionState.h"

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/Controls.h"
-#include "platform/ui/MousePointer.h"
+#include "platform/draw/MousePointer.h"
 #include "selection/SearchStatement.h"
 #include "services/core/ErrorCodes.h"
 

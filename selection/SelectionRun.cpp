@@ -14,7 +14,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/MousePointer.h"
+#include "platform/draw/MousePointer.h"
 #include "selection/SearchStatement.h"
 #include "selection/SelectionState.h"
 #include "services/core/ErrorCodes.h"

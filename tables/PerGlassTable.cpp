@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "catalogue/GlassRecord.h"
-#include "platform/ui/MousePointer.h"
+#include "platform/draw/MousePointer.h"
 #include "platform/ui/SpreadGrid.h"
 #include "tables/PerGlassContent.h"
 #include "services/core/ShellPort.h"

@@ -11,7 +11,7 @@
 #include <QStringList>
 
 #include "platform/db/FieldValue.h"
-#include "platform/ui/GridStore.h"
+#include "platform/draw/GridStore.h"
 
 namespace orv {
 

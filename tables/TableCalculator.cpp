@@ -15,7 +15,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/MousePointer.h"
+#include "platform/draw/MousePointer.h"
 #include "platform/ui/Screen.h"
 #include "tables/CalculatorCompute.h"
 #include "services/core/ShellPort.h"

@@ -5,7 +5,7 @@
 
 #include "catalogue/CatalogueState.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/MousePointer.h"
+#include "platform/draw/MousePointer.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/SpreadGrid.h"
 #include "platform/ui/TextFit.h"

@@ -10,7 +10,7 @@
 #include "catalogue/CatalogueState.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/MousePointer.h"
+#include "platform/draw/MousePointer.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/SpreadGrid.h"
 #include "tables/MeltPrintout.h"

@@ -13,7 +13,7 @@
 #include <set>
 #include <string>
 
-#include "platform/ui/ColourValue.h"
+#include "platform/draw/ColourValue.h"
 #include "views/plot/PlotDataRange.h"
 #include "views/plot/PlotScales.h"
 #include "views/widgets/RegistryViewForm.h"

@@ -1,6 +1,6 @@
 #include "datasheets/core/SheetDrawing.h"
 
-#include "platform/ui/Canvas.h"
+#include "platform/draw/Canvas.h"
 
 namespace orv {
 

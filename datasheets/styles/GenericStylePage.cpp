@@ -10,7 +10,7 @@
 #include "platform/db/FieldValue.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/RuntimeError.h"
-#include "platform/ui/Canvas.h"
+#include "platform/draw/Canvas.h"
 #include "views/style/HouseStyle.h"
 
 namespace orv {

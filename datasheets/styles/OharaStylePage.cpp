@@ -9,7 +9,7 @@
 #include "datasheets/styles/SheetTexts.h"
 #include "platform/db/FieldValue.h"
 #include "platform/runtime/Format.h"
-#include "platform/ui/Canvas.h"
+#include "platform/draw/Canvas.h"
 #include "views/style/HouseStyle.h"
 
 namespace orv {

@@ -10,7 +10,7 @@
 #include "datasheets/styles/SheetTexts.h"
 #include "platform/db/FieldValue.h"
 #include "platform/runtime/Format.h"
-#include "platform/ui/Canvas.h"
+#include "platform/draw/Canvas.h"
 
 namespace orv {
 

@@ -1,7 +1,7 @@
 #include "datasheets/styles/SheetPage.h"
 
 #include "datasheets/core/SheetDrawing.h"
-#include "platform/ui/Canvas.h"
+#include "platform/draw/Canvas.h"
 
 namespace orv {
 

@@ -8,7 +8,7 @@
 
 #include "platform/runtime/RuntimeError.h"
 #include "platform/ui/FontDialog.h"
-#include "platform/ui/ColourValue.h"
+#include "platform/draw/ColourValue.h"
 #include "platform/ui/UiState.h"
 
 namespace orv {

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QStyle>
 
-#include "platform/ui/ColourValue.h"
+#include "platform/draw/ColourValue.h"
 #include "platform/ui/CompactItemList.h"
 
 namespace orv {

@@ -11,8 +11,8 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
-#include "platform/ui/ColourValue.h"
-#include "platform/ui/FontMap.h"
+#include "platform/draw/ColourValue.h"
+#include "platform/draw/FontMap.h"
 
 namespace orv {
 

@@ -10,7 +10,7 @@
 #include <QFont>
 #include <QString>
 
-#include "platform/ui/ColourValue.h"
+#include "platform/draw/ColourValue.h"
 
 class QWidget;
 

@@ -12,7 +12,7 @@
 #include <QPainter>
 
 #include "platform/ui/AutoDrag.h"
-#include "platform/ui/Canvas.h"
+#include "platform/draw/Canvas.h"
 
 namespace orv {
 

@@ -17,7 +17,7 @@
 #include <QPrinter>
 #include <QString>
 
-#include "platform/ui/Canvas.h"
+#include "platform/draw/Canvas.h"
 
 namespace orv {
 

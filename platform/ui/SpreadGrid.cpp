@@ -14,7 +14,7 @@
 #include <QScrollBar>
 #include <QStyle>
 
-#include "platform/ui/FontMap.h"
+#include "platform/draw/FontMap.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/SpreadGridDelegate.h"
 

@@ -11,7 +11,7 @@
 #include <QTableView>
 
 #include "platform/ui/GridPrint.h"
-#include "platform/ui/GridStore.h"
+#include "platform/draw/GridStore.h"
 #include "platform/ui/SpreadModel.h"
 
 class QProxyStyle;

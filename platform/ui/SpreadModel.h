@@ -2,7 +2,7 @@
 // The spreadsheet grid's model: the cells of its store as the grid's views show them.
 #include <QAbstractTableModel>
 
-#include "platform/ui/GridStore.h"
+#include "platform/draw/GridStore.h"
 
 namespace orv {
 

@@ -19,7 +19,6 @@ struct UiState {
     QString applicationTitle;        // title of boxes that name none
     BoxHook boxHook;                 // answers message and input boxes when set
     CommonDialogHook dialogHook;     // answers common dialogs when set
-    int mousePointer = 0;            // the application-wide pointer: 0 default, 11 hourglass
     // Lists the installed printers in place of the print system when set (tests).
     std::function<QStringList()> installedPrinters;
     // The user's font size as a factor of the design's: windows scale their fonts by it and fit

@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "platform/ui/FontSpec.h"
+#include "platform/draw/FontSpec.h"
 
 namespace orv {
 

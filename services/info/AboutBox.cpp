@@ -6,9 +6,9 @@
 #include <QTabWidget>
 
 #include "platform/ui/Controls.h"
-#include "platform/ui/FontMap.h"
+#include "platform/draw/FontMap.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/MousePointer.h"
+#include "platform/draw/MousePointer.h"
 #include "platform/ui/Screen.h"
 #include "services/info/Artwork.h"
 #include "services/core/CSApplication.h"

@@ -7,7 +7,7 @@
 #include <QPainterPath>
 #include <algorithm>
 
-#include "platform/ui/FontMap.h"
+#include "platform/draw/FontMap.h"
 
 namespace orv {
 

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/MousePointer.h"
+#include "platform/draw/MousePointer.h"
 #include "services/info/MakerDetails.h"
 #include "services/info/WebLaunch.h"
 

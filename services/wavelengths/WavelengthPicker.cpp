@@ -7,7 +7,7 @@
 
 #include "platform/settings/AppPath.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/FontMap.h"
+#include "platform/draw/FontMap.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/SpreadGrid.h"

@@ -9,7 +9,7 @@
 #include "platform/runtime/SafeFile.h"
 #include "platform/settings/AppPath.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/MousePointer.h"
+#include "platform/draw/MousePointer.h"
 #include "services/core/CSApplication.h"
 #include "services/core/ErrorCodes.h"
 #include "services/core/IniFile.h"

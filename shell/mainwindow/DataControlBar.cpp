@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include "platform/ui/ColourValue.h"
+#include "platform/draw/ColourValue.h"
 #include "services/core/ErrorCodes.h"
 
 namespace orv {

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "platform/db/DataControl.h"
-#include "platform/ui/ColourValue.h"
+#include "platform/draw/ColourValue.h"
 
 class QLabel;
 class QToolButton;

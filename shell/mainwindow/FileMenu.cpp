@@ -1,6 +1,6 @@
 // The File menu: printing, the screen dump, printer setup, the exit routine, and the export of
 // the current glass or the selection to AGF or GLC files.
-#include "platform/ui/MousePointer.h"
+#include "platform/draw/MousePointer.h"
 #include "platform/ui/PrinterSetup.h"
 #include "services/common/CCommonDialog.h"
 #include "services/core/ErrorCodes.h"

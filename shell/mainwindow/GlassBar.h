@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "platform/ui/ColourValue.h"
+#include "platform/draw/ColourValue.h"
 #include "platform/ui/Controls.h"
 #include "services/core/ControlArray.h"
 

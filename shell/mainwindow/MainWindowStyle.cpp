@@ -1,5 +1,5 @@
 // The house style (views/style/HouseStyle.h) on the main window's panels, labels and controls.
-#include "platform/ui/ColourValue.h"
+#include "platform/draw/ColourValue.h"
 #include "platform/ui/Controls.h"
 #include "shell/mainwindow/GlassBar.h"
 #include "shell/mainwindow/SideBar.h"

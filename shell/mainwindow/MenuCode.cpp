@@ -17,7 +17,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/MousePointer.h"
+#include "platform/draw/MousePointer.h"
 #include "shell/mainwindow/SideBar.h"
 #include "shell/mainwindow/ToolBar.h"
 #include "services/info/AboutBox.h"

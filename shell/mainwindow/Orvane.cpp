@@ -20,7 +20,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
-#include "platform/ui/ColourValue.h"
+#include "platform/draw/ColourValue.h"
 #include "platform/ui/Screen.h"
 #include "platform/db/DataControl.h"
 #include "services/common/CCommonDialog.h"

@@ -20,7 +20,7 @@
 #include <memory>
 
 #include "platform/ui/MdiFrame.h"
-#include "platform/ui/ColourValue.h"
+#include "platform/draw/ColourValue.h"
 #include "services/core/ControlArray.h"
 #include "shell/mainwindow/MainMenus.h"
 #include "shell/mainwindow/MenuItems.h"

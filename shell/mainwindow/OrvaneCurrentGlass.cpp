@@ -13,7 +13,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/MousePointer.h"
+#include "platform/draw/MousePointer.h"
 #include "shell/mainwindow/GlassBar.h"
 #include "shell/mainwindow/StatusBar.h"
 #include "shell/mainwindow/ToolBar.h"

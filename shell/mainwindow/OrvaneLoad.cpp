@@ -15,7 +15,7 @@
 #include "platform/settings/CataloguePassword.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menus.h"
-#include "platform/ui/MousePointer.h"
+#include "platform/draw/MousePointer.h"
 #include "shell/mainwindow/AMain.h"
 #include "services/common/CCommonDialog.h"
 #include "shell/mainwindow/CNewMsg.h"

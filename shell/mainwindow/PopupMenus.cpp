@@ -8,7 +8,7 @@
 #include "catalogue/CatalogueState.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/ui/Menus.h"
-#include "platform/ui/MousePointer.h"
+#include "platform/draw/MousePointer.h"
 #include "platform/ui/SpreadGrid.h"
 #include "services/core/ErrorCodes.h"
 #include "shell/mainwindow/MenuCode.h"

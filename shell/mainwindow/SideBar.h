@@ -1,7 +1,7 @@
 #pragma once
 // The main window's side bar (pnlSideBar) on the left: the picture, the hide button, the notes
 // with their previous/next paging, and the maker's link panel at the foot.
-#include "platform/ui/ColourValue.h"
+#include "platform/draw/ColourValue.h"
 #include "platform/ui/Controls.h"
 #include "services/core/ControlArray.h"
 

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "platform/ui/ColourValue.h"
+#include "platform/draw/ColourValue.h"
 #include "platform/ui/Controls.h"
 #include "services/core/ControlArray.h"
 #include "shell/mainwindow/MenuItems.h"

@@ -2,7 +2,7 @@
 // The main window's toolbar (pnlToolBar): a ribbon button for most items of the Tables and Graphs
 // menus and for the history window, pressed while the item's window is open, and the plain
 // command buttons between them. The buttons are made from the table in ToolBar.cpp.
-#include "platform/ui/ColourValue.h"
+#include "platform/draw/ColourValue.h"
 #include "platform/ui/Controls.h"
 #include "services/core/ControlArray.h"
 #include "shell/mainwindow/MenuCode.h"

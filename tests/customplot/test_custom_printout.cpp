@@ -10,7 +10,7 @@
 #include "customplot/CustomPrintPage.h"
 #include "customplot/CustomPrintout.h"
 #include "platform/settings/ProfileFile.h"
-#include "platform/ui/Canvas.h"
+#include "platform/draw/Canvas.h"
 #include "views/style/PlotColours.h"
 
 namespace orv::test {

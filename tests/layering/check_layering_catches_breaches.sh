@@ -24,6 +24,10 @@ expect() {  # expect <pass|fail> <file> <target>
 
 expect fail platform/runtime/A.cpp platform/db/Database.h
 expect fail platform/db/A.cpp platform/ui/Form.h
+expect fail platform/db/A.cpp platform/draw/Canvas.h
+expect fail platform/draw/A.cpp platform/ui/Form.h
+expect pass platform/ui/A.cpp platform/draw/Canvas.h
+expect pass catalogue/A.cpp platform/draw/ColourValue.h
 expect fail platform/ui/A.cpp catalogue/GlassRecord.h
 expect fail catalogue/A.cpp views/style/HouseStyle.h
 expect fail views/A.cpp history/HistoryLogs.h

@@ -21,7 +21,7 @@
 #include "catalogue/Transmission.h"
 #include "platform/db/DataControl.h"
 #include "platform/runtime/RuntimeError.h"
-#include "platform/ui/MousePointer.h"
+#include "platform/draw/MousePointer.h"
 #include "platform/ui/Printer.h"
 #include "printing/DoubletPrintout.h"
 #include "printing/PrintServices.h"

@@ -11,7 +11,7 @@
 #include "catalogue/CatalogueState.h"
 #include "platform/db/DataControl.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/MousePointer.h"
+#include "platform/draw/MousePointer.h"
 #include "printing/CatalogueExport.h"
 #include "printing/PrintBoxes.h"
 #include "printing/PrintServices.h"

@@ -12,7 +12,7 @@
 #include "catalogue/CatalogueState.h"
 #include "catalogue/SpectralLines.h"
 #include "platform/runtime/RuntimeError.h"
-#include "platform/ui/MousePointer.h"
+#include "platform/draw/MousePointer.h"
 #include "platform/ui/Printer.h"
 #include "printing/ScreenDump.h"
 #include "services/core/ShellState.h"

@@ -4,7 +4,7 @@
 #include <QUrl>
 #include <vector>
 
-#include "platform/ui/MousePointer.h"
+#include "platform/draw/MousePointer.h"
 #include "services/info/WebLaunch.h"
 
 namespace orv::shelltest {

@@ -10,7 +10,7 @@
 #include "catalogue/SelectionCache.h"
 #include "catalogue/schema/CatalogueSchema.h"
 #include "platform/db/Database.h"
-#include "platform/ui/MousePointer.h"
+#include "platform/draw/MousePointer.h"
 #include "platform/ui/Screen.h"
 #include "shell/mainwindow/DataControlBar.h"
 #include "services/core/ErrorCodes.h"

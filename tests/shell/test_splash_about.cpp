@@ -15,7 +15,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/MousePointer.h"
+#include "platform/draw/MousePointer.h"
 #include "services/info/AboutBox.h"
 #include "services/core/CSApplication.h"
 #include "services/info/Contact.h"

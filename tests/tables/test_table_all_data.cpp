@@ -14,7 +14,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/settings/AppPath.h"
 #include "platform/ui/Menus.h"
-#include "platform/ui/MousePointer.h"
+#include "platform/draw/MousePointer.h"
 #include "platform/ui/Printer.h"
 #include "platform/ui/SpreadGrid.h"
 #include "selection/SelectionRun.h"

@@ -10,7 +10,7 @@
 
 #include "platform/settings/UserSettings.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/FontMap.h"
+#include "platform/draw/FontMap.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Printer.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ViewsFixture.h"
-#include "platform/ui/Canvas.h"
+#include "platform/draw/Canvas.h"
 #include "views/plot/PlotMarks.h"
 
 namespace orv::test {

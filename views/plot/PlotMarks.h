@@ -4,7 +4,7 @@
 // lines and the cross marker of the current and second glass.
 #include <cstdint>
 
-#include "platform/ui/Canvas.h"
+#include "platform/draw/Canvas.h"
 #include "views/plot/GlassFamilyPoints.h"
 #include "views/plot/PlotScales.h"
 

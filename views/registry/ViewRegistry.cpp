@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/runtime/RuntimeError.h"
-#include "platform/ui/MousePointer.h"
+#include "platform/draw/MousePointer.h"
 #include "views/registry/RegistryView.h"
 #include "views/registry/ViewHost.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/ui/Canvas.h"
+#include "platform/draw/Canvas.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Printer.h"
 #include "services/core/UserOptions.h"

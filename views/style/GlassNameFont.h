@@ -1,7 +1,7 @@
 #pragma once
 // Fonts copied between a FontSpec and a picture or the printer, and the two one-time tips of the
 // plot windows' keys. The glass-name font itself is kept with the house style (HouseStyle.h).
-#include "platform/ui/FontSpec.h"
+#include "platform/draw/FontSpec.h"
 
 namespace orv {
 

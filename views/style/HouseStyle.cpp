@@ -6,7 +6,7 @@
 #include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/MousePointer.h"
+#include "platform/draw/MousePointer.h"
 
 namespace orv {
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/ui/ColourValue.h"
-#include "platform/ui/FontSpec.h"
+#include "platform/draw/ColourValue.h"
+#include "platform/draw/FontSpec.h"
 
 namespace orv {
 

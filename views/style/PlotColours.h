@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/ColourValue.h"
+#include "platform/draw/ColourValue.h"
 
 namespace orv {
 

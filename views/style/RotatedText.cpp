@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/ui/Canvas.h"
+#include "platform/draw/Canvas.h"
 #include "platform/ui/PictureBox.h"
 
 namespace orv {

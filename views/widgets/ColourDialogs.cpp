@@ -12,7 +12,7 @@
 #include "platform/runtime/NumberParse.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/FontMap.h"
+#include "platform/draw/FontMap.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Screen.h"

@@ -11,7 +11,7 @@
 #include "catalogue/SelectionCache.h"
 #include "catalogue/Transmission.h"
 #include "platform/db/DataControl.h"
-#include "platform/ui/MousePointer.h"
+#include "platform/draw/MousePointer.h"
 #include "views/plot/PlotPicking.h"
 #include "views/registry/ViewNotification.h"
 #include "platform/runtime/Format.h"

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "platform/ui/ColourValue.h"
+#include "platform/draw/ColourValue.h"
 
 class QFrame;
 class QWidget;

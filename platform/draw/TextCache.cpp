@@ -1,4 +1,4 @@
-#include "platform/ui/TextCache.h"
+#include "platform/draw/TextCache.h"
 
 namespace orv {
 

@@ -16,7 +16,7 @@
 #include <QStaticText>
 #include <QString>
 
-#include "platform/ui/LruCache.h"
+#include "platform/draw/LruCache.h"
 
 namespace orv {
 

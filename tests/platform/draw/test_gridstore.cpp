@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <QLocale>
 
-#include "platform/ui/GridStore.h"
+#include "platform/draw/GridStore.h"
 
 using namespace orv;
 

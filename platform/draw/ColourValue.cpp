@@ -1,4 +1,4 @@
-#include "platform/ui/ColourValue.h"
+#include "platform/draw/ColourValue.h"
 
 #include <array>
 

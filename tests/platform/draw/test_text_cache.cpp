@@ -8,9 +8,9 @@
 #include <random>
 #include <string>
 
-#include "platform/ui/Canvas.h"
-#include "platform/ui/LruCache.h"
-#include "platform/ui/TextCache.h"
+#include "platform/draw/Canvas.h"
+#include "platform/draw/LruCache.h"
+#include "platform/draw/TextCache.h"
 
 using namespace orv;
 

@@ -1,4 +1,4 @@
-#include "platform/ui/GridStore.h"
+#include "platform/draw/GridStore.h"
 
 #include <algorithm>
 #include <cmath>

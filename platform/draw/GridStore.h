@@ -11,7 +11,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "platform/ui/ColourValue.h"
+#include "platform/draw/ColourValue.h"
 
 namespace orv {
 

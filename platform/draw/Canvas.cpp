@@ -1,4 +1,4 @@
-#include "platform/ui/Canvas.h"
+#include "platform/draw/Canvas.h"
 
 #include <algorithm>
 #include <array>
@@ -7,8 +7,8 @@
 #include <QTextLayout>
 #include <QTextOption>
 
-#include "platform/ui/FontMap.h"
-#include "platform/ui/TextCache.h"
+#include "platform/draw/FontMap.h"
+#include "platform/draw/TextCache.h"
 
 namespace orv {
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <QFontInfo>
 
-#include "platform/ui/Canvas.h"
-#include "platform/ui/FontMap.h"
+#include "platform/draw/Canvas.h"
+#include "platform/draw/FontMap.h"
 
 using namespace orv;
 

@@ -14,7 +14,7 @@
 #include <QStaticText>
 #include <QString>
 
-#include "platform/ui/ColourValue.h"
+#include "platform/draw/ColourValue.h"
 
 namespace orv {
 

@@ -1,4 +1,4 @@
-#include "platform/ui/FontMap.h"
+#include "platform/draw/FontMap.h"
 
 #include <QFontDatabase>
 #include <QHash>
