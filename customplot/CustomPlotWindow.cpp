@@ -46,6 +46,7 @@
 #include "views/style/RotatedText.h"
 #include "views/widgets/GlassPlotParts.h"
 #include "views/widgets/PanBarWidgets.h"
+#include "views/widgets/PlotTips.h"
 #include "views/widgets/WindowStyle.h"
 
 namespace orv {

@@ -29,8 +29,8 @@
 #include "views/plot/PlotZoom.h"
 #include "views/registry/ViewHost.h"
 #include "views/registry/ViewNotification.h"
-#include "views/style/GlassNameFont.h"
 #include "views/widgets/PanBarWidgets.h"
+#include "views/widgets/PlotTips.h"
 #include "views/widgets/ScalesDialog.h"
 #include "views/widgets/WindowStyle.h"
 

@@ -24,8 +24,8 @@
 #include "services/core/WindowPositions.h"
 #include "views/plot/ParamCatalogue.h"
 #include "views/plot/PlotMarks.h"
-#include "views/style/GlassNameFont.h"
 #include "views/widgets/GlassPlotParts.h"
+#include "views/widgets/PlotTips.h"
 #include "views/widgets/WindowStyle.h"
 
 namespace orv {

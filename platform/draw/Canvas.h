@@ -112,6 +112,13 @@ public:
     double TwipsPerPixelX() const { return DeviceTwipsPerPixelX(); }
     double TwipsPerPixelY() const { return DeviceTwipsPerPixelY(); }
 
+    // --- Persistence ---------------------------------------------------------------------
+    // Whether drawing goes into a persistent image. A picture box keeps its drawing only while
+    // AutoRedraw is on (PictureBox.h); every other canvas keeps all of it, and setting it there
+    // does nothing.
+    virtual bool AutoRedraw() const { return true; }
+    virtual void SetAutoRedraw(bool on) { (void)on; }
+
     // --- Pen, fill, colours --------------------------------------------------------------
     ColourValue ForeColor() const { return m_foreColor; }
     void SetForeColor(ColourValue c) { m_foreColor = c; }

@@ -69,8 +69,8 @@ public:
     explicit PictureBox(QWidget* parent = nullptr);
     ~PictureBox() override;
 
-    bool AutoRedraw() const { return m_autoRedraw; }
-    void SetAutoRedraw(bool on);
+    bool AutoRedraw() const override { return m_autoRedraw; }
+    void SetAutoRedraw(bool on) override;
     // A new back colour clears the picture to it.
     void SetBackColor(ColourValue c) override;
     void SetDrawMode(int mode) override;

@@ -6,12 +6,11 @@
 #include <string>
 
 #include "ProgramVersion.h"
+#include "services/core/UserOptions.h"
 
 class QWidget;
 
 namespace orv {
-
-inline constexpr const char* kApplicationTitle = "OrvaneTD";
 
 class CSApplication {
 public:

@@ -5,7 +5,6 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/NumberParse.h"
 #include "platform/settings/UserSettings.h"
-#include "services/core/CSApplication.h"
 
 namespace orv {
 

@@ -6,6 +6,9 @@
 
 namespace orv {
 
+// The application's title, under which its settings are stored.
+inline constexpr const char* kApplicationTitle = "OrvaneTD";
+
 std::string GetUserSetting(const std::string& section, const std::string& key, const std::string& defaultValue);
 void SaveUserSetting(const std::string& section, const std::string& key, const std::string& value);
 bool GetUserBool(const std::string& section, const std::string& key, bool defaultValue);

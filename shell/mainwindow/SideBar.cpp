@@ -12,6 +12,7 @@
 #include "services/info/MakerDetails.h"
 #include "shell/mainwindow/BarControls.h"
 #include "views/style/HouseStyle.h"
+#include "views/widgets/SideNotes.h"
 #include "views/widgets/WindowStyle.h"
 
 namespace orv {

@@ -76,6 +76,8 @@ struct RecordingPanControls : PanControls {
     PanBarPort& HScrPan() override { return h; }
     PanBarPort& VScrPan() override { return v; }
     void SetZoomOutVisible(bool on) override { zoomOutVisible = on; }
+    int zoomLimitsShown = 0;
+    void ShowZoomLimit() override { ++zoomLimitsShown; }
 };
 
 inline ScaleSet View(float left, float right, float top, float bottom) {

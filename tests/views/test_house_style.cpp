@@ -21,6 +21,9 @@
 #include "views/style/GlassNameFont.h"
 #include "views/style/HouseStyle.h"
 #include "views/style/RotatedText.h"
+#include "views/widgets/PlotTips.h"
+#include "views/widgets/PrinterFont.h"
+#include "views/widgets/SideNotes.h"
 
 namespace orv {
 namespace {

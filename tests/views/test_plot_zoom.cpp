@@ -63,20 +63,17 @@ TEST_F(PlotZoomTest, ZoomingOutReturnsExactlyToTheFactoryViewAndHidesTheBars) {
 }
 
 TEST_F(PlotZoomTest, ZoomAtTheLimitShowsTheMessageAndKeepsTheView) {
-    ScriptedBoxes boxes;
     // x span below its minimum, y span still wide.
     ScaleSet view = View(0.5f, 0.50005f, 1060, 150);
     const ScaleSet before = view;
     EXPECT_FALSE(ZoomIn(0, window, view, 0.0001f, 1.0f));
     EXPECT_EQ(view, before);
-    ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(boxes.Shown()[0].text, QString("Limit on zoom in has been reached."));
-    EXPECT_EQ(mb::Icon(boxes.Shown()[0].style), mb::Information);
+    EXPECT_EQ(window.zoomLimitsShown, 1);
     EXPECT_EQ(window.h.value, -1);  // bars untouched
     // A span equal to its minimum still zooms.
     ScaleSet atLimit = View(3, 4, 1.5f, 1.499f);
     EXPECT_TRUE(ZoomIn(10, window, atLimit, 1.0f, 0.001f));
-    EXPECT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(window.zoomLimitsShown, 1);
 }
 
 TEST_F(PlotZoomTest, BarValueZeroIsTheFullLeftWhicheverWayTheAxisRuns) {
@@ -191,12 +188,11 @@ TEST_F(PlotZoomTest, CustomPlotZoomStaysWithinTheQuantityExtents) {
     EXPECT_EQ(view.Bottom, -0.1f);
 
     // The limit: an index span below 0.001.
-    ScriptedBoxes boxes;
     PlotAxisSpec n;
     n.nAxisType = param::Index;
     ScaleSet narrow = View(60, 40, 1.5005f, 1.5f);
     EXPECT_FALSE(ZoomInParams(x, n, window, narrow, ParamZoomLimit(3), ParamZoomLimit(0)));
-    EXPECT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(window.zoomLimitsShown, 1);
     EXPECT_EQ(narrow.Top, 1.5005f);
 
     // The custom plot's pan bars after a dragged zoom.
@@ -228,6 +224,14 @@ TEST_F(PlotZoomTest, WidgetPanControlsDriveRealScrollBars) {
     EXPECT_FALSE(h->isVisible());
     EXPECT_FALSE(v->isVisible());
     EXPECT_FALSE(out->isVisible());
+    // Below the smallest span the window's box tells the limit.
+    ScriptedBoxes boxes;
+    ScaleSet narrow = View(0.5f, 0.50005f, 1060, 150);
+    EXPECT_FALSE(ZoomIn(0, controls, narrow, 0.0001f, 1.0f));
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, QString("Limit on zoom in has been reached."));
+    EXPECT_EQ(mb::Icon(boxes.Shown()[0].style), mb::Information);
+    EXPECT_EQ(mb::Buttons(boxes.Shown()[0].style), mb::OKOnly);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "catalogue/CatalogueState.h"
 #include "catalogue/Dispersion.h"
 #include "catalogue/SpectralLines.h"
-#include "platform/ui/MessageBox.h"
 #include "tests/catalogue/CatalogueFixture.h"
 #include "views/plot/PlotFrameworkState.h"
 #include "views/plot/PlotZoom.h"
@@ -280,16 +279,13 @@ struct NoControls : PanControls {
     PanBarPort& HScrPan() override { return h; }
     PanBarPort& VScrPan() override { return v; }
     void SetZoomOutVisible(bool on) override { zoomOut = on; }
+    void ShowZoomLimit() override { ++limitsShown; }
     NoBar h, v;
     bool zoomOut = false;
+    int limitsShown = 0;
 };
 
 TEST_F(WaveCurvesTest, ZoomInOutAndTheRefusalBelowTheSmallestSpans) {
-    std::vector<QString> boxes;
-    const BoxHook old = SetBoxHook([&](const BoxRequest& r) {
-        boxes.push_back(r.text);
-        return BoxAnswer{};
-    });
     NoControls controls;
     ScaleSet view = View(150, 2500, 2.1f, 1.4f);
     ASSERT_TRUE(ZoomIn(plottype::NWave, controls, view, 1.0f, 0.01f));
@@ -311,9 +307,7 @@ TEST_F(WaveCurvesTest, ZoomInOutAndTheRefusalBelowTheSmallestSpans) {
     EXPECT_EQ(small, before);
     ScaleSet flat = View(1000, 1100, 50.5f, 50.0f);
     EXPECT_FALSE(ZoomIn(plottype::IntTrans, controls, flat, 1.0f, 1.0f));
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0], "Limit on zoom in has been reached.");
-    SetBoxHook(old);
+    EXPECT_EQ(controls.limitsShown, 2);
 }
 
 TEST_F(WaveCurvesTest, ReadOutTexts) {

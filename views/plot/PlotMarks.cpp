@@ -5,7 +5,6 @@
 
 #include "catalogue/CatalogueState.h"
 #include "platform/runtime/Conversions.h"
-#include "platform/ui/PictureBox.h"
 #include "views/plot/AxisLabels.h"
 
 namespace orv {
@@ -16,25 +15,20 @@ constexpr ColourValue kDarkGrey = 0x404040;   // RGB(64, 64, 64)
 constexpr ColourValue kLightGrey = 0xC8C8C8;  // RGB(200, 200, 200)
 constexpr ColourValue kLightRed = 0x0000FF;
 
-// Draws into a picture box's persistent image for its lifetime, then puts its mode back. Other
-// canvases keep every drawing anyway.
+// Draws into the canvas's persistent image for its lifetime, then puts its mode back (a picture
+// box's AutoRedraw; other canvases keep every drawing anyway).
 class PersistentDrawing {
 public:
-    explicit PersistentDrawing(Canvas& canvas) : m_box(dynamic_cast<PictureBox*>(&canvas)) {
-        if (m_box) {
-            m_was = m_box->AutoRedraw();
-            m_box->SetAutoRedraw(true);
-        }
+    explicit PersistentDrawing(Canvas& canvas) : m_canvas(canvas), m_was(canvas.AutoRedraw()) {
+        m_canvas.SetAutoRedraw(true);
     }
-    ~PersistentDrawing() {
-        if (m_box) m_box->SetAutoRedraw(m_was);
-    }
+    ~PersistentDrawing() { m_canvas.SetAutoRedraw(m_was); }
     PersistentDrawing(const PersistentDrawing&) = delete;
     PersistentDrawing& operator=(const PersistentDrawing&) = delete;
 
 private:
-    PictureBox* m_box;
-    bool m_was = false;
+    Canvas& m_canvas;
+    bool m_was;
 };
 
 int PixelsOf(double distance, double scaleSize, int pixels) {

@@ -4,7 +4,6 @@
 
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/RuntimeError.h"
-#include "platform/ui/MessageBox.h"
 #include "views/plot/PlotFrameworkState.h"
 
 namespace orv {
@@ -93,11 +92,11 @@ void ScaleView(PanControls& window, ScaleSet& view, const FullExtents& full, boo
     SizeBarsFor(window, view, full);
 }
 
-bool BelowLimit(const ScaleSet& view, float minSpanX, float minSpanY) {
+bool BelowLimit(PanControls& window, const ScaleSet& view, float minSpanX, float minSpanY) {
     const float spanX = std::fabs(view.Left - view.Right);
     const float spanY = std::fabs(view.Top - view.Bottom);
     if (spanX < minSpanX || spanY < minSpanY) {
-        MsgBox(QString::fromLatin1(kZoomLimitMessage), mb::OKOnly | mb::Information);
+        window.ShowZoomLimit();
         return true;
     }
     return false;
@@ -143,7 +142,7 @@ void SetPanScales(int plotType, PanControls& window, const ScaleSet& view) {
 }
 
 bool ZoomIn(int plotType, PanControls& window, ScaleSet& view, float minSpanX, float minSpanY) {
-    if (BelowLimit(view, minSpanX, minSpanY)) return false;
+    if (BelowLimit(window, view, minSpanX, minSpanY)) return false;
     ScaleView(window, view, PlotTypeFullExtents(plotType), true);
     return true;
 }
@@ -168,7 +167,7 @@ void SetPanScales(int xQuantity, int yQuantity, bool xRelative, bool yRelative, 
 
 bool ZoomInParams(const PlotAxisSpec& xAxis, const PlotAxisSpec& yAxis, PanControls& window, ScaleSet& view,
                   float minSpanX, float minSpanY) {
-    if (BelowLimit(view, minSpanX, minSpanY)) return false;
+    if (BelowLimit(window, view, minSpanX, minSpanY)) return false;
     ScaleView(window, view, ParamExtents(xAxis, yAxis), true);
     return true;
 }

@@ -31,6 +31,9 @@ public:
     virtual PanBarPort& HScrPan() = 0;
     virtual PanBarPort& VScrPan() = 0;
     virtual void SetZoomOutVisible(bool on) = 0;
+    // Tells the user that the limit on zoom in has been reached (kZoomLimitMessage, an
+    // information box with OK).
+    virtual void ShowZoomLimit() = 0;
 };
 
 // The full extents of a plot type: the edges of its factory set.

@@ -1,6 +1,6 @@
 #include "views/registry/ViewHost.h"
 
-#include "platform/ui/MessageBox.h"
+#include "services/core/ShellPort.h"
 #include "views/registry/ViewsState.h"
 
 namespace orv {
@@ -14,7 +14,7 @@ MdiFrame* ViewHost::Frame() const { return nullptr; }
 
 void ViewHost::ViewTypesChanged() {}
 bool ViewHost::FindGlassForLock(GlassRecord&, TransmissionCurve*) { return false; }
-void ViewHost::ShowMessage(const std::string& text) { MsgBox(QString::fromStdString(text)); }
+void ViewHost::ShowMessage(const std::string& text) { TheShellPort().Message(text, false); }
 
 ViewHost& Host() {
     static ViewHost none;

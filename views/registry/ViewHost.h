@@ -1,7 +1,8 @@
 #pragma once
 // What the view registry and the notices need of the main window, which lives in a higher layer:
 // the main window installs its host while it exists (SetViewHost). Without one, nothing is
-// ticked, the main window is not loading and the finder answers Cancel.
+// ticked, the main window is not loading, the finder answers Cancel and messages go to the shell
+// port's box.
 #include <string>
 
 #include "views/registry/ViewMessages.h"

@@ -5,8 +5,6 @@
 #include "platform/runtime/NumberParse.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/Strings.h"
-#include "platform/ui/Controls.h"
-#include "platform/draw/MousePointer.h"
 
 namespace orv {
 
@@ -139,17 +137,9 @@ void BuildSideNotes() {
     // Slot 9 stays empty; leafing passes over empty pages.
 }
 
-void ShowSideNote(Label& label, short page) {
-    SetMousePointer(pointer::Hourglass);
-    label.SetCaption(QString::fromStdString(HouseStyle().sideNotes.at(static_cast<std::size_t>(page))));
-    SetMousePointer(pointer::Default);
-}
+const std::string& SideNote(short page) { return HouseStyle().sideNotes.at(static_cast<std::size_t>(page)); }
 
-namespace {
-
-// Moves to the next (step 1) or previous (step -1) page that has a text, wrapping at both ends.
-// With no page at all it moves one slot.
-void LeafSideNotes(Label& label, int step) {
+short LeafSideNotes(int step) {
     HouseStyleState& s = HouseStyle();
     const int slotCount = s.lastSideNote + 1;
     auto slot = [&](int k) { return ((s.currentSideNote + k * step) % slotCount + slotCount) % slotCount; };
@@ -161,14 +151,8 @@ void LeafSideNotes(Label& label, int step) {
         }
     }
     s.currentSideNote = static_cast<short>(page);
-    ShowSideNote(label, s.currentSideNote);
+    return s.currentSideNote;
 }
-
-}  // namespace
-
-void ShowNextSideNote(Label& label) { LeafSideNotes(label, 1); }
-
-void ShowPreviousSideNote(Label& label) { LeafSideNotes(label, -1); }
 
 void LoadGlassNameFont(const SettingReader& get) {
     // A stored value that does not convert keeps its default: a damaged setting must not keep

@@ -10,8 +10,6 @@
 
 namespace orv {
 
-class Label;
-
 struct HouseStyleState {
     short sheetStyle = 0;
     FontSpec glassNameFont;
@@ -38,9 +36,12 @@ ColourValue StyleAccentColour();
 // Ten note slots, the last one numbered 9, holding the side bar's note pages 0 to 8; leafing
 // wraps at both ends and passes over empty slots.
 void BuildSideNotes();
-void ShowSideNote(Label& label, short page);
-void ShowNextSideNote(Label& label);
-void ShowPreviousSideNote(Label& label);
+// The note page of a slot.
+const std::string& SideNote(short page);
+// Moves the current page to the next (step 1) or previous (step -1) page that has a text,
+// wrapping at both ends (with no page at all, one slot) and returns it. The side bar shows it
+// (views/widgets/SideNotes.h).
+short LeafSideNotes(int step);
 
 // The per-user store the glass-name font is kept in: read (section, key, default) and save
 // (section, key, value).

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "platform/draw/Canvas.h"
-#include "platform/ui/PictureBox.h"
 
 namespace orv {
 
@@ -16,7 +15,7 @@ int RotatedTextPixelHeight(float size, double twipsPerPixelY) {
     return static_cast<int>(std::nearbyint(size * 20.0 / twipsPerPixelY));
 }
 
-void DrawVerticalText(const QString& text, PictureBox& picture) {
+void DrawVerticalText(const QString& text, Canvas& picture) {
     picture.SetAutoRedraw(true);
     picture.Cls();
     picture.SetScaleMode(scalemode::Pixels);

@@ -5,7 +5,6 @@
 namespace orv {
 
 class Canvas;
-class PictureBox;
 
 // Where a title read upwards starts so that it is centred in a picture of the given inner size
 // (pixels), from the title's measured width and height: each rounded half to even.
@@ -19,8 +18,9 @@ TextOrigin VerticalTextOrigin(double pictureWidth, double pictureHeight, double 
 int RotatedTextPixelHeight(float size, double twipsPerPixelY);
 
 // Clears the picture and draws the text turned to read upwards, centred in it, in the picture's
-// own face and size; the title stays as the picture's persistent image.
-void DrawVerticalText(const QString& text, PictureBox& picture);
+// own face and size; the title stays as the picture's persistent image (drawn with AutoRedraw on,
+// which is then off).
+void DrawVerticalText(const QString& text, Canvas& picture);
 
 // Draws the text turned anticlockwise by angle degrees with its reference point (the top-left
 // corner of the unturned text) at pixel (x, y), in the given face at the given size (a character

@@ -1,5 +1,9 @@
 #include "views/widgets/PanBarWidgets.h"
 
+#include <QString>
+
+#include "platform/ui/MessageBox.h"
+
 namespace orv {
 
 ScrollBarPort::ScrollBarPort(QScrollBar* bar) : m_bar(bar) { m_bar->setRange(0, kPanBarMax); }
@@ -14,5 +18,9 @@ WidgetPanControls::WidgetPanControls(QScrollBar* hscrPan, QScrollBar* vscrPan, Q
     : m_h(hscrPan), m_v(vscrPan), m_zoomOut(comZoomOut) {}
 
 void WidgetPanControls::SetZoomOutVisible(bool on) { m_zoomOut->setVisible(on); }
+
+void WidgetPanControls::ShowZoomLimit() {
+    MsgBox(QString::fromLatin1(kZoomLimitMessage), mb::OKOnly | mb::Information);
+}
 
 }  // namespace orv

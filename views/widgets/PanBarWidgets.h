@@ -28,6 +28,7 @@ public:
     PanBarPort& HScrPan() override { return m_h; }
     PanBarPort& VScrPan() override { return m_v; }
     void SetZoomOutVisible(bool on) override;
+    void ShowZoomLimit() override;
 
 private:
     ScrollBarPort m_h;
