@@ -1,4 +1,5 @@
 # Shared build helpers for OrvaneTD.
+include(${CMAKE_CURRENT_LIST_DIR}/WidgetFree.cmake)
 
 set(ORVANE_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 if(ORVANE_WERROR)
@@ -23,22 +24,27 @@ function(orvane_add_folders)
   endforeach()
 endfunction()
 
-# orvane_library(<target> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...] [LINK_ONLY_DEPS ...] [QT]) : one
-# static library per folder. DEPS are the libraries whose headers the target's own headers include
-# (its dependants get them too); PRIVATE_DEPS those only its sources use. LINK_ONLY_DEPS are linked
-# without their usage requirements: a subsystem's computation library (<folder>_core) links the
-# window layer and the views that way for the drawing and colour types it uses, so that Qt Widgets'
-# headers stay out of its reach and a widget in its sources fails to compile. QT turns on moc for
-# the target's QObject classes. Which folder may include which is checked by
-# scripts/check-layering.sh; that the library links with its declared dependencies alone, by
-# cmake/LinkCheck.cmake. Every include is rooted at the source root ("folder/File.h"), so
-# the source root is the one include path a library gives its dependants.
+# orvane_library(<target> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...] [QT] [NO_WIDGETS]) : one static
+# library. DEPS are the libraries whose headers the target's own headers include (its dependants
+# get them too); PRIVATE_DEPS those only its sources use. A header without a .cpp of the same stem
+# is listed in SOURCES. QT turns on moc for the target's QObject classes. A <name>_core library,
+# and one made with NO_WIDGETS, is held without widgets (cmake/WidgetFree.cmake). Which folder may
+# include which is checked by scripts/check-layering.sh; that the library includes only the
+# headers of what it declares, by cmake/IncludeCheck.cmake; that it links with its declared
+# dependencies alone, by cmake/LinkCheck.cmake. Every include is rooted at the source root
+# ("folder/File.h"), so the source root is the one include path a library gives its dependants.
 function(orvane_library target)
-  cmake_parse_arguments(ARG "QT" "" "SOURCES;DEPS;PRIVATE_DEPS;LINK_ONLY_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;NO_WIDGETS" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  if(ARG_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "orvane_library(${target}): unknown arguments ${ARG_UNPARSED_ARGUMENTS}")
+  endif()
   add_library(${target} STATIC ${ARG_SOURCES})
   set_property(GLOBAL APPEND PROPERTY ORVANE_LIBRARIES ${target})
   if(ARG_QT)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  endif()
+  if(ARG_NO_WIDGETS OR target MATCHES "_core$")
+    orvane_widget_free(${target})
   endif()
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${target} PRIVATE ${ORVANE_WARNINGS})
@@ -48,9 +54,6 @@ function(orvane_library target)
   if(ARG_PRIVATE_DEPS)
     target_link_libraries(${target} PRIVATE ${ARG_PRIVATE_DEPS})
   endif()
-  foreach(dep IN LISTS ARG_LINK_ONLY_DEPS)
-    target_link_libraries(${target} PUBLIC $<LINK_ONLY:${dep}>)
-  endforeach()
 endfunction()
 
 # orvane_program(<target>) : one of the two programs: built into bin/ of the build tree beside

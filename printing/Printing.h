@@ -6,8 +6,6 @@
 // implementation (ProgramPrintouts, shell/root/RegisterSubsystems.cpp).
 #include <QString>
 
-#include "printing/ScreenDump.h"
-
 namespace orv {
 
 class Printouts {

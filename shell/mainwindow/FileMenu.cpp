@@ -10,6 +10,7 @@
 #include "shell/mainwindow/MenuItems.h"
 #include "datasheets/DataSheets.h"
 #include "printing/Printing.h"
+#include "printing/ScreenDump.h"
 
 namespace orv {
 

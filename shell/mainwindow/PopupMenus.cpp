@@ -16,6 +16,7 @@
 #include "shell/mainwindow/MenuItems.h"
 #include "history/HistoryLogs.h"
 #include "printing/Printing.h"
+#include "printing/ScreenDump.h"
 #include "views/registry/RegistryView.h"
 
 namespace orv {

@@ -1,0 +1,2 @@
+#include "base/Base.h"
+int Base() { return 1; }

@@ -1,0 +1,1 @@
+int HelperValue() { return 4; }

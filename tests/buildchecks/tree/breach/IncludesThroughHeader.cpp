@@ -1,0 +1,3 @@
+#include "breach/Helper.h"
+
+int Indirect() { return 1; }

@@ -1,0 +1,3 @@
+#include <QtWidgets/QLabel>
+
+int LabelSize() { return sizeof(QLabel); }

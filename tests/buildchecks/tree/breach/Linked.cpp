@@ -1,0 +1,1 @@
+int Linked() { return 5; }

@@ -1,0 +1,3 @@
+#include "hidden/Hidden.h"
+#include "base/Base.h"
+int Hidden() { return Base(); }

@@ -1,0 +1,2 @@
+#include "mid/Mid.h"
+int MidTwice() { return 2 * Mid(); }

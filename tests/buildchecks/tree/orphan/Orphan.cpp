@@ -1,0 +1,2 @@
+#include "base/Unlisted.h"
+int Orphan() { return Unlisted(); }

@@ -1,0 +1,2 @@
+#include "top/Top.h"
+int Stray() { return Top(); }

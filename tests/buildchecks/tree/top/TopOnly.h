@@ -1,0 +1,2 @@
+#pragma once
+inline int TopOnly() { return 3; }
