@@ -15,7 +15,7 @@
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FontDialog.h"
-#include "platform/ui/FontMap.h"
+#include "platform/draw/FontMap.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MdiFrame.h"
 #include "platform/ui/UiState.h"
