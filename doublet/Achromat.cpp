@@ -15,6 +15,7 @@
 #include "catalogue/Transmission.h"
 #include "catalogue/schema/CatalogueSchema.h"
 #include "doublet/DesignerNumbers.h"
+#include "doublet/DoubletPrintout.h"
 #include "doublet/DoubletState.h"
 #include "doublet/GlassPairs.h"
 #include "platform/db/DbError.h"
@@ -27,12 +28,12 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/SpreadGrid.h"
 #include "platform/ui/TextFit.h"
-#include "printing/PrintSpreadGrid.h"
 #include "services/core/DialogPlacement.h"
 #include "services/core/IniFile.h"
 #include "services/core/ShellPort.h"
 #include "services/core/ShellState.h"
 #include "views/registry/ViewNotification.h"
+#include "views/widgets/PrintSpreadGrid.h"
 
 namespace orv {
 
@@ -665,5 +666,7 @@ void DoubletDesignerDialog::ShowDoubletDesigner(QWidget* owner) {
     int modal = 1;
     ShowDialogAt(m_dialog, owner, positionCode, modal);
 }
+
+void DoubletDesignerDialog::PrintDoubletSheet() { ::orv::PrintDoubletSheet(); }
 
 }  // namespace orv

@@ -131,10 +131,11 @@ private:
 };
 
 // The doublet designer that the composition root installs: the one Achromat dialog, created at
-// the first opening on the owner and shown modally at every opening.
+// the first opening on the owner and shown modally at every opening, and the doublet sheet.
 class DoubletDesignerDialog final : public DoubletDesigner {
 public:
     void ShowDoubletDesigner(QWidget* owner) override;
+    void PrintDoubletSheet() override;
 
 private:
     QPointer<Achromat> m_dialog;

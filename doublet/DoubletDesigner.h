@@ -1,7 +1,7 @@
 #pragma once
-// What the shell calls of the doublet designer (doublet/). Callers reach it through Doublets();
-// the composition root installs the implementation (shell/root/RegisterSubsystems.cpp): the
-// doublet designer dialog (doublet/Achromat.h).
+// What the shell and the printouts call of the doublet designer (doublet/). Callers reach it
+// through Doublets(); the composition root installs the implementation
+// (shell/root/RegisterSubsystems.cpp): the doublet designer dialog (doublet/Achromat.h).
 class QWidget;
 
 namespace orv {
@@ -16,6 +16,10 @@ public:
     // K = 0 has dropped the second glass, and the glass maps and the custom plot have been told
     // to move their markers.
     virtual void ShowDoubletDesigner(QWidget* owner) = 0;
+
+    // Prints the doublet sheet of the current and the second glass on the program's printer
+    // (doublet/DoubletPrintout.h).
+    virtual void PrintDoubletSheet() = 0;
 };
 
 // The installed doublet designer; calling it before the composition root installed one is a fault

@@ -2,8 +2,6 @@
 
 #include <QListWidget>
 
-#include <exception>
-
 #include "catalogue/CatalogueState.h"
 #include "customplot/CustomPlot.h"
 #include "history/AxisSettings.h"
@@ -11,9 +9,7 @@
 #include "history/HistoryWindow.h"
 #include "history/LogRules.h"
 #include "platform/ui/MessageBox.h"
-#include "selection/SearchStatement.h"
-#include "selection/SelectionRun.h"
-#include "selection/SelectionState.h"
+#include "selection/GlassSelection.h"
 #include "services/core/ShellPort.h"
 #include "services/core/ShellState.h"
 #include "views/registry/ViewNotification.h"
@@ -60,22 +56,6 @@ std::string AskTitle(const QString& prompt, const PlotLog<SearchCriteria>& log) 
         MsgBox(QStringLiteral("A search title cannot hold a double quote (\")."), mb::Exclamation | mb::OKOnly);
     }
 }
-
-// The selector's run as a logged search drives it: the record is the criteria, and the selector
-// window is neither read nor changed.
-class LoggedSearchRun final : public SelectionRunClient {
-public:
-    explicit LoggedSearchRun(const SearchCriteria& search) : m_current(search) {}
-    void ReadCriteria() override {}
-    void ApplyCriteria(const SearchCriteria&) override {}
-    SearchCriteria& CurrentCriteria() override { return m_current; }
-    SearchCriteria& PreviousCriteria() override { return m_previous; }
-    void EnableClearSearch() override {}
-
-private:
-    SearchCriteria m_current;
-    SearchCriteria m_previous;
-};
 
 }  // namespace
 
@@ -300,24 +280,14 @@ void ApplyLogEntry(int list, int position) {
 bool ApplySearch(const SearchCriteria& search) {
     // The statement comes from the record's lists; its stored statement and WHERE texts are kept
     // for the file alone. The selector's last built WHERE text stays the selector's.
-    std::string sql;
-    SelectionState& selection = Selection();
-    const std::string selectorWhere = selection.lastSearchWhere;
-    try {
-        std::string where;
-        sql = BuildSearchSql(search, where);
-    } catch (const std::exception&) {
-        sql.clear();
-    }
-    selection.lastSearchWhere = selectorWhere;
+    const std::string sql = GlassSelections().SearchStatement(search);
     if (sql.empty()) {
         MsgBox(QStringLiteral("There is an error in the database query") + QString::fromStdString(Shell().lineBreak) +
                    QStringLiteral("Orvane will return to previous selection"),
                mb::Exclamation | mb::OKOnly);
         return false;
     }
-    LoggedSearchRun run(search);
-    return RunSearch(sql, run);
+    return GlassSelections().RunSearch(sql, search);
 }
 
 // ------------------------------------------------------------------ the history file

@@ -47,8 +47,8 @@ void SetLogPopupTarget(int list, int item);
 // Re-applies entry `position` of list 0 to 3: an axis of the open custom plot, a colour scheme, or
 // a logged search as the selection. Nothing while the program itself sets a list's selection.
 void ApplyLogEntry(int list, int position);
-// Makes the logged search the selection, through the selector's run with the statement rebuilt
-// from the record's lists (the record's own statement text is never run): true when it is.
+// Makes the logged search the selection, through the selection's interface with the statement
+// rebuilt from the record's lists (the record's own statement text is never run): true when it is.
 bool ApplySearch(const SearchCriteria& search);
 // The history file's folder: the program folder's "HistoryLogs".
 std::string HistoryFolderPath();

@@ -1,8 +1,8 @@
 #pragma once
 // What the menus and the other subsystems call of printing: the doublet sheet, the printer options
 // box, the print services (base sizes, the abort box and flag of a multi-page print) and the
-// export of glasses to AGF and GLC files. The screen dumps and the grid printout are plain calls
-// (printing/ScreenDump.h, printing/PrintSpreadGrid.h). The composition root installs the
+// export of glasses to AGF and GLC files. The screen dumps are plain calls (printing/ScreenDump.h);
+// the grid printout is the views' (views/widgets/PrintSpreadGrid.h). The composition root installs the
 // implementation (ProgramPrintouts, shell/root/RegisterSubsystems.cpp).
 #include <QString>
 

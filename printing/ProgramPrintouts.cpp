@@ -4,12 +4,12 @@
 #include <filesystem>
 
 #include "catalogue/CatalogueState.h"
+#include "doublet/DoubletDesigner.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/draw/MousePointer.h"
 #include "printing/CatalogueExport.h"
-#include "printing/DoubletPrintout.h"
 #include "printing/PrintBoxes.h"
 #include "printing/PrintServices.h"
 #include "services/core/CSWindow.h"
@@ -18,7 +18,7 @@
 
 namespace orv {
 
-void ProgramPrintouts::PrintDoublet() { PrintDoubletSheet(); }
+void ProgramPrintouts::PrintDoublet() { Doublets().PrintDoubletSheet(); }
 
 void ProgramPrintouts::ShowPrinterOptions() { FontSizeBox::Display(); }
 

@@ -10,7 +10,8 @@ namespace orv {
 
 class ProgramPrintouts final : public Printouts {
 public:
-    // The doublet sheet of the current and the second glass (printing/DoubletPrintout.h).
+    // The doublet sheet of the current and the second glass, which the doublet designer prints
+    // (DoubletDesigner::PrintDoubletSheet).
     void PrintDoublet() override;
     void ShowPrinterOptions() override;
     void ResetPrintBaseSizes(short size) override;

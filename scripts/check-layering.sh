@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fails when a source file includes a header of a higher layer. The layers, lowest first:
+# Fails when a source file includes a header of a higher layer, or of another subsystem outside that
+# one's interface headers (listed below the layers). The layers, lowest first:
 #   0 platform/runtime
 #   1 platform/db, platform/settings
 #   2 platform/draw (the drawing library, on Qt Gui alone)
@@ -46,6 +47,32 @@ layer_of() {
     data/*) layer=builder ;;
     *) layer=none ;;
   esac
+}
+
+# The subsystems meet only through their interfaces: a file of one subsystem (its folder, with
+# subfolders) includes of another subsystem only the headers listed here for that one. A subsystem
+# that no other calls lists none. shell/ (the main window and the composition root), tests/ and
+# bench/ may include any header of a subsystem.
+declare -A interface_headers=(
+  [selection]="selection/GlassSelection.h"
+  [glassmaps]=""
+  [wavegraphs]=""
+  [tables]=""
+  [doublet]="doublet/DoubletDesigner.h"
+  [customplot]="customplot/CustomPlot.h"
+  [equivalents]="equivalents/Equivalents.h"
+  [history]="history/HistoryLogs.h"
+  [printing]="printing/Printing.h"
+  [datasheets]="datasheets/DataSheets.h"
+)
+
+# Whether a header is one of the interface headers of its subsystem.
+is_interface_header() {
+  local header
+  for header in ${interface_headers[${1%%/*}]}; do
+    [ "$header" = "$1" ] && return 0
+  done
+  return 1
 }
 
 folders=(platform data catalogue services views glassmaps selection tables wavegraphs doublet customplot
@@ -105,6 +132,11 @@ while IFS= read -r hit; do
   fi
   if [ "$their" -gt "$own" ]; then
     breach "$where" "$target" "a lower layer includes a higher one"
+    continue
+  fi
+  if [[ -v "interface_headers[${file%%/*}]" && -v "interface_headers[${target%%/*}]" &&
+        "${file%%/*}" != "${target%%/*}" ]] && ! is_interface_header "$target"; then
+    breach "$where" "$target" "a subsystem includes another only through that one's interface headers"
   fi
 done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' --include='*.h' --include='*.hpp' \
            --include='*.cpp' --include='*.cc' "${present[@]}" || true)

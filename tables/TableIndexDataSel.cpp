@@ -9,9 +9,9 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/SpreadGrid.h"
 #include "platform/ui/TextFit.h"
-#include "printing/PrintSpreadGrid.h"
 #include "services/core/ShellPort.h"
 #include "tables/TablesState.h"
+#include "views/widgets/PrintSpreadGrid.h"
 
 namespace orv {
 

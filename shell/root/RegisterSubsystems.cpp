@@ -14,6 +14,8 @@
 #include "history/HistorySubsystem.h"
 #include "printing/Printing.h"
 #include "printing/ProgramPrintouts.h"
+#include "selection/GlassSelection.h"
+#include "selection/SelectionSubsystem.h"
 #include "services/core/ShellPort.h"
 #include "shell/mainwindow/FinderLink.h"
 #include "shell/mainwindow/GlassMapWindows.h"
@@ -34,12 +36,14 @@ void InstallSubsystems() {
     static EquivalentsService equivalents;
     static ProgramPrintouts printouts;
     static DataSheetPrinter dataSheets;
+    static SelectionSubsystem selection;
     SetHistoryLogs(&history);
     SetDoubletDesigner(&doublet);
     SetCustomPlot(&customPlot);
     SetEquivalents(&equivalents);
     SetPrintouts(&printouts);
     SetDataSheets(&dataSheets);
+    SetGlassSelection(&selection);
 }
 
 void RegisterSubsystems() {

@@ -1,5 +1,5 @@
 // The history logs over a fixture catalogue, without the main window: re-running a logged search
-// through the selector's run, the history window's columns, clicks and right presses, and its
+// through the selection's run, the history window's columns, clicks and right presses, and its
 // place kept from one opening to the next. The custom plot is a test double.
 #include <gtest/gtest.h>
 
@@ -27,6 +27,7 @@
 #include "platform/ui/MdiFrame.h"
 #include "platform/ui/MessageBox.h"
 #include "selection/SelectionState.h"
+#include "selection/SelectionSubsystem.h"
 #include "services/core/CSApplication.h"
 #include "services/core/ShellState.h"
 #include "services/core/UserOptions.h"
@@ -68,6 +69,7 @@ protected:
         ResetHistoryState();
         SetHistoryLogs(&history);
         SetCustomPlot(&plot);
+        SetGlassSelection(&selection);
         SetUserSettingsFolder(home);
         Shell().programFolder = home.string() + "/";
         History().AddSearchLogEntry(AllGlassesSearch());
@@ -76,6 +78,7 @@ protected:
     }
     void TearDown() override {
         CloseWindow();
+        SetGlassSelection(nullptr);
         SetCustomPlot(nullptr);
         SetHistoryLogs(nullptr);
         ResetHistoryState();
@@ -137,6 +140,7 @@ protected:
     MdiFrame frame;
     HistorySubsystem history;
     CustomPlotDouble plot;
+    SelectionSubsystem selection;
     ScriptedBoxes boxes;
     HistoryWindow* window = nullptr;
 };
@@ -185,11 +189,14 @@ TEST_F(HistoryWindowTest, ALoggedStatementNeverRunsTheListsDecide) {
         edited.Sql = sql;
         edited.Where = "hand-edited";
         History().AddSearchLogEntry(edited);
+        Selection().lastSearchWhere = "the selector's";
         ASSERT_TRUE(ApplySearch(HistoryLogsState().search.entries[static_cast<std::size_t>(SearchPosition("Edited"))]));
         EXPECT_EQ(GetSelectionCount(), 1);
         EXPECT_EQ(Catalogue().currentGlass.GlassID, 1);
         EXPECT_EQ(Catalogue().selectionSql.find(sql), std::string::npos);
         EXPECT_EQ(History().CurrentSearchLogEntry().Sql, sql) << "the stored texts stay as they were";
+        EXPECT_EQ(Selection().lastSearchWhere, "the selector's");
+        EXPECT_NE(Selection().selectionWhere.find("K"), std::string::npos) << Selection().selectionWhere;
         Recordset all = db.OpenRecordset("SELECT * FROM GlassData", RecordsetType::Dynaset, {"GlassData"});
         all.MoveLast();
         EXPECT_EQ(all.RecordCount(), 3);

@@ -61,5 +61,14 @@ expect pass shell/root/A.cpp shell/standins/history/HistoryLogsStandIn.h
 expect pass shell/standins/doublet/A.cpp shell/standins/common/StandInState.h
 expect fail history/A.cpp shell/standins/common/StandInState.h
 expect pass history/A.cpp services/search/SearchCriteria.h
+# Across subsystems only the interface headers: from a subfolder too, and of a subsystem without one.
+expect fail history/A.cpp selection/SearchStatement.h
+expect pass history/A.cpp selection/GlassSelection.h
+expect fail datasheets/core/A.cpp printing/PrintServices.h
+expect pass datasheets/core/A.cpp printing/Printing.h
+expect fail tables/A.cpp glassmaps/GlassMapData.h
+expect pass selection/A.cpp selection/SearchStatement.h
+expect pass shell/mainwindow/A.cpp selection/SearchStatement.h
+expect pass tests/history/A.cpp selection/SelectionState.h
 
 [ "$failures" -eq 0 ]

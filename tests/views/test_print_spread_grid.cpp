@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/GridPrint.h"
-#include "printing/PrintSpreadGrid.h"
+#include "views/widgets/PrintSpreadGrid.h"
 
 namespace orv::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "printing/PrintSpreadGrid.h"
+#include "views/widgets/PrintSpreadGrid.h"
 
 #include "platform/ui/GridPrint.h"
 #include "platform/ui/SpreadGrid.h"

@@ -1,4 +1,4 @@
-#include "printing/DoubletPrintout.h"
+#include "doublet/DoubletPrintout.h"
 
 #include <QString>
 #include <algorithm>
@@ -25,7 +25,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/draw/MousePointer.h"
 #include "platform/ui/Printer.h"
-#include "printing/PrintServices.h"
+#include "printing/Printing.h"
 #include "services/core/ShellPort.h"
 #include "services/info/MakerDetails.h"
 #include "views/plot/PlotScales.h"
@@ -157,21 +157,21 @@ public:
 
     void Print() {
         const char* tag = "DubPrintData ";
-        const int base = GetPrintColumnBase();
+        const int base = Printing().PrintColumnBase();
         m_cB = base + 9;
         m_cA = base + 50;
         float kA = 0.0f, kB = 0.0f;
         int y = 0;
         // The layout is in twips from the printable area's top-left corner.
         Step(tag, [&] { m_p.SetScaleMode(scalemode::Twips); });
-        Step(tag, [&] { m_p.SetFontSize(2 * GetPrintFontSize()); });
-        Step(tag, [&] { Header(GetPrintHeaderTop() + 500); });
+        Step(tag, [&] { m_p.SetFontSize(2 * Printing().PrintFontSize()); });
+        Step(tag, [&] { Header(Printing().PrintHeaderTop() + 500); });
         Step(tag, [&] {
             m_p.PrintNewLine();
             y = static_cast<int>(std::lround(m_p.CurrentY() + 200));
         });
         Step(tag, [&] { ElementPowers(kA, kB); });
-        Step(tag, [&] { m_p.SetFontSize(GetPrintFontSize()); });
+        Step(tag, [&] { m_p.SetFontSize(Printing().PrintFontSize()); });
         Step(tag, [&] { Column(y, m_cB, kB, OtherGlassTexts); });
         Step(tag, [&] { Column(y, m_cA, kA, CurrentRowTexts); });
         Step(tag, [&] {

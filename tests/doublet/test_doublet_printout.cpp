@@ -19,11 +19,11 @@
 #include "catalogue/GlassRowReader.h"
 #include "catalogue/SpectralLines.h"
 #include "catalogue/Transmission.h"
+#include "doublet/DoubletPrintout.h"
 #include "platform/db/DataControl.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/draw/MousePointer.h"
 #include "platform/ui/Printer.h"
-#include "printing/DoubletPrintout.h"
 #include "printing/PrintServices.h"
 #include "printing/ProgramPrintouts.h"
 #include "tests/platform/ui/PdfProbe.h"
@@ -79,6 +79,8 @@ protected:
         InitPlotScales();
         ResetPrintServices();
         ResetPrintBaseSizes(10);
+        // The sheet reads the base sizes through the installed printouts.
+        SetPrintouts(&printouts);
         ResetThePrinter();
         ThePrinter().SetPdfFolder(folder.path());
         port.message = [this](const std::string& text, bool warning) { messages.push_back({text, warning}); };
@@ -88,6 +90,7 @@ protected:
         Catalogue().data1 = nullptr;
         ResetThePrinter();
         ResetCatalogue();
+        SetPrintouts(nullptr);
         ResetPrintServices();
     }
 
@@ -175,7 +178,7 @@ TEST_F(DoubletPrintoutTest, HeaderColumnsAndPowersFollowKAndV) {
         messages.clear();
         Open(kGlassA, kGlassB, 0.5f, c.v, c.wvMaxB);
         ThePrinter().SetFontSize(11);
-        printouts.PrintDoublet();
+        PrintDoubletSheet();
         EXPECT_TRUE(messages.empty()) << messages.front().first;
         const QString file = OnlyPdf();
         ASSERT_FALSE(file.isEmpty());
@@ -213,7 +216,7 @@ TEST_F(DoubletPrintoutTest, HeaderColumnsAndPowersFollowKAndV) {
 
 TEST_F(DoubletPrintoutTest, PlotLabelsStandOnTheirGridAndTheMarksNameTheAnalysisLines) {
     Open(kGlassA, kGlassB, 0.5f, 0.0f);
-    printouts.PrintDoublet();
+    PrintDoubletSheet();
     const QString file = OnlyPdf();
     ASSERT_FALSE(file.isEmpty());
     const auto words = Words(file);
@@ -294,7 +297,7 @@ TEST_F(DoubletPrintoutTest, GlassesOfEqualAbbeNumbersGiveZeroPowersAndNoCurveNor
     };
     const auto print = [&](long long b) {
         Open(kGlassA, b, 0.5f, 0.0f);
-        printouts.PrintDoublet();
+        PrintDoubletSheet();
         const QString file = OnlyPdf();
         Page page{PdfText(file), Words(file), PageImage(file)};
         QFile::remove(file);
@@ -354,7 +357,7 @@ TEST_F(DoubletPrintoutTest, PaperWiderThanTallPrintsNothingAndSquarePaperPrints)
         messages.clear();
         ThePrinter().SetPageSize(c.page);
         ThePrinter().SetOrientation(c.orientation);
-        printouts.PrintDoublet();
+        PrintDoubletSheet();
         EXPECT_EQ(ThePrinter().Orientation(), c.orientation);
         EXPECT_FALSE(ThePrinter().DocumentOpen());
         if (c.prints) {
@@ -383,7 +386,7 @@ TEST_F(DoubletPrintoutTest, AFailingPrinterEndsThePageWithOneWarningAndLeavesThe
     printer.SetFontBold(true);
     printer.SetScaleMode(scalemode::Millimetres);
     printer.SetOutputFile(folder.filePath("missing/folder/doublet.pdf"));
-    printouts.PrintDoublet();
+    PrintDoubletSheet();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].first.rfind("DubPrintData ", 0), 0u) << messages[0].first;
     EXPECT_TRUE(messages[0].second);
@@ -397,7 +400,7 @@ TEST_F(DoubletPrintoutTest, AFailingPrinterEndsThePageWithOneWarningAndLeavesThe
 
 TEST_F(DoubletPrintoutTest, AGlassOfUnknownFormulaWarnsOnceAndThePageGoesOn) {
     Open(kOddFormula, kGlassB, 0.5f, 0.0f);
-    printouts.PrintDoublet();
+    PrintDoubletSheet();
     // Its index is 0 at every line: the powers cannot be split (division by zero) and stay 0.
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].first, "DubPrintData Division by zero");

@@ -1,0 +1,35 @@
+#pragma once
+// What the other subsystems call of the glass selection (selection/): the statement of a criteria
+// record, running a statement as the selection, and the selection in force. Callers reach it
+// through GlassSelections(); the composition root installs the implementation
+// (shell/root/RegisterSubsystems.cpp): SelectionSubsystem (selection/SelectionSubsystem.h).
+#include <string>
+
+#include "services/search/SearchCriteria.h"
+
+namespace orv {
+
+class GlassSelection {
+public:
+    virtual ~GlassSelection();
+
+    // The selection statement the criteria record makes, as the selector builds it from the
+    // record's lists, or "" when the record makes none. The selector's last built WHERE text stays
+    // as it was.
+    virtual std::string SearchStatement(const SearchCriteria& criteria) = 0;
+    // Makes the statement the selection of the whole program, with the record as the selector's
+    // criteria; the selector window is neither read nor changed. True when it is; false after the
+    // messages of a statement that finds no glass or fails, with the selection as it was.
+    virtual bool RunSearch(const std::string& sql, const SearchCriteria& criteria) = 0;
+    // The WHERE text (without " WHERE ") of the selection in force, as the last successful run
+    // left it.
+    virtual std::string SelectionWhere() = 0;
+};
+
+// The installed selection; calling it before the composition root installed one is a fault of
+// the program's wiring and throws std::logic_error.
+GlassSelection& GlassSelections();
+// Installs the selection (not owned); nullptr: none.
+void SetGlassSelection(GlassSelection* selection);
+
+}  // namespace orv

@@ -1,0 +1,15 @@
+#pragma once
+// The glass selection that the composition root installs: statements from the selector's builder,
+// runs through the selector's run (selection/SelectionRun.h) and the selection state's WHERE text.
+#include "selection/GlassSelection.h"
+
+namespace orv {
+
+class SelectionSubsystem final : public GlassSelection {
+public:
+    std::string SearchStatement(const SearchCriteria& criteria) override;
+    bool RunSearch(const std::string& sql, const SearchCriteria& criteria) override;
+    std::string SelectionWhere() override;
+};
+
+}  // namespace orv
