@@ -307,7 +307,12 @@ SafeFileWriter::SafeFileWriter(fs::path path, FileWriteOptions options)
     }
     static std::atomic<unsigned> counter{0};
     const fs::path folder = m_target.parent_path();
-    const std::string stem = "." + m_target.filename().string() + ".tmp" + std::to_string(::getpid()) + "-";
+    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "." + std::string&&.
+    std::string stem = ".";
+    stem += m_target.filename().string();
+    stem += ".tmp";
+    stem += std::to_string(::getpid());
+    stem += '-';
     for (int attempt = 0; attempt < 100; ++attempt) {
         m_temporary = folder / (stem + std::to_string(counter.fetch_add(1)));
         const mode_t mode = exists ? (existing.st_mode & 07777) : m_options.newFileMode;
