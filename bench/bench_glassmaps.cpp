@@ -27,7 +27,6 @@
 #include "shell/mainwindow/Orvane.h"
 #include "shell/mainwindow/MainShellPort.h"
 #include "services/core/ShellState.h"
-#include "shell/standins/common/StandInState.h"
 #include "views/style/HouseStyle.h"
 
 namespace {

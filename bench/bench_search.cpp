@@ -30,7 +30,6 @@
 #include "shell/mainwindow/Orvane.h"
 #include "shell/mainwindow/SelectorWindow.h"
 #include "services/core/ShellState.h"
-#include "shell/standins/common/StandInState.h"
 #include "views/registry/ViewNotification.h"
 #include "views/registry/ViewPort.h"
 #include "views/style/HouseStyle.h"

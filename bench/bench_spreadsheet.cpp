@@ -28,7 +28,6 @@
 #include "shell/mainwindow/TableWindows.h"
 #include "shell/mainwindow/MainShellPort.h"
 #include "services/core/ShellState.h"
-#include "shell/standins/common/StandInState.h"
 #include "tables/TableAllData.h"
 #include "tables/TableIndexDataSel.h"
 #include "tables/TablesState.h"

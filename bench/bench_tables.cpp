@@ -23,7 +23,6 @@
 #include "shell/mainwindow/TableWindows.h"
 #include "shell/mainwindow/MainShellPort.h"
 #include "services/core/ShellState.h"
-#include "shell/standins/common/StandInState.h"
 #include "views/style/HouseStyle.h"
 #include "views/registry/RegistryView.h"
 #include "views/registry/ViewRegistry.h"

@@ -23,7 +23,6 @@
 #include "shell/mainwindow/WaveGraphWindows.h"
 #include "shell/mainwindow/MainShellPort.h"
 #include "services/core/ShellState.h"
-#include "shell/standins/common/StandInState.h"
 #include "views/style/HouseStyle.h"
 #include "views/plot/PlotScales.h"
 #include "views/registry/ViewRegistry.h"
@@ -166,7 +165,6 @@ void BM_CurrentGlassMoveWithEveryViewOpen(benchmark::State& state) {
     delete MainWindow();
     ResetShell();
     ResetCatalogue();
-    ResetStandIns();
 }
 BENCHMARK(BM_CurrentGlassMoveWithEveryViewOpen)->Arg(30000)->Unit(benchmark::kMillisecond);
 

@@ -16,7 +16,6 @@
 #include "services/info/HelpState.h"
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/MenuServices.h"
-#include "shell/standins/common/StandInState.h"
 #include "tables/TablesState.h"
 #include "views/plot/PlotFrameworkState.h"
 #include "views/registry/ViewsState.h"
@@ -49,7 +48,6 @@ void ResetProgramState() {
     ResetEquivalentsState();
     ResetDataSheets();
     ResetHistoryState();
-    ResetStandIns();
     ResetMenuCode();
     ResetMenuServices();
 }

@@ -56,8 +56,7 @@ void RegisterSubsystems() {
     RegisterPlotColours();
     ProvideCatalogueExport();
     RegisterSingleWindow("frmHistoryLog", [] { return NewHistoryWindow(); });
-    if (CustomPlots().HasWindow())
-        RegisterSingleWindow("GraphCustom", [] { return CustomPlots().NewCustomPlotWindow(); });
+    RegisterSingleWindow("GraphCustom", [] { return CustomPlots().NewCustomPlotWindow(); });
     ProvideObsoleteGlasses([] { return new ObsoleteGlassesWindow(TheShellPort().MainWindow()); });
     ProvideGlassComparisons([] { GlassComparisonWindow::Display(); });
     RegisterSingleWindow("GraphDoublet", [] { return new GraphDoublet; });

@@ -1,8 +1,7 @@
 #pragma once
-// The composition root: the one place where the program installs every subsystem. Each subsystem
-// not built yet is reached through a small interface in its own folder; the root installs its
-// implementation, today its stand-in (shell/standins/). Building a subsystem means adding its
-// folder and changing its line in InstallSubsystems.
+// The composition root: the one place where the program installs every subsystem. A subsystem
+// that others call is reached through a small interface in its own folder; the root installs its
+// implementation.
 
 namespace orv {
 

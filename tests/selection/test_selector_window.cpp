@@ -258,8 +258,6 @@ TEST_F(SelectorTest, ASearchBringsTheWholeProgramInStepAndKeepsTheCurrentGlass) 
     SearchWindow& s = Show();
     EnterSchottAboveVd50ByNd(s);
     RecordingHistory history;
-    StandIns().recordCalls = true;
-    StandIns().calls.clear();
     ports.deliveries.clear();
     s.comSearch[0]->click();
 
@@ -280,7 +278,7 @@ TEST_F(SelectorTest, ASearchBringsTheWholeProgramInStepAndKeepsTheCurrentGlass) 
     // then the logs follow.
     const std::vector<std::string> messages = ports.Messages();
     EXPECT_NE(std::find(messages.begin(), messages.end(), "TableAllData:ShowCurrentGlass"), messages.end());
-    const std::vector<std::string>& calls = StandIns().calls;
+    const std::vector<std::string>& calls = history.calls;
     std::vector<std::string> seen;
     for (const std::string& c : calls)
         if (std::find(std::begin(kLogSteps), std::end(kLogSteps), c) != std::end(kLogSteps)) seen.push_back(c);

@@ -31,17 +31,11 @@ using namespace orv::test;
 
 class FileMenuTest : public MenuTest {
 protected:
-    void SetUp() override {
-        MenuTest::SetUp();
-        StandIns().recordCalls = true;
-        StandIns().calls.clear();
-    }
     void TearDown() override {
         SetPrinterSetupHook(nullptr);
         ResetThePrinter();
         MenuTest::TearDown();
     }
-    std::vector<std::string>& Calls() { return StandIns().calls; }
 };
 
 TEST_F(FileMenuTest, ExportAsksForTheFileAndTheFilterDecidesTheFormat) {
