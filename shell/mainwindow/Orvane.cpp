@@ -30,10 +30,8 @@
 #include "shell/mainwindow/SideBar.h"
 #include "shell/mainwindow/StatusBar.h"
 #include "shell/mainwindow/ToolBar.h"
-#include "services/core/DialogPlacement.h"
 #include "shell/mainwindow/GlassCombo.h"
 #include "shell/mainwindow/MainMenus.h"
-#include "shell/mainwindow/MainViewHost.h"
 #include "shell/mainwindow/MainWindowRules.h"
 #include "shell/mainwindow/MenuItems.h"
 #include "services/core/ShellState.h"
@@ -99,24 +97,15 @@ Orvane::Orvane() {
     ConnectHandlers();
 
     Shell().mainWindow = this;
-    InstallMainViewHost(this);
     CatalogueState& catalogue = Catalogue();
     catalogue.data1 = &Data();
-    catalogue.otherGlassCombo = &Status().OtherGlassList();
-    // Every modal dialog first hides the glass tip and stops its timer.
-    SetBeforeModalShow([this] { HideGlassTip(); });
 }
 
 Orvane::~Orvane() {
-    SetBeforeModalShow(nullptr);
     Data().SetRepositionHandler(nullptr);
     CatalogueState& catalogue = Catalogue();
     if (catalogue.data1 == &Data()) catalogue.data1 = nullptr;
-    if (catalogue.otherGlassCombo == &Status().OtherGlassList()) catalogue.otherGlassCombo = nullptr;
-    if (Shell().mainWindow == this) {
-        Shell().mainWindow = nullptr;
-        InstallMainViewHost(nullptr);
-    }
+    if (Shell().mainWindow == this) Shell().mainWindow = nullptr;
 }
 
 // The bars in the order of the design (which is their order of focus), each aligned to its edge

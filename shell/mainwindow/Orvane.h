@@ -130,8 +130,13 @@ public:
     // The doublet panel, the second-glass box and spin button and the doublet print item, from
     // the doublet power and the second glass.
     void UpdateDoubletPanel();
+    // Refills cmbOtherGlass with the glasses of the record set (FillOtherGlassCombo).
+    void FillOtherGlassCombo(const Recordset& rows);
     // Selects the second glass's entry in cmbOtherGlass without running its click handling.
     void SelectOtherGlassInCombo();
+    // Refills cmbCurrGlass with the glasses of the record set and selects the entry at a list
+    // index (0 the first) without running its click handling.
+    void FillCurrentGlassCombo(const Recordset& rows, int entry);
     // The window's common-dialog wrapper, bound to CMDialog.
     CCommonDialog& CommonDialogWrapper();
     // The background behind the child windows (0x00BBGGRR).

@@ -18,6 +18,7 @@
 #include "shell/mainwindow/FinderLink.h"
 #include "shell/mainwindow/GlassMapWindows.h"
 #include "shell/mainwindow/MainShellPort.h"
+#include "shell/mainwindow/MainViewHost.h"
 #include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/PlotColourLink.h"
 #include "shell/mainwindow/SelectorWindow.h"
@@ -27,6 +28,8 @@
 namespace orv {
 
 void InstallSubsystems() {
+    // The views' way to the main window: the shell port's widget-free second half.
+    InstallMainViewHost();
     // Each lives as long as the program.
     static HistorySubsystem history;
     static DoubletDesignerDialog doublet;

@@ -5,8 +5,9 @@
 
 namespace orv {
 
-// Installs the implementation behind each subsystem interface (history, doublet designer, custom
-// plot, equivalents, printouts, data sheets). Safe to call more than once.
+// Installs the implementation behind each interface: the main window's view host (the shell
+// port's second half, ViewHost), the history, doublet designer, custom plot, equivalents,
+// printouts and data sheets. Safe to call more than once.
 void InstallSubsystems();
 
 // Everything the program registers before the main window comes up: the main window's shell

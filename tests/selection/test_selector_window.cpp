@@ -26,8 +26,10 @@
 #include "selection/SearchWindow.h"
 #include "selection/SelectionRun.h"
 #include "selection/SelectionState.h"
+#include "services/core/ShellPort.h"
 #include "shell/mainwindow/DataControlBar.h"
 #include "shell/mainwindow/GlassCombo.h"
+#include "shell/mainwindow/MainShellPort.h"
 #include "shell/mainwindow/SelectorWindow.h"
 #include "tests/support/RecordingHistory.h"
 #include "tests/shell/MainWindowTestSupport.h"
@@ -64,12 +66,14 @@ protected:
         MainWindowTest::SetUp();
         ResetSelection();
         RegisterSelector();
+        InstallMainShellPort();
         InstallCatalogue(SelectorCatalogue());
         ASSERT_TRUE(Start());
         boxes->Clear();
     }
     void TearDown() override {
         SearchWindow::Discard();
+        InstallShellPort(nullptr);
         ResetSelection();
         UiGlobals().dialogHook = nullptr;
         MainWindowTest::TearDown();

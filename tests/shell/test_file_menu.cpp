@@ -142,7 +142,7 @@ TEST_F(FileMenuTest, PrintingItemsReachTheirServices) {
     QDir().mkpath(doubletFolder);
     ThePrinter().SetPdfFolder(doubletFolder);
     Catalogue().doubletPower = 0.5f;
-    FillOtherGlassCombo(&window->Data().GetRecordset());
+    window->FillOtherGlassCombo(window->Data().GetRecordset());
     window->Status().ForTest().cmbOtherGlass->SetListIndex(2);
     ASSERT_TRUE(window->Menu(MainMenu::File).Enabled(6));
     boxes->Clear();
