@@ -9,6 +9,7 @@
 #include "history/HistoryState.h"
 #include "platform/settings/CataloguePassword.h"
 #include "platform/ui/Printer.h"
+#include "platform/ui/UiState.h"
 #include "printing/PrintServices.h"
 #include "selection/QuickFinder.h"
 #include "selection/SelectionState.h"
@@ -29,6 +30,7 @@ namespace orv {
 // part of the catalogue's load, not state resets; the copy tool's state is Trellin's.)
 void ResetProgramState() {
     ResetCataloguePassword();
+    ResetUiGlobals();
     ResetThePrinter();
     ResetCatalogue();
     ResetShell();
