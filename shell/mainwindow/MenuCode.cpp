@@ -305,7 +305,7 @@ void ViewMenuCommand(int Index) {
                     const bool on = !w->Menu(MainMenu::View).Checked(viewitem::GlassTips);
                     w->Menu(MainMenu::View).SetChecked(viewitem::GlassTips, on);
                     SetGlassTipsOption(on ? -1 : 0);
-                    if (!on) w->GlassTip->hide();
+                    if (!on) w->HideGlassTip();
                     SaveGlassTipsSetting(on);
                     break;
                 }

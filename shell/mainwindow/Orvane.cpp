@@ -82,14 +82,14 @@ Orvane::Orvane() {
     m_glassTipTimer = new QTimer(this);
     m_glassTipTimer->setObjectName(QStringLiteral("GlassTipTime"));
     m_glassTipTimer->setInterval(5000);
-    GlassTip = new Form(this, Qt::ToolTip | Qt::FramelessWindowHint);
-    GlassTip->setObjectName(QStringLiteral("GlassTip"));
-    GlassTip->SetClientSize(2610, 255);
-    lblGlass = bars::MakeLabel(GlassTip, QStringLiteral("lblGlass"), 0, 0, 2610, 255);
-    lblGlass->SetBackColor(0xE1FFFF);
-    lblGlass->setAlignment(Qt::AlignCenter);
-    lblGlass->setFrameShape(QFrame::Box);
-    GlassTip->hide();
+    m_glassTip = new Form(this, Qt::ToolTip | Qt::FramelessWindowHint);
+    m_glassTip->setObjectName(QStringLiteral("GlassTip"));
+    m_glassTip->SetClientSize(2610, 255);
+    Label* glassLabel = bars::MakeLabel(m_glassTip, QStringLiteral("lblGlass"), 0, 0, 2610, 255);
+    glassLabel->SetBackColor(0xE1FFFF);
+    glassLabel->setAlignment(Qt::AlignCenter);
+    glassLabel->setFrameShape(QFrame::Box);
+    m_glassTip->hide();
 
     Glass().BindFields(Data());
     Status().BindFields(Data());
@@ -180,7 +180,7 @@ void Orvane::FitReadoutLabels() { Status().FitReadoutLabels(); }
 bool Orvane::IsCustomPlotChecked() const { return Menu(MainMenu::Graphs).Checked(graphitem::CustomPlot); }
 
 void Orvane::HideGlassTip() {
-    GlassTip->hide();
+    m_glassTip->hide();
     m_glassTipTimer->stop();
 }
 

@@ -74,10 +74,10 @@ public:
 
     // ---- Other parts of the window
     std::unique_ptr<CommonDialog> CMDialog;
-    Form* GlassTip;        // never shown
-    Label* lblGlass;
     // Hides the glass tip and stops its timer (the timer is only ever switched off).
     void HideGlassTip();
+    // The glass tip window, for tests that show it and see it hidden.
+    Form& GlassTipForTest() const { return *m_glassTip; }
     // The timer lent to the what's-new notes, for tests that run or stop its ticks.
     QTimer& NewMsgTimerForTest() const { return *m_newMsgTimer; }
 
@@ -188,6 +188,7 @@ private:
     MainMenuSet m_menus;
     QTimer* m_newMsgTimer;
     QTimer* m_glassTipTimer;
+    Form* m_glassTip;  // the glass tip window, never shown
     GlassBar* m_glassBar;
     ToolBar* m_toolBar;
     StatusBar* m_statusBar;
