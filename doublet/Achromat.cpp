@@ -636,9 +636,9 @@ void Achromat::ApplyEntry(TextBox& box, float& value, bool refuseAloud) {
 
 void Achromat::RefuseNumber(TextBox& box) {
     const bool power = &box == txtK;
-    TheShellPort().Message(power ? DesignerRangeMessage("K (power)", "no doublet", "The doublet power")
-                                 : DesignerRangeMessage("V Value", "achromat", "The doublet's V"),
-                           true);
+    MsgBox(QString::fromStdString(power ? DesignerRangeMessage("K (power)", "no doublet", "The doublet power")
+                                        : DesignerRangeMessage("V Value", "achromat", "The doublet's V")),
+           mb::Exclamation);
     // The number stays, selected, to be corrected.
     box.setFocus(Qt::OtherFocusReason);
     TheShellPort().SelectAllText(box);
