@@ -25,7 +25,7 @@
 #include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/Orvane.h"
 #include "shell/mainwindow/SelectorWindow.h"
-#include "shell/mainwindow/TableWindows.h"
+#include "tables/TablesMenuWindows.h"
 #include "shell/mainwindow/MainShellPort.h"
 #include "services/core/ShellState.h"
 #include "tables/TableAllData.h"
@@ -51,7 +51,7 @@ bool StartProgram(benchmark::State& state) {
     ::setenv("ORVANE_HOME", (home.string() + "/").c_str(), 1);
     ResetProgram();
     InstallMainShellPort();
-    RegisterTableWindows();
+    OfferWindows(TablesMenuWindows());
     RegisterSelector();
     if (!Main()) {
         state.SkipWithError("start-up failed");

@@ -19,8 +19,8 @@
 #include "services/info/HelpState.h"
 #include "shell/mainwindow/AMain.h"
 #include "shell/mainwindow/Orvane.h"
-#include "shell/mainwindow/TableWindows.h"
-#include "shell/mainwindow/WaveGraphWindows.h"
+#include "tables/TablesMenuWindows.h"
+#include "wavegraphs/WaveGraphsMenuWindows.h"
 #include "shell/mainwindow/MainShellPort.h"
 #include "services/core/ShellState.h"
 #include "views/style/HouseStyle.h"
@@ -30,6 +30,7 @@
 #include "wavegraphs/IndexGraphs.h"
 #include "wavegraphs/TransmissionGraphs.h"
 #include "wavegraphs/WaveGraphsState.h"
+#include "shell/mainwindow/MenuServices.h"
 
 namespace orv {
 namespace {
@@ -140,8 +141,8 @@ void BM_CurrentGlassMoveWithEveryViewOpen(benchmark::State& state) {
     ::setenv("ORVANE_HOME", (home.string() + "/").c_str(), 1);
     bench::ResetProgramKeepingFolder();
     InstallMainShellPort();
-    RegisterTableWindows();
-    RegisterWaveGraphWindows();
+    OfferWindows(TablesMenuWindows());
+    OfferWindows(WaveGraphsMenuWindows());
     if (!Main()) {
         state.SkipWithError("start-up failed");
         return;

@@ -21,7 +21,7 @@
 #include "selection/SelectionState.h"
 #include "shell/mainwindow/GlassCombo.h"
 #include "shell/mainwindow/SelectorWindow.h"
-#include "shell/mainwindow/TableWindows.h"
+#include "tables/TablesMenuWindows.h"
 #include "services/core/IniFile.h"
 #include "tables/TableAllData.h"
 #include "tables/TablesState.h"
@@ -29,6 +29,7 @@
 #include "tests/shell/MainWindowTestSupport.h"
 #include "tests/tables/SelectionTableFixture.h"
 #include "tests/support/ShellPortDouble.h"
+#include "shell/mainwindow/MenuServices.h"
 
 namespace orv::test {
 namespace {
