@@ -27,7 +27,6 @@
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/Orvane.h"
-#include "shell/standins/common/StandInState.h"
 #include "views/style/HouseStyle.h"
 #include "views/style/PlotColours.h"
 
@@ -41,7 +40,6 @@ void ResetProgram() {
     ResetHelp();
     ResetShell();
     ResetCatalogue();
-    ResetStandIns();
     ResetHouseStyle();
     ResetCustomPlot();
     ResetThePrinter();

@@ -19,10 +19,11 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Printer.h"
 #include "shell/mainwindow/AMain.h"
-#include "shell/mainwindow/GlassMapWindows.h"
+#include "glassmaps/GlassMapsMenuWindows.h"
 #include "shell/mainwindow/MainShellPort.h"
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/Orvane.h"
+#include "shell/mainwindow/MenuServices.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ bool StartProgram(benchmark::State& state) {
     ::setenv("ORVANE_HOME", (home.string() + "/").c_str(), 1);
     bench::ResetProgramKeepingFolder();
     InstallMainShellPort();
-    RegisterGlassMapWindows();
+    OfferWindows(GlassMapsMenuWindows());
     if (!Main()) {
         state.SkipWithError("start-up failed");
         return false;

@@ -22,13 +22,13 @@
 #include "platform/ui/PictureBox.h"
 #include "services/info/HelpState.h"
 #include "shell/mainwindow/AMain.h"
-#include "shell/mainwindow/GlassMapWindows.h"
+#include "glassmaps/GlassMapsMenuWindows.h"
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/Orvane.h"
 #include "shell/mainwindow/MainShellPort.h"
 #include "services/core/ShellState.h"
-#include "shell/standins/common/StandInState.h"
 #include "views/style/HouseStyle.h"
+#include "shell/mainwindow/MenuServices.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ bool StartProgram(benchmark::State& state) {
     ::setenv("ORVANE_HOME", (home.string() + "/").c_str(), 1);
     ResetProgram();
     InstallMainShellPort();
-    RegisterGlassMapWindows();
+    OfferWindows(GlassMapsMenuWindows());
     if (!Main()) {
         state.SkipWithError("start-up failed");
         return false;

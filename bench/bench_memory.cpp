@@ -26,12 +26,13 @@
 #include "platform/settings/CataloguePassword.h"
 #include "platform/ui/MessageBox.h"
 #include "shell/mainwindow/AMain.h"
-#include "shell/mainwindow/GlassMapWindows.h"
+#include "glassmaps/GlassMapsMenuWindows.h"
 #include "shell/mainwindow/MenuCode.h"
-#include "shell/mainwindow/WaveGraphWindows.h"
+#include "wavegraphs/WaveGraphsMenuWindows.h"
 #include "views/registry/ViewMessages.h"
 #include "views/registry/ViewRegistry.h"
 #include "views/registry/ViewsState.h"
+#include "shell/mainwindow/MenuServices.h"
 
 namespace {
 
@@ -77,8 +78,8 @@ int StartOnce(int syntheticGlasses, bool everyView) {
     QApplication app(argc, argv);
     QGuiApplication::setQuitOnLastWindowClosed(false);
     bench::AnswerBoxesByDefault();
-    RegisterGlassMapWindows();
-    RegisterWaveGraphWindows();
+    OfferWindows(GlassMapsMenuWindows());
+    OfferWindows(WaveGraphsMenuWindows());
     QElapsedTimer timer;
     timer.start();
     if (!Main()) return 1;

@@ -27,10 +27,10 @@
 #include "services/info/HelpState.h"
 #include "shell/mainwindow/AMain.h"
 #include "shell/mainwindow/ExitRoutine.h"
+#include "shell/mainwindow/MainShellPort.h"
 #include "shell/mainwindow/Orvane.h"
 #include "shell/mainwindow/SelectorWindow.h"
 #include "services/core/ShellState.h"
-#include "shell/standins/common/StandInState.h"
 #include "views/registry/ViewNotification.h"
 #include "views/registry/ViewPort.h"
 #include "views/style/HouseStyle.h"
@@ -55,6 +55,7 @@ void BM_SearchClickToViewsUpdated(benchmark::State& state) {
     const fs::path home = bench::ProgramFolder("orvane_bench_startup", glasses);
     ::setenv("ORVANE_HOME", (home.string() + "/").c_str(), 1);
     ResetProgram();
+    InstallMainShellPort();
     RegisterSelector();
     if (!Main()) {
         state.SkipWithError("start-up failed");

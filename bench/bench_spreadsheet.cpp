@@ -25,10 +25,9 @@
 #include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/Orvane.h"
 #include "shell/mainwindow/SelectorWindow.h"
-#include "shell/mainwindow/TableWindows.h"
+#include "tables/TablesMenuWindows.h"
 #include "shell/mainwindow/MainShellPort.h"
 #include "services/core/ShellState.h"
-#include "shell/standins/common/StandInState.h"
 #include "tables/TableAllData.h"
 #include "tables/TableIndexDataSel.h"
 #include "tables/TablesState.h"
@@ -52,7 +51,7 @@ bool StartProgram(benchmark::State& state) {
     ::setenv("ORVANE_HOME", (home.string() + "/").c_str(), 1);
     ResetProgram();
     InstallMainShellPort();
-    RegisterTableWindows();
+    OfferWindows(TablesMenuWindows());
     RegisterSelector();
     if (!Main()) {
         state.SkipWithError("start-up failed");

@@ -29,7 +29,6 @@
 #include "shell/mainwindow/StatusBar.h"
 #include "services/core/CatalogueSession.h"
 #include "services/core/ShellState.h"
-#include "shell/standins/common/StandInState.h"
 #include "views/style/HouseStyle.h"
 #include "views/widgets/RegistryViewForm.h"
 #include "views/registry/ViewPort.h"

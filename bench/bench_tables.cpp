@@ -20,16 +20,16 @@
 #include "shell/mainwindow/AMain.h"
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/Orvane.h"
-#include "shell/mainwindow/TableWindows.h"
+#include "tables/TablesMenuWindows.h"
 #include "shell/mainwindow/MainShellPort.h"
 #include "services/core/ShellState.h"
-#include "shell/standins/common/StandInState.h"
 #include "views/style/HouseStyle.h"
 #include "views/registry/RegistryView.h"
 #include "views/registry/ViewRegistry.h"
 #include "catalogue/SpectralLines.h"
 #include "tables/TableMelt.h"
 #include "tables/TablesState.h"
+#include "shell/mainwindow/MenuServices.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ static void BM_CurrentGlassMoveWithTablesOpen(benchmark::State& state) {
         return;
     }
     orv::InstallMainShellPort();
-    orv::RegisterTableWindows();
+    orv::OfferWindows(orv::TablesMenuWindows());
     QApplication::processEvents();
     const int items[] = {0, 1, 2, 4, 6, 8, 10};
     const int perType = static_cast<int>(state.range(1));

@@ -113,6 +113,7 @@ void BM_CurrentGlassFanOut(benchmark::State& state) {
     for (const auto& v : views) refills += v->refills;
     state.counters["views"] = static_cast<double>(views.size());
     state.counters["refills/move"] = static_cast<double>(refills) / static_cast<double>(state.iterations());
+    SetViewHost(nullptr);
     ResetViews();
 }
 BENCHMARK(BM_CurrentGlassFanOut)->Arg(0)->Arg(40)->Unit(benchmark::kMicrosecond);

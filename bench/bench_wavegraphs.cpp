@@ -19,11 +19,10 @@
 #include "services/info/HelpState.h"
 #include "shell/mainwindow/AMain.h"
 #include "shell/mainwindow/Orvane.h"
-#include "shell/mainwindow/TableWindows.h"
-#include "shell/mainwindow/WaveGraphWindows.h"
+#include "tables/TablesMenuWindows.h"
+#include "wavegraphs/WaveGraphsMenuWindows.h"
 #include "shell/mainwindow/MainShellPort.h"
 #include "services/core/ShellState.h"
-#include "shell/standins/common/StandInState.h"
 #include "views/style/HouseStyle.h"
 #include "views/plot/PlotScales.h"
 #include "views/registry/ViewRegistry.h"
@@ -31,6 +30,7 @@
 #include "wavegraphs/IndexGraphs.h"
 #include "wavegraphs/TransmissionGraphs.h"
 #include "wavegraphs/WaveGraphsState.h"
+#include "shell/mainwindow/MenuServices.h"
 
 namespace orv {
 namespace {
@@ -141,8 +141,8 @@ void BM_CurrentGlassMoveWithEveryViewOpen(benchmark::State& state) {
     ::setenv("ORVANE_HOME", (home.string() + "/").c_str(), 1);
     bench::ResetProgramKeepingFolder();
     InstallMainShellPort();
-    RegisterTableWindows();
-    RegisterWaveGraphWindows();
+    OfferWindows(TablesMenuWindows());
+    OfferWindows(WaveGraphsMenuWindows());
     if (!Main()) {
         state.SkipWithError("start-up failed");
         return;
@@ -166,7 +166,6 @@ void BM_CurrentGlassMoveWithEveryViewOpen(benchmark::State& state) {
     delete MainWindow();
     ResetShell();
     ResetCatalogue();
-    ResetStandIns();
 }
 BENCHMARK(BM_CurrentGlassMoveWithEveryViewOpen)->Arg(30000)->Unit(benchmark::kMillisecond);
 

@@ -7,7 +7,6 @@
 #include "catalogue/CatalogueScreening.h"
 #include "catalogue/Dispersion.h"
 #include "catalogue/GlassCache.h"
-#include "catalogue/GlassComboList.h"
 #include "catalogue/GlassRecord.h"
 #include "catalogue/Reporting.h"
 #include "catalogue/SpectralLines.h"
@@ -57,8 +56,6 @@ struct CatalogueState {
     // owned here).
     const Database* catalogueDb = nullptr;
     DataControl* data1 = nullptr;
-    // The main window's second-glass combo box, installed by the main window (not owned here).
-    GlassComboList* otherGlassCombo = nullptr;
 
     // The glasses of the current selection and their positions by GlassID.
     GlassCache glassCache;

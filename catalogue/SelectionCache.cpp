@@ -262,20 +262,19 @@ void FillCurrentGlassCombo(GlassComboList& combo, const Recordset& recordset) {
     FillFrom(copy, combo);
 }
 
-void FillOtherGlassCombo(const Recordset* recordset) {
+void FillOtherGlassCombo(GlassComboList& combo, const Recordset* recordset) {
     CatalogueState& state = Catalogue();
     state.comboRefilling = true;
     RestoreOnExit<bool> clearFlag(state.comboRefilling, false);
-    GlassComboList* combo = state.otherGlassCombo;
     std::optional<Recordset> copy;
     try {
-        if (recordset == nullptr || combo == nullptr) return;
+        if (recordset == nullptr) return;
         copy.emplace(recordset->Clone());
-        combo->Clear();
+        combo.Clear();
     } catch (const std::exception&) {
         return;
     }
-    FillFrom(*copy, *combo);
+    FillFrom(*copy, combo);
 }
 
 void FindHighestGlassId() {

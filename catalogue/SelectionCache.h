@@ -80,9 +80,9 @@ bool MoveToGlass(Recordset& rows, std::int32_t glassId);
 // raises 3021 after the combo box is cleared.
 void FillCurrentGlassCombo(GlassComboList& combo, const Recordset& recordset);
 
-// The same for the main window's second-glass combo box (Catalogue().otherGlassCombo). Without a
-// record set or a combo box, or when the combo box cannot be cleared, it ends without filling.
-void FillOtherGlassCombo(const Recordset* recordset);
+// The same for the main window's second-glass combo box. Without a record set, or when the combo
+// box cannot be cleared, it ends without filling.
+void FillOtherGlassCombo(GlassComboList& combo, const Recordset* recordset);
 
 // The highest GlassID in table GlassData, kept as GetHighestGlassId(); it sizes the identifier
 // map. An empty table leaves 0.

@@ -1,8 +1,7 @@
 #pragma once
 // What the shell needs of the custom plot (customplot/): its window, which the notices then reach
 // through the view registry like every other view. Callers reach it through CustomPlots(); the
-// composition root installs the implementation (shell/root/RegisterSubsystems.cpp). Until the
-// custom plot subsystem is built, that is the stand-in of shell/standins/customplot.
+// composition root installs the implementation (shell/root/RegisterSubsystems.cpp).
 #include "views/plot/ParamCatalogue.h"
 
 namespace orv {
@@ -13,10 +12,7 @@ class CustomPlot {
 public:
     virtual ~CustomPlot();
 
-    // Whether there is a custom plot window; without one the Graphs menu's item ("GraphCustom")
-    // stays disabled.
-    virtual bool HasWindow() const = 0;
-    // A new custom plot window; only called when HasWindow().
+    // A new custom plot window.
     virtual Form* NewCustomPlotWindow() = 0;
     // The open custom plot window takes the axis as its horizontal (X) or vertical (Y) axis,
     // resets both scales to their defaults and redraws; nothing while no window is open.

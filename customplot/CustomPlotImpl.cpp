@@ -12,8 +12,6 @@ CustomPlotState& CustomPlotGlobals() {
 
 void ResetCustomPlot() { CustomPlotGlobals() = CustomPlotState{}; }
 
-bool CustomPlotImpl::HasWindow() const { return true; }
-
 Form* CustomPlotImpl::NewCustomPlotWindow() { return new CustomPlotWindow; }
 
 void CustomPlotImpl::SetCustomPlotAxisX(const PlotAxisSpec& axis) {

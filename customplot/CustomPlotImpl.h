@@ -7,7 +7,6 @@ namespace orv {
 
 class CustomPlotImpl final : public CustomPlot {
 public:
-    bool HasWindow() const override;
     Form* NewCustomPlotWindow() override;
     void SetCustomPlotAxisX(const PlotAxisSpec& axis) override;
     void SetCustomPlotAxisY(const PlotAxisSpec& axis) override;

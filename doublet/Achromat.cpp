@@ -29,6 +29,7 @@
 #include "platform/ui/SpreadGrid.h"
 #include "platform/ui/TextFit.h"
 #include "services/core/DialogPlacement.h"
+#include "services/core/ErrorCodes.h"
 #include "services/core/IniFile.h"
 #include "services/core/ShellPort.h"
 #include "services/core/ShellState.h"
@@ -270,7 +271,7 @@ void Achromat::Activate() {
     DoubletDesignerState& d = Designer();
     d.pickedThisShowing = false;
     const CatalogueState& c = Catalogue();
-    TheShellPort().Guarded("Achromat", [this] { ShowGlassA(); });
+    Guarded("Achromat", [this] { ShowGlassA(); });
     if (c.otherGlass.GlassName.empty()) {
         ShowPartner({}, 0.0f, 0.0f);
     } else {
@@ -343,7 +344,7 @@ void Achromat::CommClick(int index) {
     // number box left for it takes its entry before the step runs.
     if (QPushButton* button = Comm[static_cast<std::size_t>(index)]) button->setFocus(Qt::OtherFocusReason);
     SetMousePointer(pointer::Hourglass);
-    shell.Guarded("A", [this, index] { Step(index); });
+    Guarded("A", [this, index] { Step(index); });
     SetMousePointer(pointer::Default);
 }
 
@@ -369,7 +370,7 @@ void Achromat::RunSearch() {
     const DesignerNumber k = ReadDesignerNumber(txtK->Text().toStdString(), locale);
     if (k.outOfRange) return RefuseNumber(*txtK);
     if (k.value.value_or(0.0f) == 0.0f) {
-        TheShellPort().Message(kNoPowerWarning, true);
+        MsgBox(QString::fromUtf8(kNoPowerWarning), mb::Exclamation);
         return;
     }
     const DesignerNumber v = ReadDesignerNumber(txtV->Text().toStdString(), locale);
@@ -393,7 +394,7 @@ void Achromat::RunSearch() {
     m_pairRows.Close();
     if (d.pairCount == 0) {
         d.pickedRow = 0;
-        TheShellPort().Message(kNoPartnerNote, false);
+        MsgBox(QString::fromUtf8(kNoPartnerNote));
         return;
     }
     // The pair query's rows, from the selection's rows in memory; read from the file only when
@@ -482,7 +483,7 @@ void Achromat::CustomClick(int index) {
     SetMousePointer(pointer::Hourglass);
     DoubletDesignerState& d = Designer();
     const std::int32_t picked = d.pickedRow > 0 ? d.candidatePartner.GlassID : 0;
-    TheShellPort().Guarded("A", [this, &d, picked] {
+    Guarded("A", [this, &d, picked] {
         QueryGlassPairs();
         if (picked == 0) return;
         // The user's pick stays the candidate, at its row in the new layout.
@@ -545,7 +546,7 @@ void Achromat::GridClick(int col, int row) {
     (void)col;
     ShellPort& shell = TheShellPort();
     if (shell.ErrorPending()) return;
-    shell.Guarded("SSAchromat", [this, row] {
+    Guarded("SSAchromat", [this, row] {
         if (row <= 0 || !m_pairData.HasRecordset()) return;
         std::int32_t glassId = static_cast<std::int32_t>(Val(ss->Text(1, row).toStdString()));
         Recordset& rows = m_pairData.GetRecordset();
@@ -565,7 +566,7 @@ bool Achromat::LoadCandidatePartner(std::int32_t glassId) {
     const Recordset* selection = data1 && data1->HasRecordset() ? &data1->GetRecordset() : nullptr;
     GlassRecord& candidate = Designer().candidatePartner;
     if (!ReadGlassById(CatalogueDatabase(), selection, glassId, candidate)) {
-        TheShellPort().Message("NoMatch", false);
+        MsgBox(QStringLiteral("NoMatch"));
         return false;
     }
     ShowPartner(candidate.GlassName, candidate.nd, candidate.Vd);
@@ -588,7 +589,7 @@ void Achromat::CloseDoubletDesigner() {
     } else if (d.pickedThisShowing && d.pickedRow > 0 && GetDoubletPairsValid() && m_pairData.HasRecordset()) {
         c.otherGlass = d.candidatePartner;
         UpdateOtherGlassUvLimit();
-        FillOtherGlassCombo(&m_pairData.GetRecordset());
+        TheShellPort().FillOtherGlassCombo(m_pairData.GetRecordset());
         TheShellPort().SelectOtherGlassInCombo();
     }
     d.pickedThisShowing = false;
@@ -636,9 +637,9 @@ void Achromat::ApplyEntry(TextBox& box, float& value, bool refuseAloud) {
 
 void Achromat::RefuseNumber(TextBox& box) {
     const bool power = &box == txtK;
-    TheShellPort().Message(power ? DesignerRangeMessage("K (power)", "no doublet", "The doublet power")
-                                 : DesignerRangeMessage("V Value", "achromat", "The doublet's V"),
-                           true);
+    MsgBox(QString::fromStdString(power ? DesignerRangeMessage("K (power)", "no doublet", "The doublet power")
+                                        : DesignerRangeMessage("V Value", "achromat", "The doublet's V")),
+           mb::Exclamation);
     // The number stays, selected, to be corrected.
     box.setFocus(Qt::OtherFocusReason);
     TheShellPort().SelectAllText(box);

@@ -24,9 +24,9 @@
 #include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/Strings.h"
 #include "platform/draw/MousePointer.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/Printer.h"
 #include "printing/Printing.h"
-#include "services/core/ShellPort.h"
 #include "services/info/MakerDetails.h"
 #include "views/plot/PlotScales.h"
 
@@ -55,9 +55,9 @@ void Step(const char* tag, const std::function<void()>& body) {
         body();
     } catch (const RuntimeError& e) {
         if (IsPrinterFailure(e)) throw;
-        TheShellPort().Message(tag + e.Description(), true);
+        MsgBox(QString::fromStdString(tag + e.Description()), mb::Exclamation);
     } catch (const std::exception& e) {
-        TheShellPort().Message(std::string(tag) + e.what(), true);
+        MsgBox(QString::fromStdString(std::string(tag) + e.what()), mb::Exclamation);
     }
 }
 
@@ -464,7 +464,7 @@ std::string DoubletHeaderText(const std::string& nameA, const std::string& nameB
 void PrintDoubletSheet() {
     Printer& p = ThePrinter();
     if (std::lround(p.Width()) > std::lround(p.Height())) {
-        TheShellPort().Message(kDoubletPortraitMessage, false);
+        MsgBox(QString::fromUtf8(kDoubletPortraitMessage));
         return;
     }
     PrinterStateGuard guard(p);
@@ -474,7 +474,7 @@ void PrintDoubletSheet() {
     try {
         DoubletSheet(p).Print();
     } catch (const RuntimeError& e) {
-        TheShellPort().Message("DubPrintData " + e.Description(), true);
+        MsgBox(QString::fromStdString("DubPrintData " + e.Description()), mb::Exclamation);
     }
 }
 

@@ -8,8 +8,8 @@
 #include "equivalents/EquivalentsSearch.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/draw/MousePointer.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/Printer.h"
-#include "services/core/ShellPort.h"
 
 namespace orv {
 
@@ -40,9 +40,9 @@ void PrintEquivalents(const EquivalentsPage& page) {
         try {
             body();
         } catch (const RuntimeError& e) {
-            TheShellPort().Message("PrintEquivalents " + e.Description(), true);
+            MsgBox(QString::fromStdString("PrintEquivalents " + e.Description()), mb::Exclamation);
         } catch (const std::exception& e) {
-            TheShellPort().Message(std::string("PrintEquivalents ") + e.what(), true);
+            MsgBox(QString::fromStdString(std::string("PrintEquivalents ") + e.what()), mb::Exclamation);
         }
     };
     const double base = page.baseSize;

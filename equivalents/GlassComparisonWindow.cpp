@@ -21,6 +21,7 @@
 #include "platform/ui/SpreadGrid.h"
 #include "platform/ui/TextFit.h"
 #include "services/core/CSWindow.h"
+#include "services/core/ErrorCodes.h"
 #include "services/core/ShellPort.h"
 
 namespace orv {
@@ -236,23 +237,23 @@ GlassComparisonWindow::GlassComparisonWindow(QWidget* parent)
 
     connect(cmbSelType, &ComboBox::Click, this, [this] {
         if (m_loading) return;
-        TheShellPort().Guarded("cmbSelType", [this] { ModeChanged(); });
+        Guarded("cmbSelType", [this] { ModeChanged(); });
     });
     for (int i = 0; i < 2; ++i) {
         connect(cmbSortType[static_cast<std::size_t>(i)], &ComboBox::Click, this, [this, i] {
             if (m_sortFill) return;
-            TheShellPort().Guarded("cmbSortType", [this, i] { SortChanged(i); });
+            Guarded("cmbSortType", [this, i] { SortChanged(i); });
         });
     }
     for (int list = 1; list <= 2; ++list) {
         QListView* view = list == 1 ? lstGlass1 : lstGlass2;
         connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this, list](const QModelIndex& now) {
             if (!now.isValid()) return;
-            TheShellPort().Guarded("lstGlass", [this, list] { LineClicked(list); });
+            Guarded("lstGlass", [this, list] { LineClicked(list); });
         });
         TextBox* box = list == 1 ? txtGlass1 : txtGlass2;
         connect(box, &TextBox::Change, this, [this, list] {
-            TheShellPort().Guarded("txtGlass", [this, list] { TypedName(list); });
+            Guarded("txtGlass", [this, list] { TypedName(list); });
         });
     }
 }
@@ -476,7 +477,7 @@ void GlassComparisonWindow::FitGridHeights() {
 }
 
 void GlassComparisonWindow::Tag(bool bottom, int slot) {
-    TheShellPort().Guarded(bottom ? "comTagBot" : "comTagTop", [&] {
+    Guarded(bottom ? "comTagBot" : "comTagTop", [&] {
         std::string name = ss->Text(1, 1).toStdString();
         std::string maker = ss->Text(2, 1).toStdString();
         if (bottom && !Trim(ss->Text(1, 2).toStdString()).empty()) {

@@ -24,9 +24,11 @@
 #include "platform/ui/Controls.h"
 #include "platform/draw/FontMap.h"
 #include "platform/draw/MousePointer.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/SpreadGrid.h"
 #include "services/core/DialogPlacement.h"
+#include "services/core/ErrorCodes.h"
 #include "services/core/ShellPort.h"
 #include "services/core/ShellState.h"
 
@@ -193,15 +195,15 @@ ObsoleteGlassesWindow::ObsoleteGlassesWindow(QWidget* parent)
     SetCancelButton(comClose);
     FitToTexts();
 
-    connect(comClose, &QPushButton::clicked, this, [this] { TheShellPort().Guarded("ComObsoleteGlass", [this] { Unload(); }); });
+    connect(comClose, &QPushButton::clicked, this, [this] { Guarded("ComObsoleteGlass", [this] { Unload(); }); });
     connect(comFind, &QPushButton::clicked, this, [this] {
-        TheShellPort().Guarded("ComObsoleteGlass", [this] {
+        Guarded("ComObsoleteGlass", [this] {
             ShowResultControls(true);
             if (FindNearest()) comPrint->show();
         });
     });
     connect(comPrint, &QPushButton::clicked, this,
-            [this] { TheShellPort().Guarded("ComObsoleteGlass", [this] { PrintEquivalents(PrintPage()); }); });
+            [this] { Guarded("ComObsoleteGlass", [this] { PrintEquivalents(PrintPage()); }); });
     connect(HScroll1, &QScrollBar::valueChanged, this, [this](int) {
         // Results of another weighting are stale: neither shown nor printable.
         ShowResultControls(false);
@@ -210,7 +212,7 @@ ObsoleteGlassesWindow::ObsoleteGlassesWindow(QWidget* parent)
     for (int i = 0; i < 2; ++i) {
         connect(optGllassType[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
             if (!on) return;
-            TheShellPort().Guarded("optGllassType", [this, i] {
+            Guarded("optGllassType", [this, i] {
                 m_filter = i;
                 ShowResultControls(true);
                 FindNearest();
@@ -219,19 +221,19 @@ ObsoleteGlassesWindow::ObsoleteGlassesWindow(QWidget* parent)
     }
     connect(lstGlassChoice, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row < 0) return;
-        TheShellPort().Guarded("lstGlassChoice", [this, row] {
+        Guarded("lstGlassChoice", [this, row] {
             LoadGlassList(row == 0 ? schema::XGlass : schema::GlassData);
             m_listSource = row;
         });
     });
     connect(txtNearestNos, &TextBox::GotFocus, this, [this] { TheShellPort().SelectAllText(*txtNearestNos); });
     connect(txtNearestNos, &TextBox::KeyDown, this, [this](int key, int) {
-        if (key == 13) TheShellPort().Guarded("txtNearestNos", [this] { ApplyEquivalentCount(); });
+        if (key == 13) Guarded("txtNearestNos", [this] { ApplyEquivalentCount(); });
     });
     connect(txtNearestNos, &TextBox::LostFocus, this,
-            [this] { TheShellPort().Guarded("txtNearestNos", [this] { ApplyEquivalentCount(); }); });
+            [this] { Guarded("txtNearestNos", [this] { ApplyEquivalentCount(); }); });
     connect(ssObs, &SpreadGrid::ActiveCellChanged, this, [this](int, int row) {
-        TheShellPort().Guarded("ssObsolete", [this, row] {
+        Guarded("ssObsolete", [this, row] {
             if (row >= 1) Reposition(row - 1);
         });
     });
@@ -361,7 +363,7 @@ void ObsoleteGlassesWindow::ClickListRow(int row) {
 }
 
 void ObsoleteGlassesWindow::Sort(int option) {
-    TheShellPort().Guarded("OptObsoleteGlass", [this, option] {
+    Guarded("OptObsoleteGlass", [this, option] {
         ssObs->hide();
         const std::string table = m_listSource == 0 ? schema::XGlass : schema::GlassData;
         const std::string sql = "SELECT ALL * From " + table + " ORDER BY " +
@@ -441,7 +443,7 @@ bool ObsoleteGlassesWindow::FindNearest() {
                                                m_rows.ValueAt(m_current, m_rows.FieldOrdinal(FieldName("XVd", "Vd"))));
     if (!fault.empty()) {
         ShowResultControls(false);
-        TheShellPort().Message(fault, true);
+        MsgBox(QString::fromStdString(fault), mb::Exclamation);
         return false;
     }
     EquivalentSearch search;
@@ -515,7 +517,7 @@ void ObsoleteGlassesWindow::UpdateTagButtons() {
 }
 
 void ObsoleteGlassesWindow::TagEquivalent(int slot) {
-    TheShellPort().Guarded("comTag", [this, slot] {
+    Guarded("comTag", [this, slot] {
         const int row = Grid->ActiveRow();
         if (row < 1 || row > m_count) return;
         const EquivalentRow& r = m_table.rows[static_cast<std::size_t>(row)];

@@ -24,6 +24,7 @@
 #include "platform/draw/MousePointer.h"
 #include "platform/ui/Screen.h"
 #include "services/core/CSWindow.h"
+#include "services/core/ErrorCodes.h"
 #include "services/core/ShellPort.h"
 #include "services/core/UserOptions.h"
 #include "views/registry/ViewNotification.h"
@@ -290,7 +291,7 @@ void HistoryWindow::ClickTitle(int column) {
 
 void HistoryWindow::ClickEntry(int column, int row) {
     if (m_filling || m_hilite) return;
-    TheShellPort().Guarded("lstLog_Click", [this, column, row] {
+    Guarded("lstLog_Click", [this, column, row] {
         SetMousePointer(pointer::Hourglass);
         struct Restore {
             ~Restore() { SetMousePointer(pointer::Default); }

@@ -9,12 +9,12 @@
 #include "platform/db/Recordset.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/draw/MousePointer.h"
+#include "platform/ui/MessageBox.h"
 #include "printing/CatalogueExport.h"
 #include "printing/PrintBoxes.h"
 #include "printing/PrintServices.h"
 #include "services/core/CSWindow.h"
 #include "services/core/DialogPlacement.h"
-#include "services/core/ShellPort.h"
 
 namespace orv {
 
@@ -73,7 +73,7 @@ void ProgramPrintouts::Export(const QString& folder, const QString& fileName, sh
         message = head + e.what();
     }
     SetMousePointer(pointer::Default);
-    if (!message.empty()) TheShellPort().Message(message, true);
+    if (!message.empty()) MsgBox(QString::fromStdString(message), mb::Exclamation);
 }
 
 }  // namespace orv

@@ -14,14 +14,12 @@
 #   9 views/widgets
 #  10 glassmaps, selection, tables, wavegraphs, doublet, customplot, equivalents, history,
 #     printing, datasheets
-#  11 shell/: the main window (shell/mainwindow), the stand-ins of the subsystems not built yet
-#     (shell/standins), and the composition root (shell/root)
+#  11 shell/: the main window (shell/mainwindow) and the composition root (shell/root)
 # A file may include its own layer and those below. The copy tool (copytool/) may include
 # platform/, services/common/ and catalogue/schema/ only, so services/common/ itself may include
-# nothing else of services/. A subsystem is called through its interface, never its stand-in: only
-# shell/standins/ and shell/root/ include shell/standins/. The catalogue builder (data/) may include
-# platform/ and catalogue/schema/ only. tests/ and bench/ may include anything. An include that
-# climbs out of its folder with ".." counts as a breach: it would hide what it reaches.
+# nothing else of services/. The catalogue builder (data/) may include platform/ and catalogue/schema/
+# only. tests/ and bench/ may include anything. An include that climbs out of its folder with ".."
+# counts as a breach: it would hide what it reaches.
 # Usage: check-layering.sh [source root]   (default: the folder above this script)
 set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
@@ -124,10 +122,6 @@ while IFS= read -r hit; do
   fi
   if [[ "$file" == services/common/* && "$target" == services/* && "$target" != services/common/* ]]; then
     breach "$where" "$target" "services/common/ is shared with the copy tool and includes no other service"
-    continue
-  fi
-  if [[ "$target" == shell/standins/* && "$file" != shell/standins/* && "$file" != shell/root/* ]]; then
-    breach "$where" "$target" "only the composition root includes a stand-in; callers use the interface"
     continue
   fi
   if [ "$their" -gt "$own" ]; then

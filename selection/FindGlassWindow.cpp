@@ -10,6 +10,7 @@
 #include <QTreeView>
 
 #include "catalogue/CatalogueState.h"
+#include "history/HistoryLogs.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/Controls.h"
 #include "platform/draw/MousePointer.h"
@@ -262,7 +263,7 @@ void FindGlassWindow::OnLoad() {
     chkOldName->setChecked(m_oldStyle);
 
     lstGlassesPrevious->clear();
-    if (s.fillGlassLogList) s.fillGlassLogList(*lstGlassesPrevious);
+    History().FillGlassLogList(*lstGlassesPrevious);
     lstGlassesPrevious->setCurrentRow(-1);
     ShowRows();
 

@@ -16,8 +16,6 @@
 
 #include "selection/FinderFilters.h"
 
-class QListWidget;
-
 namespace orv {
 
 struct GlassRecord;
@@ -63,9 +61,6 @@ struct FinderState {
     bool finderSecondGlass = false;
     // The dialog, installed by the shell when it registers it; the lock entry points open it.
     FinderDisplay display;
-    // Fills the dialog's list of glasses inspected earlier from the glass log (installed by the
-    // shell, which holds the log).
-    std::function<void(QListWidget& list)> fillGlassLogList;
 };
 
 FinderState& Finder();

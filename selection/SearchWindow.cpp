@@ -31,6 +31,7 @@
 #include "services/core/DialogPlacement.h"
 #include "services/core/ErrorCodes.h"
 #include "services/core/IniFile.h"
+#include "services/core/ShellPort.h"
 #include "services/core/ShellState.h"
 
 namespace orv {
@@ -203,8 +204,7 @@ void SearchWindow::WireNumberBox(TextBox* box, bool check, int note) {
 
 bool SearchWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-        const SelectionHost& host = Selection().host;
-        if (host.showGraphPopup) host.showGraphPopup(this);
+        TheShellPort().ShowGraphPopup(this);
         return true;
     }
     return Form::eventFilter(watched, event);
@@ -231,8 +231,7 @@ void SearchWindow::keyPressEvent(QKeyEvent* event) {
 // ---- life cycle ----
 
 void SearchWindow::OnLoad() {
-    const SelectionHost& host = Selection().host;
-    if (host.mainWindowIcon) SetIcon(host.mainWindowIcon());
+    TheShellPort().SetProgramIcon(this);
     PlaceDialog(this);
     m_sortKeyCount = 0;
     FrameSearch->show();
@@ -250,8 +249,7 @@ void SearchWindow::showEvent(QShowEvent* event) {
     Form::showEvent(event);
     if (event->spontaneous()) return;
     SetMousePointer(pointer::Default);
-    const SelectionHost& host = Selection().host;
-    if (host.clearCurrentGlassCaption) host.clearCurrentGlassCaption();
+    TheShellPort().SetCurrentGlassCaption("");
     ApplySearchRecord(History().CurrentSearchLogEntry());
     // The current entry is the selection in force, so it is what a search that finds nothing
     // puts back (rather than the controls as they stood before the first show).

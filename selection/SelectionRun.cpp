@@ -18,16 +18,20 @@
 #include "selection/SearchStatement.h"
 #include "selection/SelectionState.h"
 #include "services/core/ErrorCodes.h"
+#include "services/core/ShellPort.h"
 #include "services/core/ShellState.h"
+#include "views/registry/ViewNotification.h"
 
 namespace orv {
 
 namespace {
 
-constexpr ViewNotice kViewUpdates[] = {
-    ViewNotice::UpdateNdVdPlot,  ViewNotice::UpdateCustomPlot, ViewNotice::UpdatePgFVdPlot,
-    ViewNotice::UpdatePdCVdPlot, ViewNotice::UpdatePFdVdPlot,  ViewNotice::UpdatePCsVdPlot,
-    ViewNotice::UpdateNdDensityPlot, ViewNotice::UpdateIndexDataTable};
+// The notices a new selection sends to the open views after those of the spreadsheet and the
+// current glass, in their order.
+using Notice = void (*)();
+constexpr Notice kViewUpdates[] = {SendUpdateNdVdPlot,   SendUpdateCustomPlot,    SendUpdatePgFVdPlot,
+                                   SendUpdatePdCVdPlot,  SendUpdatePFdVdPlot,     SendUpdatePCsVdPlot,
+                                   SendUpdateNdDensityPlot, SendUpdateIndexDataTable};
 
 // A new selection built aside: its rows, its glasses with their derived values, and their
 // positions by GlassID.
@@ -88,10 +92,7 @@ std::int32_t CurrentGlassId() {
     return id.IsNull() ? 0 : static_cast<std::int32_t>(id.ToInteger());
 }
 
-void SetSpreadsheetGrid(bool shown) {
-    const SelectionHost& host = Selection().host;
-    if (host.spreadsheetOpen && host.spreadsheetOpen() && host.showSpreadsheetGrid) host.showSpreadsheetGrid(shown);
-}
+void SetSpreadsheetGrid(bool shown) { TheShellPort().ShowSelectionSheetGrid(shown); }
 
 // The previous criteria back into the controls; the data control never left the selection in
 // force, so the current glass stays.
@@ -102,17 +103,12 @@ void RestorePrevious(SelectionRunClient& selector) {
     shell.selectionChanging = false;
 }
 
-void Notify(ViewNotice notice) {
-    const SelectionHost& host = Selection().host;
-    if (host.sendNotice) host.sendNotice(notice);
-}
-
 }  // namespace
 
 bool RunSearch(const std::string& sSql, SelectionRunClient& selector) {
     CatalogueState& state = Catalogue();
     ShellState& shell = Shell();
-    const SelectionHost& host = Selection().host;
+    ShellPort& port = TheShellPort();
     const std::int32_t oldGlassId = CurrentGlassId();
     SetSpreadsheetGrid(false);
 
@@ -169,25 +165,17 @@ bool RunSearch(const std::string& sSql, SelectionRunClient& selector) {
 
     // Everything else follows the committed selection; an error here is reported as itself.
     Guarded("RunSearch", [&] {
-        if (host.showCurrentGlassStatus) host.showCurrentGlassStatus();
+        port.ShowCurrentGlassStatus();
         SetDoubletPairsValid(false);
-        Notify(ViewNotice::UpdateAllDataTable);
-        Notify(ViewNotice::ShowCurrentGlass);
-        if (host.setGlassCountCaption)
-            host.setGlassCountCaption(std::to_string(GetSelectionCount()) + " of " + std::to_string(GetCatalogueCount()));
+        SendUpdateAllDataTable();
+        SendShowCurrentGlass();
+        port.SetGlassCountCaption(std::to_string(GetSelectionCount()) + " of " + std::to_string(GetCatalogueCount()));
         selector.EnableClearSearch();
-        for (ViewNotice notice : kViewUpdates) Notify(notice);
-        if (host.currentGlassCombo) {
-            if (GlassComboList* combo = host.currentGlassCombo()) {
-                FillCurrentGlassCombo(*combo, data1.GetRecordset());
-                state.comboRefilling = true;
-                if (host.selectCurrentGlassEntry) host.selectCurrentGlassEntry(position > 0 ? position - 1 : 0);
-                state.comboRefilling = false;
-            }
-        }
+        for (Notice notice : kViewUpdates) notice();
+        port.FillCurrentGlassCombo(data1.GetRecordset(), position > 0 ? position - 1 : 0);
         if (state.doubletPower != 0.0f) {
-            FillOtherGlassCombo(&data1.GetRecordset());
-            if (host.selectOtherGlassInCombo) host.selectOtherGlassInCombo();
+            port.FillOtherGlassCombo(data1.GetRecordset());
+            port.SelectOtherGlassInCombo();
         }
         History().PruneGlassLog();
         History().ClearOtherGlassLog();

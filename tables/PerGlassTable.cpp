@@ -6,7 +6,9 @@
 
 #include "catalogue/GlassRecord.h"
 #include "platform/draw/MousePointer.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/SpreadGrid.h"
+#include "services/core/ErrorCodes.h"
 #include "tables/PerGlassContent.h"
 #include "services/core/ShellPort.h"
 #include "tables/TablesState.h"
@@ -78,7 +80,7 @@ void PerGlassTable::SetTableCaption() {
     SetViewCaption(QString::fromStdString(PerGlassCaption(glass, IsLocked(), maker, m_spec.captionSuffix)));
 }
 
-void PerGlassTable::Guarded(const char* procedure, const std::function<void()>& body) { TablesGuard(procedure, body); }
+void PerGlassTable::Guarded(const char* procedure, const std::function<void()>& body) { orv::Guarded(procedure, body); }
 
 void PerGlassTable::FillBlock(const GridBlock& block, const std::string& text, bool lock) {
     m_grid->SetClip(block, QString::fromStdString(text));
@@ -96,7 +98,7 @@ void PerGlassTable::ReportUnknownFormula(const std::string& text) {
     std::string key = std::to_string(glass.GlassID) + '\x1f' + glass.GlassName + '\x1f' + glass.Source;
     if (key == m_reportedGlass) return;
     m_reportedGlass = std::move(key);
-    TheShellPort().Message(text.empty() ? glass.GlassName + " " + glass.Source + "Not yet implemented" : text, false);
+    MsgBox(QString::fromStdString(text.empty() ? glass.GlassName + " " + glass.Source + "Not yet implemented" : text));
 }
 
 void PerGlassTable::LayoutControls() { m_grid->setGeometry(0, 0, width(), height()); }

@@ -16,6 +16,7 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/SpreadGrid.h"
 #include "platform/ui/TextFit.h"
+#include "services/core/ErrorCodes.h"
 #include "services/core/IniFile.h"
 #include "services/core/ShellPort.h"
 #include "tables/TablesState.h"
@@ -131,7 +132,7 @@ void TableAllData::ShowGrid(bool shown) { ss->setVisible(shown); }
 
 void TableAllData::RebuildSelectionGrid() {
     if (TablesErrorPending()) return;
-    TablesGuard("Click", [this] {
+    Guarded("Click", [this] {
         ss->show();
         ss->SetReDraw(false);
         ColumnGroupTicks ticked{};
@@ -248,7 +249,7 @@ bool TableAllData::OnMessage(ViewMessage message) {
 void TableAllData::GridClick(int col, int row) {
     if (TablesErrorPending()) return;
     if (row < 1 || col < 1) return;
-    TablesGuard("SSAllGlasses", [this, row] { SelectGridRow(row); });
+    Guarded("SSAllGlasses", [this, row] { SelectGridRow(row); });
 }
 
 void TableAllData::GridDblClick(int col, int row) {
@@ -257,7 +258,7 @@ void TableAllData::GridDblClick(int col, int row) {
 
 void TableAllData::OptionClick(int index, bool value) {
     if (TablesErrorPending()) return;
-    TablesGuard("ChkOpt", [this, index, value] {
+    Guarded("ChkOpt", [this, index, value] {
         if (index == 2 && value) ChemicalNote();
         ss->hide();
         const int top = ss->TopRow();
@@ -285,7 +286,7 @@ void TableAllData::ChemicalNote() {
 
 void TableAllData::PrintClick() {
     if (TablesErrorPending()) return;
-    TablesGuard("comPrint", [this] {
+    Guarded("comPrint", [this] {
         SetMousePointer(pointer::Hourglass);
         PrintSpreadGrid(*ss, QStringLiteral("/l Current Glass Selection /rPage /p/n"),
                         QStringLiteral("/c Orvane for Linux"));

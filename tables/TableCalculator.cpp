@@ -17,6 +17,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/draw/MousePointer.h"
 #include "platform/ui/Screen.h"
+#include "services/core/ErrorCodes.h"
 #include "tables/CalculatorCompute.h"
 #include "services/core/ShellPort.h"
 #include "tables/TablesState.h"
@@ -115,12 +116,12 @@ TableCalculator::TableCalculator(QWidget* parent) : Form(parent) {
         });
     }
     connect(txtWave, &TextBox::KeyDown, this, [this](int key, int) {
-        if (key == 13) TablesGuard("txtWave", [this] { CalculatorCommitWave(); });
+        if (key == 13) Guarded("txtWave", [this] { CalculatorCommitWave(); });
     });
     connect(txtThick, &TextBox::KeyDown, this, [this](int key, int) {
-        if (key == 13) TablesGuard("txtThick", [this] { CommitThickness(); });
+        if (key == 13) Guarded("txtThick", [this] { CommitThickness(); });
     });
-    connect(comWavSel, &QToolButton::clicked, this, [this] { TablesGuard("comWavSel", [this] { WaveSelectClick(); }); });
+    connect(comWavSel, &QToolButton::clicked, this, [this] { Guarded("comWavSel", [this] { WaveSelectClick(); }); });
 
     // A right press on a result, a number box, the results frame or a panel opens the popup.
     QList<QWidget*> popupSources{txtWave, txtThick, frm1};

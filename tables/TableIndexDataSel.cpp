@@ -9,6 +9,7 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/SpreadGrid.h"
 #include "platform/ui/TextFit.h"
+#include "services/core/ErrorCodes.h"
 #include "services/core/ShellPort.h"
 #include "tables/TablesState.h"
 #include "views/widgets/PrintSpreadGrid.h"
@@ -73,7 +74,7 @@ bool TableIndexDataSel::OnMessage(ViewMessage message) {
 
 void TableIndexDataSel::FillWaveDataHeadings() {
     if (TablesErrorPending()) return;
-    TablesGuard("Setup", [this] {
+    Guarded("Setup", [this] {
         const QStringList headings = WaveDataHeadings(Catalogue().analysis);
         ssRefind->SetReDraw(false);
         // Row 1's height is the grid's row height; an empty grid has a row 1 for the moment.
@@ -125,7 +126,7 @@ void TableIndexDataSel::GridMouseDown(int button, double xTwips, double yTwips) 
 
 void TableIndexDataSel::PrintClick() {
     SetMousePointer(pointer::Hourglass);
-    TablesGuard("comPrint", [this] {
+    Guarded("comPrint", [this] {
         PrintSpreadGrid(*ssRefind, QStringLiteral("/l Index data for Glass Selection /rPage /p/n"),
                         QStringLiteral("/c Orvane"));
     });

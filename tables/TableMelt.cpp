@@ -13,6 +13,7 @@
 #include "platform/draw/MousePointer.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/SpreadGrid.h"
+#include "services/core/ErrorCodes.h"
 #include "tables/MeltPrintout.h"
 #include "tables/MeltTableCompute.h"
 #include "services/core/ShellPort.h"
@@ -167,7 +168,7 @@ void TableMelt::ShowMeltInputs() {
 }
 
 void TableMelt::MeltSetup() {
-    TablesGuard("MeltSetup", [this] {
+    Guarded("MeltSetup", [this] {
         if (TablesErrorPending()) return;
         ssMelt->SetReDraw(false);
         ssMelt->SetClip({1, 0, ssMelt->MaxCols(), 0},
@@ -188,12 +189,12 @@ void TableMelt::ComputeMeltTable() {
 
 bool TableMelt::OnMessage(ViewMessage message) {
     if (message != ViewMessage::UpdateMeltTable) return false;
-    TablesGuard("lblSM", [this] { ComputeMeltTable(); });
+    Guarded("lblSM", [this] { ComputeMeltTable(); });
     return true;
 }
 
 void TableMelt::BoxCommit(TextBox& box, int kind, int i) {
-    TablesGuard("txtMelt", [&] {
+    Guarded("txtMelt", [&] {
         ShellPort& shell = TheShellPort();
         if (!shell.IsValidNumber(box, false)) return;
         const std::string text = box.Text().toStdString();
@@ -221,7 +222,7 @@ void TableMelt::BoxCommit(TextBox& box, int kind, int i) {
 }
 
 void TableMelt::OptMeltTypeClick(int index) {
-    TablesGuard("optMeltType", [&] {
+    Guarded("optMeltType", [&] {
         MeltWindowState& s = MeltState();
         s.melt.Mode = static_cast<std::int16_t>(index);
         if (index == 0) {
@@ -238,7 +239,7 @@ void TableMelt::OptMeltTypeClick(int index) {
 }
 
 void TableMelt::ComClick(int index) {
-    TablesGuard("com", [&] {
+    Guarded("com", [&] {
         MeltWindowState& s = MeltState();
         const GlassRecord& glass = CurrentGlass();
         switch (index) {
@@ -266,7 +267,7 @@ void TableMelt::ComClick(int index) {
 }
 
 void TableMelt::ComPrintClick() {
-    TablesGuard("comPrint", [] {
+    Guarded("comPrint", [] {
         if (TablesErrorPending()) return;
         SetMousePointer(pointer::Hourglass);
         try {

@@ -15,8 +15,6 @@ bool TablesErrorPending() { return TheShellPort().ErrorPending(); }
 
 std::string TablesLineBreak() { return TheShellPort().LineBreak(); }
 
-void TablesGuard(const char* procedure, const std::function<void()>& body) { TheShellPort().Guarded(procedure, body); }
-
 bool TablesRecordError(std::string_view procedure, int number, std::string_view description) {
     if (const auto& catcher = Tables().faultCatcher) {
         catcher(procedure, number, description);

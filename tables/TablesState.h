@@ -1,9 +1,11 @@
 #pragma once
 // Program-wide state of the property tables, in one place so that a test can reset it.
 //
-// What the tables need of the main window and its services (the pending-error record, the message
-// boxes, the entry helpers, window placement, the wavelength picker and the popups) they reach
-// through the shell port (services/core/ShellPort.h).
+// What the tables need of the main window and its services (the pending-error record, the entry
+// helpers, window placement, the wavelength picker and the popups) they reach through the shell
+// port (services/core/ShellPort.h); the windows guard their handlers with Guarded and show their
+// boxes with MsgBox, and the melt model, which has no widgets, shows its messages through the
+// port.
 #include <functional>
 #include <set>
 #include <string>
@@ -28,11 +30,9 @@ struct TablesState {
 TablesState& Tables();
 void ResetTables();
 
-// Shorthands for the shell port's pending-error question and line break, and for running an
-// event handler's body under the pending-error convention (labelled with the handler's name).
+// Shorthands for the shell port's pending-error question and line break.
 bool TablesErrorPending();
 std::string TablesLineBreak();
-void TablesGuard(const char* procedure, const std::function<void()>& body);
 // Records a trapped run-time error: with the running melt computation's catcher when there is
 // one, else as the shell's pending error. False when no record is kept (the caller then lets the
 // error go on).

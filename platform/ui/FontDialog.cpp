@@ -81,7 +81,7 @@ FontDialog::FontDialog(QWidget* parent, bool effects) : QDialog(parent) {
 }
 
 void FontDialog::SetChoice(const FontChoice& c) {
-    // The list shows the face that draws the name (a stand-in where this system lacks it), and
+    // The list shows the face that draws the name (a substitute where this system lacks it), and
     // the box keeps the name itself: unless the user picks another face, the name is the choice.
     const QString name = c.name.trimmed();
     if (!name.isEmpty()) {

@@ -7,4 +7,10 @@ UiState& UiGlobals() {
     return state;
 }
 
+void ResetUiGlobals() {
+    UiState& state = UiGlobals();
+    state.applicationTitle.clear();
+    state.fontScale = 1.0;
+}
+
 }  // namespace orv

@@ -27,5 +27,8 @@ struct UiState {
 };
 
 UiState& UiGlobals();
+// Back to the start of a run: the title and the font scale. The hooks stay: they are the answers a
+// test installed (the message-box script gives its hook back itself), not the program's state.
+void ResetUiGlobals();
 
 }  // namespace orv

@@ -7,6 +7,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Screen.h"
 #include "services/core/Placement.h"
+#include "services/core/ShellPort.h"
 #include "services/core/ShellState.h"
 
 namespace orv {
@@ -18,17 +19,10 @@ QPointer<QWidget>& RememberedParent() {
     return parent;
 }
 
-std::function<void()>& BeforeModalShow() {
-    static std::function<void()> action;
-    return action;
-}
-
 // The 16-bit conversion of a cursor coordinate.
 int To16(int v) { return std::clamp(v, -32768, 32767); }
 
 }  // namespace
-
-void SetBeforeModalShow(std::function<void()> action) { BeforeModalShow() = std::move(action); }
 
 QWidget* DialogParent() { return RememberedParent(); }
 
@@ -50,7 +44,7 @@ int ShowDialogAt(QWidget* dialog, QWidget* parent, int& positionCode, int& modal
     if (modal != 0 && modal != 1) modal = 1;
     const QPoint cursor = CursorScreenPosition();
     StoreDialogPlacement(positionCode, To16(cursor.x()), To16(cursor.y()));
-    if (modal == 1 && BeforeModalShow()) BeforeModalShow()();
+    if (modal == 1) TheShellPort().BeforeModalShow();
     SetDialogResult(0);
     if (dialog) {
         auto* form = qobject_cast<Form*>(dialog);

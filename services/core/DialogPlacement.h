@@ -2,8 +2,8 @@
 // The one service through which commands show their dialogs: it remembers the parent, the position
 // code and the cursor for PlaceDialog, shows the dialog and returns the result word the dialog
 // left with SetDialogResult. The word is reset to 0 before each show, so a dialog that closes
-// without setting it gives 0, never the previous dialog's answer.
-#include <functional>
+// without setting it gives 0, never the previous dialog's answer. Before a modal show the shell
+// port's BeforeModalShow runs (the main window hides its glass tip).
 
 class QWidget;
 
@@ -25,8 +25,5 @@ int DialogCursorX();
 int DialogCursorY();
 // The parent remembered while ShowDialogAt runs (nullptr otherwise).
 QWidget* DialogParent();
-
-// Run before every modal show: the main window hides its glass-tip window and stops its timer.
-void SetBeforeModalShow(std::function<void()> action);
 
 }  // namespace orv

@@ -1,15 +1,19 @@
 #pragma once
-// The one way a subsystem reaches the main window and the services it wires up: error records and
-// message boxes, number entry, window placement, the program's icon, the wavelength picker, the
-// graph and table popups, the what's-new notes, the makers' display names, the main window itself,
-// its read-out and the second glass's panels.
+// The one way a subsystem reaches the main window and the services it wires up: the error record,
+// number entry, window placement, the program's icon, the wavelength picker, the graph and table
+// popups, the what's-new notes, the makers' display names, the main window itself, its read-out,
+// its glass boxes and the second glass's panels. The view windows' part that the view registry
+// needs (ticks of the view items, the frame, the lock's finder) is the port's second half,
+// ViewHost (views/registry/ViewHost.h), which has no widgets.
 //
-// The main window implements it once and start-up installs it (InstallShellPort). Until then, and
-// in tests that install nothing, TheShellPort() is NoShell: every call does nothing and every
-// question gets the answer of a program without a main window (see NoShell). A test that watches
-// a call derives its double from NoShell.
+// The main window implements it once (shell/mainwindow/MainShellPort) and the composition root
+// installs it (InstallShellPort). Until then, and in tests that install nothing, TheShellPort() is
+// NoShell: every call does nothing and every question gets the answer of a program without a main
+// window (see NoShell). A test that watches a call derives its double from NoShell.
+//
+// What every window uses directly is not repeated here: the guard of an event handler (Guarded,
+// services/core/ErrorCodes.h) and message boxes (MsgBox, platform/ui/MessageBox.h).
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +21,7 @@ class QWidget;
 
 namespace orv {
 
+class Recordset;
 class SpreadGrid;
 class TextBox;
 
@@ -30,10 +35,8 @@ public:
     // Records a trapped run-time error as the pending one (the first wins). False when no record
     // is kept: the caller then lets the error go on.
     virtual bool RecordError(std::string_view procedure, int number, std::string_view description) = 0;
-    // Runs an event handler's body under the pending-error convention (the error box on failure),
-    // labelled with the handler's procedure name.
-    virtual void Guarded(std::string_view procedure, const std::function<void()>& body) = 0;
-    // A message box with an OK button and the program's title; warning adds the warning icon.
+    // A message box with an OK button and the program's title; warning adds the warning icon. For
+    // the computation libraries, which have no widgets (the melt model); windows call MsgBox.
     virtual void Message(const std::string& text, bool warning) = 0;
     // The text between the lines of a composed message.
     virtual std::string LineBreak() = 0;
@@ -67,6 +70,9 @@ public:
     virtual void ShowNewMsg(int note, bool withDelay, float delayMs) = 0;
     // The display name of a glass's maker (its Source code).
     virtual std::string SupplierDisplayName(const std::string& source) = 0;
+    // Runs before every modal show of a dialog (ShowDialogAt): the main window hides its glass tip
+    // and stops the tip's timer.
+    virtual void BeforeModalShow() = 0;
 
     // --- The main window's read-out and glass panel ---
     // The two read-out values (lblCurrX, lblCurrY) and the names of their quantities (pnlCurrX,
@@ -82,11 +88,24 @@ public:
     virtual bool GlassTipText(std::int32_t cachePos, float x, float y, short xQuantity, short yQuantity,
                               std::string& tip, std::string& name) = 0;
 
-    // --- The second glass (picked on a map) ---
+    // --- A new selection in the main window ---
+    // The position and status line of the current row (ShowCurrentGlassStatus).
+    virtual void ShowCurrentGlassStatus() = 0;
+    // The glass-count panel's caption ("n of m").
+    virtual void SetGlassCountCaption(const std::string& caption) = 0;
+    // Refills the current-glass combo box with the glasses of the record set and selects its entry
+    // at a list index (0 the first) without running its click handling.
+    virtual void FillCurrentGlassCombo(const Recordset& rows, int entry) = 0;
+    // The selection spreadsheet, while it is open, hides (false) or shows its grid.
+    virtual void ShowSelectionSheetGrid(bool shown) = 0;
+
+    // --- The second glass ---
     virtual void ShowHideOtherGlassLog() = 0;
     virtual void LogOtherGlass() = 0;
     virtual void OfferDoubletGraph() = 0;  // enables the doublet graph's item and button
     virtual void UpdateDoubletPanel() = 0;
+    // Refills the second-glass combo box with the glasses of the record set.
+    virtual void FillOtherGlassCombo(const Recordset& rows) = 0;
     virtual void SelectOtherGlassInCombo() = 0;
 
     // --- Tagging from another window ---
@@ -96,13 +115,12 @@ public:
 };
 
 // The port of a program without a main window: calls do nothing; no error is pending and none is
-// recorded, a guarded body runs unguarded, the line break is CR LF, every box holds a number, no
-// wavelength is picked, a maker's name is its code, there is no main window and no tip.
+// recorded, the line break is CR LF, every box holds a number, no wavelength is picked, a maker's
+// name is its code, there is no main window and no tip.
 class NoShell : public ShellPort {
 public:
     bool ErrorPending() override { return false; }
     bool RecordError(std::string_view, int, std::string_view) override { return false; }
-    void Guarded(std::string_view, const std::function<void()>& body) override { body(); }
     void Message(const std::string&, bool) override {}
     std::string LineBreak() override { return "\r\n"; }
     void SelectAllText(TextBox&) override {}
@@ -117,15 +135,21 @@ public:
     void ShowHistoryPopup(bool) override {}
     void ShowNewMsg(int, bool, float) override {}
     std::string SupplierDisplayName(const std::string& source) override { return source; }
+    void BeforeModalShow() override {}
     void ShowReadout(const std::string&, const std::string&) override {}
     void ShowReadoutNames(const std::string&, const std::string&) override {}
     std::string ReadoutSecondName() override { return {}; }
     void SetCurrentGlassCaption(const std::string&) override {}
     bool GlassTipText(std::int32_t, float, float, short, short, std::string&, std::string&) override { return false; }
+    void ShowCurrentGlassStatus() override {}
+    void SetGlassCountCaption(const std::string&) override {}
+    void FillCurrentGlassCombo(const Recordset&, int) override {}
+    void ShowSelectionSheetGrid(bool) override {}
     void ShowHideOtherGlassLog() override {}
     void LogOtherGlass() override {}
     void OfferDoubletGraph() override {}
     void UpdateDoubletPanel() override {}
+    void FillOtherGlassCombo(const Recordset&) override {}
     void SelectOtherGlassInCombo() override {}
     void TagBufferedGlass(int) override {}
 };

@@ -8,7 +8,7 @@
 
 namespace orv {
 
-// Installs a stand-in for the desktop's launcher (an empty one restores the desktop's own);
+// Installs a replacement for the desktop's launcher (an empty one restores the desktop's own);
 // returns the previous one.
 UrlLauncher SetUrlLauncher(UrlLauncher launcher);
 

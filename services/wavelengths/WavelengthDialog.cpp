@@ -25,6 +25,7 @@
 #include "services/core/DataEntry.h"
 #include "services/core/DialogPlacement.h"
 #include "services/core/ErrorCodes.h"
+#include "services/core/ShellPort.h"
 #include "services/core/IniFile.h"
 #include "services/wavelengths/WavelengthPicker.h"
 #include "services/common/WindowIcons.h"
@@ -399,11 +400,11 @@ void TableWavSelector::CancelClick() {
 
 void TableWavSelector::ShowWindowPopup(int button) {
     if (button != mouse::Right) return;
-    if (WavelengthDialogs().popup) WavelengthDialogs().popup(this);
+    TheShellPort().ShowGraphPopup(this);
 }
 
 bool TableWavSelector::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress && WavelengthDialogs().popup) {
+    if (event->type() == QEvent::MouseButtonPress) {
         const auto* me = static_cast<QMouseEvent*>(event);
         if (me->button() == Qt::RightButton) {
             ShowWindowPopup(mouse::Right);

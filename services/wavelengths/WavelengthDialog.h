@@ -30,8 +30,6 @@ class TextBox;
 struct WavelengthDialogState {
     // True from the end of the dialog's load to its unload (the screen dump reads it).
     bool open = false;
-    // Shows the main window's graph popup for a right press on the dialog; empty: no popup.
-    std::function<void(QWidget* dialog)> popup;
 };
 WavelengthDialogState& WavelengthDialogs();
 inline bool WavelengthDialogOpen() { return WavelengthDialogs().open; }

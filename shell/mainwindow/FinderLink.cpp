@@ -1,6 +1,5 @@
 #include "shell/mainwindow/FinderLink.h"
 
-#include "history/HistoryLogs.h"
 #include "selection/FindGlassWindow.h"
 #include "selection/QuickFinder.h"
 #include "shell/mainwindow/MenuServices.h"
@@ -9,7 +8,6 @@ namespace orv {
 
 void RegisterFindGlass() {
     FinderState& finder = Finder();
-    finder.fillGlassLogList = [](QListWidget& list) { History().FillGlassLogList(list); };
     finder.display = [](std::string& szGlass, std::int32_t& nGlassID, std::int32_t& nFindGlassType) {
         FinderGlobals& shell = Services().finder;
         FinderState& f = Finder();

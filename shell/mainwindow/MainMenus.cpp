@@ -18,7 +18,6 @@
 #include "shell/mainwindow/StatusBar.h"
 #include "shell/mainwindow/ToolBar.h"
 #include "shell/mainwindow/MenuItems.h"
-#include "services/wavelengths/WavelengthDialog.h"
 
 namespace orv {
 
@@ -346,8 +345,6 @@ void ConnectMenuCommands(Orvane& w) {
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &w);
     f1->setContext(Qt::ApplicationShortcut);
     QObject::connect(f1, &QShortcut::activated, &w, [] { HelpMenuCommand(helpitem::Contents); });
-    // A right press on the analysis-wavelength dialog shows the graph popup.
-    WavelengthDialogs().popup = [](QWidget* dialog) { ShowGraphPopup(dialog); };
 
     ApplyCommandAvailability(w);
     // The help is looked for by the window's load.

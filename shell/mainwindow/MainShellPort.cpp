@@ -19,6 +19,8 @@
 #include "shell/mainwindow/MenuItems.h"
 #include "shell/mainwindow/Orvane.h"
 #include "shell/mainwindow/PopupMenus.h"
+#include "shell/mainwindow/StatusBar.h"
+#include "tables/TableAllData.h"
 
 namespace orv {
 
@@ -30,9 +32,6 @@ public:
     bool RecordError(std::string_view procedure, int number, std::string_view description) override {
         orv::RecordError(procedure, number, description);
         return true;
-    }
-    void Guarded(std::string_view procedure, const std::function<void()>& body) override {
-        orv::Guarded(procedure, body);
     }
     void Message(const std::string& text, bool warning) override {
         MsgBox(QString::fromStdString(text), mb::OKOnly + (warning ? mb::Exclamation : 0));
@@ -72,6 +71,9 @@ public:
     }
     void ShowNewMsg(int note, bool withDelay, float delayMs) override { NewMsg().Display(note, withDelay, delayMs); }
     std::string SupplierDisplayName(const std::string& source) override { return orv::SupplierDisplayName(source); }
+    void BeforeModalShow() override {
+        if (Orvane* w = orv::MainWindow()) w->HideGlassTip();
+    }
 
     void ShowReadout(const std::string& first, const std::string& second) override {
         if (Orvane* w = orv::MainWindow()) w->ShowReadout(QString::fromStdString(first), QString::fromStdString(second));
@@ -93,6 +95,22 @@ public:
         return true;
     }
 
+    void ShowCurrentGlassStatus() override {
+        if (orv::MainWindow()) orv::ShowCurrentGlassStatus();
+    }
+    void SetGlassCountCaption(const std::string& caption) override {
+        if (Orvane* w = orv::MainWindow()) w->Status().SetGlassCount(QString::fromStdString(caption));
+    }
+    void FillCurrentGlassCombo(const Recordset& rows, int entry) override {
+        if (Orvane* w = orv::MainWindow()) w->FillCurrentGlassCombo(rows, entry);
+    }
+    void ShowSelectionSheetGrid(bool shown) override {
+        // The selection spreadsheet (Tables item 14) hides its grid while the selection changes.
+        Orvane* w = orv::MainWindow();
+        if (!w || !w->Menu(MainMenu::Tables).Checked(tableitem::Selection)) return;
+        if (auto* sheet = qobject_cast<TableAllData*>(OpenSingleWindow("TableAllData"))) sheet->ShowGrid(shown);
+    }
+
     void ShowHideOtherGlassLog() override { History().ShowHideOtherGlassLog(); }
     void LogOtherGlass() override { History().LogOtherGlass(); }
     void OfferDoubletGraph() override {
@@ -100,6 +118,9 @@ public:
     }
     void UpdateDoubletPanel() override {
         if (Orvane* w = orv::MainWindow()) w->UpdateDoubletPanel();
+    }
+    void FillOtherGlassCombo(const Recordset& rows) override {
+        if (Orvane* w = orv::MainWindow()) w->FillOtherGlassCombo(rows);
     }
     void SelectOtherGlassInCombo() override {
         if (Orvane* w = orv::MainWindow()) w->SelectOtherGlassInCombo();

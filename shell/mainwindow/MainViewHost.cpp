@@ -46,13 +46,12 @@ public:
     // The quick finder; the chosen glass is read from the catalogue, so that a locked window may
     // keep a glass outside the current selection. No finder is the same as Cancel.
     bool FindGlassForLock(GlassRecord& glass, TransmissionCurve* transmission) override {
+        Orvane* w = MainWindow();
         const FindGlassDialog& find = Services().findGlass;
-        if (!find) return false;
+        if (!w || !find) return false;
         std::string name;
         std::int32_t id = 0;
         if (!find(name, id, LockFinderFindType())) return false;
-        Orvane* w = MainWindow();
-        if (!w) return false;
         Recordset found = w->Data().GetRecordset().Clone();
         if (!MoveToGlass(found, id)) {
             if (!Shell().catalogueDb) return false;
@@ -74,7 +73,7 @@ MainViewHost& TheHost() {
 
 }  // namespace
 
-void InstallMainViewHost(Orvane* window) { SetViewHost(window ? &TheHost() : nullptr); }
+void InstallMainViewHost() { SetViewHost(&TheHost()); }
 
 std::int32_t& LockFinderFindType() {
     static std::int32_t findType = 0;

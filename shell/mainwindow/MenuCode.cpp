@@ -305,7 +305,7 @@ void ViewMenuCommand(int Index) {
                     const bool on = !w->Menu(MainMenu::View).Checked(viewitem::GlassTips);
                     w->Menu(MainMenu::View).SetChecked(viewitem::GlassTips, on);
                     SetGlassTipsOption(on ? -1 : 0);
-                    if (!on) w->GlassTip->hide();
+                    if (!on) w->HideGlassTip();
                     SaveGlassTipsSetting(on);
                     break;
                 }
@@ -335,7 +335,7 @@ void SearchMenuCommand(int Index) {
             // The selector stays loaded between shows, so the criteria in force outlive a show.
             ShowDialogAt(selector, &w, positionCode, modal);
             // The second-glass box lists the selection as it now stands, searched or not.
-            if (Catalogue().doubletPower != 0.0f) FillOtherGlassCombo(&w.Data().GetRecordset());
+            if (Catalogue().doubletPower != 0.0f) w.FillOtherGlassCombo(w.Data().GetRecordset());
             SetMousePointer(pointer::Default);
             return;
         }

@@ -28,7 +28,7 @@ enum class Needs {
     CatalogueExport,   // the export of glasses to AGF and GLC files
 };
 
-// One command of a later subsystem: its menu item, the ribbon button of the same index (when the
+// One command of a subsystem's window or tool: its menu item, the ribbon button of the same index (when the
 // menu has ribbon buttons and the index one), up to two other buttons, and what it needs.
 struct CommandRow {
     MainMenu menu;
@@ -82,7 +82,7 @@ const CommandRow kCommandRows[] = {
     // The help, while the program found its pages.
     {MainMenu::Help, 2, N::HelpFile},
     {MainMenu::Help, 6, N::HelpFile},
-    // The File menu's Export submenu (subsystem 12).
+    // The File menu's Export submenu (printing/).
     {MainMenu::File, 0, N::CatalogueExport},
     {MainMenu::Export, 0, N::CatalogueExport},
     {MainMenu::Export, 1, N::CatalogueExport},
@@ -157,6 +157,16 @@ void ProvideFindGlass(FindGlassDialog display) {
 
 void ProvidePlotColours(std::function<int()> display) {
     Services().plotColours = std::move(display);
+    Refresh();
+}
+
+void OfferWindows(const MenuWindowTable& table) {
+    for (const MenuWindow& row : table) {
+        if (row.viewType != 0)
+            ProvideRegistryView(row.viewType, row.makeView);
+        else
+            Services().singleWindows[row.formName] = row.make;
+    }
     Refresh();
 }
 

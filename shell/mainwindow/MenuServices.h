@@ -1,16 +1,18 @@
 #pragma once
-// The windows and tools behind the main window's commands that later subsystems build: the view
+// The windows and tools behind the main window's commands that the subsystems build: the view
 // windows of the registry, the single-instance view windows, the modal tools of the Tables and
-// Search menus and the plot colour dialog. Each has a slot here that starts empty; the subsystem
-// that builds the window fills it (before the main window exists or at any time after: the menus
-// follow at once). A command whose slot is empty is present in its menu and disabled, together
-// with its toolbar buttons, so that no click goes nowhere. The table in MenuServices.cpp names
-// the slot of every such item and button.
+// Search menus and the plot colour dialog. Each has a slot here that starts empty; start-up fills
+// them all (shell/root/RegisterSubsystems.cpp), tests fill the ones they use (before the main
+// window exists or at any time after: the menus follow at once). A command whose slot is empty is
+// present in its menu and disabled, together with its toolbar buttons, so that no click goes
+// nowhere. The table in MenuServices.cpp names the slot of every such item and button.
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
+
+#include "views/registry/MenuWindows.h"
 
 namespace orv {
 
@@ -60,7 +62,11 @@ MenuServices& Services();
 // Empties every slot (tests).
 void ResetMenuServices();
 
-// The subsystems fill their slots through these; each brings the menus up to date.
+// A subsystem's table of menu windows (views/registry/MenuWindows.h): the registry view types
+// join the view registry, the single-instance windows their slots; the menus follow at once.
+void OfferWindows(const MenuWindowTable& table);
+
+// The subsystems fill their other slots through these; each brings the menus up to date.
 void RegisterSingleWindow(const std::string& formName, WindowFactory factory);
 void ProvideObsoleteGlasses(WindowFactory factory);
 void ProvideGlassComparisons(std::function<void()> display);

@@ -30,10 +30,8 @@
 #include "shell/mainwindow/SideBar.h"
 #include "shell/mainwindow/StatusBar.h"
 #include "shell/mainwindow/ToolBar.h"
-#include "services/core/DialogPlacement.h"
 #include "shell/mainwindow/GlassCombo.h"
 #include "shell/mainwindow/MainMenus.h"
-#include "shell/mainwindow/MainViewHost.h"
 #include "shell/mainwindow/MainWindowRules.h"
 #include "shell/mainwindow/MenuItems.h"
 #include "services/core/ShellState.h"
@@ -84,14 +82,14 @@ Orvane::Orvane() {
     m_glassTipTimer = new QTimer(this);
     m_glassTipTimer->setObjectName(QStringLiteral("GlassTipTime"));
     m_glassTipTimer->setInterval(5000);
-    GlassTip = new Form(this, Qt::ToolTip | Qt::FramelessWindowHint);
-    GlassTip->setObjectName(QStringLiteral("GlassTip"));
-    GlassTip->SetClientSize(2610, 255);
-    lblGlass = bars::MakeLabel(GlassTip, QStringLiteral("lblGlass"), 0, 0, 2610, 255);
-    lblGlass->SetBackColor(0xE1FFFF);
-    lblGlass->setAlignment(Qt::AlignCenter);
-    lblGlass->setFrameShape(QFrame::Box);
-    GlassTip->hide();
+    m_glassTip = new Form(this, Qt::ToolTip | Qt::FramelessWindowHint);
+    m_glassTip->setObjectName(QStringLiteral("GlassTip"));
+    m_glassTip->SetClientSize(2610, 255);
+    Label* glassLabel = bars::MakeLabel(m_glassTip, QStringLiteral("lblGlass"), 0, 0, 2610, 255);
+    glassLabel->SetBackColor(0xE1FFFF);
+    glassLabel->setAlignment(Qt::AlignCenter);
+    glassLabel->setFrameShape(QFrame::Box);
+    m_glassTip->hide();
 
     Glass().BindFields(Data());
     Status().BindFields(Data());
@@ -99,24 +97,15 @@ Orvane::Orvane() {
     ConnectHandlers();
 
     Shell().mainWindow = this;
-    InstallMainViewHost(this);
     CatalogueState& catalogue = Catalogue();
     catalogue.data1 = &Data();
-    catalogue.otherGlassCombo = &Status().OtherGlassList();
-    // Every modal dialog first hides the glass tip and stops its timer.
-    SetBeforeModalShow([this] { HideGlassTip(); });
 }
 
 Orvane::~Orvane() {
-    SetBeforeModalShow(nullptr);
     Data().SetRepositionHandler(nullptr);
     CatalogueState& catalogue = Catalogue();
     if (catalogue.data1 == &Data()) catalogue.data1 = nullptr;
-    if (catalogue.otherGlassCombo == &Status().OtherGlassList()) catalogue.otherGlassCombo = nullptr;
-    if (Shell().mainWindow == this) {
-        Shell().mainWindow = nullptr;
-        InstallMainViewHost(nullptr);
-    }
+    if (Shell().mainWindow == this) Shell().mainWindow = nullptr;
 }
 
 // The bars in the order of the design (which is their order of focus), each aligned to its edge
@@ -191,7 +180,7 @@ void Orvane::FitReadoutLabels() { Status().FitReadoutLabels(); }
 bool Orvane::IsCustomPlotChecked() const { return Menu(MainMenu::Graphs).Checked(graphitem::CustomPlot); }
 
 void Orvane::HideGlassTip() {
-    GlassTip->hide();
+    m_glassTip->hide();
     m_glassTipTimer->stop();
 }
 

@@ -74,10 +74,10 @@ public:
 
     // ---- Other parts of the window
     std::unique_ptr<CommonDialog> CMDialog;
-    Form* GlassTip;        // never shown
-    Label* lblGlass;
     // Hides the glass tip and stops its timer (the timer is only ever switched off).
     void HideGlassTip();
+    // The glass tip window, for tests that show it and see it hidden.
+    Form& GlassTipForTest() const { return *m_glassTip; }
     // The timer lent to the what's-new notes, for tests that run or stop its ticks.
     QTimer& NewMsgTimerForTest() const { return *m_newMsgTimer; }
 
@@ -130,8 +130,13 @@ public:
     // The doublet panel, the second-glass box and spin button and the doublet print item, from
     // the doublet power and the second glass.
     void UpdateDoubletPanel();
+    // Refills cmbOtherGlass with the glasses of the record set (FillOtherGlassCombo).
+    void FillOtherGlassCombo(const Recordset& rows);
     // Selects the second glass's entry in cmbOtherGlass without running its click handling.
     void SelectOtherGlassInCombo();
+    // Refills cmbCurrGlass with the glasses of the record set and selects the entry at a list
+    // index (0 the first) without running its click handling.
+    void FillCurrentGlassCombo(const Recordset& rows, int entry);
     // The window's common-dialog wrapper, bound to CMDialog.
     CCommonDialog& CommonDialogWrapper();
     // The background behind the child windows (0x00BBGGRR).
@@ -183,6 +188,7 @@ private:
     MainMenuSet m_menus;
     QTimer* m_newMsgTimer;
     QTimer* m_glassTipTimer;
+    Form* m_glassTip;  // the glass tip window, never shown
     GlassBar* m_glassBar;
     ToolBar* m_toolBar;
     StatusBar* m_statusBar;

@@ -101,4 +101,12 @@ void ShowCurrentGlassStatus() {
     state.comboRefilling = false;
 }
 
+void Orvane::FillCurrentGlassCombo(const Recordset& rows, int entry) {
+    orv::FillCurrentGlassCombo(Status().GlassList(), rows);
+    CatalogueState& c = Catalogue();
+    c.comboRefilling = true;
+    Status().SelectGlassEntry(entry);
+    c.comboRefilling = false;
+}
+
 }  // namespace orv

@@ -44,6 +44,8 @@ void Orvane::UpdateDoubletPanel() {
     PlaceLogoButton();
 }
 
+void Orvane::FillOtherGlassCombo(const Recordset& rows) { orv::FillOtherGlassCombo(Status().OtherGlassList(), &rows); }
+
 void Orvane::SelectOtherGlassInCombo() {
     CatalogueState& c = Catalogue();
     c.comboRefilling = true;

@@ -104,7 +104,7 @@ void Orvane::OnLoad() {
     TagClickSuppressed = false;
     ResetValidityFlags();
     GlassEquivalents().LoadComparisonLists(counting);
-    FillCurrentGlassCombo(Status().GlassList(), counting);
+    orv::FillCurrentGlassCombo(Status().GlassList(), counting);
     ShowCurrentGlassStatus();
     Printing().ResetPrintBaseSizes(10);
     const StartupSettings settings = session.ReadSettings();

@@ -9,6 +9,7 @@
 #include "history/HistoryState.h"
 #include "platform/settings/CataloguePassword.h"
 #include "platform/ui/Printer.h"
+#include "platform/ui/UiState.h"
 #include "printing/PrintServices.h"
 #include "selection/QuickFinder.h"
 #include "selection/SelectionState.h"
@@ -16,7 +17,6 @@
 #include "services/info/HelpState.h"
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/MenuServices.h"
-#include "shell/standins/common/StandInState.h"
 #include "tables/TablesState.h"
 #include "views/plot/PlotFrameworkState.h"
 #include "views/registry/ViewsState.h"
@@ -30,6 +30,7 @@ namespace orv {
 // part of the catalogue's load, not state resets; the copy tool's state is Trellin's.)
 void ResetProgramState() {
     ResetCataloguePassword();
+    ResetUiGlobals();
     ResetThePrinter();
     ResetCatalogue();
     ResetShell();
@@ -49,7 +50,6 @@ void ResetProgramState() {
     ResetEquivalentsState();
     ResetDataSheets();
     ResetHistoryState();
-    ResetStandIns();
     ResetMenuCode();
     ResetMenuServices();
 }

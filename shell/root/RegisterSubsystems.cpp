@@ -2,15 +2,18 @@
 
 #include "customplot/CustomPlot.h"
 #include "customplot/CustomPlotImpl.h"
+#include "customplot/CustomPlotMenuWindows.h"
 #include "datasheets/DataSheetRun.h"
 #include "datasheets/DataSheets.h"
 #include "doublet/Achromat.h"
 #include "doublet/DoubletDesigner.h"
-#include "doublet/GraphDoublet.h"
+#include "doublet/DoubletMenuWindows.h"
 #include "equivalents/EquivalentsService.h"
 #include "equivalents/GlassComparisonWindow.h"
 #include "equivalents/ObsoleteGlassesWindow.h"
+#include "glassmaps/GlassMapsMenuWindows.h"
 #include "history/HistoryLogs.h"
+#include "history/HistoryMenuWindows.h"
 #include "history/HistorySubsystem.h"
 #include "printing/Printing.h"
 #include "printing/ProgramPrintouts.h"
@@ -18,17 +21,19 @@
 #include "selection/SelectionSubsystem.h"
 #include "services/core/ShellPort.h"
 #include "shell/mainwindow/FinderLink.h"
-#include "shell/mainwindow/GlassMapWindows.h"
 #include "shell/mainwindow/MainShellPort.h"
+#include "shell/mainwindow/MainViewHost.h"
 #include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/PlotColourLink.h"
 #include "shell/mainwindow/SelectorWindow.h"
-#include "shell/mainwindow/TableWindows.h"
-#include "shell/mainwindow/WaveGraphWindows.h"
+#include "tables/TablesMenuWindows.h"
+#include "wavegraphs/WaveGraphsMenuWindows.h"
 
 namespace orv {
 
 void InstallSubsystems() {
+    // The views' way to the main window: the shell port's widget-free second half.
+    InstallMainViewHost();
     // Each lives as long as the program.
     static HistorySubsystem history;
     static DoubletDesignerDialog doublet;
@@ -51,20 +56,17 @@ void RegisterSubsystems() {
     InstallMainShellPort();
     InstallSubsystems();
 
-    // The windows and tools of the built subsystems.
-    RegisterTableWindows();
-    RegisterGlassMapWindows();
-    RegisterWaveGraphWindows();
+    // Each subsystem's menu windows, from its table.
+    for (const MenuWindowTable& table : {TablesMenuWindows(), GlassMapsMenuWindows(), WaveGraphsMenuWindows(),
+                                         CustomPlotMenuWindows(), DoubletMenuWindows(), HistoryMenuWindows()})
+        OfferWindows(table);
+    // The modal tools of the menus.
     RegisterSelector();
     RegisterFindGlass();
     RegisterPlotColours();
     ProvideCatalogueExport();
-    RegisterSingleWindow("frmHistoryLog", [] { return NewHistoryWindow(); });
-    if (CustomPlots().HasWindow())
-        RegisterSingleWindow("GraphCustom", [] { return CustomPlots().NewCustomPlotWindow(); });
     ProvideObsoleteGlasses([] { return new ObsoleteGlassesWindow(TheShellPort().MainWindow()); });
     ProvideGlassComparisons([] { GlassComparisonWindow::Display(); });
-    RegisterSingleWindow("GraphDoublet", [] { return new GraphDoublet; });
 }
 
 }  // namespace orv

@@ -1,13 +1,13 @@
 #pragma once
-// The composition root: the one place where the program installs every subsystem. Each subsystem
-// not built yet is reached through a small interface in its own folder; the root installs its
-// implementation, today its stand-in (shell/standins/). Building a subsystem means adding its
-// folder and changing its line in InstallSubsystems.
+// The composition root: the one place where the program installs every subsystem. A subsystem
+// that others call is reached through a small interface in its own folder; the root installs its
+// implementation.
 
 namespace orv {
 
-// Installs the implementation behind each subsystem interface (history, doublet designer, custom
-// plot, equivalents, printouts, data sheets). Safe to call more than once.
+// Installs the implementation behind each interface: the main window's view host (the shell
+// port's second half, ViewHost), the history, doublet designer, custom plot, equivalents,
+// printouts and data sheets. Safe to call more than once.
 void InstallSubsystems();
 
 // Everything the program registers before the main window comes up: the main window's shell

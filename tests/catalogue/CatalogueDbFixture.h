@@ -62,7 +62,6 @@ protected:
         CatalogueState& state = Catalogue();
         state.catalogueDb = &db;
         state.data1 = &data1;
-        state.otherGlassCombo = &otherCombo;
     }
 
     // The catalogue core's part of the main window's load, in its order, then the analysis
@@ -119,7 +118,7 @@ protected:
         state.selectionSql = sql;
         SetDoubletPairsValid(false);
         FillCurrentGlassCombo(currentCombo, data1.GetRecordset());
-        if (state.doubletPower != 0.0f) FillOtherGlassCombo(&data1.GetRecordset());
+        if (state.doubletPower != 0.0f) FillOtherGlassCombo(otherCombo, &data1.GetRecordset());
         if (GlassIdIndex(keep) > 0) GoToGlassId(std::to_string(keep));
         return true;
     }

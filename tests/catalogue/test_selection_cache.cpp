@@ -207,27 +207,22 @@ TEST_F(SelectionCacheTest, CombosListTheSelectionWithGlassIdsAsItemData) {
 
 TEST_F(SelectionCacheTest, TheSecondGlassComboEndsQuietlyWithoutARecordSet) {
     otherCombo.items = {{"OLD", 7}};
-    FillOtherGlassCombo(nullptr);
+    FillOtherGlassCombo(otherCombo, nullptr);
     EXPECT_EQ(otherCombo.items.size(), 1u);
     EXPECT_FALSE(Catalogue().comboRefilling);
 
     const Recordset closed;
-    FillOtherGlassCombo(&closed);
+    FillOtherGlassCombo(otherCombo, &closed);
     EXPECT_EQ(otherCombo.items.size(), 1u);
     EXPECT_FALSE(Catalogue().comboRefilling);
 
     otherCombo.failClear = true;
-    FillOtherGlassCombo(&data1.GetRecordset());
+    FillOtherGlassCombo(otherCombo, &data1.GetRecordset());
     EXPECT_EQ(otherCombo.items.size(), 1u);
     EXPECT_FALSE(Catalogue().comboRefilling);
 
     otherCombo.failClear = false;
-    Catalogue().otherGlassCombo = nullptr;
-    FillOtherGlassCombo(&data1.GetRecordset());
-    EXPECT_EQ(otherCombo.items.size(), 1u);
-
-    Catalogue().otherGlassCombo = &otherCombo;
-    FillOtherGlassCombo(&data1.GetRecordset());
+    FillOtherGlassCombo(otherCombo, &data1.GetRecordset());
     EXPECT_EQ(otherCombo.items.size(), 7u);
 
     // The current-glass combo needs a row: it fails after clearing, with the flag back.

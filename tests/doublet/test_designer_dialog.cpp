@@ -273,7 +273,7 @@ TEST_F(DesignerTest, CloseWithoutAPickInThisShowingKeepsTheSecondGlass) {
     StartOn(PairCatalogue(false));
     // No search ever: the second glass set in the main window stays.
     Catalogue().doubletPower = 1.0f;
-    FillOtherGlassCombo(&window->Data().GetRecordset());
+    window->FillOtherGlassCombo(window->Data().GetRecordset());
     window->Status().ForTest().cmbOtherGlass->SetListIndex(1);
     ASSERT_EQ(OtherGlass(), "F2");
     InDesigner([](Achromat&) {});

@@ -28,7 +28,7 @@
 #include "printing/ProgramPrintouts.h"
 #include "tests/platform/ui/PdfProbe.h"
 #include "tests/printing/ExportFixture.h"
-#include "tests/support/ShellPortDouble.h"
+#include "platform/ui/MessageBox.h"
 #include "views/plot/PlotScales.h"
 
 namespace orv::test {
@@ -83,10 +83,14 @@ protected:
         SetPrintouts(&printouts);
         ResetThePrinter();
         ThePrinter().SetPdfFolder(folder.path());
-        port.message = [this](const std::string& text, bool warning) { messages.push_back({text, warning}); };
+        previousBoxes = SetBoxHook([this](const BoxRequest& box) {
+            messages.push_back({box.text.toStdString(), mb::Icon(box.style) == mb::Exclamation});
+            return BoxAnswer{DefaultButtonOf(box.style), box.defaultText};
+        });
         Catalogue().messageSink = [this](const std::string& text) { sinkMessages.push_back(text); };
     }
     void TearDown() override {
+        SetBoxHook(std::move(previousBoxes));
         Catalogue().data1 = nullptr;
         ResetThePrinter();
         ResetCatalogue();
@@ -150,8 +154,8 @@ protected:
     }
 
     QTemporaryDir folder;
-    ShellPortDouble port;
     std::vector<std::pair<std::string, bool>> messages;
+    BoxHook previousBoxes;
     std::vector<std::string> sinkMessages;
     std::unique_ptr<ExportCatalogue> catalogue;
     DataControl data1;

@@ -28,6 +28,7 @@
 #include "services/core/ShellState.h"
 #include "tests/equivalents/EquivalentsFixture.h"
 #include "tests/platform/ui/PdfProbe.h"
+#include "platform/ui/MessageBox.h"
 #include "tests/support/ShellPortDouble.h"
 
 namespace orv::test {
@@ -53,11 +54,20 @@ struct TagWatch {
             GetTagBuffer(glass);
             tags.emplace_back(slot, glass.GlassName + "|" + glass.Source);
         };
-        port.message = [this](const std::string& text, bool) { messages.push_back(text); };
+        previousBoxes = SetBoxHook([this](const BoxRequest& box) {
+            messages.push_back(box.text.toStdString());
+            return BoxAnswer{DefaultButtonOf(box.style), box.defaultText};
+        });
         port.recordError = [this](std::string_view procedure, int number, std::string_view description) {
             errors.push_back(std::string(procedure) + " " + std::to_string(number) + " " + std::string(description));
         };
     }
+    ~TagWatch() { SetBoxHook(std::move(previousBoxes)); }
+    TagWatch(const TagWatch&) = delete;
+    TagWatch& operator=(const TagWatch&) = delete;
+
+private:
+    BoxHook previousBoxes;
 };
 
 // Whether a grid shows a cell's text whole: the style's item delegate elides a text wider than

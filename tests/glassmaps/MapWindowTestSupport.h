@@ -9,12 +9,13 @@
 #include "glassmaps/GlassMapWindow.h"
 #include "glassmaps/GlassMapsState.h"
 #include "platform/ui/Menus.h"
-#include "shell/mainwindow/GlassMapWindows.h"
+#include "glassmaps/GlassMapsMenuWindows.h"
 #include "services/core/ShellPort.h"
 #include "shell/mainwindow/MainShellPort.h"
 #include "tests/shell/MainWindowTestSupport.h"
 #include "tests/views/ViewsFixture.h"
 #include "views/plot/PlotFrameworkState.h"
+#include "shell/mainwindow/MenuServices.h"
 
 namespace orv::test {
 
@@ -26,7 +27,7 @@ protected:
         ASSERT_TRUE(Start());
         ResetGlassMaps();
         InstallMainShellPort();
-        RegisterGlassMapWindows();
+        OfferWindows(GlassMapsMenuWindows());
         Shell().largeSpotOption = false;
         Shell().glassNamesOption = false;
         GoToGlassId(std::to_string(currentId));

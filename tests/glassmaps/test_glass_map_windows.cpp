@@ -25,7 +25,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/TextFit.h"
 #include "services/core/Placement.h"
-#include "shell/mainwindow/GlassMapWindows.h"
+#include "glassmaps/GlassMapsMenuWindows.h"
 #include "shell/mainwindow/SelectorWindow.h"
 #include "services/search/SearchCriteria.h"
 #include "selection/SelectionRun.h"
@@ -35,6 +35,7 @@
 #include "tests/shell/MainWindowTestSupport.h"
 #include "views/plot/PlotFrameworkState.h"
 #include "tests/support/ShellPortDouble.h"
+#include "shell/mainwindow/MenuServices.h"
 
 namespace orv::test {
 namespace {

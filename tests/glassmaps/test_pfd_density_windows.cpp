@@ -19,12 +19,13 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/PictureBox.h"
-#include "shell/mainwindow/GlassMapWindows.h"
+#include "glassmaps/GlassMapsMenuWindows.h"
 #include "services/core/UserOptions.h"
 #include "tests/glassmaps/MapWindowTestSupport.h"
 #include "tests/shell/MainWindowTestSupport.h"
 #include "views/plot/PlotFrameworkState.h"
 #include "views/registry/ViewNotification.h"
+#include "shell/mainwindow/MenuServices.h"
 
 namespace orv::test {
 namespace {

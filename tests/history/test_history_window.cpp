@@ -41,7 +41,6 @@ namespace {
 // Records the axes the history hands to the custom plot.
 class CustomPlotDouble final : public CustomPlot {
 public:
-    bool HasWindow() const override { return true; }
     Form* NewCustomPlotWindow() override { return nullptr; }
     void SetCustomPlotAxisX(const PlotAxisSpec& axis) override { calls.push_back("X" + std::to_string(axis.nAxisType)); }
     void SetCustomPlotAxisY(const PlotAxisSpec& axis) override { calls.push_back("Y" + std::to_string(axis.nAxisType)); }

@@ -56,10 +56,6 @@ expect fail catalogue/schema/A.cpp catalogue/GlassRecord.h
 expect pass data/A.cpp catalogue/schema/CatalogueSchema.h
 expect fail data/A.cpp catalogue/GlassRecord.h
 expect fail catalogue/A.cpp data/CatalogueBuilder.h
-expect fail shell/mainwindow/A.cpp shell/standins/history/HistoryLogsStandIn.h
-expect pass shell/root/A.cpp shell/standins/history/HistoryLogsStandIn.h
-expect pass shell/standins/doublet/A.cpp shell/standins/common/StandInState.h
-expect fail history/A.cpp shell/standins/common/StandInState.h
 expect pass history/A.cpp services/search/SearchCriteria.h
 # Across subsystems only the interface headers: from a subfolder too, and of a subsystem without one.
 expect fail history/A.cpp selection/SearchStatement.h

@@ -19,7 +19,7 @@
 #include "printing/PrintServices.h"
 #include "printing/ProgramPrintouts.h"
 #include "tests/printing/ExportFixture.h"
-#include "tests/support/ShellPortDouble.h"
+#include "platform/ui/MessageBox.h"
 
 namespace orv::test {
 namespace {
@@ -30,12 +30,14 @@ protected:
         ResetPrintServices();
         ResetCatalogue();
         BuildLineTables();
-        port.message = [this](const std::string& text, bool warning) {
-            messages.push_back(text);
-            EXPECT_TRUE(warning);
-        };
+        previousBoxes = SetBoxHook([this](const BoxRequest& box) {
+            messages.push_back(box.text.toStdString());
+            EXPECT_EQ(mb::Icon(box.style), mb::Exclamation);
+            return BoxAnswer{DefaultButtonOf(box.style), box.defaultText};
+        });
     }
     void TearDown() override {
+        SetBoxHook(std::move(previousBoxes));
         printouts.ClosePrintAbort();
         ResetPrintServices();
         ResetCatalogue();
@@ -43,8 +45,8 @@ protected:
     }
 
     ProgramPrintouts printouts;
-    ShellPortDouble port;
     std::vector<std::string> messages;
+    BoxHook previousBoxes;
 };
 
 TEST_F(PrintServicesTest, BaseSizesAreTheOneSetForEightPointsWhateverIsAsked) {

@@ -267,7 +267,7 @@ TEST_F(FindGlassDialogTest, FiltersStayAndRecommendedComesBack) {
 TEST_F(FindGlassDialogTest, SearchMenuSetsTheSecondGlassOrWarns) {
     const std::string current = Catalogue().currentGlass.GlassName;
     Catalogue().doubletPower = 1.0f;
-    FillOtherGlassCombo(&window->Data().GetRecordset());
+    window->FillOtherGlassCombo(window->Data().GetRecordset());
     WhenShown([](FindGlassWindow& d) {
         EXPECT_FALSE(d.chkDubGlass->isHidden());
         d.chkDubGlass->setChecked(true);

@@ -26,8 +26,10 @@
 #include "selection/SearchWindow.h"
 #include "selection/SelectionRun.h"
 #include "selection/SelectionState.h"
+#include "services/core/ShellPort.h"
 #include "shell/mainwindow/DataControlBar.h"
 #include "shell/mainwindow/GlassCombo.h"
+#include "shell/mainwindow/MainShellPort.h"
 #include "shell/mainwindow/SelectorWindow.h"
 #include "tests/support/RecordingHistory.h"
 #include "tests/shell/MainWindowTestSupport.h"
@@ -64,12 +66,14 @@ protected:
         MainWindowTest::SetUp();
         ResetSelection();
         RegisterSelector();
+        InstallMainShellPort();
         InstallCatalogue(SelectorCatalogue());
         ASSERT_TRUE(Start());
         boxes->Clear();
     }
     void TearDown() override {
         SearchWindow::Discard();
+        InstallShellPort(nullptr);
         ResetSelection();
         UiGlobals().dialogHook = nullptr;
         MainWindowTest::TearDown();
@@ -258,8 +262,6 @@ TEST_F(SelectorTest, ASearchBringsTheWholeProgramInStepAndKeepsTheCurrentGlass) 
     SearchWindow& s = Show();
     EnterSchottAboveVd50ByNd(s);
     RecordingHistory history;
-    StandIns().recordCalls = true;
-    StandIns().calls.clear();
     ports.deliveries.clear();
     s.comSearch[0]->click();
 
@@ -280,7 +282,7 @@ TEST_F(SelectorTest, ASearchBringsTheWholeProgramInStepAndKeepsTheCurrentGlass) 
     // then the logs follow.
     const std::vector<std::string> messages = ports.Messages();
     EXPECT_NE(std::find(messages.begin(), messages.end(), "TableAllData:ShowCurrentGlass"), messages.end());
-    const std::vector<std::string>& calls = StandIns().calls;
+    const std::vector<std::string>& calls = history.calls;
     std::vector<std::string> seen;
     for (const std::string& c : calls)
         if (std::find(std::begin(kLogSteps), std::end(kLogSteps), c) != std::end(kLogSteps)) seen.push_back(c);

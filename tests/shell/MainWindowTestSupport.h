@@ -39,7 +39,6 @@
 #include "shell/mainwindow/ToolBar.h"
 #include "shell/root/ProgramReset.h"
 #include "services/core/ShellState.h"
-#include "shell/standins/common/StandInState.h"
 #include "views/style/HouseStyle.h"
 #include "views/style/PlotColours.h"
 #include "views/widgets/RegistryViewForm.h"
@@ -197,13 +196,8 @@ protected:
         if (savedPassword) ::setenv(kCataloguePasswordVariable, savedPassword->c_str(), 1);
     }
 
-    // Every program-wide state back to its start, as a new process has it; a test's switch to
-    // record the stand-ins' calls stays on.
-    void ResetAll() {
-        const bool record = StandIns().recordCalls;
-        ResetProgramState();
-        StandIns().recordCalls = record;
-    }
+    // Every program-wide state back to its start, as a new process has it.
+    void ResetAll() { ResetProgramState(); }
 
     void WriteKey(const std::string& password) {
         std::ofstream(home / kCatalogueKeyFileName, std::ios::binary | std::ios::trunc) << password << "\n";

@@ -1,6 +1,6 @@
 #pragma once
 // The main window started on the small fixture catalogue, with small view windows that stand for
-// the view windows of later subsystems: a single-instance view registered under a form name, and
+// the subsystems' view windows: a single-instance view registered under a form name, and
 // a registry view that answers the common view interface.
 #include <QApplication>
 #include <QMdiArea>

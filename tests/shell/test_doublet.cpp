@@ -37,7 +37,7 @@ protected:
     // box filled from the selection and a glass picked in it.
     void SetUpDoublet(float power, int listIndex) {
         Catalogue().doubletPower = power;
-        FillOtherGlassCombo(&window->Data().GetRecordset());
+        window->FillOtherGlassCombo(window->Data().GetRecordset());
         window->Status().ForTest().cmbOtherGlass->SetListIndex(listIndex);
     }
 
@@ -191,7 +191,7 @@ TEST_F(DoubletTest, PowerThatIsNoNumberOrOutsideTheRangeLeavesKAsItWas) {
 
 TEST_F(DoubletTest, SpinButtonStepsThroughTheSecondGlassList) {
     Catalogue().doubletPower = 1.0f;
-    FillOtherGlassCombo(&window->Data().GetRecordset());
+    window->FillOtherGlassCombo(window->Data().GetRecordset());
     ASSERT_EQ(window->Status().ForTest().cmbOtherGlass->ListIndex(), -1);
     QToolButton* down = window->Status().ForTest().spnOtherGlass->DownButton();
     QToolButton* up = window->Status().ForTest().spnOtherGlass->UpButton();

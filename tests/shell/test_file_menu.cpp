@@ -31,17 +31,11 @@ using namespace orv::test;
 
 class FileMenuTest : public MenuTest {
 protected:
-    void SetUp() override {
-        MenuTest::SetUp();
-        StandIns().recordCalls = true;
-        StandIns().calls.clear();
-    }
     void TearDown() override {
         SetPrinterSetupHook(nullptr);
         ResetThePrinter();
         MenuTest::TearDown();
     }
-    std::vector<std::string>& Calls() { return StandIns().calls; }
 };
 
 TEST_F(FileMenuTest, ExportAsksForTheFileAndTheFilterDecidesTheFormat) {
@@ -148,7 +142,7 @@ TEST_F(FileMenuTest, PrintingItemsReachTheirServices) {
     QDir().mkpath(doubletFolder);
     ThePrinter().SetPdfFolder(doubletFolder);
     Catalogue().doubletPower = 0.5f;
-    FillOtherGlassCombo(&window->Data().GetRecordset());
+    window->FillOtherGlassCombo(window->Data().GetRecordset());
     window->Status().ForTest().cmbOtherGlass->SetListIndex(2);
     ASSERT_TRUE(window->Menu(MainMenu::File).Enabled(6));
     boxes->Clear();

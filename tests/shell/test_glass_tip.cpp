@@ -10,7 +10,6 @@
 #include "platform/runtime/RuntimeError.h"
 #include "shell/mainwindow/GlassTip.h"
 #include "services/core/ShellState.h"
-#include "shell/standins/common/StandInState.h"
 
 using namespace orv;
 
@@ -21,7 +20,6 @@ protected:
     void SetUp() override {
         ResetCatalogue();
         ResetShell();
-        ResetStandIns();
         savedLocale = UserNumberLocale();
         UserNumberLocale() = NumberLocale::Invariant();
         k7.GlassName = "K7";
@@ -31,7 +29,6 @@ protected:
         UserNumberLocale() = savedLocale;
         ResetCatalogue();
         ResetShell();
-        ResetStandIns();
     }
 
     GlassRecord k7;

@@ -138,7 +138,7 @@ TEST_P(MainWindowTextsFit, BarsHoldTheLongestTextsAndStayReachableAtTheMinimumSi
     // The longest glass as the current glass, as the second glass of a doublet and in a tag slot.
     ASSERT_TRUE(MoveToGlass(window->Data().GetRecordset(), 20));
     Catalogue().doubletPower = 2.5f;
-    FillOtherGlassCombo(&window->Data().GetRecordset());
+    window->FillOtherGlassCombo(window->Data().GetRecordset());
     window->Status().ForTest().cmbOtherGlass->SetListIndex(window->Status().ForTest().cmbOtherGlass->FindItemData(20));
     ASSERT_FALSE(window->Status().ForTest().cmbOtherGlass->isHidden());
     window->Glass().ForTest().chkTagGlass(0)->SetValue(true);

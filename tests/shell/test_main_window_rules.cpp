@@ -1,4 +1,4 @@
-// The main window's texts and placement rules, and the stand-in history file, without a window.
+// The main window's texts and placement rules, without a window.
 #include <gtest/gtest.h>
 
 #include "shell/mainwindow/MainWindowRules.h"

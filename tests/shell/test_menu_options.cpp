@@ -132,11 +132,11 @@ TEST_F(MenuOptionsTest, ToolbarAndSideBarHideAndComeBackAtTheNextStart) {
 
 TEST_F(MenuOptionsTest, GlassTipsAreWrittenToTheSettingsFile) {
     ASSERT_TRUE(window->Menu(MainMenu::View).Checked(6));
-    window->GlassTip->show();
+    window->GlassTipForTest().show();
     window->Menu(MainMenu::View).Trigger(6);
     EXPECT_FALSE(window->Menu(MainMenu::View).Checked(6));
     EXPECT_EQ(GlassTipsOption(), 0);
-    EXPECT_TRUE(window->GlassTip->isHidden());
+    EXPECT_TRUE(window->GlassTipForTest().isHidden());
     EXPECT_EQ(ProfileFile(home / "Orvel.INI").ReadValue("Tips", "GlassTips"), "0");
 
     ASSERT_TRUE(Restart());

@@ -16,6 +16,8 @@
 #include "services/common/FirstStart.h"
 #include "services/info/AboutBox.h"
 #include "services/info/HelpFile.h"
+#include "services/core/ShellPort.h"
+#include "shell/mainwindow/MainShellPort.h"
 #include "shell/mainwindow/PopupMenus.h"
 #include "services/wavelengths/WavelengthDialog.h"
 
@@ -63,10 +65,12 @@ TEST_F(MenuShellToolsTest, DefineWavelengthsTellsTheViewsOnlyAfterOK) {
 }
 
 TEST_F(MenuShellToolsTest, ARightPressOnTheWavelengthDialogShowsTheGraphPopup) {
-    ASSERT_TRUE(WavelengthDialogs().popup);
+    // The dialog hands a right press to the shell port's graph popup.
+    InstallMainShellPort();
     TestView dialog("Analysis Wavelengths [nm]");
     QTimer::singleShot(0, [this] { window->TopMenu(16)->close(); });
-    WavelengthDialogs().popup(&dialog);
+    TheShellPort().ShowGraphPopup(&dialog);
+    InstallShellPort(nullptr);
     EXPECT_EQ(PopupTargetForm(), &dialog);
     EXPECT_TRUE(window->Menu(MainMenu::GraphPopup).Visible(0));
     EXPECT_FALSE(window->Menu(MainMenu::GraphPopup).Visible(6));

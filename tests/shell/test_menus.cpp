@@ -461,7 +461,7 @@ TEST_F(MenuTest, FindAGlassMakesItCurrentOrTheSecondGlass) {
 
     // Meant as the second glass: the current glass stays, the second glass and its box move.
     Catalogue().doubletPower = 1.0f;
-    FillOtherGlassCombo(&window->Data().GetRecordset());
+    window->FillOtherGlassCombo(window->Data().GetRecordset());
     Services().finder.FinderSecondGlass = true;
     answerId = 5;
     window->Menu(MainMenu::Search).Trigger(2);

@@ -236,9 +236,8 @@ TEST_F(PopupTest, CopyToClipboardAsksWhetherToTakeTheFrame) {
 
 TEST_F(PopupTest, HistoryPopupItemsReachTheHistoryWindowsCommands) {
     RecordingHistory history;
-    StandIns().recordCalls = true;
     window->Menu(MainMenu::HistoryPopup).Trigger(0);
     window->Menu(MainMenu::HistoryPopup).Trigger(1);
     HistoryPopupCommand(2);
-    EXPECT_EQ(StandIns().calls, (std::vector<std::string>{"DeleteLogItem", "ClearLog"}));
+    EXPECT_EQ(history.calls, (std::vector<std::string>{"DeleteLogItem", "ClearLog"}));
 }

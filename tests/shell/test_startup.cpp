@@ -50,7 +50,6 @@ std::vector<LoggedGlass> GlassesIn(const fs::path& file) {
     return read.glassLog;
 }
 
-// The notices of one move of the current glass, as the stand-ins note them.
 std::string NameCodeOf(const Orvane& w) { return w.Glass().ForTest().pnlNameCode->Caption().toStdString(); }
 
 }  // namespace
@@ -213,10 +212,9 @@ TEST_F(StartupTest, StartUpBuildsTheTablesBeforeTheUnloggedRefresh) {
     std::ofstream(home / kPlotColourFile, std::ios::binary).write(reinterpret_cast<const char*>(record.data()),
                                                                  static_cast<std::streamsize>(record.size()));
     RecordingHistory history;
-    StandIns().recordCalls = true;
     ResetFinder();
     ASSERT_TRUE(Start());
-    const std::vector<std::string>& calls = StandIns().calls;
+    const std::vector<std::string>& calls = history.calls;
     auto at = [&calls](const std::string& name) {
         const auto it = std::find(calls.begin(), calls.end(), name);
         EXPECT_NE(it, calls.end()) << name;

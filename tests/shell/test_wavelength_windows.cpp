@@ -31,6 +31,7 @@
 #include "services/wavelengths/WavelengthPicker.h"
 #include "tests/catalogue/CatalogueFixture.h"
 #include "tests/shell/ShellTestSupport.h"
+#include "tests/support/ShellPortDouble.h"
 
 using namespace orv;
 
@@ -464,7 +465,8 @@ TEST_F(WavelengthDialogWindow, WavelengthsFromTheSettingsOffTheBandAreMovedOntoI
 
 TEST_F(WavelengthDialogWindow, RightPressesShowTheGraphPopupOnce) {
     std::vector<QWidget*> targets;
-    WavelengthDialogs().popup = [&](QWidget* d) { targets.push_back(d); };
+    test::ShellPortDouble port;
+    port.graphPopup = [&](QWidget* d) { targets.push_back(d); };
     const auto press = [](QWidget* w, Qt::MouseButton button) {
         QMouseEvent e(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(w->mapToGlobal(QPoint(2, 2))), button, button,
                       Qt::NoModifier);
@@ -474,7 +476,6 @@ TEST_F(WavelengthDialogWindow, RightPressesShowTheGraphPopupOnce) {
     press(dialog->txtWaveVal[3], Qt::RightButton);
     press(dialog->pctWaveBand, Qt::RightButton);
     press(dialog->lblMovingWave, Qt::LeftButton);
-    WavelengthDialogs().popup = nullptr;
     EXPECT_EQ(targets, (std::vector<QWidget*>(3, dialog.data())));
 }
 

@@ -14,6 +14,7 @@
 #include "services/core/CSApplication.h"
 #include "services/core/CSWindow.h"
 #include "services/core/DialogPlacement.h"
+#include "tests/support/ShellPortDouble.h"
 
 using namespace orv;
 
@@ -122,7 +123,8 @@ TEST(ShowDialogAt, ResetsTheResultWordStoresTheCodeAndForcesModal) {
     });
     int code = 22, modal = 5;
     int beforeShows = 0;
-    SetBeforeModalShow([&] { ++beforeShows; });
+    test::ShellPortDouble port;
+    port.beforeModalShow = [&] { ++beforeShows; };
     EXPECT_EQ(ShowDialogAt(&answering, &parent, code, modal), 1);
     EXPECT_EQ(modal, 1);
     EXPECT_EQ(DialogPositionCode(), 22);
@@ -133,7 +135,7 @@ TEST(ShowDialogAt, ResetsTheResultWordStoresTheCodeAndForcesModal) {
     QTimer::singleShot(0, &silent, [&] { silent.reject(); });
     code = 0;
     EXPECT_EQ(ShowDialogAt(&silent, &parent, code, modal), 0) << "no answer left over from the last dialog";
-    SetBeforeModalShow(nullptr);
+    EXPECT_EQ(beforeShows, 2);
 }
 
 TEST(PlaceDialog, CentresOnTheScreenOrPutsTheCornerOnTheCursor) {

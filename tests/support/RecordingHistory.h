@@ -1,9 +1,11 @@
 #pragma once
 // A history logs double that hands every call on to the installed history logs and notes it, by
-// name, in the stand-ins' call record (StandIns().calls, while recording is on), so a test sees
-// the history's calls in their order among the other subsystems'. Installed for its lifetime.
+// name, in its call record (calls), so a test sees the history's calls in their order. Installed,
+// and recording, for its lifetime.
+#include <string>
+#include <vector>
+
 #include "history/HistoryLogs.h"
-#include "shell/standins/common/StandInState.h"
 
 namespace orv::test {
 
@@ -15,7 +17,7 @@ public:
     RecordingHistory& operator=(const RecordingHistory&) = delete;
 
     void SetGlassLogSuspended(bool s) override {
-        RecordStandInCall(s ? "SetGlassLogSuspended(True)" : "SetGlassLogSuspended(False)");
+        Note(s ? "SetGlassLogSuspended(True)" : "SetGlassLogSuspended(False)");
         m_inner.SetGlassLogSuspended(s);
     }
     void LogCurrentGlass() override { Note("LogCurrentGlass"); m_inner.LogCurrentGlass(); }
@@ -42,8 +44,11 @@ public:
     void AddAxisYLogEntry(const PlotAxisSpec& a) override { m_inner.AddAxisYLogEntry(a); }
     void NotifyCustomPlotStatus(bool loaded) override { m_inner.NotifyCustomPlotStatus(loaded); }
 
+    // The calls received, by name, in their order.
+    std::vector<std::string> calls;
+
 private:
-    static void Note(const char* name) { RecordStandInCall(name); }
+    void Note(const char* name) { calls.emplace_back(name); }
     HistoryLogs& m_inner;
 };
 

@@ -21,6 +21,7 @@ public:
     std::function<bool()> errorPending;
     std::function<void(std::string_view procedure, int number, std::string_view description)> recordError;
     std::function<void(const std::string& text, bool warning)> message;
+    std::function<void()> beforeModalShow;
     std::function<std::string()> lineBreak;
     std::function<bool(float& nm)> pickWavelength;
     std::function<void(QWidget* window)> graphPopup;
@@ -34,9 +35,6 @@ public:
         if (!recordError) return m_inner.RecordError(procedure, number, description);
         recordError(procedure, number, description);
         return true;
-    }
-    void Guarded(std::string_view procedure, const std::function<void()>& body) override {
-        m_inner.Guarded(procedure, body);
     }
     void Message(const std::string& text, bool warning) override {
         if (message)
@@ -75,6 +73,12 @@ public:
     }
     void ShowNewMsg(int note, bool withDelay, float delayMs) override { m_inner.ShowNewMsg(note, withDelay, delayMs); }
     std::string SupplierDisplayName(const std::string& source) override { return m_inner.SupplierDisplayName(source); }
+    void BeforeModalShow() override {
+        if (beforeModalShow)
+            beforeModalShow();
+        else
+            m_inner.BeforeModalShow();
+    }
     void ShowReadout(const std::string& first, const std::string& second) override { m_inner.ShowReadout(first, second); }
     void ShowReadoutNames(const std::string& firstName, const std::string& secondName) override {
         m_inner.ShowReadoutNames(firstName, secondName);
@@ -90,10 +94,15 @@ public:
                       std::string& name) override {
         return m_inner.GlassTipText(cachePos, x, y, xQuantity, yQuantity, tip, name);
     }
+    void ShowCurrentGlassStatus() override { m_inner.ShowCurrentGlassStatus(); }
+    void SetGlassCountCaption(const std::string& caption) override { m_inner.SetGlassCountCaption(caption); }
+    void FillCurrentGlassCombo(const Recordset& rows, int entry) override { m_inner.FillCurrentGlassCombo(rows, entry); }
+    void ShowSelectionSheetGrid(bool shown) override { m_inner.ShowSelectionSheetGrid(shown); }
     void ShowHideOtherGlassLog() override { m_inner.ShowHideOtherGlassLog(); }
     void LogOtherGlass() override { m_inner.LogOtherGlass(); }
     void OfferDoubletGraph() override { m_inner.OfferDoubletGraph(); }
     void UpdateDoubletPanel() override { m_inner.UpdateDoubletPanel(); }
+    void FillOtherGlassCombo(const Recordset& rows) override { m_inner.FillOtherGlassCombo(rows); }
     void SelectOtherGlassInCombo() override { m_inner.SelectOtherGlassInCombo(); }
     void TagBufferedGlass(int slot) override {
         if (tagBufferedGlass)

@@ -14,11 +14,12 @@
 #include "selection/SelectionRun.h"
 #include "selection/SelectionState.h"
 #include "shell/mainwindow/SelectorWindow.h"
-#include "shell/mainwindow/TableWindows.h"
+#include "tables/TablesMenuWindows.h"
 #include "services/core/ShellPort.h"
 #include "shell/mainwindow/MainShellPort.h"
 #include "tables/TablesState.h"
 #include "tests/shell/MainWindowTestSupport.h"
+#include "shell/mainwindow/MenuServices.h"
 
 namespace orv::test {
 
@@ -61,7 +62,7 @@ protected:
         InstallCatalogue(catalogue);
         ASSERT_TRUE(Start());
         InstallMainShellPort();
-        RegisterTableWindows();
+        OfferWindows(TablesMenuWindows());
         window->show();
         boxes->Clear();
     }

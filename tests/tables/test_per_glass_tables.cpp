@@ -17,7 +17,7 @@
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/PopupMenus.h"
-#include "shell/mainwindow/TableWindows.h"
+#include "tables/TablesMenuWindows.h"
 #include "services/core/ShellPort.h"
 #include "shell/mainwindow/MainShellPort.h"
 #include "services/core/ShellState.h"
@@ -62,7 +62,7 @@ protected:
         InstallCatalogue(TablesCatalogue());
         ASSERT_TRUE(Start());
         InstallMainShellPort();
-        RegisterTableWindows();
+        OfferWindows(TablesMenuWindows());
         GoTo(kBk7);
         boxes->Clear();
     }

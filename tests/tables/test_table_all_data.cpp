@@ -21,7 +21,7 @@
 #include "selection/SelectionState.h"
 #include "shell/mainwindow/GlassCombo.h"
 #include "shell/mainwindow/SelectorWindow.h"
-#include "shell/mainwindow/TableWindows.h"
+#include "tables/TablesMenuWindows.h"
 #include "services/core/IniFile.h"
 #include "tables/TableAllData.h"
 #include "tables/TablesState.h"
@@ -29,6 +29,7 @@
 #include "tests/shell/MainWindowTestSupport.h"
 #include "tests/tables/SelectionTableFixture.h"
 #include "tests/support/ShellPortDouble.h"
+#include "shell/mainwindow/MenuServices.h"
 
 namespace orv::test {
 namespace {
@@ -305,21 +306,26 @@ TEST_F(TableAllDataTest, ANewSelectionListsItsGlassesInItsOwnOrder) {
     TableAllData* sheet = Open();
     ASSERT_NE(sheet, nullptr);
     Tick(*sheet, 5, true);
-    // The grid is hidden while the selection changes and shown again at the end.
-    std::vector<std::pair<ViewNotice, bool>> seen;
-    const auto send = Selection().host.sendNotice;
-    Selection().host.sendNotice = [&](ViewNotice n) {
-        seen.emplace_back(n, sheet->ss->isVisible());
-        send(n);
-    };
+    // The grid is hidden while the selection changes and shown again at the end: it hides while it
+    // still lists the old selection and shows once it lists the new one.
+    class GridWatch : public QObject {
+    public:
+        explicit GridWatch(SpreadGrid* grid) : m_grid(grid) { grid->installEventFilter(this); }
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Hide || e->type() == QEvent::Show) seen.emplace_back(e->type(), m_grid->MaxRows());
+            return false;
+        }
+        std::vector<std::pair<QEvent::Type, int>> seen;
+
+    private:
+        SpreadGrid* m_grid;
+    } watch(sheet->ss);
     const long fetches = Selection().selectionFetches;
     PlainSelector selector;
     // Status ties: the grid's rows are the selection's rows, so each clicked row is its own glass.
     ASSERT_TRUE(RunSearch("SELECT * FROM GlassData WHERE GlassID >= 6 ORDER BY Status ASC;", selector));
     EXPECT_EQ(Selection().selectionFetches, fetches + 1);  // the grid queries nothing itself
-    ASSERT_GE(seen.size(), 2u);
-    EXPECT_EQ(seen[0], std::make_pair(ViewNotice::UpdateAllDataTable, false));
-    EXPECT_EQ(seen[1], std::make_pair(ViewNotice::ShowCurrentGlass, false));
+    EXPECT_EQ(watch.seen, (std::vector<std::pair<QEvent::Type, int>>{{QEvent::Hide, kGlasses}, {QEvent::Show, kGlasses - 5}}));
     EXPECT_TRUE(sheet->ss->isVisible());
     ASSERT_EQ(sheet->ss->MaxRows(), kGlasses - 5);
     EXPECT_EQ(Headings(*sheet, 6, 8), (QStringList{"ColorCode", "Bubble", "Status"}));

@@ -15,7 +15,7 @@
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/PopupMenus.h"
-#include "shell/mainwindow/TableWindows.h"
+#include "tables/TablesMenuWindows.h"
 #include "services/core/ShellPort.h"
 #include "shell/mainwindow/MainShellPort.h"
 #include "tables/TableCalculator.h"
@@ -92,7 +92,7 @@ protected:
         InstallCatalogue(CalculatorCatalogue());
         ASSERT_TRUE(Start());
         InstallMainShellPort();
-        RegisterTableWindows();
+        OfferWindows(TablesMenuWindows());
         GoTo(kNBK7);
         boxes->Clear();
     }

@@ -14,7 +14,7 @@
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/PopupMenus.h"
-#include "shell/mainwindow/TableWindows.h"
+#include "tables/TablesMenuWindows.h"
 #include "services/core/ShellPort.h"
 #include "shell/mainwindow/MainShellPort.h"
 #include "tables/TableDispCon.h"
@@ -47,7 +47,7 @@ protected:
         InstallCatalogue(DispConCatalogue());
         ASSERT_TRUE(Start());
         InstallMainShellPort();
-        RegisterTableWindows();
+        OfferWindows(TablesMenuWindows());
         GoTo(kSeries);
         boxes->Clear();
     }

@@ -15,13 +15,14 @@
 #include "selection/SelectionRun.h"
 #include "selection/SelectionState.h"
 #include "shell/mainwindow/SelectorWindow.h"
-#include "shell/mainwindow/TableWindows.h"
+#include "tables/TablesMenuWindows.h"
 #include "tables/TableIndexDataSel.h"
 #include "tables/TablesState.h"
 #include "tests/platform/ui/PdfProbe.h"
 #include "tests/shell/MainWindowTestSupport.h"
 #include "tests/tables/SelectionTableFixture.h"
 #include "tests/support/ShellPortDouble.h"
+#include "shell/mainwindow/MenuServices.h"
 
 namespace orv::test {
 namespace {

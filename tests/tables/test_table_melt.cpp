@@ -17,7 +17,7 @@
 #include "platform/ui/SpreadGrid.h"
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/MenuServices.h"
-#include "shell/mainwindow/TableWindows.h"
+#include "tables/TablesMenuWindows.h"
 #include "services/core/ErrorCodes.h"
 #include "services/core/ShellPort.h"
 #include "shell/mainwindow/MainShellPort.h"
@@ -65,7 +65,7 @@ protected:
         InstallCatalogue(MeltCatalogue());
         ASSERT_TRUE(Start());
         InstallMainShellPort();
-        RegisterTableWindows();
+        OfferWindows(TablesMenuWindows());
         GoToGlassId(std::to_string(kNBK7));
         boxes->Clear();
     }

@@ -137,7 +137,10 @@ protected:
             });
         Catalogue().currentGlass.GlassName = "N-BK7";
     }
-    void TearDown() override { ResetViews(); }
+    void TearDown() override {
+        SetViewHost(nullptr);
+        ResetViews();
+    }
 
     // The view opened n-th (from 0) over all types.
     LoggingView& View(std::size_t n) { return *views.at(n); }

@@ -66,6 +66,7 @@ protected:
     }
     void TearDown() override {
         for (Form* f : frame.Children()) delete f->SubWindow();
+        SetViewHost(nullptr);
         ResetViews();
         ResetShell();
     }

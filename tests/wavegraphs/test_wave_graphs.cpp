@@ -29,7 +29,7 @@
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/PopupMenus.h"
-#include "shell/mainwindow/WaveGraphWindows.h"
+#include "wavegraphs/WaveGraphsMenuWindows.h"
 #include "services/core/ShellPort.h"
 #include "shell/mainwindow/MainShellPort.h"
 #include "services/core/ErrorCodes.h"
@@ -117,7 +117,7 @@ protected:
         InstallCatalogue(GraphCatalogue());
         ASSERT_TRUE(Start());
         InstallMainShellPort();
-        RegisterWaveGraphWindows();
+        OfferWindows(WaveGraphsMenuWindows());
         GoTo(kBk7);
         boxes->Clear();
     }

@@ -1,7 +1,6 @@
 #include "views/registry/ViewHost.h"
 
 #include "services/core/ShellPort.h"
-#include "views/registry/ViewsState.h"
 
 namespace orv {
 
@@ -16,12 +15,21 @@ void ViewHost::ViewTypesChanged() {}
 bool ViewHost::FindGlassForLock(GlassRecord&, TransmissionCurve*) { return false; }
 void ViewHost::ShowMessage(const std::string& text) { TheShellPort().Message(text, false); }
 
+namespace {
+
+ViewHost*& Installed() {
+    static ViewHost* host = nullptr;
+    return host;
+}
+
+}  // namespace
+
 ViewHost& Host() {
     static ViewHost none;
-    ViewHost* host = Views().host;
+    ViewHost* host = Installed();
     return host ? *host : none;
 }
 
-void SetViewHost(ViewHost* host) { Views().host = host; }
+void SetViewHost(ViewHost* host) { Installed() = host; }
 
 }  // namespace orv

@@ -1,8 +1,11 @@
 #pragma once
-// What the view registry and the notices need of the main window, which lives in a higher layer:
-// the main window installs its host while it exists (SetViewHost). Without one, nothing is
-// ticked, the main window is not loading, the finder answers Cancel and messages go to the shell
-// port's box.
+// The shell port's second half: what the view registry, the notices and the view windows need of
+// the main window, which lives in a higher layer, kept free of widgets so that the registry can
+// stand below the services' windows (the first half, ShellPort in services/core/ShellPort.h,
+// serves every subsystem). The main window implements it (shell/mainwindow/MainViewHost) and the
+// composition root installs it for the run, beside the shell port; without a main window it
+// answers as no host does. Without a host nothing is ticked, the main window is not loading,
+// the finder answers Cancel and messages go to the shell port's box.
 #include <string>
 
 #include "views/registry/ViewMessages.h"
@@ -37,6 +40,6 @@ public:
 };
 
 ViewHost& Host();                  // the installed host, or the one without a main window
-void SetViewHost(ViewHost* host);  // nullptr: back to none; not owned
+void SetViewHost(ViewHost* host);  // nullptr: back to none; not owned, and not state (ResetViews keeps it)
 
 }  // namespace orv

@@ -11,7 +11,6 @@ namespace orv {
 
 class CManageForms;
 class RegistryView;
-class ViewHost;
 class ViewPort;
 
 // Makes a new, not yet shown window of one registry view type.
@@ -23,7 +22,6 @@ struct ViewsState {
     ViewsState(ViewsState&&) noexcept;
     ViewsState& operator=(ViewsState&&) noexcept;
 
-    ViewHost* host = nullptr;  // not owned; nullptr: no main window
     // FormsRegistry: created by the main window's load, kept to the end of the run.
     std::unique_ptr<CManageForms> formsRegistry;
     // The window classes of the registry view types 1 to 12, as their subsystems provide them.

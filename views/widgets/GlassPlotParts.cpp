@@ -203,7 +203,7 @@ void ChooseSecondGlassOnPlot(std::int32_t glassId, SingleView plot, bool hourgla
         }
         c.doubletPower = answer.power;
         SetMousePointer(pointer::Hourglass);
-        FillOtherGlassCombo(&SelectionControl().GetRecordset());
+        shell.FillOtherGlassCombo(SelectionControl().GetRecordset());
     }
     shell.ShowHideOtherGlassLog();
     shell.LogOtherGlass();

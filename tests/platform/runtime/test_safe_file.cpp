@@ -158,12 +158,12 @@ TEST_F(SafeFileTest, CopyKeepsAnExistingFileAndReportsAMissingSource) {
 TEST_F(SafeFileTest, AFullRealDiskKeepsTheOldFile) {
     testing_support::SmallDisk disk(40 * 1024);
     if (!disk.Mounted()) GTEST_SKIP() << "no privilege to mount a tmpfs";
-    const fs::path file = disk.Folder() / "StandInGlassLog.TXT";
+    const fs::path file = disk.Folder() / "GlassLog.TXT";
     Write(file, "the user's log");
     const FileWriteStatus status = WriteFileSafely(file, std::string(64 * 1024, 'g'));
     EXPECT_EQ(status.errorNumber, ENOSPC);
     EXPECT_EQ(Read(file), "the user's log");
-    EXPECT_EQ(Names(disk.Folder()), std::vector<std::string>{"StandInGlassLog.TXT"});
+    EXPECT_EQ(Names(disk.Folder()), std::vector<std::string>{"GlassLog.TXT"});
     ASSERT_TRUE(disk.Resize(256 * 1024));
     EXPECT_TRUE(WriteFileSafely(file, std::string(64 * 1024, 'g')).Ok());
 }

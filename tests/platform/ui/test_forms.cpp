@@ -322,9 +322,16 @@ TEST(Form, EnterClicksTheDefaultButtonAndEscTheCancelButton) {
 TEST(Form, EscClosesAModalFormThatHasNoCancelButton) {
     CountingForm form(nullptr, Qt::Dialog);
     form.SetDestroyOnUnload(false);
-    QTimer::singleShot(0, &form, [&] { QTest::keyClick(&form, Qt::Key_Escape); });
-    QTimer::singleShot(2000, &form, [&] { form.Unload(); });  // never left waiting
+    // Once the modal loop runs: Esc must have closed the form by the time the key is handled. If
+    // it did not, the test fails and closes the form itself, so nothing is left waiting.
+    bool closedByEsc = false;
+    QTimer::singleShot(0, &form, [&] {
+        QTest::keyClick(&form, Qt::Key_Escape);
+        closedByEsc = !form.isVisible();
+        if (!closedByEsc) form.Unload();
+    });
     form.ShowModal();
+    EXPECT_TRUE(closedByEsc);
     EXPECT_EQ(form.unloads, 1);
 }
 
