@@ -15,6 +15,7 @@
 #include "tests/shell/MainWindowTestSupport.h"
 #include "tests/views/ViewsFixture.h"
 #include "views/plot/PlotFrameworkState.h"
+#include "tests/support/TestAccess.h"
 
 namespace orv::test {
 
@@ -47,7 +48,7 @@ protected:
     }
     // Shows a view and draws it anew, with the plotted numbers built afresh.
     static void Show(GlassMapWindow* w, const ScaleSet& view) {
-        w->CurrentScale = view;
+        TestAccess::Parts<GlassMapWindow>(*w).CurrentScale = view;
         InvalidateMapData();
         w->RedrawPlot();
     }

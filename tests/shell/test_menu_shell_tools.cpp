@@ -18,6 +18,7 @@
 #include "services/info/HelpFile.h"
 #include "shell/mainwindow/PopupMenus.h"
 #include "services/wavelengths/WavelengthDialog.h"
+#include "tests/support/TestAccess.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -103,7 +104,7 @@ TEST_F(MenuShellToolsTest, AboutItemShowsTheAboutBox) {
     QString caption;
     WhenShown<About>([&caption](About& box) {
         caption = box.windowTitle();
-        box.cmdOK->click();
+        TestAccess::Parts(box).cmdOK->click();
     });
     window->Menu(MainMenu::Help).Trigger(16);
     EXPECT_EQ(caption, "About OrvaneTD");
