@@ -29,6 +29,7 @@
 #include "shell/mainwindow/Orvane.h"
 #include "views/style/HouseStyle.h"
 #include "views/style/PlotColours.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -91,12 +92,13 @@ void BM_CustomPrintPreviewAfterMargin30k(benchmark::State& state) {
         dialog.EnsureLoaded();
         int k = 0;
         for (auto _ : state) {
-            dialog.txtPlotMarginHoriz->SetText((k++ & 1) ? QStringLiteral("15") : QStringLiteral("20"));
+            TestAccess::Parts(dialog).txtPlotMarginHoriz->SetText((k++ & 1) ? QStringLiteral("15")
+                                                                            : QStringLiteral("20"));
             dialog.ApplyMargin(true);
         }
         state.counters["previews"] = dialog.FullPreviews();
-        state.counters["plot_w"] = dialog.pctPlot->width();
-        state.counters["plot_h"] = dialog.pctPlot->height();
+        state.counters["plot_w"] = TestAccess::Parts(dialog).pctPlot->width();
+        state.counters["plot_h"] = TestAccess::Parts(dialog).pctPlot->height();
     }
     ResetProgram();
 }

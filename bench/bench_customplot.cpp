@@ -25,6 +25,7 @@
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/Orvane.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -56,7 +57,8 @@ CustomPlotWindow* OpenPlot() {
     QApplication::processEvents();
     auto* w = dynamic_cast<CustomPlotWindow*>(OpenSingleWindow("GraphCustom"));
     if (!w) return nullptr;
-    w->resize(w->width() + 1000 - w->pctCustom->width(), w->height() + 800 - w->pctCustom->height());
+    w->resize(w->width() + 1000 - TestAccess::Parts(*w).pctCustom->width(),
+              w->height() + 800 - TestAccess::Parts(*w).pctCustom->height());
     QApplication::processEvents();
     return w;
 }
@@ -75,8 +77,8 @@ void BM_CustomFullRedraw30k(benchmark::State& state) {
     w->SetAxisX(PlotAxisSpec{0, 6, 10.0f, false});
     w->SetAxisY(PlotAxisSpec{3, 6, 10.0f, false});
     for (auto _ : state) w->RedrawPlot();
-    state.counters["plot_w"] = w->pctCustom->width();
-    state.counters["plot_h"] = w->pctCustom->height();
+    state.counters["plot_w"] = TestAccess::Parts(*w).pctCustom->width();
+    state.counters["plot_h"] = TestAccess::Parts(*w).pctCustom->height();
     state.counters["points"] = w->PointsDrawn();
     ResetProgram();
 }

@@ -26,6 +26,7 @@
 #include "shell/mainwindow/AMain.h"
 #include "shell/mainwindow/MainShellPort.h"
 #include "shell/mainwindow/Orvane.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ Achromat* OpenDesigner() {
     d->EnsureLoaded();
     d->show();
     QApplication::processEvents();
-    d->txtK->SetText("1");
+    TestAccess::Parts(*d).txtK->SetText("1");
     return d;
 }
 
@@ -82,7 +83,7 @@ void BM_DoubletRowClick(benchmark::State& state) {
     if (!StartProgram(state, glasses)) return;
     Achromat* d = OpenDesigner();
     d->CommClick(Achromat::Search);
-    const int rows = d->ss->MaxRows();
+    const int rows = TestAccess::Parts(*d).ss->MaxRows();
     int row = 1;
     for (auto _ : state) {
         d->GridClick(1, row);
@@ -100,14 +101,14 @@ void BM_DoubletReSort(benchmark::State& state) {
     if (!StartProgram(state, glasses)) return;
     Achromat* d = OpenDesigner();
     d->CommClick(Achromat::Search);
-    for (int key : {6, 1, 0}) d->chkSort[static_cast<std::size_t>(key)]->setChecked(true);
-    for (QCheckBox* group : d->chkCustom) group->setChecked(true);
+    for (int key : {6, 1, 0}) TestAccess::Parts(*d).chkSort[static_cast<std::size_t>(key)]->setChecked(true);
+    for (QCheckBox* group : TestAccess::Parts(*d).chkCustom) group->setChecked(true);
     for (auto _ : state) {
         d->CommClick(Achromat::ReSort);
-        benchmark::DoNotOptimize(d->ss->MaxRows());
+        benchmark::DoNotOptimize(TestAccess::Parts(*d).ss->MaxRows());
     }
-    if (d->ss->MaxCols() != 24) state.SkipWithError("not all columns are shown");
-    state.counters["pairs"] = d->ss->MaxRows();
+    if (TestAccess::Parts(*d).ss->MaxCols() != 24) state.SkipWithError("not all columns are shown");
+    state.counters["pairs"] = TestAccess::Parts(*d).ss->MaxRows();
     delete d;
     ResetProgram();
 }
@@ -119,14 +120,14 @@ void BM_DoubletGroupChange(benchmark::State& state) {
     if (!StartProgram(state, 30000)) return;
     Achromat* d = OpenDesigner();
     d->CommClick(Achromat::Search);
-    for (int key : {6, 1, 0}) d->chkSort[static_cast<std::size_t>(key)]->setChecked(true);
+    for (int key : {6, 1, 0}) TestAccess::Parts(*d).chkSort[static_cast<std::size_t>(key)]->setChecked(true);
     bool ticked = false;
     for (auto _ : state) {
         ticked = !ticked;
-        d->chkCustom[2]->setChecked(ticked);
-        benchmark::DoNotOptimize(d->ss->MaxCols());
+        TestAccess::Parts(*d).chkCustom[2]->setChecked(ticked);
+        benchmark::DoNotOptimize(TestAccess::Parts(*d).ss->MaxCols());
     }
-    state.counters["pairs"] = d->ss->MaxRows();
+    state.counters["pairs"] = TestAccess::Parts(*d).ss->MaxRows();
     delete d;
     ResetProgram();
 }
@@ -156,9 +157,9 @@ void BM_DoubletGraphRedraw(benchmark::State& state) {
     if (!g) return;
     for (auto _ : state) {
         g->RedrawDoubletPlot();
-        benchmark::DoNotOptimize(g->FocalSamples.data());
+        benchmark::DoNotOptimize(TestAccess::Parts(*g).FocalSamples.data());
     }
-    state.counters["samples"] = static_cast<double>(g->FocalSamples.size());
+    state.counters["samples"] = static_cast<double>(TestAccess::Parts(*g).FocalSamples.size());
     delete g;
     ResetProgram();
 }

@@ -20,6 +20,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/SpreadGrid.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -132,10 +133,10 @@ static void BM_SwitchToAnyToAny(benchmark::State& state) {
     window.EnsureLoaded();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        window.cmbSelType->SetListIndex(2);
+        TestAccess::Parts(window).cmbSelType->SetListIndex(2);
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        window.cmbSelType->SetListIndex(0);
+        TestAccess::Parts(window).cmbSelType->SetListIndex(0);
     }
 }
 BENCHMARK(BM_SwitchToAnyToAny)->UseManualTime()->Unit(benchmark::kMillisecond);

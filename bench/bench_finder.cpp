@@ -12,6 +12,7 @@
 #include "platform/ui/Controls.h"
 #include "selection/FindGlassWindow.h"
 #include "selection/QuickFinder.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -71,10 +72,10 @@ void BM_KeystrokeToListFilled30k(benchmark::State& state) {
                               partial ? QStringLiteral("0.3") : QStringLiteral("N-")};
     int k = 0;
     for (auto _ : state) {
-        window.txtSearchValue[row]->SetText(texts[k++ % 2]);
+        orv::TestAccess::Parts(window).txtSearchValue[row]->SetText(texts[k++ % 2]);
         benchmark::DoNotOptimize(window.MatchModel()->rowCount());
     }
-    window.txtSearchValue[row]->SetText(texts[0]);
+    orv::TestAccess::Parts(window).txtSearchValue[row]->SetText(texts[0]);
     state.counters["matches"] = window.MatchModel()->rowCount();
 }
 BENCHMARK(BM_KeystrokeToListFilled30k)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -29,6 +29,7 @@
 #include "services/core/ShellState.h"
 #include "views/style/HouseStyle.h"
 #include "shell/mainwindow/MenuServices.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -60,7 +61,8 @@ GlassMapWindow* OpenMap(int menuIndex, const char* formName) {
     QApplication::processEvents();
     auto* map = dynamic_cast<GlassMapWindow*>(OpenSingleWindow(formName));
     if (!map) return nullptr;
-    map->resize(map->width() + 1000 - map->pct->width(), map->height() + 800 - map->pct->height());
+    map->resize(map->width() + 1000 - TestAccess::Parts<GlassMapWindow>(*map).pct->width(),
+                map->height() + 800 - TestAccess::Parts<GlassMapWindow>(*map).pct->height());
     QApplication::processEvents();
     return map;
 }
@@ -76,8 +78,8 @@ void BM_NdVdFullRedraw30k(benchmark::State& state) {
         return;
     }
     for (auto _ : state) map->RedrawPlot();
-    state.counters["plot_w"] = map->pct->width();
-    state.counters["plot_h"] = map->pct->height();
+    state.counters["plot_w"] = TestAccess::Parts<GlassMapWindow>(*map).pct->width();
+    state.counters["plot_h"] = TestAccess::Parts<GlassMapWindow>(*map).pct->height();
     state.counters["points"] = map->PointsDrawn();
     ResetProgram();
 }
@@ -113,7 +115,7 @@ void BM_MarkerMove30k(benchmark::State& state) {
         state.SkipWithError("no map");
         return;
     }
-    for (auto _ : state) map->PlaceGlassMarkers(map->CurrentScale);
+    for (auto _ : state) map->PlaceGlassMarkers(TestAccess::Parts<GlassMapWindow>(*map).CurrentScale);
     ResetProgram();
 }
 BENCHMARK(BM_MarkerMove30k)->Unit(benchmark::kMicrosecond);
@@ -142,8 +144,8 @@ void BM_PFdDensityFullRedraw30k(benchmark::State& state) {
         return;
     }
     for (auto _ : state) map->RedrawPlot();
-    state.counters["plot_w"] = map->pct->width();
-    state.counters["plot_h"] = map->pct->height();
+    state.counters["plot_w"] = TestAccess::Parts<GlassMapWindow>(*map).pct->width();
+    state.counters["plot_h"] = TestAccess::Parts<GlassMapWindow>(*map).pct->height();
     state.counters["points"] = map->PointsDrawn();
     ResetProgram();
 }

@@ -34,6 +34,7 @@
 #include "views/registry/ViewNotification.h"
 #include "views/registry/ViewPort.h"
 #include "views/style/HouseStyle.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -72,8 +73,8 @@ void BM_SearchClickToViewsUpdated(benchmark::State& state) {
     SearchWindow* s = SearchWindow::Instance();
     s->EnsureLoaded();
     s->show();
-    s->chkSort[0]->setChecked(false);
-    s->chkSort[2]->setChecked(true);
+    TestAccess::Parts(*s).chkSort[0]->setChecked(false);
+    TestAccess::Parts(*s).chkSort[2]->setChecked(true);
     bool above = false;
     long searches = 0;
     std::int64_t selected = 0;
@@ -82,9 +83,9 @@ void BM_SearchClickToViewsUpdated(benchmark::State& state) {
         state.PauseTiming();
         above = !above;
         s->show();
-        s->txtGen[5]->SetText(above ? QStringLiteral("45") : QString());
-        s->txtGen[6]->SetText(above ? QString() : QStringLiteral("45"));
-        s->txtSearch->SetText(above ? QStringLiteral("above") : QStringLiteral("below"));
+        TestAccess::Parts(*s).txtGen[5]->SetText(above ? QStringLiteral("45") : QString());
+        TestAccess::Parts(*s).txtGen[6]->SetText(above ? QString() : QStringLiteral("45"));
+        TestAccess::Parts(*s).txtSearch->SetText(above ? QStringLiteral("above") : QStringLiteral("below"));
         state.ResumeTiming();
         const auto clickStart = std::chrono::steady_clock::now();
         s->SearchCommand();

@@ -33,6 +33,7 @@
 #include "tables/TablesState.h"
 #include "views/style/HouseStyle.h"
 #include "views/registry/ViewPort.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -65,12 +66,12 @@ TableAllData* Sheet() { return qobject_cast<TableAllData*>(OpenSingleWindow("Tab
 
 // Paints the grid's visible rows now.
 void Paint(TableAllData& sheet) {
-    sheet.ss->viewport()->repaint();
-    sheet.ss->horizontalHeader()->viewport()->repaint();
+    TestAccess::Parts(sheet).ss->viewport()->repaint();
+    TestAccess::Parts(sheet).ss->horizontalHeader()->viewport()->repaint();
 }
 
 void TickAll(TableAllData& sheet) {
-    for (CheckBox3D* box : sheet.chkOpt) {
+    for (CheckBox3D* box : TestAccess::Parts(sheet).chkOpt) {
         const QSignalBlocker quiet(box);
         box->SetValue(true);
     }
@@ -113,7 +114,7 @@ void BM_SpreadsheetAllGroupsRebuild(benchmark::State& state) {
         TickAll(*sheet);
         Paint(*sheet);
     }
-    state.counters["cols"] = sheet->ss->MaxCols();
+    state.counters["cols"] = TestAccess::Parts(*sheet).ss->MaxCols();
     ResetProgram();
 }
 BENCHMARK(BM_SpreadsheetAllGroupsRebuild)->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -125,12 +126,12 @@ void BM_SpreadsheetScrollToEnd(benchmark::State& state) {
     sheet->resize(1200, 700);
     TickAll(*sheet);
     for (auto _ : state) {
-        sheet->ss->SetTopRow(1);
+        TestAccess::Parts(*sheet).ss->SetTopRow(1);
         Paint(*sheet);
-        sheet->ss->ShowCell(1, sheet->ss->MaxRows());
+        TestAccess::Parts(*sheet).ss->ShowCell(1, TestAccess::Parts(*sheet).ss->MaxRows());
         Paint(*sheet);
     }
-    state.counters["rows"] = sheet->ss->MaxRows();
+    state.counters["rows"] = TestAccess::Parts(*sheet).ss->MaxRows();
     ResetProgram();
 }
 BENCHMARK(BM_SpreadsheetScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -184,7 +185,7 @@ void BM_IndexDataSelBuild(benchmark::State& state) {
     table->resize(1200, 700);
     for (auto _ : state) {
         table->Post(ViewMessage::UpdateIndexDataTable);
-        table->ssRefind->viewport()->repaint();
+        TestAccess::Parts(*table).ssRefind->viewport()->repaint();
     }
     state.counters["rows"] = table->Table().Rows();
     ResetProgram();
@@ -201,7 +202,7 @@ void BM_IndexDataSelSort(benchmark::State& state) {
     for (auto _ : state) {
         ascending = !ascending;
         table->SortWaveDataGrid(15, ascending);
-        table->ssRefind->viewport()->repaint();
+        TestAccess::Parts(*table).ssRefind->viewport()->repaint();
     }
     state.counters["rows"] = table->Table().Rows();
     ResetProgram();

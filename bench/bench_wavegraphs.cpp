@@ -31,6 +31,7 @@
 #include "wavegraphs/TransmissionGraphs.h"
 #include "wavegraphs/WaveGraphsState.h"
 #include "shell/mainwindow/MenuServices.h"
+#include "tests/support/TestAccess.h"
 
 namespace orv {
 namespace {
@@ -100,13 +101,14 @@ struct StandaloneGraph : GraphSetting {
 void BM_IndexGraphRedraw1080p(benchmark::State& state) {
     auto* g = new StandaloneGraph<GraphNWave>;
     if (state.range(0) == 1) {
-        g->window.Steps = GridSteps{1e-4f, 2e-5f, 1e-7f, 2e-8f};
+        TestAccess::Parts<WaveGraph>(g->window).Steps = GridSteps{1e-4f, 2e-5f, 1e-7f, 2e-8f};
     }
     for (auto _ : state) {
         g->window.RedrawPlot();
         QApplication::processEvents();  // the picture's repaint from its image
     }
-    state.counters["picture_px"] = g->window.pctGraph->InnerWidthPixels() * g->window.pctGraph->InnerHeightPixels();
+    state.counters["picture_px"] = TestAccess::Parts<WaveGraph>(g->window).pctGraph->InnerWidthPixels() *
+                                   TestAccess::Parts<WaveGraph>(g->window).pctGraph->InnerHeightPixels();
     delete g;
 }
 BENCHMARK(BM_IndexGraphRedraw1080p)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

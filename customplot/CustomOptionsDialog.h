@@ -16,8 +16,27 @@ class CheckBox3D;
 class ComboBox;
 class TextBox;
 
-class PopCustomOptions : public Form {
+// The window's controls: its own, reached from outside only by tests (TestAccess).
+struct CustomOptionsParts {
+    // Controls, [0] vertical (left frame), [1] horizontal (right frame).
+    QGroupBox* fraAxis[2] = {};
+    QRadioButton* optAxisY[param::Count] = {};
+    QRadioButton* optAxisX[param::Count] = {};
+    CheckBox3D* chkRelParDispY = nullptr;
+    CheckBox3D* chkRelParDispX = nullptr;
+    ComboBox* cmbWavY = nullptr;
+    ComboBox* cmbWavX = nullptr;
+    TextBox* txtWidthY = nullptr;
+    TextBox* txtWidthX = nullptr;
+    QPushButton* comOK = nullptr;
+    QPushButton* comCancel = nullptr;
+};
+
+class PopCustomOptions : public Form, protected CustomOptionsParts {
     Q_OBJECT
+    friend struct TestAccess;
+    using Parts = CustomOptionsParts;
+
 public:
     explicit PopCustomOptions(QWidget* parent = nullptr);
     ~PopCustomOptions() override;
@@ -37,19 +56,6 @@ public:
     void ThicknessApply(bool horizontal);
     void ComOKClick();
     void ComCancelClick();
-
-    // Controls, [0] vertical (left frame), [1] horizontal (right frame).
-    QGroupBox* fraAxis[2] = {};
-    QRadioButton* optAxisY[param::Count] = {};
-    QRadioButton* optAxisX[param::Count] = {};
-    CheckBox3D* chkRelParDispY = nullptr;
-    CheckBox3D* chkRelParDispX = nullptr;
-    ComboBox* cmbWavY = nullptr;
-    ComboBox* cmbWavX = nullptr;
-    TextBox* txtWidthY = nullptr;
-    TextBox* txtWidthX = nullptr;
-    QPushButton* comOK = nullptr;
-    QPushButton* comCancel = nullptr;
 
 protected:
     void OnLoad() override;

@@ -45,7 +45,6 @@
 #include "views/style/HouseStyle.h"
 #include "views/style/RotatedText.h"
 #include "views/widgets/GlassPlotParts.h"
-#include "views/widgets/PanBarWidgets.h"
 #include "views/widgets/PlotTips.h"
 #include "views/widgets/WindowStyle.h"
 
@@ -114,36 +113,25 @@ CustomPlotWindow::CustomPlotWindow(QWidget* parent) : Form(parent) {
     PlaceControl(comScale, 60, 600, 795, 315);
     comOptions = new QPushButton(QStringLiteral("Options.."), fraCustom);
     PlaceControl(comOptions, 60, 4080, 795, 315);
-    comResize = new QPushButton(QStringLiteral("Resize"), fraCustom);
-    PlaceControl(comResize, 60, 3960, 795, 315);
-    comResize->hide();
     // The buttons in the regular weight, so that "Options.." fits its designed width.
     QFont buttonFont = f;
     buttonFont.setBold(false);
-    for (QPushButton* b : {comScale, comOptions, comResize}) b->setFont(buttonFont);
+    for (QPushButton* b : {comScale, comOptions}) b->setFont(buttonFont);
     comPrint = new QToolButton(fraCustom);
     comPrint->setText(QStringLiteral("P"));
     comPrint->setToolTip(QStringLiteral("Full page printout"));
     PlaceControl(comPrint, 60, 1380, 255, 305);
-    comZoomIn = new QToolButton(fraCustom);
-    comZoomIn->setText(QStringLiteral("+"));
-    comZoomIn->setToolTip(QStringLiteral("Zoom in"));
-    PlaceControl(comZoomIn, 60, 930, 255, 235);
-    comZoomIn->hide();
-    comZoomOut = new QToolButton(fraCustom);
-    comZoomOut->setText(QStringLiteral("-"));
-    comZoomOut->setToolTip(QStringLiteral("Zoom out"));
-    PlaceControl(comZoomOut, 330, 930, 255, 235);
-    comZoomOut->hide();
-    hscrPan = new QScrollBar(Qt::Horizontal, fraCustom);
-    hscrPan->setRange(0, kPanBarMax);
-    PlaceControl(hscrPan, 1680, 3990, 3075, 250);
-    hscrPan->hide();
-    vscrPan = new QScrollBar(Qt::Vertical, fraCustom);
-    vscrPan->setRange(0, kPanBarMax);
-    PlaceControl(vscrPan, 590, 930, 250, 2655);
-    vscrPan->hide();
-    m_pan = new WidgetPanControls(hscrPan, vscrPan, comZoomOut);
+    ZoomPanPlaces places;
+    places.zoomIn.height = places.zoomOut.height = 235;
+    zoomPan =
+        std::make_unique<ZoomPanBlock>(fraCustom, places,
+                                       ZoomPanActions{[this] { ZoomInClick(); }, [this] { ZoomOutClick(); },
+                                                      [this] { Guarded("hscrPan", [this] { HPanChange(); }); },
+                                                      [this] { Guarded("vscrPan", [this] { VPanChange(); }); },
+                                                      [this] { Guarded("comResize", [this] { ResizeClick(); }); }});
+    zoomPan->comResize->setFont(buttonFont);
+    // Resize comes after Options in the tab order, as it takes Options' place while zoomed.
+    setTabOrder(comOptions, zoomPan->comResize);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(200);
@@ -162,22 +150,16 @@ CustomPlotWindow::CustomPlotWindow(QWidget* parent) : Form(parent) {
     connect(Timer2, &QTimer::timeout, this, [this] { HoverTimer(); });
     connect(comOptions, &QPushButton::clicked, this, [this] { Guarded("comOptions", [this] { OptionsClick(); }); });
     connect(comScale, &QPushButton::clicked, this, [this] { Guarded("comScale", [this] { ScaleClick(); }); });
-    connect(comResize, &QPushButton::clicked, this, [this] { Guarded("comResize", [this] { ResizeClick(); }); });
     connect(comPrint, &QToolButton::clicked, this, [this] { Guarded("comPrint", [this] { PrintClick(); }); });
-    connect(comZoomIn, &QToolButton::clicked, this, [this] { ZoomInClick(); });
-    connect(comZoomOut, &QToolButton::clicked, this, [this] { ZoomOutClick(); });
-    connect(hscrPan, &QScrollBar::valueChanged, this, [this] { Guarded("hscrPan", [this] { HPanChange(); }); });
-    connect(vscrPan, &QScrollBar::valueChanged, this, [this] { Guarded("vscrPan", [this] { VPanChange(); }); });
 }
 
 CustomPlotWindow::~CustomPlotWindow() {
     if (CustomPlotGlobals().openWindow == this) CustomPlotGlobals().openWindow = nullptr;
-    delete m_pan;
 }
 
 CustomPlotWindow* OpenCustomPlot() { return CustomPlotGlobals().openWindow; }
 
-bool CustomPlotWindow::IsZoomed() const { return !comResize->isHidden(); }
+bool CustomPlotWindow::IsZoomed() const { return zoomPan->Zoomed(); }
 
 // --- Names ------------------------------------------------------------------------------------
 
@@ -277,7 +259,7 @@ void CustomPlotWindow::LayoutPlotWindow() {
     const double innerH = PixelsToTwipsY(height());
     const double tpx = TwipsPerPixelX();
     const double tpy = TwipsPerPixelY();
-    if (!LayOutGlassPlotArea(fraCustom, pctCustom, pnlY, pnlX, comResize, innerW, innerH, tpy)) return;
+    if (!LayOutGlassPlotArea(fraCustom, pctCustom, pnlY, pnlX, zoomPan->comResize, innerW, innerH, tpy)) return;
     const Twips p = RectOf(pctCustom);
     Twips l0 = RectOf(lbl[0]);
     l0.top = p.top + p.height / 2 - l0.height / 2;
@@ -286,19 +268,19 @@ void CustomPlotWindow::LayoutPlotWindow() {
     const bool zoomed = IsZoomed();
     // The horizontal title keeps its place between the limit panels; while zoomed the pan bar
     // takes the room left of it.
-    if (!PlaceHorizontalTitleAndPanBar(lbl[1], hscrPan, pnlX, zoomed, tpx, tpy)) return;
-    if (zoomed) hscrPan->show();
+    if (!PlaceHorizontalTitleAndPanBar(lbl[1], zoomPan->hscrPan, pnlX, zoomed, tpx, tpy)) return;
+    if (zoomed) zoomPan->hscrPan->show();
     const Twips sc = RectOf(comScale);
     const Twips y0 = RectOf(pnlY[0]);
     // The pan bar keeps its designed top under the zoom buttons.
-    Twips v = RectOf(vscrPan);
+    Twips v = RectOf(zoomPan->vscrPan);
     v.height = y0.top - sc.Bottom() - 3 * tpy;
     if (v.height < 0) return;
-    Put(vscrPan, v);
-    v = RectOf(vscrPan);
+    Put(zoomPan->vscrPan, v);
+    v = RectOf(zoomPan->vscrPan);
     // The vertical title beside the bar; while zoomed it starts below the zoom-out button.
     Twips lb = RectOf(pctLabel);
-    const double zoomOutHeight = zoomed ? RectOf(comZoomOut).height : 0.0;
+    const double zoomOutHeight = zoomed ? RectOf(zoomPan->comZoomOut).height : 0.0;
     lb.top = v.top + zoomOutHeight;
     lb.height = v.height - zoomOutHeight;
     lb.left = v.left - lb.width - 30;
@@ -308,13 +290,13 @@ void CustomPlotWindow::LayoutPlotWindow() {
     pr.top = lb.top + lb.height / 2 - pr.height / 2;
     Put(comPrint, pr);
     if (zoomed) {
-        vscrPan->show();
-        comZoomIn->show();
-        comZoomOut->show();
+        zoomPan->vscrPan->show();
+        zoomPan->comZoomIn->show();
+        zoomPan->comZoomOut->show();
     }
     Twips op = RectOf(comOptions);
-    op.top = RectOf(comResize).top;
-    op.left = RectOf(comResize).left;
+    op.top = RectOf(zoomPan->comResize).top;
+    op.left = RectOf(zoomPan->comResize).left;
     Put(comOptions, op);
 }
 
@@ -591,12 +573,8 @@ std::int32_t CustomPlotWindow::NearestGlass(float x, float y) const {
 // --- Buttons and bars --------------------------------------------------------------------------
 
 void CustomPlotWindow::ShowZoomControls(bool zoomed) {
-    comResize->setVisible(zoomed);
     comOptions->setVisible(!zoomed);
-    hscrPan->setVisible(zoomed);
-    vscrPan->setVisible(zoomed);
-    comZoomIn->setVisible(zoomed);
-    comZoomOut->setVisible(zoomed);
+    zoomPan->ShowZoomControls(zoomed);
 }
 
 void CustomPlotWindow::ResizeClick() {
@@ -608,37 +586,29 @@ void CustomPlotWindow::ResizeClick() {
 
 void CustomPlotWindow::ZoomInClick() {
     Guarded("comZoomIn", [this] {
-        m_panSuppressed = true;
-        struct Clear {
-            bool& flag;
-            ~Clear() { flag = false; }
-        } clear{m_panSuppressed};
-        if (ZoomInParams(AxisX, AxisY, *m_pan, CurrentScale, ParamZoomLimit(AxisX.nAxisType),
-                         ParamZoomLimit(AxisY.nAxisType)))
-            RedrawPlot();
+        zoomPan->Locked([this] {
+            if (ZoomInParams(AxisX, AxisY, zoomPan->Pan(), CurrentScale, ParamZoomLimit(AxisX.nAxisType),
+                             ParamZoomLimit(AxisY.nAxisType)))
+                RedrawPlot();
+        });
     });
 }
 
 void CustomPlotWindow::ZoomOutClick() {
     Guarded("comZoomOut", [this] {
-        m_panSuppressed = true;
-        struct Clear {
-            bool& flag;
-            ~Clear() { flag = false; }
-        } clear{m_panSuppressed};
-        if (ZoomOutParams(AxisX, AxisY, *m_pan, CurrentScale)) RedrawPlot();
+        zoomPan->Locked([this] {
+            if (ZoomOutParams(AxisX, AxisY, zoomPan->Pan(), CurrentScale)) RedrawPlot();
+        });
     });
 }
 
 void CustomPlotWindow::HPanChange() {
-    if (m_panSuppressed) return;
-    PanCustomHorizontal(CurrentScale, AxisX, hscrPan->value());
+    PanCustomHorizontal(CurrentScale, AxisX, zoomPan->hscrPan->value());
     RedrawPlot();
 }
 
 void CustomPlotWindow::VPanChange() {
-    if (m_panSuppressed) return;
-    PanCustomVertical(CurrentScale, AxisY, vscrPan->value());
+    PanCustomVertical(CurrentScale, AxisY, zoomPan->vscrPan->value());
     RedrawPlot();
 }
 
@@ -665,9 +635,10 @@ void CustomPlotWindow::PlotMouseUp(int button, double x, double y) {
         if (!m_mouse.ReleaseZooms(*pctCustom, button, fx, fy, minX, minY, CustomBandIsClick)) return;
         CurrentScale = CustomBandView(m_mouse.AnchorX(), m_mouse.AnchorY(), fx, fy, AxisX.nAxisType);
         RedrawPlot();
-        m_panSuppressed = true;
-        SetPanScales(AxisX.nAxisType, AxisY.nAxisType, AxisX.bRelDisp, AxisY.bRelDisp, *m_pan, CurrentScale);
-        m_panSuppressed = false;
+        zoomPan->Locked([this] {
+            SetPanScales(AxisX.nAxisType, AxisY.nAxisType, AxisX.bRelDisp, AxisY.bRelDisp, zoomPan->Pan(),
+                         CurrentScale);
+        });
         ShowZoomControls(true);
         // The titles make room for the zoom controls, the vertical title drawn at its new size.
         LayoutPlotWindow();

@@ -6,6 +6,7 @@
 // plot is drawn into the picture's persistent image; transient marks stay out of it.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "customplot/CustomPlotData.h"
@@ -14,10 +15,10 @@
 #include "views/plot/PlotScales.h"
 #include "views/registry/ViewPort.h"
 #include "views/widgets/GlassPlotParts.h"
+#include "views/widgets/ZoomPanBlock.h"
 
 class QFrame;
 class QPushButton;
-class QScrollBar;
 class QTimer;
 class QToolButton;
 
@@ -27,10 +28,41 @@ class Label;
 class Panel3D;
 class PictureBox;
 class ShapeMarker;
-class WidgetPanControls;
 
-class CustomPlotWindow : public Form, public ViewPort {
+// The custom plot window's axes, view, controls and timers: the window's own, reached from outside
+// only by tests (TestAccess).
+struct CustomPlotParts {
+    // State.
+    PlotAxisSpec AxisX;
+    PlotAxisSpec AxisY;
+    ScaleSet CurrentScale;
+    CustomGridSteps Steps;
+    std::string LastXAxisName, LastYAxisName;
+
+    // Controls.
+    QFrame* fraCustom = nullptr;
+    PictureBox* pctCustom = nullptr;
+    PictureBox* pctPointer = nullptr;
+    PictureBox* pctBookMark = nullptr;
+    ShapeMarker* shpTagGlass[3] = {};
+    Panel3D* pnlY[2] = {};  // 1 top, 0 bottom value
+    Panel3D* pnlX[2] = {};  // 1 left, 0 right value
+    Label* lbl[2] = {};     // 1 the horizontal title; 0 hidden
+    PictureBox* pctLabel = nullptr;
+    QPushButton* comScale = nullptr;
+    QPushButton* comOptions = nullptr;
+    QToolButton* comPrint = nullptr;
+    // The zoom buttons, pan bars and Resize button.
+    std::unique_ptr<ZoomPanBlock> zoomPan;
+    QTimer* Timer1 = nullptr;  // the blink
+    QTimer* Timer2 = nullptr;  // the hover tip's delay
+};
+
+class CustomPlotWindow : public Form, public ViewPort, protected CustomPlotParts {
     Q_OBJECT
+    friend struct TestAccess;
+    using Parts = CustomPlotParts;
+
 public:
     explicit CustomPlotWindow(QWidget* parent = nullptr);
     ~CustomPlotWindow() override;
@@ -80,12 +112,6 @@ public:
     void ShowPlotPopup(int button);
     void PrintClick();
 
-    // State.
-    PlotAxisSpec AxisX;
-    PlotAxisSpec AxisY;
-    ScaleSet CurrentScale;
-    CustomGridSteps Steps;
-    std::string LastXAxisName, LastYAxisName;
     bool IsZoomed() const;
     // Full redraws since the window opened, and the glass points the last one drew (tests and
     // benchmarks).
@@ -95,27 +121,6 @@ public:
     const CustomPlotData& Data() const { return m_data; }
     // Makes the next redraw rebuild the plotted numbers.
     void InvalidateData() { m_dataStale = true; }
-
-    // Controls.
-    QFrame* fraCustom = nullptr;
-    PictureBox* pctCustom = nullptr;
-    PictureBox* pctPointer = nullptr;
-    PictureBox* pctBookMark = nullptr;
-    ShapeMarker* shpTagGlass[3] = {};
-    Panel3D* pnlY[2] = {};  // 1 top, 0 bottom value
-    Panel3D* pnlX[2] = {};  // 1 left, 0 right value
-    Label* lbl[2] = {};     // 1 the horizontal title; 0 hidden
-    PictureBox* pctLabel = nullptr;
-    QPushButton* comScale = nullptr;
-    QPushButton* comOptions = nullptr;
-    QPushButton* comResize = nullptr;
-    QToolButton* comPrint = nullptr;
-    QToolButton* comZoomIn = nullptr;
-    QToolButton* comZoomOut = nullptr;
-    QScrollBar* hscrPan = nullptr;
-    QScrollBar* vscrPan = nullptr;
-    QTimer* Timer1 = nullptr;
-    QTimer* Timer2 = nullptr;
 
 protected:
     void OnLoad() override;
@@ -139,7 +144,6 @@ private:
     void ShowZoomControls(bool zoomed);
     void ApplyAxes(const PlotAxisSpec& x, const PlotAxisSpec& y);
 
-    WidgetPanControls* m_pan = nullptr;
     CustomPlotData m_data;
     bool m_dataStale = true;
     bool m_formLoading = false;
@@ -150,7 +154,6 @@ private:
     bool m_blinkShown = false;  // the two crosses' phase of the blink
 
     // Interaction state.
-    bool m_panSuppressed = false;
     GlassPlotMouse m_mouse;
 };
 

@@ -30,8 +30,38 @@ struct PrintoutPreviewHooks {
     std::function<void(PictureBox&)> drawPlot;
 };
 
-class PopCustomPrintout : public Form {
+// The window's controls: its own, reached from outside only by tests (TestAccess).
+struct CustomPrintoutParts {
+    // Controls.
+    PictureBox* pctPaper = nullptr;
+    PictureBox* pctPrintArea = nullptr;
+    PictureBox* pctPlot = nullptr;
+    PictureBox* pctLegend = nullptr;
+    QPushButton* comCancel = nullptr;
+    QPushButton* comOK = nullptr;
+    QTabWidget* tabPrintOut = nullptr;
+    TextBox* txtPlotMarginHoriz = nullptr;
+    TextBox* txtPlotMarginVert = nullptr;
+    QRadioButton* optPlotFillPaper[2] = {};
+    QRadioButton* optPlotAlign[2] = {};
+    Label* lblFontAxes = nullptr;
+    Label* lblFontGlassNames = nullptr;
+    Label* lblFontLegend = nullptr;
+    QPushButton* comFontAxes = nullptr;
+    QPushButton* comFontGlassNames = nullptr;
+    QPushButton* comFontLegend = nullptr;
+    QScrollBar* vscrLegend = nullptr;
+    QScrollBar* hscrLegend = nullptr;
+    QListWidget* lstLegAlignVert = nullptr;
+    QListWidget* lstLegAlignHoriz = nullptr;
+    QPushButton* comAlign = nullptr;
+};
+
+class PopCustomPrintout : public Form, protected CustomPrintoutParts {
     Q_OBJECT
+    friend struct TestAccess;
+    using Parts = CustomPrintoutParts;
+
 public:
     PopCustomPrintout(const PrintoutSettings& settings, const PrintLayout& layout, PrintoutPreviewHooks hooks,
                       QWidget* parent = nullptr);
@@ -57,30 +87,6 @@ public:
     void AlignClick();
     void ComOkClick();
     void ComCancelClick();
-
-    // Controls.
-    PictureBox* pctPaper = nullptr;
-    PictureBox* pctPrintArea = nullptr;
-    PictureBox* pctPlot = nullptr;
-    PictureBox* pctLegend = nullptr;
-    QPushButton* comCancel = nullptr;
-    QPushButton* comOK = nullptr;
-    QTabWidget* tabPrintOut = nullptr;
-    TextBox* txtPlotMarginHoriz = nullptr;
-    TextBox* txtPlotMarginVert = nullptr;
-    QRadioButton* optPlotFillPaper[2] = {};
-    QRadioButton* optPlotAlign[2] = {};
-    Label* lblFontAxes = nullptr;
-    Label* lblFontGlassNames = nullptr;
-    Label* lblFontLegend = nullptr;
-    QPushButton* comFontAxes = nullptr;
-    QPushButton* comFontGlassNames = nullptr;
-    QPushButton* comFontLegend = nullptr;
-    QScrollBar* vscrLegend = nullptr;
-    QScrollBar* hscrLegend = nullptr;
-    QListWidget* lstLegAlignVert = nullptr;
-    QListWidget* lstLegAlignHoriz = nullptr;
-    QPushButton* comAlign = nullptr;
 
 protected:
     void OnLoad() override;

@@ -17,8 +17,22 @@ class Label;
 class Panel3D;
 class TextBox;
 
-class FrmScaleCustom : public Form {
+// The window's controls: its own, reached from outside only by tests (TestAccess).
+struct CustomScalesParts {
+    // Controls.
+    QGroupBox* frmY = nullptr;
+    QGroupBox* frmX = nullptr;
+    TextBox* txtY[3] = {};
+    TextBox* txtX[3] = {};
+    Label* lblRange = nullptr;
+    QPushButton* com[3] = {};
+};
+
+class FrmScaleCustom : public Form, protected CustomScalesParts {
     Q_OBJECT
+    friend struct TestAccess;
+    using Parts = CustomScalesParts;
+
 public:
     FrmScaleCustom(short xQuantity, bool xRelative, short yQuantity, bool yRelative, QWidget* parent = nullptr);
     ~FrmScaleCustom() override;
@@ -32,14 +46,6 @@ public:
     // Event handlers.
     void ComClick(int index);  // 0 OK, 1 Defaults, 2 Cancel
     void ApplyBox(bool xBox, int index);
-
-    // Controls.
-    QGroupBox* frmY = nullptr;
-    QGroupBox* frmX = nullptr;
-    TextBox* txtY[3] = {};
-    TextBox* txtX[3] = {};
-    Label* lblRange = nullptr;
-    QPushButton* com[3] = {};
 
 protected:
     void OnLoad() override;

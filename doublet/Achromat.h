@@ -29,15 +29,8 @@ class Panel3D;
 class SpreadGrid;
 class TextBox;
 
-class Achromat : public Form {
-    Q_OBJECT
-public:
-    explicit Achromat(QWidget* parent = nullptr);
-    ~Achromat() override;
-
-    // The buttons Search, Re-Sort, Print SpreadSheet and Close.
-    enum Button { Search = 0, ReSort = 1, PrintSheet = 2, Close = 4 };
-
+// The window's controls: its own, reached from outside only by tests (TestAccess).
+struct AchromatParts {
     QGroupBox* fraGlasses;
     QGroupBox* fraCurrent;
     QGroupBox* fraOther;
@@ -58,6 +51,19 @@ public:
     std::array<Label*, kMaxSortKeys> lblSort{};
     Panel3D* pnlButtons;
     std::array<QPushButton*, 5> Comm{};  // index 3 unused
+};
+
+class Achromat : public Form, protected AchromatParts {
+    Q_OBJECT
+    friend struct TestAccess;
+    using Parts = AchromatParts;
+
+public:
+    explicit Achromat(QWidget* parent = nullptr);
+    ~Achromat() override;
+
+    // The buttons Search, Re-Sort, Print SpreadSheet and Close.
+    enum Button { Search = 0, ReSort = 1, PrintSheet = 2, Close = 4 };
 
     void CommClick(int index);
     void GridClick(int col, int row);

@@ -113,16 +113,12 @@ GraphDoublet::GraphDoublet(QWidget* parent) : Form(parent) {
 
     comScale = new QPushButton(QStringLiteral("Scale"), frame);
     PlaceControl(comScale, 60, 600, 795, 315);
-    comZoomIn = new QToolButton(frame);
-    comZoomIn->setText(QStringLiteral("+"));
-    comZoomIn->setToolTip(QStringLiteral("Zoom in"));
-    PlaceControl(comZoomIn, 60, 930, 255, 255);
-    comZoomOut = new QToolButton(frame);
-    comZoomOut->setText(QStringLiteral("\u2212"));
-    comZoomOut->setToolTip(QStringLiteral("Zoom out"));
-    PlaceControl(comZoomOut, 330, 930, 255, 255);
-    vscrPan = new QScrollBar(Qt::Vertical, frame);
-    PlaceControl(vscrPan, 590, 930, 250, 2655);
+    ZoomPanPlaces places;
+    places.zoomOutCaption = "\u2212";
+    zoomPan = std::make_unique<ZoomPanBlock>(
+        frame, places,
+        ZoomPanActions{[this] { ZoomInClick(); }, [this] { ZoomOutClick(); }, [this] { HPanChange(); },
+                       [this] { VPanChange(); }, [this] { ResizeClick(); }});
     img = new Label(frame);
     img->SetCaption(QString(QChar(0x03BB)));  // λ
     img->setAlignment(Qt::AlignCenter);
@@ -133,13 +129,6 @@ GraphDoublet::GraphDoublet(QWidget* parent) : Form(parent) {
     lbl1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lbl1->setTextFormat(Qt::PlainText);
     PlaceControl(lbl1, 2460, 4020, 1275, 195);
-    hscrPan = new QScrollBar(Qt::Horizontal, frame);
-    PlaceControl(hscrPan, 1680, 3990, 3075, 250);
-    comResize = new QPushButton(QStringLiteral("Resize"), frame);
-    PlaceControl(comResize, 60, 3960, 795, 315);
-    for (QScrollBar* bar : {hscrPan, vscrPan}) bar->setRange(0, kPanBarMax);
-    for (QWidget* w : std::initializer_list<QWidget*>{comZoomIn, comZoomOut, vscrPan, hscrPan, comResize}) w->hide();
-    m_pan = std::make_unique<WidgetPanControls>(hscrPan, vscrPan, comZoomOut);
 
     pnlPowerA = AxisPanel(this, 60, 4320, 2295, 315);
     pnlPowerB = AxisPanel(this, 2400, 4320, 2295, 315);
@@ -157,11 +146,6 @@ GraphDoublet::GraphDoublet(QWidget* parent) : Form(parent) {
     for (Panel3D* p : {pnlWave[0], pnlWave[1], pnlFocalLen[0], pnlFocalLen[1], pnlPowerA})
         connect(p, &Panel3D::MouseMove, this, [this](int, int, int, int) { CursorsHide(); });
     connect(comScale, &QPushButton::clicked, this, [this] { ScaleClick(); });
-    connect(comZoomIn, &QToolButton::clicked, this, [this] { ZoomInClick(); });
-    connect(comZoomOut, &QToolButton::clicked, this, [this] { ZoomOutClick(); });
-    connect(comResize, &QPushButton::clicked, this, [this] { ResizeClick(); });
-    connect(hscrPan, &QScrollBar::valueChanged, this, [this] { HPanChange(); });
-    connect(vscrPan, &QScrollBar::valueChanged, this, [this] { VPanChange(); });
 }
 
 GraphDoublet::~GraphDoublet() = default;
@@ -237,7 +221,7 @@ void GraphDoublet::LayOutDoubletWindow() {
     const int focalTop = plotBottom + static_cast<int>(0.1 * pnlFocalLen[0]->height());
     pnlFocalLen[1]->move(pnlFocalLen[1]->x(), focalTop);
     pnlFocalLen[0]->move(plotRight - pnlFocalLen[0]->width(), focalTop);
-    comResize->move(comResize->x(), focalTop);
+    zoomPan->comResize->move(zoomPan->comResize->x(), focalTop);
     img->move(img->x(), pctDoublet->y() + plotH / 2 - img->height() / 2);
     lbl1->move(pctDoublet->x() + plotW / 2 - lbl1->width() / 2, focalTop);
 
@@ -247,14 +231,12 @@ void GraphDoublet::LayOutDoubletWindow() {
     // leaves a bar as it is.
     const int barW = pnlFocalLen[0]->x() - pnlFocalLen[1]->x() - pnlFocalLen[0]->width() - 6 * px;
     if (barW > 0)
-        hscrPan->setGeometry(pnlFocalLen[1]->x() + pnlFocalLen[1]->width() + 3 * px, focalTop + 2 * px, barW,
-                             hscrPan->height());
+        zoomPan->hscrPan->setGeometry(pnlFocalLen[1]->x() + pnlFocalLen[1]->width() + 3 * px, focalTop + 2 * px, barW,
+                                      zoomPan->hscrPan->height());
     const int barH = pnlWave[0]->y() - (comScale->y() + comScale->height()) - 3 * px;
-    if (barH > 0) vscrPan->resize(vscrPan->width(), barH);
-    hscrPan->raise();
-    if (!comResize->isHidden()) {
-        for (QWidget* w : std::initializer_list<QWidget*>{hscrPan, vscrPan, comZoomIn, comZoomOut}) w->show();
-    }
+    if (barH > 0) zoomPan->vscrPan->resize(zoomPan->vscrPan->width(), barH);
+    zoomPan->hscrPan->raise();
+    if (zoomPan->Zoomed()) zoomPan->ShowZoomButtonsAndBars();
 }
 
 std::array<int, 3> GraphDoublet::PanelRowNeeds() const {
@@ -571,11 +553,9 @@ void GraphDoublet::PlotMouseUp(int button, double x, double y) {
         // Drawn from the samples of the previous view; the next redraw samples the new one.
         CursorsHide();
         DrawLayers();
-        comResize->show();
-        PanSuppressed = true;
-        SetPanScales(plottype::DoubletFocal, *m_pan, ViewScale);
-        PanSuppressed = false;
-        for (QWidget* w : std::initializer_list<QWidget*>{hscrPan, vscrPan, comZoomIn, comZoomOut}) w->show();
+        zoomPan->comResize->show();
+        zoomPan->Locked([this] { SetPanScales(plottype::DoubletFocal, zoomPan->Pan(), ViewScale); });
+        zoomPan->ShowZoomButtonsAndBars();
     });
     SetMousePointer(pointer::Default);
 }
@@ -584,36 +564,35 @@ void GraphDoublet::PlotMouseUp(int button, double x, double y) {
 
 void GraphDoublet::ZoomInClick() {
     Guarded("comZoomIn", [this] {
-        PanSuppressed = true;
-        if (ZoomIn(plottype::DoubletFocal, *m_pan, ViewScale, kDoubletMinSpanX, kDoubletMinSpanY)) RedrawDoubletPlot();
+        zoomPan->Locked([this] {
+            if (ZoomIn(plottype::DoubletFocal, zoomPan->Pan(), ViewScale, kDoubletMinSpanX, kDoubletMinSpanY))
+                RedrawDoubletPlot();
+        });
     });
-    PanSuppressed = false;
     SetMousePointer(pointer::Default);
 }
 
 void GraphDoublet::ZoomOutClick() {
     Guarded("comZoomOut", [this] {
-        PanSuppressed = true;
-        if (ZoomOut(plottype::DoubletFocal, *m_pan, ViewScale)) RedrawDoubletPlot();
+        zoomPan->Locked([this] {
+            if (ZoomOut(plottype::DoubletFocal, zoomPan->Pan(), ViewScale)) RedrawDoubletPlot();
+        });
     });
-    PanSuppressed = false;
     SetMousePointer(pointer::Default);
 }
 
 void GraphDoublet::HPanChange() {
-    if (PanSuppressed) return;
-    PanDoubletHorizontal(ViewScale, hscrPan->value(), PlotTypeFullExtents(plottype::DoubletFocal));
+    PanDoubletHorizontal(ViewScale, zoomPan->hscrPan->value(), PlotTypeFullExtents(plottype::DoubletFocal));
     RedrawDoubletPlot();
 }
 
 void GraphDoublet::VPanChange() {
-    if (PanSuppressed) return;
-    PanDoubletVertical(ViewScale, vscrPan->value(), PlotTypeFullExtents(plottype::DoubletFocal));
+    PanDoubletVertical(ViewScale, zoomPan->vscrPan->value(), PlotTypeFullExtents(plottype::DoubletFocal));
     RedrawDoubletPlot();
 }
 
 void GraphDoublet::ResizeClick() {
-    for (QWidget* w : std::initializer_list<QWidget*>{comResize, hscrPan, vscrPan, comZoomIn, comZoomOut}) w->hide();
+    zoomPan->ShowZoomControls(false);
     SetDoubletDefaultScale();
     RedrawDoubletPlot();
 }

@@ -18,11 +18,10 @@
 #include "platform/ui/Form.h"
 #include "views/plot/PlotScales.h"
 #include "views/registry/ViewPort.h"
+#include "views/widgets/ZoomPanBlock.h"
 
 class QFrame;
 class QPushButton;
-class QScrollBar;
-class QToolButton;
 
 namespace orv {
 
@@ -30,17 +29,10 @@ class Label;
 class Panel3D;
 class PictureBox;
 class PictureLine;
-class WidgetPanControls;
 
-class GraphDoublet : public Form, public ViewPort {
-    Q_OBJECT
-public:
-    explicit GraphDoublet(QWidget* parent = nullptr);
-    ~GraphDoublet() override;
-
-    // Hides both cursor lines.
-    void CursorsHide();
-
+// The focal-length graph's view, samples, band and controls: the window's own, reached from
+// outside only by tests (TestAccess).
+struct GraphDoubletParts {
     // The visible area: x the relative focal length (Left < Right), y the wavelength in nm (Top >
     // Bottom); the major grid steps (each minor step a fifth of its major step).
     ScaleSet ViewScale;
@@ -49,10 +41,39 @@ public:
     // The samples of the last redraw (increasing wavelength) and the range they cover.
     std::vector<FocalSample> FocalSamples;
     float SampleLow = 0.0f, SampleHigh = 0.0f;
-    // The interaction state.
-    bool PanSuppressed = false;
+    // The rubber band being dragged and its corners.
     bool BandActive = false;
     double BandStartX = 0.0, BandStartY = 0.0, BandEndX = 0.0, BandEndY = 0.0;
+
+    // Controls.
+    QFrame* frmDoublet = nullptr;
+    PictureBox* pctDoublet = nullptr;
+    Panel3D* pnlWave[2] = {};      // (1) top, (0) bottom wavelength
+    Panel3D* pnlFocalLen[2] = {};  // (1) left, (0) right focal length
+    QPushButton* comScale = nullptr;
+    // The zoom buttons, pan bars and Resize button.
+    std::unique_ptr<ZoomPanBlock> zoomPan;
+    Label* img = nullptr;   // the vertical axis caption
+    Label* lbl1 = nullptr;  // "Focal Length"
+    PictureLine* lneVert = nullptr;
+    PictureLine* lneHoriz = nullptr;
+    Panel3D* pnlPowerA = nullptr;
+    Panel3D* pnlPowerB = nullptr;
+    Panel3D* pnlD_C = nullptr;
+    PictureBox* pctSpare = nullptr;
+};
+
+class GraphDoublet : public Form, public ViewPort, protected GraphDoubletParts {
+    Q_OBJECT
+    friend struct TestAccess;
+    using Parts = GraphDoubletParts;
+
+public:
+    explicit GraphDoublet(QWidget* parent = nullptr);
+    ~GraphDoublet() override;
+
+    // Hides both cursor lines.
+    void CursorsHide();
 
     // What the last drawing of the focus lines drew; none while the two glasses have equal Abbe
     // numbers at the analysis wavelengths or the drawing failed.
@@ -64,26 +85,6 @@ public:
     const FocusLines& DrawnFocusLines() const { return m_focus; }
     // Full redraws (with new samples) since the window opened (tests and benchmarks).
     int RedrawCount() const { return m_redrawCount; }
-
-    // Controls.
-    QFrame* frmDoublet = nullptr;
-    PictureBox* pctDoublet = nullptr;
-    Panel3D* pnlWave[2] = {};      // (1) top, (0) bottom wavelength
-    Panel3D* pnlFocalLen[2] = {};  // (1) left, (0) right focal length
-    QPushButton* comScale = nullptr;
-    QToolButton* comZoomIn = nullptr;
-    QToolButton* comZoomOut = nullptr;
-    QScrollBar* vscrPan = nullptr;
-    QScrollBar* hscrPan = nullptr;
-    Label* img = nullptr;   // the vertical axis caption
-    Label* lbl1 = nullptr;  // "Focal Length"
-    QPushButton* comResize = nullptr;
-    PictureLine* lneVert = nullptr;
-    PictureLine* lneHoriz = nullptr;
-    Panel3D* pnlPowerA = nullptr;
-    Panel3D* pnlPowerB = nullptr;
-    Panel3D* pnlD_C = nullptr;
-    PictureBox* pctSpare = nullptr;
 
     // Routines.
     void RedrawDoubletPlot();
@@ -132,7 +133,6 @@ private:
     // Whether the two glasses make a doublet (Abbe numbers at the analysis wavelengths differ).
     bool EqualAbbe() const;
 
-    std::unique_ptr<WidgetPanControls> m_pan;
     // The glasses have equal Abbe numbers (no doublet), as the last redraw found.
     bool m_noDoublet = false;
     // The texts of the three panels under the plot when the row was last fitted to them.

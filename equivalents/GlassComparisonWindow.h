@@ -42,15 +42,9 @@ private:
     std::vector<std::pair<QString, std::int32_t>> m_lines;
 };
 
-class GlassComparisonWindow : public Form {
-    Q_OBJECT
-public:
-    explicit GlassComparisonWindow(QWidget* parent = nullptr);
-
-    // frmTableEco.Display: opens the window modally and returns when it has closed.
-    static void Display();
-
-    // The controls, by their names in the window.
+// The comparison window's controls, by their names in the window: the window's own, reached from
+// outside only by tests (TestAccess).
+struct GlassComparisonParts {
     TextBox* txtGlass1 = nullptr;
     TextBox* txtGlass2 = nullptr;
     QListView* lstGlass1 = nullptr;
@@ -68,6 +62,18 @@ public:
     SpreadGrid* ssMech = nullptr;
     SpreadGrid* ssTherm = nullptr;
     SpreadGrid* ssOther = nullptr;
+};
+
+class GlassComparisonWindow : public Form, protected GlassComparisonParts {
+    Q_OBJECT
+    friend struct TestAccess;
+    using Parts = GlassComparisonParts;
+
+public:
+    explicit GlassComparisonWindow(QWidget* parent = nullptr);
+
+    // frmTableEco.Display: opens the window modally and returns when it has closed.
+    static void Display();
 
     int Mode() const { return m_mode; }
     // Pair queries run since the window opened, and the last one's text.

@@ -25,13 +25,9 @@ class Panel3D;
 class SpreadGrid;
 class TextBox;
 
-class ObsoleteGlassesWindow : public Form {
-    Q_OBJECT
-public:
-    explicit ObsoleteGlassesWindow(QWidget* parent = nullptr);
-    ~ObsoleteGlassesWindow() override;
-
-    // The controls, by their names in the window.
+// The obsolete-glasses window's controls, by their names in the window: the window's own, reached
+// from outside only by tests (TestAccess).
+struct ObsoleteGlassesParts {
     QWidget* Picture1 = nullptr;
     Panel3D* pnlName = nullptr;
     Panel3D* pnlSupplier = nullptr;
@@ -51,6 +47,16 @@ public:
     QPushButton* comClose = nullptr;
     QPushButton* comFind = nullptr;
     QPushButton* comPrint = nullptr;
+};
+
+class ObsoleteGlassesWindow : public Form, protected ObsoleteGlassesParts {
+    Q_OBJECT
+    friend struct TestAccess;
+    using Parts = ObsoleteGlassesParts;
+
+public:
+    explicit ObsoleteGlassesWindow(QWidget* parent = nullptr);
+    ~ObsoleteGlassesWindow() override;
 
     int EquivalentCount() const { return m_count; }
     int GlassTypeFilter() const { return m_filter; }

@@ -36,11 +36,7 @@ void GlassMapWindow::ScaleClick() {
 }
 
 void GlassMapWindow::ResizeClick() {
-    comResize->hide();
-    hscrPan->hide();
-    vscrPan->hide();
-    comZoomIn->hide();
-    comZoomOut->hide();
+    zoomPan->ShowZoomControls(false);
     ShowZoomedControls(false);
     LayoutPlotWindow();  // the titles take back the room of the zoom controls
     LoadDefaultScale(CurrentScale);
@@ -49,36 +45,28 @@ void GlassMapWindow::ResizeClick() {
 
 void GlassMapWindow::ZoomInClick() {
     Guard("comZoomIn", [this] {
-        m_panBusy = true;
-        struct Clear {
-            bool& flag;
-            ~Clear() { flag = false; }
-        } clear{m_panBusy};
-        if (ZoomIn(PlotType(), *m_pan, CurrentScale, MinZoomSpanX(), MinZoomSpanY())) RedrawPlot();
+        zoomPan->Locked([this] {
+            if (ZoomIn(PlotType(), zoomPan->Pan(), CurrentScale, MinZoomSpanX(), MinZoomSpanY())) RedrawPlot();
+        });
     });
 }
 
 void GlassMapWindow::ZoomOutClick() {
     Guard("comZoomOut", [this] {
-        m_panBusy = true;
-        struct Clear {
-            bool& flag;
-            ~Clear() { flag = false; }
-        } clear{m_panBusy};
-        if (ZoomOut(PlotType(), *m_pan, CurrentScale)) RedrawPlot();
+        zoomPan->Locked([this] {
+            if (ZoomOut(PlotType(), zoomPan->Pan(), CurrentScale)) RedrawPlot();
+        });
     });
 }
 
 void GlassMapWindow::HPanChange() {
-    if (m_panBusy) return;
     const FullExtents full = PlotTypeFullExtents(PlotType());
-    PanHorizontal(CurrentScale, full, hscrPan->value(), full.Left >= full.Right);
+    PanHorizontal(CurrentScale, full, zoomPan->hscrPan->value(), full.Left >= full.Right);
     RedrawPlot();
 }
 
 void GlassMapWindow::VPanChange() {
-    if (m_panBusy) return;
-    PanVertical(CurrentScale, PlotTypeFullExtents(PlotType()), vscrPan->value());
+    PanVertical(CurrentScale, PlotTypeFullExtents(PlotType()), zoomPan->vscrPan->value());
     RedrawPlot();
 }
 
@@ -104,15 +92,10 @@ void GlassMapWindow::PlotMouseUp(int button, double x, double y) {
         CurrentScale = BandView(m_mouse.AnchorX(), m_mouse.AnchorY(), fx, fy, XFallsToRight(CurrentScale),
                                 PlotTypeFullExtents(PlotType()));
         RedrawPlot();
-        comResize->show();
+        zoomPan->comResize->show();
         ShowZoomedControls(true);
-        m_panBusy = true;
-        SetPanScales(PlotType(), *m_pan, CurrentScale);
-        m_panBusy = false;
-        hscrPan->show();
-        vscrPan->show();
-        comZoomIn->show();
-        comZoomOut->show();
+        zoomPan->Locked([this] { SetPanScales(PlotType(), zoomPan->Pan(), CurrentScale); });
+        zoomPan->ShowZoomButtonsAndBars();
         // The titles make room for the zoom controls, the y title drawn again at its new size.
         LayoutPlotWindow();
         ShowAxisLimits();

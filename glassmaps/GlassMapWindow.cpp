@@ -65,28 +65,13 @@ GlassMapWindow::GlassMapWindow(const MapKind& kind, QWidget* parent) : Form(pare
 
     comScale = new QPushButton(QStringLiteral("Scale"), frm);
     PlaceControl(comScale, 60, 600, 795, 315);
-    comZoomIn = new QToolButton(frm);
-    comZoomIn->setText(QStringLiteral("+"));
-    comZoomIn->setToolTip(QStringLiteral("Zoom in"));
-    PlaceControl(comZoomIn, 60, 930, 255, 255);
-    comZoomIn->hide();
-    comZoomOut = new QToolButton(frm);
-    comZoomOut->setText(QStringLiteral("-"));
-    comZoomOut->setToolTip(QStringLiteral("Zoom out"));
-    PlaceControl(comZoomOut, 330, 930, 255, 255);
-    comZoomOut->hide();
-    vscrPan = new QScrollBar(Qt::Vertical, frm);
-    vscrPan->setRange(0, kPanBarMax);
-    PlaceControl(vscrPan, 590, 930, 250, 2655);
-    vscrPan->hide();
-    hscrPan = new QScrollBar(Qt::Horizontal, frm);
-    hscrPan->setRange(0, kPanBarMax);
-    PlaceControl(hscrPan, kind.hscrLeft, 3990, 3075, 250);
-    hscrPan->hide();
-    comResize = new QPushButton(QStringLiteral("Resize"), frm);
-    PlaceControl(comResize, 60, 3960, 795, 315);
-    comResize->hide();
-    m_pan = new WidgetPanControls(hscrPan, vscrPan, comZoomOut);
+    ZoomPanPlaces places;
+    places.hscrPan.left = kind.hscrLeft;
+    zoomPan = std::make_unique<ZoomPanBlock>(frm, places,
+                                             ZoomPanActions{[this] { ZoomInClick(); }, [this] { ZoomOutClick(); },
+                                                            [this] { Guard("hscrPan", [this] { HPanChange(); }); },
+                                                            [this] { Guard("vscrPan", [this] { VPanChange(); }); },
+                                                            [this] { Guard("comResize", [this] { ResizeClick(); }); }});
 
     pctLabel = new PictureBox(frm);
     pctLabel->SetBorderStyle(0);
@@ -118,18 +103,13 @@ GlassMapWindow::GlassMapWindow(const MapKind& kind, QWidget* parent) : Form(pare
     connect(Timer1, &QTimer::timeout, this, [this] { BlinkTimer(); });
     connect(Timer2, &QTimer::timeout, this, [this] { HoverTimer(); });
     connect(comScale, &QPushButton::clicked, this, [this] { Guard("comScale", [this] { ScaleClick(); }); });
-    connect(comResize, &QPushButton::clicked, this, [this] { Guard("comResize", [this] { ResizeClick(); }); });
-    connect(comZoomIn, &QToolButton::clicked, this, [this] { ZoomInClick(); });
-    connect(comZoomOut, &QToolButton::clicked, this, [this] { ZoomOutClick(); });
-    connect(hscrPan, &QScrollBar::valueChanged, this, [this] { Guard("hscrPan", [this] { HPanChange(); }); });
-    connect(vscrPan, &QScrollBar::valueChanged, this, [this] { Guard("vscrPan", [this] { VPanChange(); }); });
 }
 
-GlassMapWindow::~GlassMapWindow() { delete m_pan; }
+GlassMapWindow::~GlassMapWindow() = default;
 
 void GlassMapWindow::Guard(const char* procedure, const std::function<void()>& body) { Guarded(procedure, body); }
 
-bool GlassMapWindow::IsZoomed() const { return !comResize->isHidden(); }
+bool GlassMapWindow::IsZoomed() const { return zoomPan->Zoomed(); }
 
 // --- Names ------------------------------------------------------------------------------------
 
@@ -225,14 +205,14 @@ void GlassMapWindow::LayoutPlotWindow() {
     const double innerH = PixelsToTwipsY(height());
     const double tpx = TwipsPerPixelX();
     const double tpy = TwipsPerPixelY();
-    if (!LayOutGlassPlotArea(frm, pct, pnlY, pnlVd, comResize, innerW, innerH, tpy)) return;
+    if (!LayOutGlassPlotArea(frm, pct, pnlY, pnlVd, zoomPan->comResize, innerW, innerH, tpy)) return;
     const Twips p = RectOf(pct);
     const bool zoomed = IsZoomed();
     const Twips sc = RectOf(comScale);
     const Twips y0 = RectOf(pnlY[0]);
     Twips lb = RectOf(pctLabel);
     // While zoomed the y title starts below the zoom buttons, so that it covers neither.
-    lb.top = zoomed ? std::max(sc.Bottom(), RectOf(comZoomIn).Bottom() + 2 * tpy) : sc.Bottom();
+    lb.top = zoomed ? std::max(sc.Bottom(), RectOf(zoomPan->comZoomIn).Bottom() + 2 * tpy) : sc.Bottom();
     lb.height = y0.top - lb.top;
     lb.left = 240;
     Put(pctLabel, lb);
@@ -241,16 +221,16 @@ void GlassMapWindow::LayoutPlotWindow() {
     Put(lbl[0], l0);
     // The x title keeps its place between the x-limit panels; while zoomed the pan bar takes the
     // room left of it.
-    if (!PlaceHorizontalTitleAndPanBar(lbl[1], hscrPan, pnlVd, zoomed, tpx, tpy)) return;
-    if (zoomed) hscrPan->show();
-    Twips v = RectOf(vscrPan);
+    if (!PlaceHorizontalTitleAndPanBar(lbl[1], zoomPan->hscrPan, pnlVd, zoomed, tpx, tpy)) return;
+    if (zoomed) zoomPan->hscrPan->show();
+    Twips v = RectOf(zoomPan->vscrPan);
     v.height = y0.top - sc.Bottom() - 3 * tpy;
     if (v.height < 0) return;
-    Put(vscrPan, v);
+    Put(zoomPan->vscrPan, v);
     if (zoomed) {
-        vscrPan->show();
-        comZoomIn->show();
-        comZoomOut->show();
+        zoomPan->vscrPan->show();
+        zoomPan->comZoomIn->show();
+        zoomPan->comZoomOut->show();
     }
     LayoutExtraControls();
 }

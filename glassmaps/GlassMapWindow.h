@@ -11,6 +11,7 @@
 // mouse's band and click and the hover tip are the parts the custom plot shares
 // (views/widgets/GlassPlotParts.h).
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,14 +19,12 @@
 #include "glassmaps/MapRules.h"
 #include "platform/ui/Form.h"
 #include "views/widgets/GlassPlotParts.h"
-#include "views/widgets/PanBarWidgets.h"
+#include "views/widgets/ZoomPanBlock.h"
 #include "views/plot/PlotScales.h"
 
 class QFrame;
 class QPushButton;
-class QScrollBar;
 class QTimer;
-class QToolButton;
 
 namespace orv {
 
@@ -34,8 +33,36 @@ class Panel3D;
 class PictureBox;
 class ShapeMarker;
 
-class GlassMapWindow : public Form, public ViewPort {
+// The map window's controls, timers and view: the window's own, reached from outside only by
+// tests (TestAccess).
+struct GlassMapParts {
+    // State.
+    ScaleSet CurrentScale;
+    GridSteps Steps;
+    std::string LastXAxisName, LastYAxisName;
+
+    // Controls.
+    QFrame* frm = nullptr;
+    PictureBox* pct = nullptr;
+    PictureBox* pctPointer = nullptr;
+    PictureBox* pctBookMark = nullptr;
+    ShapeMarker* shpTagGlass[3] = {};
+    Panel3D* pnlY[2] = {};   // 1 top, 0 bottom limit
+    Panel3D* pnlVd[2] = {};  // 1 left, 0 right limit
+    QPushButton* comScale = nullptr;
+    PictureBox* pctLabel = nullptr;
+    Label* lbl[2] = {};
+    // The zoom buttons, pan bars and Resize button.
+    std::unique_ptr<ZoomPanBlock> zoomPan;
+    QTimer* Timer1 = nullptr;  // the blink
+    QTimer* Timer2 = nullptr;  // the hover tip's delay
+};
+
+class GlassMapWindow : public Form, public ViewPort, protected GlassMapParts {
     Q_OBJECT
+    friend struct TestAccess;
+    using Parts = GlassMapParts;
+
 public:
     explicit GlassMapWindow(const MapKind& kind, QWidget* parent = nullptr);
     ~GlassMapWindow() override;
@@ -87,10 +114,6 @@ public:
     void ShowPlotPopup(int button);
     void BlinkTimer();
 
-    // State.
-    ScaleSet CurrentScale;
-    GridSteps Steps;
-    std::string LastXAxisName, LastYAxisName;
     bool IsZoomed() const;
     // Full redraws since the window opened (tests and benchmarks).
     int RedrawCount() const { return m_redrawCount; }
@@ -99,25 +122,6 @@ public:
     // The plotted x and y of every glass as the last redraw prepared them (cache order).
     const std::vector<float>& PlottedX() const { return m_xs; }
     const std::vector<float>& PlottedY() const { return m_ys; }
-
-    // Controls.
-    QFrame* frm = nullptr;
-    PictureBox* pct = nullptr;
-    PictureBox* pctPointer = nullptr;
-    PictureBox* pctBookMark = nullptr;
-    ShapeMarker* shpTagGlass[3] = {};
-    Panel3D* pnlY[2] = {};   // 1 top, 0 bottom limit
-    Panel3D* pnlVd[2] = {};  // 1 left, 0 right limit
-    QPushButton* comScale = nullptr;
-    QToolButton* comZoomIn = nullptr;
-    QToolButton* comZoomOut = nullptr;
-    QScrollBar* vscrPan = nullptr;
-    QScrollBar* hscrPan = nullptr;
-    QPushButton* comResize = nullptr;
-    PictureBox* pctLabel = nullptr;
-    Label* lbl[2] = {};
-    QTimer* Timer1 = nullptr;
-    QTimer* Timer2 = nullptr;
 
 protected:
     // Steps of the load that a map adds: before the default scale is loaded (the n:V map reads
@@ -160,7 +164,6 @@ private:
     void Guard(const char* procedure, const std::function<void()>& body);
 
     const MapKind& m_kind;
-    WidgetPanControls* m_pan = nullptr;
     bool m_formLoading = false;
     bool m_drawn = false;
     QSize m_drawnSize;  // the plot picture's size at its last full drawing
@@ -170,7 +173,6 @@ private:
     std::vector<float> m_xs, m_ys;
 
     // Interaction state.
-    bool m_panBusy = false;
     GlassPlotMouse m_mouse;
 };
 

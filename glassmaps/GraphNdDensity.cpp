@@ -35,7 +35,7 @@ GraphNdDensity::GraphNdDensity(QWidget* parent) : GlassMapWindow(NdDensityKind()
     // lblHoriz: the fixed x title, centred under the plot by the layout.
     PlaceControl(lbl[1], 2580, 3990, kTitleWidth, kTitleHeight);
     lbl[1]->SetCaption(QString::fromUtf8(kNdDensityXTitle));
-    PlaceControl(hscrPan, 1680, 4140, 3075, 250);
+    PlaceControl(zoomPan->hscrPan, 1680, 4140, 3075, 250);
 }
 
 void GraphNdDensity::LoadDefaultScale(ScaleSet& scale) {

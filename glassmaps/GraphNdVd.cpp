@@ -99,7 +99,7 @@ void GraphNdVd::DrawOverGrid(bool dense) {
 void GraphNdVd::ShowZoomedControls(bool zoomed) { cmbGraphType->setVisible(!zoomed); }
 
 void GraphNdVd::LayoutExtraControls() {
-    const TwipsRect r = ControlRect(comResize);
+    const TwipsRect r = ControlRect(zoomPan->comResize);
     const TwipsRect c = ControlRect(cmbGraphType);
     PlaceControl(cmbGraphType, r.left, r.top, c.width, c.height);
 }

@@ -7,8 +7,16 @@ namespace orv {
 
 class ComboBox;
 
-class GraphNdVd : public GlassMapWindow {
+// The n:V map's own control beyond the map's: reached from outside only by tests (TestAccess).
+struct GraphNdVdParts {
+    ComboBox* cmbGraphType = nullptr;
+};
+
+class GraphNdVd : public GlassMapWindow, protected GraphNdVdParts {
     Q_OBJECT
+    friend struct TestAccess;
+    using Parts = GraphNdVdParts;
+
 public:
     explicit GraphNdVd(QWidget* parent = nullptr);
 
@@ -28,8 +36,6 @@ public:
     float MinZoomSpanX() const override;
     float MinZoomSpanY() const override;
     void ReadoutNames(std::string& xName, std::string& yName) const override;
-
-    ComboBox* cmbGraphType = nullptr;
 
 protected:
     void BeforeDefaultScale() override;

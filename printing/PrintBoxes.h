@@ -12,11 +12,21 @@ namespace orv {
 
 class Panel3D;
 
+// The window's controls: its own, reached from outside only by tests (TestAccess).
+struct FontSizeBoxParts {
+    Panel3D* pnl = nullptr;
+    std::array<QRadioButton*, 2> optFontSize{};
+    QPushButton* com = nullptr;
+};
+
 // "Font Size": the option "8 point" or "10 point", marked by the base size at load; a click on an
 // option sets the base sizes (ResetPrintBaseSizes), OK closes the box. Shown modally, centred on
 // the screen.
-class FontSizeBox : public Form {
+class FontSizeBox : public Form, protected FontSizeBoxParts {
     Q_OBJECT
+    friend struct TestAccess;
+    using Parts = FontSizeBoxParts;
+
 public:
     explicit FontSizeBox(QWidget* parent = nullptr);
 
@@ -25,28 +35,30 @@ public:
 
     void OptionClick(int index);
 
-    Panel3D* pnl = nullptr;
-    std::array<QRadioButton*, 2> optFontSize{};
-    QPushButton* com = nullptr;
-
 protected:
     void OnLoad() override;
+};
+
+// The window's controls: its own, reached from outside only by tests (TestAccess).
+struct PrintAbortBoxParts {
+    Panel3D* pnl = nullptr;
+    QPushButton* comAbort = nullptr;
 };
 
 // "Printing DataSheets": a panel for the print's progress text and the button "Abort", which asks
 // the print to stop after its page in progress (SetPrintAbortRequested), hides itself and says so.
 // Shown without waiting and on top of the other windows; the hourglass stays from the abort until
 // the box is unloaded.
-class PrintAbortBox : public Form {
+class PrintAbortBox : public Form, protected PrintAbortBoxParts {
     Q_OBJECT
+    friend struct TestAccess;
+    using Parts = PrintAbortBoxParts;
+
 public:
     explicit PrintAbortBox(QWidget* parent = nullptr);
 
     void SetProgress(const QString& text);
     void AbortClick();
-
-    Panel3D* pnl = nullptr;
-    QPushButton* comAbort = nullptr;
 
 protected:
     void OnLoad() override;

@@ -44,22 +44,8 @@ private:
     std::vector<bool> m_numeric;
 };
 
-class FindGlassWindow : public Form {
-    Q_OBJECT
-public:
-    explicit FindGlassWindow(QWidget* parent = nullptr);
-
-    // Shows the dialog modally. True after a pick: szGlass empty, nGlassID the picked glass and
-    // nFindGlassType the find type (0 for a pick from the earlier glasses; 0 coming in counts as
-    // 1). False after Cancel with the three arguments untouched.
-    static bool Display(std::string& szGlass, std::int32_t& nGlassID, std::int32_t& nFindGlassType);
-
-    // The window's answer once it has closed.
-    bool Result() const { return m_result; }
-    std::int32_t PickedGlass() const { return m_pickedGlass; }
-    std::int32_t FindType() const { return m_findType; }
-    void SetFindType(std::int32_t findType) { m_findType = findType; }
-
+// The window's controls: its own, reached from outside only by tests (TestAccess).
+struct FindGlassParts {
     std::array<Label*, kFinderRows> lblSearchType{};
     std::array<TextBox*, kFinderRows> txtSearchValue{};
     std::array<ComboBox*, kFinderRows> cmbSearchCompare{};
@@ -75,6 +61,26 @@ public:
     QCheckBox* chkOldName = nullptr;
     QCheckBox* chkDubGlass = nullptr;
     QPushButton* com1 = nullptr;  // "&Cancel", answers Esc
+};
+
+class FindGlassWindow : public Form, protected FindGlassParts {
+    Q_OBJECT
+    friend struct TestAccess;
+    using Parts = FindGlassParts;
+
+public:
+    explicit FindGlassWindow(QWidget* parent = nullptr);
+
+    // Shows the dialog modally. True after a pick: szGlass empty, nGlassID the picked glass and
+    // nFindGlassType the find type (0 for a pick from the earlier glasses; 0 coming in counts as
+    // 1). False after Cancel with the three arguments untouched.
+    static bool Display(std::string& szGlass, std::int32_t& nGlassID, std::int32_t& nFindGlassType);
+
+    // The window's answer once it has closed.
+    bool Result() const { return m_result; }
+    std::int32_t PickedGlass() const { return m_pickedGlass; }
+    std::int32_t FindType() const { return m_findType; }
+    void SetFindType(std::int32_t findType) { m_findType = findType; }
 
     FinderMatchModel* MatchModel() const { return m_matches; }
 

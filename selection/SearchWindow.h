@@ -25,8 +25,44 @@ class CommonDialog;
 class Label;
 class TextBox;
 
-class SearchWindow : public Form, public SelectionRunClient {
+// The window's controls: its own, reached from outside only by tests (TestAccess).
+struct SearchWindowParts {
+    // Controls (indices as the element map gives them).
+    QTabWidget* SSTab1 = nullptr;
+    QGroupBox* FrameSearch = nullptr;
+    QGroupBox* FrameSort = nullptr;
+    std::array<TextBox*, 7> txtGen{};
+    std::array<TextBox*, 7> txtGen2{};
+    std::array<QCheckBox*, 11> chkSource{};
+    std::array<QCheckBox*, 11> chkSource2{};
+    std::array<QRadioButton*, 2> optIsolate{};
+    std::array<TextBox*, 12> txtPD{};
+    std::array<TextBox*, 12> txtTrans{};
+    TextBox* txtTransThick = nullptr;
+    std::array<TextBox*, 4> txtTransCC{};
+    std::array<TextBox*, 5> txtChem{};
+    std::array<QRadioButton*, 2> optNullChem{};
+    std::array<TextBox*, 10> txtMech{};
+    std::array<QRadioButton*, 2> optNullMech{};
+    std::array<TextBox*, 14> txtTherm{};
+    std::array<QRadioButton*, 2> optNullTherm{};
+    QListWidget* lstStatusIncGlassTypes = nullptr;
+    QListWidget* lstStatusIncECO = nullptr;
+    QListWidget* lstStatusIncMould = nullptr;
+    std::array<TextBox*, 3> txtOther{};
+    std::array<QCheckBox*, 4> chkAvail{};
+    std::array<QRadioButton*, 2> optNullOther{};
+    std::array<QCheckBox*, 14> chkSort{};
+    std::array<Label*, 3> lblSort{};
+    TextBox* txtSearch = nullptr;
+    std::array<QPushButton*, 10> comHlpGen{};
+};
+
+class SearchWindow : public Form, public SelectionRunClient, protected SearchWindowParts {
     Q_OBJECT
+    friend struct TestAccess;
+    using Parts = SearchWindowParts;
+
 public:
     explicit SearchWindow(QWidget* parent = nullptr);
     ~SearchWindow() override;
@@ -58,36 +94,7 @@ public:
     // The help button of a page (0 to 9).
     void HelpCommand(int index);
 
-    // Controls (indices as the element map gives them).
-    QTabWidget* SSTab1 = nullptr;
-    QGroupBox* FrameSearch = nullptr;
-    QGroupBox* FrameSort = nullptr;
-    std::array<TextBox*, 7> txtGen{};
-    std::array<TextBox*, 7> txtGen2{};
-    std::array<QCheckBox*, 11> chkSource{};
-    std::array<QCheckBox*, 11> chkSource2{};
-    std::array<QRadioButton*, 2> optIsolate{};
-    std::array<TextBox*, 12> txtPD{};
-    std::array<TextBox*, 12> txtTrans{};
-    TextBox* txtTransThick = nullptr;
-    std::array<TextBox*, 4> txtTransCC{};
-    std::array<TextBox*, 5> txtChem{};
-    std::array<QRadioButton*, 2> optNullChem{};
-    std::array<TextBox*, 10> txtMech{};
-    std::array<QRadioButton*, 2> optNullMech{};
-    std::array<TextBox*, 14> txtTherm{};
-    std::array<QRadioButton*, 2> optNullTherm{};
-    QListWidget* lstStatusIncGlassTypes = nullptr;
-    QListWidget* lstStatusIncECO = nullptr;
-    QListWidget* lstStatusIncMould = nullptr;
-    std::array<TextBox*, 3> txtOther{};
-    std::array<QCheckBox*, 4> chkAvail{};
-    std::array<QRadioButton*, 2> optNullOther{};
-    std::array<QCheckBox*, 14> chkSort{};
-    std::array<Label*, 3> lblSort{};
-    TextBox* txtSearch = nullptr;
     std::array<QPushButton*, 6> comSearch{};  // no comSearch(1)
-    std::array<QPushButton*, 10> comHlpGen{};
 
 protected:
     void OnLoad() override;

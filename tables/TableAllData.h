@@ -16,8 +16,20 @@ namespace orv {
 class CheckBox3D;
 class SpreadGrid;
 
-class TableAllData : public Form, public ViewPort {
+// The window's controls: its own, reached from outside only by tests (TestAccess).
+struct TableAllDataParts {
+    // Controls.
+    SpreadGrid* ss = nullptr;
+    QWidget* pctOptions = nullptr;
+    CheckBox3D* chkOpt[kColumnGroups] = {};
+    QPushButton* comPrint = nullptr;
+};
+
+class TableAllData : public Form, public ViewPort, protected TableAllDataParts {
     Q_OBJECT
+    friend struct TestAccess;
+    using Parts = TableAllDataParts;
+
 public:
     enum class MessageState { Idle = 0, UpdatingTable = 1, UpdatingCurrentGlass = 2, ShowingCurrentGlass = 3 };
 
@@ -41,12 +53,6 @@ public:
 
     const SheetLayout& Layout() const { return m_rows.Layout(); }
     MessageState CurrentMessageState() const { return m_state; }
-
-    // Controls.
-    SpreadGrid* ss = nullptr;
-    QWidget* pctOptions = nullptr;
-    CheckBox3D* chkOpt[kColumnGroups] = {};
-    QPushButton* comPrint = nullptr;
 
 protected:
     void OnLoad() override;

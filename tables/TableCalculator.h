@@ -15,8 +15,25 @@ class Label;
 class Panel3D;
 class TextBox;
 
-class TableCalculator : public Form, public ViewPort {
+// The window's controls: its own, reached from outside only by tests (TestAccess).
+struct TableCalculatorParts {
+    // Controls.
+    Label* lbl[9] = {};
+    Panel3D* pnl[8] = {};
+    TextBox* txtWave = nullptr;
+    TextBox* txtThick = nullptr;
+    QToolButton* comWavSel = nullptr;
+    Label* lblIndex[3] = {};
+    Label* lblRefLoss = nullptr;
+    Label* lblIntTrans = nullptr;
+    Label* lblTotTrans = nullptr;
+};
+
+class TableCalculator : public Form, public ViewPort, protected TableCalculatorParts {
     Q_OBJECT
+    friend struct TestAccess;
+    using Parts = TableCalculatorParts;
+
 public:
     explicit TableCalculator(QWidget* parent = nullptr);
     ~TableCalculator() override;
@@ -30,17 +47,7 @@ public:
     void WaveSelectClick();
     void CalculatorCompute();
 
-    // Controls.
-    Label* lbl[9] = {};
-    Panel3D* pnl[8] = {};
-    TextBox* txtWave = nullptr;
-    TextBox* txtThick = nullptr;
-    QToolButton* comWavSel = nullptr;
     QGroupBox* frm1 = nullptr;  // frm(1)
-    Label* lblIndex[3] = {};
-    Label* lblRefLoss = nullptr;
-    Label* lblIntTrans = nullptr;
-    Label* lblTotTrans = nullptr;
 
 protected:
     void OnLoad() override;

@@ -9,16 +9,22 @@ namespace orv {
 
 class Panel3D;
 
-class TableDispCon : public PerGlassTable {
+// The window's controls: its own, reached from outside only by tests (TestAccess).
+struct TableDispConParts {
+    SpreadGrid* ssDispCon = nullptr;
+    Panel3D* pnlPoly = nullptr;
+};
+
+class TableDispCon : public PerGlassTable, protected TableDispConParts {
     Q_OBJECT
+    friend struct TestAccess;
+    using Parts = TableDispConParts;
+
 public:
     static constexpr int kFormType = 8;
 
     explicit TableDispCon(QWidget* parent = nullptr);
     ~TableDispCon() override;
-
-    SpreadGrid* ssDispCon = nullptr;
-    Panel3D* pnlPoly = nullptr;
 
 protected:
     void LoadSteps() override;

@@ -15,8 +15,18 @@ namespace orv {
 class Panel3D;
 class SpreadGrid;
 
-class TableIndexDataSel : public Form, public ViewPort {
+// The window's controls: its own, reached from outside only by tests (TestAccess).
+struct TableIndexDataSelParts {
+    SpreadGrid* ssRefind = nullptr;
+    Panel3D* pnlTools = nullptr;
+    QPushButton* comPrint = nullptr;
+};
+
+class TableIndexDataSel : public Form, public ViewPort, protected TableIndexDataSelParts {
     Q_OBJECT
+    friend struct TestAccess;
+    using Parts = TableIndexDataSelParts;
+
 public:
     explicit TableIndexDataSel(QWidget* parent = nullptr);
     ~TableIndexDataSel() override;
@@ -31,10 +41,6 @@ public:
     int LastSortColumn() const { return m_lastSortColumn; }
     bool LastSortAscending() const { return m_lastSortAscending; }
     const WaveDataTable& Table() const { return m_table; }
-
-    SpreadGrid* ssRefind = nullptr;
-    Panel3D* pnlTools = nullptr;
-    QPushButton* comPrint = nullptr;
 
 protected:
     void OnLoad() override;

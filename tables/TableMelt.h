@@ -18,19 +18,8 @@ class SpreadGrid;
 class TextBox;
 struct MeltWindowState;
 
-class TableMelt : public Form, public ViewPort {
-    Q_OBJECT
-public:
-    explicit TableMelt(QWidget* parent = nullptr);
-    ~TableMelt() override;
-
-    // Event handlers.
-    void OptMeltTypeClick(int index);
-    void ComClick(int index);
-    void ComPrintClick();
-    void ShowMeltInputs();
-    void ComputeMeltTable();
-
+// The window's controls: its own, reached from outside only by tests (TestAccess).
+struct TableMeltParts {
     // Controls (the arrays by their indices; unused slots stay empty).
     QGroupBox* frmType = nullptr;
     QRadioButton* optMeltType[2] = {};
@@ -45,6 +34,23 @@ public:
     QPushButton* comPrint = nullptr;
     QPushButton* comClose = nullptr;
     SpreadGrid* ssMelt = nullptr;
+};
+
+class TableMelt : public Form, public ViewPort, protected TableMeltParts {
+    Q_OBJECT
+    friend struct TestAccess;
+    using Parts = TableMeltParts;
+
+public:
+    explicit TableMelt(QWidget* parent = nullptr);
+    ~TableMelt() override;
+
+    // Event handlers.
+    void OptMeltTypeClick(int index);
+    void ComClick(int index);
+    void ComPrintClick();
+    void ShowMeltInputs();
+    void ComputeMeltTable();
 
 protected:
     void OnLoad() override;

@@ -11,11 +11,9 @@ class QRadioButton;
 
 namespace orv {
 
-class IndexWaveGraph : public WaveGraph {
-    Q_OBJECT
-public:
-    WaveQuantity Quantity() const { return m_quantity; }
-
+// An index graph's curves, auto-scale switch and its buttons: the window's own, reached from
+// outside only by tests (TestAccess).
+struct IndexWaveGraphParts {
     // The shown glass's curve, recomputed at every redraw, and the tag slots' curves, recomputed
     // at load and when the tags change.
     WaveCurve ShownCurve;
@@ -23,6 +21,15 @@ public:
     // The auto-scale switch: acts from the next redraw.
     bool AutoScaleOn = false;
     QRadioButton* optAuto[2] = {};  // (0) "On", (1) "Off"
+};
+
+class IndexWaveGraph : public WaveGraph, protected IndexWaveGraphParts {
+    Q_OBJECT
+    friend struct TestAccess;
+    using Parts = IndexWaveGraphParts;
+
+public:
+    WaveQuantity Quantity() const { return m_quantity; }
 
     void ComputeTaggedCurves();
 

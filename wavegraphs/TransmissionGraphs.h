@@ -10,13 +10,19 @@ namespace orv {
 
 class TextBox;
 
-class TransmissionGraph : public WaveGraph {
-    Q_OBJECT
-public:
+// A transmittance graph's thickness and its box: the window's own, reached from outside only by tests (TestAccess).
+struct TransmissionGraphParts {
     // The thickness in mm of every curve of the window: 25.0 at load.
     float Thickness = 25.0f;
     TextBox* txtThick = nullptr;
+};
 
+class TransmissionGraph : public WaveGraph, protected TransmissionGraphParts {
+    Q_OBJECT
+    friend struct TestAccess;
+    using Parts = TransmissionGraphParts;
+
+public:
     // The thickness box's Enter: a number (cleaned of a unit) becomes the thickness and the
     // window redraws; anything else changes nothing.
     void ThicknessKeyDown(int keyCode);

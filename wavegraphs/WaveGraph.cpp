@@ -115,35 +115,17 @@ WaveGraph::WaveGraph(const WaveGraphTraits& traits, QWidget* parent)
     PlaceControl(comScale, kButtonLeft, kScaleTop, kLimitPanelWidth, kButtonHeight);
     connect(comScale, &QPushButton::clicked, this, [this] { ScaleClick(); });
 
-    comZoomIn = new QToolButton(frame);
-    comZoomIn->setText(QStringLiteral("+"));
-    comZoomIn->setToolTip(QStringLiteral("Zoom in"));
-    PlaceControl(comZoomIn, kButtonLeft, kZoomTop, kZoomSize, kZoomSize);
-    comZoomIn->hide();
-    connect(comZoomIn, &QToolButton::clicked, this, [this] { ZoomInClick(); });
-    comZoomOut = new QToolButton(frame);
-    comZoomOut->setText(QStringLiteral("\u2212"));
-    comZoomOut->setToolTip(QStringLiteral("Zoom out"));
-    PlaceControl(comZoomOut, kZoomOutLeft, kZoomTop, kZoomSize, kZoomSize);
-    comZoomOut->hide();
-    connect(comZoomOut, &QToolButton::clicked, this, [this] { ZoomOutClick(); });
-
-    comResize = new QPushButton(QStringLiteral("Resize"), frame);
-    PlaceControl(comResize, kButtonLeft, 3500, kLimitPanelWidth, kWavePanelHeight);
-    comResize->hide();
-    connect(comResize, &QPushButton::clicked, this, [this] { ResizeClick(); });
-
-    vscrPan = new QScrollBar(Qt::Vertical, frame);
-    hscrPan = new QScrollBar(Qt::Horizontal, frame);
-    for (QScrollBar* bar : {hscrPan, vscrPan}) {
-        bar->setRange(0, kPanBarMax);
-        bar->hide();
-    }
-    PlaceControl(vscrPan, kVPanLeft, kZoomTop, kPanThickness, 1500);
-    PlaceControl(hscrPan, 1680, 3500, 2000, kPanThickness);
-    connect(hscrPan, &QScrollBar::valueChanged, this, [this] { HPanChange(); });
-    connect(vscrPan, &QScrollBar::valueChanged, this, [this] { VPanChange(); });
-    m_pan = std::make_unique<WidgetPanControls>(hscrPan, vscrPan, comZoomOut);
+    ZoomPanPlaces places;
+    places.zoomOutCaption = "\u2212";
+    places.zoomIn = {kButtonLeft, kZoomTop, kZoomSize, kZoomSize};
+    places.zoomOut = {kZoomOutLeft, kZoomTop, kZoomSize, kZoomSize};
+    places.vscrPan = {kVPanLeft, kZoomTop, kPanThickness, 1500};
+    places.hscrPan = {1680, 3500, 2000, kPanThickness};
+    places.resize = {kButtonLeft, 3500, kLimitPanelWidth, kWavePanelHeight};
+    zoomPan = std::make_unique<ZoomPanBlock>(
+        frame, places,
+        ZoomPanActions{[this] { ZoomInClick(); }, [this] { ZoomOutClick(); }, [this] { HPanChange(); },
+                       [this] { VPanChange(); }, [this] { ResizeClick(); }});
 
     pnlSide = new Panel3D(this);
     pnlSide->setMouseTracking(true);
@@ -206,8 +188,8 @@ void WaveGraph::LayoutPlotWindow() {
     const int clientW = width();
     const int clientH = height();
     if (2 * pnlY[0]->height() > clientH || 2 * pnlWavelngth[0]->width() > clientW) return;
-    hscrPan->hide();
-    vscrPan->hide();
+    zoomPan->hscrPan->hide();
+    zoomPan->vscrPan->hide();
 
     const int tpx = 1, tpy = 1;  // one pixel: the twips-per-pixel steps of the layout
     const int sideW = pnlSide->width();
@@ -229,22 +211,22 @@ void WaveGraph::LayoutPlotWindow() {
     const int waveTop = plotTop + plotH + static_cast<int>(0.1 * waveH);
     pnlWavelngth[1]->move(pnlWavelngth[1]->x(), waveTop);
     pnlWavelngth[0]->move(plotLeft + plotW - waveW, waveTop);
-    comResize->move(comResize->x(), waveTop);
+    zoomPan->comResize->move(zoomPan->comResize->x(), waveTop);
     lblY->move(lblY->x(), plotTop + plotH / 2 - lblY->height() / 2);
     lblHoriz->move(plotLeft + plotW / 2 - lblHoriz->width() / 2, waveTop);
 
     // The pan bars keep their old size where the new one would not be positive.
-    const bool zoomed = !comResize->isHidden();
-    hscrPan->move(pnlWavelngth[1]->x() + pnlWavelngth[1]->width() + 3 * tpx, waveTop + 2 * tpy);
+    const bool zoomed = zoomPan->Zoomed();
+    zoomPan->hscrPan->move(pnlWavelngth[1]->x() + pnlWavelngth[1]->width() + 3 * tpx, waveTop + 2 * tpy);
     const int barW = pnlWavelngth[0]->x() - (pnlWavelngth[1]->x() + waveW) - 6 * tpx;
-    if (barW > 0) hscrPan->resize(barW, hscrPan->height());
+    if (barW > 0) zoomPan->hscrPan->resize(barW, zoomPan->hscrPan->height());
     const int barH = pnlY[0]->y() - (comScale->y() + comScale->height()) - 3 * tpy;
-    if (barH > 0) vscrPan->resize(vscrPan->width(), barH);
-    hscrPan->setVisible(zoomed);
-    vscrPan->setVisible(zoomed);
+    if (barH > 0) zoomPan->vscrPan->resize(zoomPan->vscrPan->width(), barH);
+    zoomPan->hscrPan->setVisible(zoomed);
+    zoomPan->vscrPan->setVisible(zoomed);
     if (zoomed) {
-        comZoomIn->show();
-        comZoomOut->show();
+        zoomPan->comZoomIn->show();
+        zoomPan->comZoomOut->show();
     }
 }
 
@@ -483,14 +465,9 @@ void WaveGraph::PlotMouseUp(int button, int shift, double x, double y) {
             return;
         ViewScale = view;
         DrawLayers(false);
-        comResize->show();
-        PanLock = true;
-        SetPanScales(m_traits.plotType, *m_pan, ViewScale);
-        PanLock = false;
-        hscrPan->show();
-        vscrPan->show();
-        comZoomIn->show();
-        comZoomOut->show();
+        zoomPan->comResize->show();
+        zoomPan->Locked([this] { SetPanScales(m_traits.plotType, zoomPan->Pan(), ViewScale); });
+        zoomPan->ShowZoomButtonsAndBars();
     });
     SetMousePointer(pointer::Default);
 }
@@ -499,33 +476,29 @@ void WaveGraph::PlotMouseUp(int button, int shift, double x, double y) {
 
 void WaveGraph::ZoomInClick() {
     Guarded("comZoomIn", [this] {
-        PanLock = true;
-        if (ZoomIn(m_traits.plotType, *m_pan, ViewScale, 1.0f, m_traits.minSpanY)) RedrawPlot();
-        PanLock = false;
+        zoomPan->Locked([this] {
+            if (ZoomIn(m_traits.plotType, zoomPan->Pan(), ViewScale, 1.0f, m_traits.minSpanY)) RedrawPlot();
+        });
     });
-    PanLock = false;
     SetMousePointer(pointer::Default);
 }
 
 void WaveGraph::ZoomOutClick() {
     Guarded("comZoomOut", [this] {
-        PanLock = true;
-        if (ZoomOut(m_traits.plotType, *m_pan, ViewScale)) RedrawPlot();
-        PanLock = false;
+        zoomPan->Locked([this] {
+            if (ZoomOut(m_traits.plotType, zoomPan->Pan(), ViewScale)) RedrawPlot();
+        });
     });
-    PanLock = false;
     SetMousePointer(pointer::Default);
 }
 
 void WaveGraph::HPanChange() {
-    if (PanLock) return;
-    PanHorizontal(ViewScale, hscrPan->value(), PlotTypeFullExtents(m_traits.plotType));
+    PanHorizontal(ViewScale, zoomPan->hscrPan->value(), PlotTypeFullExtents(m_traits.plotType));
     RedrawPlot();
 }
 
 void WaveGraph::VPanChange() {
-    if (PanLock) return;
-    PanVertical(ViewScale, vscrPan->value(), PlotTypeFullExtents(m_traits.plotType));
+    PanVertical(ViewScale, zoomPan->vscrPan->value(), PlotTypeFullExtents(m_traits.plotType));
     RedrawPlot();
 }
 
@@ -544,7 +517,7 @@ void WaveGraph::ScaleClick() {
 }
 
 void WaveGraph::ResizeClick() {
-    for (QWidget* w : std::initializer_list<QWidget*>{comResize, hscrPan, vscrPan, comZoomIn, comZoomOut}) w->hide();
+    zoomPan->ShowZoomControls(false);
     LoadDefaultScale();
     RedrawPlot();
 }

@@ -17,12 +17,11 @@
 #include "views/plot/PlotDataRange.h"
 #include "views/plot/PlotScales.h"
 #include "views/widgets/RegistryViewForm.h"
+#include "views/widgets/ZoomPanBlock.h"
 #include "wavegraphs/WaveCurves.h"
 
 class QFrame;
 class QPushButton;
-class QScrollBar;
-class QToolButton;
 
 namespace orv {
 
@@ -30,7 +29,6 @@ class Label;
 class Panel3D;
 class PictureBox;
 class PictureLine;
-class WidgetPanControls;
 
 // What sets one member of the family apart.
 struct WaveGraphTraits {
@@ -51,20 +49,12 @@ struct WaveGraphTraits {
     bool sideHouseFace = true;           // the side panel in the house face
 };
 
-class WaveGraph : public RegistryViewForm {
-    Q_OBJECT
-public:
-    ~WaveGraph() override;
-
-    int FormType() const override { return m_traits.formType; }
-    void CursorsHide() override;
-    const WaveGraphTraits& Traits() const { return m_traits; }
-
+// A wavelength graph's view, band and controls: the window's own, reached from outside only by
+// tests (TestAccess).
+struct WaveGraphParts {
     // The visible area (x in nm, y in the quantity) and its grid steps.
     ScaleSet ViewScale;
     GridSteps Steps;
-    // True while zoom code moves the pan bars, so their change does nothing.
-    bool PanLock = false;
     // The rubber band being dragged and its corners.
     bool BandActive = false;
     double BandStartX = 0.0, BandStartY = 0.0, BandEndX = 0.0, BandEndY = 0.0;
@@ -77,14 +67,24 @@ public:
     QWidget* lblY = nullptr;          // the y title: a label, or a picture on the derivative graphs
     Label* lblHoriz = nullptr;
     QPushButton* comScale = nullptr;
-    QToolButton* comZoomIn = nullptr;
-    QToolButton* comZoomOut = nullptr;
-    QPushButton* comResize = nullptr;
-    QScrollBar* hscrPan = nullptr;
-    QScrollBar* vscrPan = nullptr;
+    // The zoom buttons, pan bars and Resize button.
+    std::unique_ptr<ZoomPanBlock> zoomPan;
     PictureLine* lneVert = nullptr;
     PictureLine* lneHoriz = nullptr;
     Panel3D* pnlSide = nullptr;       // the auto-scale panel or the thickness panel
+};
+
+class WaveGraph : public RegistryViewForm, protected WaveGraphParts {
+    Q_OBJECT
+    friend struct TestAccess;
+    using Parts = WaveGraphParts;
+
+public:
+    ~WaveGraph() override;
+
+    int FormType() const override { return m_traits.formType; }
+    void CursorsHide() override;
+    const WaveGraphTraits& Traits() const { return m_traits; }
 
     // The full redraw: follow the current glass unless locked, recompute, draw every layer.
     void RedrawPlot();
@@ -174,7 +174,6 @@ private:
     // The size of the plot picture at its last drawing: a graph shown at another size (resized
     // while hidden behind a maximised window) lays itself out and draws again.
     QSize m_drawnSize;
-    std::unique_ptr<WidgetPanControls> m_pan;
     std::set<std::string> m_reportedGlasses;
 };
 

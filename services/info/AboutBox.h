@@ -13,12 +13,8 @@ class Label;
 
 inline constexpr const char* kSystemInfoUnavailable = "System Information Is Unavailable At This Time";
 
-class About : public Form {
-    Q_OBJECT
-public:
-    // Fills the box and shows it modally, centred on the screen; returns when it is closed.
-    static void Display();
-
+// The window's controls: its own, reached from outside only by tests (TestAccess).
+struct AboutParts {
     Label* lblComment;
     QLabel* pctMe;
     QTabWidget* tabAbout;
@@ -26,6 +22,16 @@ public:
     Label* lblDisclaimer;
     QPushButton* cmdOK;
     QPushButton* cmdSysInfo;
+};
+
+class About : public Form, protected AboutParts {
+    Q_OBJECT
+    friend struct TestAccess;
+    using Parts = AboutParts;
+
+public:
+    // Fills the box and shows it modally, centred on the screen; returns when it is closed.
+    static void Display();
 
 protected:
     void OnLoad() override;

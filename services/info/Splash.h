@@ -10,8 +10,23 @@ namespace orv {
 class Label;
 class Panel3D;
 
-class frmSplash : public Form {
+// The window's controls: its own, reached from outside only by tests (TestAccess).
+struct SplashParts {
+    Panel3D* Frame1;
+    QLabel* imgLogo;
+    QLabel* imgPic[2];
+    Label* lblProductName[2];
+    Label* lblPlatform;
+    Label* lblVersion;
+    Label* lblCopyright;
+    Label* lblWarning;
+};
+
+class frmSplash : public Form, protected SplashParts {
     Q_OBJECT
+    friend struct TestAccess;
+    using Parts = SplashParts;
+
 public:
     // Shows the splash window (not modal) and paints it at once, so that it is seen during the
     // main window's long load. Its load sets the version, copyright and warning texts, centres it
@@ -22,15 +37,6 @@ public:
     static void ForceUnload();
     // The splash window while it is open, else nullptr.
     static frmSplash* Current();
-
-    Panel3D* Frame1;
-    QLabel* imgLogo;
-    QLabel* imgPic[2];
-    Label* lblProductName[2];
-    Label* lblPlatform;
-    Label* lblVersion;
-    Label* lblCopyright;
-    Label* lblWarning;
 
 protected:
     void OnLoad() override;

@@ -34,8 +34,28 @@ struct WavelengthDialogState {
 WavelengthDialogState& WavelengthDialogs();
 inline bool WavelengthDialogOpen() { return WavelengthDialogs().open; }
 
-class TableWavSelector : public Form {
+// The window's controls: its own, reached from outside only by tests (TestAccess).
+struct WavelengthDialogParts {
+    // Controls.
+    Panel3D* pnl[7] = {};
+    PictureBox* pctWaveBand = nullptr;
+    Label* lblWavePtr[5] = {};
+    PictureLine* lneWavePtr[5] = {};
+    PictureLine* lneWaveCursor = nullptr;
+    QGroupBox* frm[5] = {};
+    SpinButton* spnWav[5] = {};
+    TextBox* txtWaveVal[5] = {};
+    QPushButton* comWavSel[5] = {};
+    Label* lblMovingWave = nullptr;
+    ComboBox* cmbWaveBands = nullptr;
+    QToolButton* comWaveBandAdd = nullptr;
+};
+
+class TableWavSelector : public Form, protected WavelengthDialogParts {
     Q_OBJECT
+    friend struct TestAccess;
+    using Parts = WavelengthDialogParts;
+
 public:
     explicit TableWavSelector(QWidget* parent = nullptr);
     ~TableWavSelector() override;
@@ -60,19 +80,6 @@ public:
     void BandDragOver(QWidget* source, double x, double u, int state);
     void BandDragDrop(QWidget* source, double x, double u);
 
-    // Controls.
-    Panel3D* pnl[7] = {};
-    PictureBox* pctWaveBand = nullptr;
-    Label* lblWavePtr[5] = {};
-    PictureLine* lneWavePtr[5] = {};
-    PictureLine* lneWaveCursor = nullptr;
-    QGroupBox* frm[5] = {};
-    SpinButton* spnWav[5] = {};
-    TextBox* txtWaveVal[5] = {};
-    QPushButton* comWavSel[5] = {};
-    Label* lblMovingWave = nullptr;
-    ComboBox* cmbWaveBands = nullptr;
-    QToolButton* comWaveBandAdd = nullptr;
     QPushButton* comWaveOK = nullptr;      // comWave(0)
     QPushButton* comWaveCancel = nullptr;  // comWave(2)
 

@@ -21,8 +21,21 @@ class SpreadGrid;
 // AppPath(). The wavelength files live in its "UserData" folder.
 std::string WavelengthFilesFolder();
 
-class WavelengthPicker : public Form {
+// The window's controls: its own, reached from outside only by tests (TestAccess).
+struct WavelengthPickerParts {
+    QTabWidget* tabWaveSel = nullptr;
+    SpreadGrid* ssWavesFraun = nullptr;
+    SpreadGrid* ssWavesLaser = nullptr;
+    SpreadGrid* ssWavesCustom = nullptr;
+    Label* lblWave = nullptr;
+    QPushButton* comCancel = nullptr;
+};
+
+class WavelengthPicker : public Form, protected WavelengthPickerParts {
     Q_OBJECT
+    friend struct TestAccess;
+    using Parts = WavelengthPickerParts;
+
 public:
     // Shows the picker modally for position nWaveNos of sWaveVals (0 to 4: the analysis
     // wavelengths very long to very short). Returns -1 after a pick, whose wavelength has then been
@@ -41,13 +54,6 @@ public:
     // A click on a row of one of the grids (the column is not used), and the Cancel button.
     void GridClick(PickerList list, int col, int row);
     void CancelClick();
-
-    QTabWidget* tabWaveSel = nullptr;
-    SpreadGrid* ssWavesFraun = nullptr;
-    SpreadGrid* ssWavesLaser = nullptr;
-    SpreadGrid* ssWavesCustom = nullptr;
-    Label* lblWave = nullptr;
-    QPushButton* comCancel = nullptr;
 
 protected:
     void OnLoad() override;

@@ -42,6 +42,7 @@
 #include "tests/support/ShellPortDouble.h"
 #include "tests/views/ViewsFixture.h"
 #include "views/plot/PlotFrameworkState.h"
+#include "tests/support/TestAccess.h"
 
 namespace orv::test {
 namespace {
@@ -105,19 +106,19 @@ protected:
         return dynamic_cast<CustomPlotWindow*>(OpenSingleWindow("GraphCustom"));
     }
     static void Show(CustomPlotWindow* w, const ScaleSet& view) {
-        w->CurrentScale = view;
+        TestAccess::Parts(*w).CurrentScale = view;
         w->RedrawPlot();
     }
     static QWidget* Outer(CustomPlotWindow* w) { return w->SubWindow() ? static_cast<QWidget*>(w->SubWindow()) : w; }
 
     // Whether the persistent image shows the colour where a point (x, y) of the view is set.
     static bool ColourAt(CustomPlotWindow* w, double x, double y, QColor colour) {
-        const ScaleSet& v = w->CurrentScale;
-        const double px = (x - v.Left) / (v.Right - v.Left) * w->pctCustom->InnerWidthPixels();
-        const double py = (y - v.Top) / (v.Bottom - v.Top) * w->pctCustom->InnerHeightPixels();
+        const ScaleSet& v = TestAccess::Parts(*w).CurrentScale;
+        const double px = (x - v.Left) / (v.Right - v.Left) * TestAccess::Parts(*w).pctCustom->InnerWidthPixels();
+        const double py = (y - v.Top) / (v.Bottom - v.Top) * TestAccess::Parts(*w).pctCustom->InnerHeightPixels();
         const int cx = static_cast<int>(std::floor(px + 0.5));
         const int cy = static_cast<int>(std::floor(py + 0.5));
-        const QImage image = w->pctCustom->Image();
+        const QImage image = TestAccess::Parts(*w).pctCustom->Image();
         for (int yy = cy - 2; yy <= cy + 1; ++yy)
             for (int xx = cx - 2; xx <= cx + 1; ++xx)
                 if (image.rect().contains(xx, yy) && image.pixelColor(xx, yy) == colour) return true;
@@ -127,15 +128,21 @@ protected:
 
     static void ExpectMarkerAt(CustomPlotWindow* w, QWidget* marker, float x, float y) {
         const CustomMarkerPlace want =
-            PlaceCustomMarker(x, y, static_cast<float>(w->pctCustom->ChildWidth(marker)),
-                              static_cast<float>(w->pctCustom->ChildHeight(marker)), w->CurrentScale);
+            PlaceCustomMarker(x, y, static_cast<float>(TestAccess::Parts(*w).pctCustom->ChildWidth(marker)),
+                              static_cast<float>(TestAccess::Parts(*w).pctCustom->ChildHeight(marker)),
+                              TestAccess::Parts(*w).CurrentScale);
         ASSERT_TRUE(want.inside);
-        const float pixelX = std::fabs(w->CurrentScale.Left - w->CurrentScale.Right) / w->pctCustom->InnerWidthPixels();
-        const float pixelY = (w->CurrentScale.Top - w->CurrentScale.Bottom) / w->pctCustom->InnerHeightPixels();
-        EXPECT_NEAR(w->pctCustom->ChildLeft(marker), want.left, 1.01f * pixelX);
-        EXPECT_NEAR(w->pctCustom->ChildTop(marker), want.top, 1.01f * pixelY);
+        const float pixelX =
+            std::fabs(TestAccess::Parts(*w).CurrentScale.Left - TestAccess::Parts(*w).CurrentScale.Right) /
+            TestAccess::Parts(*w).pctCustom->InnerWidthPixels();
+        const float pixelY = (TestAccess::Parts(*w).CurrentScale.Top - TestAccess::Parts(*w).CurrentScale.Bottom) /
+                             TestAccess::Parts(*w).pctCustom->InnerHeightPixels();
+        EXPECT_NEAR(TestAccess::Parts(*w).pctCustom->ChildLeft(marker), want.left, 1.01f * pixelX);
+        EXPECT_NEAR(TestAccess::Parts(*w).pctCustom->ChildTop(marker), want.top, 1.01f * pixelY);
     }
-    static bool Parked(CustomPlotWindow* w, QWidget* marker) { return w->pctCustom->ChildTop(marker) > w->CurrentScale.Top; }
+    static bool Parked(CustomPlotWindow* w, QWidget* marker) {
+        return TestAccess::Parts(*w).pctCustom->ChildTop(marker) > TestAccess::Parts(*w).CurrentScale.Top;
+    }
 
     static void LeftClickAt(CustomPlotWindow* w, float x, float y) {
         w->PlotMouseDown(mouse::Left, x, y);
@@ -170,11 +177,11 @@ TEST_F(CustomPlotWindowTest, OpensOnTheDefaultAxesLogsThemAndClosesFromTheMenu) 
     EXPECT_TRUE(window->Menu(MainMenu::Graphs).Checked(20));
     EXPECT_GE(w->RedrawCount(), 1);
     EXPECT_EQ(w->Caption(), "Vd : nd");
-    EXPECT_EQ(w->CurrentScale, View(1.4f, 2.1f, 95.0f, 20.0f));
-    EXPECT_EQ(w->pnlX[1]->Caption(), "1.4");
-    EXPECT_EQ(w->pnlY[1]->Caption(), "95.0");
-    EXPECT_EQ(w->lbl[1]->Caption().toStdString(), w->XAxisTitle());
-    EXPECT_TRUE(w->comPrint->isEnabled());
+    EXPECT_EQ(TestAccess::Parts(*w).CurrentScale, View(1.4f, 2.1f, 95.0f, 20.0f));
+    EXPECT_EQ(TestAccess::Parts(*w).pnlX[1]->Caption(), "1.4");
+    EXPECT_EQ(TestAccess::Parts(*w).pnlY[1]->Caption(), "95.0");
+    EXPECT_EQ(TestAccess::Parts(*w).lbl[1]->Caption().toStdString(), w->XAxisTitle());
+    EXPECT_TRUE(TestAccess::Parts(*w).comPrint->isEnabled());
     ASSERT_EQ(HistoryLogsState().axisX.entries.size(), 1u);
     EXPECT_EQ(CurrentAxis(HistoryLogsState().axisY).nAxisType, param::Abbe);
     EXPECT_TRUE(HistoryLogsState().customPlotOpen);
@@ -194,11 +201,11 @@ TEST_F(CustomPlotWindowTest, StoredAxesAreCheckedAndKeptOverARestart) {
     SaveUserSetting("CustomPlot", "RelParDispY1", "-1");
     CustomPlotWindow* w = Open();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->AxisX.nAxisType, param::Index);
-    EXPECT_EQ(w->AxisY.nAxisType, param::TotTrans);
-    EXPECT_EQ(w->AxisY.nTransField, 6);
-    EXPECT_EQ(w->AxisY.sTransWidth, 10.0f);
-    EXPECT_FALSE(w->AxisY.bRelDisp);
+    EXPECT_EQ(TestAccess::Parts(*w).AxisX.nAxisType, param::Index);
+    EXPECT_EQ(TestAccess::Parts(*w).AxisY.nAxisType, param::TotTrans);
+    EXPECT_EQ(TestAccess::Parts(*w).AxisY.nTransField, 6);
+    EXPECT_EQ(TestAccess::Parts(*w).AxisY.sTransWidth, 10.0f);
+    EXPECT_FALSE(TestAccess::Parts(*w).AxisY.bRelDisp);
     GraphMenuCommand(20);
 
     // Axes chosen in the options dialog are stored and come back at the next start.
@@ -213,13 +220,13 @@ TEST_F(CustomPlotWindowTest, StoredAxesAreCheckedAndKeptOverARestart) {
     RegisterSingleWindow("GraphCustom", [] { return CustomPlots().NewCustomPlotWindow(); });
     w = Open();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->AxisX.nAxisType, 8);
-    EXPECT_TRUE(w->AxisX.bRelDisp);
-    EXPECT_EQ(w->AxisY.nAxisType, 10);
-    EXPECT_EQ(w->AxisY.nTransField, 5);
-    EXPECT_EQ(w->AxisY.sTransWidth, 25.0f);
+    EXPECT_EQ(TestAccess::Parts(*w).AxisX.nAxisType, 8);
+    EXPECT_TRUE(TestAccess::Parts(*w).AxisX.bRelDisp);
+    EXPECT_EQ(TestAccess::Parts(*w).AxisY.nAxisType, 10);
+    EXPECT_EQ(TestAccess::Parts(*w).AxisY.nTransField, 5);
+    EXPECT_EQ(TestAccess::Parts(*w).AxisY.sTransWidth, 25.0f);
     EXPECT_EQ(w->Caption(), "Int. Trans : Rel PgF");
-    EXPECT_FLOAT_EQ(w->CurrentScale.Left, ParamCatalogueOf(8).Sets[scaleset::Factory].RelLeft);
+    EXPECT_FLOAT_EQ(TestAccess::Parts(*w).CurrentScale.Left, ParamCatalogueOf(8).Sets[scaleset::Factory].RelLeft);
 }
 
 TEST_F(CustomPlotWindowTest, EachStoredAxisKeyFallsBackToItsOwnDefault) {
@@ -283,12 +290,12 @@ TEST_F(CustomPlotWindowTest, PointsLandAtTheirPixelsEitherWayWithStrictEdges) {
     EXPECT_TRUE(ColourAt(w, 50.0 + 0.004 * 75, 1.65, QColor(0, 0, 255))) << "its left side";
     Shell().largeSpotOption = false;
     Show(w, view);
-    const QImage without = w->pctCustom->Image();
+    const QImage without = TestAccess::Parts(*w).pctCustom->Image();
     Shell().glassNamesOption = true;
     Show(w, view);
-    const QImage with = w->pctCustom->Image();
-    const int px = static_cast<int>((60.0 - 95) / (20 - 95.0) * w->pctCustom->InnerWidthPixels());
-    const int py = static_cast<int>((1.60 - 2.1) / (1.4 - 2.1) * w->pctCustom->InnerHeightPixels());
+    const QImage with = TestAccess::Parts(*w).pctCustom->Image();
+    const int px = static_cast<int>((60.0 - 95) / (20 - 95.0) * TestAccess::Parts(*w).pctCustom->InnerWidthPixels());
+    const int py = static_cast<int>((1.60 - 2.1) / (1.4 - 2.1) * TestAccess::Parts(*w).pctCustom->InnerHeightPixels());
     int changed = 0;
     for (int y = py + 1; y <= py + 11; ++y)
         for (int x = px + 2; x <= px + 42; ++x) changed += with.pixel(x, y) != without.pixel(x, y);
@@ -299,44 +306,47 @@ TEST_F(CustomPlotWindowTest, MarkersFollowTheGlassesWithoutARedraw) {
     CustomPlotWindow* w = Open();
     ASSERT_NE(w, nullptr);
     const int redraws = w->RedrawCount();
-    ExpectMarkerAt(w, w->pctPointer, 1.60f, 60.0f);
+    ExpectMarkerAt(w, TestAccess::Parts(*w).pctPointer, 1.60f, 60.0f);
     GoToGlassId(std::to_string(kB));
-    ExpectMarkerAt(w, w->pctPointer, 1.70f, 40.0f);
+    ExpectMarkerAt(w, TestAccess::Parts(*w).pctPointer, 1.70f, 40.0f);
     // Out of view the cross is parked; it comes back when the view holds the glass again.
-    w->CurrentScale = View(1.4f, 2.1f, 95.0f, 45.0f);
+    TestAccess::Parts(*w).CurrentScale = View(1.4f, 2.1f, 95.0f, 45.0f);
     w->PlaceGlassMarkers();
-    EXPECT_TRUE(Parked(w, w->pctPointer));
-    w->CurrentScale = View(1.4f, 2.1f, 95.0f, 20.0f);
+    EXPECT_TRUE(Parked(w, TestAccess::Parts(*w).pctPointer));
+    TestAccess::Parts(*w).CurrentScale = View(1.4f, 2.1f, 95.0f, 20.0f);
     w->Post(ViewMessage::UpdateCustomPointer);
-    ExpectMarkerAt(w, w->pctPointer, 1.70f, 40.0f);
-    EXPECT_TRUE(Parked(w, w->pctBookMark));
+    ExpectMarkerAt(w, TestAccess::Parts(*w).pctPointer, 1.70f, 40.0f);
+    EXPECT_TRUE(Parked(w, TestAccess::Parts(*w).pctBookMark));
 
     // A tag slot: its square on the glass, moved by "40" alone; an empty slot hidden.
     Catalogue().taggedGlasses[2] = Catalogue().glassCache.Record(GlassIdIndex(kC));
-    const float pointerTop = static_cast<float>(w->pctCustom->ChildTop(w->pctPointer));
+    const float pointerTop =
+        static_cast<float>(TestAccess::Parts(*w).pctCustom->ChildTop(TestAccess::Parts(*w).pctPointer));
     GoToGlassId(std::to_string(kA));
-    w->pctCustom->SetChildTop(w->pctPointer, pointerTop);  // where the cross was
+    TestAccess::Parts(*w).pctCustom->SetChildTop(TestAccess::Parts(*w).pctPointer, pointerTop);  // where the cross was
     w->Post(ViewMessage::SmTaggedGlasses);
-    EXPECT_FALSE(w->shpTagGlass[2]->isHidden());
-    ExpectMarkerAt(w, w->shpTagGlass[2], 1.55f, 70.0f);
-    EXPECT_TRUE(w->shpTagGlass[0]->isHidden());
-    EXPECT_EQ(static_cast<float>(w->pctCustom->ChildTop(w->pctPointer)), pointerTop) << "40 moves only squares";
+    EXPECT_FALSE(TestAccess::Parts(*w).shpTagGlass[2]->isHidden());
+    ExpectMarkerAt(w, TestAccess::Parts(*w).shpTagGlass[2], 1.55f, 70.0f);
+    EXPECT_TRUE(TestAccess::Parts(*w).shpTagGlass[0]->isHidden());
+    EXPECT_EQ(static_cast<float>(TestAccess::Parts(*w).pctCustom->ChildTop(TestAccess::Parts(*w).pctPointer)),
+              pointerTop)
+        << "40 moves only squares";
     // A message the window does not know stays unhandled.
     w->Post(ViewMessage::UpdateNdVdPlot);
     EXPECT_EQ(w->Unhandled(), ViewMessage::UpdateNdVdPlot);
 
     // A resize that keeps the picture's size re-places the markers and draws nothing.
-    w->pctCustom->SetChildTop(w->pctPointer, pointerTop);
+    TestAccess::Parts(*w).pctCustom->SetChildTop(TestAccess::Parts(*w).pctPointer, pointerTop);
     Outer(w)->resize(Outer(w)->size());
     w->resize(w->size());
     QResizeEvent same(w->size(), w->size());
     QApplication::sendEvent(w, &same);
-    ExpectMarkerAt(w, w->pctPointer, 1.60f, 60.0f);
+    ExpectMarkerAt(w, TestAccess::Parts(*w).pctPointer, 1.60f, 60.0f);
     EXPECT_EQ(w->RedrawCount(), redraws);
 
     // The crosses blink in step.
     w->BlinkTimer();
-    EXPECT_EQ(w->pctPointer->isHidden(), w->pctBookMark->isHidden());
+    EXPECT_EQ(TestAccess::Parts(*w).pctPointer->isHidden(), TestAccess::Parts(*w).pctBookMark->isHidden());
     EXPECT_EQ(w->RedrawCount(), redraws);
 }
 
@@ -346,7 +356,7 @@ TEST_F(CustomPlotWindowTest, ALeftClickMakesTheNearestGlassCurrentEverywhere) {
     const int redraws = w->RedrawCount();
     LeftClickAt(w, 1.701f, 40.5f);
     EXPECT_EQ(Catalogue().currentGlass.GlassID, kB);
-    ExpectMarkerAt(w, w->pctPointer, 1.70f, 40.0f);
+    ExpectMarkerAt(w, TestAccess::Parts(*w).pctPointer, 1.70f, 40.0f);
     EXPECT_EQ(w->RedrawCount(), redraws);
     // Equally near two glasses: the later in the selection.
     LeftClickAt(w, 1.60f, 60.75f);
@@ -407,10 +417,10 @@ TEST_F(CustomPlotWindowTest, ARightClickAsksForAUsablePowerOrDropsTheSecondGlass
         if (c.power != 0.0f) {
             EXPECT_EQ(Catalogue().otherGlass.GlassID, kB);
             EXPECT_FALSE(window->Tools().ForTest().grpGraph(22)->isHidden());
-            ExpectMarkerAt(w, w->pctBookMark, 1.70f, 40.0f);
+            ExpectMarkerAt(w, TestAccess::Parts(*w).pctBookMark, 1.70f, 40.0f);
         } else {
             EXPECT_LT(Catalogue().otherGlass.GlassID, 1) << "never a second glass without a power";
-            EXPECT_TRUE(Parked(w, w->pctBookMark));
+            EXPECT_TRUE(Parked(w, TestAccess::Parts(*w).pctBookMark));
         }
     }
     UserNumberLocale() = NumberLocale::Invariant();
@@ -426,64 +436,64 @@ TEST_F(CustomPlotWindowTest, ARightClickAsksForAUsablePowerOrDropsTheSecondGlass
 TEST_F(CustomPlotWindowTest, TheBandZoomsBeyondTheLimitsAndPanKeepsTheSpan) {
     CustomPlotWindow* w = Open();
     ASSERT_NE(w, nullptr);
-    const ScaleSet start = w->CurrentScale;
+    const ScaleSet start = TestAccess::Parts(*w).CurrentScale;
     const int redraws = w->RedrawCount();
-    const QImage before = w->pctCustom->Image();
+    const QImage before = TestAccess::Parts(*w).pctCustom->Image();
     // 0.0009 wide in n (limit 0.001): a click at the release point, nothing there.
     Band(w, 1.80f, 80.0f, 1.8009f, 90.0f);
-    EXPECT_EQ(w->CurrentScale, start);
+    EXPECT_EQ(TestAccess::Parts(*w).CurrentScale, start);
     EXPECT_EQ(w->RedrawCount(), redraws);
-    EXPECT_EQ(w->pctCustom->Shown(), before);
+    EXPECT_EQ(TestAccess::Parts(*w).pctCustom->Shown(), before);
     EXPECT_FALSE(w->IsZoomed());
     // Drawn from right to left and bottom to top: the band's rectangle.
     Band(w, 1.75f, 45.0f, 1.5f, 65.0f);
-    EXPECT_EQ(w->CurrentScale, View(1.5f, 1.75f, 65.0f, 45.0f));
+    EXPECT_EQ(TestAccess::Parts(*w).CurrentScale, View(1.5f, 1.75f, 65.0f, 45.0f));
     EXPECT_TRUE(w->IsZoomed());
-    EXPECT_TRUE(w->comOptions->isHidden());
-    EXPECT_FALSE(w->hscrPan->isHidden());
-    EXPECT_FALSE(w->comZoomIn->isHidden());
+    EXPECT_TRUE(TestAccess::Parts(*w).comOptions->isHidden());
+    EXPECT_FALSE(TestAccess::Parts(*w).zoomPan->hscrPan->isHidden());
+    EXPECT_FALSE(TestAccess::Parts(*w).zoomPan->comZoomIn->isHidden());
     // A rescale while zoomed loads the default view but keeps the zoom controls.
     w->Post(ViewMessage::ReScaleCustomPlot);
-    EXPECT_EQ(w->CurrentScale, start);
+    EXPECT_EQ(TestAccess::Parts(*w).CurrentScale, start);
     EXPECT_TRUE(w->IsZoomed());
     // Resize leaves the zoom.
-    w->comResize->click();
+    TestAccess::Parts(*w).zoomPan->comResize->click();
     EXPECT_FALSE(w->IsZoomed());
-    EXPECT_FALSE(w->comOptions->isHidden());
-    EXPECT_TRUE(w->hscrPan->isHidden());
+    EXPECT_FALSE(TestAccess::Parts(*w).comOptions->isHidden());
+    EXPECT_TRUE(TestAccess::Parts(*w).zoomPan->hscrPan->isHidden());
 
     // With V across the zoomed axis still runs high to low.
     w->SetAxisX(Axis(param::Abbe));
     w->SetAxisY(Axis(param::Index));
     Band(w, 45.0f, 1.5f, 65.0f, 1.75f);
-    EXPECT_EQ(w->CurrentScale.Left, 65.0f);
-    EXPECT_EQ(w->CurrentScale.Right, 45.0f);
+    EXPECT_EQ(TestAccess::Parts(*w).CurrentScale.Left, 65.0f);
+    EXPECT_EQ(TestAccess::Parts(*w).CurrentScale.Right, 45.0f);
     // Zoom in below the limit: the message and the view kept.
     w->ResizeClick();
     Band(w, 60.0f, 1.6f, 60.12f, 1.6012f);
     ASSERT_TRUE(w->IsZoomed());
     w->ZoomInClick();
-    const ScaleSet small = w->CurrentScale;
+    const ScaleSet small = TestAccess::Parts(*w).CurrentScale;
     NewBoxes();
     w->ZoomInClick();
-    EXPECT_EQ(w->CurrentScale, small);
+    EXPECT_EQ(TestAccess::Parts(*w).CurrentScale, small);
     ASSERT_FALSE(boxes->Shown().empty());
     EXPECT_EQ(boxes->Shown().back().text, "Limit on zoom in has been reached.");
     w->ResizeClick();
 
     // Relative PCs up: the bars move the view within the relative extents.
     w->SetAxisY(Axis(5, true));
-    EXPECT_FLOAT_EQ(w->CurrentScale.Top, 0.028f);
+    EXPECT_FLOAT_EQ(TestAccess::Parts(*w).CurrentScale.Top, 0.028f);
     Band(w, 45.0f, -0.03f, 65.0f, 0.0f);
     ASSERT_TRUE(w->IsZoomed());
-    w->vscrPan->setValue(0);
-    EXPECT_FLOAT_EQ(w->CurrentScale.Top, 0.028f);
-    w->vscrPan->setValue(kPanBarMax);
-    EXPECT_NEAR(w->CurrentScale.Bottom, -0.071f, 1e-6);
-    EXPECT_NEAR(w->CurrentScale.Top - w->CurrentScale.Bottom, 0.03f, 1e-6);
-    w->hscrPan->setValue(0);
-    EXPECT_FLOAT_EQ(w->CurrentScale.Left, 95.0f);
-    EXPECT_FLOAT_EQ(w->CurrentScale.Left - w->CurrentScale.Right, 20.0f);
+    TestAccess::Parts(*w).zoomPan->vscrPan->setValue(0);
+    EXPECT_FLOAT_EQ(TestAccess::Parts(*w).CurrentScale.Top, 0.028f);
+    TestAccess::Parts(*w).zoomPan->vscrPan->setValue(kPanBarMax);
+    EXPECT_NEAR(TestAccess::Parts(*w).CurrentScale.Bottom, -0.071f, 1e-6);
+    EXPECT_NEAR(TestAccess::Parts(*w).CurrentScale.Top - TestAccess::Parts(*w).CurrentScale.Bottom, 0.03f, 1e-6);
+    TestAccess::Parts(*w).zoomPan->hscrPan->setValue(0);
+    EXPECT_FLOAT_EQ(TestAccess::Parts(*w).CurrentScale.Left, 95.0f);
+    EXPECT_FLOAT_EQ(TestAccess::Parts(*w).CurrentScale.Left - TestAccess::Parts(*w).CurrentScale.Right, 20.0f);
 }
 
 // Zoomed, the horizontal title stays whole where it stood and the pan bar takes the room left of
@@ -494,17 +504,17 @@ TEST_F(CustomPlotWindowTest, ZoomedTheHorizontalTitleKeepsItsPlaceAndRoomBesideT
     w->SetAxisX(Axis(param::IntTrans));
     Band(w, 75.0f, 40.0f, 90.0f, 70.0f);
     ASSERT_TRUE(w->IsZoomed());
-    const QString title = w->lbl[1]->Caption();
+    const QString title = TestAccess::Parts(*w).lbl[1]->Caption();
     ASSERT_EQ(title.toStdString(), w->XAxisTitle());
     for (const QSize size : {Outer(w)->size(), QSize(1000, 700)}) {
         Outer(w)->resize(size);
         QApplication::processEvents();
         SCOPED_TRACE(w->width());
-        const QRect t = w->lbl[1]->geometry();
-        const QRect bar = w->hscrPan->geometry();
-        const int gapLeft = w->pnlX[1]->geometry().right() + 1;
-        const int gapRight = w->pnlX[0]->x();
-        EXPECT_GE(t.width(), NeededTextWidth(w->lbl[1], title)) << "the title is whole";
+        const QRect t = TestAccess::Parts(*w).lbl[1]->geometry();
+        const QRect bar = TestAccess::Parts(*w).zoomPan->hscrPan->geometry();
+        const int gapLeft = TestAccess::Parts(*w).pnlX[1]->geometry().right() + 1;
+        const int gapRight = TestAccess::Parts(*w).pnlX[0]->x();
+        EXPECT_GE(t.width(), NeededTextWidth(TestAccess::Parts(*w).lbl[1], title)) << "the title is whole";
         EXPECT_LE(t.right(), gapRight - 1) << "the title stays inside the gap";
         EXPECT_GE(bar.x(), gapLeft);
         EXPECT_LT(bar.right(), t.x()) << "the bar ends left of the title";
@@ -516,8 +526,8 @@ TEST_F(CustomPlotWindowTest, ZoomedTheHorizontalTitleKeepsItsPlaceAndRoomBesideT
     }
     // Back to the default view the title spans the whole gap again.
     w->ResizeClick();
-    EXPECT_EQ(w->lbl[1]->x(), w->pnlX[1]->geometry().right() + 1);
-    EXPECT_EQ(w->lbl[1]->geometry().right() + 1, w->pnlX[0]->x());
+    EXPECT_EQ(TestAccess::Parts(*w).lbl[1]->x(), TestAccess::Parts(*w).pnlX[1]->geometry().right() + 1);
+    EXPECT_EQ(TestAccess::Parts(*w).lbl[1]->geometry().right() + 1, TestAccess::Parts(*w).pnlX[0]->x());
 }
 
 TEST_F(CustomPlotWindowTest, HoverNamesTheGlassAndTipsOnlyWhenAsked) {
@@ -526,19 +536,19 @@ TEST_F(CustomPlotWindowTest, HoverNamesTheGlassAndTipsOnlyWhenAsked) {
     w->PlotMouseMove(0, 1.701f, 40.2f);
     EXPECT_EQ(window->ReadoutForTest().lblCurrX->Caption(), "40.2");
     EXPECT_EQ(window->ReadoutForTest().pnlCurrX->Caption(), "Vd");
-    EXPECT_TRUE(w->Timer2->isActive());
+    EXPECT_TRUE(TestAccess::Parts(*w).Timer2->isActive());
     w->HoverTimer();
-    EXPECT_FALSE(w->Timer2->isActive());
+    EXPECT_FALSE(TestAccess::Parts(*w).Timer2->isActive());
     EXPECT_EQ(window->ReadoutForTest().pnlCurrGlass->Caption(), "GLASS B");
     w->PlotMouseMove(0, 1.65f, 50.1f);
     w->HoverTimer();
     EXPECT_EQ(window->ReadoutForTest().pnlCurrGlass->Caption(), "EXTRA [Extrapolated]");
     const bool tips = GlassTipsOption() == -1;
-    EXPECT_EQ(w->pctCustom->toolTip().isEmpty(), !tips);
+    EXPECT_EQ(TestAccess::Parts(*w).pctCustom->toolTip().isEmpty(), !tips);
     w->PlotMouseMove(0, 1.9f, 85.0f);
     w->HoverTimer();
     EXPECT_EQ(window->ReadoutForTest().pnlCurrGlass->Caption(), "");
-    EXPECT_TRUE(w->pctCustom->toolTip().isEmpty());
+    EXPECT_TRUE(TestAccess::Parts(*w).pctCustom->toolTip().isEmpty());
 }
 
 TEST_F(CustomPlotWindowTest, TheOptionsDialogChangesTheAxesOnlyWithOK) {
@@ -547,39 +557,39 @@ TEST_F(CustomPlotWindowTest, TheOptionsDialogChangesTheAxesOnlyWithOK) {
     const int redraws = w->RedrawCount();
     // Cancel after changes: nothing changes.
     WhenShown<PopCustomOptions>([](PopCustomOptions* d) {
-        d->optAxisX[8]->setChecked(true);
-        d->comCancel->click();
+        TestAccess::Parts(*d).optAxisX[8]->setChecked(true);
+        TestAccess::Parts(*d).comCancel->click();
     });
-    w->comOptions->click();
-    EXPECT_EQ(w->AxisX.nAxisType, param::Index);
+    TestAccess::Parts(*w).comOptions->click();
+    EXPECT_EQ(TestAccess::Parts(*w).AxisX.nAxisType, param::Index);
     EXPECT_EQ(w->RedrawCount(), redraws);
 
     // OK: relative PgF across, total transmittance at T400nm and 25 mm up.
     WhenShown<PopCustomOptions>([](PopCustomOptions* d) {
-        EXPECT_EQ(d->txtWidthX->Text(), "10.0mm");
-        EXPECT_EQ(d->cmbWavX->ListIndex(), 5);  // T500nm
-        EXPECT_FALSE(d->cmbWavX->isEnabled());
-        d->optAxisX[8]->setChecked(true);
-        d->chkRelParDispX->click();
-        d->optAxisX[5]->setChecked(true);  // another partial dispersion keeps the box
-        EXPECT_TRUE(d->chkRelParDispX->isChecked());
-        d->optAxisX[8]->setChecked(true);
-        d->optAxisY[11]->setChecked(true);
-        EXPECT_TRUE(d->cmbWavY->isEnabled());
-        d->cmbWavY->SetListIndex(4);
-        d->txtWidthY->SetText("25");
+        EXPECT_EQ(TestAccess::Parts(*d).txtWidthX->Text(), "10.0mm");
+        EXPECT_EQ(TestAccess::Parts(*d).cmbWavX->ListIndex(), 5);  // T500nm
+        EXPECT_FALSE(TestAccess::Parts(*d).cmbWavX->isEnabled());
+        TestAccess::Parts(*d).optAxisX[8]->setChecked(true);
+        TestAccess::Parts(*d).chkRelParDispX->click();
+        TestAccess::Parts(*d).optAxisX[5]->setChecked(true);  // another partial dispersion keeps the box
+        EXPECT_TRUE(TestAccess::Parts(*d).chkRelParDispX->isChecked());
+        TestAccess::Parts(*d).optAxisX[8]->setChecked(true);
+        TestAccess::Parts(*d).optAxisY[11]->setChecked(true);
+        EXPECT_TRUE(TestAccess::Parts(*d).cmbWavY->isEnabled());
+        TestAccess::Parts(*d).cmbWavY->SetListIndex(4);
+        TestAccess::Parts(*d).txtWidthY->SetText("25");
         d->ThicknessApply(false);
-        d->comOK->click();
+        TestAccess::Parts(*d).comOK->click();
     });
-    w->comOptions->click();
-    EXPECT_EQ(w->AxisX.nAxisType, 8);
-    EXPECT_TRUE(w->AxisX.bRelDisp);
-    EXPECT_EQ(w->AxisY.nAxisType, param::TotTrans);
-    EXPECT_EQ(w->AxisY.nTransField, 5);
-    EXPECT_EQ(w->AxisY.sTransWidth, 25.0f);
+    TestAccess::Parts(*w).comOptions->click();
+    EXPECT_EQ(TestAccess::Parts(*w).AxisX.nAxisType, 8);
+    EXPECT_TRUE(TestAccess::Parts(*w).AxisX.bRelDisp);
+    EXPECT_EQ(TestAccess::Parts(*w).AxisY.nAxisType, param::TotTrans);
+    EXPECT_EQ(TestAccess::Parts(*w).AxisY.nTransField, 5);
+    EXPECT_EQ(TestAccess::Parts(*w).AxisY.sTransWidth, 25.0f);
     EXPECT_GT(w->RedrawCount(), redraws);
-    EXPECT_FLOAT_EQ(w->CurrentScale.Left, -0.012f);
-    EXPECT_FLOAT_EQ(w->CurrentScale.Top, 100.0f);
+    EXPECT_FLOAT_EQ(TestAccess::Parts(*w).CurrentScale.Left, -0.012f);
+    EXPECT_FLOAT_EQ(TestAccess::Parts(*w).CurrentScale.Top, 100.0f);
     EXPECT_EQ(GetUserSetting("CustomPlot", "AxisY", ""), "11");
     EXPECT_EQ(GetUserSetting("CustomPlot", "RelParDispX1", ""), "-1");
     EXPECT_EQ(CurrentAxis(HistoryLogsState().axisX).nAxisType, 8);
@@ -588,53 +598,53 @@ TEST_F(CustomPlotWindowTest, TheOptionsDialogChangesTheAxesOnlyWithOK) {
     // Thickness entries: 12mm reads 12; 1000 refused across with its message, taken up; V clears
     // the relative box; Esc does not close.
     WhenShown<PopCustomOptions>([this](PopCustomOptions* d) {
-        d->optAxisX[10]->setChecked(true);
-        d->txtWidthX->SetText("12mm");
+        TestAccess::Parts(*d).optAxisX[10]->setChecked(true);
+        TestAccess::Parts(*d).txtWidthX->SetText("12mm");
         d->ThicknessApply(true);
-        EXPECT_EQ(d->txtWidthX->Text(), "12.0mm");
-        d->txtWidthX->SetText("1000");
+        EXPECT_EQ(TestAccess::Parts(*d).txtWidthX->Text(), "12.0mm");
+        TestAccess::Parts(*d).txtWidthX->SetText("1000");
         d->ThicknessApply(true);
-        EXPECT_EQ(d->txtWidthX->Text(), "12.0mm");
-        d->txtWidthY->SetText("1000");
+        EXPECT_EQ(TestAccess::Parts(*d).txtWidthX->Text(), "12.0mm");
+        TestAccess::Parts(*d).txtWidthY->SetText("1000");
         d->ThicknessApply(false);
-        EXPECT_EQ(d->txtWidthY->Text(), "1000.0mm");
-        d->optAxisX[8]->setChecked(true);
-        EXPECT_FALSE(d->chkRelParDispX->isChecked()) << "cleared by the transmittance";
-        d->chkRelParDispX->click();
-        d->optAxisX[3]->setChecked(true);
-        EXPECT_FALSE(d->chkRelParDispX->isChecked());
+        EXPECT_EQ(TestAccess::Parts(*d).txtWidthY->Text(), "1000.0mm");
+        TestAccess::Parts(*d).optAxisX[8]->setChecked(true);
+        EXPECT_FALSE(TestAccess::Parts(*d).chkRelParDispX->isChecked()) << "cleared by the transmittance";
+        TestAccess::Parts(*d).chkRelParDispX->click();
+        TestAccess::Parts(*d).optAxisX[3]->setChecked(true);
+        EXPECT_FALSE(TestAccess::Parts(*d).chkRelParDispX->isChecked());
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(d, &esc);
         EXPECT_TRUE(d->isVisible());
-        d->comOK->click();
+        TestAccess::Parts(*d).comOK->click();
     });
     NewBoxes();
     boxes->Answer(mb::OK);
-    w->comOptions->click();
+    TestAccess::Parts(*w).comOptions->click();
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_EQ(boxes->Shown()[0].text, "Thickness must be >0mm and <1000mm.  Please try again.");
-    EXPECT_EQ(w->AxisX.nAxisType, param::Abbe);
-    EXPECT_FALSE(w->AxisX.bRelDisp);
-    EXPECT_EQ(w->AxisX.sTransWidth, 12.0f);
-    EXPECT_EQ(w->AxisY.sTransWidth, 1000.0f);
+    EXPECT_EQ(TestAccess::Parts(*w).AxisX.nAxisType, param::Abbe);
+    EXPECT_FALSE(TestAccess::Parts(*w).AxisX.bRelDisp);
+    EXPECT_EQ(TestAccess::Parts(*w).AxisX.sTransWidth, 12.0f);
+    EXPECT_EQ(TestAccess::Parts(*w).AxisY.sTransWidth, 1000.0f);
 }
 
 TEST_F(CustomPlotWindowTest, TheOptionsDialogOpensOnUsableValuesAndCancelKeepsTheArguments) {
     PlotAxisSpec x = Axis(param::IntTrans, false, 0, 0.0f);
     PlotAxisSpec y = Axis(param::TotTrans, false, 3, -5.0f);
     WhenShown<PopCustomOptions>([](PopCustomOptions* d) {
-        EXPECT_EQ(d->cmbWavX->List(d->cmbWavX->ListIndex()), "T500nm");
-        EXPECT_EQ(d->txtWidthX->Text(), "10.0mm");
-        EXPECT_EQ(d->txtWidthY->Text(), "-5.0mm");
-        EXPECT_EQ(d->optAxisY[0]->text(), "nd");
-        EXPECT_EQ(d->optAxisY[2]->text(), "nF-nC");
-        EXPECT_EQ(d->optAxisY[20]->text(), "PR");
-        d->comCancel->click();
+        EXPECT_EQ(TestAccess::Parts(*d).cmbWavX->List(TestAccess::Parts(*d).cmbWavX->ListIndex()), "T500nm");
+        EXPECT_EQ(TestAccess::Parts(*d).txtWidthX->Text(), "10.0mm");
+        EXPECT_EQ(TestAccess::Parts(*d).txtWidthY->Text(), "-5.0mm");
+        EXPECT_EQ(TestAccess::Parts(*d).optAxisY[0]->text(), "nd");
+        EXPECT_EQ(TestAccess::Parts(*d).optAxisY[2]->text(), "nF-nC");
+        EXPECT_EQ(TestAccess::Parts(*d).optAxisY[20]->text(), "PR");
+        TestAccess::Parts(*d).comCancel->click();
     });
     EXPECT_EQ(PopCustomOptions::Display(x, y), 0);
     EXPECT_EQ(x.nTransField, 0);
     EXPECT_EQ(x.sTransWidth, 0.0f);
-    WhenShown<PopCustomOptions>([](PopCustomOptions* d) { d->comOK->click(); });
+    WhenShown<PopCustomOptions>([](PopCustomOptions* d) { TestAccess::Parts(*d).comOK->click(); });
     EXPECT_EQ(PopCustomOptions::Display(x, y), -1);
     EXPECT_EQ(x.nTransField, 6);
     EXPECT_EQ(x.sTransWidth, 10.0f);
@@ -649,31 +659,31 @@ TEST_F(CustomPlotWindowTest, TheScalesDialogStoresUserScalesOnlyWithOK) {
     // the range, which the dialog shows under the frames.
     w->SetAxisY(Axis(param::IntTrans, false, 6, 10.0f));
     WhenShown<FrmScaleCustom>([](FrmScaleCustom* d) {
-        EXPECT_EQ(d->frmY->title(), "Int. Trans");
-        EXPECT_EQ(d->frmX->title(), "nd");
-        const std::string range = d->lblRange->Caption().toStdString();
+        EXPECT_EQ(TestAccess::Parts(*d).frmY->title(), "Int. Trans");
+        EXPECT_EQ(TestAccess::Parts(*d).frmX->title(), "nd");
+        const std::string range = TestAccess::Parts(*d).lblRange->Caption().toStdString();
         EXPECT_NE(range.find("Range of values for selected glasses"), std::string::npos);
         EXPECT_EQ(range.find("-1"), std::string::npos) << range;
-        d->txtX[0]->SetText("1.5");
+        TestAccess::Parts(*d).txtX[0]->SetText("1.5");
         d->ApplyBox(true, 0);
-        d->com[2]->click();
+        TestAccess::Parts(*d).com[2]->click();
     });
-    w->comScale->click();
+    TestAccess::Parts(*w).comScale->click();
     EXPECT_GT(PlotFramework().plotDataRange.YMin, 0.0f);
     EXPECT_FALSE(ParamCatalogueOf(param::Index).UserDefault);
-    EXPECT_FLOAT_EQ(w->CurrentScale.Left, 1.4f);
+    EXPECT_FLOAT_EQ(TestAccess::Parts(*w).CurrentScale.Left, 1.4f);
 
     WhenShown<FrmScaleCustom>([](FrmScaleCustom* d) {
-        d->txtX[0]->SetText("1.5");
+        TestAccess::Parts(*d).txtX[0]->SetText("1.5");
         d->ApplyBox(true, 0);
-        d->txtX[1]->SetText("1.4");  // would reverse the axis: refused, the held value shown
+        TestAccess::Parts(*d).txtX[1]->SetText("1.4");  // would reverse the axis: refused, the held value shown
         d->ApplyBox(true, 1);
-        EXPECT_EQ(d->txtX[1]->Text(), "2.1");
-        d->com[0]->click();
+        EXPECT_EQ(TestAccess::Parts(*d).txtX[1]->Text(), "2.1");
+        TestAccess::Parts(*d).com[0]->click();
     });
-    w->comScale->click();
+    TestAccess::Parts(*w).comScale->click();
     EXPECT_TRUE(ParamCatalogueOf(param::Index).UserDefault);
-    EXPECT_FLOAT_EQ(w->CurrentScale.Left, 1.5f);
+    EXPECT_FLOAT_EQ(TestAccess::Parts(*w).CurrentScale.Left, 1.5f);
 }
 
 TEST_F(CustomPlotWindowTest, TheAxisSettersReachTheOpenWindowWithoutLoggingOrStoring) {
@@ -682,11 +692,11 @@ TEST_F(CustomPlotWindowTest, TheAxisSettersReachTheOpenWindowWithoutLoggingOrSto
     ASSERT_NE(w, nullptr);
     const std::size_t logged = HistoryLogsState().axisX.entries.size();
     CustomPlots().SetCustomPlotAxisX(Axis(9));
-    EXPECT_EQ(w->AxisX.nAxisType, param::Density);
-    EXPECT_FLOAT_EQ(w->CurrentScale.Left, 2.0f);
+    EXPECT_EQ(TestAccess::Parts(*w).AxisX.nAxisType, param::Density);
+    EXPECT_FLOAT_EQ(TestAccess::Parts(*w).CurrentScale.Left, 2.0f);
     EXPECT_EQ(w->Caption(), "Vd : Density");
     CustomPlots().SetCustomPlotAxisY(Axis(25));  // from outside: checked
-    EXPECT_EQ(w->AxisY.nAxisType, param::Abbe);
+    EXPECT_EQ(TestAccess::Parts(*w).AxisY.nAxisType, param::Abbe);
     EXPECT_EQ(HistoryLogsState().axisX.entries.size(), logged);
     EXPECT_EQ(GetUserSetting("CustomPlot", "AxisX", "none"), "none");
 }
@@ -708,23 +718,23 @@ TEST_F(CustomPlotWindowTest, PrintKeepsConfirmedSettingsWritesTheSectionAndPrint
                 if (auto* d = qobject_cast<PopCustomPrintout*>(t); d && d->isVisible()) return action(d);
             ADD_FAILURE() << "no dialog shown";
         });
-        w->comPrint->click();
+        TestAccess::Parts(*w).comPrint->click();
     };
 
     // First print of the run: the defaults; Cancel writes and prints nothing.
     press([](PopCustomPrintout* d) {
-        EXPECT_EQ(d->txtPlotMarginHoriz->Text(), "20.0");
+        EXPECT_EQ(TestAccess::Parts(*d).txtPlotMarginHoriz->Text(), "20.0");
         EXPECT_EQ(d->Caption(), "Printer options: PDF");
-        d->comCancel->click();
+        TestAccess::Parts(*d).comCancel->click();
     });
     EXPECT_FALSE(file.ReadValue("CustomPrintout", "Printer").has_value());
     EXPECT_EQ(pdfCount(), 0);
 
     // OK after a change: the section is written and the page printed with the selection's points.
     press([](PopCustomPrintout* d) {
-        d->txtPlotMarginHoriz->SetText(QStringLiteral("15"));
+        TestAccess::Parts(*d).txtPlotMarginHoriz->SetText(QStringLiteral("15"));
         d->ApplyMargin(true);
-        d->comOK->click();
+        TestAccess::Parts(*d).comOK->click();
     });
     EXPECT_EQ(file.ReadValue("CustomPrintout", "MargUserHoriz"), "850.5");
     EXPECT_EQ(file.ReadValue("CustomPrintout", "FontAxes"), "Arial|8|False|False|False|False|0");
@@ -737,8 +747,8 @@ TEST_F(CustomPlotWindowTest, PrintKeepsConfirmedSettingsWritesTheSectionAndPrint
     // A second print starts from the confirmed settings, not from the file or the defaults.
     file.WriteString("CustomPrintout", "MargUserHoriz", "0");
     press([](PopCustomPrintout* d) {
-        EXPECT_EQ(d->txtPlotMarginHoriz->Text(), "15.0");
-        d->comCancel->click();
+        EXPECT_EQ(TestAccess::Parts(*d).txtPlotMarginHoriz->Text(), "15.0");
+        TestAccess::Parts(*d).comCancel->click();
     });
     // Another printer since the last print: its geometry is read again.
     CustomPlotGlobals().printSettings.Printer = "Former printer";
@@ -746,7 +756,7 @@ TEST_F(CustomPlotWindowTest, PrintKeepsConfirmedSettingsWritesTheSectionAndPrint
     press([](PopCustomPrintout* d) {
         EXPECT_EQ(d->Settings().Printer, "PDF");
         EXPECT_GT(d->Settings().PaperWidth, d->Settings().PaperHeight);
-        d->comCancel->click();
+        TestAccess::Parts(*d).comCancel->click();
     });
     // The geometry read before the dialog stays with the records; the confirmed margin too.
     EXPECT_EQ(CustomPlotGlobals().printSettings.Printer, "PDF");

@@ -27,6 +27,7 @@
 #include "tests/platform/ui/PdfProbe.h"
 #include "views/style/GlassNameFont.h"
 #include "views/style/PlotColours.h"
+#include "tests/support/TestAccess.h"
 
 namespace orv::test {
 namespace {
@@ -268,8 +269,8 @@ protected:
 
 TEST_F(PrintoutDialogTest, MarginsFrom0To40MmAreTakenAndOthersRefused) {
     auto d = Open();
-    EXPECT_EQ(d->txtPlotMarginHoriz->Text(), "20.0");
-    EXPECT_EQ(d->txtPlotMarginVert->Text(), "10.0");
+    EXPECT_EQ(TestAccess::Parts(*d).txtPlotMarginHoriz->Text(), "20.0");
+    EXPECT_EQ(TestAccess::Parts(*d).txtPlotMarginVert->Text(), "10.0");
     EXPECT_TRUE(d->Caption().startsWith(QStringLiteral("Printer options: ")));
     struct Case {
         const char* typed;
@@ -282,10 +283,10 @@ TEST_F(PrintoutDialogTest, MarginsFrom0To40MmAreTakenAndOthersRefused) {
     for (const Case& c : cases) {
         boxes.clear();
         const int before = plotsDrawn;
-        d->txtPlotMarginHoriz->SetText(QString::fromLatin1(c.typed));
+        TestAccess::Parts(*d).txtPlotMarginHoriz->SetText(QString::fromLatin1(c.typed));
         d->ApplyMargin(true);
         EXPECT_FLOAT_EQ(d->Settings().MargUserHoriz, c.twips) << c.typed;
-        EXPECT_EQ(d->txtPlotMarginHoriz->Text(), c.shown) << c.typed;
+        EXPECT_EQ(TestAccess::Parts(*d).txtPlotMarginHoriz->Text(), c.shown) << c.typed;
         EXPECT_EQ(boxes.size(), c.refused ? 1u : 0u) << c.typed;
         if (c.refused && !boxes.empty()) {
             EXPECT_EQ(boxes[0], "Margin must be >=0 and <=40mm.");
@@ -295,7 +296,7 @@ TEST_F(PrintoutDialogTest, MarginsFrom0To40MmAreTakenAndOthersRefused) {
     EXPECT_EQ(d->Layout().PlotFrame.left, job.layout.PlotFrame.left - 1134 + 709);
     // No number at all: nothing happens.
     const int before = plotsDrawn;
-    d->txtPlotMarginVert->SetText(QStringLiteral("abc"));
+    TestAccess::Parts(*d).txtPlotMarginVert->SetText(QStringLiteral("abc"));
     d->ApplyMargin(false);
     EXPECT_EQ(plotsDrawn, before);
     EXPECT_FLOAT_EQ(d->Settings().MargUserVert, 567);
@@ -303,25 +304,26 @@ TEST_F(PrintoutDialogTest, MarginsFrom0To40MmAreTakenAndOthersRefused) {
 
 TEST_F(PrintoutDialogTest, ASquarePlotEnablesTheAlignmentAndStandsAtTheChosenSide) {
     auto d = Open();
-    EXPECT_FALSE(d->optPlotAlign[0]->isEnabled());
-    d->optPlotFillPaper[1]->setChecked(true);
-    EXPECT_TRUE(d->optPlotAlign[0]->isEnabled());
+    EXPECT_FALSE(TestAccess::Parts(*d).optPlotAlign[0]->isEnabled());
+    TestAccess::Parts(*d).optPlotFillPaper[1]->setChecked(true);
+    EXPECT_TRUE(TestAccess::Parts(*d).optPlotAlign[0]->isEnabled());
     EXPECT_FALSE(d->Settings().PlotFillPaper);
-    d->optPlotAlign[1]->setChecked(true);
+    TestAccess::Parts(*d).optPlotAlign[1]->setChecked(true);
     const PrintLayout& l = d->Layout();
     EXPECT_EQ(l.PlotRect.right, l.PlotFrame.right - l.GapRight);
     EXPECT_EQ(l.PlotRect.right - l.PlotRect.left, l.PlotRect.bottom - l.PlotRect.top);
     // The preview's plot picture follows the plot rectangle.
     const double k = 5445.0 / d->Settings().PaperWidth;
-    EXPECT_NEAR(ControlRect(d->pctPlot).width, k * (l.PlotRect.right - l.PlotRect.left), 30);
-    EXPECT_NEAR(ControlRect(d->pctPlot).width, ControlRect(d->pctPlot).height, 30);
+    EXPECT_NEAR(ControlRect(TestAccess::Parts(*d).pctPlot).width, k * (l.PlotRect.right - l.PlotRect.left), 30);
+    EXPECT_NEAR(ControlRect(TestAccess::Parts(*d).pctPlot).width, ControlRect(TestAccess::Parts(*d).pctPlot).height,
+                30);
 }
 
 TEST_F(PrintoutDialogTest, LegendBarsMoveOnlyTheLegendAndAlignNowLinesItUpWithThePlot) {
     auto d = Open();
     const int before = plotsDrawn;
-    d->hscrLegend->setValue(500);
-    d->vscrLegend->setValue(500);
+    TestAccess::Parts(*d).hscrLegend->setValue(500);
+    TestAccess::Parts(*d).vscrLegend->setValue(500);
     EXPECT_EQ(plotsDrawn, before);
     EXPECT_FLOAT_EQ(d->Settings().LegendPercentLocnX, 50);
     const PrintLayout& l = d->Layout();
@@ -330,22 +332,22 @@ TEST_F(PrintoutDialogTest, LegendBarsMoveOnlyTheLegendAndAlignNowLinesItUpWithTh
     EXPECT_NEAR(l.LegendBox.left - l.PlotFrame.left, (l.PlotFrame.right - l.PlotFrame.left - s.LegendWidth) / 2.0, 1);
     EXPECT_NEAR(l.LegendBox.top - l.PlotFrame.top, (l.PlotFrame.bottom - l.PlotFrame.top - height) / 2.0, 1);
 
-    d->lstLegAlignVert->setCurrentRow(3);  // Plot bottom
-    d->lstLegAlignHoriz->setCurrentRow(3);  // Plot right
-    d->comAlign->click();
+    TestAccess::Parts(*d).lstLegAlignVert->setCurrentRow(3);   // Plot bottom
+    TestAccess::Parts(*d).lstLegAlignHoriz->setCurrentRow(3);  // Plot right
+    TestAccess::Parts(*d).comAlign->click();
     EXPECT_NEAR(d->Layout().LegendBox.bottom, d->Layout().PlotRect.bottom, 6);
     EXPECT_NEAR(d->Layout().LegendBox.right, d->Layout().PlotRect.right, 6);
-    EXPECT_EQ(d->lstLegAlignVert->currentRow(), 0);
-    EXPECT_EQ(d->lstLegAlignHoriz->currentRow(), 0);
-    d->lstLegAlignVert->setCurrentRow(1);  // Plot top
-    d->comAlign->click();
+    EXPECT_EQ(TestAccess::Parts(*d).lstLegAlignVert->currentRow(), 0);
+    EXPECT_EQ(TestAccess::Parts(*d).lstLegAlignHoriz->currentRow(), 0);
+    TestAccess::Parts(*d).lstLegAlignVert->setCurrentRow(1);  // Plot top
+    TestAccess::Parts(*d).comAlign->click();
     EXPECT_NEAR(d->Layout().LegendBox.top, d->Layout().PlotRect.top, 6);
 
     // Both lists on Ignore, or nothing chosen: nothing moves.
     const PrintLayout kept = d->Layout();
-    d->comAlign->click();
-    d->lstLegAlignVert->setCurrentRow(-1);
-    d->comAlign->click();
+    TestAccess::Parts(*d).comAlign->click();
+    TestAccess::Parts(*d).lstLegAlignVert->setCurrentRow(-1);
+    TestAccess::Parts(*d).comAlign->click();
     EXPECT_EQ(d->Layout(), kept);
     EXPECT_EQ(plotsDrawn, before);
 }
@@ -354,13 +356,13 @@ TEST_F(PrintoutDialogTest, AlignNowKeepsTheBarsInRangeWhenTheLegendIsLargerThanT
     job.settings.LegendWidth = 14400;  // wider than the frame
     job.settings.LegendPercentLocnX = 30;
     auto d = Open();
-    d->lstLegAlignHoriz->setCurrentRow(2);
-    d->comAlign->click();
-    EXPECT_EQ(d->hscrLegend->value(), 300);  // no room: skipped
-    d->lstLegAlignVert->setCurrentRow(3);
-    d->comAlign->click();
-    EXPECT_GE(d->vscrLegend->value(), 0);
-    EXPECT_LE(d->vscrLegend->value(), 1000);
+    TestAccess::Parts(*d).lstLegAlignHoriz->setCurrentRow(2);
+    TestAccess::Parts(*d).comAlign->click();
+    EXPECT_EQ(TestAccess::Parts(*d).hscrLegend->value(), 300);  // no room: skipped
+    TestAccess::Parts(*d).lstLegAlignVert->setCurrentRow(3);
+    TestAccess::Parts(*d).comAlign->click();
+    EXPECT_GE(TestAccess::Parts(*d).vscrLegend->value(), 0);
+    EXPECT_LE(TestAccess::Parts(*d).vscrLegend->value(), 1000);
 }
 
 TEST_F(PrintoutDialogTest, FontsOutsideFiveToSixteenPointsBecomeEightAndCancelKeepsTheCallersRecords) {
@@ -374,11 +376,11 @@ TEST_F(PrintoutDialogTest, FontsOutsideFiveToSixteenPointsBecomeEightAndCancelKe
     {
         auto d = Open();
         const int before = plotsDrawn;
-        d->comFontLegend->click();
+        TestAccess::Parts(*d).comFontLegend->click();
         EXPECT_EQ(d->Settings().FontLegend.Name, "Courier New");
         EXPECT_EQ(d->Settings().FontLegend.Size, 8);
         EXPECT_TRUE(d->Settings().FontLegend.Bold);
-        EXPECT_EQ(d->lblFontLegend->font().pointSizeF(), 8);
+        EXPECT_EQ(TestAccess::Parts(*d).lblFontLegend->font().pointSizeF(), 8);
         EXPECT_EQ(plotsDrawn, before);  // a font redraws nothing
     }
     // Cancel after the copy's sizes were clamped.
@@ -389,18 +391,18 @@ TEST_F(PrintoutDialogTest, FontsOutsideFiveToSixteenPointsBecomeEightAndCancelKe
     const PrintLayout layoutBefore = layout;
     WhenShown([](PopCustomPrintout* d) {
         EXPECT_EQ(d->Settings().FontAxes.Size, 8);
-        d->txtPlotMarginVert->SetText(QStringLiteral("30"));
+        TestAccess::Parts(*d).txtPlotMarginVert->SetText(QStringLiteral("30"));
         d->ApplyMargin(false);
-        d->comCancel->click();
+        TestAccess::Parts(*d).comCancel->click();
     });
     EXPECT_EQ(PopCustomPrintout::ShowPrintoutOptions(settings, layout, hooks), 0);
     EXPECT_EQ(settings, settingsBefore);
     EXPECT_EQ(layout, layoutBefore);
     // OK hands both copies back.
     WhenShown([](PopCustomPrintout* d) {
-        d->txtPlotMarginVert->SetText(QStringLiteral("30"));
+        TestAccess::Parts(*d).txtPlotMarginVert->SetText(QStringLiteral("30"));
         d->ApplyMargin(false);
-        d->comOK->click();
+        TestAccess::Parts(*d).comOK->click();
     });
     EXPECT_EQ(PopCustomPrintout::ShowPrintoutOptions(settings, layout, hooks), -1);
     EXPECT_FLOAT_EQ(settings.MargUserVert, 1701);
@@ -422,8 +424,8 @@ TEST_F(PrintoutDialogTest, TheFontDialogConfirmedUnchangedStoresTheLegendFamilyS
             shown = font->findChild<QFontComboBox*>()->currentText();
             font->accept();
         });
-        d->comFontLegend->click();
-        d->comOK->click();
+        TestAccess::Parts(*d).comFontLegend->click();
+        TestAccess::Parts(*d).comOK->click();
     });
     ASSERT_EQ(PopCustomPrintout::ShowPrintoutOptions(settings, layout, hooks), -1);
     EXPECT_EQ(shown, "Arial");

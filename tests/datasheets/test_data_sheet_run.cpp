@@ -20,6 +20,7 @@
 #include "tests/platform/ui/PdfProbe.h"
 #include "tests/shell/MainWindowTestSupport.h"
 #include "views/style/HouseStyle.h"
+#include "tests/support/TestAccess.h"
 
 namespace orv::test {
 namespace {
@@ -133,7 +134,7 @@ TEST_F(DataSheetRunTest, AbortOnPageThreeOfTwelveLeavesTheFourthGlassCurrent) {
     DataSheetsRun().afterPage = [&](int page) {
         auto* box = qobject_cast<PrintAbortBox*>(AbortBox());
         ASSERT_NE(box, nullptr);
-        captions.push_back(box->pnl->Caption());
+        captions.push_back(TestAccess::Parts(*box).pnl->Caption());
         // The main window takes no click while the run works.
         QTest::mouseClick(print, Qt::LeftButton);
         if (page == 3) QTest::mouseClick(box->findChild<QPushButton*>(), Qt::LeftButton);

@@ -32,6 +32,7 @@
 #include "tests/doublet/PairFixture.h"
 #include "tests/platform/ui/PdfProbe.h"
 #include "tests/tables/SelectionTableFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace orv::test {
 namespace {
@@ -60,7 +61,7 @@ protected:
             }
             ran = true;
             inside(*d);
-            if (d->isVisible()) d->Comm[Achromat::Close]->click();
+            if (d->isVisible()) TestAccess::Parts(*d).Comm[Achromat::Close]->click();
         });
         window->Menu(MainMenu::Doublets).Trigger(0);
         EXPECT_TRUE(ran) << "the designer was not shown";
@@ -71,14 +72,14 @@ protected:
         QTest::keyClick(&box, Qt::Key_Return);
     }
     static void Search(Achromat& d, const char* k) {
-        Type(*d.txtK, k);
-        d.Comm[Achromat::Search]->click();
+        Type(*TestAccess::Parts(d).txtK, k);
+        TestAccess::Parts(d).Comm[Achromat::Search]->click();
     }
-    static QString Partner(const Achromat& d) { return d.lblGlass2[0]->Caption(); }
+    static QString Partner(const Achromat& d) { return TestAccess::Parts(d).lblGlass2[0]->Caption(); }
     static bool PairsShown(const Achromat& d) {
-        const bool shown = !d.fraPairs->isHidden();
-        EXPECT_EQ(d.Comm[Achromat::ReSort]->isEnabled(), shown);
-        EXPECT_EQ(d.Comm[Achromat::PrintSheet]->isEnabled(), shown);
+        const bool shown = !TestAccess::Parts(d).fraPairs->isHidden();
+        EXPECT_EQ(TestAccess::Parts(d).Comm[Achromat::ReSort]->isEnabled(), shown);
+        EXPECT_EQ(TestAccess::Parts(d).Comm[Achromat::PrintSheet]->isEnabled(), shown);
         return shown;
     }
     long StoredPairs() {
@@ -96,20 +97,20 @@ TEST_F(DesignerTest, SearchListsThePartnersAndCloseMakesTheFirstTheSecondGlass) 
     StartOn(PairCatalogue(false));
     InDesigner([this](Achromat& d) {
         EXPECT_EQ(d.Caption(), "Achromatised Glass Pair Selector");
-        EXPECT_EQ(d.lblGlass1[0]->Caption(), "N-BK7");
-        EXPECT_EQ(d.lblGlass1[1]->Caption(), "1.5168");
-        EXPECT_EQ(d.lblGlass1[2]->Caption(), "64.17");
+        EXPECT_EQ(TestAccess::Parts(d).lblGlass1[0]->Caption(), "N-BK7");
+        EXPECT_EQ(TestAccess::Parts(d).lblGlass1[1]->Caption(), "1.5168");
+        EXPECT_EQ(TestAccess::Parts(d).lblGlass1[2]->Caption(), "64.17");
         EXPECT_FALSE(PairsShown(d));
         Search(d, "2");
         EXPECT_TRUE(boxes->Shown().empty());
         EXPECT_TRUE(PairsShown(d));
-        ASSERT_EQ(d.ss->MaxRows(), 4);
-        EXPECT_EQ(d.ss->Text(2, 0), "Glass");
-        EXPECT_EQ(d.ss->Text(3, 0), "Code");
-        EXPECT_EQ(d.ss->Text(4, 0), "Supplier");
-        EXPECT_TRUE(d.ss->ColHidden(1));
-        EXPECT_EQ(d.ss->Text(2, 1), "K7");
-        EXPECT_EQ(d.ss->Text(2, 4), "SF5");
+        ASSERT_EQ(TestAccess::Parts(d).ss->MaxRows(), 4);
+        EXPECT_EQ(TestAccess::Parts(d).ss->Text(2, 0), "Glass");
+        EXPECT_EQ(TestAccess::Parts(d).ss->Text(3, 0), "Code");
+        EXPECT_EQ(TestAccess::Parts(d).ss->Text(4, 0), "Supplier");
+        EXPECT_TRUE(TestAccess::Parts(d).ss->ColHidden(1));
+        EXPECT_EQ(TestAccess::Parts(d).ss->Text(2, 1), "K7");
+        EXPECT_EQ(TestAccess::Parts(d).ss->Text(2, 4), "SF5");
         EXPECT_EQ(Partner(d), "K7");
         EXPECT_EQ(DoubletDesignerData().pickedRow, 1);
         EXPECT_EQ(DoubletDesignerData().pairCount, 4);
@@ -145,10 +146,10 @@ TEST_F(DesignerTest, ARowClickPicksItsGlassAndTheListSurvivesClose) {
     // Reopened on another current glass: glass A is read again, the list and the pick are kept.
     MoveToGlass(pairglass::F2);
     InDesigner([this](Achromat& d) {
-        EXPECT_EQ(d.lblGlass1[0]->Caption(), "F2");
+        EXPECT_EQ(TestAccess::Parts(d).lblGlass1[0]->Caption(), "F2");
         EXPECT_EQ(Partner(d), "SF5");
-        EXPECT_EQ(d.txtK->Text(), "1");
-        EXPECT_EQ(d.ss->Text(2, 4), "SF5");
+        EXPECT_EQ(TestAccess::Parts(d).txtK->Text(), "1");
+        EXPECT_EQ(TestAccess::Parts(d).ss->Text(2, 4), "SF5");
         // The current glass moved, so the pairs no longer fit: the list is hidden.
         EXPECT_FALSE(PairsShown(d));
         (void)this;
@@ -161,8 +162,8 @@ TEST_F(DesignerTest, BadOrZeroPowerOnlyWarns) {
     InDesigner([this](Achromat& d) {
         for (const char* k : {"", "abc", "0.0e9"}) {
             boxes->Clear();
-            d.txtK->SetText(QString::fromLatin1(k));
-            d.Comm[Achromat::Search]->click();
+            TestAccess::Parts(d).txtK->SetText(QString::fromLatin1(k));
+            TestAccess::Parts(d).Comm[Achromat::Search]->click();
             ASSERT_EQ(boxes->Shown().size(), 1u) << k;
             EXPECT_EQ(boxes->Shown()[0].text, "Must have none zero Power for doublet");
             EXPECT_FALSE(PairsShown(d));
@@ -173,10 +174,10 @@ TEST_F(DesignerTest, BadOrZeroPowerOnlyWarns) {
         // A typed K, then 0 typed and Search: leaving the box clears the pairs first.
         Search(d, "1");
         EXPECT_TRUE(PairsShown(d));
-        Type(*d.txtK, "3");
+        Type(*TestAccess::Parts(d).txtK, "3");
         EXPECT_EQ(Catalogue().doubletPower, 3.0f);
         EXPECT_FALSE(PairsShown(d));
-        d.Comm[Achromat::ReSort]->click();  // disabled: nothing happens
+        TestAccess::Parts(d).Comm[Achromat::ReSort]->click();  // disabled: nothing happens
         boxes->Clear();
         Search(d, "0");
         EXPECT_EQ(Catalogue().doubletPower, 0.0f);
@@ -201,18 +202,18 @@ TEST_F(DesignerTest, ANumberOutsideTheBoxesRangeIsRefusedWithItsCauseAndNothingI
     const Case cases[] = {{false, "1e308"}, {false, manyDigits}, {false, "1e-50"},
                           {true, "1e308"},  {true, "-1e39"},     {true, manyDigits}};
     InDesigner([&](Achromat& d) {
-        d.optDubType[1]->setChecked(true);
-        Type(*d.txtV, "40");
+        TestAccess::Parts(d).optDubType[1]->setChecked(true);
+        Type(*TestAccess::Parts(d).txtV, "40");
         Search(d, "2");
         ASSERT_TRUE(PairsShown(d));
         for (const Case& c : cases) {
             SCOPED_TRACE((c.vBox ? "V " : "K ") + c.text.substr(0, 12));
-            TextBox& box = c.vBox ? *d.txtV : *d.txtK;
+            TextBox& box = c.vBox ? *TestAccess::Parts(d).txtV : *TestAccess::Parts(d).txtK;
             const QString typed = QString::fromStdString(c.text);
             boxes->Clear();
             box.setFocus();
             box.SetText(typed);
-            d.Comm[Achromat::Search]->click();
+            TestAccess::Parts(d).Comm[Achromat::Search]->click();
             EXPECT_EQ(Shown(), std::vector<std::string>{(c.vBox ? vMessage : kMessage).toStdString()});
             // Nothing searched, nothing changed; the box keeps the number to be corrected.
             EXPECT_EQ(Catalogue().doubletPower, 2.0f);
@@ -233,8 +234,8 @@ TEST_F(DesignerTest, ANumberOutsideTheBoxesRangeIsRefusedWithItsCauseAndNothingI
 TEST_F(DesignerTest, PseudoGlassWithoutVIsAnAchromatAndAchromatSetsVToZeroAtOnce) {
     StartOn(PairCatalogue(false));
     InDesigner([this](Achromat& d) {
-        d.optDubType[1]->setChecked(true);
-        EXPECT_FALSE(d.pnlV->isHidden());
+        TestAccess::Parts(d).optDubType[1]->setChecked(true);
+        EXPECT_FALSE(TestAccess::Parts(d).pnlV->isHidden());
         Search(d, "1");
         EXPECT_EQ(Catalogue().doubletV, 0.0f);
         Recordset rows = Shell().catalogueDb->OpenRecordset("GlassPair", RecordsetType::Dynaset);
@@ -244,16 +245,16 @@ TEST_F(DesignerTest, PseudoGlassWithoutVIsAnAchromatAndAchromatSetsVToZeroAtOnce
             }
         }
 
-        Type(*d.txtV, "40");
+        Type(*TestAccess::Parts(d).txtV, "40");
         EXPECT_EQ(Catalogue().doubletV, 40.0f);
         EXPECT_FALSE(PairsShown(d));
-        d.Comm[Achromat::Search]->click();
+        TestAccess::Parts(d).Comm[Achromat::Search]->click();
         EXPECT_TRUE(PairsShown(d));
         // Switching the type keeps the list; Achromat drops V at once.
-        d.optDubType[0]->setChecked(true);
+        TestAccess::Parts(d).optDubType[0]->setChecked(true);
         EXPECT_EQ(Catalogue().doubletV, 0.0f);
-        EXPECT_TRUE(d.txtV->Text().isEmpty());
-        EXPECT_TRUE(d.pnlV->isHidden());
+        EXPECT_TRUE(TestAccess::Parts(d).txtV->Text().isEmpty());
+        EXPECT_TRUE(TestAccess::Parts(d).pnlV->isHidden());
         EXPECT_TRUE(PairsShown(d));
     });
 }
@@ -263,7 +264,7 @@ TEST_F(DesignerTest, ZeroPowerAndCloseDropTheSecondGlass) {
     InDesigner([](Achromat& d) { Search(d, "1"); });
     ASSERT_EQ(OtherGlass(), "K7");
     ASSERT_TRUE(window->Menu(MainMenu::Graphs).Enabled(22) || !window->Tools().ForTest().grpGraph(22)->isHidden());
-    InDesigner([](Achromat& d) { Type(*d.txtK, "0"); });
+    InDesigner([](Achromat& d) { Type(*TestAccess::Parts(d).txtK, "0"); });
     EXPECT_LT(Catalogue().otherGlass.GlassID, 0);
     EXPECT_FALSE(window->Menu(MainMenu::Graphs).Enabled(22));
     EXPECT_TRUE(window->Tools().ForTest().grpGraph(22)->isHidden());
@@ -318,7 +319,7 @@ TEST_F(DesignerTest, ASearchWithoutPartnersIsANoteNotAnError) {
     MoveToGlass(pairglass::NBK7);
     boxes->Clear();
     InDesigner([this](Achromat& d) {
-        d.Comm[Achromat::Search]->click();
+        TestAccess::Parts(d).Comm[Achromat::Search]->click();
         ASSERT_EQ(boxes->Shown().size(), 1u);
         EXPECT_EQ(boxes->Shown()[0].text, "No partner glass found in the selection");
         EXPECT_FALSE(PairsShown(d));
@@ -353,7 +354,7 @@ TEST_F(DesignerTest, PrintSpreadSheetPrintsTheHeaderAndFooter) {
     InDesigner([](Achromat& d) {
         Search(d, "1");
         EXPECT_EQ(d.PrintHeader(), "/lDoublet Glasses /rPage /p/nGlass 1: N-BK7  1.5168  64.17/n/nGlass 2 options:");
-        d.Comm[Achromat::PrintSheet]->click();
+        TestAccess::Parts(d).Comm[Achromat::PrintSheet]->click();
     });
     const QString text = PdfText(file, 1);
     EXPECT_TRUE(text.contains("Doublet Glasses")) << text.toStdString();
@@ -380,47 +381,49 @@ std::vector<QString> Column(const SpreadGrid& grid, int col) {
 
 std::vector<QString> Labels(const Achromat& d) {
     std::vector<QString> texts;
-    for (const Label* l : d.lblSort) texts.push_back(l->Caption());
+    for (const Label* l : TestAccess::Parts(d).lblSort) texts.push_back(l->Caption());
     return texts;
 }
 
 TEST_F(DesignerTest, SortKeysOrderTheListAndGroupsAddColumns) {
     StartOn(SixPartners());
     InDesigner([this](Achromat& d) {
-        EXPECT_FALSE(d.fraSort->isHidden());
-        EXPECT_EQ(d.chkSort[7]->text(), "Petsval");
-        EXPECT_EQ(d.chkSort[20]->text(), "Availibility");
-        EXPECT_EQ(d.chkSort[9]->text(), "|df_C|");
+        EXPECT_FALSE(TestAccess::Parts(d).fraSort->isHidden());
+        EXPECT_EQ(TestAccess::Parts(d).chkSort[7]->text(), "Petsval");
+        EXPECT_EQ(TestAccess::Parts(d).chkSort[20]->text(), "Availibility");
+        EXPECT_EQ(TestAccess::Parts(d).chkSort[9]->text(), "|df_C|");
         Search(d, "1");
-        d.chkSort[2]->setChecked(true);
-        d.chkSort[0]->setChecked(true);
+        TestAccess::Parts(d).chkSort[2]->setChecked(true);
+        TestAccess::Parts(d).chkSort[0]->setChecked(true);
         EXPECT_EQ(Labels(d), (std::vector<QString>{"Vd", "Glass Name", ""}));
-        EXPECT_EQ(d.lblSort[2]->property("Tag").toString(), "-1");
+        EXPECT_EQ(TestAccess::Parts(d).lblSort[2]->property("Tag").toString(), "-1");
         // Ticking orders nothing until the next query.
-        EXPECT_EQ(d.ss->Text(2, 1), "K7");
-        d.Comm[Achromat::ReSort]->click();
-        EXPECT_EQ(Column(*d.ss, 2), (std::vector<QString>{"F2 C", "F2 B", "SF5", "F2", "K7", "BK7 NEIGHBOUR"}));
-        ASSERT_EQ(d.ss->MaxCols(), 5);
-        EXPECT_EQ(d.ss->Text(5, 0), "Vd");
+        EXPECT_EQ(TestAccess::Parts(d).ss->Text(2, 1), "K7");
+        TestAccess::Parts(d).Comm[Achromat::ReSort]->click();
+        EXPECT_EQ(Column(*TestAccess::Parts(d).ss, 2),
+                  (std::vector<QString>{"F2 C", "F2 B", "SF5", "F2", "K7", "BK7 NEIGHBOUR"}));
+        ASSERT_EQ(TestAccess::Parts(d).ss->MaxCols(), 5);
+        EXPECT_EQ(TestAccess::Parts(d).ss->Text(5, 0), "Vd");
         EXPECT_EQ(DoubletDesignerData().pickedRow, 1);
         EXPECT_EQ(Partner(d), "F2 C");
 
         // A fourth key is refused: its box is unticked again and the labels stay.
-        d.chkSort[6]->setChecked(true);
-        d.chkSort[13]->setChecked(true);
-        EXPECT_FALSE(d.chkSort[13]->isChecked());
+        TestAccess::Parts(d).chkSort[6]->setChecked(true);
+        TestAccess::Parts(d).chkSort[13]->setChecked(true);
+        EXPECT_FALSE(TestAccess::Parts(d).chkSort[13]->isChecked());
         EXPECT_EQ(Labels(d), (std::vector<QString>{"Vd", "Glass Name", "|Ka|+|Kb|"}));
         // Unticking the first moves the others up.
-        d.chkSort[2]->setChecked(false);
+        TestAccess::Parts(d).chkSort[2]->setChecked(false);
         EXPECT_EQ(Labels(d), (std::vector<QString>{"Glass Name", "|Ka|+|Kb|", ""}));
-        EXPECT_EQ(d.lblSort[1]->property("Tag").toString(), "6");
+        EXPECT_EQ(TestAccess::Parts(d).lblSort[1]->property("Tag").toString(), "6");
 
         // A group adds its columns at once, after the key columns.
-        d.chkCustom[1]->setChecked(true);
+        TestAccess::Parts(d).chkCustom[1]->setChecked(true);
         std::vector<QString> headings;
-        for (int c = 5; c <= d.ss->MaxCols(); ++c) headings.push_back(d.ss->Text(c, 0));
+        for (int c = 5; c <= TestAccess::Parts(d).ss->MaxCols(); ++c)
+            headings.push_back(TestAccess::Parts(d).ss->Text(c, 0));
         EXPECT_EQ(headings, (std::vector<QString>{"|Ka|+|Kb|", "|Ka|", "|Kb|", "Petzval"}));
-        EXPECT_EQ(Column(*d.ss, 2).front(), "BK7 NEIGHBOUR");
+        EXPECT_EQ(Column(*TestAccess::Parts(d).ss, 2).front(), "BK7 NEIGHBOUR");
         EXPECT_TRUE(boxes->Shown().empty());
     });
 }
@@ -431,14 +434,14 @@ TEST_F(DesignerTest, AGroupChangeKeepsThePickedPartner) {
     InDesigner([&](Achromat& d) {
         Search(d, "1");
         d.GridClick(1, 5);
-        picked = d.ss->Text(2, 5);
+        picked = TestAccess::Parts(d).ss->Text(2, 5);
         ASSERT_EQ(Partner(d), picked);
         // A new order, taken by the query that a group change runs.
-        d.chkSort[2]->setChecked(true);
-        d.chkCustom[0]->setChecked(true);
+        TestAccess::Parts(d).chkSort[2]->setChecked(true);
+        TestAccess::Parts(d).chkCustom[0]->setChecked(true);
         const int row = DoubletDesignerData().pickedRow;
         EXPECT_NE(row, 5);
-        EXPECT_EQ(d.ss->Text(2, row), picked);
+        EXPECT_EQ(TestAccess::Parts(d).ss->Text(2, row), picked);
         EXPECT_EQ(Partner(d), picked);
     });
     EXPECT_EQ(QString::fromStdString(OtherGlass()), picked);
@@ -453,14 +456,14 @@ TEST_F(DesignerTest, EveryLabelShowsItsWholeText) {
     StartOn(content);
     InDesigner([](Achromat& d) {
         Search(d, "1");
-        d.chkSort[20]->setChecked(true);
-        d.Comm[Achromat::ReSort]->click();
-        for (int row = 1; row <= d.ss->MaxRows(); ++row)
-            if (d.ss->Text(2, row).startsWith("F2 OF")) d.GridClick(1, row);
+        TestAccess::Parts(d).chkSort[20]->setChecked(true);
+        TestAccess::Parts(d).Comm[Achromat::ReSort]->click();
+        for (int row = 1; row <= TestAccess::Parts(d).ss->MaxRows(); ++row)
+            if (TestAccess::Parts(d).ss->Text(2, row).startsWith("F2 OF")) d.GridClick(1, row);
         ASSERT_EQ(Partner(d), "F2 OF A RATHER LONGER NAME 12345");
-        std::vector<const QWidget*> labels{d.lblSort[0]};
-        for (const Label* l : d.lblGlass1) labels.push_back(l);
-        for (const Label* l : d.lblGlass2) labels.push_back(l);
+        std::vector<const QWidget*> labels{TestAccess::Parts(d).lblSort[0]};
+        for (const Label* l : TestAccess::Parts(d).lblGlass1) labels.push_back(l);
+        for (const Label* l : TestAccess::Parts(d).lblGlass2) labels.push_back(l);
         for (const QWidget* label : labels) {
             EXPECT_TRUE(TextFits(label)) << ShownText(label).toStdString();
             // Whole inside its frame and the dialog.
@@ -475,41 +478,41 @@ TEST_F(DesignerTest, TheChemicalNoteComesUntilAnsweredNo) {
     StartOn(PairCatalogue(false));
     EXPECT_EQ(InitialMessageFlag(AppPath(), "ChemPropAchromatSort"), -1);
     InDesigner([this](Achromat& d) {
-        for (int key : {1, 2, 3}) d.chkSort[static_cast<std::size_t>(key)]->setChecked(true);
+        for (int key : {1, 2, 3}) TestAccess::Parts(d).chkSort[static_cast<std::size_t>(key)]->setChecked(true);
         EXPECT_TRUE(boxes->Shown().empty());
         // Even a refused fourth key brings the note.
         boxes->Answer(mb::Yes);
-        d.chkSort[15]->setChecked(true);
+        TestAccess::Parts(d).chkSort[15]->setChecked(true);
         ASSERT_EQ(boxes->Shown().size(), 1u);
         EXPECT_EQ(boxes->Shown()[0].title, "Chemical Properties");
         EXPECT_TRUE(boxes->Shown()[0].text.startsWith("BE CAREFULL about directly comparing chemical properties"));
         EXPECT_TRUE(boxes->Shown()[0].text.endsWith(
             "Select YES if you want to see this note when you select this option again."));
-        EXPECT_FALSE(d.chkSort[15]->isChecked());
-        d.chkSort[3]->setChecked(false);
+        EXPECT_FALSE(TestAccess::Parts(d).chkSort[15]->isChecked());
+        TestAccess::Parts(d).chkSort[3]->setChecked(false);
         boxes->Answer(mb::No);
-        d.chkSort[18]->setChecked(true);
+        TestAccess::Parts(d).chkSort[18]->setChecked(true);
         EXPECT_EQ(boxes->Shown().size(), 2u);
         EXPECT_EQ(Labels(d)[2], "AR: alkali");
     });
     EXPECT_EQ(InitialMessageFlag(AppPath(), "ChemPropAchromatSort"), 0);
     boxes->Clear();
     InDesigner([this](Achromat& d) {
-        d.chkSort[18]->setChecked(false);
-        d.chkSort[16]->setChecked(true);
+        TestAccess::Parts(d).chkSort[18]->setChecked(false);
+        TestAccess::Parts(d).chkSort[16]->setChecked(true);
         EXPECT_TRUE(boxes->Shown().empty());
     });
 }
 
 TEST_F(DesignerTest, NewAnalysisLinesRecaptionTheBoxesButNotAChosenLabel) {
     StartOn(PairCatalogue(false));
-    InDesigner([](Achromat& d) { d.chkSort[9]->setChecked(true); });
+    InDesigner([](Achromat& d) { TestAccess::Parts(d).chkSort[9]->setChecked(true); });
     Catalogue().analysis.Long.Name = "r";
     InDesigner([](Achromat& d) {
-        EXPECT_EQ(d.chkSort[9]->text(), "|df_r|");
-        EXPECT_EQ(d.lblSort[0]->Caption(), "|df_C|");
+        EXPECT_EQ(TestAccess::Parts(d).chkSort[9]->text(), "|df_r|");
+        EXPECT_EQ(TestAccess::Parts(d).lblSort[0]->Caption(), "|df_C|");
         Search(d, "1");
-        EXPECT_EQ(d.ss->Text(5, 0), "|df_r|");
+        EXPECT_EQ(TestAccess::Parts(d).ss->Text(5, 0), "|df_r|");
     });
 }
 

@@ -26,6 +26,7 @@
 #include "views/plot/PlotScales.h"
 #include "views/registry/ViewNotification.h"
 #include "tests/shell/MainWindowTestSupport.h"
+#include "tests/support/TestAccess.h"
 
 namespace orv::test {
 namespace {
@@ -104,7 +105,9 @@ protected:
     std::string ReadoutY() const { return window->ReadoutForTest().lblCurrY->Caption().toStdString(); }
     std::string ReadoutX() const { return window->ReadoutForTest().lblCurrX->Caption().toStdString(); }
     // Moves the mouse over the plot at a wavelength, in the middle of the view.
-    void MoveTo(GraphDoublet& g, double nm) { g.PlotMouseMove(0, (g.ViewScale.Left + g.ViewScale.Right) / 2, nm); }
+    void MoveTo(GraphDoublet& g, double nm) {
+        g.PlotMouseMove(0, (TestAccess::Parts(g).ViewScale.Left + TestAccess::Parts(g).ViewScale.Right) / 2, nm);
+    }
     void Band(GraphDoublet& g, double x1, double y1, double x2, double y2) {
         g.PlotMouseDown(1, x1, y1);
         g.PlotMouseMove(1, x2, y2);
@@ -117,33 +120,35 @@ TEST_F(GraphDoubletTest, DefaultViewOfAnAchromat) {
     GraphDoublet* g = Open();
     ASSERT_NE(g, nullptr);
     EXPECT_TRUE(window->Menu(MainMenu::Graphs).Checked(22));
-    EXPECT_EQ(Panel(g->pnlWave[1]), "1060.0");
-    EXPECT_EQ(Panel(g->pnlWave[0]), "150.0");
-    EXPECT_EQ(Panel(g->pnlFocalLen[1]), ".99");
-    EXPECT_EQ(Panel(g->pnlFocalLen[0]), "1.01");
+    EXPECT_EQ(Panel(TestAccess::Parts(*g).pnlWave[1]), "1060.0");
+    EXPECT_EQ(Panel(TestAccess::Parts(*g).pnlWave[0]), "150.0");
+    EXPECT_EQ(Panel(TestAccess::Parts(*g).pnlFocalLen[1]), ".99");
+    EXPECT_EQ(Panel(TestAccess::Parts(*g).pnlFocalLen[0]), "1.01");
     EXPECT_EQ(g->Caption().toStdString(), "Focal Length  N-BK7 - F2   K=2");
     // The curve runs from the higher short-wave limit to the lower IndexWvMax within the view.
-    ASSERT_EQ(g->FocalSamples.size(), 51u);
+    ASSERT_EQ(TestAccess::Parts(*g).FocalSamples.size(), 51u);
     const float low = std::max({150.0f, GetCurrentRowUvLimit(), GetOtherGlassUvLimit()});
-    EXPECT_EQ(g->FocalSamples.front().nm, low);
-    EXPECT_EQ(g->FocalSamples.back().nm, 1060.0f);
-    EXPECT_TRUE(g->comResize->isHidden() && g->hscrPan->isHidden() && g->comZoomIn->isHidden());
+    EXPECT_EQ(TestAccess::Parts(*g).FocalSamples.front().nm, low);
+    EXPECT_EQ(TestAccess::Parts(*g).FocalSamples.back().nm, 1060.0f);
+    EXPECT_TRUE(TestAccess::Parts(*g).zoomPan->comResize->isHidden() &&
+                TestAccess::Parts(*g).zoomPan->hscrPan->isHidden() &&
+                TestAccess::Parts(*g).zoomPan->comZoomIn->isHidden());
 
     const GraphDoublet::FocusLines& f = g->DrawnFocusLines();
     ASSERT_TRUE(f.drawn);
     EXPECT_NEAR(f.fMid, 1.0, 1e-6);
     EXPECT_FALSE(f.red);
     // The green line at 1 in the middle of the plot; a blue line; no red one.
-    const QImage image = g->pctDoublet->Image();
+    const QImage image = TestAccess::Parts(*g).pctDoublet->Image();
     const std::vector<int> green = FullColumns(image, kGreen);
     ASSERT_FALSE(green.empty());
     EXPECT_NEAR(green.front(), image.width() / 2, 2);
     EXPECT_FALSE(FullColumns(image, kBlue).empty());
     EXPECT_TRUE(FullColumns(image, kRed).empty());
     // The secondary spectrum and the element powers.
-    EXPECT_EQ(Panel(g->pnlD_C).rfind("d-C:  ", 0), 0u) << Panel(g->pnlD_C);
-    EXPECT_EQ(Panel(g->pnlPowerA).rfind("K(N-BK7): ", 0), 0u);
-    EXPECT_EQ(Panel(g->pnlPowerB).rfind("K(F2): -", 0), 0u);
+    EXPECT_EQ(Panel(TestAccess::Parts(*g).pnlD_C).rfind("d-C:  ", 0), 0u) << Panel(TestAccess::Parts(*g).pnlD_C);
+    EXPECT_EQ(Panel(TestAccess::Parts(*g).pnlPowerA).rfind("K(N-BK7): ", 0), 0u);
+    EXPECT_EQ(Panel(TestAccess::Parts(*g).pnlPowerB).rfind("K(F2): -", 0), 0u);
     EXPECT_TRUE(boxes->Shown().empty());
 }
 
@@ -154,7 +159,7 @@ TEST_F(GraphDoubletTest, TargetVSetsTheRedAndBlueFociApart) {
     EXPECT_EQ(g->Caption().toStdString(), "Focal Length  N-BK7 - F2   K=2   V=200");
     const GraphDoublet::FocusLines& f = g->DrawnFocusLines();
     ASSERT_TRUE(f.drawn && f.red);
-    const QImage image = g->pctDoublet->Image();
+    const QImage image = TestAccess::Parts(*g).pctDoublet->Image();
     const std::vector<int> red = FullColumns(image, kRed), blue = FullColumns(image, kBlue);
     ASSERT_FALSE(red.empty());
     ASSERT_FALSE(blue.empty());
@@ -166,18 +171,19 @@ TEST_F(GraphDoubletTest, EqualAbbeNumbersDrawNoCurveAndBlankThePanels) {
     Doublet(kBk7, 2.0f, 0.0f);
     GraphDoublet* g = Open();
     ASSERT_NE(g, nullptr);
-    EXPECT_TRUE(g->FocalSamples.empty());
+    EXPECT_TRUE(TestAccess::Parts(*g).FocalSamples.empty());
     EXPECT_FALSE(g->DrawnFocusLines().drawn);
-    EXPECT_EQ(Panel(g->pnlPowerA), "");
-    EXPECT_EQ(Panel(g->pnlPowerB), "");
-    EXPECT_EQ(Panel(g->pnlD_C), "");
-    const QImage image = g->pctDoublet->Image();
+    EXPECT_EQ(Panel(TestAccess::Parts(*g).pnlPowerA), "");
+    EXPECT_EQ(Panel(TestAccess::Parts(*g).pnlPowerB), "");
+    EXPECT_EQ(Panel(TestAccess::Parts(*g).pnlD_C), "");
+    const QImage image = TestAccess::Parts(*g).pctDoublet->Image();
     EXPECT_TRUE(FullColumns(image, kGreen).empty());
     // No doublet, so no focal length to read out anywhere.
     for (double nm : {400.0, 587.6, 900.0}) {
         MoveTo(*g, nm);
         EXPECT_EQ(ReadoutY(), "    ?") << nm;
-        EXPECT_FALSE(g->lneVert->Visible() && g->lneVert->X1() >= g->ViewScale.Left);
+        EXPECT_FALSE(TestAccess::Parts(*g).lneVert->Visible() &&
+                     TestAccess::Parts(*g).lneVert->X1() >= TestAccess::Parts(*g).ViewScale.Left);
     }
     EXPECT_TRUE(boxes->Shown().empty());
 }
@@ -186,29 +192,35 @@ TEST_F(GraphDoubletTest, EveryPanelShowsItsWholeText) {
     Doublet(kLongName, -1.0f, 0.0f);
     GraphDoublet* g = Open();
     ASSERT_NE(g, nullptr);
-    ASSERT_TRUE(Panel(g->pnlPowerB).starts_with("K(SYN-22826 LONGER NAME): ")) << Panel(g->pnlPowerB);
+    ASSERT_TRUE(Panel(TestAccess::Parts(*g).pnlPowerB).starts_with("K(SYN-22826 LONGER NAME): "))
+        << Panel(TestAccess::Parts(*g).pnlPowerB);
     // At the design size, and narrower still: the window keeps the room the panels need.
     for (const QSize size : {QSize(383, 319), QSize(200, 200)}) {
         SCOPED_TRACE(size.width());
         g->resize(size);
         QApplication::processEvents();
-        for (const Panel3D* p : {g->pnlPowerA, g->pnlPowerB, g->pnlD_C, g->pnlWave[0], g->pnlWave[1], g->pnlFocalLen[0],
-                                 g->pnlFocalLen[1]}) {
+        for (const Panel3D* p :
+             {TestAccess::Parts(*g).pnlPowerA, TestAccess::Parts(*g).pnlPowerB, TestAccess::Parts(*g).pnlD_C,
+              TestAccess::Parts(*g).pnlWave[0], TestAccess::Parts(*g).pnlWave[1], TestAccess::Parts(*g).pnlFocalLen[0],
+              TestAccess::Parts(*g).pnlFocalLen[1]}) {
             EXPECT_TRUE(TextFits(p)) << Panel(p);
             EXPECT_LE(p->x() + p->width(), g->width()) << Panel(p);
         }
         // The three panels stand side by side without overlapping.
-        EXPECT_LE(g->pnlPowerA->x() + g->pnlPowerA->width(), g->pnlPowerB->x());
-        EXPECT_LE(g->pnlPowerB->x() + g->pnlPowerB->width(), g->pnlD_C->x());
+        EXPECT_LE(TestAccess::Parts(*g).pnlPowerA->x() + TestAccess::Parts(*g).pnlPowerA->width(),
+                  TestAccess::Parts(*g).pnlPowerB->x());
+        EXPECT_LE(TestAccess::Parts(*g).pnlPowerB->x() + TestAccess::Parts(*g).pnlPowerB->width(),
+                  TestAccess::Parts(*g).pnlD_C->x());
     }
     // A view whose ends take the most digits their patterns give.
-    g->ViewScale.Left = 8.888f;
-    g->ViewScale.Right = 9.999f;
-    g->ViewScale.Top = 2499.999f;
-    g->ViewScale.Bottom = 2488.888f;
+    TestAccess::Parts(*g).ViewScale.Left = 8.888f;
+    TestAccess::Parts(*g).ViewScale.Right = 9.999f;
+    TestAccess::Parts(*g).ViewScale.Top = 2499.999f;
+    TestAccess::Parts(*g).ViewScale.Bottom = 2488.888f;
     g->RedrawDoubletPlot();
-    ASSERT_EQ(Panel(g->pnlWave[1]), "2499.999");
-    for (const Panel3D* p : {g->pnlWave[0], g->pnlWave[1], g->pnlFocalLen[0], g->pnlFocalLen[1]})
+    ASSERT_EQ(Panel(TestAccess::Parts(*g).pnlWave[1]), "2499.999");
+    for (const Panel3D* p : {TestAccess::Parts(*g).pnlWave[0], TestAccess::Parts(*g).pnlWave[1],
+                             TestAccess::Parts(*g).pnlFocalLen[0], TestAccess::Parts(*g).pnlFocalLen[1]})
         EXPECT_TRUE(TextFits(p)) << Panel(p);
 }
 
@@ -216,20 +228,20 @@ TEST_F(GraphDoubletTest, AViewOutsideTheDataHasNoCurveButTheRest) {
     Doublet(kF2, 2.0f, 0.0f);
     GraphDoublet* g = Open();
     ASSERT_NE(g, nullptr);
-    g->ViewScale.Bottom = 150.0f;
-    g->ViewScale.Top = 250.0f;
+    TestAccess::Parts(*g).ViewScale.Bottom = 150.0f;
+    TestAccess::Parts(*g).ViewScale.Top = 250.0f;
     g->RedrawDoubletPlot();
-    EXPECT_TRUE(g->FocalSamples.empty());
+    EXPECT_TRUE(TestAccess::Parts(*g).FocalSamples.empty());
     EXPECT_TRUE(g->DrawnFocusLines().drawn);
-    EXPECT_EQ(Panel(g->pnlWave[1]), "250.0");
-    EXPECT_FALSE(FullColumns(g->pctDoublet->Image(), kGreen).empty());
+    EXPECT_EQ(Panel(TestAccess::Parts(*g).pnlWave[1]), "250.0");
+    EXPECT_FALSE(FullColumns(TestAccess::Parts(*g).pctDoublet->Image(), kGreen).empty());
 }
 
 TEST_F(GraphDoubletTest, ReadoutAndCursorLines) {
     Doublet(kShort, 2.0f, 0.0f);
     GraphDoublet* g = Open();
     ASSERT_NE(g, nullptr);
-    const ScaleSet view = g->ViewScale;
+    const ScaleSet view = TestAccess::Parts(*g).ViewScale;
     // Inside both glasses' data: a value, both cursor lines.
     MoveTo(*g, 600.0);
     EXPECT_EQ(ReadoutX(), "600.0");
@@ -237,21 +249,21 @@ TEST_F(GraphDoubletTest, ReadoutAndCursorLines) {
     EXPECT_EQ(window->ReadoutForTest().pnlCurrY->Caption(), " F");
     EXPECT_NE(ReadoutY(), "    ?");
     EXPECT_EQ(ReadoutY()[0], ' ');
-    EXPECT_TRUE(g->lneVert->Visible() && g->lneHoriz->Visible());
+    EXPECT_TRUE(TestAccess::Parts(*g).lneVert->Visible() && TestAccess::Parts(*g).lneHoriz->Visible());
     // Below glass A's limit: no value, no cursor lines.
     MoveTo(*g, 200.0);
     EXPECT_EQ(ReadoutY(), "    ?");
-    EXPECT_FALSE(g->lneVert->Visible() || g->lneHoriz->Visible());
+    EXPECT_FALSE(TestAccess::Parts(*g).lneVert->Visible() || TestAccess::Parts(*g).lneHoriz->Visible());
     // Above glass A's but below the partner's limit (350 nm): no value, the vertical line out
     // of sight left of the view.
     MoveTo(*g, 340.0);
     EXPECT_EQ(ReadoutY(), "    ?");
-    EXPECT_TRUE(g->lneHoriz->Visible());
-    EXPECT_LT(g->lneVert->X1(), view.Left);
+    EXPECT_TRUE(TestAccess::Parts(*g).lneHoriz->Visible());
+    EXPECT_LT(TestAccess::Parts(*g).lneVert->X1(), view.Left);
     // Above the partner's IndexWvMax: no value either, the view kept and nothing shown.
     MoveTo(*g, 1000.0);
     EXPECT_EQ(ReadoutY(), "    ?");
-    EXPECT_EQ(g->ViewScale, view);
+    EXPECT_EQ(TestAccess::Parts(*g).ViewScale, view);
     EXPECT_TRUE(boxes->Shown().empty());
 }
 
@@ -259,38 +271,43 @@ TEST_F(GraphDoubletTest, RubberBandZoomsFromTheOldSamples) {
     Doublet(kF2, 2.0f, 0.0f);
     GraphDoublet* g = Open();
     ASSERT_NE(g, nullptr);
-    const ScaleSet start = g->ViewScale;
-    const std::vector<FocalSample> samples = g->FocalSamples;
+    const ScaleSet start = TestAccess::Parts(*g).ViewScale;
+    const std::vector<FocalSample> samples = TestAccess::Parts(*g).FocalSamples;
     const int redraws = g->RedrawCount();
     // Too narrow: nothing changes.
     Band(*g, 1.0, 800.0, 1.00005, 400.0);
-    EXPECT_EQ(g->ViewScale, start);
-    EXPECT_TRUE(g->comResize->isHidden());
+    EXPECT_EQ(TestAccess::Parts(*g).ViewScale, start);
+    EXPECT_TRUE(TestAccess::Parts(*g).zoomPan->comResize->isHidden());
     // Lower right to upper left gives the view of upper left to lower right.
     Band(*g, 1.004, 400.0, 0.996, 800.0);
-    const ScaleSet zoomed = g->ViewScale;
+    const ScaleSet zoomed = TestAccess::Parts(*g).ViewScale;
     EXPECT_FLOAT_EQ(zoomed.Left, 0.996f);
     EXPECT_FLOAT_EQ(zoomed.Right, 1.004f);
     EXPECT_FLOAT_EQ(zoomed.Top, 800.0f);
     EXPECT_FLOAT_EQ(zoomed.Bottom, 400.0f);
     EXPECT_EQ(g->RedrawCount(), redraws);
-    ASSERT_EQ(g->FocalSamples.size(), samples.size());
-    EXPECT_EQ(g->FocalSamples.front().nm, samples.front().nm);
-    EXPECT_EQ(Panel(g->pnlWave[1]), "800.0");
-    EXPECT_FALSE(g->comResize->isHidden() || g->comZoomIn->isHidden() || g->comZoomOut->isHidden());
-    EXPECT_FALSE(g->hscrPan->isHidden() || g->vscrPan->isHidden());
+    ASSERT_EQ(TestAccess::Parts(*g).FocalSamples.size(), samples.size());
+    EXPECT_EQ(TestAccess::Parts(*g).FocalSamples.front().nm, samples.front().nm);
+    EXPECT_EQ(Panel(TestAccess::Parts(*g).pnlWave[1]), "800.0");
+    EXPECT_FALSE(TestAccess::Parts(*g).zoomPan->comResize->isHidden() ||
+                 TestAccess::Parts(*g).zoomPan->comZoomIn->isHidden() ||
+                 TestAccess::Parts(*g).zoomPan->comZoomOut->isHidden());
+    EXPECT_FALSE(TestAccess::Parts(*g).zoomPan->hscrPan->isHidden() ||
+                 TestAccess::Parts(*g).zoomPan->vscrPan->isHidden());
     Band(*g, 0.997, 700.0, 1.003, 500.0);
-    EXPECT_EQ(g->ViewScale.Top, 700.0f);
+    EXPECT_EQ(TestAccess::Parts(*g).ViewScale.Top, 700.0f);
 
     // The next redraw samples the new view.
     g->ResizeClick();
-    EXPECT_EQ(g->ViewScale, start);
-    EXPECT_TRUE(g->comResize->isHidden() && g->hscrPan->isHidden() && g->comZoomIn->isHidden());
+    EXPECT_EQ(TestAccess::Parts(*g).ViewScale, start);
+    EXPECT_TRUE(TestAccess::Parts(*g).zoomPan->comResize->isHidden() &&
+                TestAccess::Parts(*g).zoomPan->hscrPan->isHidden() &&
+                TestAccess::Parts(*g).zoomPan->comZoomIn->isHidden());
     Band(*g, 0.996, 800.0, 1.004, 400.0);
     SendUpdateDoubletPlot();
-    EXPECT_EQ(g->ViewScale, zoomed);
-    EXPECT_EQ(g->FocalSamples.front().nm, 400.0f);
-    EXPECT_EQ(g->FocalSamples.back().nm, 800.0f);
+    EXPECT_EQ(TestAccess::Parts(*g).ViewScale, zoomed);
+    EXPECT_EQ(TestAccess::Parts(*g).FocalSamples.front().nm, 400.0f);
+    EXPECT_EQ(TestAccess::Parts(*g).FocalSamples.back().nm, 800.0f);
 }
 
 TEST_F(GraphDoubletTest, ZoomButtonsPanBarsAndReScale) {
@@ -299,42 +316,42 @@ TEST_F(GraphDoubletTest, ZoomButtonsPanBarsAndReScale) {
     ASSERT_NE(g, nullptr);
     Band(*g, 0.996, 800.0, 1.004, 400.0);
     // Pan to both ends of the factory range.
-    g->hscrPan->setValue(0);
-    g->vscrPan->setValue(0);
-    EXPECT_FLOAT_EQ(g->ViewScale.Left, 0.99f);
-    EXPECT_FLOAT_EQ(g->ViewScale.Top, 1060.0f);
-    EXPECT_NEAR(g->ViewScale.Right - g->ViewScale.Left, 0.008, 1e-6);
-    g->hscrPan->setValue(10000);
-    g->vscrPan->setValue(10000);
-    EXPECT_NEAR(g->ViewScale.Right, 1.01f, 1e-6);
-    EXPECT_FLOAT_EQ(g->ViewScale.Bottom, 150.0f);
-    EXPECT_NEAR(g->ViewScale.Top - g->ViewScale.Bottom, 400.0, 1e-3);
+    TestAccess::Parts(*g).zoomPan->hscrPan->setValue(0);
+    TestAccess::Parts(*g).zoomPan->vscrPan->setValue(0);
+    EXPECT_FLOAT_EQ(TestAccess::Parts(*g).ViewScale.Left, 0.99f);
+    EXPECT_FLOAT_EQ(TestAccess::Parts(*g).ViewScale.Top, 1060.0f);
+    EXPECT_NEAR(TestAccess::Parts(*g).ViewScale.Right - TestAccess::Parts(*g).ViewScale.Left, 0.008, 1e-6);
+    TestAccess::Parts(*g).zoomPan->hscrPan->setValue(10000);
+    TestAccess::Parts(*g).zoomPan->vscrPan->setValue(10000);
+    EXPECT_NEAR(TestAccess::Parts(*g).ViewScale.Right, 1.01f, 1e-6);
+    EXPECT_FLOAT_EQ(TestAccess::Parts(*g).ViewScale.Bottom, 150.0f);
+    EXPECT_NEAR(TestAccess::Parts(*g).ViewScale.Top - TestAccess::Parts(*g).ViewScale.Bottom, 400.0, 1e-3);
 
     // Zoom in until the limit: the span is tested before zooming.
     int zooms = 0;
     while (boxes->Shown().empty() && zooms < 50) {
-        g->comZoomIn->click();
+        TestAccess::Parts(*g).zoomPan->comZoomIn->click();
         ++zooms;
     }
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_EQ(boxes->Shown().front().text, "Limit on zoom in has been reached.");
-    const ScaleSet limit = g->ViewScale;
+    const ScaleSet limit = TestAccess::Parts(*g).ViewScale;
     EXPECT_TRUE(limit.Right - limit.Left < 0.0001f || limit.Top - limit.Bottom < 1.0f);
     EXPECT_GE(limit.Right - limit.Left, 0.0001f / 1.5f - 1e-7f);
     // Zoom out stops at the factory range.
-    for (int i = 0; i < 60; ++i) g->comZoomOut->click();
-    EXPECT_FLOAT_EQ(g->ViewScale.Left, 0.99f);
-    EXPECT_FLOAT_EQ(g->ViewScale.Right, 1.01f);
-    EXPECT_FLOAT_EQ(g->ViewScale.Top, 1060.0f);
-    EXPECT_FLOAT_EQ(g->ViewScale.Bottom, 150.0f);
+    for (int i = 0; i < 60; ++i) TestAccess::Parts(*g).zoomPan->comZoomOut->click();
+    EXPECT_FLOAT_EQ(TestAccess::Parts(*g).ViewScale.Left, 0.99f);
+    EXPECT_FLOAT_EQ(TestAccess::Parts(*g).ViewScale.Right, 1.01f);
+    EXPECT_FLOAT_EQ(TestAccess::Parts(*g).ViewScale.Top, 1060.0f);
+    EXPECT_FLOAT_EQ(TestAccess::Parts(*g).ViewScale.Bottom, 150.0f);
 
     // Back to the default view with the zoom controls left as they were.
     Band(*g, 0.996, 800.0, 1.004, 400.0);
-    const int h = g->hscrPan->value();
+    const int h = TestAccess::Parts(*g).zoomPan->hscrPan->value();
     SendReScaleDoubletPlot();
-    EXPECT_FLOAT_EQ(g->ViewScale.Top, 1060.0f);
-    EXPECT_FALSE(g->comResize->isHidden());
-    EXPECT_EQ(g->hscrPan->value(), h);
+    EXPECT_FLOAT_EQ(TestAccess::Parts(*g).ViewScale.Top, 1060.0f);
+    EXPECT_FALSE(TestAccess::Parts(*g).zoomPan->comResize->isHidden());
+    EXPECT_EQ(TestAccess::Parts(*g).zoomPan->hscrPan->value(), h);
 }
 
 TEST_F(GraphDoubletTest, UserDefaultViewAndClosing) {
@@ -346,9 +363,9 @@ TEST_F(GraphDoubletTest, UserDefaultViewAndClosing) {
     Doublet(kF2, 2.0f, 0.0f);
     GraphDoublet* g = Open();
     ASSERT_NE(g, nullptr);
-    EXPECT_EQ(Panel(g->pnlFocalLen[1]), ".995");
-    EXPECT_EQ(Panel(g->pnlWave[0]), "400.0");
-    EXPECT_EQ(g->FocalSamples.front().nm, 400.0f);
+    EXPECT_EQ(Panel(TestAccess::Parts(*g).pnlFocalLen[1]), ".995");
+    EXPECT_EQ(Panel(TestAccess::Parts(*g).pnlWave[0]), "400.0");
+    EXPECT_EQ(TestAccess::Parts(*g).FocalSamples.front().nm, 400.0f);
     // Graphs item 22 closes it again.
     GraphMenuCommand(22);
     QApplication::processEvents();

@@ -30,6 +30,7 @@
 #include "tests/platform/ui/PdfProbe.h"
 #include "platform/ui/MessageBox.h"
 #include "tests/support/ShellPortDouble.h"
+#include "tests/support/TestAccess.h"
 
 namespace orv::test {
 namespace {
@@ -131,8 +132,11 @@ protected:
     }
 
     std::string Cell(SpreadGrid* grid, int col, int row) const { return grid->Text(col, row).toStdString(); }
-    std::string Pair() const { return Cell(window->ss, 1, 1) + "|" + Cell(window->ss, 2, 1) + " / " + Cell(window->ss, 1, 2) + "|" + Cell(window->ss, 2, 2); }
-    void SetMode(int mode) { window->cmbSelType->SetListIndex(mode); }
+    std::string Pair() const {
+        return Cell(TestAccess::Parts(*window).ss, 1, 1) + "|" + Cell(TestAccess::Parts(*window).ss, 2, 1) + " / " +
+               Cell(TestAccess::Parts(*window).ss, 1, 2) + "|" + Cell(TestAccess::Parts(*window).ss, 2, 2);
+    }
+    void SetMode(int mode) { TestAccess::Parts(*window).cmbSelType->SetListIndex(mode); }
     // The row of list 1 or 2 whose line begins with the text.
     int RowStarting(int list, const QString& text) {
         ComparisonListModel& m = window->ListModel(list);
@@ -141,8 +145,8 @@ protected:
         return -1;
     }
     int TransColumn(const char* field) {
-        for (int c = 1; c <= window->ssTrans->MaxCols(); ++c)
-            if (window->ssTrans->Text(c, 0) == QLatin1String(field)) return c;
+        for (int c = 1; c <= TestAccess::Parts(*window).ssTrans->MaxCols(); ++c)
+            if (TestAccess::Parts(*window).ssTrans->Text(c, 0) == QLatin1String(field)) return c;
         return -1;
     }
 
@@ -153,26 +157,26 @@ protected:
 TEST_F(GlassComparisonTest, OpensOnTheFirstEcoGlassAndItsCounterpart) {
     EXPECT_EQ(window->Caption(), QStringLiteral("Glass comparison"));
     EXPECT_EQ(window->Mode(), 0);
-    EXPECT_EQ(window->cmbSelType->Text(), QStringLiteral("Eco -> Non Eco"));
-    EXPECT_EQ(window->cmbSortType[0]->Text(), QStringLiteral("Name"));
-    EXPECT_FALSE(window->lstGlass1->isHidden());
-    EXPECT_TRUE(window->lstGlass2->isHidden());
-    EXPECT_FALSE(window->lstGlass2->isEnabled());
-    EXPECT_TRUE(window->comTagBot[0]->isHidden());
+    EXPECT_EQ(TestAccess::Parts(*window).cmbSelType->Text(), QStringLiteral("Eco -> Non Eco"));
+    EXPECT_EQ(TestAccess::Parts(*window).cmbSortType[0]->Text(), QStringLiteral("Name"));
+    EXPECT_FALSE(TestAccess::Parts(*window).lstGlass1->isHidden());
+    EXPECT_TRUE(TestAccess::Parts(*window).lstGlass2->isHidden());
+    EXPECT_FALSE(TestAccess::Parts(*window).lstGlass2->isEnabled());
+    EXPECT_TRUE(TestAccess::Parts(*window).comTagBot[0]->isHidden());
     EXPECT_EQ(window->ListModel(1).rowCount(), 3);
     EXPECT_EQ(window->SelectedRow(1), 0);
     EXPECT_TRUE(window->ListModel(1).Line(0).startsWith(QStringLiteral("E-FD1     HOYA   1.5168  064.17   0006")));
-    EXPECT_TRUE(QFontInfo(window->lstGlass1->font()).fixedPitch());
+    EXPECT_TRUE(QFontInfo(TestAccess::Parts(*window).lstGlass1->font()).fixedPitch());
     // The maker of the counterpart is stored in lower case; names and makers compare without case.
     EXPECT_EQ(Pair(), "E-FD1|HOYA / FD1|hoya");
     EXPECT_EQ(window->QueryCount(), 1);
     // The conversions of the other grid.
-    EXPECT_EQ(Cell(window->ssOther, 4, 1), "Available");
-    EXPECT_EQ(Cell(window->ssOther, 4, 2), "") << "a status that is not one of the three letters";
-    EXPECT_EQ(Cell(window->ssOther, 5, 1), "ECO");
-    EXPECT_EQ(Cell(window->ssOther, 5, 2), "nonECO");
-    EXPECT_EQ(Cell(window->ssOther, 6, 1), "nonMoldable");
-    EXPECT_EQ(window->ssOther->Text(4, 0), QStringLiteral("Status:production"));
+    EXPECT_EQ(Cell(TestAccess::Parts(*window).ssOther, 4, 1), "Available");
+    EXPECT_EQ(Cell(TestAccess::Parts(*window).ssOther, 4, 2), "") << "a status that is not one of the three letters";
+    EXPECT_EQ(Cell(TestAccess::Parts(*window).ssOther, 5, 1), "ECO");
+    EXPECT_EQ(Cell(TestAccess::Parts(*window).ssOther, 5, 2), "nonECO");
+    EXPECT_EQ(Cell(TestAccess::Parts(*window).ssOther, 6, 1), "nonMoldable");
+    EXPECT_EQ(TestAccess::Parts(*window).ssOther->Text(4, 0), QStringLiteral("Status:production"));
 }
 
 TEST_F(GlassComparisonTest, AnEcoNameSharedByTwoMakersKeepsTheCounterpart) {
@@ -196,9 +200,9 @@ TEST_F(GlassComparisonTest, ModeSwitchesRunQueriesOnlyWhenTheListsChange) {
         const std::string pair = Pair();
         SetMode(s.mode);
         EXPECT_EQ(window->QueryCount() - before, s.queriesAdded) << "into mode " << s.mode;
-        EXPECT_EQ(!window->lstGlass1->isHidden(), s.list1Shown) << s.mode;
-        EXPECT_EQ(!window->lstGlass2->isHidden(), s.list2Shown) << s.mode;
-        EXPECT_EQ(!window->comTagBot[2]->isHidden(), s.list2Shown) << s.mode;
+        EXPECT_EQ(!TestAccess::Parts(*window).lstGlass1->isHidden(), s.list1Shown) << s.mode;
+        EXPECT_EQ(!TestAccess::Parts(*window).lstGlass2->isHidden(), s.list2Shown) << s.mode;
+        EXPECT_EQ(!TestAccess::Parts(*window).comTagBot[2]->isHidden(), s.list2Shown) << s.mode;
         if (s.queriesAdded == 0) {
             EXPECT_EQ(Pair(), pair) << "the grids keep the last pair";
         }
@@ -225,15 +229,16 @@ TEST_F(GlassComparisonTest, ObsoleteModePutsListOneOnTop) {
 TEST_F(GlassComparisonTest, TypedNamesSelectTheirOwnLine) {
     SetMode(2);
     for (const auto& [typed, id] : {std::pair{"typed", 2345}, std::pair{"  TYPEX", 12345}, std::pair{"typ", 2345}}) {
-        window->txtGlass1->SetText(QString::fromLatin1(typed));
+        TestAccess::Parts(*window).txtGlass1->SetText(QString::fromLatin1(typed));
         EXPECT_EQ(window->Caption(), QString::number(id)) << typed;
         const int row = window->SelectedRow(1);
         EXPECT_EQ(ListEntry(GlassList::All, window->ListModel(1).ItemData(row)).GlassID, id) << typed;
-        EXPECT_EQ(Cell(window->ss, 1, 1), id == 2345 ? "TYPED" : "TYPEX") << typed;
+        EXPECT_EQ(Cell(TestAccess::Parts(*window).ss, 1, 1), id == 2345 ? "TYPED" : "TYPEX") << typed;
     }
     const int queries = window->QueryCount();
     const int selected = window->SelectedRow(1);
-    for (const char* nothing : {"   ", "ZZZ"}) window->txtGlass1->SetText(QString::fromLatin1(nothing));
+    for (const char* nothing : {"   ", "ZZZ"})
+        TestAccess::Parts(*window).txtGlass1->SetText(QString::fromLatin1(nothing));
     EXPECT_EQ(window->QueryCount(), queries);
     EXPECT_EQ(window->SelectedRow(1), selected);
     EXPECT_EQ(window->Caption(), QStringLiteral("2345"));
@@ -242,9 +247,9 @@ TEST_F(GlassComparisonTest, TypedNamesSelectTheirOwnLine) {
 TEST_F(GlassComparisonTest, SortChangeReordersTheListWithoutAQuery) {
     const std::string pair = Pair();
     const int queries = window->QueryCount();
-    window->cmbSortType[0]->SetListIndex(1);
+    TestAccess::Parts(*window).cmbSortType[0]->SetListIndex(1);
     EXPECT_TRUE(window->ListModel(1).Line(0).startsWith(QStringLiteral("3007    N-SF5     CDGM")));
-    window->cmbSortType[0]->SetListIndex(3);
+    TestAccess::Parts(*window).cmbSortType[0]->SetListIndex(3);
     EXPECT_TRUE(window->ListModel(1).Line(0).startsWith(QStringLiteral("064.17 1.5168  ")));
     EXPECT_EQ(window->SelectedRow(1), 0);
     EXPECT_EQ(window->QueryCount(), queries);
@@ -256,22 +261,22 @@ TEST_F(GlassComparisonTest, EmptyTransmissionColumnsHideAndShowAgain) {
     const int t260 = TransColumn("T260");
     const int t280 = TransColumn("T280");
     ASSERT_GT(t250, 1);
-    EXPECT_TRUE(window->ssTrans->ColHidden(t250));
-    EXPECT_TRUE(window->ssTrans->ColHidden(t260)) << "a coefficient of 0 is no value";
-    EXPECT_FALSE(window->ssTrans->ColHidden(t280));
+    EXPECT_TRUE(TestAccess::Parts(*window).ssTrans->ColHidden(t250));
+    EXPECT_TRUE(TestAccess::Parts(*window).ssTrans->ColHidden(t260)) << "a coefficient of 0 is no value";
+    EXPECT_FALSE(TestAccess::Parts(*window).ssTrans->ColHidden(t280));
     SetMode(2);
     window->PickLine(1, RowStarting(1, QStringLiteral("K7")));
-    EXPECT_FALSE(window->ssTrans->ColHidden(t250));
-    EXPECT_FALSE(window->ssTrans->ShownText(t250, 1).isEmpty());
+    EXPECT_FALSE(TestAccess::Parts(*window).ssTrans->ColHidden(t250));
+    EXPECT_FALSE(TestAccess::Parts(*window).ssTrans->ShownText(t250, 1).isEmpty());
 }
 
 TEST_F(GlassComparisonTest, TagButtonsTagTheTopAndBottomGlass) {
     TagWatch watch;
-    window->comTagTop[0]->click();
-    window->comTagBot[2]->click();  // hidden in this mode, but it tags the bottom glass
+    TestAccess::Parts(*window).comTagTop[0]->click();
+    TestAccess::Parts(*window).comTagBot[2]->click();  // hidden in this mode, but it tags the bottom glass
     SetMode(1);
     window->PickLine(2, RowStarting(2, QStringLiteral("GEN1")));
-    window->comTagBot[1]->click();  // one row: the top row's glass
+    TestAccess::Parts(*window).comTagBot[1]->click();  // one row: the top row's glass
     using T = std::vector<std::pair<int, std::string>>;
     EXPECT_EQ(watch.tags, (T{{0, "E-FD1|HOYA"}, {2, "FD1|hoya"}, {1, "GEN1|[generic]"}}));
 }
@@ -282,17 +287,19 @@ TEST_F(GlassComparisonTest, ColumnsAndBoxesShowTheirLongestTextWhole) {
         if (pick == 1) {
             SetMode(2);
             window->PickLine(1, RowStarting(1, QStringLiteral("GEN1")));
-            ASSERT_EQ(Cell(window->ss, 2, 1), "[generic]");
+            ASSERT_EQ(Cell(TestAccess::Parts(*window).ss, 2, 1), "[generic]");
         }
-        for (SpreadGrid* grid :
-             {window->ss, window->ssTrans, window->ssChem, window->ssMech, window->ssTherm, window->ssOther}) {
+        for (SpreadGrid* grid : {TestAccess::Parts(*window).ss, TestAccess::Parts(*window).ssTrans,
+                                 TestAccess::Parts(*window).ssChem, TestAccess::Parts(*window).ssMech,
+                                 TestAccess::Parts(*window).ssTherm, TestAccess::Parts(*window).ssOther}) {
             EXPECT_EQ(CutCells(*grid, 2), std::vector<std::string>{}) << grid->Text(2, 0).toStdString();
             // Both rows below the heading, with the scroll bar the columns may need.
             EXPECT_GE(grid->height(),
                       grid->horizontalHeader()->sizeHint().height() + grid->rowHeight(0) + grid->rowHeight(1));
         }
     }
-    for (ComboBox* box : {window->cmbSortType[0], window->cmbSortType[1], window->cmbSelType}) {
+    for (ComboBox* box : {TestAccess::Parts(*window).cmbSortType[0], TestAccess::Parts(*window).cmbSortType[1],
+                          TestAccess::Parts(*window).cmbSelType}) {
         for (int i = 0; i < box->ListCount(); ++i) {
             const QSignalBlocker quiet(box);
             box->SetListIndex(i);
@@ -340,37 +347,37 @@ protected:
                             old(3, "OLDC", "M2", 1.7, 31).Set("Xdensity", 3.0)};
         Open(content);
     }
-    bool ResultsShown() const { return !window->frm[1]->isHidden(); }
-    bool PrintShown() const { return !window->comPrint->isHidden(); }
+    bool ResultsShown() const { return !TestAccess::Parts(*window).frm[1]->isHidden(); }
+    bool PrintShown() const { return !TestAccess::Parts(*window).comPrint->isHidden(); }
     void TypeCount(const char* text) {
-        window->txtNearestNos->SetText(QString::fromLatin1(text));
-        emit window->txtNearestNos->KeyDown(13, 0);
+        TestAccess::Parts(*window).txtNearestNos->SetText(QString::fromLatin1(text));
+        emit TestAccess::Parts(*window).txtNearestNos->KeyDown(13, 0);
     }
 };
 
 TEST_F(ObsoleteGlassesTest, OpensOnTheFirstObsoleteGlassAndFindsItsEquivalents) {
     EXPECT_EQ(window->Caption(), QStringLiteral("Obsolete Glasses"));
-    EXPECT_EQ(window->frm[0]->title(), QStringLiteral("Obsolete Glasses"));
-    EXPECT_EQ(window->frm[1]->title(), QStringLiteral("Nearest Available Glasses to OLDA"));
-    EXPECT_EQ(window->lblNd->Caption(), QStringLiteral("1.6"));
+    EXPECT_EQ(TestAccess::Parts(*window).frm[0]->title(), QStringLiteral("Obsolete Glasses"));
+    EXPECT_EQ(TestAccess::Parts(*window).frm[1]->title(), QStringLiteral("Nearest Available Glasses to OLDA"));
+    EXPECT_EQ(TestAccess::Parts(*window).lblNd->Caption(), QStringLiteral("1.6"));
     EXPECT_EQ(window->EquivalentCount(), 5);
     EXPECT_FALSE(ResultsShown());
     EXPECT_FALSE(PrintShown());
-    EXPECT_TRUE(window->comTag[0]->isHidden());
+    EXPECT_TRUE(TestAccess::Parts(*window).comTag[0]->isHidden());
     EXPECT_TRUE(Shell().obsoleteWindowOpen);
-    EXPECT_EQ(window->ssObs->MaxRows(), 3);
-    EXPECT_TRUE(window->ssObs->ColHidden(1));
+    EXPECT_EQ(TestAccess::Parts(*window).ssObs->MaxRows(), 3);
+    EXPECT_TRUE(TestAccess::Parts(*window).ssObs->ColHidden(1));
 
-    window->comFind->click();
+    TestAccess::Parts(*window).comFind->click();
     EXPECT_TRUE(ResultsShown());
     EXPECT_TRUE(PrintShown());
-    EXPECT_EQ(window->Grid->MaxRows(), 5);
-    EXPECT_EQ(window->Grid->Text(1, 1), QStringLiteral("NEAR"));
-    EXPECT_EQ(window->Grid->Text(3, 1), QStringLiteral("1.6010   [-.0010]"));
-    EXPECT_EQ(window->Grid->Text(1, 2), QStringLiteral("MID"));
-    EXPECT_EQ(window->Grid->Text(1, 3), QStringLiteral("FAR"));
-    EXPECT_EQ(window->Grid->Text(0, 2), QStringLiteral(" 2"));
-    EXPECT_EQ(window->Grid->Text(3, 0), QStringLiteral("  nd"));
+    EXPECT_EQ(TestAccess::Parts(*window).Grid->MaxRows(), 5);
+    EXPECT_EQ(TestAccess::Parts(*window).Grid->Text(1, 1), QStringLiteral("NEAR"));
+    EXPECT_EQ(TestAccess::Parts(*window).Grid->Text(3, 1), QStringLiteral("1.6010   [-.0010]"));
+    EXPECT_EQ(TestAccess::Parts(*window).Grid->Text(1, 2), QStringLiteral("MID"));
+    EXPECT_EQ(TestAccess::Parts(*window).Grid->Text(1, 3), QStringLiteral("FAR"));
+    EXPECT_EQ(TestAccess::Parts(*window).Grid->Text(0, 2), QStringLiteral(" 2"));
+    EXPECT_EQ(TestAccess::Parts(*window).Grid->Text(3, 0), QStringLiteral("  nd"));
 
     window->Unload();
     EXPECT_FALSE(Shell().obsoleteWindowOpen);
@@ -390,68 +397,68 @@ TEST_F(ObsoleteGlassesTest, CountBoxTakesWholeCountsFromOneToTwenty) {
         EXPECT_EQ(window->EquivalentCount(), c.count) << c.typed;
         EXPECT_EQ(window->SearchCount() - searches, c.searches ? 1 : 0) << c.typed;
         if (c.searches) {
-            EXPECT_EQ(window->Grid->MaxRows(), c.count) << "n + 1 rows with the heading row";
+            EXPECT_EQ(TestAccess::Parts(*window).Grid->MaxRows(), c.count) << "n + 1 rows with the heading row";
             EXPECT_TRUE(ResultsShown());
         }
         // A refused count puts the current one back into the box; an accepted one stays as typed.
         if (!c.searches && std::string(c.typed) != "abc") {
-            EXPECT_EQ(window->txtNearestNos->Text(), QString::number(c.count)) << c.typed;
+            EXPECT_EQ(TestAccess::Parts(*window).txtNearestNos->Text(), QString::number(c.count)) << c.typed;
         }
     }
 }
 
 TEST_F(ObsoleteGlassesTest, StaleResultsHideOnEveryMoveAndWeighting) {
-    window->comFind->click();
+    TestAccess::Parts(*window).comFind->click();
     ASSERT_TRUE(ResultsShown());
     // OLDB has the same nd as OLDA: the results of OLDA must not stay under OLDB's name.
     window->ClickListRow(2);
-    EXPECT_EQ(window->pnlName->Caption(), QStringLiteral("OLDB"));
-    EXPECT_EQ(window->lblNd->Caption(), QStringLiteral("1.6"));
-    EXPECT_EQ(window->frm[1]->title(), QStringLiteral("Nearest Available Glasses to OLDB"));
+    EXPECT_EQ(TestAccess::Parts(*window).pnlName->Caption(), QStringLiteral("OLDB"));
+    EXPECT_EQ(TestAccess::Parts(*window).lblNd->Caption(), QStringLiteral("1.6"));
+    EXPECT_EQ(TestAccess::Parts(*window).frm[1]->title(), QStringLiteral("Nearest Available Glasses to OLDB"));
     EXPECT_FALSE(ResultsShown());
     EXPECT_FALSE(PrintShown());
 
-    window->comFind->click();
-    window->HScroll1->setValue(8);
+    TestAccess::Parts(*window).comFind->click();
+    TestAccess::Parts(*window).HScroll1->setValue(8);
     EXPECT_FALSE(ResultsShown());
     EXPECT_FALSE(PrintShown());
 
-    window->comFind->click();
-    window->optSort[1]->setChecked(true);  // by name: OLDA first again
-    EXPECT_EQ(window->pnlName->Caption(), QStringLiteral("OLDA"));
+    TestAccess::Parts(*window).comFind->click();
+    TestAccess::Parts(*window).optSort[1]->setChecked(true);  // by name: OLDA first again
+    EXPECT_EQ(TestAccess::Parts(*window).pnlName->Caption(), QStringLiteral("OLDA"));
     EXPECT_FALSE(ResultsShown());
     EXPECT_FALSE(PrintShown());
 }
 
 TEST_F(ObsoleteGlassesTest, FilterOptionSearchesAtOnceWithoutThePrintButton) {
-    window->optGllassType[1]->setChecked(true);
+    TestAccess::Parts(*window).optGllassType[1]->setChecked(true);
     EXPECT_EQ(window->SearchCount(), 1);
     EXPECT_TRUE(ResultsShown());
     EXPECT_FALSE(PrintShown());
-    EXPECT_EQ(window->Grid->Text(1, 1), QStringLiteral("NEAR"));
-    EXPECT_EQ(window->Grid->Text(1, 2), QStringLiteral("FAR")) << "MID is only available";
+    EXPECT_EQ(TestAccess::Parts(*window).Grid->Text(1, 1), QStringLiteral("NEAR"));
+    EXPECT_EQ(TestAccess::Parts(*window).Grid->Text(1, 2), QStringLiteral("FAR")) << "MID is only available";
 }
 
 TEST_F(ObsoleteGlassesTest, PlaceholderRowsAreBlankAndTagNothing) {
     TagWatch watch;
-    window->comFind->click();
+    TestAccess::Parts(*window).comFind->click();
     // Three glasses take part: rows 4 and 5 are placeholders.
-    EXPECT_EQ(window->Grid->Text(1, 4), QString());
-    EXPECT_EQ(window->Grid->Text(3, 4), QString());
-    window->Grid->SetActiveCell(1, 4);
-    EXPECT_FALSE(window->comTag[0]->isEnabled());
-    window->comTag[0]->click();
+    EXPECT_EQ(TestAccess::Parts(*window).Grid->Text(1, 4), QString());
+    EXPECT_EQ(TestAccess::Parts(*window).Grid->Text(3, 4), QString());
+    TestAccess::Parts(*window).Grid->SetActiveCell(1, 4);
+    EXPECT_FALSE(TestAccess::Parts(*window).comTag[0]->isEnabled());
+    TestAccess::Parts(*window).comTag[0]->click();
     EXPECT_TRUE(watch.tags.empty());
-    window->Grid->SetActiveCell(1, 2);
-    EXPECT_TRUE(window->comTag[1]->isEnabled());
-    window->comTag[1]->click();
+    TestAccess::Parts(*window).Grid->SetActiveCell(1, 2);
+    EXPECT_TRUE(TestAccess::Parts(*window).comTag[1]->isEnabled());
+    TestAccess::Parts(*window).comTag[1]->click();
     using T = std::vector<std::pair<int, std::string>>;
     EXPECT_EQ(watch.tags, (T{{1, "MID|HOYA"}}));
 }
 
 TEST_F(ObsoleteGlassesTest, TagAfterAReFindTagsTheHighlightedRow) {
     TagWatch watch;
-    SpreadGrid& grid = *window->Grid;
+    SpreadGrid& grid = *TestAccess::Parts(*window).Grid;
     auto highlighted = [&] {
         std::vector<int> rows;
         for (const QModelIndex& i : grid.selectionModel()->selectedRows()) rows.push_back(i.row() + 1);
@@ -461,29 +468,30 @@ TEST_F(ObsoleteGlassesTest, TagAfterAReFindTagsTheHighlightedRow) {
         QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
                           grid.visualRect(grid.model()->index(row - 1, 1)).center());
     };
-    window->comFind->click();
+    TestAccess::Parts(*window).comFind->click();
     EXPECT_EQ(highlighted(), std::vector<int>{1}) << "a search highlights its first row";
     clickRow(3);
     ASSERT_EQ(grid.ActiveRow(), 3);
     ASSERT_EQ(highlighted(), std::vector<int>{3});
-    window->comFind->click();
+    TestAccess::Parts(*window).comFind->click();
     EXPECT_EQ(grid.ActiveRow(), 1);
     EXPECT_EQ(highlighted(), std::vector<int>{1});
-    window->comTag[1]->click();
+    TestAccess::Parts(*window).comTag[1]->click();
     clickRow(3);
-    window->comTag[2]->click();
+    TestAccess::Parts(*window).comTag[2]->click();
     using T = std::vector<std::pair<int, std::string>>;
     EXPECT_EQ(watch.tags, (T{{1, "NEAR|SCHOTT"}, {2, "FAR|CDGM"}}));
 }
 
 TEST_F(ObsoleteGlassesTest, AllGlassesListSearchesTheCatalogueButNotTheGlassItself) {
-    window->lstGlassChoice->setCurrentRow(1);
+    TestAccess::Parts(*window).lstGlassChoice->setCurrentRow(1);
     EXPECT_EQ(window->ListSource(), 1);
-    EXPECT_EQ(window->frm[0]->title(), QStringLiteral("All Glasses"));
-    EXPECT_EQ(window->ssObs->MaxRows(), 4);
-    EXPECT_EQ(window->pnlName->Caption(), QStringLiteral("NEAR"));
-    window->comFind->click();
-    EXPECT_EQ(window->Grid->Text(1, 1), QStringLiteral("MID")) << "the glass itself is not its own equivalent";
+    EXPECT_EQ(TestAccess::Parts(*window).frm[0]->title(), QStringLiteral("All Glasses"));
+    EXPECT_EQ(TestAccess::Parts(*window).ssObs->MaxRows(), 4);
+    EXPECT_EQ(TestAccess::Parts(*window).pnlName->Caption(), QStringLiteral("NEAR"));
+    TestAccess::Parts(*window).comFind->click();
+    EXPECT_EQ(TestAccess::Parts(*window).Grid->Text(1, 1), QStringLiteral("MID"))
+        << "the glass itself is not its own equivalent";
 }
 
 // Obsolete glasses whose values cannot be read, or none at all; makers and names longer than the
@@ -523,8 +531,10 @@ protected:
     }
     // Every text the list, the top bar and the result grid show.
     std::vector<QString> ShownTexts() const {
-        std::vector<QString> texts{window->lblNd->Caption(), window->lblVd->Caption(), window->lblDensity->Caption()};
-        for (const SpreadGrid* grid : {window->ssObs, window->Grid})
+        std::vector<QString> texts{TestAccess::Parts(*window).lblNd->Caption(),
+                                   TestAccess::Parts(*window).lblVd->Caption(),
+                                   TestAccess::Parts(*window).lblDensity->Caption()};
+        for (const SpreadGrid* grid : {TestAccess::Parts(*window).ssObs, TestAccess::Parts(*window).Grid})
             for (int r = 0; r <= grid->MaxRows(); ++r)
                 for (int c = 1; c <= grid->MaxCols(); ++c) texts.push_back(grid->ShownText(c, r));
         return texts;
@@ -552,54 +562,57 @@ TEST_F(ObsoleteValuesTest, UnreadableValuesShowBlankAndNameTheGlassWhenNoSearchC
     };
     for (const Case& c : cases) {
         window->ClickListRow(c.row);
-        EXPECT_EQ(window->lblNd->Caption().toStdString(), c.nd) << c.row;
-        EXPECT_EQ(window->lblVd->Caption().toStdString(), c.vd) << c.row;
-        EXPECT_EQ(window->lblDensity->Caption().toStdString(), c.density) << c.row;
+        EXPECT_EQ(TestAccess::Parts(*window).lblNd->Caption().toStdString(), c.nd) << c.row;
+        EXPECT_EQ(TestAccess::Parts(*window).lblVd->Caption().toStdString(), c.vd) << c.row;
+        EXPECT_EQ(TestAccess::Parts(*window).lblDensity->Caption().toStdString(), c.density) << c.row;
         watch.messages.clear();
-        window->comFind->click();
+        TestAccess::Parts(*window).comFind->click();
         const bool searched = std::string(c.message).empty();
         EXPECT_EQ(watch.messages, searched ? std::vector<std::string>{} : std::vector<std::string>{c.message});
-        EXPECT_EQ(!window->frm[1]->isHidden(), searched) << c.row;
-        EXPECT_EQ(!window->comPrint->isHidden(), searched) << c.row;
+        EXPECT_EQ(!TestAccess::Parts(*window).frm[1]->isHidden(), searched) << c.row;
+        EXPECT_EQ(!TestAccess::Parts(*window).comPrint->isHidden(), searched) << c.row;
         for (const QString& text : ShownTexts())
             EXPECT_FALSE(text.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << c.row;
     }
     EXPECT_EQ(watch.errors, std::vector<std::string>{});
     // The glass with an nd beyond a single is no equivalent; the one with such a density is, without it.
     window->ClickListRow(1);
-    window->comFind->click();
+    TestAccess::Parts(*window).comFind->click();
     std::vector<std::string> names;
-    for (int r = 1; r <= 3; ++r) names.push_back(window->Grid->Text(1, r).toStdString());
+    for (int r = 1; r <= 3; ++r) names.push_back(TestAccess::Parts(*window).Grid->Text(1, r).toStdString());
     EXPECT_EQ(names, (std::vector<std::string>{"SYN-12345", "HUGEDENSITY", "SYN-22222"}));
-    EXPECT_EQ(window->Grid->Text(5, 2), QString());
-    EXPECT_EQ(window->Grid->Text(1, 4), QString()) << "three glasses take part";
+    EXPECT_EQ(TestAccess::Parts(*window).Grid->Text(5, 2), QString());
+    EXPECT_EQ(TestAccess::Parts(*window).Grid->Text(1, 4), QString()) << "three glasses take part";
 }
 
 TEST_F(ObsoleteValuesTest, FindWithNoObsoleteGlassGivesAnEmptyList) {
     OpenWith(false);
     TagWatch watch;
-    window->comFind->click();
+    TestAccess::Parts(*window).comFind->click();
     EXPECT_EQ(watch.errors, std::vector<std::string>{});
     EXPECT_EQ(watch.messages, std::vector<std::string>{});
-    EXPECT_FALSE(window->frm[1]->isHidden());
-    EXPECT_EQ(window->Grid->Clip(GridBlock{1, 1, 5, 5})
+    EXPECT_FALSE(TestAccess::Parts(*window).frm[1]->isHidden());
+    EXPECT_EQ(TestAccess::Parts(*window)
+                  .Grid->Clip(GridBlock{1, 1, 5, 5})
                   .remove(QLatin1Char('\t'))
                   .remove(QLatin1Char('\r'))
                   .remove(QLatin1Char('\n')),
               QString());
-    EXPECT_FALSE(window->comTag[0]->isEnabled());
-    EXPECT_TRUE(window->comPrint->isHidden());
-    EXPECT_TRUE(window->Grid->selectionModel()->selectedIndexes().isEmpty()) << "nothing to highlight";
+    EXPECT_FALSE(TestAccess::Parts(*window).comTag[0]->isEnabled());
+    EXPECT_TRUE(TestAccess::Parts(*window).comPrint->isHidden());
+    EXPECT_TRUE(TestAccess::Parts(*window).Grid->selectionModel()->selectedIndexes().isEmpty())
+        << "nothing to highlight";
 }
 
 TEST_F(ObsoleteValuesTest, ListAndResultsReadWhole) {
     OpenWith(true);
     window->show();
-    window->comFind->click();
+    TestAccess::Parts(*window).comFind->click();
     QCoreApplication::processEvents();
-    EXPECT_EQ(CutCells(*window->ssObs, window->ssObs->MaxRows()), std::vector<std::string>{});
-    EXPECT_EQ(CutCells(*window->Grid, window->EquivalentCount()), std::vector<std::string>{});
-    for (const SpreadGrid* grid : {window->ssObs, window->Grid}) {
+    EXPECT_EQ(CutCells(*TestAccess::Parts(*window).ssObs, TestAccess::Parts(*window).ssObs->MaxRows()),
+              std::vector<std::string>{});
+    EXPECT_EQ(CutCells(*TestAccess::Parts(*window).Grid, window->EquivalentCount()), std::vector<std::string>{});
+    for (const SpreadGrid* grid : {TestAccess::Parts(*window).ssObs, TestAccess::Parts(*window).Grid}) {
         const int last = grid->MaxCols() - 1;
         EXPECT_LE(grid->columnViewportPosition(last) + grid->columnWidth(last), grid->viewport()->width())
             << "every column in view without scrolling";
@@ -613,7 +626,7 @@ protected:
     QString PrintToPdf() {
         const QString file = dir.filePath(QStringLiteral("equivalents-%1.pdf").arg(++prints));
         ThePrinter().SetOutputFile(file);
-        window->comPrint->click();
+        TestAccess::Parts(*window).comPrint->click();
         // Runs of blanks as one: the text's columns are placed, not spaced.
         return PdfText(file).simplified();
     }
@@ -624,7 +637,7 @@ protected:
 TEST_F(EquivalentsPrintoutTest, PrintsTheResultAsTheGridShowsIt) {
     ResetThePrinter();
     const double fontSize = ThePrinter().FontSize();
-    window->comFind->click();
+    TestAccess::Parts(*window).comFind->click();
     const QString text = PrintToPdf();
     EXPECT_TRUE(text.contains(QStringLiteral("Obsolete glass: OLDA [MAKER]"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("nd:1.6 Vd:50 Density:2.5")));
@@ -636,18 +649,18 @@ TEST_F(EquivalentsPrintoutTest, PrintsTheResultAsTheGridShowsIt) {
     EXPECT_EQ(ThePrinter().FontSize(), fontSize);
 
     for (const auto& [w, line] : {std::pair{10, "nd - : Vd - 100"}, std::pair{0, "nd - 100 : Vd -"}}) {
-        window->HScroll1->setValue(w);
-        window->comFind->click();
+        TestAccess::Parts(*window).HScroll1->setValue(w);
+        TestAccess::Parts(*window).comFind->click();
         EXPECT_TRUE(PrintToPdf().contains(QString::fromLatin1(line))) << w;
     }
 }
 
 TEST_F(EquivalentsPrintoutTest, AFailedStepIsReportedAndTheFontSizeRestored) {
     TagWatch watch;
-    window->comFind->click();
+    TestAccess::Parts(*window).comFind->click();
     ThePrinter().SetFontSize(11);
     ThePrinter().SetOutputFile(QStringLiteral("/nonexistent-folder/cannot/write.pdf"));
-    window->comPrint->click();
+    TestAccess::Parts(*window).comPrint->click();
     ASSERT_FALSE(watch.messages.empty());
     EXPECT_EQ(watch.messages.front().rfind("PrintEquivalents ", 0), 0u) << watch.messages.front();
     EXPECT_EQ(ThePrinter().FontSize(), 11);

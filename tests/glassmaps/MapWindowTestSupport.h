@@ -16,6 +16,7 @@
 #include "tests/views/ViewsFixture.h"
 #include "views/plot/PlotFrameworkState.h"
 #include "shell/mainwindow/MenuServices.h"
+#include "tests/support/TestAccess.h"
 
 namespace orv::test {
 
@@ -48,7 +49,7 @@ protected:
     }
     // Shows a view and draws it anew, with the plotted numbers built afresh.
     static void Show(GlassMapWindow* w, const ScaleSet& view) {
-        w->CurrentScale = view;
+        TestAccess::Parts<GlassMapWindow>(*w).CurrentScale = view;
         InvalidateMapData();
         w->RedrawPlot();
     }

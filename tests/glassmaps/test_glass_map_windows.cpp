@@ -36,6 +36,7 @@
 #include "views/plot/PlotFrameworkState.h"
 #include "tests/support/ShellPortDouble.h"
 #include "shell/mainwindow/MenuServices.h"
+#include "tests/support/TestAccess.h"
 
 namespace orv::test {
 namespace {
@@ -86,12 +87,14 @@ protected:
     // 2-pixel point covers its rounded place and the pixels left of and above it (a pixel of
     // slack for the rounding of single-precision edges).
     static bool ColourAt(GlassMapWindow* w, double x, double y, QColor colour) {
-        const ScaleSet& v = w->CurrentScale;
-        const double px = (x - v.Left) / (v.Right - v.Left) * w->pct->InnerWidthPixels();
-        const double py = (y - v.Top) / (v.Bottom - v.Top) * w->pct->InnerHeightPixels();
+        const ScaleSet& v = TestAccess::Parts<GlassMapWindow>(*w).CurrentScale;
+        const double px =
+            (x - v.Left) / (v.Right - v.Left) * TestAccess::Parts<GlassMapWindow>(*w).pct->InnerWidthPixels();
+        const double py =
+            (y - v.Top) / (v.Bottom - v.Top) * TestAccess::Parts<GlassMapWindow>(*w).pct->InnerHeightPixels();
         const int cx = static_cast<int>(std::floor(px + 0.5));
         const int cy = static_cast<int>(std::floor(py + 0.5));
-        return CountColour(w->pct->Image(), colour, QRect(cx - 2, cy - 2, 4, 4)) > 0;
+        return CountColour(TestAccess::Parts<GlassMapWindow>(*w).pct->Image(), colour, QRect(cx - 2, cy - 2, 4, 4)) > 0;
     }
     static int CountColour(const QImage& image, QColor colour, QRect area = {}) {
         if (area.isNull()) area = image.rect();
@@ -117,23 +120,32 @@ protected:
     // The place of a marker control in the plot's scale.
     static MarkerPlace Placed(GlassMapWindow* w, QWidget* marker) {
         MarkerPlace m;
-        m.left = static_cast<float>(w->pct->ChildLeft(marker));
-        m.top = static_cast<float>(w->pct->ChildTop(marker));
+        m.left = static_cast<float>(TestAccess::Parts<GlassMapWindow>(*w).pct->ChildLeft(marker));
+        m.top = static_cast<float>(TestAccess::Parts<GlassMapWindow>(*w).pct->ChildTop(marker));
         return m;
     }
     static void ExpectMarkerAt(GlassMapWindow* w, QWidget* marker, float x, float y) {
-        const MarkerPlace want = PlaceMarker(x, y, static_cast<float>(w->pct->ChildWidth(marker)),
-                                             static_cast<float>(w->pct->ChildHeight(marker)), w->CurrentScale);
+        const MarkerPlace want =
+            PlaceMarker(x, y, static_cast<float>(TestAccess::Parts<GlassMapWindow>(*w).pct->ChildWidth(marker)),
+                        static_cast<float>(TestAccess::Parts<GlassMapWindow>(*w).pct->ChildHeight(marker)),
+                        TestAccess::Parts<GlassMapWindow>(*w).CurrentScale);
         ASSERT_TRUE(want.inside);
         const MarkerPlace got = Placed(w, marker);
-        const float pixelX = std::fabs(w->CurrentScale.Left - w->CurrentScale.Right) / w->pct->InnerWidthPixels();
-        const float pixelY = (w->CurrentScale.Top - w->CurrentScale.Bottom) / w->pct->InnerHeightPixels();
+        const float pixelX = std::fabs(TestAccess::Parts<GlassMapWindow>(*w).CurrentScale.Left -
+                                       TestAccess::Parts<GlassMapWindow>(*w).CurrentScale.Right) /
+                             TestAccess::Parts<GlassMapWindow>(*w).pct->InnerWidthPixels();
+        const float pixelY = (TestAccess::Parts<GlassMapWindow>(*w).CurrentScale.Top -
+                              TestAccess::Parts<GlassMapWindow>(*w).CurrentScale.Bottom) /
+                             TestAccess::Parts<GlassMapWindow>(*w).pct->InnerHeightPixels();
         EXPECT_NEAR(got.left, want.left, 1.01f * pixelX);
         EXPECT_NEAR(got.top, want.top, 1.01f * pixelY);
     }
     static void ExpectParked(GlassMapWindow* w, QWidget* marker) {
-        EXPECT_NEAR(w->pct->ChildTop(marker), 1.1 * w->CurrentScale.Top,
-                    (w->CurrentScale.Top - w->CurrentScale.Bottom) / w->pct->InnerHeightPixels() * 1.01);
+        EXPECT_NEAR(TestAccess::Parts<GlassMapWindow>(*w).pct->ChildTop(marker),
+                    1.1 * TestAccess::Parts<GlassMapWindow>(*w).CurrentScale.Top,
+                    (TestAccess::Parts<GlassMapWindow>(*w).CurrentScale.Top -
+                     TestAccess::Parts<GlassMapWindow>(*w).CurrentScale.Bottom) /
+                        TestAccess::Parts<GlassMapWindow>(*w).pct->InnerHeightPixels() * 1.01);
     }
 
     // The mouse on the plot, in the plot's units.
@@ -162,14 +174,16 @@ TEST_F(GlassMapWindowTest, OpensDrawnWithItsTitlesAndClosesFromTheMenu) {
     EXPECT_TRUE(window->Menu(MainMenu::Graphs).Checked(12));
     EXPECT_GE(map->RedrawCount(), 1);  // the first drawing needs no resize from outside
     EXPECT_EQ(map->Caption(), "nd : Vd");
-    EXPECT_EQ(map->cmbGraphType->ListCount(), 5);
-    EXPECT_EQ(map->cmbGraphType->List(4), "n:dn");
-    EXPECT_EQ(map->cmbGraphType->ListIndex(), 0);
+    EXPECT_EQ(TestAccess::Parts(*map).cmbGraphType->ListCount(), 5);
+    EXPECT_EQ(TestAccess::Parts(*map).cmbGraphType->List(4), "n:dn");
+    EXPECT_EQ(TestAccess::Parts(*map).cmbGraphType->ListIndex(), 0);
     const ScaleSet& factory = PlotScalesOf(1).Sets[1];
-    EXPECT_EQ(map->CurrentScale.Left, factory.Left);
-    EXPECT_EQ(map->pnlVd[1]->Caption().toStdString(), Format(factory.Left, "#0.0#", UserNumberLocale()));
-    EXPECT_EQ(map->pnlY[1]->Caption().toStdString(), Format(factory.Top, "0.0##", UserNumberLocale()));
-    EXPECT_EQ(map->LastXAxisName, "Vd");
+    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).CurrentScale.Left, factory.Left);
+    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).pnlVd[1]->Caption().toStdString(),
+              Format(factory.Left, "#0.0#", UserNumberLocale()));
+    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).pnlY[1]->Caption().toStdString(),
+              Format(factory.Top, "0.0##", UserNumberLocale()));
+    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).LastXAxisName, "Vd");
     GraphMenuCommand(12);
     QApplication::processEvents();
     EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(12));
@@ -183,21 +197,28 @@ TEST_F(GlassMapWindowTest, TheLayoutFollowsTheWindowDownToItsMinimum) {
     QWidget* outer = OuterWindow(map);
     outer->resize(outer->size() + QSize(300, 200));
     QApplication::processEvents();
-    const TwipsRect plot = ControlRect(map->pct);
-    const TwipsRect frame = ControlRect(map->frm);
+    const TwipsRect plot = ControlRect(TestAccess::Parts<GlassMapWindow>(*map).pct);
+    const TwipsRect frame = ControlRect(TestAccess::Parts<GlassMapWindow>(*map).frm);
     const double tpx = TwipsPerPixelX();
     EXPECT_NEAR(frame.width, PixelsToTwipsX(map->width()), tpx);
-    EXPECT_NEAR(plot.width, frame.width - 1.24 * ControlRect(map->pnlY[0]).width, 2 * tpx);
-    EXPECT_NEAR(plot.height, frame.height - 2 * ControlRect(map->pnlVd[0]).height, 2 * tpx);
+    EXPECT_NEAR(plot.width, frame.width - 1.24 * ControlRect(TestAccess::Parts<GlassMapWindow>(*map).pnlY[0]).width,
+                2 * tpx);
+    EXPECT_NEAR(plot.height, frame.height - 2 * ControlRect(TestAccess::Parts<GlassMapWindow>(*map).pnlVd[0]).height,
+                2 * tpx);
     // Bottom edges level on the left, right edges level below.
-    EXPECT_NEAR(ControlRect(map->pnlY[0]).top + ControlRect(map->pnlY[0]).height, plot.top + plot.height, 2 * tpx);
-    EXPECT_NEAR(ControlRect(map->pnlVd[0]).left + ControlRect(map->pnlVd[0]).width, plot.left + plot.width, 2 * tpx);
-    EXPECT_EQ(ControlRect(map->cmbGraphType).top, ControlRect(map->comResize).top);
+    EXPECT_NEAR(ControlRect(TestAccess::Parts<GlassMapWindow>(*map).pnlY[0]).top +
+                    ControlRect(TestAccess::Parts<GlassMapWindow>(*map).pnlY[0]).height,
+                plot.top + plot.height, 2 * tpx);
+    EXPECT_NEAR(ControlRect(TestAccess::Parts<GlassMapWindow>(*map).pnlVd[0]).left +
+                    ControlRect(TestAccess::Parts<GlassMapWindow>(*map).pnlVd[0]).width,
+                plot.left + plot.width, 2 * tpx);
+    EXPECT_EQ(ControlRect(TestAccess::Parts(*map).cmbGraphType).top,
+              ControlRect(TestAccess::Parts<GlassMapWindow>(*map).zoomPan->comResize).top);
     // The window goes no smaller than the size that shows every control whole.
     outer->resize(60, 40);
     QApplication::processEvents();
     EXPECT_EQ(map->size(), map->minimumSize());
-    EXPECT_GE(map->height(), 2 * TwipsToPixelsY(ControlRect(map->pnlY[0]).height));
+    EXPECT_GE(map->height(), 2 * TwipsToPixelsY(ControlRect(TestAccess::Parts<GlassMapWindow>(*map).pnlY[0]).height));
 }
 
 // Every control of a zoomed map is whole and free of the titles and panels, from the smallest
@@ -214,10 +235,15 @@ TEST_F(GlassMapWindowTest, ZoomedControlsStayWholeAndUncoveredAtEverySize) {
         SCOPED_TRACE(map->size().width());
         const QRect shown = map->rect();
         QList<QWidget*> parts;
-        for (QObject* o : map->frm->children())
+        for (QObject* o : TestAccess::Parts<GlassMapWindow>(*map).frm->children())
             if (auto* w = qobject_cast<QWidget*>(o); w && w->isVisible()) parts << w;
-        for (QWidget* control : std::initializer_list<QWidget*>{map->comZoomIn, map->comZoomOut, map->hscrPan,
-                                                                map->vscrPan, map->comResize, map->comScale}) {
+        for (QWidget* control :
+             std::initializer_list<QWidget*>{TestAccess::Parts<GlassMapWindow>(*map).zoomPan->comZoomIn,
+                                             TestAccess::Parts<GlassMapWindow>(*map).zoomPan->comZoomOut,
+                                             TestAccess::Parts<GlassMapWindow>(*map).zoomPan->hscrPan,
+                                             TestAccess::Parts<GlassMapWindow>(*map).zoomPan->vscrPan,
+                                             TestAccess::Parts<GlassMapWindow>(*map).zoomPan->comResize,
+                                             TestAccess::Parts<GlassMapWindow>(*map).comScale}) {
             ASSERT_TRUE(control->isVisible());
             const QRect r(control->mapTo(map, QPoint(0, 0)), control->size());
             EXPECT_TRUE(shown.contains(r)) << control->metaObject()->className();
@@ -230,12 +256,16 @@ TEST_F(GlassMapWindowTest, ZoomedControlsStayWholeAndUncoveredAtEverySize) {
             }
         }
         // The titles keep room for their texts.
-        EXPECT_GE(map->lbl[1]->width(), NeededTextWidth(map->lbl[1], map->lbl[1]->Caption()));
-        EXPECT_GT(map->pctLabel->height(), 0);
+        EXPECT_GE(TestAccess::Parts<GlassMapWindow>(*map).lbl[1]->width(),
+                  NeededTextWidth(TestAccess::Parts<GlassMapWindow>(*map).lbl[1],
+                                  TestAccess::Parts<GlassMapWindow>(*map).lbl[1]->Caption()));
+        EXPECT_GT(TestAccess::Parts<GlassMapWindow>(*map).pctLabel->height(), 0);
     }
     // Back to the default view, the x title has the whole gap again.
     map->ResizeClick();
-    EXPECT_EQ(map->lbl[1]->x(), map->pnlVd[1]->x() + map->pnlVd[1]->width());
+    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).lbl[1]->x(),
+              TestAccess::Parts<GlassMapWindow>(*map).pnlVd[1]->x() +
+                  TestAccess::Parts<GlassMapWindow>(*map).pnlVd[1]->width());
 }
 
 // A map resized while hidden (behind a maximised window) draws at its new size when it shows.
@@ -250,12 +280,12 @@ TEST_F(GlassMapWindowTest, AMapShownAtANewSizeDrawsAtThatSize) {
     outer->show();
     QApplication::processEvents();
     EXPECT_GT(map->RedrawCount(), redraws);
-    const QImage image = map->pct->Image();
-    ASSERT_EQ(image.size(), QSize(static_cast<int>(map->pct->InnerWidthPixels()),
-                                  static_cast<int>(map->pct->InnerHeightPixels())));
+    const QImage image = TestAccess::Parts<GlassMapWindow>(*map).pct->Image();
+    ASSERT_EQ(image.size(), QSize(static_cast<int>(TestAccess::Parts<GlassMapWindow>(*map).pct->InnerWidthPixels()),
+                                  static_cast<int>(TestAccess::Parts<GlassMapWindow>(*map).pct->InnerHeightPixels())));
     // The picture is what a fresh drawing at this size gives.
     map->RedrawPlot();
-    EXPECT_EQ(map->pct->Image(), image);
+    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).pct->Image(), image);
 }
 
 // With no saved place the map opens at its designed place, moved and shrunk into the frame.
@@ -278,11 +308,11 @@ TEST_F(GlassMapWindowTest, TheLimitPanelsShowAnEdgeWithTheDecimalsItNeeds) {
     ASSERT_NE(map, nullptr);
     map->SetCurrentGraphType(5);
     Show(map, View(0.005f, 0.035f, 2.0f, 1.4f));
-    EXPECT_EQ(map->pnlVd[1]->Caption(), "0.005");
-    EXPECT_EQ(map->pnlVd[0]->Caption(), "0.035");
-    EXPECT_EQ(map->pnlY[1]->Caption(), "2.0");
+    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).pnlVd[1]->Caption(), "0.005");
+    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).pnlVd[0]->Caption(), "0.035");
+    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).pnlY[1]->Caption(), "2.0");
     Show(map, View(95, 20, 2.0f, 1.4f));
-    EXPECT_EQ(map->pnlVd[1]->Caption(), "95.0");
+    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).pnlVd[1]->Caption(), "95.0");
 }
 
 TEST_F(GlassMapWindowTest, MovingOffThePlotBlanksTheHoverGlassButKeepsTheReadout) {
@@ -294,7 +324,7 @@ TEST_F(GlassMapWindowTest, MovingOffThePlotBlanksTheHoverGlassButKeepsTheReadout
     EXPECT_EQ(window->ReadoutForTest().pnlCurrGlass->Caption(), "GLASS A");
     EXPECT_EQ(window->ReadoutForTest().lblCurrX->Caption(), "1.6");
     QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(map->frm, &move);
+    QApplication::sendEvent(TestAccess::Parts<GlassMapWindow>(*map).frm, &move);
     EXPECT_EQ(window->ReadoutForTest().pnlCurrGlass->Caption(), "");
     EXPECT_EQ(window->ReadoutForTest().lblCurrX->Caption(), "1.6");
     EXPECT_EQ(window->ReadoutForTest().pnlCurrX->Caption(), "nd");
@@ -395,17 +425,17 @@ TEST_F(GlassMapWindowTest, NamesAndFamilyLabelsAppearOnlyWhereAsked) {
     QWidget* outer = OuterWindow(map);
     outer->resize(outer->size() + QSize(700, 550));
     QApplication::processEvents();
-    ASSERT_GT(map->pct->width(), 900);
+    ASSERT_GT(TestAccess::Parts<GlassMapWindow>(*map).pct->width(), 900);
     const ScaleSet view = View(95, 20, 2.0f, 1.4f);
     // The name starts at the point: ink to its right and below that the image without names lacks.
-    const double px = (60.0 - 95) / (20 - 95.0) * map->pct->InnerWidthPixels();
-    const double py = (1.60 - 2.0) / (1.4 - 2.0) * map->pct->InnerHeightPixels();
+    const double px = (60.0 - 95) / (20 - 95.0) * TestAccess::Parts<GlassMapWindow>(*map).pct->InnerWidthPixels();
+    const double py = (1.60 - 2.0) / (1.4 - 2.0) * TestAccess::Parts<GlassMapWindow>(*map).pct->InnerHeightPixels();
     const QRect nameArea(static_cast<int>(px) + 2, static_cast<int>(py) + 1, 40, 10);
     Show(map, view);
-    const QImage without = map->pct->Image();
+    const QImage without = TestAccess::Parts<GlassMapWindow>(*map).pct->Image();
     Shell().glassNamesOption = true;
     Show(map, view);
-    const QImage with = map->pct->Image();
+    const QImage with = TestAccess::Parts<GlassMapWindow>(*map).pct->Image();
     int changed = 0;
     for (int y = nameArea.top(); y <= nameArea.bottom(); ++y)
         for (int x = nameArea.left(); x <= nameArea.right(); ++x) changed += with.pixel(x, y) != without.pixel(x, y);
@@ -416,10 +446,10 @@ TEST_F(GlassMapWindowTest, NamesAndFamilyLabelsAppearOnlyWhereAsked) {
     // the extrapolated glass, off this view).
     const ScaleSet noExtra = View(95, 52, 2.0f, 1.4f);
     Show(map, noExtra);
-    EXPECT_GT(BluishPixels(map->pct->Image()), 50);
+    EXPECT_GT(BluishPixels(TestAccess::Parts<GlassMapWindow>(*map).pct->Image()), 50);
     map->SetCurrentGraphType(2);
     Show(map, View(95, 52, 0.72f, 0.5f));
-    EXPECT_EQ(BluishPixels(map->pct->Image()), 0);
+    EXPECT_EQ(BluishPixels(TestAccess::Parts<GlassMapWindow>(*map).pct->Image()), 0);
 }
 
 TEST_F(GlassMapWindowTest, MarkersFollowTheGlassesWithoutARedraw) {
@@ -427,39 +457,39 @@ TEST_F(GlassMapWindowTest, MarkersFollowTheGlassesWithoutARedraw) {
     ASSERT_NE(map, nullptr);
     Show(map, View(95, 20, 2.0f, 1.4f));
     const int redraws = map->RedrawCount();
-    ExpectMarkerAt(map, map->pctPointer, 60, 1.60);
+    ExpectMarkerAt(map, TestAccess::Parts<GlassMapWindow>(*map).pctPointer, 60, 1.60);
     // A new current glass moves the red cross and draws nothing.
     GoToGlassId(std::to_string(kB));
-    ExpectMarkerAt(map, map->pctPointer, 40, 1.70);
+    ExpectMarkerAt(map, TestAccess::Parts<GlassMapWindow>(*map).pctPointer, 40, 1.70);
     EXPECT_EQ(map->RedrawCount(), redraws);
     // Out of view it waits above the plot.
     GoToGlassId(std::to_string(kC));
-    map->CurrentScale = View(65, 20, 2.0f, 1.4f);
-    map->PlaceGlassMarkers(map->CurrentScale);
-    ExpectParked(map, map->pctPointer);
-    map->CurrentScale = View(95, 20, 2.0f, 1.4f);
+    TestAccess::Parts<GlassMapWindow>(*map).CurrentScale = View(65, 20, 2.0f, 1.4f);
+    map->PlaceGlassMarkers(TestAccess::Parts<GlassMapWindow>(*map).CurrentScale);
+    ExpectParked(map, TestAccess::Parts<GlassMapWindow>(*map).pctPointer);
+    TestAccess::Parts<GlassMapWindow>(*map).CurrentScale = View(95, 20, 2.0f, 1.4f);
 
     // No second glass: parked; a second glass in the selection: the green cross on it.
-    map->PlaceGlassMarkers(map->CurrentScale);
-    ExpectParked(map, map->pctBookMark);
+    map->PlaceGlassMarkers(TestAccess::Parts<GlassMapWindow>(*map).CurrentScale);
+    ExpectParked(map, TestAccess::Parts<GlassMapWindow>(*map).pctBookMark);
     Catalogue().doubletPower = 2.0f;
     RightClickAt(map, 40, 1.70);
     EXPECT_EQ(Catalogue().otherGlass.GlassID, kB);
-    ExpectMarkerAt(map, map->pctBookMark, 40, 1.70);
+    ExpectMarkerAt(map, TestAccess::Parts<GlassMapWindow>(*map).pctBookMark, 40, 1.70);
 
     // Tags: each slot's circle on its glass, hidden on an empty slot; moved by "40" alone.
     Catalogue().taggedGlasses[1] = Catalogue().glassCache.Record(GlassIdIndex(kA));
     map->Post(ViewMessage::SmTaggedGlasses);
-    EXPECT_TRUE(map->shpTagGlass[0]->isHidden());
-    EXPECT_FALSE(map->shpTagGlass[1]->isHidden());
-    ExpectMarkerAt(map, map->shpTagGlass[1], 60, 1.60);
-    EXPECT_TRUE(map->shpTagGlass[2]->isHidden());
+    EXPECT_TRUE(TestAccess::Parts<GlassMapWindow>(*map).shpTagGlass[0]->isHidden());
+    EXPECT_FALSE(TestAccess::Parts<GlassMapWindow>(*map).shpTagGlass[1]->isHidden());
+    ExpectMarkerAt(map, TestAccess::Parts<GlassMapWindow>(*map).shpTagGlass[1], 60, 1.60);
+    EXPECT_TRUE(TestAccess::Parts<GlassMapWindow>(*map).shpTagGlass[2]->isHidden());
     EXPECT_EQ(map->RedrawCount(), redraws);
 
     // The crosses blink.
-    const bool shown = map->pctPointer->isVisible();
+    const bool shown = TestAccess::Parts<GlassMapWindow>(*map).pctPointer->isVisible();
     map->BlinkTimer();
-    EXPECT_NE(map->pctPointer->isVisible(), shown);
+    EXPECT_NE(TestAccess::Parts<GlassMapWindow>(*map).pctPointer->isVisible(), shown);
 }
 
 TEST_F(GlassMapWindowTest, AStoredGraphTypeOutsideTheFiveFallsBackToTheFirst) {
@@ -467,17 +497,17 @@ TEST_F(GlassMapWindowTest, AStoredGraphTypeOutsideTheFiveFallsBackToTheFirst) {
     GraphNdVd* map = OpenNdVd();
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->CurrentGraphType(), 1);
-    EXPECT_EQ(map->cmbGraphType->ListIndex(), 0);
+    EXPECT_EQ(TestAccess::Parts(*map).cmbGraphType->ListIndex(), 0);
     EXPECT_EQ(GetUserSetting("GraphType", "NdVd", ""), "1");
-    EXPECT_EQ(map->CurrentScale.Left, PlotScalesOf(1).Sets[1].Left);
+    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).CurrentScale.Left, PlotScalesOf(1).Sets[1].Left);
     // A pick is stored and opens on its own default view with one redraw.
     const int redraws = map->RedrawCount();
-    map->cmbGraphType->SetListIndex(2);
+    TestAccess::Parts(*map).cmbGraphType->SetListIndex(2);
     QApplication::processEvents();
     EXPECT_EQ(map->CurrentGraphType(), 3);
     EXPECT_EQ(map->RedrawCount(), redraws + 1);
     EXPECT_EQ(GetUserSetting("GraphType", "NdVd", ""), "3");
-    EXPECT_EQ(map->CurrentScale.Left, PlotScalesOf(3).Sets[1].Left);
+    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).CurrentScale.Left, PlotScalesOf(3).Sets[1].Left);
     EXPECT_EQ(map->Caption(), "nd : 1/Vd");
 }
 
@@ -491,7 +521,7 @@ TEST_F(GlassMapWindowTest, ALeftClickMakesTheNearestGlassCurrentInEveryMap) {
     const int redraws = map->RedrawCount() + pgf->RedrawCount();
     LeftClickAt(map, 40.5f, 1.702f);
     EXPECT_EQ(Catalogue().currentGlass.GlassID, kB);
-    ExpectMarkerAt(pgf, pgf->pctPointer, 40, 0.58f);
+    ExpectMarkerAt(pgf, TestAccess::Parts<GlassMapWindow>(*pgf).pctPointer, 40, 0.58f);
     EXPECT_EQ(map->RedrawCount() + pgf->RedrawCount(), redraws);
     // Of two glasses equally near, the later in the selection; far from any glass, nothing.
     LeftClickAt(map, 60.75f, 1.60f);
@@ -545,7 +575,8 @@ TEST_F(GlassMapWindowTest, ARightClickAsksForThePowerUntilItIsUsable) {
             EXPECT_EQ(Catalogue().otherGlass.GlassID, kB);
             EXPECT_FALSE(window->Tools().ForTest().grpGraph(22)->isHidden());  // the doublet graph is offered
             // The other open map's green cross moved to the glass.
-            ExpectMarkerAt(pcs, pcs->pctBookMark, 40, static_cast<float>(PlotValuesOf(Catalogue().otherGlass).PCs));
+            ExpectMarkerAt(pcs, TestAccess::Parts<GlassMapWindow>(*pcs).pctBookMark, 40,
+                           static_cast<float>(PlotValuesOf(Catalogue().otherGlass).PCs));
         } else {
             EXPECT_LT(Catalogue().otherGlass.GlassID, 1);  // never a second glass without a power
         }
@@ -582,7 +613,7 @@ TEST_F(GlassMapWindowTest, ThePopupComesOnARightClickAwayFromEveryGlass) {
     pgf->PlotClick();
     EXPECT_EQ(popups.size(), 2u);
     // A right press on the y-title picture of a partial-dispersion map opens it too.
-    QTest::mousePress(pgf->pctLabel, Qt::RightButton);
+    QTest::mousePress(TestAccess::Parts<GlassMapWindow>(*pgf).pctLabel, Qt::RightButton);
     EXPECT_EQ(popups.size(), 3u);
     EXPECT_LT(Catalogue().otherGlass.GlassID, 1);
 }
@@ -590,47 +621,52 @@ TEST_F(GlassMapWindowTest, ThePopupComesOnARightClickAwayFromEveryGlass) {
 TEST_F(GlassMapWindowTest, TheRubberBandZoomsOnlyBeyondTheSmallestSpansAndLeavesNoTrace) {
     GraphNdVd* map = OpenNdVd();
     ASSERT_NE(map, nullptr);
-    const ScaleSet start = map->CurrentScale;
+    const ScaleSet start = TestAccess::Parts<GlassMapWindow>(*map).CurrentScale;
     const int redraws = map->RedrawCount();
-    const QImage before = map->pct->Image();
+    const QImage before = TestAccess::Parts<GlassMapWindow>(*map).pct->Image();
     // 30 wide but 0.0005 high: a click at the release point (no glass there).
     Band(map, 60, 1.8f, 30, 1.8005f);
-    EXPECT_EQ(map->CurrentScale, start);
+    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).CurrentScale, start);
     EXPECT_EQ(map->RedrawCount(), redraws);
-    EXPECT_EQ(map->pct->Shown(), before);
-    EXPECT_EQ(map->pct->Image(), before);
+    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).pct->Shown(), before);
+    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).pct->Image(), before);
     EXPECT_FALSE(map->IsZoomed());
     // A real band zooms to its rectangle with the larger V on the left.
     Band(map, 45, 1.5f, 65, 1.75f);
-    EXPECT_EQ(map->CurrentScale.Left, 65);
-    EXPECT_EQ(map->CurrentScale.Right, 45);
-    EXPECT_EQ(map->CurrentScale.Top, 1.75f);
-    EXPECT_EQ(map->CurrentScale.Bottom, 1.5f);
+    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).CurrentScale.Left, 65);
+    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).CurrentScale.Right, 45);
+    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).CurrentScale.Top, 1.75f);
+    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).CurrentScale.Bottom, 1.5f);
     EXPECT_TRUE(map->IsZoomed());
-    EXPECT_TRUE(map->cmbGraphType->isHidden());
-    EXPECT_FALSE(map->hscrPan->isHidden());
-    EXPECT_EQ(map->pct->Shown(), map->pct->Image());
+    EXPECT_TRUE(TestAccess::Parts(*map).cmbGraphType->isHidden());
+    EXPECT_FALSE(TestAccess::Parts<GlassMapWindow>(*map).zoomPan->hscrPan->isHidden());
+    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).pct->Shown(),
+              TestAccess::Parts<GlassMapWindow>(*map).pct->Image());
     // The bars pan to both ends of the full extents and keep the view's size.
     const FullExtents full = PlotTypeFullExtents(1);
-    map->hscrPan->setValue(0);
-    EXPECT_EQ(map->CurrentScale.Left, full.Left);
-    EXPECT_FLOAT_EQ(map->CurrentScale.Left - map->CurrentScale.Right, 20.0f);
-    map->hscrPan->setValue(kPanBarMax);
-    EXPECT_FLOAT_EQ(map->CurrentScale.Right, full.Right);
-    map->vscrPan->setValue(kPanBarMax);
-    EXPECT_FLOAT_EQ(map->CurrentScale.Bottom, full.Bottom);
-    map->vscrPan->setValue(0);
-    EXPECT_FLOAT_EQ(map->CurrentScale.Top, full.Top);
+    TestAccess::Parts<GlassMapWindow>(*map).zoomPan->hscrPan->setValue(0);
+    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).CurrentScale.Left, full.Left);
+    EXPECT_FLOAT_EQ(TestAccess::Parts<GlassMapWindow>(*map).CurrentScale.Left -
+                        TestAccess::Parts<GlassMapWindow>(*map).CurrentScale.Right,
+                    20.0f);
+    TestAccess::Parts<GlassMapWindow>(*map).zoomPan->hscrPan->setValue(kPanBarMax);
+    EXPECT_FLOAT_EQ(TestAccess::Parts<GlassMapWindow>(*map).CurrentScale.Right, full.Right);
+    TestAccess::Parts<GlassMapWindow>(*map).zoomPan->vscrPan->setValue(kPanBarMax);
+    EXPECT_FLOAT_EQ(TestAccess::Parts<GlassMapWindow>(*map).CurrentScale.Bottom, full.Bottom);
+    TestAccess::Parts<GlassMapWindow>(*map).zoomPan->vscrPan->setValue(0);
+    EXPECT_FLOAT_EQ(TestAccess::Parts<GlassMapWindow>(*map).CurrentScale.Top, full.Top);
     // A band released outside the picture stays within the full extents.
-    Band(map, map->CurrentScale.Left - 1, map->CurrentScale.Top - 0.01f, map->CurrentScale.Left + 50, 0.0f);
-    EXPECT_LE(map->CurrentScale.Left, full.Left);
-    EXPECT_GE(map->CurrentScale.Bottom, full.Bottom);
+    Band(map, TestAccess::Parts<GlassMapWindow>(*map).CurrentScale.Left - 1,
+         TestAccess::Parts<GlassMapWindow>(*map).CurrentScale.Top - 0.01f,
+         TestAccess::Parts<GlassMapWindow>(*map).CurrentScale.Left + 50, 0.0f);
+    EXPECT_LE(TestAccess::Parts<GlassMapWindow>(*map).CurrentScale.Left, full.Left);
+    EXPECT_GE(TestAccess::Parts<GlassMapWindow>(*map).CurrentScale.Bottom, full.Bottom);
     // Resize: the default view and the unzoomed controls.
     map->ResizeClick();
-    EXPECT_EQ(map->CurrentScale, start);
+    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).CurrentScale, start);
     EXPECT_FALSE(map->IsZoomed());
-    EXPECT_FALSE(map->cmbGraphType->isHidden());
-    EXPECT_TRUE(map->hscrPan->isHidden());
+    EXPECT_FALSE(TestAccess::Parts(*map).cmbGraphType->isHidden());
+    EXPECT_TRUE(TestAccess::Parts<GlassMapWindow>(*map).zoomPan->hscrPan->isHidden());
 }
 
 TEST_F(GlassMapWindowTest, ZoomButtonsStopAtTheSmallestSpan) {
@@ -662,7 +698,7 @@ TEST_F(GlassMapWindowTest, PartialDispersionMapsDrawTheirNormalLines) {
     EXPECT_DOUBLE_EQ(pcs->DrawnNormalLine()->b, 0.002331);
     EXPECT_DOUBLE_EQ(pgf->DrawnNormalLine()->a, 0.6438);
     EXPECT_EQ(pcs->Caption(), "PCs : Vd");
-    EXPECT_EQ(pcs->CurrentScale.Left, PlotScalesOf(6).Sets[1].Left);
+    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*pcs).CurrentScale.Left, PlotScalesOf(6).Sets[1].Left);
 
     // VLong moved off s: P(Long, VLong) at catalogue Vd, the line through K7 and F2, set 3.
     AnalysisWavelengths& a = Catalogue().analysis;
@@ -676,7 +712,7 @@ TEST_F(GlassMapWindowTest, PartialDispersionMapsDrawTheirNormalLines) {
     const double b = (k7.P0 - f2.P0) / (static_cast<double>(k7.VAnalysis) - f2.VAnalysis);
     EXPECT_NEAR(pcs->DrawnNormalLine()->b, b, 1e-9);
     EXPECT_NEAR(pcs->DrawnNormalLine()->a, k7.P0 - k7.VAnalysis * b, 1e-9);
-    EXPECT_EQ(pcs->CurrentScale.Left, PlotScalesOf(6).Sets[3].Left);
+    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*pcs).CurrentScale.Left, PlotScalesOf(6).Sets[3].Left);
     const int p = GlassIdIndex(kA) - 1;
     EXPECT_FLOAT_EQ(pcs->PlottedX()[static_cast<std::size_t>(p)], 60.0f);
     EXPECT_FLOAT_EQ(pcs->PlottedY()[static_cast<std::size_t>(p)],
@@ -694,8 +730,8 @@ TEST_F(GlassMapWindowTest, PartialDispersionMapsDrawTheirNormalLines) {
     UpdateStandardLineFlags();
     RecomputeAllGlasses();
     NotifyWavelengthsChanged();
-    EXPECT_EQ(pgf->CurrentScale.Left, PlotScalesOf(9).ELine.Left);
-    EXPECT_EQ(pgf->CurrentScale.Top, PlotScalesOf(9).ELine.Top);
+    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*pgf).CurrentScale.Left, PlotScalesOf(9).ELine.Left);
+    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*pgf).CurrentScale.Top, PlotScalesOf(9).ELine.Top);
     ASSERT_TRUE(pgf->DrawnNormalLine());
     const double bE = (k7.P3 - f2.P3) / (static_cast<double>(k7.VAnalysis) - f2.VAnalysis);
     EXPECT_NEAR(pgf->DrawnNormalLine()->b, bE, 1e-9);
@@ -720,11 +756,11 @@ TEST_F(GlassMapWindowTest, EachMapAnswersOnlyItsOwnMessages) {
     QApplication::sendEvent(pdc, &same);
     EXPECT_EQ(pdc->RedrawCount(), pdcRedraws);
     // Crosses stay while the selection is changing.
-    const MarkerPlace before = Placed(pcs, pcs->pctPointer);
+    const MarkerPlace before = Placed(pcs, TestAccess::Parts<GlassMapWindow>(*pcs).pctPointer);
     Shell().selectionChanging = true;
     GoToGlassId(std::to_string(kB));
     Shell().selectionChanging = false;
-    EXPECT_EQ(Placed(pcs, pcs->pctPointer).left, before.left);
+    EXPECT_EQ(Placed(pcs, TestAccess::Parts<GlassMapWindow>(*pcs).pctPointer).left, before.left);
 }
 
 TEST_F(GlassMapWindowTest, HoverNamesTheGlassUnderTheMouse) {
@@ -733,16 +769,17 @@ TEST_F(GlassMapWindowTest, HoverNamesTheGlassUnderTheMouse) {
     GraphMenuCommand(18);
     auto* pgf = dynamic_cast<GraphPartialDispersion*>(OpenSingleWindow("GraphPgFVd"));
     ASSERT_NE(pgf, nullptr);
-    ASSERT_TRUE(pgf->Timer2->isActive()) << "armed at load";
+    ASSERT_TRUE(TestAccess::Parts<GlassMapWindow>(*pgf).Timer2->isActive()) << "armed at load";
     window->ReadoutForTest().pnlCurrGlass->SetCaption("stale");
-    QMetaObject::invokeMethod(pgf->Timer2, "timeout", Qt::DirectConnection);
+    QMetaObject::invokeMethod(TestAccess::Parts<GlassMapWindow>(*pgf).Timer2, "timeout", Qt::DirectConnection);
     EXPECT_EQ(window->ReadoutForTest().pnlCurrGlass->Caption(), "");
-    EXPECT_FALSE(pgf->Timer2->isActive()) << "once";
+    EXPECT_FALSE(TestAccess::Parts<GlassMapWindow>(*pgf).Timer2->isActive()) << "once";
     QApplication::processEvents();
     boxes->Clear();  // the one-time tip on the plots' keys
     Show(pgf, View(95, 20, 0.65f, 0.45f));
     pgf->PlotMouseMove(0, 40.2f, 0.581f);
-    EXPECT_EQ(window->ReadoutForTest().pnlCurrX->Caption().toStdString(), pgf->LastYAxisName);
+    EXPECT_EQ(window->ReadoutForTest().pnlCurrX->Caption().toStdString(),
+              TestAccess::Parts<GlassMapWindow>(*pgf).LastYAxisName);
     EXPECT_EQ(window->ReadoutForTest().lblCurrY->Caption(), "40.2");
     pgf->HoverTimer();
     EXPECT_EQ(window->ReadoutForTest().pnlCurrGlass->Caption(), "GLASS B");

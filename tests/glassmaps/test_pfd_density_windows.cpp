@@ -26,6 +26,7 @@
 #include "views/plot/PlotFrameworkState.h"
 #include "views/registry/ViewNotification.h"
 #include "shell/mainwindow/MenuServices.h"
+#include "tests/support/TestAccess.h"
 
 namespace orv::test {
 namespace {
@@ -76,19 +77,30 @@ protected:
     static float PlottedY(GlassMapWindow* w, int id) { return w->PlottedY()[static_cast<std::size_t>(GlassIdIndex(id) - 1)]; }
 
     static void ExpectMarkerAt(GlassMapWindow* w, QWidget* marker, float x, float y) {
-        const MarkerPlace want = PlaceMarker(x, y, static_cast<float>(w->pct->ChildWidth(marker)),
-                                             static_cast<float>(w->pct->ChildHeight(marker)), w->CurrentScale);
+        const MarkerPlace want =
+            PlaceMarker(x, y, static_cast<float>(TestAccess::Parts<GlassMapWindow>(*w).pct->ChildWidth(marker)),
+                        static_cast<float>(TestAccess::Parts<GlassMapWindow>(*w).pct->ChildHeight(marker)),
+                        TestAccess::Parts<GlassMapWindow>(*w).CurrentScale);
         ASSERT_TRUE(want.inside);
-        const float pixelX = std::fabs(w->CurrentScale.Left - w->CurrentScale.Right) / w->pct->InnerWidthPixels();
-        const float pixelY = (w->CurrentScale.Top - w->CurrentScale.Bottom) / w->pct->InnerHeightPixels();
-        EXPECT_NEAR(w->pct->ChildLeft(marker), want.left, 1.01f * pixelX);
-        EXPECT_NEAR(w->pct->ChildTop(marker), want.top, 1.01f * pixelY);
+        const float pixelX = std::fabs(TestAccess::Parts<GlassMapWindow>(*w).CurrentScale.Left -
+                                       TestAccess::Parts<GlassMapWindow>(*w).CurrentScale.Right) /
+                             TestAccess::Parts<GlassMapWindow>(*w).pct->InnerWidthPixels();
+        const float pixelY = (TestAccess::Parts<GlassMapWindow>(*w).CurrentScale.Top -
+                              TestAccess::Parts<GlassMapWindow>(*w).CurrentScale.Bottom) /
+                             TestAccess::Parts<GlassMapWindow>(*w).pct->InnerHeightPixels();
+        EXPECT_NEAR(TestAccess::Parts<GlassMapWindow>(*w).pct->ChildLeft(marker), want.left, 1.01f * pixelX);
+        EXPECT_NEAR(TestAccess::Parts<GlassMapWindow>(*w).pct->ChildTop(marker), want.top, 1.01f * pixelY);
     }
     static bool Parked(GlassMapWindow* w, QWidget* marker) {
-        const double pixelY = (w->CurrentScale.Top - w->CurrentScale.Bottom) / w->pct->InnerHeightPixels();
-        return std::fabs(w->pct->ChildTop(marker) - 1.1 * w->CurrentScale.Top) <= 1.01 * pixelY;
+        const double pixelY = (TestAccess::Parts<GlassMapWindow>(*w).CurrentScale.Top -
+                               TestAccess::Parts<GlassMapWindow>(*w).CurrentScale.Bottom) /
+                              TestAccess::Parts<GlassMapWindow>(*w).pct->InnerHeightPixels();
+        return std::fabs(TestAccess::Parts<GlassMapWindow>(*w).pct->ChildTop(marker) -
+                         1.1 * TestAccess::Parts<GlassMapWindow>(*w).CurrentScale.Top) <= 1.01 * pixelY;
     }
-    static QColor PixelAt(GlassMapWindow* w, int px, int py) { return w->pct->Image().pixelColor(px, py); }
+    static QColor PixelAt(GlassMapWindow* w, int px, int py) {
+        return TestAccess::Parts<GlassMapWindow>(*w).pct->Image().pixelColor(px, py);
+    }
 
     static void ClickAt(GlassMapWindow* w, int button, float x, float y) {
         w->PlotMouseDown(button, x, y);
@@ -115,25 +127,25 @@ TEST_F(PFdDensityWindowTest, MenuOpensOneWindowEachWithItsDefaultViewAndTexts) {
     EXPECT_EQ(pfd->FormTag(), 4);
     EXPECT_EQ(nd->FormTag(), 1);
 
-    EXPECT_EQ(pfd->CurrentScale, View(95, 20, 0.77f, 0.63f));
+    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*pfd).CurrentScale, View(95, 20, 0.77f, 0.63f));
     EXPECT_EQ(pfd->Caption(), "PFd : Vd");
-    EXPECT_EQ(pfd->pnlY[1]->Caption(), "0.77");
-    EXPECT_EQ(pfd->pnlVd[1]->Caption(), "95.0");
-    EXPECT_EQ(pfd->lbl[1]->Caption(), "Vd");
-    EXPECT_EQ(pfd->LastXAxisName, " Vd");
-    EXPECT_EQ(pfd->LastYAxisName, " PFd");
+    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*pfd).pnlY[1]->Caption(), "0.77");
+    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*pfd).pnlVd[1]->Caption(), "95.0");
+    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*pfd).lbl[1]->Caption(), "Vd");
+    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*pfd).LastXAxisName, " Vd");
+    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*pfd).LastYAxisName, " PFd");
 
-    EXPECT_EQ(nd->CurrentScale, View(2, 7, 2.1f, 1.4f));
-    EXPECT_FLOAT_EQ(nd->Steps.majorX, 1.0f);
-    EXPECT_FLOAT_EQ(nd->Steps.minorX, 0.2f);
-    EXPECT_FLOAT_EQ(nd->Steps.majorY, 0.05f);
-    EXPECT_FLOAT_EQ(nd->Steps.minorY, 0.01f);
+    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*nd).CurrentScale, View(2, 7, 2.1f, 1.4f));
+    EXPECT_FLOAT_EQ(TestAccess::Parts<GlassMapWindow>(*nd).Steps.majorX, 1.0f);
+    EXPECT_FLOAT_EQ(TestAccess::Parts<GlassMapWindow>(*nd).Steps.minorX, 0.2f);
+    EXPECT_FLOAT_EQ(TestAccess::Parts<GlassMapWindow>(*nd).Steps.majorY, 0.05f);
+    EXPECT_FLOAT_EQ(TestAccess::Parts<GlassMapWindow>(*nd).Steps.minorY, 0.01f);
     EXPECT_EQ(nd->Caption(), "nd : density");
-    EXPECT_EQ(nd->pnlY[1]->Caption(), "2.1");
-    EXPECT_EQ(nd->pnlY[0]->Caption(), "1.4");
-    EXPECT_EQ(nd->pnlVd[1]->Caption(), "2.0");
-    EXPECT_EQ(nd->lbl[1]->Caption(), QString::fromUtf8(kNdDensityXTitle));
-    EXPECT_EQ(nd->LastXAxisName, " density");
+    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*nd).pnlY[1]->Caption(), "2.1");
+    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*nd).pnlY[0]->Caption(), "1.4");
+    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*nd).pnlVd[1]->Caption(), "2.0");
+    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*nd).lbl[1]->Caption(), QString::fromUtf8(kNdDensityXTitle));
+    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*nd).LastXAxisName, " density");
 
     // The menu item again closes it and stores its place; the next opening restores it.
     OuterWindow(nd)->move(40, 30);
@@ -169,14 +181,14 @@ TEST_F(PFdDensityWindowTest, EachMapPlotsCatalogueValuesOnStandardLinesAndAnalys
     // custom-waveband blocks; the P(F,d) tag square sits on its glass's dot.
     MoveShort(480.0f);
     a = Cached(kA);
-    EXPECT_EQ(pfd->CurrentScale.Left, PlotScalesOf(8).Sets[3].Left);
+    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*pfd).CurrentScale.Left, PlotScalesOf(8).Sets[3].Left);
     EXPECT_FLOAT_EQ(PlottedX(pfd, kA), a.VAnalysis);
     EXPECT_FLOAT_EQ(PlottedY(pfd, kA), static_cast<float>(a.P2));
     EXPECT_FLOAT_EQ(PlottedY(nd, kA), 1.60f);  // Mid is still d
     Catalogue().taggedGlasses[0] = a;
     pfd->Post(ViewMessage::SmTaggedGlasses);
-    ASSERT_FALSE(pfd->shpTagGlass[0]->isHidden());
-    ExpectMarkerAt(pfd, pfd->shpTagGlass[0], a.VAnalysis, static_cast<float>(a.P2));
+    ASSERT_FALSE(TestAccess::Parts<GlassMapWindow>(*pfd).shpTagGlass[0]->isHidden());
+    ExpectMarkerAt(pfd, TestAccess::Parts<GlassMapWindow>(*pfd).shpTagGlass[0], a.VAnalysis, static_cast<float>(a.P2));
 }
 
 TEST_F(PFdDensityWindowTest, FrameAndNormalLineOnPFdOnly) {
@@ -185,14 +197,15 @@ TEST_F(PFdDensityWindowTest, FrameAndNormalLineOnPFdOnly) {
     ASSERT_NE(pfd, nullptr);
     ASSERT_NE(nd, nullptr);
     Show(pfd, View(94.3f, 20.3f, 0.7693f, 0.6307f));  // edges off every grid line
-    const int row = static_cast<int>(pfd->pct->ToPixelY(0.705));  // between grid lines
+    const int row =
+        static_cast<int>(TestAccess::Parts<GlassMapWindow>(*pfd).pct->ToPixelY(0.705));  // between grid lines
     EXPECT_EQ(PixelAt(pfd, 0, row), QColor(0, 0, 0));
     ASSERT_TRUE(pfd->DrawnNormalLine().has_value());
     const GlassRecord& k7 = Catalogue().referenceGlasses[0];
     EXPECT_NEAR(pfd->DrawnNormalLine()->a + pfd->DrawnNormalLine()->b * k7.VAnalysis, k7.P2, 1e-6);
     Show(nd, View(2.1f, 6.9f, 2.09f, 1.41f));
-    const ColourValue back = nd->pct->BackColor();
-    EXPECT_EQ(PixelAt(nd, 0, static_cast<int>(nd->pct->ToPixelY(1.625))),
+    const ColourValue back = TestAccess::Parts<GlassMapWindow>(*nd).pct->BackColor();
+    EXPECT_EQ(PixelAt(nd, 0, static_cast<int>(TestAccess::Parts<GlassMapWindow>(*nd).pct->ToPixelY(1.625))),
               QColor(back & 0xFF, (back >> 8) & 0xFF, (back >> 16) & 0xFF));
 }
 
@@ -224,7 +237,7 @@ TEST_F(PFdDensityWindowTest, MessagesActEachTimeTagsMoveOnlySquaresOthersAreLeft
     EXPECT_EQ(pfd->RedrawCount(), redraws + 2);
     Catalogue().taggedGlasses[2] = Cached(kB);
     pfd->Post(ViewMessage::SmTaggedGlasses);
-    EXPECT_FALSE(pfd->shpTagGlass[2]->isHidden());
+    EXPECT_FALSE(TestAccess::Parts<GlassMapWindow>(*pfd).shpTagGlass[2]->isHidden());
     EXPECT_EQ(pfd->RedrawCount(), redraws + 2);
     for (ViewMessage m : {ViewMessage::SmRefresh, ViewMessage::SmRescaleDefault}) {
         pfd->Post(m);
@@ -241,18 +254,18 @@ TEST_F(PFdDensityWindowTest, CrossesMoveWithoutRedrawAndDensityTakesTheSecondGla
     const int redraws = pfd->RedrawCount() + nd->RedrawCount();
     ClickAt(nd, mouse::Left, 4.02f, 1.701f);  // B
     EXPECT_EQ(Catalogue().currentGlass.GlassID, kB);
-    ExpectMarkerAt(nd, nd->pctPointer, 4.0f, 1.70f);
-    ExpectMarkerAt(pfd, pfd->pctPointer, 40.0f, PlottedY(pfd, kB));
+    ExpectMarkerAt(nd, TestAccess::Parts<GlassMapWindow>(*nd).pctPointer, 4.0f, 1.70f);
+    ExpectMarkerAt(pfd, TestAccess::Parts<GlassMapWindow>(*pfd).pctPointer, 40.0f, PlottedY(pfd, kB));
     EXPECT_EQ(pfd->RedrawCount() + nd->RedrawCount(), redraws);
 
     Catalogue().doubletPower = 2.0f;
     ClickAt(pfd, mouse::Right, 50.0f, PlottedY(pfd, kD));
     EXPECT_EQ(Catalogue().otherGlass.GlassID, kD);
-    ExpectMarkerAt(nd, nd->pctBookMark, 5.0f, 1.65f);
+    ExpectMarkerAt(nd, TestAccess::Parts<GlassMapWindow>(*nd).pctBookMark, 5.0f, 1.65f);
     // The cross reads the second glass's own density.
     Catalogue().otherGlass.density = 6.0f;
     nd->Post(ViewMessage::UpdateNdDensityPointer);
-    ExpectMarkerAt(nd, nd->pctBookMark, 6.0f, 1.65f);
+    ExpectMarkerAt(nd, TestAccess::Parts<GlassMapWindow>(*nd).pctBookMark, 6.0f, 1.65f);
     EXPECT_EQ(pfd->RedrawCount() + nd->RedrawCount(), redraws);
 }
 
@@ -273,32 +286,33 @@ TEST_F(PFdDensityWindowTest, PowerCancelAndANonNumberLeaveNoHalfSetPartner) {
         ClickAt(nd, mouse::Right, 4.0f, 1.70f);
         EXPECT_EQ(Catalogue().doubletPower, 0.0f);
         EXPECT_LT(Catalogue().otherGlass.GlassID, 1);
-        EXPECT_TRUE(Parked(nd, nd->pctBookMark));
-        EXPECT_TRUE(Parked(pfd, pfd->pctBookMark));
+        EXPECT_TRUE(Parked(nd, TestAccess::Parts<GlassMapWindow>(*nd).pctBookMark));
+        EXPECT_TRUE(Parked(pfd, TestAccess::Parts<GlassMapWindow>(*pfd).pctBookMark));
     }
 }
 
 TEST_F(PFdDensityWindowTest, ShortDragIsAClickRightDragPicksNothingZoomOutToFullHidesBars) {
     GraphNdDensity* nd = OpenDensity();
     ASSERT_NE(nd, nullptr);
-    const ScaleSet start = nd->CurrentScale;
+    const ScaleSet start = TestAccess::Parts<GlassMapWindow>(*nd).CurrentScale;
     Drag(nd, mouse::Left, 3.995f, 1.60f, 4.0f, 1.705f);  // 0.005 across: a click on B at the release
     EXPECT_EQ(Catalogue().currentGlass.GlassID, kB);
-    EXPECT_EQ(nd->CurrentScale, start);
+    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*nd).CurrentScale, start);
     NewBoxes();
     Drag(nd, mouse::Right, 3.0f, 1.60f, 3.0f, 1.62f);  // moved 0.02 up: no partner, no popup
     EXPECT_LT(Catalogue().otherGlass.GlassID, 1);
     EXPECT_TRUE(boxes->Shown().empty());
 
     Drag(nd, mouse::Left, 3.5f, 1.5f, 2.5f, 1.8f);  // a band: density grows to the right
-    EXPECT_EQ(nd->CurrentScale, View(2.5f, 3.5f, 1.8f, 1.5f));
+    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*nd).CurrentScale, View(2.5f, 3.5f, 1.8f, 1.5f));
     ASSERT_TRUE(nd->IsZoomed());
-    for (int k = 0; k < 12 && !nd->comZoomOut->isHidden(); ++k) nd->ZoomOutClick();
-    EXPECT_TRUE(nd->comZoomOut->isHidden());
-    EXPECT_TRUE(nd->hscrPan->isHidden());
-    EXPECT_TRUE(nd->vscrPan->isHidden());
-    EXPECT_FALSE(nd->comResize->isHidden());
-    EXPECT_FALSE(nd->comZoomIn->isHidden());
+    for (int k = 0; k < 12 && !TestAccess::Parts<GlassMapWindow>(*nd).zoomPan->comZoomOut->isHidden(); ++k)
+        nd->ZoomOutClick();
+    EXPECT_TRUE(TestAccess::Parts<GlassMapWindow>(*nd).zoomPan->comZoomOut->isHidden());
+    EXPECT_TRUE(TestAccess::Parts<GlassMapWindow>(*nd).zoomPan->hscrPan->isHidden());
+    EXPECT_TRUE(TestAccess::Parts<GlassMapWindow>(*nd).zoomPan->vscrPan->isHidden());
+    EXPECT_FALSE(TestAccess::Parts<GlassMapWindow>(*nd).zoomPan->comResize->isHidden());
+    EXPECT_FALSE(TestAccess::Parts<GlassMapWindow>(*nd).zoomPan->comZoomIn->isHidden());
 }
 
 }  // namespace

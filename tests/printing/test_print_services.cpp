@@ -20,6 +20,8 @@
 #include "printing/ProgramPrintouts.h"
 #include "tests/printing/ExportFixture.h"
 #include "platform/ui/MessageBox.h"
+#include "tests/support/ShellPortDouble.h"
+#include "tests/support/TestAccess.h"
 
 namespace orv::test {
 namespace {
@@ -67,10 +69,10 @@ TEST_F(PrintServicesTest, FontSizeBoxOpensOnEightPointsAndClosesOnOk) {
         auto* box = qobject_cast<FontSizeBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->windowTitle(), "Font Size");
-        eightMarked = box->optFontSize[0]->isChecked();
-        tenMarked = box->optFontSize[1]->isChecked();
-        box->optFontSize[1]->click();
-        box->com->click();
+        eightMarked = TestAccess::Parts(*box).optFontSize[0]->isChecked();
+        tenMarked = TestAccess::Parts(*box).optFontSize[1]->isChecked();
+        TestAccess::Parts(*box).optFontSize[1]->click();
+        TestAccess::Parts(*box).com->click();
     });
     printouts.ShowPrinterOptions();
     EXPECT_TRUE(eightMarked);
@@ -104,13 +106,13 @@ TEST_F(PrintServicesTest, AbortBoxAsksTheRunToStopOnceAndTheFlagLastsUntilCleare
     EXPECT_TRUE(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(box->windowTitle(), "Printing DataSheets");
     printouts.SetPrintAbortProgress("Page 1 of 3");
-    EXPECT_EQ(box->pnl->Caption(), "Page 1 of 3");
+    EXPECT_EQ(TestAccess::Parts(*box).pnl->Caption(), "Page 1 of 3");
     EXPECT_FALSE(printouts.IsPrintAbortRequested());
 
-    box->comAbort->click();
+    TestAccess::Parts(*box).comAbort->click();
     EXPECT_TRUE(printouts.IsPrintAbortRequested());
-    EXPECT_FALSE(box->comAbort->isVisible());
-    EXPECT_EQ(box->pnl->Caption(), "Aborting after this page");
+    EXPECT_FALSE(TestAccess::Parts(*box).comAbort->isVisible());
+    EXPECT_EQ(TestAccess::Parts(*box).pnl->Caption(), "Aborting after this page");
     EXPECT_EQ(MousePointer(), pointer::Hourglass);
 
     printouts.ClosePrintAbort();

@@ -25,6 +25,7 @@
 #include "shell/mainwindow/FinderLink.h"
 #include "shell/mainwindow/MenuServices.h"
 #include "tests/shell/MainWindowTestSupport.h"
+#include "tests/support/TestAccess.h"
 
 namespace orv::test {
 namespace {
@@ -52,7 +53,7 @@ protected:
                 if (auto* d = qobject_cast<FindGlassWindow*>(w); d && d->isVisible()) {
                     ran = true;
                     action(*d);
-                    if (d->isVisible()) d->com1->click();
+                    if (d->isVisible()) TestAccess::Parts(*d).com1->click();
                     return;
                 }
             ADD_FAILURE() << "no Find a Glass dialog shown";
@@ -70,8 +71,8 @@ protected:
     }
 
     static void Type(FindGlassWindow& d, int row, const QString& text) {
-        d.txtSearchValue[row]->setFocus();
-        QTest::keyClicks(d.txtSearchValue[row], text);
+        TestAccess::Parts(d).txtSearchValue[row]->setFocus();
+        QTest::keyClicks(TestAccess::Parts(d).txtSearchValue[row], text);
     }
     static QStringList Lines(FindGlassWindow& d) {
         QStringList lines;
@@ -80,15 +81,15 @@ protected:
         return lines;
     }
     static void ClickMatch(FindGlassWindow& d, int row) {
-        const QRect r = d.lstGlassesMatching->visualRect(d.MatchModel()->index(row));
-        QTest::mouseClick(d.lstGlassesMatching->viewport(), Qt::LeftButton, {}, r.center());
+        const QRect r = TestAccess::Parts(d).lstGlassesMatching->visualRect(d.MatchModel()->index(row));
+        QTest::mouseClick(TestAccess::Parts(d).lstGlassesMatching->viewport(), Qt::LeftButton, {}, r.center());
     }
     static Qt::CheckState Tick(QListWidget* list, int row) { return list->item(row)->checkState(); }
     // The list's heading row carries the column headings over its own columns; every column, the
     // status last, shows whole inside the list, and the count above it is not cut.
     static void ExpectColumnsWhole(FindGlassWindow& d, const QStringList& headings) {
         QApplication::processEvents();
-        QTreeView* list = d.lstGlassesMatching;
+        QTreeView* list = TestAccess::Parts(d).lstGlassesMatching;
         const QHeaderView* header = list->header();
         ASSERT_FALSE(header->isHidden());
         ASSERT_EQ(d.MatchModel()->columnCount(), headings.size());
@@ -105,8 +106,9 @@ protected:
                           header->sectionSize(c))
                     << "row " << r << " cut";
         }
-        EXPECT_LE(d.lblGlassMatching->fontMetrics().horizontalAdvance(d.lblGlassMatching->Caption()),
-                  d.lblGlassMatching->width());
+        EXPECT_LE(TestAccess::Parts(d).lblGlassMatching->fontMetrics().horizontalAdvance(
+                      TestAccess::Parts(d).lblGlassMatching->Caption()),
+                  TestAccess::Parts(d).lblGlassMatching->width());
     }
 
     bool ran = false;
@@ -121,22 +123,23 @@ TEST_F(FindGlassDialogTest, FirstOpeningAndCancel) {
         EXPECT_FALSE(d.RowShown(1));
         EXPECT_FALSE(d.RowShown(2));
         for (int i = 0; i < kFinderRows; ++i) {
-            EXPECT_EQ(d.cmbSearchType[i]->Text(), "Glass Name");
-            EXPECT_EQ(d.cmbSearchCompare[i]->Text(), "=");
-            EXPECT_EQ(d.lblSearchType[i]->Caption(), "Enter name of glass");
+            EXPECT_EQ(TestAccess::Parts(d).cmbSearchType[i]->Text(), "Glass Name");
+            EXPECT_EQ(TestAccess::Parts(d).cmbSearchCompare[i]->Text(), "=");
+            EXPECT_EQ(TestAccess::Parts(d).lblSearchType[i]->Caption(), "Enter name of glass");
         }
-        ASSERT_EQ(d.lstIncGlassTypes17->count(), 4);
-        EXPECT_EQ(d.lstIncGlassTypes17->item(0)->text(), "Recommended");
-        EXPECT_EQ(d.lstIncGlassTypes17->item(3)->text(), "Specials/User Defined");
-        EXPECT_EQ(Tick(d.lstIncGlassTypes17, 0), Qt::Checked);
-        for (int r = 1; r < 4; ++r) EXPECT_EQ(Tick(d.lstIncGlassTypes17, r), Qt::Unchecked) << r;
+        ASSERT_EQ(TestAccess::Parts(d).lstIncGlassTypes17->count(), 4);
+        EXPECT_EQ(TestAccess::Parts(d).lstIncGlassTypes17->item(0)->text(), "Recommended");
+        EXPECT_EQ(TestAccess::Parts(d).lstIncGlassTypes17->item(3)->text(), "Specials/User Defined");
+        EXPECT_EQ(Tick(TestAccess::Parts(d).lstIncGlassTypes17, 0), Qt::Checked);
+        for (int r = 1; r < 4; ++r) EXPECT_EQ(Tick(TestAccess::Parts(d).lstIncGlassTypes17, r), Qt::Unchecked) << r;
         for (int r = 0; r < 2; ++r) {
-            EXPECT_EQ(Tick(d.lstStatusIncECO, r), Qt::Checked);
-            EXPECT_EQ(Tick(d.lstStatusIncMould, r), Qt::Checked);
+            EXPECT_EQ(Tick(TestAccess::Parts(d).lstStatusIncECO, r), Qt::Checked);
+            EXPECT_EQ(Tick(TestAccess::Parts(d).lstStatusIncMould, r), Qt::Checked);
         }
         // Every check line shows whole: the item delegate lays out the tick box and the text,
         // each with a focus-frame margin on both sides, across the list's viewport.
-        for (QListWidget* list : {d.lstIncGlassTypes17, d.lstStatusIncECO, d.lstStatusIncMould}) {
+        for (QListWidget* list : {TestAccess::Parts(d).lstIncGlassTypes17, TestAccess::Parts(d).lstStatusIncECO,
+                                  TestAccess::Parts(d).lstStatusIncMould}) {
             const int tick = list->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, list);
             const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
             for (int r = 0; r < list->count(); ++r)
@@ -145,8 +148,8 @@ TEST_F(FindGlassDialogTest, FirstOpeningAndCancel) {
                     << list->item(r)->text().toStdString();
         }
         EXPECT_EQ(d.MatchModel()->rowCount(), 0);
-        EXPECT_EQ(d.lblGlassMatching->Caption(), "matching glasses:");
-        EXPECT_TRUE(d.chkDubGlass->isHidden()) << "no doublet power";
+        EXPECT_EQ(TestAccess::Parts(d).lblGlassMatching->Caption(), "matching glasses:");
+        EXPECT_TRUE(TestAccess::Parts(d).chkDubGlass->isHidden()) << "no doublet power";
     });
     EXPECT_FALSE(picked);
     EXPECT_EQ(id, 77);
@@ -166,35 +169,35 @@ TEST_F(FindGlassDialogTest, RowsAppearWhileTypingAndAPropertyChangeEmptiesTheRow
         EXPECT_TRUE(d.RowShown(1));
         EXPECT_FALSE(d.RowShown(2));
         EXPECT_EQ(Lines(d).size(), 1) << "N-BK7";
-        EXPECT_EQ(d.lblGlassMatching->Caption(), "1 glass matching");
-        EXPECT_EQ(d.lblGlassMatchingDesc->Caption(), "Glass  Maker   Nd   Vd   PdC   Status/Type");
+        EXPECT_EQ(TestAccess::Parts(d).lblGlassMatching->Caption(), "1 glass matching");
+        EXPECT_EQ(TestAccess::Parts(d).lblGlassMatchingDesc->Caption(), "Glass  Maker   Nd   Vd   PdC   Status/Type");
         ExpectColumnsWhole(d, {"Glass", "Maker", "Nd", "Vd", "PdC", "Status/Type"});
         Type(d, 0, QStringLiteral("x"));
-        EXPECT_EQ(d.lblGlassMatching->Caption(), "no glasses matching");
-        EXPECT_EQ(d.lblGlassMatchingDesc->Caption(), "");
-        d.txtSearchValue[0]->SetText(QString());
-        EXPECT_EQ(d.lblGlassMatching->Caption(), "matching glasses:");
+        EXPECT_EQ(TestAccess::Parts(d).lblGlassMatching->Caption(), "no glasses matching");
+        EXPECT_EQ(TestAccess::Parts(d).lblGlassMatchingDesc->Caption(), "");
+        TestAccess::Parts(d).txtSearchValue[0]->SetText(QString());
+        EXPECT_EQ(TestAccess::Parts(d).lblGlassMatching->Caption(), "matching glasses:");
         EXPECT_FALSE(d.RowShown(1));
 
         Type(d, 0, QStringLiteral("S"));
         Type(d, 1, QStringLiteral("S-"));
         EXPECT_TRUE(d.RowShown(2));
         EXPECT_EQ(Lines(d).size(), 1) << "S-BSL7 passes both rows";
-        d.txtSearchValue[0]->SetText(QString());
+        TestAccess::Parts(d).txtSearchValue[0]->SetText(QString());
         EXPECT_TRUE(d.RowShown(1)) << "a row with text stays";
         EXPECT_TRUE(d.RowShown(2));
 
         // Choosing the same property changes nothing; another one empties the row and FinderText.
-        d.cmbSearchType[1]->SetListIndex(0);
+        TestAccess::Parts(d).cmbSearchType[1]->SetListIndex(0);
         EXPECT_EQ(FinderRowText(1), "S-");
         EXPECT_EQ(Finder().finderText, "EARLIER");
-        d.cmbSearchType[1]->SetListIndex(2);
+        TestAccess::Parts(d).cmbSearchType[1]->SetListIndex(2);
         EXPECT_EQ(FinderRowProperty(1), finder::Nd);
         EXPECT_EQ(FinderRowText(1), "");
-        EXPECT_EQ(d.txtSearchValue[1]->Text(), "");
+        EXPECT_EQ(TestAccess::Parts(d).txtSearchValue[1]->Text(), "");
         EXPECT_EQ(Finder().finderText, "");
-        EXPECT_EQ(d.lblSearchType[1]->Caption(), "Enter refractive index");
-        EXPECT_EQ(d.txtSearchValue[1]->toolTip(), "Finding refractive index value, e.g. 1.56");
+        EXPECT_EQ(TestAccess::Parts(d).lblSearchType[1]->Caption(), "Enter refractive index");
+        EXPECT_EQ(TestAccess::Parts(d).txtSearchValue[1]->toolTip(), "Finding refractive index value, e.g. 1.56");
         EXPECT_FALSE(d.RowShown(2));
     });
     EXPECT_EQ(Services().finder.FinderText, "") << "the emptied text reaches the shell";
@@ -218,26 +221,27 @@ TEST_F(FindGlassDialogTest, PicksHandBackTheFindType) {
 
     type = 4;
     EXPECT_TRUE(Open(id, type, [](FindGlassWindow& d) {
-        EXPECT_EQ(d.txtSearchValue[0]->Text(), "N-B") << "the row is kept";
+        EXPECT_EQ(TestAccess::Parts(d).txtSearchValue[0]->Text(), "N-B") << "the row is kept";
         // Tabbing into the list picks nothing; moving with the keys picks as a click does.
-        d.txtSearchValue[0]->SetText(QStringLiteral("S"));
+        TestAccess::Parts(d).txtSearchValue[0]->SetText(QStringLiteral("S"));
         EXPECT_EQ(d.MatchModel()->rowCount(), 1);
-        for (QWidget* list : {static_cast<QWidget*>(d.lstGlassesMatching), static_cast<QWidget*>(d.lstGlassesPrevious)}) {
+        for (QWidget* list : {static_cast<QWidget*>(TestAccess::Parts(d).lstGlassesMatching),
+                              static_cast<QWidget*>(TestAccess::Parts(d).lstGlassesPrevious)}) {
             QFocusEvent tabbedIn(QEvent::FocusIn, Qt::TabFocusReason);
             QApplication::sendEvent(list, &tabbedIn);
             EXPECT_TRUE(d.isVisible()) << "taking the focus picks nothing";
         }
-        QTest::keyClick(d.lstGlassesMatching, Qt::Key_Down);
+        QTest::keyClick(TestAccess::Parts(d).lstGlassesMatching, Qt::Key_Down);
     }));
     EXPECT_EQ(id, 5);
     EXPECT_EQ(type, 4);
 
     Services().finder.FinderText = "KEPT";
     EXPECT_TRUE(Open(id, type, [](FindGlassWindow& d) {
-        ASSERT_EQ(d.lstGlassesPrevious->count(), 2);
-        EXPECT_EQ(d.lstGlassesPrevious->item(0)->text(), "S-BSL7 - OHARA");
-        EXPECT_EQ(d.lstGlassesPrevious->item(1)->text(), "N-BK7 - SCHOTT [Tagged]");
-        d.lstGlassesPrevious->itemClicked(d.lstGlassesPrevious->item(1));
+        ASSERT_EQ(TestAccess::Parts(d).lstGlassesPrevious->count(), 2);
+        EXPECT_EQ(TestAccess::Parts(d).lstGlassesPrevious->item(0)->text(), "S-BSL7 - OHARA");
+        EXPECT_EQ(TestAccess::Parts(d).lstGlassesPrevious->item(1)->text(), "N-BK7 - SCHOTT [Tagged]");
+        TestAccess::Parts(d).lstGlassesPrevious->itemClicked(TestAccess::Parts(d).lstGlassesPrevious->item(1));
     }));
     EXPECT_EQ(id, 3);
     EXPECT_EQ(type, 0) << "from the earlier glasses";
@@ -249,18 +253,18 @@ TEST_F(FindGlassDialogTest, FiltersStayAndRecommendedComesBack) {
     std::int32_t type = 0;
     Open(id, type, [](FindGlassWindow& d) {
         Type(d, 0, QStringLiteral("N"));
-        d.cmbSearchCompare[0]->SetListIndex(finder::GreaterOrEqual);
+        TestAccess::Parts(d).cmbSearchCompare[0]->SetListIndex(finder::GreaterOrEqual);
         EXPECT_EQ(Lines(d).size(), 2) << "N-BK7 and S-BSL7 start at or above N";
-        d.lstStatusIncECO->item(0)->setCheckState(Qt::Unchecked);
+        TestAccess::Parts(d).lstStatusIncECO->item(0)->setCheckState(Qt::Unchecked);
         EXPECT_FALSE(FinderEco(0));
-        d.lstIncGlassTypes17->item(0)->setCheckState(Qt::Unchecked);
-        EXPECT_EQ(d.lblGlassMatching->Caption(), "no glasses matching");
+        TestAccess::Parts(d).lstIncGlassTypes17->item(0)->setCheckState(Qt::Unchecked);
+        EXPECT_EQ(TestAccess::Parts(d).lblGlassMatching->Caption(), "no glasses matching");
     });
     Open(id, type, [](FindGlassWindow& d) {
-        EXPECT_EQ(Tick(d.lstIncGlassTypes17, 0), Qt::Checked) << "Recommended is ticked again";
-        EXPECT_EQ(Tick(d.lstStatusIncECO, 0), Qt::Unchecked) << "the ECO choice stays";
-        EXPECT_EQ(d.cmbSearchCompare[0]->Text(), ">=");
-        EXPECT_EQ(d.txtSearchValue[0]->Text(), "N");
+        EXPECT_EQ(Tick(TestAccess::Parts(d).lstIncGlassTypes17, 0), Qt::Checked) << "Recommended is ticked again";
+        EXPECT_EQ(Tick(TestAccess::Parts(d).lstStatusIncECO, 0), Qt::Unchecked) << "the ECO choice stays";
+        EXPECT_EQ(TestAccess::Parts(d).cmbSearchCompare[0]->Text(), ">=");
+        EXPECT_EQ(TestAccess::Parts(d).txtSearchValue[0]->Text(), "N");
     });
 }
 
@@ -269,8 +273,8 @@ TEST_F(FindGlassDialogTest, SearchMenuSetsTheSecondGlassOrWarns) {
     Catalogue().doubletPower = 1.0f;
     window->FillOtherGlassCombo(window->Data().GetRecordset());
     WhenShown([](FindGlassWindow& d) {
-        EXPECT_FALSE(d.chkDubGlass->isHidden());
-        d.chkDubGlass->setChecked(true);
+        EXPECT_FALSE(TestAccess::Parts(d).chkDubGlass->isHidden());
+        TestAccess::Parts(d).chkDubGlass->setChecked(true);
         Type(d, 0, QStringLiteral("s-b"));
         ClickMatch(d, 0);
     });
@@ -282,7 +286,9 @@ TEST_F(FindGlassDialogTest, SearchMenuSetsTheSecondGlassOrWarns) {
 
     // A logged glass that the selection no longer holds: the warning names the last typed text.
     HistoryLogsState().glassLog = {{99, "GONE", "NOWHERE"}};
-    WhenShown([](FindGlassWindow& d) { d.lstGlassesPrevious->itemClicked(d.lstGlassesPrevious->item(0)); });
+    WhenShown([](FindGlassWindow& d) {
+        TestAccess::Parts(d).lstGlassesPrevious->itemClicked(TestAccess::Parts(d).lstGlassesPrevious->item(0));
+    });
     NewBoxes();
     window->Menu(MainMenu::Search).Trigger(2);
     ASSERT_EQ(boxes->Shown().size(), 1u);
@@ -293,8 +299,8 @@ TEST_F(FindGlassDialogTest, SearchMenuSetsTheSecondGlassOrWarns) {
 
     // Without the box ticked the pick becomes the current glass.
     WhenShown([](FindGlassWindow& d) {
-        EXPECT_FALSE(d.chkDubGlass->isChecked()) << "each opening starts unticked";
-        d.txtSearchValue[0]->SetText(QStringLiteral("h"));
+        EXPECT_FALSE(TestAccess::Parts(d).chkDubGlass->isChecked()) << "each opening starts unticked";
+        TestAccess::Parts(d).txtSearchValue[0]->SetText(QStringLiteral("h"));
         ClickMatch(d, 0);
     });
     window->Menu(MainMenu::Search).Trigger(2);
@@ -320,7 +326,7 @@ TEST_F(FindGlassDialogTest, LockEntryPointsReadThePickOrLeaveTheRecord) {
     TransmissionCurve curve;
     SplineState spline;
     WhenShown([](FindGlassWindow& d) {
-        d.txtSearchValue[0]->SetText(QStringLiteral("N-BK"));
+        TestAccess::Parts(d).txtSearchValue[0]->SetText(QStringLiteral("N-BK"));
         ClickMatch(d, 0);
     });
     EXPECT_TRUE(FindGlassForLockTrans(mine, curve, spline));
@@ -331,7 +337,9 @@ TEST_F(FindGlassDialogTest, LockEntryPointsReadThePickOrLeaveTheRecord) {
     HistoryLogsState().glassLog = {{99, "GONE", "NOWHERE"}};
     const GlassRecord held = mine;
     const TransmissionCurve heldCurve = curve;
-    WhenShown([](FindGlassWindow& d) { d.lstGlassesPrevious->itemClicked(d.lstGlassesPrevious->item(0)); });
+    WhenShown([](FindGlassWindow& d) {
+        TestAccess::Parts(d).lstGlassesPrevious->itemClicked(TestAccess::Parts(d).lstGlassesPrevious->item(0));
+    });
     EXPECT_FALSE(FindGlassForLockTrans(mine, curve, spline));
     EXPECT_EQ(mine, held);
     EXPECT_EQ(curve, heldCurve);

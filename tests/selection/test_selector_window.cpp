@@ -33,6 +33,7 @@
 #include "shell/mainwindow/SelectorWindow.h"
 #include "tests/support/RecordingHistory.h"
 #include "tests/shell/MainWindowTestSupport.h"
+#include "tests/support/TestAccess.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -95,11 +96,11 @@ protected:
 
     // Schott glasses with Vd above 50 sorted by nd, as a user would enter them.
     void EnterSchottAboveVd50ByNd(SearchWindow& s) {
-        s.chkSource[6]->click();
-        s.txtGen[5]->SetText(QStringLiteral("50"));
-        s.chkSort[0]->click();  // untick "[Default]"
-        s.chkSort[2]->click();  // nd
-        s.txtSearch->SetText(QStringLiteral("Schott high V"));
+        TestAccess::Parts(s).chkSource[6]->click();
+        TestAccess::Parts(s).txtGen[5]->SetText(QStringLiteral("50"));
+        TestAccess::Parts(s).chkSort[0]->click();  // untick "[Default]"
+        TestAccess::Parts(s).chkSort[2]->click();  // nd
+        TestAccess::Parts(s).txtSearch->SetText(QStringLiteral("Schott high V"));
     }
 
     struct Snapshot {
@@ -155,57 +156,61 @@ TEST_F(SelectorTest, ControlsRoundTripThroughTheRecord) {
 
     s.ApplyCriteria(r);
     EXPECT_EQ(s.SortKeyCount(), 2);
-    EXPECT_EQ(s.lblSort[0]->Caption(), "Vd");
-    EXPECT_EQ(s.lblSort[1]->Caption(), "Glass Name");
+    EXPECT_EQ(TestAccess::Parts(s).lblSort[0]->Caption(), "Vd");
+    EXPECT_EQ(TestAccess::Parts(s).lblSort[1]->Caption(), "Glass Name");
     s.ReadCriteria();
     EXPECT_EQ(Arrays(s.CurrentCriteria()), r);
 
     // Null pairs with neither option set show "Exclude nulls", which the statement applies.
     SearchCriteria empty;
     s.ApplyCriteria(empty);
-    for (auto* pair : {&s.optNullChem, &s.optNullMech, &s.optNullTherm, &s.optNullOther}) {
+    for (auto* pair : {&TestAccess::Parts(s).optNullChem, &TestAccess::Parts(s).optNullMech,
+                       &TestAccess::Parts(s).optNullTherm, &TestAccess::Parts(s).optNullOther}) {
         EXPECT_FALSE((*pair)[0]->isChecked());
         EXPECT_TRUE((*pair)[1]->isChecked());
     }
     // Empty status values select every item; empty sort keys give "[Default]" alone.
-    for (QListWidget* list : {s.lstStatusIncGlassTypes, s.lstStatusIncECO, s.lstStatusIncMould})
+    for (QListWidget* list : {TestAccess::Parts(s).lstStatusIncGlassTypes, TestAccess::Parts(s).lstStatusIncECO,
+                              TestAccess::Parts(s).lstStatusIncMould})
         for (int i = 0; i < list->count(); ++i) EXPECT_EQ(list->item(i)->checkState(), Qt::Checked);
     EXPECT_EQ(s.SortKeyCount(), 1);
-    EXPECT_EQ(s.lblSort[0]->Caption(), "[Default]");
+    EXPECT_EQ(TestAccess::Parts(s).lblSort[0]->Caption(), "[Default]");
     EXPECT_EQ(s.SortLabelTag(1), -1);
     // A first sort key of "-1" chooses none.
     empty.SortKeys[0] = T("-1");
     s.ApplyCriteria(empty);
     EXPECT_EQ(s.SortKeyCount(), 0);
-    EXPECT_TRUE(s.chkSort[0]->isChecked() == false);
+    EXPECT_TRUE(TestAccess::Parts(s).chkSort[0]->isChecked() == false);
 }
 
 TEST_F(SelectorTest, SortKeysFollowTheOrderOfTicking) {
     SearchWindow& s = Show();
     ASSERT_EQ(s.SortKeyCount(), 1);  // the start-up entry: "[Default]"
-    s.chkSort[3]->click();
-    s.chkSort[1]->click();
+    TestAccess::Parts(s).chkSort[3]->click();
+    TestAccess::Parts(s).chkSort[1]->click();
     ASSERT_EQ(s.SortKeyCount(), 3);
     // A fourth key is refused silently, but a chemical key's note still shows.
     boxes->Answer(mb::Yes);
-    s.chkSort[9]->click();
-    EXPECT_FALSE(s.chkSort[9]->isChecked());
+    TestAccess::Parts(s).chkSort[9]->click();
+    EXPECT_FALSE(TestAccess::Parts(s).chkSort[9]->isChecked());
     EXPECT_EQ(s.SortKeyCount(), 3);
     EXPECT_EQ(BoxesTitled(QStringLiteral("Chemical Properties")).size(), 1u);
-    EXPECT_EQ((std::vector<QString>{s.lblSort[0]->Caption(), s.lblSort[1]->Caption(), s.lblSort[2]->Caption()}),
-              (std::vector<QString>{"[Default]", "Vd", "Glass Name"}));
+    EXPECT_EQ(
+        (std::vector<QString>{TestAccess::Parts(s).lblSort[0]->Caption(), TestAccess::Parts(s).lblSort[1]->Caption(),
+                              TestAccess::Parts(s).lblSort[2]->Caption()}),
+        (std::vector<QString>{"[Default]", "Vd", "Glass Name"}));
     // Unticking the second of three moves the third up and empties the last label.
-    s.chkSort[3]->click();
+    TestAccess::Parts(s).chkSort[3]->click();
     EXPECT_EQ(s.SortKeyCount(), 2);
-    EXPECT_EQ(s.lblSort[1]->Caption(), "Glass Name");
+    EXPECT_EQ(TestAccess::Parts(s).lblSort[1]->Caption(), "Glass Name");
     EXPECT_EQ(s.SortLabelTag(1), 1);
-    EXPECT_EQ(s.lblSort[2]->Caption(), "");
+    EXPECT_EQ(TestAccess::Parts(s).lblSort[2]->Caption(), "");
     EXPECT_EQ(s.SortLabelTag(2), -1);
     // The note answered No does not come again.
     boxes->Answer(mb::No);
-    s.chkSort[10]->click();
-    s.chkSort[10]->click();
-    s.chkSort[11]->click();
+    TestAccess::Parts(s).chkSort[10]->click();
+    TestAccess::Parts(s).chkSort[10]->click();
+    TestAccess::Parts(s).chkSort[11]->click();
     EXPECT_EQ(BoxesTitled(QStringLiteral("Chemical Properties")).size(), 2u);
     s.ReadCriteria();
     EXPECT_EQ(s.CurrentCriteria().SortKeys, (std::array<CriterionValue, 3>{T("0"), T("1"), T("11")}));
@@ -214,7 +219,7 @@ TEST_F(SelectorTest, SortKeysFollowTheOrderOfTicking) {
 TEST_F(SelectorTest, MakerBoxesAndAllExcludeEachOther) {
     SearchWindow& s = Show();
     for (int p = 0; p < 2; ++p) {
-        auto& m = p == 0 ? s.chkSource : s.chkSource2;
+        auto& m = p == 0 ? TestAccess::Parts(s).chkSource : TestAccess::Parts(s).chkSource2;
         ASSERT_TRUE(m[0]->isChecked());
         m[3]->click();  // a maker unticks "All"
         EXPECT_FALSE(m[0]->isChecked());
@@ -234,20 +239,20 @@ TEST_F(SelectorTest, MakerBoxesAndAllExcludeEachOther) {
 
 TEST_F(SelectorTest, NumberBoxesAreCleanedOnEnterAndOnLeaving) {
     SearchWindow& s = Show();
-    s.txtGen[3]->SetText(QStringLiteral("1.5x"));
-    QTest::keyClick(s.txtGen[3], Qt::Key_Return);
-    EXPECT_EQ(s.txtGen[3]->Text(), "1.5");
-    s.txtGen2[4]->SetText(QStringLiteral("abc"));
-    emit s.txtGen2[4]->LostFocus();
-    EXPECT_EQ(s.txtGen2[4]->Text(), "");
+    TestAccess::Parts(s).txtGen[3]->SetText(QStringLiteral("1.5x"));
+    QTest::keyClick(TestAccess::Parts(s).txtGen[3], Qt::Key_Return);
+    EXPECT_EQ(TestAccess::Parts(s).txtGen[3]->Text(), "1.5");
+    TestAccess::Parts(s).txtGen2[4]->SetText(QStringLiteral("abc"));
+    emit TestAccess::Parts(s).txtGen2[4]->LostFocus();
+    EXPECT_EQ(TestAccess::Parts(s).txtGen2[4]->Text(), "");
     // Name boxes are left as typed.
-    s.txtGen[0]->SetText(QStringLiteral("N-BK*"));
-    QTest::keyClick(s.txtGen[0], Qt::Key_Return);
-    EXPECT_EQ(s.txtGen[0]->Text(), "N-BK*");
+    TestAccess::Parts(s).txtGen[0]->SetText(QStringLiteral("N-BK*"));
+    QTest::keyClick(TestAccess::Parts(s).txtGen[0], Qt::Key_Return);
+    EXPECT_EQ(TestAccess::Parts(s).txtGen[0]->Text(), "N-BK*");
     // Enter in the bubble-class box shows its note.
     boxes->Answer(mb::Yes);
-    s.txtOther[2]->SetText(QStringLiteral("2"));
-    QTest::keyClick(s.txtOther[2], Qt::Key_Return);
+    TestAccess::Parts(s).txtOther[2]->SetText(QStringLiteral("2"));
+    QTest::keyClick(TestAccess::Parts(s).txtOther[2], Qt::Key_Return);
     EXPECT_EQ(BoxesTitled(QStringLiteral("Bubble Class")).size(), 1u);
 }
 
@@ -316,14 +321,14 @@ TEST_F(SelectorTest, EmptyAndFailingStatementsRestoreEverything) {
     s.ReadCriteria();
     const SearchCriteria criteria = s.CurrentCriteria();
 
-    s.txtGen[0]->SetText(QStringLiteral("NOSUCH*"));
+    TestAccess::Parts(s).txtGen[0]->SetText(QStringLiteral("NOSUCH*"));
     s.SearchCommand();
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_EQ(boxes->Shown()[0].text,
               "No glasses meet your current search criteria.\r\n\r\nOrvane will now restore the previous settings.");
     EXPECT_EQ(boxes->Shown()[0].style, mb::Information | mb::OKOnly);
     EXPECT_TRUE(s.isVisible());
-    EXPECT_EQ(s.txtGen[0]->Text(), "");
+    EXPECT_EQ(TestAccess::Parts(s).txtGen[0]->Text(), "");
     EXPECT_EQ(Take(), before);
     EXPECT_EQ(History().CurrentSearchLogEntry().Name, kAllGlassesName);
 
@@ -332,13 +337,13 @@ TEST_F(SelectorTest, EmptyAndFailingStatementsRestoreEverything) {
                                    std::string("SELECT ALL * From XGlass"),
                                    std::string("SELECT ALL * From GlassData; DELETE FROM GlassData")}) {
         boxes->Clear();
-        s.txtGen[1]->SetText(QStringLiteral("typed"));
+        TestAccess::Parts(s).txtGen[1]->SetText(QStringLiteral("typed"));
         EXPECT_FALSE(RunSearch(sql, s)) << sql;
         ASSERT_EQ(boxes->Shown().size(), 1u) << sql;
         EXPECT_EQ(boxes->Shown()[0].text.toStdString(),
                   "There is an error in the database query" + Shell().lineBreak + "Orvane will return to previous selection");
         EXPECT_EQ(boxes->Shown()[0].style, mb::Exclamation | mb::OKOnly);
-        EXPECT_EQ(s.txtGen[1]->Text(), "") << sql;
+        EXPECT_EQ(TestAccess::Parts(s).txtGen[1]->Text(), "") << sql;
         EXPECT_EQ(Take(), before) << sql;
     }
     EXPECT_EQ(CatalogueDatabase().OpenRecordset("SELECT ALL * From GlassData", RecordsetType::Dynaset, {"GlassData"}).RecordCount(),
@@ -366,43 +371,43 @@ TEST_F(SelectorTest, AnEmptySearchOnASecondShowRestoresTheCriteriaInForce) {
     s.SearchCommand();
     ASSERT_FALSE(s.isVisible());
     // The controls left as they were are not what the next show starts from.
-    s.txtGen[1]->SetText(QStringLiteral("left behind"));
+    TestAccess::Parts(s).txtGen[1]->SetText(QStringLiteral("left behind"));
     Show();
-    EXPECT_EQ(s.txtGen[1]->Text(), "");
-    EXPECT_EQ(s.txtSearch->Text(), "Schott high V");
+    EXPECT_EQ(TestAccess::Parts(s).txtGen[1]->Text(), "");
+    EXPECT_EQ(TestAccess::Parts(s).txtSearch->Text(), "Schott high V");
     // Activation alone (after a note or the file dialog) leaves the controls alone.
-    s.txtGen[0]->SetText(QStringLiteral("NOSUCH*"));
+    TestAccess::Parts(s).txtGen[0]->SetText(QStringLiteral("NOSUCH*"));
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(&s, &activate);
-    EXPECT_EQ(s.txtGen[0]->Text(), "NOSUCH*");
+    EXPECT_EQ(TestAccess::Parts(s).txtGen[0]->Text(), "NOSUCH*");
     s.SearchCommand();
     EXPECT_TRUE(s.isVisible());
-    EXPECT_EQ(s.txtGen[0]->Text(), "");
-    EXPECT_EQ(s.txtGen[5]->Text(), "50");
-    EXPECT_TRUE(s.chkSource[6]->isChecked());
-    EXPECT_FALSE(s.chkSource[0]->isChecked());
-    EXPECT_EQ(s.lblSort[0]->Caption(), "nd");
+    EXPECT_EQ(TestAccess::Parts(s).txtGen[0]->Text(), "");
+    EXPECT_EQ(TestAccess::Parts(s).txtGen[5]->Text(), "50");
+    EXPECT_TRUE(TestAccess::Parts(s).chkSource[6]->isChecked());
+    EXPECT_FALSE(TestAccess::Parts(s).chkSource[0]->isChecked());
+    EXPECT_EQ(TestAccess::Parts(s).lblSort[0]->Caption(), "nd");
     EXPECT_EQ(SelectionNames(), (std::vector<std::string>{"K7", "N-BK7"}));
 }
 
 TEST_F(SelectorTest, ClearEmptiesThePagesAndWaitsForASearch) {
     SearchWindow& s = Show();
     EnterSchottAboveVd50ByNd(s);
-    s.txtTransThick->SetText(QStringLiteral("10"));
-    s.optNullChem[0]->setChecked(true);
-    s.lstStatusIncECO->item(0)->setCheckState(Qt::Unchecked);
+    TestAccess::Parts(s).txtTransThick->SetText(QStringLiteral("10"));
+    TestAccess::Parts(s).optNullChem[0]->setChecked(true);
+    TestAccess::Parts(s).lstStatusIncECO->item(0)->setCheckState(Qt::Unchecked);
     s.comSearch[2]->click();
     EXPECT_FALSE(s.comSearch[2]->isEnabled());
-    EXPECT_EQ(s.txtSearch->Text(), "Schott high V");
-    EXPECT_EQ(s.txtTransThick->Text(), "");
-    EXPECT_EQ(s.txtGen[5]->Text(), "");
-    EXPECT_TRUE(s.chkSource[0]->isChecked());
-    EXPECT_TRUE(s.chkSource2[0]->isChecked());
-    EXPECT_TRUE(s.optNullChem[1]->isChecked());
-    EXPECT_TRUE(s.optIsolate[1]->isChecked());
-    EXPECT_EQ(s.lstStatusIncECO->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(TestAccess::Parts(s).txtSearch->Text(), "Schott high V");
+    EXPECT_EQ(TestAccess::Parts(s).txtTransThick->Text(), "");
+    EXPECT_EQ(TestAccess::Parts(s).txtGen[5]->Text(), "");
+    EXPECT_TRUE(TestAccess::Parts(s).chkSource[0]->isChecked());
+    EXPECT_TRUE(TestAccess::Parts(s).chkSource2[0]->isChecked());
+    EXPECT_TRUE(TestAccess::Parts(s).optNullChem[1]->isChecked());
+    EXPECT_TRUE(TestAccess::Parts(s).optIsolate[1]->isChecked());
+    EXPECT_EQ(TestAccess::Parts(s).lstStatusIncECO->item(0)->checkState(), Qt::Checked);
     EXPECT_EQ(s.SortKeyCount(), 1);
-    EXPECT_EQ(s.lblSort[0]->Caption(), "[Default]");
+    EXPECT_EQ(TestAccess::Parts(s).lblSort[0]->Caption(), "[Default]");
     s.SearchCommand();
     EXPECT_TRUE(s.comSearch[2]->isEnabled());
 }
@@ -425,11 +430,11 @@ TEST_F(SelectorTest, CriteriaFilesSaveAndLoadThroughTheWindow) {
     ASSERT_TRUE(fs::exists(file.string() + ".SEA"));
     EXPECT_EQ(Selection().lastCriteriaFolder, file.parent_path().string() + "/");
     s.ClearCriteria();
-    s.txtSearch->SetText(QStringLiteral("kept"));
+    TestAccess::Parts(s).txtSearch->SetText(QStringLiteral("kept"));
     s.LoadCriteriaFile();
     s.ReadCriteria();
     EXPECT_EQ(Arrays(s.CurrentCriteria()), Arrays(saved));
-    EXPECT_EQ(s.txtSearch->Text(), "kept");
+    EXPECT_EQ(TestAccess::Parts(s).txtSearch->Text(), "kept");
     EXPECT_EQ(titles, (std::vector<QString>{"Save Search Criteria As", "Load Search Criteria"}));
     EXPECT_TRUE(boxes->Shown().empty());
 
@@ -478,7 +483,7 @@ TEST_F(SelectorTest, CriteriaFilesSaveAndLoadThroughTheWindow) {
     // A double quote in a box: refused with the box's name before any file is chosen.
     boxes->Clear();
     titles.clear();
-    s.txtGen[2]->SetText(QStringLiteral("SF\"6"));
+    TestAccess::Parts(s).txtGen[2]->SetText(QStringLiteral("SF\"6"));
     s.SaveCriteriaFile();
     EXPECT_TRUE(titles.empty());
     ASSERT_EQ(boxes->Shown().size(), 1u);
@@ -493,8 +498,8 @@ TEST_F(SelectorTest, CriteriaFilesSaveAndLoadThroughTheWindow) {
 
 TEST_F(SelectorTest, TheWindowHasNineTabsAndNoSecondButton) {
     SearchWindow& s = Show();
-    ASSERT_EQ(s.SSTab1->count(), 9);
-    EXPECT_EQ(s.SSTab1->tabText(7), "Availability && Types");
+    ASSERT_EQ(TestAccess::Parts(s).SSTab1->count(), 9);
+    EXPECT_EQ(TestAccess::Parts(s).SSTab1->tabText(7), "Availability && Types");
     EXPECT_EQ(s.comSearch[1], nullptr);
     EXPECT_EQ(s.Caption(), "Glass Browser (Search facility)");
     EXPECT_TRUE(Shell().searchWindowOpen);
@@ -508,7 +513,7 @@ TEST_F(SelectorTest, AllTabsShowAndThePageKeysTurnThePages) {
     SearchWindow& s = Show();
     s.activateWindow();
     QApplication::processEvents();
-    const QTabBar* bar = s.SSTab1->tabBar();
+    const QTabBar* bar = TestAccess::Parts(s).SSTab1->tabBar();
     for (int i = 0; i < bar->count(); ++i) {
         const QRect tab = bar->tabRect(i);
         EXPECT_TRUE(bar->rect().contains(tab)) << "tab " << i << " lies outside the tab row";
@@ -518,8 +523,8 @@ TEST_F(SelectorTest, AllTabsShowAndThePageKeysTurnThePages) {
     EXPECT_FALSE(s.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(s.windowFlags() & Qt::WindowCloseButtonHint) << "the hint that tells the window manager the rest";
 
-    s.SSTab1->setCurrentIndex(0);
-    s.txtGen[0]->setFocus();
+    TestAccess::Parts(s).SSTab1->setCurrentIndex(0);
+    TestAccess::Parts(s).txtGen[0]->setFocus();
     const struct {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
@@ -535,7 +540,7 @@ TEST_F(SelectorTest, AllTabsShowAndThePageKeysTurnThePages) {
     for (const auto& step : steps) {
         QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &s;
         QTest::keyClick(focus, step.key, step.modifiers);
-        EXPECT_EQ(s.SSTab1->currentIndex(), step.page) << "after key " << step.key;
+        EXPECT_EQ(TestAccess::Parts(s).SSTab1->currentIndex(), step.page) << "after key " << step.key;
     }
 }
 

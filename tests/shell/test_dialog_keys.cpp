@@ -26,6 +26,7 @@
 #include "services/wavelengths/WavelengthDialog.h"
 #include "platform/ui/SpreadGrid.h"
 #include "services/wavelengths/WavelengthPicker.h"
+#include "tests/support/TestAccess.h"
 
 using namespace orv;
 
@@ -79,7 +80,7 @@ TEST(DialogKeys, WavelengthDialogEscCancelsAndEnterAppliesTheTypedValue) {
     QPointer<TableWavSelector> dialog = new TableWavSelector;
     dialog->ShowModeless();
     // Enter in a value box applies the value and leaves the dialog open: it has no default button.
-    TextBox* box = dialog->txtWaveVal[2];
+    TextBox* box = TestAccess::Parts(*dialog).txtWaveVal[2];
     box->setFocus();
     box->selectAll();
     QTest::keyClicks(box, "550");
@@ -160,7 +161,7 @@ TEST_P(DialogTextsFit, WavelengthDialogWithALongWavebandName) {
         << "Visible and near infrared for the long-wave camera|1013.98|852.11|587.5618|486.1327|435.8343\r\n";
     QPointer<TableWavSelector> dialog = new TableWavSelector;
     dialog->ShowModeless();
-    dialog->cmbWaveBands->SetListIndex(dialog->cmbWaveBands->ListCount() - 1);
+    TestAccess::Parts(*dialog).cmbWaveBands->SetListIndex(TestAccess::Parts(*dialog).cmbWaveBands->ListCount() - 1);
     EXPECT_EQ(Joined(orv::test::TextsThatDoNotFit(dialog)), "");
     dialog->Unload();
 }
@@ -179,13 +180,14 @@ TEST_P(DialogTextsFit, WavelengthPickerOnEveryTab) {
     QTimer::singleShot(0, [&] {
         WavelengthPicker* picker = ShownWindow<WavelengthPicker>();
         ASSERT_NE(picker, nullptr);
-        for (int tab = 0; tab < picker->tabWaveSel->count(); ++tab) {
-            picker->tabWaveSel->setCurrentIndex(tab);
+        for (int tab = 0; tab < TestAccess::Parts(*picker).tabWaveSel->count(); ++tab) {
+            TestAccess::Parts(*picker).tabWaveSel->setCurrentIndex(tab);
             EXPECT_EQ(Joined(orv::test::TextsThatDoNotFit(picker)), "") << "tab " << tab;
         }
         // Every entry of the three lists fits its shown column.
-        for (QTableView* grid : {static_cast<QTableView*>(picker->ssWavesFraun), static_cast<QTableView*>(picker->ssWavesLaser),
-                                 static_cast<QTableView*>(picker->ssWavesCustom)}) {
+        for (QTableView* grid : {static_cast<QTableView*>(TestAccess::Parts(*picker).ssWavesFraun),
+                                 static_cast<QTableView*>(TestAccess::Parts(*picker).ssWavesLaser),
+                                 static_cast<QTableView*>(TestAccess::Parts(*picker).ssWavesCustom)}) {
             const QFontMetrics fm(grid->font());
             for (int c = 0; c < grid->model()->columnCount(); ++c) {
                 if (grid->isColumnHidden(c) || grid->columnWidth(c) == 0) continue;
@@ -196,7 +198,7 @@ TEST_P(DialogTextsFit, WavelengthPickerOnEveryTab) {
             }
         }
         checked = true;
-        picker->comCancel->click();
+        TestAccess::Parts(*picker).comCancel->click();
     });
     WavelengthPicker::Display(position, values, x, y, anyWave);
     EXPECT_TRUE(checked);

@@ -20,6 +20,7 @@
 #include "history/HistoryLogs.h"
 #include "services/core/ShellPort.h"
 #include "shell/mainwindow/MainShellPort.h"
+#include "tests/support/TestAccess.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -246,10 +247,10 @@ TEST_F(DoubletTest, DoubletMakerSetsADoubletUpAndCloseWithoutAPickChangesNothing
     QTimer::singleShot(0, [this] {
         auto* dialog = window->findChild<Achromat*>();
         ASSERT_NE(dialog, nullptr);
-        dialog->txtK->SetText("2.5");
-        dialog->Comm[Achromat::Search]->click();
+        TestAccess::Parts(*dialog).txtK->SetText("2.5");
+        TestAccess::Parts(*dialog).Comm[Achromat::Search]->click();
         dialog->GridClick(1, 3);
-        dialog->Comm[Achromat::Close]->click();
+        TestAccess::Parts(*dialog).Comm[Achromat::Close]->click();
     });
     window->Menu(MainMenu::Doublets).Trigger(0);
     EXPECT_EQ(Catalogue().doubletPower, 2.5f);
@@ -272,7 +273,7 @@ TEST_F(DoubletTest, DoubletMakerSetsADoubletUpAndCloseWithoutAPickChangesNothing
     QTimer::singleShot(0, [this] {
         auto* dialog = window->findChild<Achromat*>();
         ASSERT_NE(dialog, nullptr);
-        dialog->Comm[Achromat::Close]->click();
+        TestAccess::Parts(*dialog).Comm[Achromat::Close]->click();
     });
     window->Menu(MainMenu::Doublets).Trigger(0);
     EXPECT_EQ(Catalogue().doubletPower, 2.5f);

@@ -18,6 +18,7 @@
 #include "shell/mainwindow/DataControlBar.h"
 #include "shell/mainwindow/GlassCombo.h"
 #include "doublet/Achromat.h"
+#include "tests/support/TestAccess.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -70,9 +71,9 @@ TEST_F(MainWindowLayerTest, DoubletDesignerTakesEnterInItsPowerBoxAndClosesOnEsc
         ASSERT_NE(dialog, nullptr);
         QPointer<Achromat> alive(dialog);
         EXPECT_EQ(dialog->Caption(), "Achromatised Glass Pair Selector");
-        dialog->txtK->setFocus();
-        dialog->txtK->SetText("2.5");
-        QTest::keyClick(dialog->txtK, Qt::Key_Return);
+        TestAccess::Parts(*dialog).txtK->setFocus();
+        TestAccess::Parts(*dialog).txtK->SetText("2.5");
+        QTest::keyClick(TestAccess::Parts(*dialog).txtK, Qt::Key_Return);
         QApplication::processEvents();
         stayedOnEnter = alive && alive->isVisible();
         if (alive) QTest::keyClick(alive, Qt::Key_Escape);

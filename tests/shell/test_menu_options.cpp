@@ -24,6 +24,7 @@
 #include "views/widgets/ColourDialogs.h"
 #include "views/style/HouseStyle.h"
 #include "views/style/PlotColours.h"
+#include "tests/support/TestAccess.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -236,8 +237,8 @@ TEST_F(MenuOptionsTest, PlotColourDialogStoresAndRedrawsOnlyOnOK) {
         QTimer::singleShot(0, [ok] {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* d = qobject_cast<PopPlotCustColour*>(w); d && d->isVisible()) {
-                    d->lstType->setCurrentRow(1);
-                    (ok ? d->comOK : d->comCancel)->click();
+                    TestAccess::Parts(*d).lstType->setCurrentRow(1);
+                    (ok ? TestAccess::Parts(*d).comOK : TestAccess::Parts(*d).comCancel)->click();
                     return;
                 }
             ADD_FAILURE() << "no colour dialog shown";

@@ -20,6 +20,7 @@
 #include "shell/mainwindow/MainShellPort.h"
 #include "shell/mainwindow/PopupMenus.h"
 #include "services/wavelengths/WavelengthDialog.h"
+#include "tests/support/TestAccess.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -107,7 +108,7 @@ TEST_F(MenuShellToolsTest, AboutItemShowsTheAboutBox) {
     QString caption;
     WhenShown<About>([&caption](About& box) {
         caption = box.windowTitle();
-        box.cmdOK->click();
+        TestAccess::Parts(box).cmdOK->click();
     });
     window->Menu(MainMenu::Help).Trigger(16);
     EXPECT_EQ(caption, "About OrvaneTD");

@@ -19,6 +19,7 @@
 #include "shell/mainwindow/GlassCombo.h"
 #include "doublet/Achromat.h"
 #include "history/HistoryLogs.h"
+#include "tests/support/TestAccess.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -522,9 +523,9 @@ TEST_F(MenuTest, DoubletGraphIsOfferedWhileADoubletIsSet) {
     QTimer::singleShot(0, [this] {
         auto* dialog = window->findChild<Achromat*>();
         ASSERT_NE(dialog, nullptr);
-        dialog->txtK->SetText("1.5");
-        dialog->Comm[Achromat::Search]->click();
-        dialog->Comm[Achromat::Close]->click();
+        TestAccess::Parts(*dialog).txtK->SetText("1.5");
+        TestAccess::Parts(*dialog).Comm[Achromat::Search]->click();
+        TestAccess::Parts(*dialog).Comm[Achromat::Close]->click();
     });
     window->Tools().ForTest().comDoublet->click();
     EXPECT_TRUE(window->Menu(MainMenu::Graphs).Enabled(22));

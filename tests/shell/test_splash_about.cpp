@@ -22,6 +22,7 @@
 #include "services/info/HelpState.h"
 #include "services/info/MakerDetails.h"
 #include "services/info/Splash.h"
+#include "tests/support/TestAccess.h"
 
 using namespace orv;
 
@@ -68,13 +69,13 @@ TEST_F(SplashWindow, DisplayShowsItFilledCentredAndOnTop) {
     EXPECT_TRUE(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
     ExpectCentredOnScreen(splash);
 
-    EXPECT_EQ(splash->lblVersion->Caption(), QString("Version: ") + kVersionText);
-    EXPECT_EQ(splash->lblCopyright->Caption().toStdString(), CSApplication().Copyright());
-    EXPECT_EQ(splash->lblWarning->Caption().toStdString(), CopyrightWarning());
-    EXPECT_EQ(splash->lblPlatform->Caption(), "Linux");
-    EXPECT_EQ(splash->lblProductName[0]->Caption(), "Orvane");
-    EXPECT_EQ(splash->lblProductName[1]->Caption(), "Optical Design");
-    EXPECT_FALSE(splash->imgLogo->pixmap().isNull());
+    EXPECT_EQ(TestAccess::Parts(*splash).lblVersion->Caption(), QString("Version: ") + kVersionText);
+    EXPECT_EQ(TestAccess::Parts(*splash).lblCopyright->Caption().toStdString(), CSApplication().Copyright());
+    EXPECT_EQ(TestAccess::Parts(*splash).lblWarning->Caption().toStdString(), CopyrightWarning());
+    EXPECT_EQ(TestAccess::Parts(*splash).lblPlatform->Caption(), "Linux");
+    EXPECT_EQ(TestAccess::Parts(*splash).lblProductName[0]->Caption(), "Orvane");
+    EXPECT_EQ(TestAccess::Parts(*splash).lblProductName[1]->Caption(), "Optical Design");
+    EXPECT_FALSE(TestAccess::Parts(*splash).imgLogo->pixmap().isNull());
     // Messages composed from now on break lines with CR LF.
     EXPECT_EQ(Shell().lineBreak, "\r\n");
 }
@@ -119,9 +120,9 @@ TEST_F(SplashWindow, ClosedOnceByACharacterKeyAClickOrStartUp) {
     const Case cases[] = {
         {"letter key", [](frmSplash* s) { QTest::keyClick(s, Qt::Key_Q); }},
         {"Enter", [](frmSplash* s) { QTest::keyClick(s, Qt::Key_Return); }},
-        {"click on the frame", [&](frmSplash* s) { clickAt(s, s->Frame1); }},
-        {"click on a picture", [&](frmSplash* s) { clickAt(s, s->imgPic[1]); }},
-        {"click on the warning", [&](frmSplash* s) { clickAt(s, s->lblWarning); }},
+        {"click on the frame", [&](frmSplash* s) { clickAt(s, TestAccess::Parts(*s).Frame1); }},
+        {"click on a picture", [&](frmSplash* s) { clickAt(s, TestAccess::Parts(*s).imgPic[1]); }},
+        {"click on the warning", [&](frmSplash* s) { clickAt(s, TestAccess::Parts(*s).lblWarning); }},
         {"ForceUnload", [](frmSplash*) { frmSplash::ForceUnload(); }},
     };
     for (const Case& c : cases) {
@@ -148,7 +149,7 @@ TEST_F(SplashWindow, KeysThatTypeNoCharacterLeaveItOpen) {
         QTest::keyClick(splash, key);
         EXPECT_EQ(frmSplash::Current(), splash) << key;
     }
-    QTest::mouseClick(splash->Frame1, Qt::RightButton);
+    QTest::mouseClick(TestAccess::Parts(*splash).Frame1, Qt::RightButton);
     EXPECT_EQ(frmSplash::Current(), splash) << "only the left button clicks";
 }
 
@@ -164,21 +165,21 @@ TEST_F(AboutBox, ShowsTheTextsCentredEachTimeAndSystemInfoIsUnavailable) {
             inspected = true;
             EXPECT_TRUE(box->IsShownModal());
             EXPECT_EQ(box->Caption(), "About OrvaneTD");
-            EXPECT_EQ(box->lblComment->Caption().toStdString(), CSApplication().Comment());
-            EXPECT_EQ(box->lblVer->Caption(), QString("Version: ") + kVersionText);
-            EXPECT_EQ(box->lblDisclaimer->Caption().toStdString(), CopyrightWarning());
+            EXPECT_EQ(TestAccess::Parts(*box).lblComment->Caption().toStdString(), CSApplication().Comment());
+            EXPECT_EQ(TestAccess::Parts(*box).lblVer->Caption(), QString("Version: ") + kVersionText);
+            EXPECT_EQ(TestAccess::Parts(*box).lblDisclaimer->Caption().toStdString(), CopyrightWarning());
             EXPECT_EQ(MousePointer(), pointer::Default);
             ExpectCentredOnScreen(box);
-            ASSERT_EQ(box->tabAbout->count(), 1);
-            EXPECT_EQ(box->tabAbout->tabText(0), "Written for:");
-            auto* address = box->tabAbout->widget(0)->findChild<QLabel*>("lblAddress");
+            ASSERT_EQ(TestAccess::Parts(*box).tabAbout->count(), 1);
+            EXPECT_EQ(TestAccess::Parts(*box).tabAbout->tabText(0), "Written for:");
+            auto* address = TestAccess::Parts(*box).tabAbout->widget(0)->findChild<QLabel*>("lblAddress");
             ASSERT_NE(address, nullptr);
             EXPECT_TRUE(address->text().startsWith("Braxel\n")) << address->text().toStdString();
             EXPECT_TRUE(address->text().contains("Telephone: ")) << address->text().toStdString();
 
-            QTest::mouseClick(box->cmdSysInfo, Qt::LeftButton);
+            QTest::mouseClick(TestAccess::Parts(*box).cmdSysInfo, Qt::LeftButton);
             EXPECT_TRUE(box->isVisible()) << "the unavailable message leaves the box open";
-            QTest::mouseClick(box->cmdOK, Qt::LeftButton);
+            QTest::mouseClick(TestAccess::Parts(*box).cmdOK, Qt::LeftButton);
             if (box->isVisible()) box->Unload();  // never leave the modal loop waiting
         });
         SetMousePointer(pointer::Hourglass);
@@ -244,7 +245,7 @@ TEST_F(ContactBox, OnlyHttpAndHttpsAddressesFromTheSettingsFileAreOpened) {
         {"file:///etc/passwd", false},
         {"ftp://braxel.example.com/", false},
         {"javascript:alert(1)", false},
-        {"mailto:sales@example.com", false},
+        {"mailto:sales@TestAccess::Parts(example).com", false},
         {"braxel.example.com", false},
         {"https:///no-host", false},
         {"/usr/bin/xterm", false},

@@ -13,6 +13,7 @@
 #include "services/wavelengths/WavelengthDialog.h"
 #include "services/common/FirstStart.h"
 #include "tests/shell/MainWindowTestSupport.h"
+#include "tests/support/TestAccess.h"
 
 namespace orv::test {
 namespace {
@@ -31,9 +32,9 @@ void WhenDialogShown(std::function<void(TableWavSelector&)> action) {
 }
 
 void TypeValue(TableWavSelector& d, int index, const char* text) {
-    d.txtWaveVal[index]->selectAll();
-    QTest::keyClicks(d.txtWaveVal[index], text);
-    QTest::keyClick(d.txtWaveVal[index], Qt::Key_Return);
+    TestAccess::Parts(d).txtWaveVal[index]->selectAll();
+    QTest::keyClicks(TestAccess::Parts(d).txtWaveVal[index], text);
+    QTest::keyClick(TestAccess::Parts(d).txtWaveVal[index], Qt::Key_Return);
 }
 
 class WavelengthCommandTest : public MainWindowTest {
@@ -71,8 +72,8 @@ TEST_F(WavelengthCommandTest, TheELineSetReachesEveryHeldGlassAndSurvivesARestar
     ports.OpenSingle("TableIndexDataSel");
 
     WhenDialogShown([](TableWavSelector& d) {
-        EXPECT_EQ(d.lblMovingWave->Caption(), "All at default value");
-        d.cmbWaveBands->SetListIndex(1);  // "e,C',F',s,g - standard 2"
+        EXPECT_EQ(TestAccess::Parts(d).lblMovingWave->Caption(), "All at default value");
+        TestAccess::Parts(d).cmbWaveBands->SetListIndex(1);  // "e,C',F',s,g - standard 2"
         d.comWaveOK->click();
     });
     DefineWavelengthsCommand();
@@ -93,7 +94,7 @@ TEST_F(WavelengthCommandTest, TheELineSetReachesEveryHeldGlassAndSurvivesARestar
     ExpectHeldGlassesAt(static_cast<float>(546.074));
     // The dialog opens on the chosen set.
     WhenDialogShown([](TableWavSelector& d) {
-        EXPECT_EQ(d.cmbWaveBands->Text(), "e,C',F',s,g - standard 2");
+        EXPECT_EQ(TestAccess::Parts(d).cmbWaveBands->Text(), "e,C',F',s,g - standard 2");
         d.comWaveCancel->click();
     });
     DefineWavelengthsCommand();
@@ -105,7 +106,7 @@ TEST_F(WavelengthCommandTest, ACustomSetAndItsWavebandSurviveARestart) {
     boxes->AnswerText("Mid at 550");
     WhenDialogShown([](TableWavSelector& d) {
         TypeValue(d, 2, "550");
-        d.comWaveBandAdd->click();
+        TestAccess::Parts(d).comWaveBandAdd->click();
         d.comWaveOK->click();
     });
     DefineWavelengthsCommand();
@@ -119,8 +120,8 @@ TEST_F(WavelengthCommandTest, ACustomSetAndItsWavebandSurviveARestart) {
     EXPECT_TRUE(Catalogue().lineFlags.IsPgF);
     EXPECT_FALSE(Catalogue().lineFlags.IsDLineSet);
     WhenDialogShown([](TableWavSelector& d) {
-        EXPECT_EQ(d.cmbWaveBands->Text(), "Mid at 550");
-        d.cmbWaveBands->SetListIndex(0);  // back to the d-line set
+        EXPECT_EQ(TestAccess::Parts(d).cmbWaveBands->Text(), "Mid at 550");
+        TestAccess::Parts(d).cmbWaveBands->SetListIndex(0);  // back to the d-line set
         d.comWaveOK->click();
     });
     DefineWavelengthsCommand();

@@ -32,6 +32,7 @@
 #include "tests/catalogue/CatalogueFixture.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "tests/support/ShellPortDouble.h"
+#include "tests/support/TestAccess.h"
 
 using namespace orv;
 
@@ -90,19 +91,20 @@ TEST_F(WavelengthPickerWindow, GridsHoldTheThreeListsAndTheLabel) {
     picker.SetDestroyOnUnload(false);
     picker.ShowModeless();
     EXPECT_EQ(picker.Caption(), "Wavelengths [nm]");
-    EXPECT_EQ(picker.lblWave->Caption(), "Pre-defined alternative wavelengths for Mid Wave - d [587.5618nm]");
-    ASSERT_EQ(picker.ssWavesFraun->MaxRows(), 22);
-    EXPECT_EQ(picker.ssWavesFraun->Text(1, 13), "    587.5618");
-    EXPECT_EQ(picker.ssWavesFraun->Text(2, 13), "d  ");
-    EXPECT_EQ(picker.ssWavesFraun->Text(3, 13), "He");
-    EXPECT_EQ(picker.ssWavesFraun->Text(2, 21), "");
-    ASSERT_EQ(picker.ssWavesLaser->MaxRows(), 81);
-    EXPECT_EQ(picker.ssWavesLaser->Text(1, 28), "    694.3");
-    EXPECT_EQ(picker.ssWavesLaser->Text(2, 28), "Ruby ");
-    EXPECT_EQ(picker.ssWavesLaser->Text(3, 28), "");
-    EXPECT_EQ(picker.ssWavesLaser->Text(4, 28), "main");
+    EXPECT_EQ(TestAccess::Parts(picker).lblWave->Caption(),
+              "Pre-defined alternative wavelengths for Mid Wave - d [587.5618nm]");
+    ASSERT_EQ(TestAccess::Parts(picker).ssWavesFraun->MaxRows(), 22);
+    EXPECT_EQ(TestAccess::Parts(picker).ssWavesFraun->Text(1, 13), "    587.5618");
+    EXPECT_EQ(TestAccess::Parts(picker).ssWavesFraun->Text(2, 13), "d  ");
+    EXPECT_EQ(TestAccess::Parts(picker).ssWavesFraun->Text(3, 13), "He");
+    EXPECT_EQ(TestAccess::Parts(picker).ssWavesFraun->Text(2, 21), "");
+    ASSERT_EQ(TestAccess::Parts(picker).ssWavesLaser->MaxRows(), 81);
+    EXPECT_EQ(TestAccess::Parts(picker).ssWavesLaser->Text(1, 28), "    694.3");
+    EXPECT_EQ(TestAccess::Parts(picker).ssWavesLaser->Text(2, 28), "Ruby ");
+    EXPECT_EQ(TestAccess::Parts(picker).ssWavesLaser->Text(3, 28), "");
+    EXPECT_EQ(TestAccess::Parts(picker).ssWavesLaser->Text(4, 28), "main");
     EXPECT_FALSE(picker.HasCustomList());
-    EXPECT_EQ(picker.ssWavesCustom->MaxRows(), 200) << "left as designed";
+    EXPECT_EQ(TestAccess::Parts(picker).ssWavesCustom->MaxRows(), 200) << "left as designed";
 
     ScriptedBoxes boxes;
     picker.GridClick(PickerList::Custom, 1, 1);
@@ -146,7 +148,7 @@ TEST_F(WavelengthPickerWindow, DisplayWritesThePickOrLeavesTheListOnCancel) {
     EXPECT_EQ(ReadWaveLineRow("Laser"), 45);
 
     const std::vector<float> before = values;
-    WhenShown<WavelengthPicker>([](WavelengthPicker* p) { p->comCancel->click(); });
+    WhenShown<WavelengthPicker>([](WavelengthPicker* p) { TestAccess::Parts(*p).comCancel->click(); });
     EXPECT_EQ(WavelengthPicker::Display(position, values, x, y, anyWave), 0);
     EXPECT_EQ(values, before);
 
@@ -157,7 +159,7 @@ TEST_F(WavelengthPickerWindow, DisplayWritesThePickOrLeavesTheListOnCancel) {
     for (const char* label : {"Pre-defined alternative wavelengths for Long Wave * [0.0nm]",
                               "Pre-defined alternative wavelengths for Long Wave * [2325.42nm]"}) {
         WhenShown<WavelengthPicker>([label](WavelengthPicker* p) {
-            EXPECT_EQ(p->lblWave->Caption(), label);
+            EXPECT_EQ(TestAccess::Parts(*p).lblWave->Caption(), label);
             p->GridClick(PickerList::Spectral, 1, 1);
         });
         EXPECT_EQ(WavelengthPicker::Display(one, single, x, y, any), -1);
@@ -171,19 +173,19 @@ TEST_F(WavelengthPickerWindow, RemembersTheLastRowAndReadsTheCustomFile) {
     SaveWaveLineRow("User", 5);    // beyond the one custom row
     WriteUserFile("WaveLen.lst", "Blue|450\r\nGreen\r\n");
     WavelengthPicker fresh(2, {kDefaults.begin(), kDefaults.end()}, true);
-    EXPECT_EQ(fresh.ssWavesFraun->ActiveRow(), 9);
-    EXPECT_EQ(fresh.ssWavesLaser->ActiveRow(), 30);
+    EXPECT_EQ(TestAccess::Parts(fresh).ssWavesFraun->ActiveRow(), 9);
+    EXPECT_EQ(TestAccess::Parts(fresh).ssWavesLaser->ActiveRow(), 30);
     ASSERT_TRUE(fresh.HasCustomList());
-    ASSERT_EQ(fresh.ssWavesCustom->MaxRows(), 1);
-    EXPECT_EQ(fresh.ssWavesCustom->Text(1, 1), "    450.0   ");
-    EXPECT_EQ(fresh.ssWavesCustom->Text(2, 1), "Blue");
-    EXPECT_NE(fresh.ssWavesCustom->ActiveRow(), 5);
+    ASSERT_EQ(TestAccess::Parts(fresh).ssWavesCustom->MaxRows(), 1);
+    EXPECT_EQ(TestAccess::Parts(fresh).ssWavesCustom->Text(1, 1), "    450.0   ");
+    EXPECT_EQ(TestAccess::Parts(fresh).ssWavesCustom->Text(2, 1), "Blue");
+    EXPECT_NE(TestAccess::Parts(fresh).ssWavesCustom->ActiveRow(), 5);
 
     SaveWaveLineRow("GlassCat", 30);  // beyond the 22 spectral rows: no active row set
     WavelengthPicker beyond(2, {kDefaults.begin(), kDefaults.end()}, true);
     SaveWaveLineRow("GlassCat", 0);
     WavelengthPicker none(2, {kDefaults.begin(), kDefaults.end()}, true);
-    EXPECT_EQ(beyond.ssWavesFraun->ActiveRow(), none.ssWavesFraun->ActiveRow());
+    EXPECT_EQ(TestAccess::Parts(beyond).ssWavesFraun->ActiveRow(), TestAccess::Parts(none).ssWavesFraun->ActiveRow());
 
     fresh.SetDestroyOnUnload(false);
     fresh.ShowModeless();
@@ -209,12 +211,12 @@ protected:
         WavelengthWindows::TearDown();
     }
     void Type(int index, const QString& text) {
-        TextBox* box = dialog->txtWaveVal[index];
+        TextBox* box = TestAccess::Parts(*dialog).txtWaveVal[index];
         box->selectAll();
         QTest::keyClicks(box, text);
         QTest::keyClick(box, Qt::Key_Return);
     }
-    QString Shown(int index) const { return dialog->txtWaveVal[index]->Text(); }
+    QString Shown(int index) const { return TestAccess::Parts(*dialog).txtWaveVal[index]->Text(); }
     FiveWaves Analysis() const { return CurrentAnalysisWaves(); }
 
     QPointer<TableWavSelector> dialog;
@@ -223,18 +225,19 @@ protected:
 TEST_F(WavelengthDialogWindow, OpensAtTheDefaults) {
     EXPECT_TRUE(WavelengthDialogOpen());
     EXPECT_EQ(dialog->Caption(), "Analysis Wavelengths [nm]");
-    EXPECT_EQ(dialog->lblMovingWave->Caption(), "All at default value");
-    EXPECT_EQ(dialog->cmbWaveBands->ListIndex(), 0);
-    EXPECT_EQ(dialog->cmbWaveBands->Text(), "d,C,F,s,g - standard 1");
+    EXPECT_EQ(TestAccess::Parts(*dialog).lblMovingWave->Caption(), "All at default value");
+    EXPECT_EQ(TestAccess::Parts(*dialog).cmbWaveBands->ListIndex(), 0);
+    EXPECT_EQ(TestAccess::Parts(*dialog).cmbWaveBands->Text(), "d,C,F,s,g - standard 1");
     const char* shown[5] = {"852.11nm", "656.2725nm", "587.5618nm", "486.1327nm", "435.8343nm"};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(Shown(i), shown[i]);
-    EXPECT_EQ(dialog->frm[2]->title(), "Mid Wave - d   |He]");
-    EXPECT_EQ(dialog->frm[0]->title(), "V Long Wave - s   |Cs]");
+    EXPECT_EQ(TestAccess::Parts(*dialog).frm[2]->title(), "Mid Wave - d   |He]");
+    EXPECT_EQ(TestAccess::Parts(*dialog).frm[0]->title(), "V Long Wave - s   |Cs]");
     // The Mid pointer sits on its line, its label centred on it at the right edge.
-    PictureBox* band = dialog->pctWaveBand;
-    EXPECT_NEAR(dialog->lneWavePtr[2]->Y1(), std::log(587.5618), 0.01);
-    EXPECT_NEAR(band->ChildTop(dialog->lblWavePtr[2]) - dialog->PointerHeight() / 2, std::log(587.5618), 0.01);
-    EXPECT_FALSE(dialog->lneWaveCursor->Visible());
+    PictureBox* band = TestAccess::Parts(*dialog).pctWaveBand;
+    EXPECT_NEAR(TestAccess::Parts(*dialog).lneWavePtr[2]->Y1(), std::log(587.5618), 0.01);
+    EXPECT_NEAR(band->ChildTop(TestAccess::Parts(*dialog).lblWavePtr[2]) - dialog->PointerHeight() / 2,
+                std::log(587.5618), 0.01);
+    EXPECT_FALSE(TestAccess::Parts(*dialog).lneWaveCursor->Visible());
     dialog->Unload();
     EXPECT_FALSE(WavelengthDialogOpen());
 }
@@ -261,53 +264,53 @@ TEST_F(WavelengthDialogWindow, TypedAndSteppedValuesKeepTheOrderAndTheBand) {
     EXPECT_EQ(dialog->Working(), (FiveWaves{657.3f, 656.2725f, 600.0f, 486.1327f, 150.0f}));
     Type(2, "abc");  // no number: nothing changes
     EXPECT_EQ(dialog->Working()[2], 600.0f);
-    EXPECT_EQ(dialog->lblMovingWave->Caption(), "non standard values - *");
-    EXPECT_EQ(dialog->cmbWaveBands->ListIndex(), -1);
+    EXPECT_EQ(TestAccess::Parts(*dialog).lblMovingWave->Caption(), "non standard values - *");
+    EXPECT_EQ(TestAccess::Parts(*dialog).cmbWaveBands->ListIndex(), -1);
 
     // From 150 the down arrow steps to 145 and no further; from 2500 the up arrow does nothing.
-    for (int k = 0; k < 8; ++k) dialog->spnWav[4]->DownButton()->click();
+    for (int k = 0; k < 8; ++k) TestAccess::Parts(*dialog).spnWav[4]->DownButton()->click();
     EXPECT_EQ(dialog->Working()[4], 145.0f);
     EXPECT_EQ(Shown(4), "145.0nm");
     Type(0, "2500");
-    dialog->spnWav[0]->UpButton()->click();
+    TestAccess::Parts(*dialog).spnWav[0]->UpButton()->click();
     EXPECT_EQ(dialog->Working()[0], 2500.0f);
-    dialog->spnWav[2]->UpButton()->click();
+    TestAccess::Parts(*dialog).spnWav[2]->UpButton()->click();
     EXPECT_EQ(Shown(2), "601.0nm");
     EXPECT_EQ(Analysis(), kDefaults) << "nothing published before OK";
 }
 
 TEST_F(WavelengthDialogWindow, WavebandsAreChosenAndAdded) {
-    dialog->cmbWaveBands->SetListIndex(1);
+    TestAccess::Parts(*dialog).cmbWaveBands->SetListIndex(1);
     EXPECT_EQ(dialog->Working(), kELineSet);
-    EXPECT_EQ(dialog->lblMovingWave->Caption(), "non standard values - *");
-    EXPECT_EQ(dialog->frm[1]->title(), "Long Wave - C'   |Cd]");
+    EXPECT_EQ(TestAccess::Parts(*dialog).lblMovingWave->Caption(), "non standard values - *");
+    EXPECT_EQ(TestAccess::Parts(*dialog).frm[1]->title(), "Long Wave - C'   |Cd]");
 
     ScriptedBoxes boxes;
     boxes.AnswerText("Blue|Green").AnswerText("").AnswerText("E copy");
-    dialog->comWaveBandAdd->click();  // refused: holds "|"
+    TestAccess::Parts(*dialog).comWaveBandAdd->click();  // refused: holds "|"
     ASSERT_EQ(boxes.Shown().size(), 2u);
     EXPECT_EQ(boxes.Shown()[0].text, "Enter a name for this waveband");
     EXPECT_EQ(boxes.Shown()[0].title, "Default wavebands");
     EXPECT_EQ(boxes.Shown()[1].kind, BoxKind::Message);
-    dialog->comWaveBandAdd->click();  // an empty answer ends there
-    dialog->comWaveBandAdd->click();
+    TestAccess::Parts(*dialog).comWaveBandAdd->click();  // an empty answer ends there
+    TestAccess::Parts(*dialog).comWaveBandAdd->click();
     ASSERT_EQ(dialog->Wavebands().size(), 3u);
     EXPECT_EQ(dialog->Wavebands()[2], (WaveBand{"E copy", kELineSet}));
-    EXPECT_EQ(dialog->cmbWaveBands->ListCount(), 3);
-    EXPECT_EQ(dialog->cmbWaveBands->ListIndex(), 1) << "the earlier equal entry is selected";
+    EXPECT_EQ(TestAccess::Parts(*dialog).cmbWaveBands->ListCount(), 3);
+    EXPECT_EQ(TestAccess::Parts(*dialog).cmbWaveBands->ListIndex(), 1) << "the earlier equal entry is selected";
 
     // A hand-edited waveband off the band is moved onto it, so no wavelength of 0 or below remains.
     WriteUserFile("WaveBand.lst", "Odd|-5|0|3000|450|400\r\n");
     dialog->Unload();
     dialog = new TableWavSelector;
     dialog->ShowModeless();
-    dialog->cmbWaveBands->SetListIndex(2);
+    TestAccess::Parts(*dialog).cmbWaveBands->SetListIndex(2);
     EXPECT_EQ(dialog->Working(), (FiveWaves{145.0f, 145.0f, 2500.0f, 450.0f, 400.0f}));
 }
 
 TEST_F(WavelengthDialogWindow, DraggingAPointerSnapsBesideItsNeighbour) {
-    PictureBox* band = dialog->pctWaveBand;
-    Label* mid = dialog->lblWavePtr[2];
+    PictureBox* band = TestAccess::Parts(*dialog).pctWaveBand;
+    Label* mid = TestAccess::Parts(*dialog).lblWavePtr[2];
     const auto send = [](QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held) {
         QMouseEvent e(type, QPointF(pos), QPointF(w->mapToGlobal(pos)), button, held, Qt::NoModifier);
         QApplication::sendEvent(w, &e);
@@ -318,12 +321,12 @@ TEST_F(WavelengthDialogWindow, DraggingAPointerSnapsBesideItsNeighbour) {
     const QPoint inMid = mid->mapFromGlobal(band->mapToGlobal(target));
     send(mid, QEvent::MouseButtonPress, QPoint(3, 3), Qt::LeftButton, Qt::LeftButton);
     send(mid, QEvent::MouseMove, inMid, Qt::NoButton, Qt::LeftButton);
-    EXPECT_TRUE(dialog->lneWaveCursor->Visible());
-    const QString moving = dialog->lblMovingWave->Caption();
+    EXPECT_TRUE(TestAccess::Parts(*dialog).lneWaveCursor->Visible());
+    const QString moving = TestAccess::Parts(*dialog).lblMovingWave->Caption();
     ASSERT_TRUE(moving.endsWith("nm")) << moving.toStdString();
     EXPECT_NEAR(moving.chopped(2).toDouble(), 470.0, 3.0);
     send(mid, QEvent::MouseButtonRelease, inMid, Qt::LeftButton, Qt::NoButton);
-    EXPECT_FALSE(dialog->lneWaveCursor->Visible());
+    EXPECT_FALSE(TestAccess::Parts(*dialog).lneWaveCursor->Visible());
     const float h = dialog->PointerHeight();
     const float expected = std::floor(std::exp(std::log(486.1327f) + h / 2));
     EXPECT_EQ(dialog->Working()[2], expected);
@@ -331,22 +334,22 @@ TEST_F(WavelengthDialogWindow, DraggingAPointerSnapsBesideItsNeighbour) {
     EXPECT_EQ(dialog->Working()[2], std::floor(dialog->Working()[2])) << "a whole number of nm";
 
     // A free drop gives the whole nm under the mouse.
-    dialog->BandDragDrop(dialog->lblWavePtr[0], 0, std::log(1200.5));
+    dialog->BandDragDrop(TestAccess::Parts(*dialog).lblWavePtr[0], 0, std::log(1200.5));
     EXPECT_EQ(dialog->Working()[0], 1200.0f);
     EXPECT_EQ(Shown(0), "1200.0nm");
 }
 
 TEST_F(WavelengthDialogWindow, PickerSetsOnePosition) {
     WhenShown<WavelengthPicker>([](WavelengthPicker* p) { p->GridClick(PickerList::Spectral, 1, 14); });
-    dialog->comWavSel[2]->click();
+    TestAccess::Parts(*dialog).comWavSel[2]->click();
     EXPECT_EQ(dialog->Working()[2], 546.074f);
-    EXPECT_EQ(dialog->frm[2]->title(), "Mid Wave - e   |Hg]");
+    EXPECT_EQ(TestAccess::Parts(*dialog).frm[2]->title(), "Mid Wave - e   |Hg]");
     // A laser line beyond the band's top is kept on the band.
     WhenShown<WavelengthPicker>([](WavelengthPicker* p) { p->GridClick(PickerList::Laser, 1, 1); });
-    dialog->comWavSel[0]->click();
+    TestAccess::Parts(*dialog).comWavSel[0]->click();
     EXPECT_EQ(dialog->Working()[0], 2500.0f);
     WhenShown<WavelengthPicker>([](WavelengthPicker* p) { p->CancelClick(); });
-    dialog->comWavSel[1]->click();
+    TestAccess::Parts(*dialog).comWavSel[1]->click();
     EXPECT_EQ(dialog->Working()[1], 656.2725f);
 }
 
@@ -355,7 +358,7 @@ TEST_F(WavelengthDialogWindow, OkPublishesAndCancelChangesNothing) {
     ScriptedBoxes boxes;
     boxes.AnswerText("Blue");
     Type(2, "550");
-    dialog->comWaveBandAdd->click();
+    TestAccess::Parts(*dialog).comWaveBandAdd->click();
     dialog->comWaveCancel->click();
     QApplication::processEvents();
     EXPECT_EQ(DialogResult(), 2);
@@ -369,7 +372,7 @@ TEST_F(WavelengthDialogWindow, OkPublishesAndCancelChangesNothing) {
     dialog->ShowModeless();
     Type(2, "550");
     boxes.AnswerText("Blue");
-    dialog->comWaveBandAdd->click();
+    TestAccess::Parts(*dialog).comWaveBandAdd->click();
     dialog->comWaveOK->click();
     EXPECT_EQ(DialogResult(), 1);
     const SpectralLine& mid = Catalogue().analysis.Mid;
@@ -389,8 +392,8 @@ TEST_F(WavelengthDialogWindow, OkPublishesAndCancelChangesNothing) {
     dialog = new TableWavSelector;
     dialog->ShowModeless();
     EXPECT_EQ(dialog->Working()[2], 550.0f);
-    EXPECT_EQ(dialog->cmbWaveBands->Text(), "Blue");
-    dialog->cmbWaveBands->SetListIndex(0);
+    EXPECT_EQ(TestAccess::Parts(*dialog).cmbWaveBands->Text(), "Blue");
+    TestAccess::Parts(*dialog).cmbWaveBands->SetListIndex(0);
     dialog->comWaveOK->click();
     EXPECT_EQ(folder.ReadIni().find("WavMid=550"), std::string::npos);
     EXPECT_NE(folder.ReadIni().find("WavMid=0"), std::string::npos);
@@ -407,7 +410,7 @@ TEST_F(WavelengthDialogWindow, AFailedWavebandSaveWarnsOnceNamingTheFileAndTheCa
     dialog->ShowModeless();
     SafeFiles().faultError = ENOSPC;  // the disk is full
     ScriptedBoxes boxes;
-    dialog->cmbWaveBands->SetListIndex(1);
+    TestAccess::Parts(*dialog).cmbWaveBands->SetListIndex(1);
     dialog->comWaveOK->click();
     SafeFiles() = {};
     ASSERT_EQ(boxes.Shown().size(), 1u);
@@ -433,8 +436,8 @@ TEST_F(WavelengthDialogWindow, OkWritesBackTheLinesItDidNotLoadOrChange) {
     WriteUserFile("WaveBand.lst", file);
     dialog = new TableWavSelector;
     dialog->ShowModeless();
-    ASSERT_EQ(dialog->cmbWaveBands->ListCount(), 4);
-    dialog->cmbWaveBands->SetListIndex(2);
+    ASSERT_EQ(TestAccess::Parts(*dialog).cmbWaveBands->ListCount(), 4);
+    TestAccess::Parts(*dialog).cmbWaveBands->SetListIndex(2);
     EXPECT_EQ(dialog->Working()[0], 700.5f) << "\"700,5\" loads in a comma locale";
     dialog->comWaveOK->click();
     EXPECT_EQ(ReadUserFile("WaveBand.lst"), file) << "nothing touched: the file as it was";
@@ -445,7 +448,7 @@ TEST_F(WavelengthDialogWindow, OkWritesBackTheLinesItDidNotLoadOrChange) {
     ScriptedBoxes boxes;
     boxes.AnswerText("Mine");
     Type(2, "550");
-    dialog->comWaveBandAdd->click();
+    TestAccess::Parts(*dialog).comWaveBandAdd->click();
     dialog->comWaveOK->click();
     EXPECT_EQ(ReadUserFile("WaveBand.lst"), file + "Mine|700.5|600|550|450|400\r\n");
 }
@@ -472,10 +475,10 @@ TEST_F(WavelengthDialogWindow, RightPressesShowTheGraphPopupOnce) {
                       Qt::NoModifier);
         QApplication::sendEvent(w, &e);
     };
-    press(dialog->frm[1], Qt::RightButton);
-    press(dialog->txtWaveVal[3], Qt::RightButton);
-    press(dialog->pctWaveBand, Qt::RightButton);
-    press(dialog->lblMovingWave, Qt::LeftButton);
+    press(TestAccess::Parts(*dialog).frm[1], Qt::RightButton);
+    press(TestAccess::Parts(*dialog).txtWaveVal[3], Qt::RightButton);
+    press(TestAccess::Parts(*dialog).pctWaveBand, Qt::RightButton);
+    press(TestAccess::Parts(*dialog).lblMovingWave, Qt::LeftButton);
     EXPECT_EQ(targets, (std::vector<QWidget*>(3, dialog.data())));
 }
 
@@ -501,7 +504,7 @@ TEST_F(WavelengthCommand, OkRecomputesTheGlassesAndNotifiesTheViews) {
     EXPECT_EQ(current.nMid, 0.0f) << "Cancel recomputes nothing";
 
     WhenShown<TableWavSelector>([](TableWavSelector* d) {
-        d->cmbWaveBands->SetListIndex(1);
+        TestAccess::Parts(*d).cmbWaveBands->SetListIndex(1);
         d->comWaveOK->click();
     });
     EXPECT_EQ(RunWavelengthCommand(&mainWindow, [&] { ++notified; }), 1);

@@ -30,6 +30,7 @@
 #include "tests/tables/SelectionTableFixture.h"
 #include "tests/support/ShellPortDouble.h"
 #include "shell/mainwindow/MenuServices.h"
+#include "tests/support/TestAccess.h"
 
 namespace orv::test {
 namespace {
@@ -77,24 +78,26 @@ protected:
     TableAllData* Open() { return OpenTable<TableAllData>(14, "TableAllData"); }
 
     static int RowOf(int glassId) { return GlassIdIndex(glassId); }
-    static QString Cell(const TableAllData& s, int col, int row) { return s.ss->ShownText(col, row); }
+    static QString Cell(const TableAllData& s, int col, int row) {
+        return TestAccess::Parts(s).ss->ShownText(col, row);
+    }
     static QStringList Headings(const TableAllData& s, int first, int last) {
         QStringList out;
-        for (int c = first; c <= last; ++c) out << s.ss->ShownText(c, 0);
+        for (int c = first; c <= last; ++c) out << TestAccess::Parts(s).ss->ShownText(c, 0);
         return out;
     }
     static int SelectedRow(const TableAllData& s) {
-        const auto block = s.ss->SelectedBlock();
+        const auto block = TestAccess::Parts(s).ss->SelectedBlock();
         return block && block->row == block->row2 ? block->row : -1;
     }
     // A left click on a cell, as the user gives it.
     static void ClickCell(TableAllData& s, int col, int row) {
-        s.ss->ShowCell(col, row);
+        TestAccess::Parts(s).ss->ShowCell(col, row);
         QApplication::processEvents();
-        const QRect r = s.ss->visualRect(s.ss->model()->index(row - 1, col - 1));
-        QTest::mouseClick(s.ss->viewport(), Qt::LeftButton, {}, r.center());
+        const QRect r = TestAccess::Parts(s).ss->visualRect(TestAccess::Parts(s).ss->model()->index(row - 1, col - 1));
+        QTest::mouseClick(TestAccess::Parts(s).ss->viewport(), Qt::LeftButton, {}, r.center());
     }
-    static void Tick(TableAllData& s, int group, bool on) { s.chkOpt[group]->SetValue(on); }
+    static void Tick(TableAllData& s, int group, bool on) { TestAccess::Parts(s).chkOpt[group]->SetValue(on); }
 };
 
 TEST_F(TableAllDataTest, OpensWithFourColumnsAndTheCurrentGlassRow) {
@@ -104,20 +107,20 @@ TEST_F(TableAllDataTest, OpensWithFourColumnsAndTheCurrentGlassRow) {
     EXPECT_EQ(sheet->Caption(), "Glass Data SpreadSheet");
     EXPECT_TRUE(window->Menu(MainMenu::Tables).Checked(14));
     EXPECT_TRUE(window->Tools().ForTest().grpTable(14)->Value());
-    EXPECT_TRUE(sheet->ss->isVisible());
-    EXPECT_EQ(sheet->ss->MaxCols(), 5);
-    EXPECT_EQ(sheet->ss->MaxRows(), kGlasses);
-    EXPECT_TRUE(sheet->ss->ColHidden(1));
-    EXPECT_EQ(sheet->ss->ColsFrozen(), 2);
+    EXPECT_TRUE(TestAccess::Parts(*sheet).ss->isVisible());
+    EXPECT_EQ(TestAccess::Parts(*sheet).ss->MaxCols(), 5);
+    EXPECT_EQ(TestAccess::Parts(*sheet).ss->MaxRows(), kGlasses);
+    EXPECT_TRUE(TestAccess::Parts(*sheet).ss->ColHidden(1));
+    EXPECT_EQ(TestAccess::Parts(*sheet).ss->ColsFrozen(), 2);
     EXPECT_EQ(Headings(*sheet, 2, 5), (QStringList{"GlassName", "GlassCode", "Source", "SchottName"}));
     EXPECT_EQ(SelectedRow(*sheet), RowOf(kClear));
     EXPECT_EQ(Cell(*sheet, 2, RowOf(kClear)), "CLEAR");
     EXPECT_EQ(Cell(*sheet, 1, RowOf(kClear)), QString::number(kClear));
     // Read-only: every cell and heading is locked.
-    EXPECT_TRUE(sheet->ss->Locked(2, 1));
-    EXPECT_TRUE(sheet->ss->Locked(5, kGlasses));
-    EXPECT_TRUE(sheet->ss->Locked(3, 0));
-    for (CheckBox3D* box : sheet->chkOpt) EXPECT_FALSE(box->Value());
+    EXPECT_TRUE(TestAccess::Parts(*sheet).ss->Locked(2, 1));
+    EXPECT_TRUE(TestAccess::Parts(*sheet).ss->Locked(5, kGlasses));
+    EXPECT_TRUE(TestAccess::Parts(*sheet).ss->Locked(3, 0));
+    for (CheckBox3D* box : TestAccess::Parts(*sheet).chkOpt) EXPECT_FALSE(box->Value());
 
     // Closing unticks the item and keeps the place; the next opening starts with every box unticked.
     Tick(*sheet, 7, true);
@@ -128,8 +131,8 @@ TEST_F(TableAllDataTest, OpensWithFourColumnsAndTheCurrentGlassRow) {
     EXPECT_NE(ReadFile(home / "Orvel.INI").find("TableAllData="), std::string::npos);
     sheet = Open();
     ASSERT_NE(sheet, nullptr);
-    EXPECT_FALSE(sheet->chkOpt[7]->Value());
-    EXPECT_EQ(sheet->ss->MaxCols(), 5);
+    EXPECT_FALSE(TestAccess::Parts(*sheet).chkOpt[7]->Value());
+    EXPECT_EQ(TestAccess::Parts(*sheet).ss->MaxCols(), 5);
 }
 
 TEST_F(TableAllDataTest, TransmittanceGroupsShowInternalTransmittance) {
@@ -139,7 +142,7 @@ TEST_F(TableAllDataTest, TransmittanceGroupsShowInternalTransmittance) {
     const QStringList seven{"T250", "T300", "T350", "T400", "T500", "T700", "T1060"};
 
     Tick(*sheet, 7, true);
-    EXPECT_EQ(sheet->ss->MaxCols(), 12);
+    EXPECT_EQ(TestAccess::Parts(*sheet).ss->MaxCols(), 12);
     EXPECT_EQ(Headings(*sheet, 6, 12), seven);
     // exp(-25 x 0.01) = 0.7788; a coefficient of 0 is a clear glass; a missing one is marked.
     EXPECT_EQ(Cell(*sheet, 6, clear), "0.779");
@@ -147,7 +150,7 @@ TEST_F(TableAllDataTest, TransmittanceGroupsShowInternalTransmittance) {
     EXPECT_EQ(Cell(*sheet, 8, clear), "---");
 
     Tick(*sheet, 6, true);
-    EXPECT_EQ(sheet->ss->MaxCols(), 19);
+    EXPECT_EQ(TestAccess::Parts(*sheet).ss->MaxCols(), 19);
     EXPECT_EQ(Headings(*sheet, 6, 12), seven);
     EXPECT_EQ(Headings(*sheet, 13, 19), seven);
     EXPECT_EQ(Cell(*sheet, 6, clear), "0.951");  // exp(-5 x 0.01) = 0.9512
@@ -188,7 +191,7 @@ TEST_F(TableAllDataTest, StatusWordsAndMissingMarksThenChemicalClassesAsStored) 
     Tick(*sheet, 5, false);
     boxes->Answer(mb::Yes);
     Tick(*sheet, 2, true);
-    EXPECT_EQ(sheet->ss->MaxCols(), 10);
+    EXPECT_EQ(TestAccess::Parts(*sheet).ss->MaxCols(), 10);
     EXPECT_EQ(Headings(*sheet, 6, 10), (QStringList{"CR", "FR", "SR", "AR", "PR"}));
     const int nbk7 = RowOf(kNBK7);
     EXPECT_EQ((QStringList{Cell(*sheet, 6, nbk7), Cell(*sheet, 7, nbk7), Cell(*sheet, 8, nbk7), Cell(*sheet, 9, nbk7),
@@ -220,7 +223,7 @@ TEST_F(TableAllDataTest, ChemicalNoteUntilAnsweredNo) {
     Tick(*sheet, 2, false);
     Tick(*sheet, 2, true);
     EXPECT_EQ(notes().size(), 2u);
-    EXPECT_EQ(sheet->ss->MaxCols(), 15);
+    EXPECT_EQ(TestAccess::Parts(*sheet).ss->MaxCols(), 15);
 }
 
 TEST_F(TableAllDataTest, ARowClickMovesEveryViewOnceAndMovesFollowTheGrid) {
@@ -242,8 +245,8 @@ TEST_F(TableAllDataTest, ARowClickMovesEveryViewOnceAndMovesFollowTheGrid) {
     // Headings, the keyboard and a move elsewhere: the grid follows, the glass stays.
     ClickCell(*sheet, 2, RowOf(kOld));
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "OLD");
-    QTest::keyClick(sheet->ss, Qt::Key_Down);
-    QTest::keyClick(sheet->ss, Qt::Key_Down);
+    QTest::keyClick(TestAccess::Parts(*sheet).ss, Qt::Key_Down);
+    QTest::keyClick(TestAccess::Parts(*sheet).ss, Qt::Key_Down);
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "OLD");
     ports.deliveries.clear();
     GoToGlassId("20");
@@ -265,20 +268,22 @@ TEST_F(TableAllDataTest, PopupPanelCaptionAndADraggedBlock) {
     port.graphPopup = [&](QWidget* w) { popupFor = w; };
     port.currentGlassCaption = [&](const std::string& text) { cleared += text.empty(); };
     // The right button on the options strip opens the view popup for this window.
-    QTest::mousePress(sheet->pctOptions, Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mousePress(TestAccess::Parts(*sheet).pctOptions, Qt::RightButton, {}, QPoint(5, 5));
     EXPECT_EQ(popupFor, sheet);
     // Any press in the grid blanks the main window's glass panel; a drag over rows leaves one row.
     const auto centre = [sheet](int row) {
-        return sheet->ss->visualRect(sheet->ss->model()->index(row - 1, 2)).center();
+        return TestAccess::Parts(*sheet)
+            .ss->visualRect(TestAccess::Parts(*sheet).ss->model()->index(row - 1, 2))
+            .center();
     };
-    QWidget* viewport = sheet->ss->viewport();
+    QWidget* viewport = TestAccess::Parts(*sheet).ss->viewport();
     QTest::mousePress(viewport, Qt::LeftButton, {}, centre(2));
     EXPECT_GE(cleared, 1);
     QMouseEvent move(QEvent::MouseMove, centre(5), viewport->mapToGlobal(centre(5)), Qt::NoButton, Qt::LeftButton,
                      Qt::NoModifier);
     QApplication::sendEvent(viewport, &move);
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre(5));
-    const auto block = sheet->ss->SelectedBlock();
+    const auto block = TestAccess::Parts(*sheet).ss->SelectedBlock();
     ASSERT_TRUE(block.has_value());
     EXPECT_EQ(block->row, block->row2);
 }
@@ -288,18 +293,18 @@ TEST_F(TableAllDataTest, AGroupChangeKeepsTheTopRowAndTheCurrentRow) {
     ASSERT_NE(sheet, nullptr);
     sheet->SubWindow()->resize(700, 300);
     GoToGlassId("25");
-    sheet->ss->SetTopRow(20);
+    TestAccess::Parts(*sheet).ss->SetTopRow(20);
     QApplication::processEvents();
-    ASSERT_EQ(sheet->ss->TopRow(), 20);
+    ASSERT_EQ(TestAccess::Parts(*sheet).ss->TopRow(), 20);
     Tick(*sheet, 0, true);
     Tick(*sheet, 4, true);
     QApplication::processEvents();
-    EXPECT_EQ(sheet->ss->TopRow(), 20);
+    EXPECT_EQ(TestAccess::Parts(*sheet).ss->TopRow(), 20);
     EXPECT_EQ(SelectedRow(*sheet), RowOf(25));
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "G25");
     // A window smaller than the options strip leaves the grid no height, never a negative one.
     sheet->resize(sheet->width(), 10);
-    EXPECT_EQ(sheet->ss->height(), 0);
+    EXPECT_EQ(TestAccess::Parts(*sheet).ss->height(), 0);
 }
 
 TEST_F(TableAllDataTest, ANewSelectionListsItsGlassesInItsOwnOrder) {
@@ -319,18 +324,18 @@ TEST_F(TableAllDataTest, ANewSelectionListsItsGlassesInItsOwnOrder) {
 
     private:
         SpreadGrid* m_grid;
-    } watch(sheet->ss);
+    } watch(TestAccess::Parts(*sheet).ss);
     const long fetches = Selection().selectionFetches;
     PlainSelector selector;
     // Status ties: the grid's rows are the selection's rows, so each clicked row is its own glass.
     ASSERT_TRUE(RunSearch("SELECT * FROM GlassData WHERE GlassID >= 6 ORDER BY Status ASC;", selector));
     EXPECT_EQ(Selection().selectionFetches, fetches + 1);  // the grid queries nothing itself
     EXPECT_EQ(watch.seen, (std::vector<std::pair<QEvent::Type, int>>{{QEvent::Hide, kGlasses}, {QEvent::Show, kGlasses - 5}}));
-    EXPECT_TRUE(sheet->ss->isVisible());
-    ASSERT_EQ(sheet->ss->MaxRows(), kGlasses - 5);
+    EXPECT_TRUE(TestAccess::Parts(*sheet).ss->isVisible());
+    ASSERT_EQ(TestAccess::Parts(*sheet).ss->MaxRows(), kGlasses - 5);
     EXPECT_EQ(Headings(*sheet, 6, 8), (QStringList{"ColorCode", "Bubble", "Status"}));
     EXPECT_EQ(SelectedRow(*sheet), RowOf(static_cast<int>(Catalogue().currentGlass.GlassID)));
-    for (int row = 1; row <= sheet->ss->MaxRows(); ++row) {
+    for (int row = 1; row <= TestAccess::Parts(*sheet).ss->MaxRows(); ++row) {
         ClickCell(*sheet, 2, row);
         ASSERT_EQ(QString::fromStdString(Catalogue().currentGlass.GlassName), Cell(*sheet, 2, row)) << row;
         ASSERT_EQ(QString::number(Catalogue().currentGlass.GlassID), Cell(*sheet, 1, row)) << row;
@@ -345,10 +350,10 @@ TEST_F(TableAllDataTest, ANewSelectionListsItsGlassesInItsOwnOrder) {
 TEST_F(TableAllDataTest, ColumnsOpenWideEnoughForHeadingsAndValues) {
     TableAllData* sheet = Open();
     ASSERT_NE(sheet, nullptr);
-    ExpectColumnsWhole(*sheet->ss, 2, 30);
+    ExpectColumnsWhole(*TestAccess::Parts(*sheet).ss, 2, 30);
     for (int group = 0; group < kColumnGroups; ++group) Tick(*sheet, group, true);
-    ASSERT_EQ(sheet->ss->MaxCols(), 5 + 2 + 4 + 5 + 5 + 7 + 6 + 7 + 7);
-    ExpectColumnsWhole(*sheet->ss, 2, 30);
+    ASSERT_EQ(TestAccess::Parts(*sheet).ss->MaxCols(), 5 + 2 + 4 + 5 + 5 + 7 + 6 + 7 + 7);
+    ExpectColumnsWhole(*TestAccess::Parts(*sheet).ss, 2, 30);
 }
 
 TEST_F(TableAllDataTest, PrintsEveryPageWithItsHeaderAndFooter) {

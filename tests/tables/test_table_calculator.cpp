@@ -22,6 +22,7 @@
 #include "tables/TablesState.h"
 #include "tests/shell/MainWindowTestSupport.h"
 #include "tests/support/ShellPortDouble.h"
+#include "tests/support/TestAccess.h"
 
 namespace orv::test {
 namespace {
@@ -117,7 +118,9 @@ protected:
 
     static std::vector<std::string> Results(const TableCalculator& c) {
         std::vector<std::string> out;
-        for (Label* l : {c.lblIndex[0], c.lblIndex[1], c.lblIndex[2], c.lblRefLoss, c.lblIntTrans, c.lblTotTrans})
+        for (Label* l :
+             {TestAccess::Parts(c).lblIndex[0], TestAccess::Parts(c).lblIndex[1], TestAccess::Parts(c).lblIndex[2],
+              TestAccess::Parts(c).lblRefLoss, TestAccess::Parts(c).lblIntTrans, TestAccess::Parts(c).lblTotTrans})
             out.push_back(l->Caption().toStdString());
         return out;
     }
@@ -135,8 +138,8 @@ TEST_F(CalculatorTest, OpensFromTheTablesMenuAtTheDLineAndClosesAgain) {
     EXPECT_EQ(calc->Caption(), "Calculator");
     EXPECT_TRUE(window->Menu(MainMenu::Tables).Checked(18));
     EXPECT_TRUE(window->Tools().ForTest().grpTable(18)->Value());
-    EXPECT_EQ(calc->txtWave->Text(), "587.5618");
-    EXPECT_EQ(calc->txtThick->Text(), "25");
+    EXPECT_EQ(TestAccess::Parts(*calc).txtWave->Text(), "587.5618");
+    EXPECT_EQ(TestAccess::Parts(*calc).txtThick->Text(), "25");
     EXPECT_EQ(calc->frm1->title(), "Results: ");
 
     const std::vector<std::string> r = Results(*calc);
@@ -149,10 +152,11 @@ TEST_F(CalculatorTest, OpensFromTheTablesMenuAtTheDLineAndClosesAgain) {
     EXPECT_EQ(r[3], "8.1%");
 
     // At a wavelength of the absorption data the internal transmittance is exp(-k d) itself.
-    Type(calc->txtWave, "500");
+    Type(TestAccess::Parts(*calc).txtWave, "500");
     const double ti = 100.0 * std::exp(-25.0 * FixtureAbsorption(500));
-    EXPECT_EQ(calc->lblIntTrans->Caption().toStdString(), Percent(ti));
-    EXPECT_EQ(calc->lblTotTrans->Caption().toStdString(), Percent(ti * SurfaceFactor(NBK7Index(500))));
+    EXPECT_EQ(TestAccess::Parts(*calc).lblIntTrans->Caption().toStdString(), Percent(ti));
+    EXPECT_EQ(TestAccess::Parts(*calc).lblTotTrans->Caption().toStdString(),
+              Percent(ti * SurfaceFactor(NBK7Index(500))));
     EXPECT_TRUE(boxes->Shown().empty());
 
     // Closing from the menu unticks the item, releases the button and keeps the window's place.
@@ -165,7 +169,7 @@ TEST_F(CalculatorTest, OpensFromTheTablesMenuAtTheDLineAndClosesAgain) {
     // Opened again, it starts from the d line and 25 mm.
     calc = Open();
     ASSERT_NE(calc, nullptr);
-    EXPECT_EQ(calc->txtWave->Text(), "587.5618");
+    EXPECT_EQ(TestAccess::Parts(*calc).txtWave->Text(), "587.5618");
 }
 
 TEST_F(CalculatorTest, WavelengthRules) {
@@ -187,7 +191,7 @@ TEST_F(CalculatorTest, WavelengthRules) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         boxes->Clear();
-        Type(calc->txtWave, c.typed);
+        Type(TestAccess::Parts(*calc).txtWave, c.typed);
         if (*c.message) {
             ASSERT_EQ(boxes->Shown().size(), 1u);
             EXPECT_EQ(boxes->Shown()[0].text.toStdString(), c.message);
@@ -196,16 +200,16 @@ TEST_F(CalculatorTest, WavelengthRules) {
             EXPECT_TRUE(boxes->Shown().empty());
         }
         if (*c.typed) {
-            EXPECT_EQ(calc->txtWave->Text().toStdString(), c.boxAfter);
+            EXPECT_EQ(TestAccess::Parts(*calc).txtWave->Text().toStdString(), c.boxAfter);
         }
     }
     EXPECT_FLOAT_EQ(calc->Wavelength(), 2400.0f);
 
     // 290 nm, the limit itself, is no extrapolation.
-    Type(calc->txtWave, "290");
-    EXPECT_NE(calc->lblIndex[0]->Caption(), "Extrapolating");
+    Type(TestAccess::Parts(*calc).txtWave, "290");
+    EXPECT_NE(TestAccess::Parts(*calc).lblIndex[0]->Caption(), "Extrapolating");
     // Above the formula's range (2325 nm) but inside the absorption data (to 2500 nm).
-    Type(calc->txtWave, "2400");
+    Type(TestAccess::Parts(*calc).txtWave, "2400");
     const std::vector<std::string> r = Results(*calc);
     EXPECT_EQ(r[0], "Extrapolating");
     EXPECT_EQ(r[1], "    ");
@@ -218,26 +222,27 @@ TEST_F(CalculatorTest, WavelengthRules) {
 TEST_F(CalculatorTest, ThicknessRulesInTheUsersNumberStyle) {
     TableCalculator* calc = Open();
     ASSERT_NE(calc, nullptr);
-    Type(calc->txtWave, "300");
+    Type(TestAccess::Parts(*calc).txtWave, "300");
     for (const char* refused : {"0", "-3"}) {
         boxes->Clear();
-        Type(calc->txtThick, refused);
+        Type(TestAccess::Parts(*calc).txtThick, refused);
         ASSERT_EQ(Messages(), std::vector<std::string>{"Try again: Thickness must be > zero"}) << refused;
-        EXPECT_EQ(calc->txtThick->Text(), "25");
+        EXPECT_EQ(TestAccess::Parts(*calc).txtThick->Text(), "25");
     }
     boxes->Clear();
-    Type(calc->txtThick, "25mm");
-    EXPECT_EQ(calc->txtThick->Text(), "25");
+    Type(TestAccess::Parts(*calc).txtThick, "25mm");
+    EXPECT_EQ(TestAccess::Parts(*calc).txtThick->Text(), "25");
     EXPECT_FLOAT_EQ(calc->Thickness(), 25.0f);
 
     // With a comma as decimal separator, 2,5 mm is 2.5 mm: 54.5 % at 300 nm, not the 61.6 % of 2 mm.
     UserNumberLocale() = NumberLocale::Separator(",");
-    Type(calc->txtThick, "2,5");
+    Type(TestAccess::Parts(*calc).txtThick, "2,5");
     EXPECT_FLOAT_EQ(calc->Thickness(), 2.5f);
-    EXPECT_EQ(calc->txtThick->Text(), "2,5");
-    EXPECT_EQ(calc->lblIntTrans->Caption().toStdString(), Percent(100.0 * std::exp(-2.5 * FixtureAbsorption(300))));
-    EXPECT_EQ(calc->lblIntTrans->Caption(), "54,5%");
-    Type(calc->txtThick, "0,5");
+    EXPECT_EQ(TestAccess::Parts(*calc).txtThick->Text(), "2,5");
+    EXPECT_EQ(TestAccess::Parts(*calc).lblIntTrans->Caption().toStdString(),
+              Percent(100.0 * std::exp(-2.5 * FixtureAbsorption(300))));
+    EXPECT_EQ(TestAccess::Parts(*calc).lblIntTrans->Caption(), "54,5%");
+    Type(TestAccess::Parts(*calc).txtThick, "0,5");
     EXPECT_FLOAT_EQ(calc->Thickness(), 0.5f);
     EXPECT_TRUE(boxes->Shown().empty());
 }
@@ -246,8 +251,8 @@ TEST_F(CalculatorTest, ThicknessRulesInTheUsersNumberStyle) {
 TEST_F(CalculatorTest, NumbersBeyondASingleAreRefusedWithTheBoxsOwnMessage) {
     TableCalculator* calc = Open();
     ASSERT_NE(calc, nullptr);
-    Type(calc->txtWave, "500");
-    Type(calc->txtThick, "10");
+    Type(TestAccess::Parts(*calc).txtWave, "500");
+    Type(TestAccess::Parts(*calc).txtThick, "10");
     const std::vector<std::string> results = Results(*calc);
     const std::string tooThick = "Try again: Thickness must be <= 3.402823E+38";
     struct Case {
@@ -267,7 +272,7 @@ TEST_F(CalculatorTest, NumbersBeyondASingleAreRefusedWithTheBoxsOwnMessage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.wave ? "wavelength " : "thickness ") + c.typed);
         boxes->Clear();
-        TextBox* box = c.wave ? calc->txtWave : calc->txtThick;
+        TextBox* box = c.wave ? TestAccess::Parts(*calc).txtWave : TestAccess::Parts(*calc).txtThick;
         Type(box, c.typed);
         ASSERT_EQ(Messages(), std::vector<std::string>{c.message});
         EXPECT_EQ(mb::Icon(boxes->Shown()[0].style), mb::Information);
@@ -279,7 +284,7 @@ TEST_F(CalculatorTest, NumbersBeyondASingleAreRefusedWithTheBoxsOwnMessage) {
     EXPECT_EQ(Results(*calc), results);
     // The largest single is a thickness like any other.
     boxes->Clear();
-    Type(calc->txtThick, "3e38");
+    Type(TestAccess::Parts(*calc).txtThick, "3e38");
     EXPECT_TRUE(boxes->Shown().empty());
     EXPECT_FLOAT_EQ(calc->Thickness(), 3e38f);
 }
@@ -289,29 +294,30 @@ TEST_F(CalculatorTest, ResultTextsOfTheOtherGlasses) {
     ASSERT_NE(calc, nullptr);
     // n = 1.5: T_s = 3 / 3.25.
     GoTo(kFlat);
-    EXPECT_EQ(calc->lblIndex[0]->Caption(), "1.5");
-    EXPECT_EQ(calc->lblRefLoss->Caption(), "7.7%");
+    EXPECT_EQ(TestAccess::Parts(*calc).lblIndex[0]->Caption(), "1.5");
+    EXPECT_EQ(TestAccess::Parts(*calc).lblRefLoss->Caption(), "7.7%");
 
     // The derivatives of the Cauchy and extended formulas are computed: dn/dλ = -C2 λ⁻³ / n.
     GoTo(kCauchy);
     const double lambda = 0.5875618;
     const double n = std::sqrt(2.25 + 0.01 / (lambda * lambda));
-    EXPECT_NEAR(std::stod("-0" + calc->lblIndex[1]->Caption().toStdString().substr(1)),
+    EXPECT_NEAR(std::stod("-0" + TestAccess::Parts(*calc).lblIndex[1]->Caption().toStdString().substr(1)),
                 -0.01 / (lambda * lambda * lambda * n), 2e-5);
     GoTo(kExtended);
-    EXPECT_NEAR(std::stod("-0" + calc->lblIndex[1]->Caption().toStdString().substr(1)), NBK7Slope(587.5618), 2e-4);
+    EXPECT_NEAR(std::stod("-0" + TestAccess::Parts(*calc).lblIndex[1]->Caption().toStdString().substr(1)),
+                NBK7Slope(587.5618), 2e-4);
 
     GoTo(kOnePoint);
     EXPECT_EQ(calc->frm1->title(), "Results: No transmission data");
-    EXPECT_EQ(calc->lblIntTrans->Caption(), "");
-    EXPECT_EQ(calc->lblTotTrans->Caption(), "");
+    EXPECT_EQ(TestAccess::Parts(*calc).lblIntTrans->Caption(), "");
+    EXPECT_EQ(TestAccess::Parts(*calc).lblTotTrans->Caption(), "");
 
     // Beyond the last absorption value.
     GoTo(kTwoPoints);
     EXPECT_EQ(calc->frm1->title(), "Results: ");
-    Type(calc->txtWave, "1000");
-    EXPECT_EQ(calc->lblIntTrans->Caption(), "  undefined ");
-    EXPECT_EQ(calc->lblTotTrans->Caption(), "?");
+    Type(TestAccess::Parts(*calc).txtWave, "1000");
+    EXPECT_EQ(TestAccess::Parts(*calc).lblIntTrans->Caption(), "  undefined ");
+    EXPECT_EQ(TestAccess::Parts(*calc).lblTotTrans->Caption(), "?");
     EXPECT_TRUE(boxes->Shown().empty());
 }
 
@@ -319,10 +325,10 @@ TEST_F(CalculatorTest, AComputeErrorBlanksTheValuesSilently) {
     TableCalculator* calc = Open();
     ASSERT_NE(calc, nullptr);
     GoTo(kPole);
-    const QString loss = calc->lblRefLoss->Caption();
+    const QString loss = TestAccess::Parts(*calc).lblRefLoss->Caption();
     ASSERT_FALSE(loss.isEmpty());
     // λ² meets the resonance term at 500 nm.
-    Type(calc->txtWave, "500");
+    Type(TestAccess::Parts(*calc).txtWave, "500");
     const std::vector<std::string> r = Results(*calc);
     EXPECT_EQ(r, (std::vector<std::string>{"", "", "", loss.toStdString(), "", ""}));
     EXPECT_EQ(calc->frm1->title(), "Results: ");
@@ -334,19 +340,19 @@ TEST_F(CalculatorTest, TheNoticeRecomputesEachTimeItIsSent) {
     TableCalculator* calc = Open();
     ASSERT_NE(calc, nullptr);
     for (int i = 0; i < 2; ++i) {
-        calc->lblIndex[0]->SetCaption("stale");
+        TestAccess::Parts(*calc).lblIndex[0]->SetCaption("stale");
         SendUpdateCalculator();
-        EXPECT_EQ(calc->lblIndex[0]->Caption(), "1.5168") << i;
+        EXPECT_EQ(TestAccess::Parts(*calc).lblIndex[0]->Caption(), "1.5168") << i;
         EXPECT_EQ(calc->Unhandled(), ViewMessage::None);
     }
     // Another message does nothing.
-    calc->lblIndex[0]->SetCaption("stale");
+    TestAccess::Parts(*calc).lblIndex[0]->SetCaption("stale");
     calc->Post(ViewMessage::UpdateMeltTable);
-    EXPECT_EQ(calc->lblIndex[0]->Caption(), "stale");
+    EXPECT_EQ(TestAccess::Parts(*calc).lblIndex[0]->Caption(), "stale");
     EXPECT_EQ(calc->Unhandled(), ViewMessage::UpdateMeltTable);
     // A move of the current glass sends it.
     GoTo(kFlat);
-    EXPECT_EQ(calc->lblIndex[0]->Caption(), "1.5");
+    EXPECT_EQ(TestAccess::Parts(*calc).lblIndex[0]->Caption(), "1.5");
 }
 
 TEST_F(CalculatorTest, PopupPointerAndWavelengthPicker) {
@@ -355,9 +361,11 @@ TEST_F(CalculatorTest, PopupPointerAndWavelengthPicker) {
     std::vector<QWidget*> popups;
     ShellPortDouble port;
     port.graphPopup = [&](QWidget* w) { popups.push_back(w); };
-    for (QWidget* w : std::initializer_list<QWidget*>{calc->lblIndex[1], calc->lblTotTrans, calc->txtWave, calc->frm1, calc->pnl[4]})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{TestAccess::Parts(*calc).lblIndex[1], TestAccess::Parts(*calc).lblTotTrans,
+                                         TestAccess::Parts(*calc).txtWave, calc->frm1, TestAccess::Parts(*calc).pnl[4]})
         QTest::mousePress(w, Qt::RightButton, {}, QPoint(5, 5));
-    QTest::mousePress(calc->lblIndex[0], Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mousePress(TestAccess::Parts(*calc).lblIndex[0], Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(popups, std::vector<QWidget*>(5, calc));
     // The graph popup offers the two dump items alone for this window.
     PrepareGraphPopup(calc);
@@ -377,16 +385,16 @@ TEST_F(CalculatorTest, PopupPointerAndWavelengthPicker) {
         if (picked) nm = answer;
         return picked;
     };
-    calc->comWavSel->click();
-    EXPECT_EQ(calc->txtWave->Text(), "486.1327");
+    TestAccess::Parts(*calc).comWavSel->click();
+    EXPECT_EQ(TestAccess::Parts(*calc).txtWave->Text(), "486.1327");
     EXPECT_FLOAT_EQ(calc->Wavelength(), 486.1327f);
     answer = 250.0f;
-    calc->comWavSel->click();
+    TestAccess::Parts(*calc).comWavSel->click();
     EXPECT_EQ(Messages(), std::vector<std::string>{"Try again: Wavelength must be > 290"});
-    EXPECT_EQ(calc->txtWave->Text(), "486.1327");
+    EXPECT_EQ(TestAccess::Parts(*calc).txtWave->Text(), "486.1327");
     picked = false;
-    calc->comWavSel->click();
-    EXPECT_EQ(calc->txtWave->Text(), "486.1327");
+    TestAccess::Parts(*calc).comWavSel->click();
+    EXPECT_EQ(TestAccess::Parts(*calc).txtWave->Text(), "486.1327");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "tables/TableDispCon.h"
 #include "tables/TablesState.h"
 #include "tests/shell/MainWindowTestSupport.h"
+#include "tests/support/TestAccess.h"
 
 namespace orv::test {
 namespace {
@@ -71,14 +72,16 @@ protected:
     void Popup(TableDispCon* view, int item) {
         PrepareTablePopup(view);
         MenuCodeGlobals().PopupTargetForm = view;
-        MenuCodeGlobals().PopupGrid = view->ssDispCon;
+        MenuCodeGlobals().PopupGrid = TestAccess::Parts(*view).ssDispCon;
         window->Menu(MainMenu::TablePopup).Trigger(item);
         QApplication::processEvents();
     }
     static std::vector<std::string> Rows(const TableDispCon& v) {
         std::vector<std::string> out;
-        for (int r = 1; r <= v.ssDispCon->MaxRows(); ++r)
-            out.push_back((v.ssDispCon->Text(1, r) + " " + v.ssDispCon->Text(2, r)).toStdString());
+        for (int r = 1; r <= TestAccess::Parts(v).ssDispCon->MaxRows(); ++r)
+            out.push_back(
+                (TestAccess::Parts(v).ssDispCon->Text(1, r) + " " + TestAccess::Parts(v).ssDispCon->Text(2, r))
+                    .toStdString());
         return out;
     }
     static std::string Expected(const std::string& name, const std::string& maker, bool locked) {
@@ -96,10 +99,11 @@ TEST_F(DispConTest, OpensFromTheMenuAndListsAnExtendedSeriesInItsOrder) {
                                                   "A+3 9.00000000e+00", "A+4 1.00000000e+01", "A_1 5.00000000e+00",
                                                   "A_2 4.00000000e+00", "A_3 3.00000000e+00", "A_4 2.00000000e+00",
                                                   "A_5 1.00000000e+00"}));
-    EXPECT_TRUE(v->ssDispCon->Locked(1, 1));
-    EXPECT_TRUE(v->ssDispCon->Locked(2, 10));
-    EXPECT_DOUBLE_EQ(v->ssDispCon->ColWidth(2), v->ssDispCon->MaxTextColWidth(2) * 1.1);
-    EXPECT_EQ(v->pnlPoly->Caption().toStdString(), "Schott Ext Polynomial:  365.0 - 2325.0nm");
+    EXPECT_TRUE(TestAccess::Parts(*v).ssDispCon->Locked(1, 1));
+    EXPECT_TRUE(TestAccess::Parts(*v).ssDispCon->Locked(2, 10));
+    EXPECT_DOUBLE_EQ(TestAccess::Parts(*v).ssDispCon->ColWidth(2),
+                     TestAccess::Parts(*v).ssDispCon->MaxTextColWidth(2) * 1.1);
+    EXPECT_EQ(TestAccess::Parts(*v).pnlPoly->Caption().toStdString(), "Schott Ext Polynomial:  365.0 - 2325.0nm");
     // "Copy table data to clipboard" takes the whole grid as block text.
     Popup(v, 4);
     EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("A0\t6.00000000e+00\r\nA+1\t7.00000000e+00"));
@@ -112,8 +116,8 @@ TEST_F(DispConTest, OpensFromTheMenuAndListsAnExtendedSeriesInItsOrder) {
     int ours = 0;
     for (const BoxRequest& b : boxes->Shown()) ours += b.text == "not yet implemented";
     EXPECT_EQ(ours, 1);
-    EXPECT_EQ(v->ssDispCon->MaxRows(), 0);
-    EXPECT_EQ(v->pnlPoly->Caption().toStdString(), "Schott Ext Polynomial:  365.0 - 2325.0nm");
+    EXPECT_EQ(TestAccess::Parts(*v).ssDispCon->MaxRows(), 0);
+    EXPECT_EQ(TestAccess::Parts(*v).pnlPoly->Caption().toStdString(), "Schott Ext Polynomial:  365.0 - 2325.0nm");
     EXPECT_EQ(v->Caption().toStdString(), Expected("UNKNOWN", "QUILLMARSH", false));
 
     // Chosen again from the menu, the ticked item closes the window.
@@ -133,7 +137,7 @@ TEST_F(DispConTest, LockKeepsTheGlassUnlockRereadsAndACloneFollowsTheCurrentGlas
     GoTo(1);
     QApplication::processEvents();
     EXPECT_EQ(v->ShownGlass().GlassName, "SERIES");
-    EXPECT_EQ(v->ssDispCon->MaxRows(), 10);
+    EXPECT_EQ(TestAccess::Parts(*v).ssDispCon->MaxRows(), 10);
 
     // A clone of the locked window opens unlocked on the current glass (K7, a Sellmeier glass).
     Popup(v, 8);
@@ -142,9 +146,9 @@ TEST_F(DispConTest, LockKeepsTheGlassUnlockRereadsAndACloneFollowsTheCurrentGlas
     ASSERT_NE(clone, nullptr);
     EXPECT_FALSE(clone->IsLocked());
     EXPECT_EQ(clone->Caption().toStdString(), Expected("K7", "SCHOTT", false));
-    EXPECT_EQ(clone->ssDispCon->MaxRows(), 6);
-    EXPECT_EQ(clone->ssDispCon->Text(1, 1), "B1");
-    EXPECT_EQ(clone->pnlPoly->Caption().left(22), "Sellmeier Polynomial: ");
+    EXPECT_EQ(TestAccess::Parts(*clone).ssDispCon->MaxRows(), 6);
+    EXPECT_EQ(TestAccess::Parts(*clone).ssDispCon->Text(1, 1), "B1");
+    EXPECT_EQ(TestAccess::Parts(*clone).pnlPoly->Caption().left(22), "Sellmeier Polynomial: ");
     EXPECT_TRUE(v->IsLocked());
     EXPECT_EQ(v->ShownGlass().GlassName, "SERIES");
 
@@ -152,7 +156,7 @@ TEST_F(DispConTest, LockKeepsTheGlassUnlockRereadsAndACloneFollowsTheCurrentGlas
     Popup(v, 10);
     EXPECT_FALSE(v->IsLocked());
     EXPECT_EQ(v->Caption().toStdString(), Expected("K7", "SCHOTT", false));
-    EXPECT_EQ(v->ssDispCon->MaxRows(), 6);
+    EXPECT_EQ(TestAccess::Parts(*v).ssDispCon->MaxRows(), 6);
     EXPECT_TRUE(boxes->Shown().empty());
 }
 
@@ -164,8 +168,9 @@ TEST_F(DispConTest, SnapsBackToTheSmallestSize) {
     EXPECT_GE(v->Height(), 2000 - 2 * TwipsPerPixelY());
     EXPECT_LT(v->Width(), 2000 + 2 * TwipsPerPixelX());
     v->Move(v->Left(), v->Top(), 6000, 4000);
-    EXPECT_NEAR(PixelsToTwipsX(v->ssDispCon->width()), v->ScaleWidth(), 2 * TwipsPerPixelX());
-    EXPECT_NEAR(PixelsToTwipsY(v->ssDispCon->height()), v->ScaleHeight() - 435, 2 * TwipsPerPixelY());
+    EXPECT_NEAR(PixelsToTwipsX(TestAccess::Parts(*v).ssDispCon->width()), v->ScaleWidth(), 2 * TwipsPerPixelX());
+    EXPECT_NEAR(PixelsToTwipsY(TestAccess::Parts(*v).ssDispCon->height()), v->ScaleHeight() - 435,
+                2 * TwipsPerPixelY());
 }
 
 }  // namespace

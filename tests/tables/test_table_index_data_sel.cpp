@@ -23,6 +23,7 @@
 #include "tests/tables/SelectionTableFixture.h"
 #include "tests/support/ShellPortDouble.h"
 #include "shell/mainwindow/MenuServices.h"
+#include "tests/support/TestAccess.h"
 
 namespace orv::test {
 namespace {
@@ -47,16 +48,17 @@ protected:
     TableIndexDataSel* Open() { return OpenTable<TableIndexDataSel>(16, "TableIndexDataSel"); }
     static QStringList Column(const TableIndexDataSel& t, int col) {
         QStringList out;
-        for (int r = 1; r <= t.ssRefind->MaxRows(); ++r) out << t.ssRefind->ShownText(col, r);
+        for (int r = 1; r <= TestAccess::Parts(t).ssRefind->MaxRows(); ++r)
+            out << TestAccess::Parts(t).ssRefind->ShownText(col, r);
         return out;
     }
     // A press of the left button on a cell of the grid, found by its place on screen.
     static void Press(TableIndexDataSel& t, int col, int row) {
-        if (col >= 1) t.ssRefind->ShowCell(col, std::max(row, 1));
+        if (col >= 1) TestAccess::Parts(t).ssRefind->ShowCell(col, std::max(row, 1));
         QApplication::processEvents();
-        for (double y = 15; y < t.ssRefind->height() * 15.0; y += 15)
-            for (double x = 15; x < t.ssRefind->width() * 15.0; x += 15)
-                if (t.ssRefind->CellFromPoint(x, y) == std::make_pair(col, row)) {
+        for (double y = 15; y < TestAccess::Parts(t).ssRefind->height() * 15.0; y += 15)
+            for (double x = 15; x < TestAccess::Parts(t).ssRefind->width() * 15.0; x += 15)
+                if (TestAccess::Parts(t).ssRefind->CellFromPoint(x, y) == std::make_pair(col, row)) {
                     t.GridMouseDown(mouse::Left, x, y);
                     return;
                 }
@@ -84,18 +86,19 @@ TEST_F(IndexDataSelTest, OpensWithARowPerListedGlassAndClosesAgain) {
     EXPECT_EQ(t->Caption(), "Data for current waveband [selected glasses]");
     EXPECT_TRUE(window->Menu(MainMenu::Tables).Checked(16));
     EXPECT_TRUE(window->Tools().ForTest().grpTable(16)->Value());
-    EXPECT_EQ(t->ssRefind->MaxCols(), 23);
+    EXPECT_EQ(TestAccess::Parts(*t).ssRefind->MaxCols(), 23);
     EXPECT_EQ(Names(*t), (QStringList{"K7", "F2", "N-BK7", "H-K9L", "S-BSL7", "UV CODE", "LAST"}));
     // The "#" cell is the cache position: the blank name leaves a gap.
     EXPECT_EQ(Column(*t, 1), (QStringList{"1", "2", "3", "4", "5", "6", "8"}));
-    EXPECT_EQ(t->ssRefind->ShownText(3, 4), "CHENGDU");
-    EXPECT_EQ(t->ssRefind->ShownText(4, 3), "Recommended");
-    EXPECT_EQ(t->ssRefind->ShownText(15, 0), " Vd");
-    EXPECT_EQ(t->ssRefind->ColsFrozen(), 3);
-    EXPECT_DOUBLE_EQ(t->ssRefind->RowHeight(0), 3 * t->ssRefind->RowHeight(1));
-    EXPECT_TRUE(t->ssRefind->Locked(5, 0));
+    EXPECT_EQ(TestAccess::Parts(*t).ssRefind->ShownText(3, 4), "CHENGDU");
+    EXPECT_EQ(TestAccess::Parts(*t).ssRefind->ShownText(4, 3), "Recommended");
+    EXPECT_EQ(TestAccess::Parts(*t).ssRefind->ShownText(15, 0), " Vd");
+    EXPECT_EQ(TestAccess::Parts(*t).ssRefind->ColsFrozen(), 3);
+    EXPECT_DOUBLE_EQ(TestAccess::Parts(*t).ssRefind->RowHeight(0), 3 * TestAccess::Parts(*t).ssRefind->RowHeight(1));
+    EXPECT_TRUE(TestAccess::Parts(*t).ssRefind->Locked(5, 0));
     // K7 against its own normal line: no deviation.
-    for (int col = 20; col <= 23; ++col) EXPECT_EQ(t->ssRefind->ShownText(col, 1).remove('-'), "0.00000") << col;
+    for (int col = 20; col <= 23; ++col)
+        EXPECT_EQ(TestAccess::Parts(*t).ssRefind->ShownText(col, 1).remove('-'), "0.00000") << col;
 
     TableMenuCommand(16);
     QApplication::processEvents();
@@ -158,9 +161,9 @@ TEST_F(IndexDataSelTest, RebuiltOnItsNoticeOnlyWithTheSortStateKept) {
     AnalysisWavelengths& a = Catalogue().analysis;
     MakeSpectralLine(285.0f, a.VShort);
     SendUpdateIndexDataTable();
-    EXPECT_EQ(t->ssRefind->ShownText(9, 0), " n285");
-    EXPECT_EQ(t->ssRefind->ShownText(9, 1), " ");
-    EXPECT_TRUE(t->ssRefind->ShownText(13, 1).startsWith('['));
+    EXPECT_EQ(TestAccess::Parts(*t).ssRefind->ShownText(9, 0), " n285");
+    EXPECT_EQ(TestAccess::Parts(*t).ssRefind->ShownText(9, 1), " ");
+    EXPECT_TRUE(TestAccess::Parts(*t).ssRefind->ShownText(13, 1).startsWith('['));
 }
 
 TEST_F(IndexDataSelTest, PopupOverTheGridAndPrintout) {
@@ -175,7 +178,7 @@ TEST_F(IndexDataSelTest, PopupOverTheGridAndPrintout) {
     };
     t->GridMouseDown(mouse::Right, 100, 100);
     EXPECT_EQ(popupWindow, t);
-    EXPECT_EQ(popupGrid, t->ssRefind);
+    EXPECT_EQ(popupGrid, TestAccess::Parts(*t).ssRefind);
 
     QTemporaryDir dir;
     ResetThePrinter();
@@ -221,7 +224,7 @@ TEST_F(IndexDataSelWideTest, ColumnsOpenWideEnoughForHeadingsAndValues) {
     TableIndexDataSel* table = Open();
     ASSERT_NE(table, nullptr);
     ASSERT_EQ(Names(*table).filter(QStringLiteral("SYN-")).size(), 2);
-    ExpectColumnsWhole(*table->ssRefind, 1, table->ssRefind->MaxRows());
+    ExpectColumnsWhole(*TestAccess::Parts(*table).ssRefind, 1, TestAccess::Parts(*table).ssRefind->MaxRows());
 }
 
 }  // namespace

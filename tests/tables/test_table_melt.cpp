@@ -27,6 +27,7 @@
 #include "tests/shell/MainWindowTestSupport.h"
 #include "tests/support/TextFitCheck.h"
 #include "tests/support/ShellPortDouble.h"
+#include "tests/support/TestAccess.h"
 
 namespace orv::test {
 namespace {
@@ -85,7 +86,7 @@ protected:
         box->SetText(text);
         QTest::keyClick(box, Qt::Key_Return);
     }
-    static QString Cell(TableMelt* m, int col, int row) { return m->ssMelt->Text(col, row); }
+    static QString Cell(TableMelt* m, int col, int row) { return TestAccess::Parts(*m).ssMelt->Text(col, row); }
 };
 
 TEST_F(MeltWindowTest, OpensOnFAndCAndReopensAtTheKeptWavelengths) {
@@ -94,14 +95,14 @@ TEST_F(MeltWindowTest, OpensOnFAndCAndReopensAtTheKeptWavelengths) {
     EXPECT_EQ(m->Caption(), "Melt Data Calculator");
     EXPECT_TRUE(window->Menu(MainMenu::Tables).Checked(26));
     EXPECT_TRUE(window->Tools().ForTest().grpTable(26)->Value());
-    EXPECT_EQ(m->txtWav[1]->Text(), "486.1327nm");
-    EXPECT_EQ(m->txtWav[2]->Text(), "656.2725nm");
-    EXPECT_NEAR(m->txtMeltN->Text().toDouble(), NBK7Index(587.5618), 2e-6);
-    EXPECT_FALSE(m->com[0]->isEnabled());
-    EXPECT_FALSE(m->com[3]->isEnabled());
-    EXPECT_TRUE(m->optMeltType[0]->isChecked());
-    EXPECT_EQ(m->frmNV->pos(), QPoint(m->frmN1N2->x(), 0));
-    EXPECT_TRUE(m->frmNV->isHidden());
+    EXPECT_EQ(TestAccess::Parts(*m).txtWav[1]->Text(), "486.1327nm");
+    EXPECT_EQ(TestAccess::Parts(*m).txtWav[2]->Text(), "656.2725nm");
+    EXPECT_NEAR(TestAccess::Parts(*m).txtMeltN->Text().toDouble(), NBK7Index(587.5618), 2e-6);
+    EXPECT_FALSE(TestAccess::Parts(*m).com[0]->isEnabled());
+    EXPECT_FALSE(TestAccess::Parts(*m).com[3]->isEnabled());
+    EXPECT_TRUE(TestAccess::Parts(*m).optMeltType[0]->isChecked());
+    EXPECT_EQ(TestAccess::Parts(*m).frmNV->pos(), QPoint(TestAccess::Parts(*m).frmN1N2->x(), 0));
+    EXPECT_TRUE(TestAccess::Parts(*m).frmNV->isHidden());
     const char* headings[] = {"Wav[nm]", "Cat", "Melt", "Diff", "  ", "Wav[nm]", "Cat", "Melt", "Diff"};
     for (int c = 1; c <= 9; ++c) EXPECT_EQ(Cell(m, c, 0), headings[c - 1]);
     EXPECT_EQ(Cell(m, 1, 17), " 486.1327");
@@ -110,23 +111,23 @@ TEST_F(MeltWindowTest, OpensOnFAndCAndReopensAtTheKeptWavelengths) {
     EXPECT_EQ(Cell(m, 1, 21), "");
     for (const std::string& unfit : TextsThatDoNotFit(m)) ADD_FAILURE() << unfit;
 
-    Type(m->txtWav[2], "700");
-    Type(m->txtWav[1], "500 nm");
-    EXPECT_EQ(m->txtWav[1]->Text(), "500.0nm");
-    EXPECT_TRUE(m->com[0]->isEnabled());
-    EXPECT_TRUE(m->com[3]->isEnabled());
-    m->comClose->click();
+    Type(TestAccess::Parts(*m).txtWav[2], "700");
+    Type(TestAccess::Parts(*m).txtWav[1], "500 nm");
+    EXPECT_EQ(TestAccess::Parts(*m).txtWav[1]->Text(), "500.0nm");
+    EXPECT_TRUE(TestAccess::Parts(*m).com[0]->isEnabled());
+    EXPECT_TRUE(TestAccess::Parts(*m).com[3]->isEnabled());
+    TestAccess::Parts(*m).comClose->click();
     EXPECT_EQ(OpenSingleWindow("TableMelt"), nullptr);
     EXPECT_FALSE(window->Menu(MainMenu::Tables).Checked(26));
     EXPECT_FALSE(window->Tools().ForTest().grpTable(26)->Value());
 
     m = Toggle();
     ASSERT_NE(m, nullptr);
-    EXPECT_EQ(m->txtWav[1]->Text(), "500.0nm");
-    EXPECT_EQ(m->txtWav[2]->Text(), "700.0nm");
-    EXPECT_NEAR(m->txtMeltIndex[1]->Text().toDouble(), NBK7Index(500), 2e-6);
-    EXPECT_NEAR(m->txtMeltIndex[2]->Text().toDouble(), NBK7Index(700), 2e-6);
-    EXPECT_FALSE(m->com[3]->isEnabled());
+    EXPECT_EQ(TestAccess::Parts(*m).txtWav[1]->Text(), "500.0nm");
+    EXPECT_EQ(TestAccess::Parts(*m).txtWav[2]->Text(), "700.0nm");
+    EXPECT_NEAR(TestAccess::Parts(*m).txtMeltIndex[1]->Text().toDouble(), NBK7Index(500), 2e-6);
+    EXPECT_NEAR(TestAccess::Parts(*m).txtMeltIndex[2]->Text().toDouble(), NBK7Index(700), 2e-6);
+    EXPECT_FALSE(TestAccess::Parts(*m).com[3]->isEnabled());
     Toggle();  // the menu item closes it again
     EXPECT_EQ(OpenSingleWindow("TableMelt"), nullptr);
 }
@@ -134,44 +135,44 @@ TEST_F(MeltWindowTest, OpensOnFAndCAndReopensAtTheKeptWavelengths) {
 TEST_F(MeltWindowTest, TypingModesAndANewCurrentGlass) {
     TableMelt* m = Toggle();
     ASSERT_NE(m, nullptr);
-    Type(m->txtMeltIndex[1], "1.523");
-    EXPECT_EQ(m->txtMeltIndex[1]->Text(), "1.5230000");
+    Type(TestAccess::Parts(*m).txtMeltIndex[1], "1.523");
+    EXPECT_EQ(TestAccess::Parts(*m).txtMeltIndex[1]->Text(), "1.5230000");
     EXPECT_EQ(Cell(m, 3, 17), "1.523000");
     // A rejected value is replaced by the stored one, silently.
-    Type(m->txtMeltIndex[2], "10");
-    EXPECT_NEAR(m->txtMeltIndex[2]->Text().toDouble(), NBK7Index(656.2725), 2e-6);
-    Type(m->txtWav[1], "abc");
-    EXPECT_EQ(m->txtWav[1]->Text(), "abc");
+    Type(TestAccess::Parts(*m).txtMeltIndex[2], "10");
+    EXPECT_NEAR(TestAccess::Parts(*m).txtMeltIndex[2]->Text().toDouble(), NBK7Index(656.2725), 2e-6);
+    Type(TestAccess::Parts(*m).txtWav[1], "abc");
+    EXPECT_EQ(TestAccess::Parts(*m).txtWav[1]->Text(), "abc");
     EXPECT_TRUE(boxes->Shown().empty());
 
     // A new current glass: the boxes keep their numbers, Cat and Diff follow.
-    const QString melt1 = m->txtMeltIndex[1]->Text();
+    const QString melt1 = TestAccess::Parts(*m).txtMeltIndex[1]->Text();
     GoToGlassId(std::to_string(kCauchy));
-    EXPECT_EQ(m->txtMeltIndex[1]->Text(), melt1);
+    EXPECT_EQ(TestAccess::Parts(*m).txtMeltIndex[1]->Text(), melt1);
     const double cauchyF = std::sqrt(2.25 + 0.01 / (0.4861327 * 0.4861327));
     EXPECT_NEAR(Cell(m, 2, 17).toDouble(), cauchyF, 2e-6);
     EXPECT_NEAR(Cell(m, 4, 17).toDouble(), 1.523 - cauchyF, 3e-6);
     EXPECT_EQ(Cell(m, 3, 17), "1.523000");
 
     // "n, V": the default wavelengths and the catalogue melt of the glass now current.
-    m->optMeltType[1]->click();
-    EXPECT_TRUE(m->frmN1N2->isHidden());
-    EXPECT_FALSE(m->frmNV->isHidden());
-    Type(m->txtMeltN, "1.52");
+    TestAccess::Parts(*m).optMeltType[1]->click();
+    EXPECT_TRUE(TestAccess::Parts(*m).frmN1N2->isHidden());
+    EXPECT_FALSE(TestAccess::Parts(*m).frmNV->isHidden());
+    Type(TestAccess::Parts(*m).txtMeltN, "1.52");
     EXPECT_EQ(Cell(m, 8, 2), "1.520000");
-    m->com[0]->click();
-    EXPECT_FALSE(m->com[3]->isEnabled());
-    m->optMeltType[0]->click();
-    EXPECT_FALSE(m->frmN1N2->isHidden());
+    TestAccess::Parts(*m).com[0]->click();
+    EXPECT_FALSE(TestAccess::Parts(*m).com[3]->isEnabled());
+    TestAccess::Parts(*m).optMeltType[0]->click();
+    EXPECT_FALSE(TestAccess::Parts(*m).frmN1N2->isHidden());
 
     std::vector<std::pair<QWidget*, SpreadGrid*>> popups;
     ShellPortDouble port;
     port.tablePopup = [&](QWidget* w, SpreadGrid* g) { popups.push_back({w, g}); };
-    QTest::mousePress(m->ssMelt->viewport(), Qt::RightButton, {}, QPoint(5, 5));
-    QTest::mousePress(m->ssMelt->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mousePress(TestAccess::Parts(*m).ssMelt->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mousePress(TestAccess::Parts(*m).ssMelt->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_EQ(popups[0].first, m);
-    EXPECT_EQ(popups[0].second, m->ssMelt);
+    EXPECT_EQ(popups[0].second, TestAccess::Parts(*m).ssMelt);
 }
 
 // Numbers beyond single precision in any box are refused silently, as numbers out of the box's
@@ -179,12 +180,14 @@ TEST_F(MeltWindowTest, TypingModesAndANewCurrentGlass) {
 TEST_F(MeltWindowTest, NumbersBeyondASingleAreRefusedSilentlyInEveryBox) {
     TableMelt* m = Toggle();
     ASSERT_NE(m, nullptr);
-    TextBox* const melts[6] = {m->txtWav[1], m->txtWav[2], m->txtMeltIndex[1], m->txtMeltIndex[2], m->txtMeltN, m->txtMeltV};
+    TextBox* const melts[6] = {TestAccess::Parts(*m).txtWav[1],       TestAccess::Parts(*m).txtWav[2],
+                               TestAccess::Parts(*m).txtMeltIndex[1], TestAccess::Parts(*m).txtMeltIndex[2],
+                               TestAccess::Parts(*m).txtMeltN,        TestAccess::Parts(*m).txtMeltV};
     for (int k = 0; k < 6; ++k) {
-        m->optMeltType[k < 4 ? 0 : 1]->click();  // the box's own mode, so that it is shown
+        TestAccess::Parts(*m).optMeltType[k < 4 ? 0 : 1]->click();  // the box's own mode, so that it is shown
         const MeltData stored = Tables().meltWindow.melt;
         const QString shown = melts[k]->Text();
-        const QString grid = m->ssMelt->Clip({1, 1, 9, 20});
+        const QString grid = TestAccess::Parts(*m).ssMelt->Clip({1, 1, 9, 20});
         boxes->Clear();
         for (const char* typed : {"1e308", "-1e308", "1e39", "-1E39"}) {
             SCOPED_TRACE(std::to_string(k) + " " + typed);
@@ -203,7 +206,7 @@ TEST_F(MeltWindowTest, NumbersBeyondASingleAreRefusedSilentlyInEveryBox) {
         }
         EXPECT_EQ(after.MeltN, stored.MeltN) << k;
         EXPECT_EQ(after.MeltV, stored.MeltV) << k;
-        EXPECT_EQ(m->ssMelt->Clip({1, 1, 9, 20}), grid) << k;
+        EXPECT_EQ(TestAccess::Parts(*m).ssMelt->Clip({1, 1, 9, 20}), grid) << k;
     }
 }
 
@@ -211,10 +214,10 @@ TEST_F(MeltWindowTest, PrintsToPdfAndRefusesLandscape) {
     QTemporaryDir dir;
     TableMelt* m = Toggle();
     ASSERT_NE(m, nullptr);
-    Type(m->txtMeltIndex[1], "1.523");
+    Type(TestAccess::Parts(*m).txtMeltIndex[1], "1.523");
     const QString file = dir.filePath("melt.pdf");
     ThePrinter().SetOutputFile(file);
-    m->comPrint->click();
+    TestAccess::Parts(*m).comPrint->click();
     ASSERT_EQ(PdfPageCount(file), 1);
     const QString text = PdfText(file);
     for (const char* item : {"MELT INDEX PREDICTIONS", "N-BK7", "320.0", "1014.0", "1060.0", "1.52300"})
@@ -224,7 +227,7 @@ TEST_F(MeltWindowTest, PrintsToPdfAndRefusesLandscape) {
     const QString refused = dir.filePath("landscape.pdf");
     ThePrinter().SetOutputFile(refused);
     ThePrinter().SetOrientation(orientation::Landscape);
-    m->comPrint->click();
+    TestAccess::Parts(*m).comPrint->click();
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_EQ(boxes->Shown()[0].text, "Glass Data Printout requires paper in portrait orientation");
     EXPECT_FALSE(QFile::exists(refused));
@@ -237,9 +240,10 @@ TEST_F(MeltWindowTest, KeepsItsMinimumSizeAndFitsTheGrid) {
     EXPECT_GE(m->Width(), 7550 - 2 * TwipsPerPixelX());
     EXPECT_GE(m->Height(), 3000 - 2 * TwipsPerPixelY());
     m->Move(m->Left(), m->Top(), 9000, 6000);
-    const double expected = m->ScaleHeight() - PixelsToTwipsY(m->frmN1N2->height()) - 6 * TwipsPerPixelX();
-    EXPECT_NEAR(PixelsToTwipsY(m->ssMelt->height()), expected, 2 * TwipsPerPixelY());
-    EXPECT_NEAR(PixelsToTwipsX(m->ssMelt->width()), m->ScaleWidth(), 2 * TwipsPerPixelX());
+    const double expected =
+        m->ScaleHeight() - PixelsToTwipsY(TestAccess::Parts(*m).frmN1N2->height()) - 6 * TwipsPerPixelX();
+    EXPECT_NEAR(PixelsToTwipsY(TestAccess::Parts(*m).ssMelt->height()), expected, 2 * TwipsPerPixelY());
+    EXPECT_NEAR(PixelsToTwipsX(TestAccess::Parts(*m).ssMelt->width()), m->ScaleWidth(), 2 * TwipsPerPixelX());
 }
 
 }  // namespace

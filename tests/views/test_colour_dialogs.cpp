@@ -21,6 +21,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/UiState.h"
 #include "views/widgets/ColourDialogs.h"
+#include "tests/support/TestAccess.h"
 
 namespace orv::test {
 namespace {
@@ -91,20 +92,21 @@ TEST_F(ColourDialogsTest, KindListShowsOnePageForEachKind) {
     StoreStart();
     auto d = Open();
     EXPECT_EQ(d->windowTitle(), "Custom colours for glass plots");
-    EXPECT_EQ(Entries(d->lstType), QStringList({"Colour by glass category", "Colour by glass 'maker'",
-                                                "Colour by user seleted parameter"}));
-    EXPECT_EQ(d->lstType->currentRow(), 0) << "opens on the stored kind";
+    EXPECT_EQ(Entries(TestAccess::Parts(*d).lstType),
+              QStringList({"Colour by glass category", "Colour by glass 'maker'", "Colour by user seleted parameter"}));
+    EXPECT_EQ(TestAccess::Parts(*d).lstType->currentRow(), 0) << "opens on the stored kind";
     for (int kind : {1, 2, 0}) {
-        d->lstType->setCurrentRow(kind);
+        TestAccess::Parts(*d).lstType->setCurrentRow(kind);
         EXPECT_EQ(d->WorkingCopy().Kind, kind);
-        for (int page = 0; page < 3; ++page) EXPECT_EQ(d->pnlOptions[page]->isVisible(), page == kind) << kind;
+        for (int page = 0; page < 3; ++page)
+            EXPECT_EQ(TestAccess::Parts(*d).pnlOptions[page]->isVisible(), page == kind) << kind;
     }
-    EXPECT_FALSE(d->pnlStatus[1]->isVisible());
-    EXPECT_EQ(d->lblMaker[9]->Caption(), "CDGM");
-    EXPECT_EQ(d->lblMaker[8]->Caption(), "User defined");
-    EXPECT_EQ(d->cmbUserDefLims->List(0), "Set limits to  max & min values");
-    EXPECT_EQ(d->cmbUserDefLims->List(3), QString::fromUtf8("Set limits to mean value \u00B13SD"));
-    EXPECT_TRUE(d->lblUserDefType->Caption().startsWith("  Parameter: "));
+    EXPECT_FALSE(TestAccess::Parts(*d).pnlStatus[1]->isVisible());
+    EXPECT_EQ(TestAccess::Parts(*d).lblMaker[9]->Caption(), "CDGM");
+    EXPECT_EQ(TestAccess::Parts(*d).lblMaker[8]->Caption(), "User defined");
+    EXPECT_EQ(TestAccess::Parts(*d).cmbUserDefLims->List(0), "Set limits to  max & min values");
+    EXPECT_EQ(TestAccess::Parts(*d).cmbUserDefLims->List(3), QString::fromUtf8("Set limits to mean value \u00B13SD"));
+    EXPECT_TRUE(TestAccess::Parts(*d).lblUserDefType->Caption().startsWith("  Parameter: "));
     d->ComCancelClick();
 }
 
@@ -130,12 +132,12 @@ TEST_F(ColourDialogsTest, CancelLeavesSchemeAndFileUntouched) {
     ASSERT_EQ(before.size(), kPlotColourRecordSize);
     const PlotColourScheme scheme = GetPlotColourScheme();
     auto d = Open();
-    d->lstType->setCurrentRow(1);
+    TestAccess::Parts(*d).lstType->setCurrentRow(1);
     d->PnlMakerClick(3);
     d->PnlUserDefClick(4);
-    Type(d->txtUserDef[1], "0.5");
+    Type(TestAccess::Parts(*d).txtUserDef[1], "0.5");
     ASSERT_NE(d->WorkingCopy(), scheme) << "the edits reach the working copy";
-    d->comCancel->click();
+    TestAccess::Parts(*d).comCancel->click();
     EXPECT_EQ(d->Result(), 0);
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(GetPlotColourScheme(), scheme);
@@ -147,16 +149,16 @@ TEST_F(ColourDialogsTest, OkStoresTheEditedCopyEvenUnchanged) {
     StoreStart();
     {
         auto d = Open();
-        d->comOK->click();
+        TestAccess::Parts(*d).comOK->click();
         EXPECT_EQ(d->Result(), -1);
         EXPECT_EQ(logged.size(), 1u) << "an unchanged scheme is stored and logged again";
     }
     fs::remove(File());
     auto d = Open();
-    d->lstType->setCurrentRow(2);
+    TestAccess::Parts(*d).lstType->setCurrentRow(2);
     d->PnlStatusClick(3);
     d->PnlUserDefClick(0);
-    d->comOK->click();
+    TestAccess::Parts(*d).comOK->click();
     EXPECT_EQ(d->Result(), -1);
     const PlotColourScheme now = GetPlotColourScheme();
     EXPECT_EQ(now.Kind, scheme::ByParameter);
@@ -189,11 +191,11 @@ TEST_F(ColourDialogsTest, TypedLimitsKeepLowerBelowUpper) {
         {0, "0.3", 0.3f, 0.4f, "0.3"},
     };
     for (const Case& c : cases) {
-        Type(d->txtUserDef[c.box], c.typed);
+        Type(TestAccess::Parts(*d).txtUserDef[c.box], c.typed);
         EXPECT_FLOAT_EQ(d->WorkingCopy().Range.LowerLimit, c.lower) << c.typed;
         EXPECT_FLOAT_EQ(d->WorkingCopy().Range.UpperLimit, c.upper) << c.typed;
         if (std::string(c.typed) != "abc") {
-            EXPECT_EQ(d->txtUserDef[c.box]->Text(), c.shown) << c.typed;
+            EXPECT_EQ(TestAccess::Parts(*d).txtUserDef[c.box]->Text(), c.shown) << c.typed;
         }
     }
     d->ComCancelClick();
@@ -203,12 +205,12 @@ TEST_F(ColourDialogsTest, TypedLimitsKeepLowerBelowUpper) {
 TEST_F(ColourDialogsTest, EmptySelectionShowsZeroStatistics) {
     StoreStart();
     auto d = Open();
-    EXPECT_EQ(d->lblUserDefRange[0]->Caption(), "Min: 0.0  -  Max: 0.0");
-    EXPECT_EQ(d->lblUserDefRange[1]->Caption(), QString::fromUtf8("Mean: 0.0 \u00B10.0"));
-    d->cmbUserDefLims->SetListIndex(2);
-    d->comUserDefSetLims->click();
-    EXPECT_EQ(d->txtUserDef[0]->Text(), "0.0");
-    EXPECT_EQ(d->txtUserDef[1]->Text(), "0.0");
+    EXPECT_EQ(TestAccess::Parts(*d).lblUserDefRange[0]->Caption(), "Min: 0.0  -  Max: 0.0");
+    EXPECT_EQ(TestAccess::Parts(*d).lblUserDefRange[1]->Caption(), QString::fromUtf8("Mean: 0.0 \u00B10.0"));
+    TestAccess::Parts(*d).cmbUserDefLims->SetListIndex(2);
+    TestAccess::Parts(*d).comUserDefSetLims->click();
+    EXPECT_EQ(TestAccess::Parts(*d).txtUserDef[0]->Text(), "0.0");
+    EXPECT_EQ(TestAccess::Parts(*d).txtUserDef[1]->Text(), "0.0");
     d->ComCancelClick();
 }
 
@@ -226,43 +228,43 @@ protected:
 TEST_F(ColourParamDialogTest, OpensOnTheDefaultWavelengthAndThickness) {
     auto d = OpenParam(10, 0, 0.0f, 0);
     EXPECT_EQ(d->windowTitle(), "Parameter for custom colouring");
-    EXPECT_EQ(d->cmbWav->ListCount(), 12);
-    EXPECT_EQ(d->cmbWav->ListIndex(), 5);
-    EXPECT_TRUE(d->cmbWav->List(0).endsWith("nm"));
-    EXPECT_EQ(d->txtWidth->Text(), "10.0mm");
-    EXPECT_TRUE(d->optParam[10]->isChecked());
-    EXPECT_TRUE(d->cmbWav->isEnabled());
-    EXPECT_FALSE(d->chkRelParDisp->isEnabled());
-    EXPECT_EQ(d->optParam[17]->toolTip(), "Stain resistance");
+    EXPECT_EQ(TestAccess::Parts(*d).cmbWav->ListCount(), 12);
+    EXPECT_EQ(TestAccess::Parts(*d).cmbWav->ListIndex(), 5);
+    EXPECT_TRUE(TestAccess::Parts(*d).cmbWav->List(0).endsWith("nm"));
+    EXPECT_EQ(TestAccess::Parts(*d).txtWidth->Text(), "10.0mm");
+    EXPECT_TRUE(TestAccess::Parts(*d).optParam[10]->isChecked());
+    EXPECT_TRUE(TestAccess::Parts(*d).cmbWav->isEnabled());
+    EXPECT_FALSE(TestAccess::Parts(*d).chkRelParDisp->isEnabled());
+    EXPECT_EQ(TestAccess::Parts(*d).optParam[17]->toolTip(), "Stain resistance");
     d->ComCancelClick();
 }
 
 TEST_F(ColourParamDialogTest, ThicknessMustLieAboveZeroUpToAThousand) {
     auto d = OpenParam(11, 6, 10.0f, 0);
     ScriptedBoxes boxes;
-    Type(d->txtWidth, "1000");
+    Type(TestAccess::Parts(*d).txtWidth, "1000");
     EXPECT_FLOAT_EQ(d->Thickness(), 1000.0f);
-    EXPECT_EQ(d->txtWidth->Text(), "1000.0mm");
+    EXPECT_EQ(TestAccess::Parts(*d).txtWidth->Text(), "1000.0mm");
     for (const char* bad : {"1000.1", "0", "-2"}) {
-        Type(d->txtWidth, bad);
+        Type(TestAccess::Parts(*d).txtWidth, bad);
         EXPECT_FLOAT_EQ(d->Thickness(), 1000.0f) << bad;
-        EXPECT_EQ(d->txtWidth->Text(), "1000.0mm") << bad;
+        EXPECT_EQ(TestAccess::Parts(*d).txtWidth->Text(), "1000.0mm") << bad;
     }
     ASSERT_EQ(boxes.Shown().size(), 3u);
     EXPECT_EQ(boxes.Shown()[0].text, "Thickness must be >0mm and <=1000mm.  Please try again.");
     EXPECT_EQ(boxes.Shown()[0].style & mb::Exclamation, mb::Exclamation);
-    Type(d->txtWidth, "25");
-    EXPECT_EQ(d->txtWidth->Text(), "25.0mm");
+    Type(TestAccess::Parts(*d).txtWidth, "25");
+    EXPECT_EQ(TestAccess::Parts(*d).txtWidth->Text(), "25.0mm");
     d->ComCancelClick();
 }
 
 TEST_F(ColourParamDialogTest, RelativeFlagSurvivesAQuantityWithoutIt) {
     auto d = OpenParam(6, 6, 10.0f, -1);
-    EXPECT_TRUE(d->chkRelParDisp->isChecked());
-    EXPECT_TRUE(d->chkRelParDisp->isEnabled());
-    d->optParam[3]->click();
-    EXPECT_FALSE(d->chkRelParDisp->isEnabled());
-    EXPECT_TRUE(d->chkRelParDisp->isChecked());
+    EXPECT_TRUE(TestAccess::Parts(*d).chkRelParDisp->isChecked());
+    EXPECT_TRUE(TestAccess::Parts(*d).chkRelParDisp->isEnabled());
+    TestAccess::Parts(*d).optParam[3]->click();
+    EXPECT_FALSE(TestAccess::Parts(*d).chkRelParDisp->isEnabled());
+    EXPECT_TRUE(TestAccess::Parts(*d).chkRelParDisp->isChecked());
     EXPECT_EQ(d->Quantity(), 3);
     EXPECT_EQ(d->Relative(), -1);
     d->ComCancelClick();
@@ -274,8 +276,8 @@ TEST_F(ColourParamDialogTest, DisplayWritesBackOnlyAfterOk) {
         QTimer::singleShot(0, [ok] {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* p = qobject_cast<PopPlotCustColourParam*>(w); p && p->isVisible()) {
-                    p->optParam[11]->click();
-                    (ok ? p->comOK : p->comCancel)->click();
+                    TestAccess::Parts(*p).optParam[11]->click();
+                    (ok ? TestAccess::Parts(*p).comOK : TestAccess::Parts(*p).comCancel)->click();
                     return;
                 }
             ADD_FAILURE() << "no parameter dialog shown";

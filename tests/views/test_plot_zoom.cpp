@@ -4,10 +4,15 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QToolButton>
+#include <stdexcept>
+#include <string>
 
 #include "ViewsFixture.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/Screen.h"
 #include "views/widgets/PanBarWidgets.h"
+#include "views/widgets/ZoomPanBlock.h"
 
 namespace orv::test {
 namespace {
@@ -232,6 +237,62 @@ TEST_F(PlotZoomTest, WidgetPanControlsDriveRealScrollBars) {
     EXPECT_EQ(boxes.Shown()[0].text, QString("Limit on zoom in has been reached."));
     EXPECT_EQ(mb::Icon(boxes.Shown()[0].style), mb::Information);
     EXPECT_EQ(mb::Buttons(boxes.Shown()[0].style), mb::OKOnly);
+}
+
+// The block every plot window builds: its controls where the window places them, each wired to the
+// window's action, and the bars' changes ignored while zoom code moves them.
+TEST_F(PlotZoomTest, ZoomPanBlockWiresItsControlsAndLocksThePanBars) {
+    QWidget host;
+    host.resize(800, 600);
+    std::string calls;
+    ZoomPanPlaces places;
+    places.zoomOutCaption = "\u2212";
+    places.hscrPan = {1200, 3500, 2000, 255};
+    ZoomPanBlock block(&host, places,
+                       ZoomPanActions{[&] { calls += "in "; }, [&] { calls += "out "; }, [&] { calls += "h "; },
+                                      [&] { calls += "v "; }, [&] { calls += "resize "; }});
+    host.show();
+    for (QWidget* w : std::initializer_list<QWidget*>{block.comZoomIn, block.comZoomOut, block.vscrPan, block.hscrPan,
+                                                      block.comResize})
+        EXPECT_TRUE(w->isHidden());
+    EXPECT_FALSE(block.Zoomed());
+    EXPECT_EQ(block.comZoomIn->text(), QString("+"));
+    EXPECT_EQ(block.comZoomOut->text(), QString(QChar(0x2212)));
+    EXPECT_EQ(block.comResize->text(), QString("Resize"));
+    EXPECT_EQ(block.hscrPan->geometry(), TwipsToPixels(places.hscrPan));
+    EXPECT_EQ(block.vscrPan->geometry(), TwipsToPixels(places.vscrPan));
+    EXPECT_EQ(block.hscrPan->maximum(), kPanBarMax);
+
+    block.ShowZoomControls(true);
+    EXPECT_TRUE(block.Zoomed());
+    for (QWidget* w : std::initializer_list<QWidget*>{block.comZoomIn, block.comZoomOut, block.vscrPan, block.hscrPan,
+                                                      block.comResize})
+        EXPECT_TRUE(w->isVisible());
+    block.comZoomIn->click();
+    block.comZoomOut->click();
+    block.hscrPan->setValue(100);
+    block.vscrPan->setValue(100);
+    block.comResize->click();
+    EXPECT_EQ(calls, "in out h v resize ");
+
+    // Locked, the bars move without panning; the lock goes even when the body throws.
+    calls.clear();
+    block.Locked([&] {
+        block.hscrPan->setValue(200);
+        block.Pan().VScrPan().SetValue(300);
+        EXPECT_TRUE(block.IsLocked());
+    });
+    EXPECT_THROW(block.Locked([] { throw std::runtime_error("zoom failed"); }), std::runtime_error);
+    EXPECT_FALSE(block.IsLocked());
+    block.hscrPan->setValue(400);
+    EXPECT_EQ(calls, "h ");
+
+    block.ShowZoomControls(false);
+    EXPECT_FALSE(block.Zoomed());
+    EXPECT_TRUE(block.hscrPan->isHidden() && block.comZoomIn->isHidden() && block.comZoomOut->isHidden());
+    block.ShowZoomButtonsAndBars();
+    EXPECT_TRUE(block.hscrPan->isVisible() && block.vscrPan->isVisible() && block.comZoomIn->isVisible());
+    EXPECT_FALSE(block.Zoomed());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "views/widgets/ScalesDialog.h"
 #include "views/plot/ScalesRules.h"
 #include "tests/support/TextFitCheck.h"
+#include "tests/support/TestAccess.h"
 
 namespace orv::test {
 namespace {
@@ -44,8 +45,8 @@ protected:
     }
     static QString Boxes(const FrmScales& d) {
         QStringList texts;
-        for (TextBox* b : d.txtY) texts << b->Text();
-        for (TextBox* b : d.txtX) texts << b->Text();
+        for (TextBox* b : TestAccess::Parts(d).txtY) texts << b->Text();
+        for (TextBox* b : TestAccess::Parts(d).txtX) texts << b->Text();
         return texts.join(' ');
     }
     static void Type(TextBox* box, const QString& text, Qt::Key key = Qt::Key_Return) {
@@ -82,42 +83,44 @@ TEST_F(ScalesDialogTest, OpensOnTheFactoryViewOfTypeOne) {
     // Top, bottom, y grid, then left, right, x grid.
     EXPECT_EQ(Boxes(*d), "2.1 1.4 0.05 95.0 20.0 5.0");
     const AxisNames names = PlotTypeAxisNames(plottype::NdVd);
-    EXPECT_EQ(d->frmX->title().toStdString(), names.X);
-    EXPECT_EQ(d->frmY->title().toStdString(), names.Y);
-    EXPECT_EQ(d->lblY[2]->Caption(), "Grid spacing:");
-    EXPECT_EQ(d->lblX[0]->Caption(), "Left:");
-    EXPECT_TRUE(d->lblRange->isVisible());
-    EXPECT_TRUE(d->lblRange->Caption().startsWith("Range of values for selected glasses\n"));
-    EXPECT_TRUE(d->lblRange->Caption().endsWith(": 20.5 -> 95.0"));
-    EXPECT_EQ(d->com[0]->text(), "&OK");
-    EXPECT_EQ(d->com[1]->text(), "&Defaults");
-    EXPECT_EQ(d->com[2]->text(), "&Cancel");
-    for (QPushButton* b : d->com) {
+    EXPECT_EQ(TestAccess::Parts(*d).frmX->title().toStdString(), names.X);
+    EXPECT_EQ(TestAccess::Parts(*d).frmY->title().toStdString(), names.Y);
+    EXPECT_EQ(TestAccess::Parts(*d).lblY[2]->Caption(), "Grid spacing:");
+    EXPECT_EQ(TestAccess::Parts(*d).lblX[0]->Caption(), "Left:");
+    EXPECT_TRUE(TestAccess::Parts(*d).lblRange->isVisible());
+    EXPECT_TRUE(TestAccess::Parts(*d).lblRange->Caption().startsWith("Range of values for selected glasses\n"));
+    EXPECT_TRUE(TestAccess::Parts(*d).lblRange->Caption().endsWith(": 20.5 -> 95.0"));
+    EXPECT_EQ(TestAccess::Parts(*d).com[0]->text(), "&OK");
+    EXPECT_EQ(TestAccess::Parts(*d).com[1]->text(), "&Defaults");
+    EXPECT_EQ(TestAccess::Parts(*d).com[2]->text(), "&Cancel");
+    for (QPushButton* b : TestAccess::Parts(*d).com) {
         EXPECT_FALSE(b->isDefault());
         EXPECT_FALSE(b->autoDefault());
     }
     // The y frame stands left of the x frame, the buttons below the range note.
-    EXPECT_LT(d->frmY->x(), d->frmX->x());
-    EXPECT_GT(d->com[0]->y(), d->lblRange->y());
+    EXPECT_LT(TestAccess::Parts(*d).frmY->x(), TestAccess::Parts(*d).frmX->x());
+    EXPECT_GT(TestAccess::Parts(*d).com[0]->y(), TestAccess::Parts(*d).lblRange->y());
     // The focus starts in the top box and Tab runs down the y column, then the x column, then
     // the buttons.
-    EXPECT_EQ(d->focusWidget(), d->txtY[0]);
-    const QWidget* order[] = {d->txtY[0], d->txtY[1], d->txtY[2], d->txtX[0], d->txtX[1],
-                              d->txtX[2], d->com[0],  d->com[1],  d->com[2]};
+    EXPECT_EQ(d->focusWidget(), TestAccess::Parts(*d).txtY[0]);
+    const QWidget* order[] = {
+        TestAccess::Parts(*d).txtY[0], TestAccess::Parts(*d).txtY[1], TestAccess::Parts(*d).txtY[2],
+        TestAccess::Parts(*d).txtX[0], TestAccess::Parts(*d).txtX[1], TestAccess::Parts(*d).txtX[2],
+        TestAccess::Parts(*d).com[0],  TestAccess::Parts(*d).com[1],  TestAccess::Parts(*d).com[2]};
     for (int i = 0; i + 1 < 9; ++i) EXPECT_EQ(NextTabStop(order[i]), order[i + 1]) << i;
 }
 
 TEST_F(ScalesDialogTest, EveryBoxSelectsItsTextOnTakingTheFocusTheFirstIncluded) {
     auto d = Open(plottype::NdVd);
     // The box focused with the window: typing replaces its value rather than appending to it.
-    ASSERT_EQ(d->focusWidget(), d->txtY[0]);
-    EXPECT_EQ(d->txtY[0]->selectedText(), d->txtY[0]->Text());
-    QTest::keyClicks(d->txtY[0], "1.9");
-    EXPECT_EQ(d->txtY[0]->Text(), "1.9");
+    ASSERT_EQ(d->focusWidget(), TestAccess::Parts(*d).txtY[0]);
+    EXPECT_EQ(TestAccess::Parts(*d).txtY[0]->selectedText(), TestAccess::Parts(*d).txtY[0]->Text());
+    QTest::keyClicks(TestAccess::Parts(*d).txtY[0], "1.9");
+    EXPECT_EQ(TestAccess::Parts(*d).txtY[0]->Text(), "1.9");
     // The others by Tab, in the active window.
     d->activateWindow();
     QApplication::processEvents();
-    for (TextBox* box : {d->txtY[1], d->txtY[2], d->txtX[0]}) {
+    for (TextBox* box : {TestAccess::Parts(*d).txtY[1], TestAccess::Parts(*d).txtY[2], TestAccess::Parts(*d).txtX[0]}) {
         QTest::keyClick(d->focusWidget(), Qt::Key_Tab);
         ASSERT_EQ(d->focusWidget(), box);
         EXPECT_EQ(box->selectedText(), box->Text());
@@ -156,7 +159,7 @@ TEST_F(ScalesDialogTest, RefusedEntriesLeaveTheValueAsItWas) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto d = Open(plottype::NdVd);
-        Type(c.x ? d->txtX[c.index] : d->txtY[c.index], c.text);
+        Type(c.x ? TestAccess::Parts(*d).txtX[c.index] : TestAccess::Parts(*d).txtY[c.index], c.text);
         const ScalesWork& w = d->Editor().Work();
         EXPECT_FLOAT_EQ(w.Left, 95);
         EXPECT_FLOAT_EQ(w.Right, 20);
@@ -175,11 +178,11 @@ TEST_F(ScalesDialogTest, RefusedEntriesLeaveTheValueAsItWas) {
 TEST_F(ScalesDialogTest, EnterAppliesAValueAndEscCancels) {
     const PlotScaleTable before = PlotScales();
     WhenShown([](FrmScales* d) {
-        Type(d->txtX[0], "5000");
-        EXPECT_EQ(d->txtX[0]->Text(), "5000.0");
+        Type(TestAccess::Parts(*d).txtX[0], "5000");
+        EXPECT_EQ(TestAccess::Parts(*d).txtX[0]->Text(), "5000.0");
         EXPECT_FLOAT_EQ(d->Editor().Work().Left, 5000);
         EXPECT_TRUE(d->isVisible());
-        QTest::keyClick(d->txtX[1], Qt::Key_Escape);
+        QTest::keyClick(TestAccess::Parts(*d).txtX[1], Qt::Key_Escape);
     });
     EXPECT_EQ(RunScalesDialog(&mainWindow, plottype::NdVd), 2);
     EXPECT_EQ(PlotScales(), before);
@@ -193,10 +196,10 @@ TEST_F(ScalesDialogTest, DefaultsThenOkRestoresTheFactoryView) {
     rec.Sets[2].GridY = 0.02f;
     WhenShown([](FrmScales* d) {
         EXPECT_EQ(Boxes(*d), "0.7 0.5 0.02 80.0 30.0 10.0");
-        d->com[1]->click();
+        TestAccess::Parts(*d).com[1]->click();
         EXPECT_EQ(Boxes(*d), "0.65 0.51 0.01 95.0 20.0 5.0");
         EXPECT_TRUE(d->isVisible());
-        d->com[0]->click();
+        TestAccess::Parts(*d).com[0]->click();
     });
     EXPECT_EQ(RunScalesDialog(&mainWindow, plottype::PgFVd), 1);
     EXPECT_FALSE(rec.UserDefault);
@@ -206,16 +209,16 @@ TEST_F(ScalesDialogTest, DefaultsThenOkRestoresTheFactoryView) {
 TEST_F(ScalesDialogTest, OkStoresAnEditAndCancelStoresNothing) {
     const PlotScaleTable before = PlotScales();
     WhenShown([](FrmScales* d) {
-        Type(d->txtY[0], "2.5");
-        d->com[2]->click();
+        Type(TestAccess::Parts(*d).txtY[0], "2.5");
+        TestAccess::Parts(*d).com[2]->click();
     });
     EXPECT_EQ(RunScalesDialog(&mainWindow, plottype::NdVd), 2);
     EXPECT_EQ(PlotScales(), before);
 
     WhenShown([](FrmScales* d) {
-        Type(d->txtY[0], "2.5", Qt::Key_Tab);  // leaving the box applies it too
+        Type(TestAccess::Parts(*d).txtY[0], "2.5", Qt::Key_Tab);  // leaving the box applies it too
         d->TextLostFocus(false, 0);
-        d->com[0]->click();
+        TestAccess::Parts(*d).com[0]->click();
     });
     EXPECT_EQ(RunScalesDialog(&mainWindow, plottype::NdVd), 1);
     EXPECT_TRUE(PlotScalesOf(plottype::NdVd).UserDefault);
@@ -228,21 +231,21 @@ TEST_F(ScalesDialogTest, TypesWithoutARangeNoteHaveTheShortLayout) {
     for (int type : {0, 11, 12, 13, 14, 15}) {
         SCOPED_TRACE(type);
         auto d = Open(type);
-        EXPECT_FALSE(d->lblRange->isVisible());
+        EXPECT_FALSE(TestAccess::Parts(*d).lblRange->isVisible());
         EXPECT_LT(d->height(), full->height());
-        EXPECT_LT(d->com[0]->y(), full->com[0]->y());
+        EXPECT_LT(TestAccess::Parts(*d).com[0]->y(), TestAccess::Parts(*full).com[0]->y());
         // The buttons sit under the frames and inside the window.
-        EXPECT_GT(d->com[0]->y(), d->frmX->geometry().bottom());
-        EXPECT_LE(d->com[2]->geometry().bottom(), d->height());
-        EXPECT_EQ(d->frmX->title().isEmpty(), type != 0);
+        EXPECT_GT(TestAccess::Parts(*d).com[0]->y(), TestAccess::Parts(*d).frmX->geometry().bottom());
+        EXPECT_LE(TestAccess::Parts(*d).com[2]->geometry().bottom(), d->height());
+        EXPECT_EQ(TestAccess::Parts(*d).frmX->title().isEmpty(), type != 0);
     }
 }
 
 TEST_F(ScalesDialogTest, RangeNoteIsEmptyWhenNoGlassQualified) {
     PlotFramework().plotDataRange = PlotDataRange::Start();
     auto d = Open(plottype::NdVd);
-    EXPECT_TRUE(d->lblRange->isVisible());
-    EXPECT_EQ(d->lblRange->Caption(), "");
+    EXPECT_TRUE(TestAccess::Parts(*d).lblRange->isVisible());
+    EXPECT_EQ(TestAccess::Parts(*d).lblRange->Caption(), "");
 }
 
 TEST_F(ScalesDialogTest, ELineOkWithoutAnEditLeavesSetTwoAlone) {
@@ -256,7 +259,7 @@ TEST_F(ScalesDialogTest, ELineOkWithoutAnEditLeavesSetTwoAlone) {
     WhenShown([](FrmScales* d) {
         EXPECT_EQ(Boxes(*d), "0.52 0.45 0.01 95.0 20.0 5.0");
         d->TextLostFocus(false, 0);  // the top box gives up the focus to OK
-        d->com[0]->click();
+        TestAccess::Parts(*d).com[0]->click();
     });
     EXPECT_EQ(RunScalesDialog(&mainWindow, plottype::PdCVd), 1);
     EXPECT_EQ(rec, before);
@@ -266,7 +269,7 @@ TEST_F(ScalesDialogTest, ACloseThroughTheWindowFrameCountsAsCancel) {
     SetDialogResult(1);  // an earlier OK
     const PlotScaleTable before = PlotScales();
     WhenShown([](FrmScales* d) {
-        Type(d->txtX[1], "30");
+        Type(TestAccess::Parts(*d).txtX[1], "30");
         d->close();
     });
     EXPECT_EQ(RunScalesDialog(&mainWindow, plottype::NdVd), 2);
@@ -297,7 +300,7 @@ TEST_P(ScalesDialogTexts, FitTheirControls) {
         std::string misfits;
         for (const std::string& line : TextsThatDoNotFit(d.get())) misfits += line + "\n";
         EXPECT_EQ(misfits, "");
-        for (QPushButton* b : d->com) EXPECT_LE(b->geometry().bottom(), d->height());
+        for (QPushButton* b : TestAccess::Parts(*d).com) EXPECT_LE(b->geometry().bottom(), d->height());
     }
 }
 

@@ -39,6 +39,7 @@
 #include "wavegraphs/IndexGraphs.h"
 #include "wavegraphs/TransmissionGraphs.h"
 #include "wavegraphs/WaveGraphsState.h"
+#include "tests/support/TestAccess.h"
 
 namespace orv::test {
 namespace {
@@ -80,12 +81,12 @@ int CountColour(const QImage& image, QRgb colour, QRect area = {}) {
 // The pixels of a curve's colour, leaving out the dotted lines at the five analysis wavelengths
 // (two of which are red and blue too).
 int CurvePixels(const WaveGraph& v, QRgb colour, QRect area = {}) {
-    const QImage image = v.pctGraph->Image();
+    const QImage image = TestAccess::Parts<WaveGraph>(v).pctGraph->Image();
     if (area.isNull()) area = image.rect();
     const AnalysisWavelengths& a = Catalogue().analysis;
     std::vector<int> skip;
     for (const SpectralLine* line : {&a.VLong, &a.Long, &a.Mid, &a.Short, &a.VShort})
-        skip.push_back(static_cast<int>(std::lround(v.pctGraph->ToPixelX(line->Wave))));
+        skip.push_back(static_cast<int>(std::lround(TestAccess::Parts<WaveGraph>(v).pctGraph->ToPixelX(line->Wave))));
     int n = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x) {
@@ -97,8 +98,8 @@ int CurvePixels(const WaveGraph& v, QRgb colour, QRect area = {}) {
 
 // Pixels where what the picture shows differs from its persistent image (the screen layer).
 int ScreenLayerPixels(const WaveGraph& v) {
-    const QImage shown = v.pctGraph->Shown();
-    const QImage image = v.pctGraph->Image();
+    const QImage shown = TestAccess::Parts<WaveGraph>(v).pctGraph->Shown();
+    const QImage image = TestAccess::Parts<WaveGraph>(v).pctGraph->Image();
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) n += (shown.pixel(x, y) & 0xFFFFFF) != (image.pixel(x, y) & 0xFFFFFF);
@@ -183,22 +184,24 @@ TEST_F(WaveGraphsTest, TheIndexGraphDrawsOnShowingAndFollowsTheCurrentGlass) {
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->FormType(), 1);
     EXPECT_TRUE(window->Menu(MainMenu::Graphs).Checked(0));
-    EXPECT_TRUE(v->frmGraph->isVisible());
+    EXPECT_TRUE(TestAccess::Parts<WaveGraph>(*v).frmGraph->isVisible());
     EXPECT_EQ(Caption(*v), "N-BK7 SCHOTT - Refractive index : Wavelength");
-    EXPECT_EQ(Panel(v->pnlY[1]), "2.1");
-    EXPECT_EQ(Panel(v->pnlY[0]), "1.4");
-    EXPECT_EQ(Panel(v->pnlWavelngth[1]), "150.0");
-    EXPECT_EQ(Panel(v->pnlWavelngth[0]), "2500.0");
-    EXPECT_TRUE(v->comResize->isHidden() && v->hscrPan->isHidden() && v->comZoomIn->isHidden());
-    EXPECT_FALSE(v->optAuto[0]->isChecked());
-    EXPECT_TRUE(v->optAuto[1]->isChecked());
+    EXPECT_EQ(Panel(TestAccess::Parts<WaveGraph>(*v).pnlY[1]), "2.1");
+    EXPECT_EQ(Panel(TestAccess::Parts<WaveGraph>(*v).pnlY[0]), "1.4");
+    EXPECT_EQ(Panel(TestAccess::Parts<WaveGraph>(*v).pnlWavelngth[1]), "150.0");
+    EXPECT_EQ(Panel(TestAccess::Parts<WaveGraph>(*v).pnlWavelngth[0]), "2500.0");
+    EXPECT_TRUE(TestAccess::Parts<WaveGraph>(*v).zoomPan->comResize->isHidden() &&
+                TestAccess::Parts<WaveGraph>(*v).zoomPan->hscrPan->isHidden() &&
+                TestAccess::Parts<WaveGraph>(*v).zoomPan->comZoomIn->isHidden());
+    EXPECT_FALSE(TestAccess::Parts(*v).optAuto[0]->isChecked());
+    EXPECT_TRUE(TestAccess::Parts(*v).optAuto[1]->isChecked());
 
-    const QImage image = v->pctGraph->Image();
+    const QImage image = TestAccess::Parts<WaveGraph>(*v).pctGraph->Image();
     EXPECT_GT(CurvePixels(*v, kRed), 100) << "the shown glass's curve";
     EXPECT_GT(CountColour(image, kMajorGrey), 500) << "the grid";
     const QRect bottomLeft(0, image.height() * 3 / 4, image.width() / 3, image.height() / 4);
     EXPECT_GT(CountColour(image, kWhite, bottomLeft), 200) << "the legend, bottom left";
-    ASSERT_EQ(v->ShownCurve.Values.size(), 55u) << "down to 300 nm for a limit of 290";
+    ASSERT_EQ(TestAccess::Parts(*v).ShownCurve.Values.size(), 55u) << "down to 300 nm for a limit of 290";
 
     GoTo(kTwin);
     EXPECT_EQ(Caption(*v), "TWIN CDGM - Refractive index : Wavelength");
@@ -219,15 +222,15 @@ TEST_F(WaveGraphsTest, MessagesTagsAndTheOptionsReachTheImage) {
     ASSERT_NE(v, nullptr);
     Tag(0, 2);  // F2 in slot 0, then back to N-BK7
     GoTo(kBk7);
-    QImage image = v->pctGraph->Image();
+    QImage image = TestAccess::Parts<WaveGraph>(*v).pctGraph->Image();
     EXPECT_GT(CurvePixels(*v, kBlue), 100) << "slot 0 in blue";
-    EXPECT_EQ(v->TagCurves[0].Values.size(), 56u) << "F2 has no colour code: down to 290 nm";
+    EXPECT_EQ(TestAccess::Parts(*v).TagCurves[0].Values.size(), 56u) << "F2 has no colour code: down to 290 nm";
 
     // Freed slots are not drawn; message 40 is the only one that recomputes the tag curves.
     FreeTaggedGlass(0);
-    v->TagCurves[0].Values.assign(3, 9.0f);
+    TestAccess::Parts(*v).TagCurves[0].Values.assign(3, 9.0f);
     v->Post(ViewMessage::SmRefresh);
-    EXPECT_EQ(v->TagCurves[0].Values.size(), 3u);
+    EXPECT_EQ(TestAccess::Parts(*v).TagCurves[0].Values.size(), 3u);
     EXPECT_EQ(CurvePixels(*v, kBlue), 0);
 
     // Glass names off: no legend; thick lines: a wider curve.
@@ -235,7 +238,7 @@ TEST_F(WaveGraphsTest, MessagesTagsAndTheOptionsReachTheImage) {
     Shell().glassNamesOption = false;
     Shell().thickLinesOption = true;
     v->Post(ViewMessage::SmRefresh);
-    image = v->pctGraph->Image();
+    image = TestAccess::Parts<WaveGraph>(*v).pctGraph->Image();
     EXPECT_EQ(CountColour(image, kWhite), 0);
     EXPECT_GT(CurvePixels(*v, kRed), thin * 3 / 2);
 
@@ -250,54 +253,63 @@ TEST_F(WaveGraphsTest, BandZoomLeavesNoTraceAndResizeGoesBackToTheDefaultView) {
     GraphNWave* v = Open<GraphNWave>(0, 1);
     ASSERT_NE(v, nullptr);
     v->PlotMouseDown(1, 0, 900, 1.6);
-    EXPECT_TRUE(v->BandActive);
+    EXPECT_TRUE(TestAccess::Parts<WaveGraph>(*v).BandActive);
     EXPECT_GT(ScreenLayerPixels(*v), 0) << "the band shows while dragging";
     v->PlotMouseMove(1, 0, 700, 1.55);
     EXPECT_EQ(ReadoutX(), " 700.") << "the read-out follows the pointer while dragging";
     v->PlotMouseUp(1, 0, 500, 1.5);
-    EXPECT_FALSE(v->BandActive);
-    EXPECT_FLOAT_EQ(v->ViewScale.Left, 500);
-    EXPECT_FLOAT_EQ(v->ViewScale.Right, 900);
-    EXPECT_FLOAT_EQ(v->ViewScale.Top, 1.6f);
-    EXPECT_FLOAT_EQ(v->ViewScale.Bottom, 1.5f);
-    EXPECT_EQ(Panel(v->pnlWavelngth[1]), "500.0");
-    EXPECT_FALSE(v->comResize->isHidden() || v->hscrPan->isHidden() || v->vscrPan->isHidden());
-    EXPECT_FALSE(v->comZoomIn->isHidden() || v->comZoomOut->isHidden());
+    EXPECT_FALSE(TestAccess::Parts<WaveGraph>(*v).BandActive);
+    EXPECT_FLOAT_EQ(TestAccess::Parts<WaveGraph>(*v).ViewScale.Left, 500);
+    EXPECT_FLOAT_EQ(TestAccess::Parts<WaveGraph>(*v).ViewScale.Right, 900);
+    EXPECT_FLOAT_EQ(TestAccess::Parts<WaveGraph>(*v).ViewScale.Top, 1.6f);
+    EXPECT_FLOAT_EQ(TestAccess::Parts<WaveGraph>(*v).ViewScale.Bottom, 1.5f);
+    EXPECT_EQ(Panel(TestAccess::Parts<WaveGraph>(*v).pnlWavelngth[1]), "500.0");
+    EXPECT_FALSE(TestAccess::Parts<WaveGraph>(*v).zoomPan->comResize->isHidden() ||
+                 TestAccess::Parts<WaveGraph>(*v).zoomPan->hscrPan->isHidden() ||
+                 TestAccess::Parts<WaveGraph>(*v).zoomPan->vscrPan->isHidden());
+    EXPECT_FALSE(TestAccess::Parts<WaveGraph>(*v).zoomPan->comZoomIn->isHidden() ||
+                 TestAccess::Parts<WaveGraph>(*v).zoomPan->comZoomOut->isHidden());
     EXPECT_EQ(ScreenLayerPixels(*v), 0) << "no trace of the band";
-    EXPECT_EQ(CountColour(v->pctGraph->Image(), kWhite), 0) << "no legend until the next redraw";
-    EXPECT_GE(v->hscrPan->value(), 0);
-    EXPECT_LE(v->hscrPan->value(), 10000);
+    EXPECT_EQ(CountColour(TestAccess::Parts<WaveGraph>(*v).pctGraph->Image(), kWhite), 0)
+        << "no legend until the next redraw";
+    EXPECT_GE(TestAccess::Parts<WaveGraph>(*v).zoomPan->hscrPan->value(), 0);
+    EXPECT_LE(TestAccess::Parts<WaveGraph>(*v).zoomPan->hscrPan->value(), 10000);
 
     // A click without dragging changes nothing.
-    const ScaleSet zoomed = v->ViewScale;
+    const ScaleSet zoomed = TestAccess::Parts<WaveGraph>(*v).ViewScale;
     v->PlotMouseDown(1, 0, 600, 1.55);
     v->PlotMouseUp(1, 0, 600, 1.55);
-    EXPECT_EQ(v->ViewScale, zoomed);
+    EXPECT_EQ(TestAccess::Parts<WaveGraph>(*v).ViewScale, zoomed);
     EXPECT_EQ(ScreenLayerPixels(*v), 0);
 
     // Message 2: the default scale, the zoom controls stay; a resize of the window keeps them.
     v->Post(ViewMessage::SmRescaleDefault);
-    EXPECT_FLOAT_EQ(v->ViewScale.Left, 150);
-    EXPECT_FALSE(v->comResize->isHidden());
-    EXPECT_GT(CountColour(v->pctGraph->Image(), kWhite), 0) << "the legend is back";
+    EXPECT_FLOAT_EQ(TestAccess::Parts<WaveGraph>(*v).ViewScale.Left, 150);
+    EXPECT_FALSE(TestAccess::Parts<WaveGraph>(*v).zoomPan->comResize->isHidden());
+    EXPECT_GT(CountColour(TestAccess::Parts<WaveGraph>(*v).pctGraph->Image(), kWhite), 0) << "the legend is back";
     v->resize(760, 480);
     QApplication::processEvents();
-    EXPECT_FALSE(v->comResize->isHidden() || v->hscrPan->isHidden() || v->comZoomIn->isHidden());
+    EXPECT_FALSE(TestAccess::Parts<WaveGraph>(*v).zoomPan->comResize->isHidden() ||
+                 TestAccess::Parts<WaveGraph>(*v).zoomPan->hscrPan->isHidden() ||
+                 TestAccess::Parts<WaveGraph>(*v).zoomPan->comZoomIn->isHidden());
 
     // Zoom in, then pan to the long-wave end, then Resize.
-    v->comZoomIn->click();
-    EXPECT_LT(v->ViewScale.Right - v->ViewScale.Left, 2350.0f);
-    v->hscrPan->setValue(10000);
-    EXPECT_FLOAT_EQ(v->ViewScale.Right, 2500);
-    v->comResize->click();
-    EXPECT_TRUE(v->comResize->isHidden() && v->hscrPan->isHidden() && v->comZoomOut->isHidden());
-    EXPECT_FLOAT_EQ(v->ViewScale.Left, 150);
+    TestAccess::Parts<WaveGraph>(*v).zoomPan->comZoomIn->click();
+    EXPECT_LT(TestAccess::Parts<WaveGraph>(*v).ViewScale.Right - TestAccess::Parts<WaveGraph>(*v).ViewScale.Left,
+              2350.0f);
+    TestAccess::Parts<WaveGraph>(*v).zoomPan->hscrPan->setValue(10000);
+    EXPECT_FLOAT_EQ(TestAccess::Parts<WaveGraph>(*v).ViewScale.Right, 2500);
+    TestAccess::Parts<WaveGraph>(*v).zoomPan->comResize->click();
+    EXPECT_TRUE(TestAccess::Parts<WaveGraph>(*v).zoomPan->comResize->isHidden() &&
+                TestAccess::Parts<WaveGraph>(*v).zoomPan->hscrPan->isHidden() &&
+                TestAccess::Parts<WaveGraph>(*v).zoomPan->comZoomOut->isHidden());
+    EXPECT_FLOAT_EQ(TestAccess::Parts<WaveGraph>(*v).ViewScale.Left, 150);
 
     // A window too small to lay out keeps its layout and still draws.
-    const QRect plot = v->pctGraph->geometry();
+    const QRect plot = TestAccess::Parts<WaveGraph>(*v).pctGraph->geometry();
     v->resize(60, 40);
     QApplication::processEvents();
-    EXPECT_EQ(v->pctGraph->geometry(), plot);
+    EXPECT_EQ(TestAccess::Parts<WaveGraph>(*v).pctGraph->geometry(), plot);
     EXPECT_TRUE(boxes->Shown().empty());
 }
 
@@ -309,35 +321,37 @@ TEST_F(WaveGraphsTest, ReadOutCrossHairAndAutoScale) {
     EXPECT_EQ(ReadoutY().substr(0, 6), "1.5168");
     EXPECT_EQ(ReadoutYName(), " n");
     EXPECT_EQ(window->ReadoutForTest().pnlCurrX->Caption().toStdString(), " Wave");
-    EXPECT_TRUE(v->lneVert->Visible() && v->lneHoriz->Visible());
-    EXPECT_NEAR(v->lneHoriz->Y1(), 1.5168, 1e-3) << "the cross-hair is on the curve, not at the pointer";
+    EXPECT_TRUE(TestAccess::Parts<WaveGraph>(*v).lneVert->Visible() &&
+                TestAccess::Parts<WaveGraph>(*v).lneHoriz->Visible());
+    EXPECT_NEAR(TestAccess::Parts<WaveGraph>(*v).lneHoriz->Y1(), 1.5168, 1e-3)
+        << "the cross-hair is on the curve, not at the pointer";
     // Left of the UV limit (290 nm): no value, no cross-hair; exactly at it: a value, no cross-hair.
     v->PlotMouseMove(0, 0, 250, 1.7);
     EXPECT_EQ(ReadoutY(), "   ?");
-    EXPECT_FALSE(v->lneVert->Visible());
+    EXPECT_FALSE(TestAccess::Parts<WaveGraph>(*v).lneVert->Visible());
     v->PlotMouseMove(0, 0, 290, 1.7);
     EXPECT_NE(ReadoutY(), "   ?");
-    EXPECT_FALSE(v->lneVert->Visible());
+    EXPECT_FALSE(TestAccess::Parts<WaveGraph>(*v).lneVert->Visible());
 
     // Auto-scale acts from the next redraw and then owns y.
-    v->optAuto[0]->click();
-    EXPECT_TRUE(v->AutoScaleOn);
-    EXPECT_FLOAT_EQ(v->ViewScale.Top, 2.1f);
+    TestAccess::Parts(*v).optAuto[0]->click();
+    EXPECT_TRUE(TestAccess::Parts(*v).AutoScaleOn);
+    EXPECT_FLOAT_EQ(TestAccess::Parts<WaveGraph>(*v).ViewScale.Top, 2.1f);
     v->Post(ViewMessage::SmRefresh);
-    const float top = v->ViewScale.Top;
+    const float top = TestAccess::Parts<WaveGraph>(*v).ViewScale.Top;
     EXPECT_LT(top, 1.6f);
-    EXPECT_GT(top, v->ShownCurve.Values.back());
-    EXPECT_LE(v->ViewScale.Bottom, v->ShownCurve.Values.front());
+    EXPECT_GT(top, TestAccess::Parts(*v).ShownCurve.Values.back());
+    EXPECT_LE(TestAccess::Parts<WaveGraph>(*v).ViewScale.Bottom, TestAccess::Parts(*v).ShownCurve.Values.front());
 
     // Scales dialog: Cancel changes nothing; OK selects "Off" and redraws at the default scale.
-    WhenScalesShown([](FrmScales* d) { d->com[2]->click(); });
-    v->comScale->click();
-    EXPECT_TRUE(v->AutoScaleOn);
-    WhenScalesShown([](FrmScales* d) { d->com[0]->click(); });
-    v->comScale->click();
-    EXPECT_FALSE(v->AutoScaleOn);
-    EXPECT_TRUE(v->optAuto[1]->isChecked());
-    EXPECT_FLOAT_EQ(v->ViewScale.Top, 2.1f);
+    WhenScalesShown([](FrmScales* d) { TestAccess::Parts(*d).com[2]->click(); });
+    TestAccess::Parts<WaveGraph>(*v).comScale->click();
+    EXPECT_TRUE(TestAccess::Parts(*v).AutoScaleOn);
+    WhenScalesShown([](FrmScales* d) { TestAccess::Parts(*d).com[0]->click(); });
+    TestAccess::Parts<WaveGraph>(*v).comScale->click();
+    EXPECT_FALSE(TestAccess::Parts(*v).AutoScaleOn);
+    EXPECT_TRUE(TestAccess::Parts(*v).optAuto[1]->isChecked());
+    EXPECT_FLOAT_EQ(TestAccess::Parts<WaveGraph>(*v).ViewScale.Top, 2.1f);
     EXPECT_EQ(ScalesPlotType(), 11);
 }
 
@@ -383,14 +397,14 @@ TEST_F(WaveGraphsTest, AnUnknownFormulaIsReportedOncePerWindowAndDrawsNothing) {
     ASSERT_NE(v, nullptr);
     GoTo(kUnknown);  // the main window has its own notice; the graph adds one
     ASSERT_GE(BoxesSaying("UNKNOWN QUILLMARSHNot yet implemented"), 1);
-    EXPECT_FALSE(v->ShownCurve.Known);
+    EXPECT_FALSE(TestAccess::Parts(*v).ShownCurve.Known);
     Shell().glassNamesOption = false;  // (the legend has a red stub)
     v->Post(ViewMessage::SmRefresh);
     EXPECT_EQ(CurvePixels(*v, kRed), 0);
     boxes->Clear();
     v->PlotMouseMove(0, 0, 600, 1.5);
     EXPECT_EQ(ReadoutY(), "   ?");
-    EXPECT_FALSE(v->lneVert->Visible());
+    EXPECT_FALSE(TestAccess::Parts<WaveGraph>(*v).lneVert->Visible());
     v->Post(ViewMessage::SmRefresh);
     v->resize(720, 460);
     QApplication::processEvents();
@@ -405,7 +419,7 @@ TEST_F(WaveGraphsTest, AReadOutThatFailsWarnsAndGoesBackToTheDefaultView) {
     ASSERT_NE(v, nullptr);
     v->PlotMouseDown(1, 0, 900, 1.6);
     v->PlotMouseUp(1, 0, 500, 1.5);
-    ASSERT_FALSE(v->comResize->isHidden());
+    ASSERT_FALSE(TestAccess::Parts<WaveGraph>(*v).zoomPan->comResize->isHidden());
     // A current glass whose formula overflows: the curve has no points, the read-out fails.
     GlassRecord& current = Catalogue().currentGlass;
     current.PolyType = "Sch";
@@ -416,8 +430,8 @@ TEST_F(WaveGraphsTest, AReadOutThatFailsWarnsAndGoesBackToTheDefaultView) {
     boxes->Clear();
     v->PlotMouseMove(0, 0, 700, 1.55);
     EXPECT_EQ(BoxesSaying("An error has occurred: graph will resize"), 1);
-    EXPECT_TRUE(v->comResize->isHidden());
-    EXPECT_FLOAT_EQ(v->ViewScale.Left, 150);
+    EXPECT_TRUE(TestAccess::Parts<WaveGraph>(*v).zoomPan->comResize->isHidden());
+    EXPECT_FLOAT_EQ(TestAccess::Parts<WaveGraph>(*v).ViewScale.Left, 150);
     EXPECT_FALSE(IsErrorPending());
 }
 
@@ -426,13 +440,13 @@ TEST_F(WaveGraphsTest, TheDerivativeGraphsTheirPanelsNamesAndLegendCorners) {
     auto* second = Open<GraphNDDWave>(4, 3);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(Panel(first->pnlY[1]), "0.0");
-    EXPECT_EQ(Panel(first->pnlY[0]), "-1.0");
-    EXPECT_EQ(Panel(second->pnlY[1]), "10.0");
-    EXPECT_EQ(Panel(second->pnlY[0]), "0.0");
+    EXPECT_EQ(Panel(TestAccess::Parts<WaveGraph>(*first).pnlY[1]), "0.0");
+    EXPECT_EQ(Panel(TestAccess::Parts<WaveGraph>(*first).pnlY[0]), "-1.0");
+    EXPECT_EQ(Panel(TestAccess::Parts<WaveGraph>(*second).pnlY[1]), "10.0");
+    EXPECT_EQ(Panel(TestAccess::Parts<WaveGraph>(*second).pnlY[0]), "0.0");
     EXPECT_EQ(Caption(*first), "N-BK7 SCHOTT - Refractive index (1st derivative) : Wavelength");
     EXPECT_EQ(Caption(*second), "N-BK7 SCHOTT - Refractive index (2nd derivative) : Wavelength");
-    EXPECT_LT(first->ShownCurve.Values.front(), 0.0f);
+    EXPECT_LT(TestAccess::Parts(*first).ShownCurve.Values.front(), 0.0f);
 
     first->PlotMouseMove(0, 0, 1000, -0.5);
     EXPECT_EQ(ReadoutYName(), " dn/dw");
@@ -443,42 +457,43 @@ TEST_F(WaveGraphsTest, TheDerivativeGraphsTheirPanelsNamesAndLegendCorners) {
     index->PlotMouseMove(0, 0, 1000, 1.5);
     EXPECT_EQ(ReadoutYName(), " n");
 
-    const QImage a = first->pctGraph->Image();
-    const QImage b = second->pctGraph->Image();
+    const QImage a = TestAccess::Parts<WaveGraph>(*first).pctGraph->Image();
+    const QImage b = TestAccess::Parts<WaveGraph>(*second).pctGraph->Image();
     EXPECT_GT(CountColour(a, kWhite, QRect(a.width() * 2 / 3, a.height() * 3 / 4, a.width() / 3, a.height() / 4)), 200)
         << "bottom right";
     EXPECT_GT(CountColour(b, kWhite, QRect(b.width() * 2 / 3, 0, b.width() / 3, b.height() / 4)), 200) << "top right";
 
     // The second derivative's auto-scale keeps a negative long-wave tail in view.
-    second->optAuto[0]->click();
+    TestAccess::Parts(*second).optAuto[0]->click();
     second->Post(ViewMessage::SmRefresh);
-    EXPECT_LE(second->ViewScale.Bottom, second->ShownCurve.Values.front());
-    EXPECT_GE(second->ViewScale.Top, second->ShownCurve.Values.back());
+    EXPECT_LE(TestAccess::Parts<WaveGraph>(*second).ViewScale.Bottom,
+              TestAccess::Parts(*second).ShownCurve.Values.front());
+    EXPECT_GE(TestAccess::Parts<WaveGraph>(*second).ViewScale.Top, TestAccess::Parts(*second).ShownCurve.Values.back());
     EXPECT_TRUE(boxes->Shown().empty());
 }
 
 TEST_F(WaveGraphsTest, TheInternalTransmittanceGraphAndItsThicknessBox) {
     auto* v = Open<GraphIntTran>(6, 4);
     ASSERT_NE(v, nullptr);
-    EXPECT_EQ(Panel(v->pnlY[1]), "100.0");
-    EXPECT_EQ(Panel(v->pnlY[0]), "0.0");
-    EXPECT_EQ(v->txtThick->Text(), "25.0");
+    EXPECT_EQ(Panel(TestAccess::Parts<WaveGraph>(*v).pnlY[1]), "100.0");
+    EXPECT_EQ(Panel(TestAccess::Parts<WaveGraph>(*v).pnlY[0]), "0.0");
+    EXPECT_EQ(TestAccess::Parts(*v).txtThick->Text(), "25.0");
     EXPECT_EQ(Caption(*v), "N-BK7 SCHOTT - Internal Transmission : Wavelength");
     EXPECT_GT(CurvePixels(*v, kRed), 100);
 
     const std::string before = Caption(*v);
-    v->txtThick->SetText(QStringLiteral("12mm"));
+    TestAccess::Parts(*v).txtThick->SetText(QStringLiteral("12mm"));
     v->ThicknessKeyDown(13);
-    EXPECT_FLOAT_EQ(v->Thickness, 12.0f);
-    EXPECT_EQ(v->txtThick->Text(), "12.0");
-    v->txtThick->SetText(QStringLiteral("abc"));
+    EXPECT_FLOAT_EQ(TestAccess::Parts(*v).Thickness, 12.0f);
+    EXPECT_EQ(TestAccess::Parts(*v).txtThick->Text(), "12.0");
+    TestAccess::Parts(*v).txtThick->SetText(QStringLiteral("abc"));
     v->ThicknessKeyDown(13);
-    EXPECT_FLOAT_EQ(v->Thickness, 12.0f);
-    v->txtThick->SetText(QStringLiteral("5"));
+    EXPECT_FLOAT_EQ(TestAccess::Parts(*v).Thickness, 12.0f);
+    TestAccess::Parts(*v).txtThick->SetText(QStringLiteral("5"));
     v->ThicknessKeyDown(65);
-    EXPECT_FLOAT_EQ(v->Thickness, 12.0f) << "only Enter acts";
+    EXPECT_FLOAT_EQ(TestAccess::Parts(*v).Thickness, 12.0f) << "only Enter acts";
     v->Post(ViewMessage::SmRefresh);
-    EXPECT_EQ(v->txtThick->Text(), "12.0") << "rewritten at every redraw";
+    EXPECT_EQ(TestAccess::Parts(*v).txtThick->Text(), "12.0") << "rewritten at every redraw";
 
     // Read-out: "0.0" left of the data, the value within, "?" right of it; pnlCurrGlass untouched.
     window->ReadoutForTest().pnlCurrGlass->SetCaption(QStringLiteral("kept"));
@@ -494,7 +509,7 @@ TEST_F(WaveGraphsTest, TheInternalTransmittanceGraphAndItsThicknessBox) {
     // A glass without data: the text in red at the centre, no grid, and the plot does nothing.
     Shell().glassNamesOption = false;
     GoTo(kBare);
-    const QImage bare = v->pctGraph->Image();
+    const QImage bare = TestAccess::Parts<WaveGraph>(*v).pctGraph->Image();
     EXPECT_EQ(CountColour(bare, kMajorGrey), 0);
     int reddish = 0;
     for (int y = bare.height() / 3; y < bare.height() * 2 / 3; ++y)
@@ -506,22 +521,22 @@ TEST_F(WaveGraphsTest, TheInternalTransmittanceGraphAndItsThicknessBox) {
     v->PlotMouseMove(0, 0, 600, 50);
     EXPECT_EQ(ReadoutY(), "?");
     v->PlotMouseDown(1, 0, 600, 50);
-    EXPECT_FALSE(v->BandActive);
+    EXPECT_FALSE(TestAccess::Parts<WaveGraph>(*v).BandActive);
 
     // A negative coefficient is no data: the read-out at its wavelength lies on the line between
     // its neighbours (400 nm, k 0.002; 700 nm, k 0.001), not on a spike above 100.
     GoTo(kNegative);
-    v->txtThick->SetText(QStringLiteral("10"));
+    TestAccess::Parts(*v).txtThick->SetText(QStringLiteral("10"));
     v->ThicknessKeyDown(13);
     v->PlotMouseMove(0, 0, 500, 50);
     const double t400 = 100.0 * std::exp(-0.02), t700 = 100.0 * std::exp(-0.01);
     EXPECT_EQ(ReadoutY(), Format(t400 + (t700 - t400) / 3.0, "0.0"));
     // A negative thickness far beyond the exponential's range still draws and reads out.
-    v->txtThick->SetText(QStringLiteral("-100000"));
+    TestAccess::Parts(*v).txtThick->SetText(QStringLiteral("-100000"));
     v->ThicknessKeyDown(13);
-    EXPECT_FLOAT_EQ(v->Thickness, -100000.0f);
-    EXPECT_EQ(v->txtThick->Text(), "-100000.0");
-    v->txtThick->SetText(QStringLiteral("25"));
+    EXPECT_FLOAT_EQ(TestAccess::Parts(*v).Thickness, -100000.0f);
+    EXPECT_EQ(TestAccess::Parts(*v).txtThick->Text(), "-100000.0");
+    TestAccess::Parts(*v).txtThick->SetText(QStringLiteral("25"));
     v->ThicknessKeyDown(13);
 
     // Lock on a chosen glass: its curve comes with it; Cancel replaces neither.
@@ -552,7 +567,7 @@ TEST_F(WaveGraphsTest, TheTotalGraphMultipliesBySurfaceLossesAndDrawsThick) {
     ASSERT_NE(internal, nullptr);
     EXPECT_EQ(Caption(*total), "N-BK7 SCHOTT - Total Transmission : Wavelength");
     for (TransmissionGraph* g : {static_cast<TransmissionGraph*>(total), static_cast<TransmissionGraph*>(internal)}) {
-        g->txtThick->SetText(QStringLiteral("0"));
+        TestAccess::Parts(*g).txtThick->SetText(QStringLiteral("0"));
         g->ThicknessKeyDown(13);
     }
     internal->PlotMouseMove(0, 0, 1060, 50);
@@ -620,9 +635,9 @@ TEST_F(WaveGraphsTest, AGraphShownAtANewSizeDrawsAtThatSize) {
     QApplication::processEvents();
     outer->show();
     QApplication::processEvents();
-    const QImage shown = v->pctGraph->Image();
+    const QImage shown = TestAccess::Parts<WaveGraph>(*v).pctGraph->Image();
     v->Post(ViewMessage::SmRefresh);
-    EXPECT_EQ(v->pctGraph->Image(), shown);
+    EXPECT_EQ(TestAccess::Parts<WaveGraph>(*v).pctGraph->Image(), shown);
     EXPECT_GT(CurvePixels(*v, kRed), 100);
 }
 

@@ -23,9 +23,36 @@ class Panel3D;
 class PictureBox;
 class TextBox;
 
+// The window's controls: its own, reached from outside only by tests (TestAccess).
+struct PlotColourParts {
+    // Controls.
+    QListWidget* lstType = nullptr;
+    QPushButton* comOK = nullptr;
+    QPushButton* comCancel = nullptr;
+    Label* lbl[2] = {};
+    Panel3D* pnlOptions[3] = {};
+    Panel3D* pnlStatus[4] = {};
+    Label* lblStatus[4] = {};
+    Panel3D* pnlMaker[10] = {};
+    Label* lblMaker[10] = {};
+    QPushButton* comUserDef = nullptr;
+    Label* lblUserDefType = nullptr;
+    QGroupBox* fraUserDef[2] = {};
+    Label* lblUserDefRange[2] = {};
+    Label* lblUserDef[5] = {};
+    Panel3D* pnlUserDef[5] = {};
+    TextBox* txtUserDef[2] = {};
+    PictureBox* pctUserDef = nullptr;
+    ComboBox* cmbUserDefLims = nullptr;
+    QPushButton* comUserDefSetLims = nullptr;
+};
+
 // popPlotCustColour, "Custom colours for glass plots".
-class PopPlotCustColour : public Form {
+class PopPlotCustColour : public Form, protected PlotColourParts {
     Q_OBJECT
+    friend struct TestAccess;
+    using Parts = PlotColourParts;
+
 public:
     explicit PopPlotCustColour(QWidget* parent = nullptr);
     ~PopPlotCustColour() override;
@@ -48,27 +75,6 @@ public:
     void ComOKClick();
     void ComCancelClick();
 
-    // Controls.
-    QListWidget* lstType = nullptr;
-    QPushButton* comOK = nullptr;
-    QPushButton* comCancel = nullptr;
-    Label* lbl[2] = {};
-    Panel3D* pnlOptions[3] = {};
-    Panel3D* pnlStatus[4] = {};
-    Label* lblStatus[4] = {};
-    Panel3D* pnlMaker[10] = {};
-    Label* lblMaker[10] = {};
-    QPushButton* comUserDef = nullptr;
-    Label* lblUserDefType = nullptr;
-    QGroupBox* fraUserDef[2] = {};
-    Label* lblUserDefRange[2] = {};
-    Label* lblUserDef[5] = {};
-    Panel3D* pnlUserDef[5] = {};
-    TextBox* txtUserDef[2] = {};
-    PictureBox* pctUserDef = nullptr;
-    ComboBox* cmbUserDefLims = nullptr;
-    QPushButton* comUserDefSetLims = nullptr;
-
 protected:
     void OnLoad() override;
 
@@ -86,9 +92,24 @@ private:
     RangeStatistics m_stats;
 };
 
+// The window's controls: its own, reached from outside only by tests (TestAccess).
+struct PlotColourParamParts {
+    // Controls.
+    QGroupBox* fraParam = nullptr;
+    QRadioButton* optParam[21] = {};
+    CheckBox3D* chkRelParDisp = nullptr;
+    ComboBox* cmbWav = nullptr;
+    TextBox* txtWidth = nullptr;
+    QPushButton* comOK = nullptr;
+    QPushButton* comCancel = nullptr;
+};
+
 // popPlotCustColourParam, "Parameter for custom colouring".
-class PopPlotCustColourParam : public Form {
+class PopPlotCustColourParam : public Form, protected PlotColourParamParts {
     Q_OBJECT
+    friend struct TestAccess;
+    using Parts = PlotColourParamParts;
+
 public:
     explicit PopPlotCustColourParam(QWidget* parent = nullptr);
     ~PopPlotCustColourParam() override;
@@ -111,15 +132,6 @@ public:
     void TxtWidthApply();
     void ComOKClick();
     void ComCancelClick();
-
-    // Controls.
-    QGroupBox* fraParam = nullptr;
-    QRadioButton* optParam[21] = {};
-    CheckBox3D* chkRelParDisp = nullptr;
-    ComboBox* cmbWav = nullptr;
-    TextBox* txtWidth = nullptr;
-    QPushButton* comOK = nullptr;
-    QPushButton* comCancel = nullptr;
 
 protected:
     void OnLoad() override;

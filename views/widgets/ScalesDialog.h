@@ -44,20 +44,8 @@ struct ScalesFormHandlers {
 };
 void BuildScalesForm(Form& dialog, const ScalesFormControls& controls, const ScalesFormHandlers& handlers);
 
-class FrmScales : public Form {
-    Q_OBJECT
-public:
-    // Edits the plot type ScalesPlotType() names when it loads.
-    explicit FrmScales(QWidget* parent = nullptr);
-    ~FrmScales() override;
-
-    const ScalesEditor& Editor() const { return *m_editor; }
-
-    // Event handlers.
-    void ComClick(int index);  // 0 OK, 1 Defaults, 2 Cancel
-    void TextKeyDown(bool xBox, int index, int keyCode);
-    void TextLostFocus(bool xBox, int index);
-
+// The window's controls: its own, reached from outside only by tests (TestAccess).
+struct ScalesDialogParts {
     // Controls.
     QGroupBox* frmY = nullptr;
     QGroupBox* frmX = nullptr;
@@ -69,6 +57,24 @@ public:
     TextBox* txtX[3] = {};
     Label* lblRange = nullptr;
     QPushButton* com[3] = {};
+};
+
+class FrmScales : public Form, protected ScalesDialogParts {
+    Q_OBJECT
+    friend struct TestAccess;
+    using Parts = ScalesDialogParts;
+
+public:
+    // Edits the plot type ScalesPlotType() names when it loads.
+    explicit FrmScales(QWidget* parent = nullptr);
+    ~FrmScales() override;
+
+    const ScalesEditor& Editor() const { return *m_editor; }
+
+    // Event handlers.
+    void ComClick(int index);  // 0 OK, 1 Defaults, 2 Cancel
+    void TextKeyDown(bool xBox, int index, int keyCode);
+    void TextLostFocus(bool xBox, int index);
 
 protected:
     void OnLoad() override;
