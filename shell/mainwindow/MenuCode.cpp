@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <exception>
 #include <functional>
+#include <vector>
 
 #include "catalogue/CatalogueState.h"
 #include "catalogue/GlassRowReader.h"
@@ -338,7 +339,7 @@ void DoubletMenuCommand(int Index) {
         const CatalogueState& c = Catalogue();
         if (c.doubletPower == 0.0f || c.otherGlass.GlassID < 0) {
             SetDoubletWindowsOffered(w, false);
-            if (w.Menu(MainMenu::Graphs).Checked(graphitem::DoubletGraph)) UnloadDoubletGraph();
+            UnloadDoubletWindows();
         } else {
             SetDoubletWindowsOffered(w, true);
             SendUpdateDoubletPlot();
@@ -401,11 +402,16 @@ void SetDoubletWindowsOffered(Orvane& w, bool offered) {
 
 void SendGlassPlotRedraws() { SendPlotGroup(); }
 
-void UnloadDoubletGraph() {
-    // A doublet graph opened from the menu unloads as its close box would; its unload clears the
-    // tick and the button.
-    if (Form* open = OpenSingleWindow("GraphDoublet")) open->Unload();
-    if (MainWindow()) SetViewItemOpen(ViewMenu::Graph, graphitem::DoubletGraph, false);
+void UnloadDoubletWindows() {
+    Orvane* w = MainWindow();
+    if (!w) return;
+    const std::vector<MenuWindow> rows = Services().windows;
+    for (const MenuWindow& row : rows) {
+        if (row.rule != MenuRule::WhileDoublet || !MenuOf(*w, row.place.menu)->Checked(row.place.index)) continue;
+        // The window unloads as its close box would; its unload clears the tick and the button.
+        if (Form* open = OpenSingleWindow(row.formName)) open->Unload();
+        SetViewItemOpen(row.place.menu, row.place.index, false);
+    }
 }
 
 }  // namespace orv

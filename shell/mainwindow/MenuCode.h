@@ -96,8 +96,8 @@ void SetDoubletWindowsOffered(Orvane& window, bool offered);
 // The seven redraw messages of the glass plots, in their order (each reaches an open window only).
 void SendGlassPlotRedraws();
 
-// Closes the doublet focal-length graph as its own unload would: the window leaves and the
-// Graphs item of the doublet graph loses its tick.
-void UnloadDoubletGraph();
+// Closes the open windows of the rows offered while a doublet is set (the doublet graph), as their
+// own unload would: each window leaves and its item loses its tick.
+void UnloadDoubletWindows();
 
 }  // namespace orv
