@@ -1,7 +1,7 @@
 #pragma once
-// The indexes of the main window's menus, menu items and toolbar ribbons, named. A ribbon button
-// of grpTable, grpGraph or grpView carries the index of the menu item it stands for. The gaps
-// between item indexes are the design's (separators and retired items).
+// The indexes of the main window's menus and menu items, named; those of the View, Tables and
+// Graphs menus, where the menu windows sit, are in views/registry/MenuPlaces.h. The gaps between
+// item indexes are the design's (separators and retired items).
 #include "views/registry/MenuPlaces.h"
 
 namespace orv {
