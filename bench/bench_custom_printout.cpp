@@ -26,6 +26,7 @@
 #include "shell/mainwindow/MainShellPort.h"
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/MenuServices.h"
+#include "customplot/CustomPlotMenuWindows.h"
 #include "shell/mainwindow/Orvane.h"
 #include "views/style/HouseStyle.h"
 #include "views/style/PlotColours.h"
@@ -52,7 +53,7 @@ CustomPlotWindow* StartWithPlot(benchmark::State& state) {
     ::setenv("ORVANE_HOME", (home.string() + "/").c_str(), 1);
     ResetProgram();
     InstallMainShellPort();
-    RegisterSingleWindow("GraphCustom", [] { return CustomPlots().NewCustomPlotWindow(); });
+    OfferWindows(CustomPlotMenuWindows());
     if (!Main()) {
         state.SkipWithError("start-up failed");
         return nullptr;

@@ -24,6 +24,7 @@
 #include "shell/mainwindow/MainShellPort.h"
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/MenuServices.h"
+#include "customplot/CustomPlotMenuWindows.h"
 #include "shell/mainwindow/Orvane.h"
 #include "tests/support/TestAccess.h"
 
@@ -42,7 +43,7 @@ bool StartProgram(benchmark::State& state) {
     ::setenv("ORVANE_HOME", (home.string() + "/").c_str(), 1);
     ResetProgram();
     InstallMainShellPort();
-    RegisterSingleWindow("GraphCustom", [] { return CustomPlots().NewCustomPlotWindow(); });
+    OfferWindows(CustomPlotMenuWindows());
     if (!Main()) {
         state.SkipWithError("start-up failed");
         return false;

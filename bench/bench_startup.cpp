@@ -24,6 +24,7 @@
 #include "shell/mainwindow/GlassCombo.h"
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/MenuServices.h"
+#include "tests/support/ProgramMenuWindows.h"
 #include "shell/mainwindow/Orvane.h"
 #include "shell/mainwindow/StatusBar.h"
 #include "shell/mainwindow/StatusBar.h"
@@ -133,7 +134,7 @@ void BM_CurrentGlassMove(benchmark::State& state) {
                                  Single{"GraphCustom", GraphMenuCommand, 20}, Single{"GraphDoublet", GraphMenuCommand, 22},
                                  Single{"TableAllData", TableMenuCommand, 14}, Single{"TableCalculator", TableMenuCommand, 18},
                                  Single{"TableMelt", TableMenuCommand, 26}}) {
-        RegisterSingleWindow(single.name, [] { return new QuietWindow; });
+        test::OfferWindowAs(single.name, [] { return new QuietWindow; });
         single.command(single.index);
     }
     const int n = w->Status().ForTest().cmbCurrGlass->ListCount();

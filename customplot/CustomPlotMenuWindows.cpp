@@ -5,7 +5,8 @@
 namespace orv {
 
 MenuWindowTable CustomPlotMenuWindows() {
-    return {SingleMenuWindow("GraphCustom", []() -> Form* { return new CustomPlotWindow; })};
+    return {SingleMenuWindow({ViewMenuKind::Graph, graphitem::CustomPlot}, "GraphCustom",
+                             []() -> Form* { return new CustomPlotWindow; })};
 }
 
 }  // namespace orv

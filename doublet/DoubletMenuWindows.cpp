@@ -5,7 +5,9 @@
 namespace orv {
 
 MenuWindowTable DoubletMenuWindows() {
-    return {SingleMenuWindow("GraphDoublet", [] { return new GraphDoublet; })};
+    return {SingleMenuWindow(
+        {ViewMenuKind::Graph, graphitem::DoubletGraph}, "GraphDoublet", [] { return new GraphDoublet; },
+        MenuRule::WhileDoublet)};
 }
 
 }  // namespace orv

@@ -9,12 +9,13 @@ namespace orv {
 
 MenuWindowTable GlassMapsMenuWindows() {
     return {
-        SingleMenuWindow("GraphNdVd", [] { return new GraphNdVd; }),
-        SingleMenuWindow("GraphPCsVd", [] { return NewGraphPCsVd(); }),
-        SingleMenuWindow("GraphPdCVd", [] { return NewGraphPdCVd(); }),
-        SingleMenuWindow("GraphPFdVd", [] { return new GraphPFdVd; }),
-        SingleMenuWindow("GraphPgFVd", [] { return NewGraphPgFVd(); }),
-        SingleMenuWindow("GraphNdDensity", [] { return new GraphNdDensity; }),
+        SingleMenuWindow({ViewMenuKind::Graph, graphitem::NdVd}, "GraphNdVd", [] { return new GraphNdVd; }),
+        SingleMenuWindow({ViewMenuKind::Graph, graphitem::PCsVd}, "GraphPCsVd", [] { return NewGraphPCsVd(); }),
+        SingleMenuWindow({ViewMenuKind::Graph, graphitem::PdCVd}, "GraphPdCVd", [] { return NewGraphPdCVd(); }),
+        SingleMenuWindow({ViewMenuKind::Graph, graphitem::PFdVd}, "GraphPFdVd", [] { return new GraphPFdVd; }),
+        SingleMenuWindow({ViewMenuKind::Graph, graphitem::PgFVd}, "GraphPgFVd", [] { return NewGraphPgFVd(); }),
+        SingleMenuWindow({ViewMenuKind::Graph, graphitem::NdDensity}, "GraphNdDensity",
+                         [] { return new GraphNdDensity; }),
     };
 }
 

@@ -5,7 +5,8 @@
 namespace orv {
 
 MenuWindowTable HistoryMenuWindows() {
-    return {SingleMenuWindow("frmHistoryLog", [] { return NewHistoryWindow(); })};
+    return {SingleMenuWindow({ViewMenuKind::View, viewitem::HistoryLog}, "frmHistoryLog",
+                             [] { return NewHistoryWindow(); })};
 }
 
 }  // namespace orv

@@ -18,10 +18,12 @@ MenuWindowTable TablesMenuWindows() {
         RegistryMenuWindow(TableIntTrans::kFormType, [] { return new TableIntTrans; }),
         RegistryMenuWindow(TableTemp::kFormType, [] { return new TableTemp; }),
         RegistryMenuWindow(TableOther::kFormType, [] { return new TableOther; }),
-        SingleMenuWindow("TableAllData", [] { return new TableAllData; }),
-        SingleMenuWindow("TableIndexDataSel", [] { return new TableIndexDataSel; }),
-        SingleMenuWindow("TableCalculator", [] { return new TableCalculator; }),
-        SingleMenuWindow("TableMelt", [] { return new TableMelt; }),
+        SingleMenuWindow({ViewMenuKind::Table, tableitem::Selection}, "TableAllData", [] { return new TableAllData; }),
+        SingleMenuWindow({ViewMenuKind::Table, tableitem::IndexDataSelection}, "TableIndexDataSel",
+                         [] { return new TableIndexDataSel; }),
+        SingleMenuWindow({ViewMenuKind::Table, tableitem::Calculator}, "TableCalculator",
+                         [] { return new TableCalculator; }),
+        SingleMenuWindow({ViewMenuKind::Table, tableitem::MeltPredictor}, "TableMelt", [] { return new TableMelt; }),
     };
 }
 

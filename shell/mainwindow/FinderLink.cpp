@@ -20,7 +20,7 @@ void RegisterFindGlass() {
         shell.FinderSecondGlass = f.finderSecondGlass;
         return picked;
     };
-    ProvideFindGlass(finder.display);
+    Services().findGlass = finder.display;
 }
 
 }  // namespace orv

@@ -114,7 +114,7 @@ public:
     void ShowHideOtherGlassLog() override { History().ShowHideOtherGlassLog(); }
     void LogOtherGlass() override { History().LogOtherGlass(); }
     void OfferDoubletGraph() override {
-        if (Orvane* w = orv::MainWindow()) SetDoubletGraphOffered(*w, true);
+        if (Orvane* w = orv::MainWindow()) SetDoubletWindowsOffered(*w, true);
     }
     void UpdateDoubletPanel() override {
         if (Orvane* w = orv::MainWindow()) w->UpdateDoubletPanel();

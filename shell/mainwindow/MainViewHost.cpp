@@ -23,8 +23,6 @@ namespace orv {
 
 namespace {
 
-ViewMenu MenuOf(ViewItem item) { return item.menu == ViewMenuKind::Graph ? ViewMenu::Graph : ViewMenu::Table; }
-
 class MainViewHost : public ViewHost {
 public:
     bool MainWindowLoading() const override { return Shell().mainWindowLoading; }
@@ -32,10 +30,13 @@ public:
     bool IsItemTicked(ViewItem item) const override {
         Orvane* w = MainWindow();
         if (!w) return false;
-        return w->Menu(item.menu == ViewMenuKind::Graph ? MainMenu::Graphs : MainMenu::Tables).Checked(item.index);
+        const MainMenu menu = item.menu == ViewMenuKind::Graph   ? MainMenu::Graphs
+                              : item.menu == ViewMenuKind::Table ? MainMenu::Tables
+                                                                 : MainMenu::View;
+        return w->Menu(menu).Checked(item.index);
     }
 
-    void SetItemOpen(ViewItem item, bool open) override { SetViewItemOpen(MenuOf(item), item.index, open); }
+    void SetItemOpen(ViewItem item, bool open) override { SetViewItemOpen(item.menu, item.index, open); }
 
     MdiFrame* Frame() const override { return MainWindow(); }
 

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <exception>
 #include <functional>
+#include <vector>
 
 #include "catalogue/CatalogueState.h"
 #include "catalogue/GlassRowReader.h"
@@ -42,29 +43,6 @@ namespace orv {
 
 namespace {
 
-// The single-instance view windows and the item that carries their tick.
-struct SingleWindowItem {
-    const char* formName;
-    ViewMenu menu;
-    int index;
-};
-
-constexpr SingleWindowItem kSingleWindowItems[] = {
-    {"GraphNdVd", ViewMenu::Graph, graphitem::NdVd},       {"GraphPCsVd", ViewMenu::Graph, graphitem::PCsVd},
-    {"GraphPdCVd", ViewMenu::Graph, graphitem::PdCVd},      {"GraphPFdVd", ViewMenu::Graph, graphitem::PFdVd},
-    {"GraphPgFVd", ViewMenu::Graph, graphitem::PgFVd},      {"GraphNdDensity", ViewMenu::Graph, graphitem::NdDensity},
-    {"GraphCustom", ViewMenu::Graph, graphitem::CustomPlot},     {"GraphDoublet", ViewMenu::Graph, graphitem::DoubletGraph},
-    {"TableAllData", ViewMenu::Table, tableitem::Selection},    {"TableIndexDataSel", ViewMenu::Table, tableitem::IndexDataSelection},
-    {"TableCalculator", ViewMenu::Table, tableitem::Calculator}, {"TableMelt", ViewMenu::Table, tableitem::MeltPredictor},
-    {"frmHistoryLog", ViewMenu::View, viewitem::HistoryLog},
-};
-
-const SingleWindowItem* FindSingleWindowItem(const std::string& formName) {
-    for (const SingleWindowItem& item : kSingleWindowItems)
-        if (formName == item.formName) return &item;
-    return nullptr;
-}
-
 MenuArray* MenuOf(Orvane& w, ViewMenu menu) {
     switch (menu) {
         case ViewMenu::Table: return &w.Menu(MainMenu::Tables);
@@ -72,6 +50,13 @@ MenuArray* MenuOf(Orvane& w, ViewMenu menu) {
         case ViewMenu::View: return &w.Menu(MainMenu::View);
     }
     return nullptr;
+}
+
+// The registry view type whose item is at that place, or 0.
+int RegistryTypeAt(ViewItem place) {
+    for (int type = kFirstViewType; type <= kLastViewType; ++type)
+        if (RegistryViewItem(type) == place) return type;
+    return 0;
 }
 
 short& BusyOf(ViewMenu menu) {
@@ -143,6 +128,32 @@ void RunReported(const char* label, const std::function<void()>& body) {
 
 void OpenRegistryView(int nFormType) { FormsRegistry().ManageForms(nFormType); }
 
+// Opens (or, for a single-instance window, closes) the menu window at that place: a registry
+// view type, or the offered row. False when the place has none.
+bool RunMenuWindow(ViewMenu menu, int index) {
+    const ViewItem place{menu, index};
+    if (const int type = RegistryTypeAt(place)) {
+        OpenRegistryView(type);
+        return true;
+    }
+    const MenuWindow* row = OfferedWindow(place);
+    if (!row) return false;
+    Orvane& w = RequireMainWindow();
+    if (row->run) {
+        w.HideGlassTip();
+        row->run();
+    } else if (row->modal) {
+        QPointer<Form> dialog = row->make();
+        int positionCode = 0;
+        int modal = 1;
+        ShowDialogAt(dialog, &w, positionCode, modal);
+        if (dialog) dialog->deleteLater();
+    } else if (!row->formName.empty()) {
+        ToggleSingleWindow(row->formName, *MenuOf(w, menu), index);
+    }
+    return true;
+}
+
 }  // namespace
 
 MenuCodeState& MenuCodeGlobals() {
@@ -166,24 +177,23 @@ Form* OpenSingleWindow(const std::string& formName) {
 }
 
 void ToggleSingleWindow(const std::string& formName, MenuArray& mnuItem, int index) {
-    const SingleWindowItem* item = FindSingleWindowItem(formName);
+    const MenuWindow* row = OfferedWindow(formName);
     if (mnuItem.Checked(index)) {
         if (Form* open = OpenSingleWindow(formName))
             open->Unload();
-        else if (item)
-            SetViewItemOpen(item->menu, item->index, false);  // a tick without its window
+        else if (row)
+            SetViewItemOpen(row->place.menu, row->place.index, false);  // a tick without its window
         return;
     }
-    auto factory = Services().singleWindows.find(formName);
-    if (!item || factory == Services().singleWindows.end() || !factory->second) return;
+    if (!row || !row->make) return;
     Orvane& w = RequireMainWindow();
-    Form* frm = factory->second();
+    Form* frm = row->make();
     if (!frm) return;
     frm->setObjectName(QString::fromStdString(formName));
     frm->SetMdiFrame(&w);
     MenuCodeGlobals().singleWindows[formName] = frm;
-    const ViewMenu menu = item->menu;
-    const int itemIndex = item->index;
+    const ViewMenu menu = row->place.menu;
+    const int itemIndex = row->place.index;
     // The window's load ticks its item and presses its button, and its message port starts to
     // receive the window's notices; its unload undoes all three.
     const std::optional<SingleView> view = SingleViewByName(formName);
@@ -218,62 +228,11 @@ void ToggleSingleWindow(const std::string& formName, MenuArray& mnuItem, int ind
 }
 
 void GraphMenuCommand(int Index) {
-    RunCountedCommand("mnuGraph", ViewMenu::Graph, Index, [Index] {
-        Orvane& w = RequireMainWindow();
-        switch (Index) {
-            case graphitem::RefractiveIndex:
-            case graphitem::FirstDerivative:
-            case graphitem::SecondDerivative:
-            case graphitem::InternalTransmittance:
-            case graphitem::TotalTransmission: OpenRegistryView(Index / 2 + 1); break;
-            case graphitem::NdVd: ToggleSingleWindow("GraphNdVd", w.Menu(MainMenu::Graphs), Index); break;
-            case graphitem::PCsVd: ToggleSingleWindow("GraphPCsVd", w.Menu(MainMenu::Graphs), Index); break;
-            case graphitem::PdCVd: ToggleSingleWindow("GraphPdCVd", w.Menu(MainMenu::Graphs), Index); break;
-            case graphitem::PFdVd: ToggleSingleWindow("GraphPFdVd", w.Menu(MainMenu::Graphs), Index); break;
-            case graphitem::PgFVd: ToggleSingleWindow("GraphPgFVd", w.Menu(MainMenu::Graphs), Index); break;
-            case graphitem::NdDensity: ToggleSingleWindow("GraphNdDensity", w.Menu(MainMenu::Graphs), Index); break;
-            case graphitem::CustomPlot: ToggleSingleWindow("GraphCustom", w.Menu(MainMenu::Graphs), Index); break;
-            case graphitem::DoubletGraph: ToggleSingleWindow("GraphDoublet", w.Menu(MainMenu::Graphs), Index); break;
-            default: break;
-        }
-    });
+    RunCountedCommand("mnuGraph", ViewMenu::Graph, Index, [Index] { RunMenuWindow(ViewMenu::Graph, Index); });
 }
 
 void TableMenuCommand(int Index) {
-    RunCountedCommand("mnuTable", ViewMenu::Table, Index, [Index] {
-        Orvane& w = RequireMainWindow();
-        switch (Index) {
-            case tableitem::RefractiveIndices: OpenRegistryView(6); break;
-            case tableitem::IndicesWaveband: OpenRegistryView(7); break;
-            case tableitem::DispersionConstants: OpenRegistryView(8); break;
-            case tableitem::PartialDispersion: OpenRegistryView(9); break;
-            case tableitem::Transmittance: OpenRegistryView(10); break;
-            case tableitem::TemperatureCoefficients: OpenRegistryView(11); break;
-            case tableitem::OtherProperties: OpenRegistryView(12); break;
-            case tableitem::Selection: ToggleSingleWindow("TableAllData", w.Menu(MainMenu::Tables), Index); break;
-            case tableitem::IndexDataSelection:
-                ToggleSingleWindow("TableIndexDataSel", w.Menu(MainMenu::Tables), Index);
-                break;
-            case tableitem::Calculator: ToggleSingleWindow("TableCalculator", w.Menu(MainMenu::Tables), Index); break;
-            case tableitem::MeltPredictor: ToggleSingleWindow("TableMelt", w.Menu(MainMenu::Tables), Index); break;
-            case tableitem::ObsoleteGlasses:
-                if (const WindowFactory& make = Services().obsoleteGlasses) {
-                    QPointer<Form> dialog = make();
-                    int positionCode = 0;
-                    int modal = 1;
-                    ShowDialogAt(dialog, &w, positionCode, modal);
-                    if (dialog) dialog->deleteLater();
-                }
-                break;
-            case tableitem::GlassComparisons:
-                if (Services().glassComparisons) {
-                    w.HideGlassTip();
-                    Services().glassComparisons();
-                }
-                break;
-            default: break;
-        }
-    });
+    RunCountedCommand("mnuTable", ViewMenu::Table, Index, [Index] { RunMenuWindow(ViewMenu::Table, Index); });
 }
 
 void ViewMenuCommand(int Index) {
@@ -309,17 +268,18 @@ void ViewMenuCommand(int Index) {
                     SaveGlassTipsSetting(on);
                     break;
                 }
-                case viewitem::HistoryLog:
+                default:
+                    // The menu windows of the View menu (the history window).
+                    if (!OfferedWindow(ViewItem{ViewMenu::View, Index})) return;
                     SetMousePointer(pointer::Hourglass);
-                    ToggleSingleWindow("frmHistoryLog", w->Menu(MainMenu::View), 10);
+                    RunMenuWindow(ViewMenu::View, Index);
                     break;
-                default: return;
             }
             SetMousePointer(pointer::Default);
         });
     }
     busy = 0;
-    if (outermost && Index == 10) SyncButtonWithTick(ViewMenu::View, 10);
+    if (outermost && OfferedWindow(ViewItem{ViewMenu::View, Index})) SyncButtonWithTick(ViewMenu::View, Index);
 }
 
 void SearchMenuCommand(int Index) {
@@ -378,10 +338,10 @@ void DoubletMenuCommand(int Index) {
         SetMousePointer(pointer::Default);
         const CatalogueState& c = Catalogue();
         if (c.doubletPower == 0.0f || c.otherGlass.GlassID < 0) {
-            SetDoubletGraphOffered(w, false);
-            if (w.Menu(MainMenu::Graphs).Checked(graphitem::DoubletGraph)) UnloadDoubletGraph();
+            SetDoubletWindowsOffered(w, false);
+            UnloadDoubletWindows();
         } else {
-            SetDoubletGraphOffered(w, true);
+            SetDoubletWindowsOffered(w, true);
             SendUpdateDoubletPlot();
         }
         w.UpdateDoubletPanel();
@@ -432,20 +392,26 @@ void TopMenuClick(int) {
     SetMousePointer(pointer::Default);
 }
 
-void SetDoubletGraphOffered(Orvane& w, bool offered) {
-    const bool available = SingleWindowAvailable("GraphDoublet");
-    w.Menu(MainMenu::Graphs).SetEnabled(graphitem::DoubletGraph, offered && available);
-    w.Tools().SetRibbonShown(ViewMenu::Graph, graphitem::DoubletGraph, offered);
-    w.Tools().SetRibbonEnabled(ViewMenu::Graph, graphitem::DoubletGraph, available);
+void SetDoubletWindowsOffered(Orvane& w, bool offered) {
+    for (const MenuWindow& row : Services().windows) {
+        if (row.rule != MenuRule::WhileDoublet) continue;
+        MenuOf(w, row.place.menu)->SetEnabled(row.place.index, offered);
+        w.Tools().SetRibbonShown(row.place.menu, row.place.index, offered);
+    }
 }
 
 void SendGlassPlotRedraws() { SendPlotGroup(); }
 
-void UnloadDoubletGraph() {
-    // A doublet graph opened from the menu unloads as its close box would; its unload clears the
-    // tick and the button.
-    if (Form* open = OpenSingleWindow("GraphDoublet")) open->Unload();
-    if (MainWindow()) SetViewItemOpen(ViewMenu::Graph, 22, false);
+void UnloadDoubletWindows() {
+    Orvane* w = MainWindow();
+    if (!w) return;
+    const std::vector<MenuWindow> rows = Services().windows;
+    for (const MenuWindow& row : rows) {
+        if (row.rule != MenuRule::WhileDoublet || !MenuOf(*w, row.place.menu)->Checked(row.place.index)) continue;
+        // The window unloads as its close box would; its unload clears the tick and the button.
+        if (Form* open = OpenSingleWindow(row.formName)) open->Unload();
+        SetViewItemOpen(row.place.menu, row.place.index, false);
+    }
 }
 
 }  // namespace orv

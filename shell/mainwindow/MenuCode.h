@@ -15,6 +15,8 @@
 #include <map>
 #include <string>
 
+#include "views/registry/ViewMessages.h"
+
 class QObject;
 class QWidget;
 
@@ -26,7 +28,7 @@ class Orvane;
 class SpreadGrid;
 
 // The menus whose items open view windows, each with its ribbon buttons of the same index.
-enum class ViewMenu { Table, Graph, View };
+using ViewMenu = ViewMenuKind;
 
 // Module state of the command routines, for the whole run.
 struct MenuCodeState {
@@ -47,13 +49,12 @@ struct MenuCodeState {
 MenuCodeState& MenuCodeGlobals();
 void ResetMenuCode();
 
-// Graphs: 0, 2, 4, 6, 8 the wavelength graphs (registry types 1 to 5); 12, 14, 16, 17, 18, 19
-// the glass maps, 20 the custom plot, 22 the doublet graph (single windows).
+// Graphs and Tables: the menu window at the item's place (the registry view types' places, and
+// the rows the subsystems offer, MenuServices.h).
 void GraphMenuCommand(int Index);
-// Tables: 0, 1, 2, 4, 6, 8, 10 the per-glass tables (registry types 6 to 12); 14, 16, 18, 26 the
-// single-window tables; 22 the obsolete glasses; 30 the glass comparisons.
 void TableMenuCommand(int Index);
-// View: 0 toolbar, 1 side bar, 6 glass tips, 10 the history window.
+// View: 0 toolbar, 1 side bar, 6 glass tips; the menu windows offered at its places (10 the
+// history window).
 void ViewMenuCommand(int Index);
 // Search: 0 the criteria selector, 2 the quick finder.
 void SearchMenuCommand(int Index);
@@ -78,7 +79,7 @@ void FileMenuCommand(int Index);
 
 // Shows the single-instance window of that form name as a child window of the main window when
 // the item carries no tick, and unloads it when it does. The window's load and unload tick and
-// press, clear and release (see RegisterSingleWindow in MenuServices.h).
+// press, clear and release. The window is the offered row of that form name (MenuServices.h).
 void ToggleSingleWindow(const std::string& formName, MenuArray& mnuItem, int index);
 // The open window of that form name, or nullptr.
 Form* OpenSingleWindow(const std::string& formName);
@@ -88,15 +89,15 @@ Form* OpenSingleWindow(const std::string& formName);
 // own load and unload.
 void SetViewItemOpen(ViewMenu menu, int index, bool open);
 
-// The doublet graph's item and button while a doublet is set (offered) or not: the button shows
-// while offered, the item is enabled while offered and the doublet graph exists.
-void SetDoubletGraphOffered(Orvane& window, bool offered);
+// The items and buttons of the rows offered while a doublet is set (MenuRule::WhileDoublet, the
+// doublet graph): the button shows and the item is enabled while offered.
+void SetDoubletWindowsOffered(Orvane& window, bool offered);
 
 // The seven redraw messages of the glass plots, in their order (each reaches an open window only).
 void SendGlassPlotRedraws();
 
-// Closes the doublet focal-length graph as its own unload would: the window leaves and the
-// Graphs item of the doublet graph loses its tick.
-void UnloadDoubletGraph();
+// Closes the open windows of the rows offered while a doublet is set (the doublet graph), as their
+// own unload would: each window leaves and its item loses its tick.
+void UnloadDoubletWindows();
 
 }  // namespace orv

@@ -1,7 +1,9 @@
 #pragma once
-// The indexes of the main window's menus, menu items and toolbar ribbons, named. A ribbon button
-// of grpTable, grpGraph or grpView carries the index of the menu item it stands for. The gaps
-// between item indexes are the design's (separators and retired items).
+// The indexes of the main window's menus and menu items, named; those of the View, Tables and
+// Graphs menus, where the menu windows sit, are in views/registry/MenuPlaces.h. The gaps between
+// item indexes are the design's (separators and retired items).
+#include "views/registry/MenuPlaces.h"
+
 namespace orv {
 
 // The main window's menu arrays (Orvane::Menu): one for each top-level menu, the File menu's
@@ -27,21 +29,7 @@ constexpr int Export = 0, PrintCurrent = 2, PrintSelected = 4, PrintDoublet = 6,
 }
 namespace exportitem {
 constexpr int CurrentGlass = 0, CurrentSelection = 1;
-}
-namespace viewitem {
-constexpr int Toolbar = 0, Sidebar = 1, ToolTips = 4, GlassTips = 6, HistoryLog = 10;
-}
-namespace tableitem {
-constexpr int RefractiveIndices = 0, IndicesWaveband = 1, DispersionConstants = 2, PartialDispersion = 4,
-              Transmittance = 6, TemperatureCoefficients = 8, OtherProperties = 10, Selection = 14,
-              IndexDataSelection = 16, Calculator = 18, ObsoleteGlasses = 22, MeltPredictor = 26,
-              GlassComparisons = 30;
-}
-namespace graphitem {
-constexpr int RefractiveIndex = 0, FirstDerivative = 2, SecondDerivative = 4, InternalTransmittance = 6,
-              TotalTransmission = 8, NdVd = 12, InverseNdVd = 13, PCsVd = 14, PdCVd = 16, PFdVd = 17, PgFVd = 18,
-              NdDensity = 19, CustomPlot = 20, DoubletGraph = 22;
-}
+}  // namespace exportitem
 // The display options at the foot of the Graphs menu (three arrays of their own).
 namespace spotsitem {
 constexpr int LargePoints = 1, ThickCurves = 2;

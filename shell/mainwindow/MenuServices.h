@@ -1,16 +1,12 @@
 #pragma once
-// The windows and tools behind the main window's commands that the subsystems build: the view
-// windows of the registry, the single-instance view windows, the modal tools of the Tables and
-// Search menus and the plot colour dialog. Each has a slot here that starts empty; start-up fills
-// them all (shell/root/RegisterSubsystems.cpp), tests fill the ones they use (before the main
-// window exists or at any time after: the menus follow at once). A command whose slot is empty is
-// present in its menu and disabled, together with its toolbar buttons, so that no click goes
-// nowhere. The table in MenuServices.cpp names the slot of every such item and button.
-#include <array>
+// What the main window's commands open that the subsystems build: the menu windows of every
+// subsystem's table (views/registry/MenuWindows.h), offered by the composition root
+// (shell/root/RegisterSubsystems.cpp), and the tools of the Search menu and the plot colour
+// dialog, which it sets here. Tests offer rows and set tools of their own.
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
+#include <vector>
 
 #include "views/registry/MenuWindows.h"
 
@@ -36,17 +32,9 @@ struct FinderGlobals {
 using FindGlassDialog =
     std::function<bool(std::string& szGlass, std::int32_t& nGlassID, std::int32_t& nFindGlassType)>;
 
-// The registry view types 1 to 12 (Graphs items 0 to 8, Tables items 0 to 10) are available
-// while their window class is provided to the view registry (views/registry/ViewRegistry.h).
 struct MenuServices {
-    // Single-instance view windows by form name: "GraphNdVd", "GraphPCsVd", "GraphPdCVd",
-    // "GraphPFdVd", "GraphPgFVd", "GraphNdDensity", "GraphCustom", "GraphDoublet",
-    // "TableAllData", "TableIndexDataSel", "TableCalculator", "TableMelt", "frmHistoryLog".
-    std::map<std::string, WindowFactory> singleWindows;
-    // The obsolete-glasses window frmOldGlas, shown modally through ShowDialogAt.
-    WindowFactory obsoleteGlasses;
-    // The glass comparison window: frmTableEco.Display, modal.
-    std::function<void()> glassComparisons;
+    // The offered menu windows, one row per place.
+    std::vector<MenuWindow> windows;
     // The criteria selector Search, shown modally through ShowDialogAt; it installs a new
     // selection itself.
     WindowFactory selector;
@@ -54,32 +42,24 @@ struct MenuServices {
     FinderGlobals finder;
     // The plot colour-scheme dialog popPlotCustColour.Display: -1 after OK, 0 after Cancel.
     std::function<int()> plotColours;
-    // The export of the current glass or the selection to AGF and GLC files.
-    bool catalogueExport = false;
 };
 
 MenuServices& Services();
 // Empties every slot (tests).
 void ResetMenuServices();
 
-// A subsystem's table of menu windows (views/registry/MenuWindows.h): the registry view types
-// join the view registry, the single-instance windows their slots; the menus follow at once.
+// A subsystem's table of menu windows: each row takes its place (a row offered before at the same
+// place is replaced), the registry view types join the view registry, and the items and buttons
+// follow the rows' rules at once.
 void OfferWindows(const MenuWindowTable& table);
 
-// The subsystems fill their other slots through these; each brings the menus up to date.
-void RegisterSingleWindow(const std::string& formName, WindowFactory factory);
-void ProvideObsoleteGlasses(WindowFactory factory);
-void ProvideGlassComparisons(std::function<void()> display);
-void ProvideSelector(WindowFactory factory);
-void ProvideFindGlass(FindGlassDialog display);
-void ProvidePlotColours(std::function<int()> display);
-void ProvideCatalogueExport();
+// The offered row at a place, or of a form name; nullptr when none.
+const MenuWindow* OfferedWindow(ViewItem place);
+const MenuWindow* OfferedWindow(const std::string& formName);
 
-bool SingleWindowAvailable(const std::string& formName);
-
-// Enables every item and button whose window or tool exists and disables the others (the
-// doublet graph's item also waits for a doublet). Runs when the menus are built and whenever a
-// slot is filled.
+// The enabling rules: the items and buttons of rows offered while a doublet is set follow
+// whether one is, and the help items whether the program found its help pages. Runs when the
+// menus are built, when the window has loaded and whenever rows are offered.
 void ApplyCommandAvailability(Orvane& window);
 
 }  // namespace orv

@@ -111,12 +111,11 @@ void Orvane::txtDubGlassA_KeyDown(int KeyCode, int) {
             return;
         }
         // K = 0 gives the doublet up.
-        if (Menu(MainMenu::Graphs).Checked(graphitem::DoubletGraph)) UnloadDoubletGraph();
+        UnloadDoubletWindows();
         c.doubletV = 0.0f;
         ClearGlassRecord(c.otherGlass);
         SendPointerGroup();
-        Menu(MainMenu::Graphs).SetEnabled(graphitem::DoubletGraph, false);
-        Tools().SetRibbonShown(ViewMenu::Graph, graphitem::DoubletGraph, false);
+        SetDoubletWindowsOffered(*this, false);
         UpdateDoubletPanel();
     });
 }

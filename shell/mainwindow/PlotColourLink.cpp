@@ -7,7 +7,7 @@
 namespace orv {
 
 void RegisterPlotColours() {
-    ProvidePlotColours([] { return PopPlotCustColour::Display(MainWindow()); });
+    Services().plotColours = [] { return PopPlotCustColour::Display(MainWindow()); };
 }
 
 }  // namespace orv

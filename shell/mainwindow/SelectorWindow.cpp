@@ -7,7 +7,7 @@ namespace orv {
 
 void RegisterSelector() {
     // One selector window for the run: it is hidden, never unloaded, between shows.
-    ProvideSelector([]() -> Form* { return SearchWindow::Instance(); });
+    Services().selector = []() -> Form* { return SearchWindow::Instance(); };
 }
 
 }  // namespace orv

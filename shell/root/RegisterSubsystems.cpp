@@ -8,9 +8,8 @@
 #include "doublet/Achromat.h"
 #include "doublet/DoubletDesigner.h"
 #include "doublet/DoubletMenuWindows.h"
+#include "equivalents/EquivalentsMenuWindows.h"
 #include "equivalents/EquivalentsService.h"
-#include "equivalents/GlassComparisonWindow.h"
-#include "equivalents/ObsoleteGlassesWindow.h"
 #include "glassmaps/GlassMapsMenuWindows.h"
 #include "history/HistoryLogs.h"
 #include "history/HistoryMenuWindows.h"
@@ -19,7 +18,6 @@
 #include "printing/ProgramPrintouts.h"
 #include "selection/GlassSelection.h"
 #include "selection/SelectionSubsystem.h"
-#include "services/core/ShellPort.h"
 #include "shell/mainwindow/FinderLink.h"
 #include "shell/mainwindow/MainShellPort.h"
 #include "shell/mainwindow/MainViewHost.h"
@@ -57,16 +55,14 @@ void RegisterSubsystems() {
     InstallSubsystems();
 
     // Each subsystem's menu windows, from its table.
-    for (const MenuWindowTable& table : {TablesMenuWindows(), GlassMapsMenuWindows(), WaveGraphsMenuWindows(),
-                                         CustomPlotMenuWindows(), DoubletMenuWindows(), HistoryMenuWindows()})
+    for (const MenuWindowTable& table :
+         {TablesMenuWindows(), EquivalentsMenuWindows(), GlassMapsMenuWindows(), WaveGraphsMenuWindows(),
+          CustomPlotMenuWindows(), DoubletMenuWindows(), HistoryMenuWindows()})
         OfferWindows(table);
-    // The modal tools of the menus.
+    // The tools of the Search menu and the plot colour dialog.
     RegisterSelector();
     RegisterFindGlass();
     RegisterPlotColours();
-    ProvideCatalogueExport();
-    ProvideObsoleteGlasses([] { return new ObsoleteGlassesWindow(TheShellPort().MainWindow()); });
-    ProvideGlassComparisons([] { GlassComparisonWindow::Display(); });
 }
 
 }  // namespace orv

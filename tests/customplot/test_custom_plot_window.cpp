@@ -38,6 +38,7 @@
 #include "services/core/UserOptions.h"
 #include "shell/mainwindow/MainShellPort.h"
 #include "shell/mainwindow/MenuServices.h"
+#include "customplot/CustomPlotMenuWindows.h"
 #include "tests/shell/MainWindowTestSupport.h"
 #include "tests/support/ShellPortDouble.h"
 #include "tests/views/ViewsFixture.h"
@@ -88,7 +89,7 @@ protected:
         InstallCatalogue(PlotCatalogue());
         ASSERT_TRUE(Start());
         InstallMainShellPort();
-        RegisterSingleWindow("GraphCustom", [] { return CustomPlots().NewCustomPlotWindow(); });
+        OfferWindows(CustomPlotMenuWindows());
         Shell().largeSpotOption = false;
         Shell().glassNamesOption = false;
         GoToGlassId(std::to_string(kA));
@@ -217,7 +218,7 @@ TEST_F(CustomPlotWindowTest, StoredAxesAreCheckedAndKeptOverARestart) {
     EXPECT_EQ(GetUserSetting("CustomPlot", "TransWidthY1", ""), " 25");
     ASSERT_TRUE(Restart());
     InstallMainShellPort();
-    RegisterSingleWindow("GraphCustom", [] { return CustomPlots().NewCustomPlotWindow(); });
+    OfferWindows(CustomPlotMenuWindows());
     w = Open();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(TestAccess::Parts(*w).AxisX.nAxisType, 8);

@@ -23,6 +23,7 @@
 #include "shell/mainwindow/MainShellPort.h"
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/MenuServices.h"
+#include "doublet/DoubletMenuWindows.h"
 #include "views/plot/PlotScales.h"
 #include "views/registry/ViewNotification.h"
 #include "tests/shell/MainWindowTestSupport.h"
@@ -69,7 +70,7 @@ protected:
         InstallCatalogue(GraphCatalogue());
         ASSERT_TRUE(Start());
         InstallMainShellPort();
-        RegisterSingleWindow("GraphDoublet", [] { return new GraphDoublet; });
+        OfferWindows(DoubletMenuWindows());
         window->show();
         ASSERT_TRUE(GoToGlassInSelection(static_cast<std::int32_t>(kBk7)));
         boxes->Clear();

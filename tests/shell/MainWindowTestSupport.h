@@ -46,6 +46,7 @@
 #include "views/registry/ViewRegistry.h"
 #include "views/registry/ViewsState.h"
 #include "tests/data/CatalogueFixtures.h"
+#include "tests/support/ProgramMenuWindows.h"
 
 namespace orv::test {
 
@@ -126,7 +127,7 @@ public:
     // Opens the single-instance window of that form name from its menu item, recording as name.
     void OpenSingle(const std::string& formName) { OpenSingle(formName, formName); }
     void OpenSingle(const std::string& formName, const std::string& name) {
-        RegisterSingleWindow(formName, [this, name]() -> Form* { return new Window(*this, name); });
+        OfferWindowAs(formName, [this, name]() -> Form* { return new Window(*this, name); });
         const ViewItem item = SingleViewItem(*SingleViewByName(formName));
         if (item.menu == ViewMenuKind::Graph)
             GraphMenuCommand(item.index);
@@ -177,6 +178,8 @@ protected:
         SetUserSettingsFolder(home.parent_path() / "user");
         UserNumberLocale() = NumberLocale::Invariant();
         ResetAll();
+        // The menu windows, as start-up offers them; a test puts its own window in a row's place.
+        OfferProgramWindows();
         WriteKey(fixtures::FixturePassword());
         NewBoxes();
     }

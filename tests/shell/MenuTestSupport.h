@@ -81,7 +81,7 @@ protected:
 
     // Registers a small window under the form name; counts the windows made.
     void RegisterTestView(const std::string& formName) {
-        RegisterSingleWindow(formName, [this, formName]() -> Form* {
+        OfferWindowAs(formName, [this, formName]() -> Form* {
             ++made[formName];
             return new TestView(QString::fromStdString(formName));
         });

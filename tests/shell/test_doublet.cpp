@@ -261,11 +261,10 @@ TEST_F(DoubletTest, DoubletMakerSetsADoubletUpAndCloseWithoutAPickChangesNothing
     // The second-glass box lists the four partners in the designer's order.
     EXPECT_EQ(window->Status().ForTest().cmbOtherGlass->ListCount(), 4);
     EXPECT_EQ(window->Status().ForTest().cmbOtherGlass->ListIndex(), 2);
-    // The doublet graph's button shows; no doublet graph window exists here, so the button and
-    // the item stay disabled.
+    // The doublet graph is offered: its button shows and its item is enabled.
     EXPECT_FALSE(window->Tools().ForTest().grpGraph(22)->isHidden());
-    EXPECT_FALSE(window->Tools().ForTest().grpGraph(22)->isEnabled());
-    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Enabled(22));
+    EXPECT_TRUE(window->Tools().ForTest().grpGraph(22)->isEnabled());
+    EXPECT_TRUE(window->Menu(MainMenu::Graphs).Enabled(22));
     // Close only hides the designer.
     EXPECT_TRUE(Shell().doubletDesignerOpen);
     EXPECT_TRUE(boxes->Shown().empty());

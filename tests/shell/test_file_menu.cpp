@@ -62,13 +62,6 @@ TEST_F(FileMenuTest, ExportAsksForTheFileAndTheFilterDecidesTheFormat) {
         return answer.ok;
     };
 
-    // Until the export is provided, its items are disabled and do nothing.
-    EXPECT_FALSE(window->Menu(MainMenu::File).Enabled(0));
-    window->Menu(MainMenu::Export).Trigger(0);
-    EXPECT_TRUE(seen.empty());
-    EXPECT_TRUE(boxes->Shown().empty());
-    ProvideCatalogueExport();
-
     // The export's closing message reaches the user through the main window's port.
     InstallMainShellPort();
     ASSERT_TRUE(Catalogue().data1->GetRecordset().FindFirst(find::FieldEquals("GlassID", FieldValue(3))));

@@ -204,10 +204,10 @@ TEST_F(MenuOptionsTest, PlotColourCommandRedrawsThePlotsOnlyAfterOK) {
     OpenViews(ports);
     int answer = 0;
     int shown = 0;
-    ProvidePlotColours([&] {
+    Services().plotColours = [&] {
         ++shown;
         return answer;
-    });
+    };
     window->Status().ForTest().comColCode->click();
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(ports.Messages().empty());

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -139,62 +140,6 @@ TEST_F(MenuTest, ToolbarButtonsStandInTheirOrderWithTheirTips) {
     // The custom plot's button is shown by start-up; the doublet graph's waits for a doublet.
     EXPECT_FALSE(window->Tools().ForTest().grpGraph(20)->isHidden());
     EXPECT_TRUE(window->Tools().ForTest().grpGraph(22)->isHidden());
-}
-
-TEST_F(MenuTest, CommandsOfLaterSubsystemsAreDisabledUntilTheirWindowsExist) {
-    struct Item {
-        MenuArray* array;
-        int index;
-        std::vector<QToolButton*> buttons;
-    };
-    Orvane& w = *window;
-    std::vector<Item> later = {
-        {&w.Menu(MainMenu::Search), 0, {w.Tools().ForTest().comSearch}},
-        {&w.Menu(MainMenu::Search), 2, {w.Tools().ForTest().comFind, w.Status().ForTest().comFind2}},
-        {&w.Menu(MainMenu::Tables), 22, {w.Tools().ForTest().comOldGlass}},
-        {&w.Menu(MainMenu::Tables), 30, {w.Tools().ForTest().comEcoGlass}},
-        {&w.Menu(MainMenu::PlotColours), 1, {w.Status().ForTest().comColCode}},
-        {&w.Menu(MainMenu::View), 10, {w.Tools().ForTest().grpView(10)}},
-        {&w.Menu(MainMenu::File), 0, {}},
-        {&w.Menu(MainMenu::Export), 0, {}},
-        {&w.Menu(MainMenu::Export), 1, {}},
-    };
-    for (int i : {0, 1, 2, 4, 6, 8, 10, 14, 16, 18, 26})
-        later.push_back({&w.Menu(MainMenu::Tables), i, {w.Tools().ForTest().grpTable(i)}});
-    for (int i : {0, 2, 4, 6, 8, 12, 14, 16, 17, 18, 19, 20})
-        later.push_back({&w.Menu(MainMenu::Graphs), i, {w.Tools().ForTest().grpGraph(i)}});
-    for (const Item& item : later) {
-        EXPECT_FALSE(item.array->Enabled(item.index)) << item.array->Caption(item.index).toStdString();
-        for (QToolButton* b : item.buttons) EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-    }
-
-    const std::vector<std::pair<MenuArray*, int>> now = {
-        {&w.Menu(MainMenu::File), 2},     {&w.Menu(MainMenu::File), 4},       {&w.Menu(MainMenu::File), 10},
-        {&w.Menu(MainMenu::File), 11},    {&w.Menu(MainMenu::File), 13},      {&w.Menu(MainMenu::View), 0},
-        {&w.Menu(MainMenu::View), 1},     {&w.Menu(MainMenu::View), 6},       {&w.Menu(MainMenu::Spots), 1},
-        {&w.Menu(MainMenu::Spots), 2},    {&w.Menu(MainMenu::GlassNames), 1}, {&w.Menu(MainMenu::GlassNames), 2},
-        {&w.Menu(MainMenu::Doublets), 0},
-    };
-    for (auto [array, index] : now) EXPECT_TRUE(array->Enabled(index)) << array->Caption(index).toStdString();
-    for (QToolButton* b : {w.Tools().ForTest().comDoublet, w.Tools().ForTest().comPrint, w.Status().ForTest().comToggle(0), w.Status().ForTest().comToggle(1), w.Status().ForTest().comToggle(2), w.Side().ForTest().comSideBarHide})
-        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
-
-    // The window's subsystem fills its slot, and its item and button come alive at once.
-    RegisterTestView("GraphNdVd");
-    ProvideRegistryView(1, [] { return new TestRegistryView(1); });
-    ProvideFindGlass([](std::string&, std::int32_t&, std::int32_t&) { return false; });
-    ProvideObsoleteGlasses([] { return new TestView("Obsolete"); });
-    ProvideCatalogueExport();
-    for (auto [array, index] : std::vector<std::pair<MenuArray*, int>>{{&w.Menu(MainMenu::Graphs), 12},
-                                                                       {&w.Menu(MainMenu::Graphs), 0},
-                                                                       {&w.Menu(MainMenu::Search), 2},
-                                                                       {&w.Menu(MainMenu::Tables), 22},
-                                                                       {&w.Menu(MainMenu::File), 0},
-                                                                       {&w.Menu(MainMenu::Export), 1}})
-        EXPECT_TRUE(array->Enabled(index)) << array->Caption(index).toStdString();
-    for (QToolButton* b : {(QToolButton*)w.Tools().ForTest().grpGraph(12), (QToolButton*)w.Tools().ForTest().grpGraph(0), w.Tools().ForTest().comFind, w.Status().ForTest().comFind2, w.Tools().ForTest().comOldGlass})
-        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
-    EXPECT_FALSE(w.Menu(MainMenu::Graphs).Enabled(14));
 }
 
 TEST_F(MenuTest, HiddenItemsAndMissingIndicesHaveNoCommand) {
@@ -354,7 +299,7 @@ TEST_F(MenuTest, ClosingTheMainWindowClosesTheViewsAndReleasesTheirButtons) {
 
 TEST_F(MenuTest, AFailingCommandIsShownOnceAndTheNextClickRuns) {
     bool fail = true;
-    RegisterSingleWindow("GraphPCsVd", [&]() -> Form* {
+    OfferWindowAs("GraphPCsVd", [&]() -> Form* {
         if (fail) throw RuntimeError(5, "Invalid procedure call");
         return new TestView("PCs");
     });
@@ -373,7 +318,7 @@ TEST_F(MenuTest, AFailingCommandIsShownOnceAndTheNextClickRuns) {
         FailingView() : TestView("PCs") {}
         void OnLoad() override { throw RuntimeError(75, "Path/File access error"); }
     };
-    RegisterSingleWindow("GraphPCsVd", []() -> Form* { return new FailingView; });
+    OfferWindowAs("GraphPCsVd", []() -> Form* { return new FailingView; });
     window->Menu(MainMenu::Graphs).Trigger(14);
     Settle();
     ASSERT_EQ(boxes->Shown().size(), 2u);
@@ -384,7 +329,7 @@ TEST_F(MenuTest, AFailingCommandIsShownOnceAndTheNextClickRuns) {
     EXPECT_FALSE(window->Tools().ForTest().grpGraph(14)->Value());
 
     fail = false;
-    RegisterSingleWindow("GraphPCsVd", [&]() -> Form* {
+    OfferWindowAs("GraphPCsVd", [&]() -> Form* {
         if (fail) throw RuntimeError(5, "Invalid procedure call");
         return new TestView("PCs");
     });
@@ -445,14 +390,14 @@ TEST_F(MenuTest, FindAGlassMakesItCurrentOrTheSecondGlass) {
     std::int32_t answerId = 3;
     std::vector<std::int32_t> typesSeen;
     bool ok = true;
-    ProvideFindGlass([&](std::string& szGlass, std::int32_t& nGlassID, std::int32_t& nFindGlassType) {
+    Services().findGlass = [&](std::string& szGlass, std::int32_t& nGlassID, std::int32_t& nFindGlassType) {
         EXPECT_TRUE(szGlass.empty());
         typesSeen.push_back(nFindGlassType);
         if (!ok) return false;
         nGlassID = answerId;
         nFindGlassType = 4;
         return true;
-    });
+    };
     Services().finder = {"N-BK7", false, false};
 
     window->Status().ForTest().comFind2->click();
@@ -498,14 +443,14 @@ TEST_F(MenuTest, FindAGlassMakesItCurrentOrTheSecondGlass) {
 
 TEST_F(MenuTest, SelectGlassesRefillsTheSecondGlassBoxOnlyWithADoublet) {
     int shown = 0;
-    ProvideSelector([&shown]() -> Form* {
+    Services().selector = [&shown]() -> Form* {
         auto* selector = new TestView("Search");
         QObject::connect(selector, &Form::Loaded, selector, [selector, &shown] {
             ++shown;
             QTimer::singleShot(0, selector, &Form::Unload);
         });
         return selector;
-    });
+    };
     window->Status().ForTest().cmbOtherGlass->Clear();
     window->Tools().ForTest().comSearch->click();
     EXPECT_EQ(shown, 1);
@@ -515,6 +460,37 @@ TEST_F(MenuTest, SelectGlassesRefillsTheSecondGlassBoxOnlyWithADoublet) {
     window->Menu(MainMenu::Search).Trigger(0);
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(window->Status().ForTest().cmbOtherGlass->ListCount(), 5);
+}
+
+// The Tables menu's tools are rows like the windows: the obsolete glasses shown modally and let go
+// when closed, the comparisons run with the glass tip put away; item and button run the same row.
+TEST_F(MenuTest, TheTablesMenusToolsRunFromTheirRowsByItemAndButton) {
+    int obsolete = 0;
+    QPointer<Form> lastObsolete;
+    int comparisons = 0;
+    OfferWindows({ModalMenuWindow({ViewMenuKind::Table, tableitem::ObsoleteGlasses},
+                                  [&]() -> Form* {
+                                      auto* view = new TestView("Obsolete");
+                                      QObject::connect(view, &Form::Loaded, view, [view, &obsolete] {
+                                          ++obsolete;
+                                          QTimer::singleShot(0, view, &Form::Unload);
+                                      });
+                                      lastObsolete = view;
+                                      return view;
+                                  }),
+                  ToolMenuItem({ViewMenuKind::Table, tableitem::GlassComparisons}, [&] { ++comparisons; })});
+    window->Menu(MainMenu::Tables).Trigger(tableitem::ObsoleteGlasses);
+    EXPECT_EQ(obsolete, 1);
+    window->Tools().ForTest().comOldGlass->click();
+    EXPECT_EQ(obsolete, 2);
+    Settle();
+    EXPECT_TRUE(lastObsolete.isNull()) << "a closed modal tool is let go";
+    EXPECT_EQ(OpenChildren(), 0);
+
+    window->Menu(MainMenu::Tables).Trigger(tableitem::GlassComparisons);
+    window->Tools().ForTest().comEcoGlass->click();
+    EXPECT_EQ(comparisons, 2);
+    EXPECT_FALSE(window->Menu(MainMenu::Tables).Checked(tableitem::GlassComparisons));
 }
 
 TEST_F(MenuTest, DoubletGraphIsOfferedWhileADoubletIsSet) {

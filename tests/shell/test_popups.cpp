@@ -95,10 +95,10 @@ TEST_F(PopupTest, LockItemsLockAndUnlockTheTargetAndCloneMakesAnother) {
         {9, MainMenu::TablePopup, PrepareTablePopup, TablePopupCommand, 8, 10, 12},
     };
     // The quick finder picks F2 for a lock on a chosen glass.
-    ProvideFindGlass([](std::string&, std::int32_t& id, std::int32_t&) {
+    Services().findGlass = [](std::string&, std::int32_t& id, std::int32_t&) {
         id = 2;
         return true;
-    });
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         ProvideRegistryView(c.type, [&c] { return new TestRegistryView(c.type); });
@@ -149,10 +149,10 @@ TEST_F(PopupTest, ALockOnAChosenGlassReachesGlassesOutsideTheSelectionAndCancelK
 
     std::int32_t chosen = 5;  // S-BSL7, outside the selection
     bool ok = true;
-    ProvideFindGlass([&](std::string&, std::int32_t& id, std::int32_t&) {
+    Services().findGlass = [&](std::string&, std::int32_t& id, std::int32_t&) {
         id = chosen;
         return ok;
-    });
+    };
     view->ChangeLockedState(true, true);
     EXPECT_TRUE(view->IsLocked());
     EXPECT_EQ(view->ShownGlass().GlassName, "S-BSL7");

@@ -367,15 +367,15 @@ TEST_F(WaveGraphsTest, LockCloneAndCaptionFromThePopup) {
     EXPECT_EQ(v->ShownGlass().GlassName, "N-BK7");
 
     // "Always display glass ..." answered Cancel: still locked on the glass it showed.
-    ProvideFindGlass([](std::string&, std::int32_t&, std::int32_t&) { return false; });
+    Services().findGlass = [](std::string&, std::int32_t&, std::int32_t&) { return false; };
     Popup(v, 10);
     EXPECT_TRUE(v->IsLocked());
     EXPECT_EQ(v->ShownGlass().GlassName, "N-BK7");
     // Answered with F2: locked on F2.
-    ProvideFindGlass([](std::string&, std::int32_t& id, std::int32_t&) {
+    Services().findGlass = [](std::string&, std::int32_t& id, std::int32_t&) {
         id = 2;
         return true;
-    });
+    };
     Popup(v, 10);
     EXPECT_EQ(Caption(*v), "*F2 SCHOTT - Refractive index : Wavelength");
 
@@ -540,14 +540,14 @@ TEST_F(WaveGraphsTest, TheInternalTransmittanceGraphAndItsThicknessBox) {
     v->ThicknessKeyDown(13);
 
     // Lock on a chosen glass: its curve comes with it; Cancel replaces neither.
-    ProvideFindGlass([](std::string&, std::int32_t& id, std::int32_t&) {
+    Services().findGlass = [](std::string&, std::int32_t& id, std::int32_t&) {
         id = kBk7;
         return true;
-    });
+    };
     Popup(v, 10);
     EXPECT_EQ(v->ShownGlass().GlassName, "N-BK7");
     EXPECT_GT(v->ShownTransmission().Count(), 10);
-    ProvideFindGlass([](std::string&, std::int32_t&, std::int32_t&) { return false; });
+    Services().findGlass = [](std::string&, std::int32_t&, std::int32_t&) { return false; };
     GoTo(kBare);
     Popup(v, 10);
     EXPECT_EQ(v->ShownGlass().GlassName, "N-BK7");

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "views/registry/MenuPlaces.h"
+
 namespace orv {
 
 namespace {
@@ -54,18 +56,18 @@ struct SingleViewRow {
 
 // In the order of SingleView.
 constexpr std::array<SingleViewRow, kSingleViewCount> kSingleViews{{
-    {"GraphNdVd", {ViewMenuKind::Graph, 12}},
-    {"GraphPCsVd", {ViewMenuKind::Graph, 14}},
-    {"GraphPdCVd", {ViewMenuKind::Graph, 16}},
-    {"GraphPFdVd", {ViewMenuKind::Graph, 17}},
-    {"GraphPgFVd", {ViewMenuKind::Graph, 18}},
-    {"GraphNdDensity", {ViewMenuKind::Graph, 19}},
-    {"GraphCustom", {ViewMenuKind::Graph, 20}},
-    {"GraphDoublet", {ViewMenuKind::Graph, 22}},
-    {"TableAllData", {ViewMenuKind::Table, 14}},
-    {"TableIndexDataSel", {ViewMenuKind::Table, 16}},
-    {"TableCalculator", {ViewMenuKind::Table, 18}},
-    {"TableMelt", {ViewMenuKind::Table, 26}},
+    {"GraphNdVd", {ViewMenuKind::Graph, graphitem::NdVd}},
+    {"GraphPCsVd", {ViewMenuKind::Graph, graphitem::PCsVd}},
+    {"GraphPdCVd", {ViewMenuKind::Graph, graphitem::PdCVd}},
+    {"GraphPFdVd", {ViewMenuKind::Graph, graphitem::PFdVd}},
+    {"GraphPgFVd", {ViewMenuKind::Graph, graphitem::PgFVd}},
+    {"GraphNdDensity", {ViewMenuKind::Graph, graphitem::NdDensity}},
+    {"GraphCustom", {ViewMenuKind::Graph, graphitem::CustomPlot}},
+    {"GraphDoublet", {ViewMenuKind::Graph, graphitem::DoubletGraph}},
+    {"TableAllData", {ViewMenuKind::Table, tableitem::Selection}},
+    {"TableIndexDataSel", {ViewMenuKind::Table, tableitem::IndexDataSelection}},
+    {"TableCalculator", {ViewMenuKind::Table, tableitem::Calculator}},
+    {"TableMelt", {ViewMenuKind::Table, tableitem::MeltPredictor}},
 }};
 
 // Menu items of registry view types 1 to 12.

@@ -67,8 +67,9 @@ enum class SingleView : std::size_t {
 inline constexpr std::size_t kSingleViewCount = 12;
 
 // The main window's menu item (with its toolbar button of the same index) that carries the open
-// state of a view: an item of the Graphs menu or of the Tables menu.
-enum class ViewMenuKind { Graph, Table };
+// state of a view: an item of the Graphs, Tables or View menu (views/registry/MenuPlaces.h names
+// the indexes).
+enum class ViewMenuKind { Graph, Table, View };
 struct ViewItem {
     ViewMenuKind menu = ViewMenuKind::Graph;
     int index = 0;
