@@ -3,7 +3,8 @@
 // state as a new process has it (the product reset), except the catalogue password that
 // ProgramFolder set for the program folder in use, which the product reset would forget. A start-up
 // moves the variable out of the environment into the password store, so it is looked for in both.
-// The caller registers the windows it needs again.
+// The program's menu windows are offered again, as start-up has them before the main window builds
+// its menus and toolbar from them; the caller puts windows of its own in their places.
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "platform/settings/CataloguePassword.h"
 #include "shell/mainwindow/Orvane.h"
 #include "shell/root/ProgramReset.h"
+#include "tests/support/ProgramMenuWindows.h"
 
 namespace orv::bench {
 
@@ -19,6 +21,7 @@ inline void ResetProgramKeepingFolder() {
     std::optional<std::string> password = CataloguePasswordStore().fromEnvironment;
     if (const char* value = std::getenv(kCataloguePasswordVariable)) password = value;
     ResetProgramState();
+    test::OfferProgramWindows();
     if (password) ::setenv(kCataloguePasswordVariable, password->c_str(), 1);
 }
 

@@ -26,13 +26,12 @@
 #include "platform/settings/CataloguePassword.h"
 #include "platform/ui/MessageBox.h"
 #include "shell/mainwindow/AMain.h"
-#include "glassmaps/GlassMapsMenuWindows.h"
 #include "shell/mainwindow/MenuCode.h"
-#include "wavegraphs/WaveGraphsMenuWindows.h"
 #include "views/registry/ViewMessages.h"
 #include "views/registry/ViewRegistry.h"
 #include "views/registry/ViewsState.h"
 #include "shell/mainwindow/MenuServices.h"
+#include "tests/support/ProgramMenuWindows.h"
 
 namespace {
 
@@ -78,8 +77,7 @@ int StartOnce(int syntheticGlasses, bool everyView) {
     QApplication app(argc, argv);
     QGuiApplication::setQuitOnLastWindowClosed(false);
     bench::AnswerBoxesByDefault();
-    OfferWindows(GlassMapsMenuWindows());
-    OfferWindows(WaveGraphsMenuWindows());
+    test::OfferProgramWindows();
     QElapsedTimer timer;
     timer.start();
     if (!Main()) return 1;

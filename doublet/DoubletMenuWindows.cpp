@@ -6,8 +6,13 @@ namespace orv {
 
 MenuWindowTable DoubletMenuWindows() {
     return {SingleMenuWindow(
-        {ViewMenuKind::Graph, graphitem::DoubletGraph}, "GraphDoublet", [] { return new GraphDoublet; },
-        MenuRule::WhileDoublet)};
+        {ViewMenuKind::Graph, graphitem::DoubletGraph},
+        {.caption = "&Doublet Chromatic Abn",
+         .start = MenuItemStart::Disabled,
+         .buttonText = "Df",
+         .buttonTip = "Doublet Focal Length graph",
+         .buttonShown = false},
+        "GraphDoublet", [] { return new GraphDoublet; }, MenuRule::WhileDoublet)};
 }
 
 }  // namespace orv

@@ -9,8 +9,19 @@ namespace orv {
 MenuWindowTable EquivalentsMenuWindows() {
     return {
         ModalMenuWindow({ViewMenuKind::Table, tableitem::ObsoleteGlasses},
+                        {.caption = "&Obsolete Glasses ...",
+                         .start = MenuItemStart::Normal,
+                         .buttonText = "Obs",
+                         .buttonTip = "Load obsolete glass list form",
+                         .buttonName = "comOldGlass"},
                         [] { return new ObsoleteGlassesWindow(TheShellPort().MainWindow()); }),
-        ToolMenuItem({ViewMenuKind::Table, tableitem::GlassComparisons}, [] { GlassComparisonWindow::Display(); }),
+        ToolMenuItem({ViewMenuKind::Table, tableitem::GlassComparisons},
+                     {.caption = "&Glass comparisons ...",
+                      .start = MenuItemStart::Normal,
+                      .buttonText = "Eco",
+                      .buttonTip = "Load glass comparison form",
+                      .buttonName = "comEcoGlass"},
+                     [] { GlassComparisonWindow::Display(); }),
     };
 }
 

@@ -5,8 +5,10 @@
 namespace orv {
 
 MenuWindowTable HistoryMenuWindows() {
-    return {SingleMenuWindow({ViewMenuKind::View, viewitem::HistoryLog}, "frmHistoryLog",
-                             [] { return NewHistoryWindow(); })};
+    return {SingleMenuWindow(
+        {ViewMenuKind::View, viewitem::HistoryLog},
+        {.caption = "&History Log", .shortcut = "F9", .buttonText = "Hist", .buttonTip = "History log"},
+        "frmHistoryLog", [] { return NewHistoryWindow(); })};
 }
 
 }  // namespace orv

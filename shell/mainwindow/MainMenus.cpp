@@ -5,7 +5,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
+#include <algorithm>
 #include <span>
+#include <vector>
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menus.h"
@@ -52,8 +54,6 @@ QKeySequence Key(QKeyCombination key) { return QKeySequence(key); }
 // The command of a plain button of the toolbar, the status bar or the side bar.
 void BarButtonCommand(BarButton button) {
     switch (button) {
-        case BarButton::OldGlass: TableMenuCommand(tableitem::ObsoleteGlasses); break;
-        case BarButton::EcoGlass: TableMenuCommand(tableitem::GlassComparisons); break;
         case BarButton::Search: SearchMenuCommand(searchitem::SelectGlasses); break;
         case BarButton::Find:
         case BarButton::Find2: SearchMenuCommand(searchitem::FindGlass); break;
@@ -106,7 +106,9 @@ void BuildMenuArrays(Orvane& w, MainMenuSet& m) {
     put(M::HistoryPopup, m.top(topmenu::HistoryPopup));
 }
 
-// The items of each menu, in the order of the window's design.
+// The items of each menu that are not menu windows, in the order of the window's design; the
+// offered menu windows' items join the View, Tables and Graphs menus in the order of their
+// indexes.
 using S = ItemState;
 
 // The File menu with its Export submenu.
@@ -135,48 +137,21 @@ const MenuItemSpec kViewItems[] = {
     {M::View, viewitem::ToolTips, "&Tool Tips", {}, S::Hidden},
     {M::View, viewitem::GlassTips, "&Glass Tips", {}, S::Tickable},
     {M::View, 8, "-", {}, S::Normal},
-    {M::View, viewitem::HistoryLog, "&History Log", Key(Qt::Key_F9), S::Tickable},
 };
 
 // The Tables menu.
 const MenuItemSpec kTableItems[] = {
-    {M::Tables, tableitem::RefractiveIndices, "&Refractive Indices [set wavelengths]", {}, S::Tickable},
-    {M::Tables, tableitem::IndicesWaveband, "Indices [current waveband]", {}, S::Tickable},
-    {M::Tables, tableitem::DispersionConstants, "&Dispersion Constants", {}, S::Tickable},
-    {M::Tables, tableitem::PartialDispersion, "Relative &Partial Dispersion", {}, S::Tickable},
-    {M::Tables, tableitem::Transmittance, "&Transmittance", {}, S::Tickable},
-    {M::Tables, tableitem::TemperatureCoefficients, "Temperature &Coefficients of Ref.Index", {}, S::Tickable},
-    {M::Tables, tableitem::OtherProperties, "&Other Properties", {}, S::Tickable},
     {M::Tables, 12, "-", {}, S::Normal},
-    {M::Tables, tableitem::Selection, "Current &Selection of Glasses", {}, S::Tickable},
-    {M::Tables, tableitem::IndexDataSelection, "&Index data - current selection/waveband", {}, S::Tickable},
-    {M::Tables, tableitem::Calculator, "C&alculator ...", {}, S::Tickable},
     {M::Tables, 20, "-", {}, S::Normal},
-    {M::Tables, tableitem::ObsoleteGlasses, "&Obsolete Glasses ...", {}, S::Normal},
     {M::Tables, 24, "-", {}, S::Normal},
-    {M::Tables, tableitem::MeltPredictor, "&Melt Predictor ...", {}, S::Tickable},
     {M::Tables, 28, "-", {}, S::Normal},
-    {M::Tables, tableitem::GlassComparisons, "&Glass comparisons ...", {}, S::Normal},
 };
 
 // The Graphs menu with its display options.
 const MenuItemSpec kGraphItems[] = {
-    {M::Graphs, graphitem::RefractiveIndex, "&Refractive Index", Key(Qt::CTRL | Qt::Key_R), S::Tickable},
-    {M::Graphs, graphitem::FirstDerivative, "Refractive Index (&1st deriv)", {}, S::Tickable},
-    {M::Graphs, graphitem::SecondDerivative, "Refractive Index (&2nd deriv)", {}, S::Tickable},
-    {M::Graphs, graphitem::InternalTransmittance, "&Internal Transmittance", Key(Qt::CTRL | Qt::Key_I), S::Tickable},
-    {M::Graphs, graphitem::TotalTransmission, "&Total Transmission", Key(Qt::CTRL | Qt::Key_T), S::Tickable},
     {M::Graphs, 10, "-", {}, S::Normal},
-    {M::Graphs, graphitem::NdVd, "&nd : Vd", Key(Qt::CTRL | Qt::Key_N), S::Tickable},
     {M::Graphs, graphitem::InverseNdVd, "&1/Nd : Vd", {}, S::Hidden},
-    {M::Graphs, graphitem::PCsVd, "&PCs : Vd", {}, S::Tickable},
-    {M::Graphs, graphitem::PdCVd, "&PdC : Vd", {}, S::Tickable},
-    {M::Graphs, graphitem::PFdVd, "&PFd : Vd", {}, S::Tickable},
-    {M::Graphs, graphitem::PgFVd, "&PgF : Vd", {}, S::Tickable},
-    {M::Graphs, graphitem::NdDensity, "&nd : Density", {}, S::Tickable},
-    {M::Graphs, graphitem::CustomPlot, "&Custom plot", {}, S::Hidden},
     {M::Graphs, 21, "-", {}, S::Normal},
-    {M::Graphs, graphitem::DoubletGraph, "&Doublet Chromatic Abn", {}, S::Disabled},
     {M::Spots, 0, "-", {}, S::Normal},
     {M::Spots, spotsitem::LargePoints, "Large glass 'points'", Key(Qt::Key_F6), S::Tickable},
     {M::Spots, spotsitem::ThickCurves, "Thick glass curves", Key(Qt::Key_F7), S::Tickable},
@@ -258,11 +233,68 @@ const std::span<const MenuItemSpec> kMenus[] = {
     kWaveItems,   kWindowItems, kHelpItems,        kGraphPopupItems, kTablePopupItems, kHistoryPopupItems,
 };
 
+// An item as it is added: from a menu's table or from an offered menu window's row.
+struct MenuItemToAdd {
+    MainMenu menu;
+    int index;
+    QString caption;
+    QKeySequence shortcut;
+    ItemState state;
+};
+
+MenuItemToAdd FromSpec(const MenuItemSpec& spec) {
+    return {spec.menu, spec.index, QString::fromUtf8(spec.caption), spec.shortcut, spec.state};
+}
+
+MainMenu MenuOfPlace(ViewMenuKind kind) {
+    switch (kind) {
+        case ViewMenuKind::Table: return M::Tables;
+        case ViewMenuKind::View: return M::View;
+        case ViewMenuKind::Graph: break;
+    }
+    return M::Graphs;
+}
+
+ItemState StateOfStart(MenuItemStart start) {
+    switch (start) {
+        case MenuItemStart::Normal: return S::Normal;
+        case MenuItemStart::Hidden: return S::Hidden;
+        case MenuItemStart::Disabled: return S::Disabled;
+        case MenuItemStart::Tickable: break;
+    }
+    return S::Tickable;
+}
+
+MenuItemToAdd FromRow(const MenuWindow& row) {
+    return {MenuOfPlace(row.place.menu), row.place.index, QString::fromStdString(row.entry.caption),
+            QKeySequence::fromString(QString::fromStdString(row.entry.shortcut), QKeySequence::PortableText),
+            StateOfStart(row.entry.start)};
+}
+
+// A menu's items: its table's, with the offered rows of the same menu among its own items in the
+// order of their indexes (a table's items are in that order; the Graphs table's display options
+// follow the Graphs items).
+std::vector<MenuItemToAdd> MenuItems(std::span<const MenuItemSpec> table, const std::vector<MenuWindow>& rows) {
+    std::vector<MenuItemToAdd> items;
+    for (const MenuItemSpec& spec : table) items.push_back(FromSpec(spec));
+    const MainMenu first = table.front().menu;
+    const auto firstOthers =
+        std::find_if(items.begin(), items.end(), [first](const MenuItemToAdd& item) { return item.menu != first; });
+    std::vector<MenuItemToAdd> own(items.begin(), firstOthers);
+    std::vector<MenuItemToAdd> others(firstOthers, items.end());
+    for (const MenuWindow& row : rows)
+        if (MenuOfPlace(row.place.menu) == first) own.push_back(FromRow(row));
+    std::stable_sort(own.begin(), own.end(),
+                     [](const MenuItemToAdd& a, const MenuItemToAdd& b) { return a.index < b.index; });
+    own.insert(own.end(), others.begin(), others.end());
+    return own;
+}
+
 // Adds one item with its caption, shortcut and start state.
-void AddMenuItem(MainMenuSet& m, const MenuItemSpec& spec) {
+void AddMenuItem(MainMenuSet& m, const MenuItemToAdd& spec) {
     using S = ItemState;
     MenuArray* array = m.arrays[static_cast<std::size_t>(spec.menu)];
-    QAction* item = array->Add(spec.index, QString::fromUtf8(spec.caption), spec.shortcut);
+    QAction* item = array->Add(spec.index, spec.caption, spec.shortcut);
     // A separator is drawn as a line alone (a style would show its text beside the line).
     if (item->isSeparator()) item->setText(QString());
     switch (spec.state) {
@@ -285,7 +317,7 @@ MainMenuSet BuildMainMenus(Orvane& w) {
     BuildTopMenus(w, m);
     BuildMenuArrays(w, m);
     for (std::span<const MenuItemSpec> menu : kMenus)
-        for (const MenuItemSpec& spec : menu) AddMenuItem(m, spec);
+        for (const MenuItemToAdd& item : MenuItems(menu, Services().windows)) AddMenuItem(m, item);
     auto array = [&m](MainMenu which) { return m.arrays[static_cast<std::size_t>(which)]; };
     // The Export submenu, and the Window menu's list of the open child windows.
     array(M::File)->Item(fileitem::Export)->setMenu(array(M::Export)->Menu());

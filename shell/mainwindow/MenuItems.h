@@ -68,6 +68,6 @@ constexpr int DeleteItem = 0, ClearLog = 1;
 
 // The plain command buttons of the toolbar and the status bar (the ribbon buttons go by their
 // menu item's index).
-enum class BarButton { OldGlass, EcoGlass, Search, Find, Doublet, WavLen, Print, Find2, ColourCode, SideBarHide };
+enum class BarButton { Search, Find, Doublet, WavLen, Print, Find2, ColourCode, SideBarHide };
 
 }  // namespace orv

@@ -34,6 +34,7 @@
 #include "shell/mainwindow/MainMenus.h"
 #include "shell/mainwindow/MainWindowRules.h"
 #include "shell/mainwindow/MenuItems.h"
+#include "shell/mainwindow/MenuServices.h"
 #include "services/core/ShellState.h"
 #include "services/common/WindowIcons.h"
 #include "views/style/HouseStyle.h"
@@ -113,7 +114,7 @@ Orvane::~Orvane() {
 void Orvane::BuildBars() {
     QWidget* client = Client();
     m_glassBar = new GlassBar(client, kFrameWidth);
-    m_toolBar = new ToolBar(client, kFrameWidth);
+    m_toolBar = new ToolBar(client, kFrameWidth, Services().windows);
     m_statusBar = new StatusBar(client, kFrameWidth);
     m_sideBar = new SideBar(client);
     AlignPanel(m_glassBar, Align::Top);

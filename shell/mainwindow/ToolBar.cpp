@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QToolButton>
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/ui/Screen.h"
 #include "shell/mainwindow/BarControls.h"
@@ -15,57 +17,50 @@ namespace {
 
 using C = ToolBar::Controls;
 
-// A toolbar button: a ribbon button of a menu's array (standing for the item of the same index),
-// or a plain command button.
-struct ToolButtonSpec {
-    double left;
-    ControlArray<RibbonButton> C::*ribbons;
-    int index;
+// The plain command buttons that no menu window stands for: after the Graphs menu's buttons the
+// first four, after the View menu's the last.
+struct CommandButtonSpec {
     QToolButton* C::*command;
     const char* name;
     const char* text;
     const char* tip;
-    bool visible;
 };
 
-const ToolButtonSpec kButtons[] = {
-    {60, &C::grpTable, tableitem::RefractiveIndices, nullptr, nullptr, "n", "Refractive index table ", true},
-    {450, &C::grpTable, tableitem::IndicesWaveband, nullptr, nullptr, "nVP", "Index, V & P values [current waveband]", true},
-    {840, &C::grpTable, tableitem::DispersionConstants, nullptr, nullptr, "DC", "Dispersion constants table", true},
-    {1230, &C::grpTable, tableitem::PartialDispersion, nullptr, nullptr, "P", "Relative partial dispersion table", true},
-    {1620, &C::grpTable, tableitem::Transmittance, nullptr, nullptr, "Ti", "Internal transmittance table", true},
-    {2010, &C::grpTable, tableitem::TemperatureCoefficients, nullptr, nullptr, "dn/dT", "Refractive index temp. Coeffs table", true},
-    {2400, &C::grpTable, tableitem::OtherProperties, nullptr, nullptr, "CMT", "Chemical/Mechanical/Thermal properties table", true},
-    {2790, &C::grpTable, tableitem::Selection, nullptr, nullptr, "Sel", "Current glasses table", true},
-    {3180, &C::grpTable, tableitem::IndexDataSelection, nullptr, nullptr, "Cat",
-     "Index data for selected glasses [mini catalog] at current waveband", true},
-    {3570, &C::grpTable, tableitem::Calculator, nullptr, nullptr, "Calc", "Index/transmission calculator", true},
-    {3960, nullptr, 0, &C::comOldGlass, "comOldGlass", "Obs", "Load obsolete glass list form", true},
-    {4350, &C::grpTable, tableitem::MeltPredictor, nullptr, nullptr, "Melt", "melt data calculator", true},
-    {4740, nullptr, 0, &C::comEcoGlass, "comEcoGlass", "Eco", "Load glass comparison form", true},
-    {5190, &C::grpGraph, graphitem::RefractiveIndex, nullptr, nullptr, "n\xCE\xBB", "Refractive index graph", true},
-    {5580, &C::grpGraph, graphitem::FirstDerivative, nullptr, nullptr, "n'", "refractive index (1st deriv) graph", true},
-    {5970, &C::grpGraph, graphitem::SecondDerivative, nullptr, nullptr, "n''", "refractive index (2nd deriv) graph", true},
-    {6360, &C::grpGraph, graphitem::InternalTransmittance, nullptr, nullptr, "Ti\xCE\xBB", "Internal transmittance graph", true},
-    {6750, &C::grpGraph, graphitem::TotalTransmission, nullptr, nullptr, "Tt\xCE\xBB", "Total transmittance graph", true},
-    {7140, &C::grpGraph, graphitem::NdVd, nullptr, nullptr, "nV", "Nd:Vd plot", true},
-    {7530, &C::grpGraph, graphitem::PCsVd, nullptr, nullptr, "PCs", "PCs:Vd plot", true},
-    {7920, &C::grpGraph, graphitem::PdCVd, nullptr, nullptr, "PdC", "PdC:Vd plot", true},
-    {8310, &C::grpGraph, graphitem::PFdVd, nullptr, nullptr, "PFd", "PFd:Vd plot", true},
-    {8700, &C::grpGraph, graphitem::PgFVd, nullptr, nullptr, "PgF", "PgF:Vd plot", true},
-    {9090, &C::grpGraph, graphitem::NdDensity, nullptr, nullptr, "n\xCF\x81", "Nd:Density plot", true},
-    {9480, &C::grpGraph, graphitem::CustomPlot, nullptr, nullptr, "Cu", "Custom plot", false},
-    {9870, &C::grpGraph, graphitem::DoubletGraph, nullptr, nullptr, "Df", "Doublet Focal Length graph", false},
-    {10320, nullptr, 0, &C::comSearch, "comSearch", "Sel", "Load Glasses Selector", true},
-    {10710, nullptr, 0, &C::comFind, "comFind", "?", "Load Quick Glass Finder", true},
-    {11100, nullptr, 0, &C::comDoublet, "comDoublet", "Dbl", "Load Doublet Maker Tool", true},
-    {11490, nullptr, 0, &C::comWavLen, "comWavLen", "\xCE\xBB", "Load Wavelength Selector", true},
-    {11880, &C::grpView, viewitem::HistoryLog, nullptr, nullptr, "Hist", "History log", true},
-    {12270, nullptr, 0, &C::comPrint, "comPrint", "Prn", "", true},
+const CommandButtonSpec kCommandButtons[] = {
+    {&C::comSearch, "comSearch", "Sel", "Load Glasses Selector"},
+    {&C::comFind, "comFind", "?", "Load Quick Glass Finder"},
+    {&C::comDoublet, "comDoublet", "Dbl", "Load Doublet Maker Tool"},
+    {&C::comWavLen, "comWavLen", "\xCE\xBB", "Load Wavelength Selector"},
 };
+const CommandButtonSpec kPrintButton = {&C::comPrint, "comPrint", "Prn", ""};
 
-ViewMenu MenuOf(ControlArray<RibbonButton> C::*ribbons) {
-    return ribbons == &C::grpTable ? ViewMenu::Table : ribbons == &C::grpGraph ? ViewMenu::Graph : ViewMenu::View;
+// The plain buttons of menu windows (modal windows and tools) by their names.
+struct NamedButton {
+    const char* name;
+    QToolButton* C::*command;
+};
+const NamedButton kRowButtons[] = {{"comOldGlass", &C::comOldGlass}, {"comEcoGlass", &C::comEcoGlass}};
+
+// The buttons are designed 375 twips wide and 390 apart, with a wider gap between the groups.
+constexpr double kFirstLeft = 60, kStep = 390, kGroupGap = 60;
+
+// The offered rows of a menu in the order of their items.
+std::vector<const MenuWindow*> RowsOf(const std::vector<MenuWindow>& rows, ViewMenuKind menu) {
+    std::vector<const MenuWindow*> of;
+    for (const MenuWindow& row : rows)
+        if (row.place.menu == menu && !row.entry.buttonText.empty()) of.push_back(&row);
+    std::stable_sort(of.begin(), of.end(),
+                     [](const MenuWindow* a, const MenuWindow* b) { return a->place.index < b->place.index; });
+    return of;
+}
+
+ViewMenu ToolbarMenu(ViewMenuKind kind) {
+    switch (kind) {
+        case ViewMenuKind::Table: return ViewMenu::Table;
+        case ViewMenuKind::View: return ViewMenu::View;
+        case ViewMenuKind::Graph: break;
+    }
+    return ViewMenu::Graph;
 }
 
 const char* ArrayName(ViewMenu menu) {
@@ -79,49 +74,72 @@ const char* ArrayName(ViewMenu menu) {
 
 }  // namespace
 
-ToolBar::ToolBar(QWidget* parent, double width) : Panel3D(parent) {
+ToolBar::ToolBar(QWidget* parent, double width, const std::vector<MenuWindow>& rows) : Panel3D(parent) {
     c.pnlToolBar = this;
     bars::SetUpPanel(this, QStringLiteral("pnlToolBar"), 0, 0, width, 405);
     QFont small = window()->font();
     small.setPointSizeF(6.75);
-    for (const ToolButtonSpec& spec : kButtons) {
-        QToolButton* button = nullptr;
-        if (spec.ribbons) {
-            const ViewMenu menu = MenuOf(spec.ribbons);
-            auto* ribbon = new RibbonButton(this);
-            ribbon->setObjectName(bars::Indexed(ArrayName(menu), spec.index));
-            (c.*spec.ribbons).Set(spec.index, ribbon);
-            connect(ribbon, &RibbonButton::Click, this, [this, menu, index = spec.index](bool) {
-                emit RibbonClicked(menu, index);
-            });
-            button = ribbon;
-        } else {
-            button = new QToolButton(this);
-            button->setObjectName(QString::fromLatin1(spec.name));
-            c.*spec.command = button;
-        }
-        PlaceControl(button, spec.left, 30, 375, 345);
-        button->setText(QString::fromUtf8(spec.text));
-        button->setToolTip(QString::fromUtf8(spec.tip));
+    double left = kFirstLeft;
+    auto place = [&](QToolButton* button, const std::string& text, const std::string& tip, bool shown) {
+        PlaceControl(button, left, 30, 375, 345);
+        button->setText(QString::fromStdString(text));
+        button->setToolTip(QString::fromStdString(tip));
         button->setFont(small);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setVisible(spec.visible);
-    }
-    for (BarButton b : {BarButton::OldGlass, BarButton::EcoGlass, BarButton::Search, BarButton::Find,
-                        BarButton::Doublet, BarButton::WavLen, BarButton::Print})
+        button->setVisible(shown);
+        left += kStep;
+    };
+    auto command = [&](const CommandButtonSpec& spec) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(QString::fromLatin1(spec.name));
+        c.*spec.command = button;
+        place(button, spec.text, spec.tip, true);
+    };
+    // A menu window's button: a ribbon button of its menu's array, or a plain button of its name.
+    auto rowButtons = [&](ViewMenuKind kind) {
+        const ViewMenu menu = ToolbarMenu(kind);
+        for (const MenuWindow* row : RowsOf(rows, kind)) {
+            const int index = row->place.index;
+            QToolButton* button = nullptr;
+            if (row->entry.buttonName.empty()) {
+                auto* ribbon = new RibbonButton(this);
+                ribbon->setObjectName(bars::Indexed(ArrayName(menu), index));
+                RibbonArray(menu).Set(index, ribbon);
+                connect(ribbon, &RibbonButton::Click, this,
+                        [this, menu, index](bool) { emit RibbonClicked(menu, index); });
+                button = ribbon;
+            } else {
+                button = new QToolButton(this);
+                button->setObjectName(QString::fromStdString(row->entry.buttonName));
+                for (const NamedButton& named : kRowButtons)
+                    if (row->entry.buttonName == named.name) c.*named.command = button;
+                connect(button, &QToolButton::clicked, this, [this, menu, index] { emit RibbonClicked(menu, index); });
+            }
+            place(button, row->entry.buttonText, row->entry.buttonTip, row->entry.buttonShown);
+        }
+    };
+    rowButtons(ViewMenuKind::Table);
+    left += kGroupGap;
+    rowButtons(ViewMenuKind::Graph);
+    left += kGroupGap;
+    for (const CommandButtonSpec& spec : kCommandButtons) command(spec);
+    rowButtons(ViewMenuKind::View);
+    command(kPrintButton);
+    for (BarButton b : {BarButton::Search, BarButton::Find, BarButton::Doublet, BarButton::WavLen, BarButton::Print})
         connect(Button(b), &QToolButton::clicked, this, [this, b] { emit ButtonClicked(b); });
 }
 
+ControlArray<RibbonButton>& ToolBar::RibbonArray(ViewMenu menu) {
+    return menu == ViewMenu::Table ? c.grpTable : menu == ViewMenu::Graph ? c.grpGraph : c.grpView;
+}
+
 RibbonButton* ToolBar::Ribbon(ViewMenu menu, int index) const {
-    const ControlArray<RibbonButton>& ribbons =
-        menu == ViewMenu::Table ? c.grpTable : menu == ViewMenu::Graph ? c.grpGraph : c.grpView;
+    const ControlArray<RibbonButton>& ribbons = const_cast<ToolBar*>(this)->RibbonArray(menu);
     return ribbons.Exists(index) ? ribbons(index) : nullptr;
 }
 
 QToolButton* ToolBar::Button(BarButton button) const {
     switch (button) {
-        case BarButton::OldGlass: return c.comOldGlass;
-        case BarButton::EcoGlass: return c.comEcoGlass;
         case BarButton::Search: return c.comSearch;
         case BarButton::Find: return c.comFind;
         case BarButton::Doublet: return c.comDoublet;

@@ -1,12 +1,16 @@
 #pragma once
 // The main window's toolbar (pnlToolBar): a ribbon button for most items of the Tables and Graphs
 // menus and for the history window, pressed while the item's window is open, and the plain
-// command buttons between them. The buttons are made from the table in ToolBar.cpp.
+// command buttons between them. The menu windows' buttons are made from their offered rows
+// (views/registry/MenuWindows.h), the other command buttons from the table in ToolBar.cpp.
+#include <vector>
+
 #include "platform/draw/ColourValue.h"
 #include "platform/ui/Controls.h"
 #include "services/core/ControlArray.h"
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/MenuItems.h"
+#include "views/registry/MenuWindows.h"
 
 class QToolButton;
 
@@ -15,7 +19,7 @@ namespace orv {
 class ToolBar : public Panel3D {
     Q_OBJECT
 public:
-    ToolBar(QWidget* parent, double width);
+    ToolBar(QWidget* parent, double width, const std::vector<MenuWindow>& rows);
 
     // The ribbon button of a menu's item, when the toolbar has one.
     bool HasRibbon(ViewMenu menu, int index) const;
@@ -24,7 +28,7 @@ public:
     void SetRibbonPressed(ViewMenu menu, int index, bool pressed);
     void SetRibbonEnabled(ViewMenu menu, int index, bool enabled);
     void SetRibbonShown(ViewMenu menu, int index, bool shown);
-    // The plain command buttons of the toolbar (OldGlass .. Print).
+    // The plain command buttons of the toolbar (Search .. Print).
     void SetButtonEnabled(BarButton button, bool enabled);
 
     // The right edge (window pixels) the last shown button needs.
@@ -48,12 +52,14 @@ public:
     const Controls& ForTest() const { return c; }
 
 signals:
-    // Ribbon buttons pass their item's index alone (the pressed state they also carry is not used).
+    // The buttons of menu windows pass their item's index alone (the pressed state a ribbon button
+    // also carries is not used).
     void RibbonClicked(ViewMenu menu, int index);
     void ButtonClicked(BarButton button);
 
 private:
     RibbonButton* Ribbon(ViewMenu menu, int index) const;
+    ControlArray<RibbonButton>& RibbonArray(ViewMenu menu);
     QToolButton* Button(BarButton button) const;
 
     Controls c{};

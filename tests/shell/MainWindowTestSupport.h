@@ -177,9 +177,8 @@ protected:
         ::setenv("ORVANE_HOME", (home.string() + "/").c_str(), 1);
         SetUserSettingsFolder(home.parent_path() / "user");
         UserNumberLocale() = NumberLocale::Invariant();
-        ResetAll();
         // The menu windows, as start-up offers them; a test puts its own window in a row's place.
-        OfferProgramWindows();
+        ResetAll();
         WriteKey(fixtures::FixturePassword());
         NewBoxes();
     }
@@ -200,7 +199,12 @@ protected:
     }
 
     // Every program-wide state back to its start, as a new process has it.
-    void ResetAll() { ResetProgramState(); }
+    // The program's state as at a fresh start, with the menu windows offered again (the main
+    // window builds its items and buttons from them).
+    void ResetAll() {
+        ResetProgramState();
+        OfferProgramWindows();
+    }
 
     void WriteKey(const std::string& password) {
         std::ofstream(home / kCatalogueKeyFileName, std::ios::binary | std::ios::trunc) << password << "\n";

@@ -468,7 +468,7 @@ TEST_F(MenuTest, TheTablesMenusToolsRunFromTheirRowsByItemAndButton) {
     int obsolete = 0;
     QPointer<Form> lastObsolete;
     int comparisons = 0;
-    OfferWindows({ModalMenuWindow({ViewMenuKind::Table, tableitem::ObsoleteGlasses},
+    OfferWindows({ModalMenuWindow({ViewMenuKind::Table, tableitem::ObsoleteGlasses}, {},
                                   [&]() -> Form* {
                                       auto* view = new TestView("Obsolete");
                                       QObject::connect(view, &Form::Loaded, view, [view, &obsolete] {
@@ -478,7 +478,7 @@ TEST_F(MenuTest, TheTablesMenusToolsRunFromTheirRowsByItemAndButton) {
                                       lastObsolete = view;
                                       return view;
                                   }),
-                  ToolMenuItem({ViewMenuKind::Table, tableitem::GlassComparisons}, [&] { ++comparisons; })});
+                  ToolMenuItem({ViewMenuKind::Table, tableitem::GlassComparisons}, {}, [&] { ++comparisons; })});
     window->Menu(MainMenu::Tables).Trigger(tableitem::ObsoleteGlasses);
     EXPECT_EQ(obsolete, 1);
     window->Tools().ForTest().comOldGlass->click();

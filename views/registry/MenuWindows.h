@@ -1,7 +1,8 @@
 #pragma once
 // A subsystem's windows as the main window's menus open them: one row per window, with its place
-// (the menu item, and the toolbar's ribbon button of the same index where the toolbar has one),
-// the rule that enables it and the function that makes it. Each subsystem declares its rows in one
+// (the menu item, and the toolbar's button of the same index), the item's caption, shortcut and
+// start state, the button's text and tip, the rule that enables it and the function that makes it.
+// The main window builds its items and buttons from the offered rows. Each subsystem declares its rows in one
 // table in its own folder (for example tables/TablesMenuWindows.h); the composition root hands
 // every table to the main window (OfferWindows, shell/mainwindow/MenuServices.h), whose items and
 // buttons then open the windows.
@@ -26,8 +27,30 @@ enum class MenuRule {
     WhileDoublet,
 };
 
+// How a row's menu item starts.
+enum class MenuItemStart {
+    Tickable,  // ticked while its window is open
+    Normal,
+    Hidden,
+    Disabled,
+};
+
+// A row's menu item and toolbar button. The toolbar puts the buttons of the Tables, Graphs and
+// View menus in the order of their items; a window's button is a ribbon button pressed while it is
+// open, a modal window's or a tool's a plain button named buttonName.
+struct MenuEntry {
+    std::string caption{};
+    std::string shortcut{};  // a key sequence's portable text ("Ctrl+R", "F9"), or empty
+    MenuItemStart start = MenuItemStart::Tickable;
+    std::string buttonText{};
+    std::string buttonTip{};
+    bool buttonShown = true;  // false: the button waits for start-up or for its rule
+    std::string buttonName{};
+};
+
 struct MenuWindow {
     ViewItem place;
+    MenuEntry entry;
     MenuRule rule = MenuRule::Always;
     // A registry view type (1 to 12): the view registry opens, clones and closes its windows, made
     // by makeView.
@@ -45,32 +68,36 @@ struct MenuWindow {
 using MenuWindowTable = std::vector<MenuWindow>;
 
 // A row of each kind. A registry view's place is its type's (RegistryViewItem).
-inline MenuWindow RegistryMenuWindow(int viewType, RegistryViewFactory make) {
+inline MenuWindow RegistryMenuWindow(int viewType, MenuEntry entry, RegistryViewFactory make) {
     MenuWindow row;
     row.place = RegistryViewItem(viewType);
+    row.entry = std::move(entry);
     row.viewType = viewType;
     row.makeView = std::move(make);
     return row;
 }
-inline MenuWindow SingleMenuWindow(ViewItem place, std::string formName, std::function<Form*()> make,
+inline MenuWindow SingleMenuWindow(ViewItem place, MenuEntry entry, std::string formName, std::function<Form*()> make,
                                    MenuRule rule = MenuRule::Always) {
     MenuWindow row;
     row.place = place;
+    row.entry = std::move(entry);
     row.rule = rule;
     row.formName = std::move(formName);
     row.make = std::move(make);
     return row;
 }
-inline MenuWindow ModalMenuWindow(ViewItem place, std::function<Form*()> make) {
+inline MenuWindow ModalMenuWindow(ViewItem place, MenuEntry entry, std::function<Form*()> make) {
     MenuWindow row;
     row.place = place;
+    row.entry = std::move(entry);
     row.make = std::move(make);
     row.modal = true;
     return row;
 }
-inline MenuWindow ToolMenuItem(ViewItem place, std::function<void()> run) {
+inline MenuWindow ToolMenuItem(ViewItem place, MenuEntry entry, std::function<void()> run) {
     MenuWindow row;
     row.place = place;
+    row.entry = std::move(entry);
     row.run = std::move(run);
     return row;
 }
