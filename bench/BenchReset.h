@@ -12,7 +12,7 @@
 #include "platform/settings/CataloguePassword.h"
 #include "shell/mainwindow/Orvane.h"
 #include "shell/root/ProgramReset.h"
-#include "tests/support/ProgramMenuWindows.h"
+#include "shell/root/RegisterSubsystems.h"
 
 namespace orv::bench {
 
@@ -21,7 +21,7 @@ inline void ResetProgramKeepingFolder() {
     std::optional<std::string> password = CataloguePasswordStore().fromEnvironment;
     if (const char* value = std::getenv(kCataloguePasswordVariable)) password = value;
     ResetProgramState();
-    test::OfferProgramWindows();
+    OfferProgramWindows();
     if (password) ::setenv(kCataloguePasswordVariable, password->c_str(), 1);
 }
 

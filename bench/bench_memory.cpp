@@ -31,7 +31,7 @@
 #include "views/registry/ViewRegistry.h"
 #include "views/registry/ViewsState.h"
 #include "shell/mainwindow/MenuServices.h"
-#include "tests/support/ProgramMenuWindows.h"
+#include "shell/root/RegisterSubsystems.h"
 
 namespace {
 
@@ -59,7 +59,6 @@ void OpenEveryView() {
         QApplication::processEvents();
     }
     for (int type = kFirstViewType; type <= kLastGraphViewType; ++type) {
-        if (!RegistryViewAvailable(type)) continue;
         FormsRegistry().ManageForms(type);
         QApplication::processEvents();
     }
@@ -77,7 +76,7 @@ int StartOnce(int syntheticGlasses, bool everyView) {
     QApplication app(argc, argv);
     QGuiApplication::setQuitOnLastWindowClosed(false);
     bench::AnswerBoxesByDefault();
-    test::OfferProgramWindows();
+    OfferProgramWindows();
     QElapsedTimer timer;
     timer.start();
     if (!Main()) return 1;

@@ -27,7 +27,6 @@
 #include "tests/support/ProgramMenuWindows.h"
 #include "shell/mainwindow/Orvane.h"
 #include "shell/mainwindow/StatusBar.h"
-#include "shell/mainwindow/StatusBar.h"
 #include "services/core/CatalogueSession.h"
 #include "services/core/ShellState.h"
 #include "views/style/HouseStyle.h"

@@ -24,9 +24,7 @@ using namespace orv;
 // The main window's ticks: the registry sets those of its types, the single windows are open.
 class Ticks : public ViewHost {
 public:
-    Ticks() {
-        for (std::size_t i = 0; i < kSingleViewCount; ++i) SetItemOpen(SingleViewItem(static_cast<SingleView>(i)), true);
-    }
+    bool IsViewOpen(SingleView) const override { return true; }
     bool IsItemTicked(ViewItem item) const override { return m_ticked[Slot(item)]; }
     void SetItemOpen(ViewItem item, bool open) override { m_ticked[Slot(item)] = open; }
 

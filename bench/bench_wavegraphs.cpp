@@ -152,9 +152,8 @@ void BM_CurrentGlassMoveWithEveryViewOpen(benchmark::State& state) {
     QApplication::processEvents();
     int open = 0;
     for (int type = kFirstViewType; type <= kLastViewType; ++type) {
-        if (!RegistryViewAvailable(type)) continue;
         FormsRegistry().ManageForms(type);
-        ++open;
+        open += FormsRegistry().CountFormsType(static_cast<short>(type));
     }
     QApplication::processEvents();
     const int count = Catalogue().selectionSize;

@@ -36,13 +36,14 @@ public:
         return w->Menu(menu).Checked(item.index);
     }
 
+    bool IsViewOpen(SingleView view) const override {
+        const MenuWindow* row = OfferedWindow(SingleViewName(view));
+        return row && IsItemTicked(row->place);
+    }
+
     void SetItemOpen(ViewItem item, bool open) override { SetViewItemOpen(item.menu, item.index, open); }
 
     MdiFrame* Frame() const override { return MainWindow(); }
-
-    void ViewTypesChanged() override {
-        if (Orvane* w = MainWindow()) ApplyCommandAvailability(*w);
-    }
 
     // The quick finder; the chosen glass is read from the catalogue, so that a locked window may
     // keep a glass outside the current selection. No finder is the same as Cancel.

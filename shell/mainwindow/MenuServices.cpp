@@ -35,7 +35,7 @@ const MenuWindow* OfferedWindow(ViewItem place) {
     return nullptr;
 }
 
-const MenuWindow* OfferedWindow(const std::string& formName) {
+const MenuWindow* OfferedWindow(std::string_view formName) {
     for (const MenuWindow& row : Services().windows)
         if (!row.formName.empty() && row.formName == formName) return &row;
     return nullptr;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "views/registry/MenuWindows.h"
@@ -55,7 +56,7 @@ void OfferWindows(const MenuWindowTable& table);
 
 // The offered row at a place, or of a form name; nullptr when none.
 const MenuWindow* OfferedWindow(ViewItem place);
-const MenuWindow* OfferedWindow(const std::string& formName);
+const MenuWindow* OfferedWindow(std::string_view formName);
 
 // The enabling rules: the items and buttons of rows offered while a doublet is set follow
 // whether one is, and the help items whether the program found its help pages. Runs when the

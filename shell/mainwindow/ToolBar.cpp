@@ -34,13 +34,6 @@ const CommandButtonSpec kCommandButtons[] = {
 };
 const CommandButtonSpec kPrintButton = {&C::comPrint, "comPrint", "Prn", ""};
 
-// The plain buttons of menu windows (modal windows and tools) by their names.
-struct NamedButton {
-    const char* name;
-    QToolButton* C::*command;
-};
-const NamedButton kRowButtons[] = {{"comOldGlass", &C::comOldGlass}, {"comEcoGlass", &C::comEcoGlass}};
-
 // The buttons are designed 375 twips wide and 390 apart, with a wider gap between the groups.
 constexpr double kFirstLeft = 60, kStep = 390, kGroupGap = 60;
 
@@ -111,8 +104,7 @@ ToolBar::ToolBar(QWidget* parent, double width, const std::vector<MenuWindow>& r
             } else {
                 button = new QToolButton(this);
                 button->setObjectName(QString::fromStdString(row->entry.buttonName));
-                for (const NamedButton& named : kRowButtons)
-                    if (row->entry.buttonName == named.name) c.*named.command = button;
+                c.rowButtons[row->entry.buttonName] = button;
                 connect(button, &QToolButton::clicked, this, [this, menu, index] { emit RibbonClicked(menu, index); });
             }
             place(button, row->entry.buttonText, row->entry.buttonTip, row->entry.buttonShown);

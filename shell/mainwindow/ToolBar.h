@@ -3,6 +3,9 @@
 // menus and for the history window, pressed while the item's window is open, and the plain
 // command buttons between them. The menu windows' buttons are made from their offered rows
 // (views/registry/MenuWindows.h), the other command buttons from the table in ToolBar.cpp.
+#include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "platform/draw/ColourValue.h"
@@ -41,8 +44,8 @@ public:
         ControlArray<RibbonButton> grpTable;  // pressed while the window of the Tables item is open
         ControlArray<RibbonButton> grpGraph;  // the same for the Graphs items
         ControlArray<RibbonButton> grpView;   // 10: the history window
-        QToolButton* comOldGlass;
-        QToolButton* comEcoGlass;
+        // The plain buttons of menu windows, by the names their rows give them ("comOldGlass").
+        std::map<std::string, QToolButton*, std::less<>> rowButtons;
         QToolButton* comSearch;
         QToolButton* comFind;
         QToolButton* comDoublet;

@@ -49,16 +49,21 @@ void InstallSubsystems() {
     SetGlassSelection(&selection);
 }
 
+std::vector<MenuWindowTable> ProgramMenuWindows() {
+    return {TablesMenuWindows(),     EquivalentsMenuWindows(), GlassMapsMenuWindows(), WaveGraphsMenuWindows(),
+            CustomPlotMenuWindows(), DoubletMenuWindows(),     HistoryMenuWindows()};
+}
+
+void OfferProgramWindows() {
+    for (const MenuWindowTable& table : ProgramMenuWindows()) OfferWindows(table);
+}
+
 void RegisterSubsystems() {
     // The one way every subsystem reaches the main window.
     InstallMainShellPort();
     InstallSubsystems();
 
-    // Each subsystem's menu windows, from its table.
-    for (const MenuWindowTable& table :
-         {TablesMenuWindows(), EquivalentsMenuWindows(), GlassMapsMenuWindows(), WaveGraphsMenuWindows(),
-          CustomPlotMenuWindows(), DoubletMenuWindows(), HistoryMenuWindows()})
-        OfferWindows(table);
+    OfferProgramWindows();
     // The tools of the Search menu and the plot colour dialog.
     RegisterSelector();
     RegisterFindGlass();

@@ -2,6 +2,9 @@
 // The composition root: the one place where the program installs every subsystem. A subsystem
 // that others call is reached through a small interface in its own folder; the root installs its
 // implementation.
+#include <vector>
+
+#include "views/registry/MenuWindows.h"
 
 namespace orv {
 
@@ -10,9 +13,13 @@ namespace orv {
 // printouts and data sheets. Safe to call more than once.
 void InstallSubsystems();
 
+// Every subsystem's table of menu windows, in the order start-up offers them, and the offer.
+std::vector<MenuWindowTable> ProgramMenuWindows();
+void OfferProgramWindows();
+
 // Everything the program registers before the main window comes up: the main window's shell
 // port (the one way subsystems reach the main window), InstallSubsystems, then the
-// windows and tools each subsystem offers to the main window's menus.
+// windows (OfferProgramWindows) and tools each subsystem offers to the main window's menus.
 void RegisterSubsystems();
 
 }  // namespace orv

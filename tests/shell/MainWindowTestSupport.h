@@ -128,7 +128,7 @@ public:
     void OpenSingle(const std::string& formName) { OpenSingle(formName, formName); }
     void OpenSingle(const std::string& formName, const std::string& name) {
         OfferWindowAs(formName, [this, name]() -> Form* { return new Window(*this, name); });
-        const ViewItem item = SingleViewItem(*SingleViewByName(formName));
+        const ViewItem item = OfferedWindow(formName)->place;
         if (item.menu == ViewMenuKind::Graph)
             GraphMenuCommand(item.index);
         else

@@ -135,7 +135,7 @@ TEST_F(MenuTest, ToolbarButtonsStandInTheirOrderWithTheirTips) {
         }
     }
     EXPECT_EQ(window->Tools().ForTest().grpTable(16)->toolTip(), "Index data for selected glasses [mini catalog] at current waveband");
-    EXPECT_EQ(window->Tools().ForTest().comEcoGlass->toolTip(), "Load glass comparison form");
+    EXPECT_EQ(window->Tools().ForTest().rowButtons.at("comEcoGlass")->toolTip(), "Load glass comparison form");
     EXPECT_EQ(window->Tools().ForTest().grpView(10)->toolTip(), "History log");
     // The custom plot's button is shown by start-up; the doublet graph's waits for a doublet.
     EXPECT_FALSE(window->Tools().ForTest().grpGraph(20)->isHidden());
@@ -481,14 +481,14 @@ TEST_F(MenuTest, TheTablesMenusToolsRunFromTheirRowsByItemAndButton) {
                   ToolMenuItem({ViewMenuKind::Table, tableitem::GlassComparisons}, {}, [&] { ++comparisons; })});
     window->Menu(MainMenu::Tables).Trigger(tableitem::ObsoleteGlasses);
     EXPECT_EQ(obsolete, 1);
-    window->Tools().ForTest().comOldGlass->click();
+    window->Tools().ForTest().rowButtons.at("comOldGlass")->click();
     EXPECT_EQ(obsolete, 2);
     Settle();
     EXPECT_TRUE(lastObsolete.isNull()) << "a closed modal tool is let go";
     EXPECT_EQ(OpenChildren(), 0);
 
     window->Menu(MainMenu::Tables).Trigger(tableitem::GlassComparisons);
-    window->Tools().ForTest().comEcoGlass->click();
+    window->Tools().ForTest().rowButtons.at("comEcoGlass")->click();
     EXPECT_EQ(comparisons, 2);
     EXPECT_FALSE(window->Menu(MainMenu::Tables).Checked(tableitem::GlassComparisons));
 }

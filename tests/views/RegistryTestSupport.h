@@ -33,6 +33,10 @@ public:
         auto it = ticks.find(ItemName(item));
         return it != ticks.end() && it->second;
     }
+    bool IsViewOpen(SingleView view) const override {
+        auto it = ticks.find(std::string(SingleViewName(view)));
+        return it != ticks.end() && it->second;
+    }
     void SetItemOpen(ViewItem item, bool open) override {
         ticks[ItemName(item)] = open;
         m_log.push_back(std::string(open ? "tick " : "untick ") + ItemName(item));
@@ -47,7 +51,7 @@ public:
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
 
     bool loading = false;
-    std::map<std::string, bool> ticks;
+    std::map<std::string, bool> ticks;  // by item ("mnuGraph(2)") or by single view's form name
     std::optional<GlassRecord> finderAnswer;  // empty: Cancel
     TransmissionCurve finderTransmission;
     int finderCalls = 0;

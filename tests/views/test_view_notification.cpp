@@ -18,7 +18,7 @@ protected:
         }
     }
     // Opens a single-instance window as its load would: its item ticked.
-    void Open(SingleView view) { host.ticks[ItemName(SingleViewItem(view))] = true; }
+    void Open(SingleView view) { host.ticks[std::string(SingleViewName(view))] = true; }
     void OpenAll() {
         for (std::size_t i = 0; i < kSingleViewCount; ++i) Open(static_cast<SingleView>(i));
     }
@@ -75,7 +75,7 @@ TEST_F(Notification, EachNamedDispatcherReachesOnlyItsTickedWindowAndWaitsForThe
         log.clear();
         row.send();
         EXPECT_TRUE(log.empty());
-        EXPECT_FALSE(host.IsItemTicked(SingleViewItem(view)));
+        EXPECT_FALSE(host.IsViewOpen(view));
 
         Open(view);
         host.loading = true;
@@ -141,7 +141,7 @@ TEST_F(Notification, TheCurrentGlassMoveReachesTheGroupsInItsFixedOrder) {
 
 TEST_F(Notification, ATagChangeReachesTheTickedMapsEvenWhileLoadingAndOnlyTheGraphTypes) {
     OpenAll();
-    host.ticks[ItemName(SingleViewItem(SingleView::GraphPdCVd))] = false;
+    host.ticks["GraphPdCVd"] = false;
     FormsRegistry().ManageForms(2);
     FormsRegistry().ManageForms(4);
     FormsRegistry().ManageForms(7);

@@ -116,11 +116,12 @@ TEST_F(RegistryKeys, UnknownTypesAndUnprovidedClassesOpenNothing) {
         EXPECT_EQ(e.Number(), 5);
     }
     ProvideRegistryView(9, nullptr);
-    EXPECT_FALSE(RegistryViewAvailable(9));
     FormsRegistry().ManageForms(9);
     EXPECT_EQ(FormsRegistry().CountFormsType(9), 0);
     EXPECT_FALSE(host.ticks["mnuTable(4)"]);
-    EXPECT_TRUE(RegistryViewAvailable(8));
+    // The other types keep their classes.
+    FormsRegistry().ManageForms(8);
+    EXPECT_EQ(FormsRegistry().CountFormsType(8), 1);
 }
 
 TEST(RegistryLifetime, TheRegistryDoesNotExistBeforeTheMainWindowMakesIt) {

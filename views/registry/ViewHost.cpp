@@ -8,10 +8,10 @@ ViewHost::~ViewHost() = default;
 
 bool ViewHost::MainWindowLoading() const { return false; }
 bool ViewHost::IsItemTicked(ViewItem) const { return false; }
+bool ViewHost::IsViewOpen(SingleView) const { return false; }
 void ViewHost::SetItemOpen(ViewItem, bool) {}
 MdiFrame* ViewHost::Frame() const { return nullptr; }
 
-void ViewHost::ViewTypesChanged() {}
 bool ViewHost::FindGlassForLock(GlassRecord&, TransmissionCurve*) { return false; }
 void ViewHost::ShowMessage(const std::string& text) { TheShellPort().Message(text, false); }
 

@@ -22,15 +22,16 @@ public:
 
     // MainWindowLoading: true while the main window's load builds the shared tables.
     virtual bool MainWindowLoading() const;
-    // The tick of a view's menu item: the open state of its window or of its registry type.
+    // The tick of a registry type's menu item: whether a window of the type is open.
     virtual bool IsItemTicked(ViewItem item) const;
+    // The tick of a single-instance view's menu item, found by the view's form name (the menu
+    // place is its subsystem's to declare): whether its window is open.
+    virtual bool IsViewOpen(SingleView view) const;
     // Ticks and presses (open) or clears and releases (closed) the item and its toolbar button;
     // pressing the button from code never runs its command.
     virtual void SetItemOpen(ViewItem item, bool open);
     // The frame whose inner area holds the view windows; nullptr: top-level windows.
     virtual MdiFrame* Frame() const;
-    // The registry's view types that can be opened changed: the menus follow.
-    virtual void ViewTypesChanged();
     // The quick finder for a lock on a chosen glass: on OK the chosen glass (and, when asked
     // for, its transmission curve) overwrite the arguments and the result is true; Cancel
     // leaves them as they were.

@@ -49,42 +49,27 @@ constexpr NamedMessage kMessageTexts[] = {
     {ViewMessage::ReScaleCustomPlot, "ReScaleCustomPlot"},
 };
 
-struct SingleViewRow {
-    std::string_view name;
-    ViewItem item;
-};
-
-// In the order of SingleView.
-constexpr std::array<SingleViewRow, kSingleViewCount> kSingleViews{{
-    {"GraphNdVd", {ViewMenuKind::Graph, graphitem::NdVd}},
-    {"GraphPCsVd", {ViewMenuKind::Graph, graphitem::PCsVd}},
-    {"GraphPdCVd", {ViewMenuKind::Graph, graphitem::PdCVd}},
-    {"GraphPFdVd", {ViewMenuKind::Graph, graphitem::PFdVd}},
-    {"GraphPgFVd", {ViewMenuKind::Graph, graphitem::PgFVd}},
-    {"GraphNdDensity", {ViewMenuKind::Graph, graphitem::NdDensity}},
-    {"GraphCustom", {ViewMenuKind::Graph, graphitem::CustomPlot}},
-    {"GraphDoublet", {ViewMenuKind::Graph, graphitem::DoubletGraph}},
-    {"TableAllData", {ViewMenuKind::Table, tableitem::Selection}},
-    {"TableIndexDataSel", {ViewMenuKind::Table, tableitem::IndexDataSelection}},
-    {"TableCalculator", {ViewMenuKind::Table, tableitem::Calculator}},
-    {"TableMelt", {ViewMenuKind::Table, tableitem::MeltPredictor}},
+// The form names, in the order of SingleView.
+constexpr std::array<std::string_view, kSingleViewCount> kSingleViewNames{{
+    "GraphNdVd", "GraphPCsVd", "GraphPdCVd", "GraphPFdVd", "GraphPgFVd", "GraphNdDensity",
+    "GraphCustom", "GraphDoublet", "TableAllData", "TableIndexDataSel", "TableCalculator", "TableMelt",
 }};
 
 // Menu items of registry view types 1 to 12.
 constexpr std::array<ViewItem, kLastViewType + 1> kRegistryItems{{
     {},
-    {ViewMenuKind::Graph, 0},
-    {ViewMenuKind::Graph, 2},
-    {ViewMenuKind::Graph, 4},
-    {ViewMenuKind::Graph, 6},
-    {ViewMenuKind::Graph, 8},
-    {ViewMenuKind::Table, 0},
-    {ViewMenuKind::Table, 1},
-    {ViewMenuKind::Table, 2},
-    {ViewMenuKind::Table, 4},
-    {ViewMenuKind::Table, 6},
-    {ViewMenuKind::Table, 8},
-    {ViewMenuKind::Table, 10},
+    {ViewMenuKind::Graph, graphitem::RefractiveIndex},
+    {ViewMenuKind::Graph, graphitem::FirstDerivative},
+    {ViewMenuKind::Graph, graphitem::SecondDerivative},
+    {ViewMenuKind::Graph, graphitem::InternalTransmittance},
+    {ViewMenuKind::Graph, graphitem::TotalTransmission},
+    {ViewMenuKind::Table, tableitem::RefractiveIndices},
+    {ViewMenuKind::Table, tableitem::IndicesWaveband},
+    {ViewMenuKind::Table, tableitem::DispersionConstants},
+    {ViewMenuKind::Table, tableitem::PartialDispersion},
+    {ViewMenuKind::Table, tableitem::Transmittance},
+    {ViewMenuKind::Table, tableitem::TemperatureCoefficients},
+    {ViewMenuKind::Table, tableitem::OtherProperties},
 }};
 
 }  // namespace
@@ -95,15 +80,13 @@ std::string_view ViewMessageText(ViewMessage message) {
     return "?";
 }
 
-std::string_view SingleViewName(SingleView view) { return kSingleViews[static_cast<std::size_t>(view)].name; }
+std::string_view SingleViewName(SingleView view) { return kSingleViewNames[static_cast<std::size_t>(view)]; }
 
 std::optional<SingleView> SingleViewByName(std::string_view formName) {
-    for (std::size_t i = 0; i < kSingleViews.size(); ++i)
-        if (kSingleViews[i].name == formName) return static_cast<SingleView>(i);
+    for (std::size_t i = 0; i < kSingleViewNames.size(); ++i)
+        if (kSingleViewNames[i] == formName) return static_cast<SingleView>(i);
     return std::nullopt;
 }
-
-ViewItem SingleViewItem(SingleView view) { return kSingleViews[static_cast<std::size_t>(view)].item; }
 
 ViewItem RegistryViewItem(int formType) {
     return IsRegistryViewType(formType) ? kRegistryItems[static_cast<std::size_t>(formType)] : ViewItem{};

@@ -49,7 +49,8 @@ enum class ViewMessage : short {
 // The message as the windows' diagnostics name it: "1", "2", "40", or the message's name.
 std::string_view ViewMessageText(ViewMessage message);
 
-// The single-instance view windows that the named messages reach.
+// The single-instance view windows that the named messages reach, known by their form names
+// (SingleViewName). Their menu places are declared by their subsystems' menu-window rows.
 enum class SingleView : std::size_t {
     GraphNdVd,
     GraphPCsVd,
@@ -78,7 +79,6 @@ struct ViewItem {
 
 std::string_view SingleViewName(SingleView view);  // the window's form name, "GraphNdVd" ...
 std::optional<SingleView> SingleViewByName(std::string_view formName);
-ViewItem SingleViewItem(SingleView view);
 
 // Registry view types: 1 to 5 the wavelength graphs, 6 to 12 the per-glass tables.
 inline constexpr int kFirstViewType = 1;

@@ -15,7 +15,7 @@ using M = ViewMessage;
 // A named dispatcher: the window's tick, then (where the row says so) the loading flag.
 void SendNamed(SingleView view, ViewMessage message, bool skippedWhileLoading) {
     const ViewHost& host = Host();
-    if (!host.IsItemTicked(SingleViewItem(view))) return;
+    if (!host.IsViewOpen(view)) return;
     if (skippedWhileLoading && host.MainWindowLoading()) return;
     if (ViewPort* port = SingleViewPort(view)) port->Post(message);
 }

@@ -204,11 +204,6 @@ void CreateFormsRegistry() { Views().formsRegistry = std::make_unique<CManageFor
 void ProvideRegistryView(int nFormType, RegistryViewFactory factory) {
     if (!IsRegistryViewType(nFormType)) return;
     Views().viewFactories[static_cast<std::size_t>(nFormType)] = std::move(factory);
-    Host().ViewTypesChanged();
-}
-
-bool RegistryViewAvailable(int nFormType) {
-    return IsRegistryViewType(nFormType) && static_cast<bool>(Views().viewFactories[static_cast<std::size_t>(nFormType)]);
 }
 
 }  // namespace orv

@@ -123,6 +123,5 @@ void CreateFormsRegistry();
 
 // The window class of a view type, from its subsystem; an empty factory withdraws it.
 void ProvideRegistryView(int nFormType, RegistryViewFactory factory);
-bool RegistryViewAvailable(int nFormType);
 
 }  // namespace orv
