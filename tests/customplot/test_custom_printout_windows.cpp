@@ -411,7 +411,7 @@ TEST_F(PrintoutDialogTest, FontsOutsideFiveToSixteenPointsBecomeEightAndCancelKe
 }
 
 TEST_F(PrintoutDialogTest, TheFontDialogConfirmedUnchangedStoresTheLegendFamilyShown) {
-    // The real font dialog on the legend's "Arial", which this system draws with a stand-in face:
+    // The real font dialog on the legend's "Arial", which this system draws with a substitute face:
     // OK without a change keeps "Arial" in the settings and in the settings file.
     ASSERT_EQ(job.settings.FontLegend.Name, "Arial");
     PrintoutSettings settings = job.settings;

@@ -1,5 +1,5 @@
 #pragma once
-// Small views for the registry's tests: a main window stand-in (the host: ticks, loading flag,
+// Small views for the registry's tests: a double of the main window (the host: ticks, loading flag,
 // finder answer) and registry views without a window that log what happens to them.
 #include <functional>
 #include <map>

@@ -108,7 +108,7 @@ protected:
         Write(share / "Help" / "pages" / "index.html", "<html></html>");
         Write(share / "NotSeeded.txt", "x");
         keyFile = tmp.path / "src" / "catalogue.key";
-        Write(keyFile, "test-key-value-1\r\n");  // a stand-in value for the test only
+        Write(keyFile, "test-key-value-1\r\n");  // a made-up value for the test only
     }
     SeedResult Seed() { return SeedAppPath(app.string() + "/", share.string(), entries, keyFile.string()); }
 
