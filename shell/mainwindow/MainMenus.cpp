@@ -246,15 +246,6 @@ MenuItemToAdd FromSpec(const MenuItemSpec& spec) {
     return {spec.menu, spec.index, QString::fromUtf8(spec.caption), spec.shortcut, spec.state};
 }
 
-MainMenu MenuOfPlace(ViewMenuKind kind) {
-    switch (kind) {
-        case ViewMenuKind::Table: return M::Tables;
-        case ViewMenuKind::View: return M::View;
-        case ViewMenuKind::Graph: break;
-    }
-    return M::Graphs;
-}
-
 ItemState StateOfStart(MenuItemStart start) {
     switch (start) {
         case MenuItemStart::Normal: return S::Normal;
@@ -266,7 +257,7 @@ ItemState StateOfStart(MenuItemStart start) {
 }
 
 MenuItemToAdd FromRow(const MenuWindow& row) {
-    return {MenuOfPlace(row.place.menu), row.place.index, QString::fromStdString(row.entry.caption),
+    return {MainMenuOf(row.place.menu), row.place.index, QString::fromStdString(row.entry.caption),
             QKeySequence::fromString(QString::fromStdString(row.entry.shortcut), QKeySequence::PortableText),
             StateOfStart(row.entry.start)};
 }
@@ -283,7 +274,7 @@ std::vector<MenuItemToAdd> MenuItems(std::span<const MenuItemSpec> table, const 
     std::vector<MenuItemToAdd> own(items.begin(), firstOthers);
     std::vector<MenuItemToAdd> others(firstOthers, items.end());
     for (const MenuWindow& row : rows)
-        if (MenuOfPlace(row.place.menu) == first) own.push_back(FromRow(row));
+        if (MainMenuOf(row.place.menu) == first) own.push_back(FromRow(row));
     std::stable_sort(own.begin(), own.end(),
                      [](const MenuItemToAdd& a, const MenuItemToAdd& b) { return a.index < b.index; });
     own.insert(own.end(), others.begin(), others.end());

@@ -14,6 +14,7 @@
 #include "shell/mainwindow/StatusBar.h"
 #include "shell/mainwindow/ToolBar.h"
 #include "shell/mainwindow/MenuCode.h"
+#include "shell/mainwindow/MenuItems.h"
 #include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/Orvane.h"
 #include "services/core/ShellState.h"
@@ -30,10 +31,7 @@ public:
     bool IsItemTicked(ViewItem item) const override {
         Orvane* w = MainWindow();
         if (!w) return false;
-        const MainMenu menu = item.menu == ViewMenuKind::Graph   ? MainMenu::Graphs
-                              : item.menu == ViewMenuKind::Table ? MainMenu::Tables
-                                                                 : MainMenu::View;
-        return w->Menu(menu).Checked(item.index);
+        return w->Menu(MainMenuOf(item.menu)).Checked(item.index);
     }
 
     bool IsViewOpen(SingleView view) const override {

@@ -43,21 +43,7 @@ namespace orv {
 
 namespace {
 
-MenuArray* MenuOf(Orvane& w, ViewMenu menu) {
-    switch (menu) {
-        case ViewMenu::Table: return &w.Menu(MainMenu::Tables);
-        case ViewMenu::Graph: return &w.Menu(MainMenu::Graphs);
-        case ViewMenu::View: return &w.Menu(MainMenu::View);
-    }
-    return nullptr;
-}
-
-// The registry view type whose item is at that place, or 0.
-int RegistryTypeAt(ViewItem place) {
-    for (int type = kFirstViewType; type <= kLastViewType; ++type)
-        if (RegistryViewItem(type) == place) return type;
-    return 0;
-}
+MenuArray* MenuOf(Orvane& w, ViewMenu menu) { return &w.Menu(MainMenuOf(menu)); }
 
 short& BusyOf(ViewMenu menu) {
     MenuCodeState& s = MenuCodeGlobals();
@@ -126,18 +112,16 @@ void RunReported(const char* label, const std::function<void()>& body) {
     }
 }
 
-void OpenRegistryView(int nFormType) { FormsRegistry().ManageForms(nFormType); }
-
-// Opens (or, for a single-instance window, closes) the menu window at that place: a registry
-// view type, or the offered row. False when the place has none.
+// Opens (or, for a single-instance window, closes) the menu window of the row offered at that
+// place: a window of its registry view type, its single window, its modal tool or its tool.
+// False when the place has none.
 bool RunMenuWindow(ViewMenu menu, int index) {
-    const ViewItem place{menu, index};
-    if (const int type = RegistryTypeAt(place)) {
-        OpenRegistryView(type);
+    const MenuWindow* row = OfferedWindow(ViewItem{menu, index});
+    if (!row) return false;
+    if (row->viewType != 0) {
+        FormsRegistry().ManageForms(row->viewType);
         return true;
     }
-    const MenuWindow* row = OfferedWindow(place);
-    if (!row) return false;
     Orvane& w = RequireMainWindow();
     if (row->run) {
         w.HideGlassTip();

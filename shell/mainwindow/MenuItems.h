@@ -3,6 +3,7 @@
 // Graphs menus, where the menu windows sit, are in views/registry/MenuPlaces.h. The gaps between
 // item indexes are the design's (separators and retired items).
 #include "views/registry/MenuPlaces.h"
+#include "views/registry/ViewMessages.h"
 
 namespace orv {
 
@@ -14,6 +15,16 @@ enum class MainMenu {
     GraphPopup, TablePopup, HistoryPopup
 };
 constexpr int kMainMenuCount = static_cast<int>(MainMenu::HistoryPopup) + 1;
+
+// The menu of a menu window's place: View, Tables or Graphs.
+constexpr MainMenu MainMenuOf(ViewMenuKind kind) {
+    switch (kind) {
+        case ViewMenuKind::Table: return MainMenu::Tables;
+        case ViewMenuKind::View: return MainMenu::View;
+        case ViewMenuKind::Graph: break;
+    }
+    return MainMenu::Graphs;
+}
 
 // The top-level menus (Orvane::TopMenu); the last three are the hidden popups.
 namespace topmenu {

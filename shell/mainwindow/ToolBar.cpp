@@ -47,15 +47,6 @@ std::vector<const MenuWindow*> RowsOf(const std::vector<MenuWindow>& rows, ViewM
     return of;
 }
 
-ViewMenu ToolbarMenu(ViewMenuKind kind) {
-    switch (kind) {
-        case ViewMenuKind::Table: return ViewMenu::Table;
-        case ViewMenuKind::View: return ViewMenu::View;
-        case ViewMenuKind::Graph: break;
-    }
-    return ViewMenu::Graph;
-}
-
 const char* ArrayName(ViewMenu menu) {
     switch (menu) {
         case ViewMenu::Table: return "grpTable";
@@ -89,9 +80,8 @@ ToolBar::ToolBar(QWidget* parent, double width, const std::vector<MenuWindow>& r
         place(button, spec.text, spec.tip, true);
     };
     // A menu window's button: a ribbon button of its menu's array, or a plain button of its name.
-    auto rowButtons = [&](ViewMenuKind kind) {
-        const ViewMenu menu = ToolbarMenu(kind);
-        for (const MenuWindow* row : RowsOf(rows, kind)) {
+    auto rowButtons = [&](ViewMenu menu) {
+        for (const MenuWindow* row : RowsOf(rows, menu)) {
             const int index = row->place.index;
             QToolButton* button = nullptr;
             if (row->entry.buttonName.empty()) {
