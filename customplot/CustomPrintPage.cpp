@@ -90,18 +90,31 @@ void PrintAxes(Canvas& c, const CustomPrintJob& job) {
     c.SetDrawWidth(2);
     c.SetForeColor(kBlack);
     {
-        const std::string pattern = VerticalTickPattern(job.steps.majorY);
-        for (const float y : GridValues(bottom, top, job.steps.majorY)) {
-            c.Line(left, y, right, y, kBlack);
-            const QString label = QStringLiteral("  ") + Q(Format(y, pattern)) + QStringLiteral(" ");
-            const double h = c.TextHeight(label);
+        const std::vector<float> lines = GridValues(bottom, top, job.steps.majorY);
+        for (const float y : lines) c.Line(left, y, right, y, kBlack);
+        // The labels: one on each major line; the bottom edge's even when the step draws no line,
+        // and the top edge's when no line reached it, so that a zoomed axis shows its range (as
+        // the horizontal axis's right edge has its own label). A top label that would run into
+        // the label under it is left out, unless that one is the bottom edge's.
+        std::vector<float> values = lines.empty() ? std::vector<float>{bottom} : lines;
+        const double h = std::fabs(c.TextHeight(QStringLiteral("0.0")));
+        if (values.back() < top) {
+            const float below = values.back();
+            const double belowTop = below <= bottom ? below + h : below + h / 2;
+            if (values.size() == 1 || top - h >= belowTop) values.push_back(top);
+        }
+        const std::vector<std::string> texts = VerticalTickLabels(values, job.steps.majorY);
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const float y = values[i];
+            const QString label = QStringLiteral("  ") + Q(texts[i]) + QStringLiteral(" ");
+            const double th = c.TextHeight(label);
             c.SetCurrentX(left - c.TextWidth(label));
             if (y <= bottom)
-                c.SetCurrentY(y - h);
+                c.SetCurrentY(y - th);
             else if (y >= top)
                 c.SetCurrentY(y);
             else
-                c.SetCurrentY(y - h / 2);
+                c.SetCurrentY(y - th / 2);
             c.Print(label, false);
         }
     }
@@ -319,6 +332,21 @@ std::string VerticalTickPattern(float majorStep) {
         }
     }
     return "0." + std::string(static_cast<std::size_t>(decimals), '0');
+}
+
+std::vector<std::string> VerticalTickLabels(const std::vector<float>& values, float majorStep) {
+    constexpr std::size_t kMostDecimals = 7;
+    std::size_t decimals = VerticalTickPattern(majorStep).size() - 2;
+    std::vector<std::string> labels(values.size());
+    for (;; ++decimals) {
+        const std::string pattern = "0." + std::string(decimals, '0');
+        bool alike = false;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            labels[i] = Format(values[i], pattern);
+            alike = alike || (i > 0 && labels[i] == labels[i - 1]);
+        }
+        if (!alike || decimals >= kMostDecimals) return labels;
+    }
 }
 
 void DrawCustomPrintPage(Canvas& c, const CustomPrintJob& job) {

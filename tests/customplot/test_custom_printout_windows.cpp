@@ -144,6 +144,42 @@ TEST_F(CustomPrintoutPageTest, VerticalLabelsStandOnTheBottomLineHangFromTheTopA
     for (const WordBox& w : {low, high, mid}) EXPECT_LT(w.xMax, left);
 }
 
+TEST_F(CustomPrintoutPageTest, AZoomedVerticalAxisShowsBothEdgesWithLabelsThatDiffer) {
+    struct Case {
+        const char* what;
+        float bottom, top, step;
+        std::vector<const char*> shown;  // bottom first
+        bool topEdgeLabelled;            // the last shown hangs from the top edge
+        std::vector<const char*> absent;
+    };
+    const Case cases[] = {
+        // Zoomed inside one major step: only the bottom line, so the top edge gets its own label.
+        {"zoomed", 0.0216f, 0.02405f, 0.01f, {"0.022", "0.024"}, true, {"0.02"}},
+        // The top edge's label is well clear of the last line's.
+        {"top edge between lines", 1.5f, 1.95f, 0.1f, {"1.50", "1.60", "1.95"}, true, {"1.500"}},
+        // It would run into the 1.90 label: it is left out and the step's decimals stay.
+        {"top edge by a line", 1.5f, 1.905f, 0.1f, {"1.50", "1.90"}, false, {"1.91", "1.900", "1.905"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        job.scale.Bottom = c.bottom;
+        job.scale.Top = c.top;
+        job.steps.majorY = c.step;
+        job.steps.minorY = c.step / 5;
+        const QString file = PrintPdf("zoomed.pdf");
+        const double top = PointsY(job.layout.PlotRect.top);
+        const double bottom = PointsY(job.layout.PlotRect.bottom);
+        const double left = PointsX(job.layout.PlotRect.left);
+        for (const char* word : c.shown) EXPECT_LT(Word(file, word).xMax, left) << word;
+        const WordBox low = Word(file, c.shown.front()), high = Word(file, c.shown.back());
+        EXPECT_NEAR(low.yMax, bottom, 2.0);
+        if (c.topEdgeLabelled) {
+            EXPECT_NEAR(high.yMin, top, 2.0);
+        }
+        for (const char* word : c.absent) EXPECT_EQ(PdfWordBox(file, QString::fromLatin1(word)), std::nullopt) << word;
+    }
+}
+
 TEST_F(CustomPrintoutPageTest, ThePageCarriesTitlesFooterLegendAndTheInsidePointsOnly) {
     const CustomPlotData data = Points({{60, 1.7f, "INSIDE"}, {40, 1.7f, "ONEDGE"}, {70, 1.9f, "ONTOP"},
                                         {95, 1.7f, "BEYOND"}});
