@@ -89,19 +89,21 @@ void PrintAxes(Canvas& c, const CustomPrintJob& job) {
 
     c.SetDrawWidth(2);
     c.SetForeColor(kBlack);
+    // Each axis labels its major lines and its larger edge, also where no line reached that
+    // edge, so that a zoomed axis shows its range. Where the edge's label would run into the
+    // label of the line beside it, that line keeps no label (unless it is the first), so no
+    // label is printed over another.
     {
         const std::vector<float> lines = GridValues(bottom, top, job.steps.majorY);
         for (const float y : lines) c.Line(left, y, right, y, kBlack);
-        // The labels: one on each major line; the bottom edge's even when the step draws no line,
-        // and the top edge's when no line reached it, so that a zoomed axis shows its range (as
-        // the horizontal axis's right edge has its own label). A top label that would run into
-        // the label under it is left out, unless that one is the bottom edge's.
+        // The bottom edge is labelled even when the step draws no line.
         std::vector<float> values = lines.empty() ? std::vector<float>{bottom} : lines;
-        const double h = std::fabs(c.TextHeight(QStringLiteral("0.0")));
         if (values.back() < top) {
-            const float below = values.back();
-            const double belowTop = below <= bottom ? below + h : below + h / 2;
-            if (values.size() == 1 || top - h >= belowTop) values.push_back(top);
+            const double h = std::fabs(c.TextHeight(QStringLiteral("0.0")));
+            const float below = values.back();  // stands on its line at the bottom, else centred
+            const double belowReach = below <= bottom ? below + h : below + h / 2;
+            if (values.size() > 1 && top - h < belowReach) values.pop_back();
+            values.push_back(top);
         }
         const std::vector<std::string> texts = VerticalTickLabels(values, job.steps.majorY);
         for (std::size_t i = 0; i < values.size(); ++i) {
@@ -118,26 +120,40 @@ void PrintAxes(Canvas& c, const CustomPrintJob& job) {
             c.Print(label, false);
         }
     }
-    const double labelTop = bottom + 0.2 * c.TextHeight(QStringLiteral("ag"));
-    auto xLabel = [&](float x, bool first, bool last) {
-        const QString label = Q(CStr(x));
-        const double w = c.TextWidth(label);
-        double at = x - w / 2;
-        if (first) at = leftSmaller ? x : x - w;
-        if (last) at = leftSmaller ? x - w : x;
-        c.SetCurrentX(at);
-        c.SetCurrentY(labelTop);
-        c.Print(label, false);
-    };
     {
+        struct XLabel {
+            float x;
+            bool first, last;
+        };
+        std::vector<XLabel> labels;
         bool reachedMax = false;
         for (const float x : GridValues(xmin, xmax, job.steps.majorX)) {
             c.Line(x, top, x, bottom, kBlack);
             const bool last = x >= xmax;
             reachedMax = reachedMax || last;
-            xLabel(x, x == xmin && !last, last);
+            labels.push_back({x, x == xmin && !last, last});
         }
-        if (!reachedMax) xLabel(xmax, false, true);
+        if (!reachedMax) {
+            if (labels.size() > 1) {
+                // The line's label starts at its line (the first) or is centred on it; the edge's
+                // ends at the edge. Measured along the axis in values, either way round.
+                const XLabel& beside = labels.back();
+                const double besideReach = beside.x + std::fabs(c.TextWidth(Q(CStr(beside.x)))) / 2;
+                if (xmax - std::fabs(c.TextWidth(Q(CStr(xmax)))) < besideReach) labels.pop_back();
+            }
+            labels.push_back({xmax, false, true});
+        }
+        const double labelTop = bottom + 0.2 * c.TextHeight(QStringLiteral("ag"));
+        for (const XLabel& l : labels) {
+            const QString label = Q(CStr(l.x));
+            const double w = c.TextWidth(label);
+            double at = l.x - w / 2;
+            if (l.first) at = leftSmaller ? l.x : l.x - w;
+            if (l.last) at = leftSmaller ? l.x - w : l.x;
+            c.SetCurrentX(at);
+            c.SetCurrentY(labelTop);
+            c.Print(label, false);
+        }
     }
     c.SetDrawWidth(1);
 
