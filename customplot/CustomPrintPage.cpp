@@ -89,42 +89,71 @@ void PrintAxes(Canvas& c, const CustomPrintJob& job) {
 
     c.SetDrawWidth(2);
     c.SetForeColor(kBlack);
+    // Each axis labels its major lines and its larger edge, also where no line reached that
+    // edge, so that a zoomed axis shows its range. Where the edge's label would run into the
+    // label of the line beside it, that line keeps no label (unless it is the first), so no
+    // label is printed over another.
     {
-        const std::string pattern = VerticalTickPattern(job.steps.majorY);
-        for (const float y : GridValues(bottom, top, job.steps.majorY)) {
-            c.Line(left, y, right, y, kBlack);
-            const QString label = QStringLiteral("  ") + Q(Format(y, pattern)) + QStringLiteral(" ");
-            const double h = c.TextHeight(label);
+        const std::vector<float> lines = GridValues(bottom, top, job.steps.majorY);
+        for (const float y : lines) c.Line(left, y, right, y, kBlack);
+        // The bottom edge is labelled even when the step draws no line.
+        std::vector<float> values = lines.empty() ? std::vector<float>{bottom} : lines;
+        if (values.back() < top) {
+            const double h = std::fabs(c.TextHeight(QStringLiteral("0.0")));
+            const float below = values.back();  // stands on its line at the bottom, else centred
+            const double belowReach = below <= bottom ? below + h : below + h / 2;
+            if (values.size() > 1 && top - h < belowReach) values.pop_back();
+            values.push_back(top);
+        }
+        const std::vector<std::string> texts = VerticalTickLabels(values, job.steps.majorY);
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const float y = values[i];
+            const QString label = QStringLiteral("  ") + Q(texts[i]) + QStringLiteral(" ");
+            const double th = c.TextHeight(label);
             c.SetCurrentX(left - c.TextWidth(label));
             if (y <= bottom)
-                c.SetCurrentY(y - h);
+                c.SetCurrentY(y - th);
             else if (y >= top)
                 c.SetCurrentY(y);
             else
-                c.SetCurrentY(y - h / 2);
+                c.SetCurrentY(y - th / 2);
             c.Print(label, false);
         }
     }
-    const double labelTop = bottom + 0.2 * c.TextHeight(QStringLiteral("ag"));
-    auto xLabel = [&](float x, bool first, bool last) {
-        const QString label = Q(CStr(x));
-        const double w = c.TextWidth(label);
-        double at = x - w / 2;
-        if (first) at = leftSmaller ? x : x - w;
-        if (last) at = leftSmaller ? x - w : x;
-        c.SetCurrentX(at);
-        c.SetCurrentY(labelTop);
-        c.Print(label, false);
-    };
     {
+        struct XLabel {
+            float x;
+            bool first, last;
+        };
+        std::vector<XLabel> labels;
         bool reachedMax = false;
         for (const float x : GridValues(xmin, xmax, job.steps.majorX)) {
             c.Line(x, top, x, bottom, kBlack);
             const bool last = x >= xmax;
             reachedMax = reachedMax || last;
-            xLabel(x, x == xmin && !last, last);
+            labels.push_back({x, x == xmin && !last, last});
         }
-        if (!reachedMax) xLabel(xmax, false, true);
+        if (!reachedMax) {
+            if (labels.size() > 1) {
+                // The line's label starts at its line (the first) or is centred on it; the edge's
+                // ends at the edge. Measured along the axis in values, either way round.
+                const XLabel& beside = labels.back();
+                const double besideReach = beside.x + std::fabs(c.TextWidth(Q(CStr(beside.x)))) / 2;
+                if (xmax - std::fabs(c.TextWidth(Q(CStr(xmax)))) < besideReach) labels.pop_back();
+            }
+            labels.push_back({xmax, false, true});
+        }
+        const double labelTop = bottom + 0.2 * c.TextHeight(QStringLiteral("ag"));
+        for (const XLabel& l : labels) {
+            const QString label = Q(CStr(l.x));
+            const double w = c.TextWidth(label);
+            double at = l.x - w / 2;
+            if (l.first) at = leftSmaller ? l.x : l.x - w;
+            if (l.last) at = leftSmaller ? l.x - w : l.x;
+            c.SetCurrentX(at);
+            c.SetCurrentY(labelTop);
+            c.Print(label, false);
+        }
     }
     c.SetDrawWidth(1);
 
@@ -319,6 +348,21 @@ std::string VerticalTickPattern(float majorStep) {
         }
     }
     return "0." + std::string(static_cast<std::size_t>(decimals), '0');
+}
+
+std::vector<std::string> VerticalTickLabels(const std::vector<float>& values, float majorStep) {
+    constexpr std::size_t kMostDecimals = 7;
+    std::size_t decimals = VerticalTickPattern(majorStep).size() - 2;
+    std::vector<std::string> labels(values.size());
+    for (;; ++decimals) {
+        const std::string pattern = "0." + std::string(decimals, '0');
+        bool alike = false;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            labels[i] = Format(values[i], pattern);
+            alike = alike || (i > 0 && labels[i] == labels[i - 1]);
+        }
+        if (!alike || decimals >= kMostDecimals) return labels;
+    }
 }
 
 void DrawCustomPrintPage(Canvas& c, const CustomPrintJob& job) {

@@ -5,6 +5,7 @@
 // glass points, and the legend with the axis titles, the colour-scheme key and the selection's
 // WHERE text. Starting and ending the document is the caller's.
 #include <string>
+#include <vector>
 
 #include "customplot/CustomPlotData.h"
 #include "customplot/CustomPlotRules.h"
@@ -37,6 +38,9 @@ std::string CustomPrintFooter(const std::string& webAddress);
 // The vertical tick labels' pattern: "0.00", or more decimals where the major step needs them to
 // tell adjacent labels apart (up to 7).
 std::string VerticalTickPattern(float majorStep);
+// The vertical tick labels of the values, bottom first: in the pattern of the major step, with
+// more decimals (up to 7) where two neighbouring labels would otherwise read alike.
+std::vector<std::string> VerticalTickLabels(const std::vector<float>& values, float majorStep);
 
 // Draws the page. A glass point that fails to draw is skipped; other failures pass on. The
 // canvas is left with its font, fore colour black, line width 1, fill transparent, scale twips.

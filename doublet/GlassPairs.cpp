@@ -95,7 +95,7 @@ std::vector<StoredPair> StoreGlassPairs(Database& db, const PairSearch& search, 
     const int count = glasses.Count();
     std::vector<StoredPair> stored;
     stored.reserve(static_cast<std::size_t>(count));
-    {
+    try {
         TransactionScope transaction(db);
         db.Execute(std::string("DELETE FROM ") + schema::GlassPair);
         PreparedStatement insert(db, kInsertPair);
@@ -120,6 +120,10 @@ std::vector<StoredPair> StoreGlassPairs(Database& db, const PairSearch& search, 
             stored.push_back({partner.GlassID, *f});
         }
         transaction.Commit();
+    } catch (const DbError& e) {
+        // The user asked for a search, not a change: say where its pairs were to go.
+        throw DbError(e.Number(), "The search cannot keep its pairs in the catalogue's table " +
+                                      std::string(schema::GlassPair) + ". " + e.Description());
     }
     if (count > 0) lastRead = glasses.Record(count);
     return stored;

@@ -1,10 +1,13 @@
 #include "platform/db/Database.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -45,7 +48,53 @@ void RaiseDamaged(const std::string& path) {
                                       "from a copy.");
 }
 
+namespace {
+
+// The folder of a file as a message names it: absolute, with a trailing "/".
+std::string FolderOf(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::path folder = std::filesystem::absolute(path, ec).parent_path();
+    if (ec) folder = std::filesystem::path(path).parent_path();
+    std::string text = folder.string();
+    if (text.empty() || text.back() != '/') text += '/';
+    return text;
+}
+
+// True when this process may not make a file in the folder, by its effective identity (as the
+// open of a new file would be judged).
+bool FolderRefusesNewFiles(const std::string& folder) {
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0) return false;
+    return errno == EACCES || errno == EPERM || errno == EROFS;
+}
+
+// A write refused for a cause outside the file's content: the file is no longer the one at its
+// path, or the folder refuses the journal that every change makes beside the file. Nothing of
+// the change reached the file in either case. Returns when the failure is of another cause.
+void RaiseRefusedWrite(Connection& conn, int rc) {
+    if (!conn.db) return;
+    const int ext = sqlite3_extended_errcode(conn.db);
+    const bool moved = rc == SQLITE_READONLY_DBMOVED || ext == SQLITE_READONLY_DBMOVED ||
+                       (conn.refusedMovedCommit && (rc == SQLITE_CONSTRAINT_COMMITHOOK || ext == SQLITE_CONSTRAINT_COMMITHOOK));
+    conn.refusedMovedCommit = false;
+    if (moved)
+        throw DbError(dberr::ReadOnly, "The catalogue file \"" + conn.path +
+                                           "\" was moved or replaced while it was open, so it cannot be changed: "
+                                           "nothing was written. Start the program again to open the file now at that "
+                                           "place.");
+    if ((rc & 0xff) == SQLITE_CANTOPEN) {
+        const std::string folder = FolderOf(conn.path);
+        if (FolderRefusesNewFiles(folder))
+            throw DbError(dberr::ReadOnly, "The folder \"" + folder + "\" cannot be written, so the catalogue \"" +
+                                               conn.path +
+                                               "\" in it cannot be changed (every change makes a journal file beside "
+                                               "it): nothing was written. Allow writing in that folder.");
+    }
+}
+
+}  // namespace
+
 void RaiseEngineError(Connection& conn, int rc, const std::string& what) {
+    RaiseRefusedWrite(conn, rc);
     int number = dberr::EngineError;
     switch (rc & 0xff) {
         case SQLITE_CONSTRAINT: {
@@ -149,6 +198,18 @@ int KeyConnection(sqlite3* db, const std::string& password, const FileLayout& la
     int rc = sqlite3_key(db, password.data(), static_cast<int>(password.size()));
     if (rc == SQLITE_OK) rc = ExecOwnSql(db, layout.Pragmas().c_str());
     return rc;
+}
+
+// Every commit is checked against the file at the connection's path: one to a file moved aside,
+// replaced or removed since the open would go to a file the catalogue's place no longer holds, so
+// the engine turns it into a rollback. (The engine checks this itself only when it makes the
+// journal, which then stays open for the connection's later changes.)
+int RefuseCommitToMovedFile(void* arg) {
+    auto* conn = static_cast<Connection*>(arg);
+    int moved = 0;
+    if (sqlite3_file_control(conn->db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK) return 0;
+    conn->refusedMovedCommit = moved != 0;
+    return moved != 0 ? 1 : 0;
 }
 
 // A program ended in the middle of a change leaves the file's journal behind, which only a
@@ -304,6 +365,7 @@ Database Database::Open(const std::string& path, bool exclusive, bool readOnly, 
         conn->Close();
     }
     if (rc != SQLITE_OK) RaiseOpenError(rc, path, conn ? conn->db : nullptr);
+    sqlite3_commit_hook(conn->db, RefuseCommitToMovedFile, conn.get());
     dbdetail::RegisterJetFunctions(*conn);
     return Database(std::move(conn));
 }
@@ -327,6 +389,7 @@ Database Database::Create(const std::string& path, const std::string& password, 
     if (rc == SQLITE_OK) rc = ExecOwnSql(conn->db, "PRAGMA user_version=0");
     if (rc == SQLITE_OK) rc = ExecOwnSql(conn->db, "COMMIT");
     if (rc != SQLITE_OK) RaiseOpenError(rc, path, conn->db);
+    sqlite3_commit_hook(conn->db, RefuseCommitToMovedFile, conn.get());
     dbdetail::RegisterJetFunctions(*conn);
     return Database(std::move(conn));
 }

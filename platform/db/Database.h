@@ -5,6 +5,12 @@
 // read-write open holds it alone, so any other connection, in this process or another, is
 // refused; a read-only open holds a shared lock, which refuses every read-write open but lets
 // other read-only opens read. The password only ever goes to the engine's key call.
+//
+// A change that cannot reach the file for a cause outside it raises 3027 and writes nothing:
+// the file's folder refuses the journal that a change makes beside the file (the message names
+// the folder and says it cannot be written), or the file was moved aside, replaced or removed
+// since the open (the message says the file was moved or replaced; every commit is checked, and
+// such a commit is rolled back, so the file moved aside is not changed either).
 #include <memory>
 #include <string>
 #include <vector>

@@ -72,6 +72,8 @@ struct Connection {
     bool exclusive = false;
     bool inTransaction = false;
     std::vector<UndoEntry> undo;
+    // Set when a commit was refused because the file was no longer the one at `path`.
+    bool refusedMovedCommit = false;
 
     // Set by the Jet functions when they fail, so the caller reports the run-time error number.
     int functionError = 0;

@@ -11,6 +11,7 @@
 #include "platform/db/Database.h"
 #include "platform/settings/AppPath.h"
 #include "tests/copytool/CopyToolFixtures.h"
+#include "tests/support/UnwritableFolder.h"
 
 namespace orv {
 namespace {
@@ -445,6 +446,25 @@ TEST_F(CopyGlassesTest, AFullDiskReportsItsCauseAndChangesNothing) {
     // With room again the same copy goes through.
     const CopyOutcome again = CopySelectedGlasses({});
     EXPECT_EQ(again.result, CopyResult::Committed) << again.failure.description;
+}
+
+TEST_F(CopyGlassesTest, AProgramFolderThatCannotBeWrittenIsNamedAndNothingIsCopied) {
+    const fixtures::TableDump before = files.CurrentTable();
+    {
+        testing_support::UnwritableFolder readOnly(files.folder);
+        ASSERT_TRUE(readOnly.RefusesNewFiles()) << "the folder must refuse a new file for this test to mean anything";
+        ASSERT_NO_THROW(ListUserGlasses()) << "reading needs no write";
+        const CopyOutcome outcome = CopySelectedGlasses({true, false, true});
+        EXPECT_EQ(outcome.result, CopyResult::RolledBack);
+        EXPECT_EQ(outcome.failure.number, dberr::ReadOnly);
+        EXPECT_TRUE(outcome.newIds.empty());
+        const std::string message = CopyFailureMessage(outcome.failure);
+        EXPECT_THAT(message, HasSubstr("The folder \"" + files.Folder() + "\" cannot be written"));
+        EXPECT_THAT(message, HasSubstr(files.Current().string()));
+        EXPECT_THAT(message, Not(HasSubstr("unable to open database file")));
+    }
+    EXPECT_EQ(files.CurrentTable().rows, before.rows);
+    EXPECT_EQ(CopySelectedGlasses({true, false, true}).result, CopyResult::Committed);
 }
 
 TEST_F(CopyGlassesTest, AJournalLeftByAKilledCopyIsRolledBackBeforeTheListing) {

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -142,6 +143,61 @@ TEST_F(CustomPrintoutPageTest, VerticalLabelsStandOnTheBottomLineHangFromTheTopA
     EXPECT_LT(high.yMin, top + 10);
     EXPECT_NEAR((mid.yMin + mid.yMax) / 2, (top + bottom) / 2, 1.5);
     for (const WordBox& w : {low, high, mid}) EXPECT_LT(w.xMax, left);
+}
+
+TEST_F(CustomPrintoutPageTest, TheEdgeLabelTakesThePlaceOfALineLabelItWouldRunInto) {
+    job.scale.Right = 80.2f;  // lines at 40, 60 and 80: the label "80" would stand under "80.2"
+    for (const bool reversed : {false, true}) {
+        if (reversed) std::swap(job.scale.Left, job.scale.Right);
+        const QString file = PrintPdf(reversed ? "reversed-close.pdf" : "close.pdf");
+        EXPECT_EQ(PdfWordBox(file, QStringLiteral("80")), std::nullopt) << reversed;
+        const WordBox edge = Word(file, "80.2");
+        if (!reversed) {
+            EXPECT_NEAR(edge.xMax, PointsX(job.layout.PlotRect.right), 1.0);
+        } else {
+            EXPECT_NEAR(edge.xMin, PointsX(job.layout.PlotRect.left), 1.0);
+        }
+        Word(file, "40");
+        Word(file, "60");
+    }
+}
+
+TEST_F(CustomPrintoutPageTest, AZoomedVerticalAxisShowsBothEdgesWithLabelsThatDiffer) {
+    struct Case {
+        const char* what;
+        float bottom, top, step;
+        std::vector<const char*> shown;  // bottom first, each once; the last hangs from the top edge
+        std::vector<const char*> absent;
+    };
+    const Case cases[] = {
+        // Zoomed inside one major step: only the bottom line, so the top edge gets its own label.
+        {"zoomed", 0.0216f, 0.02405f, 0.01f, {"0.022", "0.024"}, {"0.02"}},
+        // The top edge's label is well clear of the last line's.
+        {"top edge between lines", 1.5f, 1.95f, 0.1f, {"1.50", "1.60", "1.95"}, {"1.500"}},
+        // It would run into the label of the line at 1.9, which is left out; the step's decimals
+        // still tell the labels apart.
+        {"top edge by a line", 1.5f, 1.905f, 0.1f, {"1.50", "1.80", "1.91"}, {"1.90", "1.900", "1.905"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        job.scale.Bottom = c.bottom;
+        job.scale.Top = c.top;
+        job.steps.majorY = c.step;
+        job.steps.minorY = c.step / 5;
+        const QString file = PrintPdf("zoomed.pdf");
+        const double top = PointsY(job.layout.PlotRect.top);
+        const double bottom = PointsY(job.layout.PlotRect.bottom);
+        const double left = PointsX(job.layout.PlotRect.left);
+        const QStringList words = PdfText(file).split(QRegularExpression(QStringLiteral("\\s+")));
+        for (const char* word : c.shown) {
+            EXPECT_LT(Word(file, word).xMax, left) << word;
+            EXPECT_EQ(words.count(QString::fromLatin1(word)), 1) << word;
+        }
+        const WordBox low = Word(file, c.shown.front()), high = Word(file, c.shown.back());
+        EXPECT_NEAR(low.yMax, bottom, 2.0);
+        EXPECT_NEAR(high.yMin, top, 2.0);
+        for (const char* word : c.absent) EXPECT_EQ(PdfWordBox(file, QString::fromLatin1(word)), std::nullopt) << word;
+    }
 }
 
 TEST_F(CustomPrintoutPageTest, ThePageCarriesTitlesFooterLegendAndTheInsidePointsOnly) {

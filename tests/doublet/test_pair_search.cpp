@@ -1,10 +1,14 @@
 // The pair search against an independent calculation of the thin doublet, on a small fixture
 // catalogue: what is stored in GlassPair, what is skipped, the transaction, the pair query and
 // the reading of a glass by its identifier.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "catalogue/Dispersion.h"
@@ -17,9 +21,13 @@
 #include "platform/runtime/Strings.h"
 #include "tests/catalogue/CatalogueDbFixture.h"
 #include "tests/doublet/PairFixture.h"
+#include "tests/support/UnwritableFolder.h"
 
 namespace orv::test {
 namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 struct StoredPair {
     long long glass2Id = 0;
@@ -216,6 +224,59 @@ TEST_F(PairSearchTest, AFailureMidSearchRollsBackAndLeavesTheOldRows) {
     // The next search runs in a transaction of its own.
     ASSERT_TRUE(NewSelection(std::string(WholeTableSql) + "WHERE GlassID <> 9"));
     EXPECT_EQ(Store(3.0f, 0.0f), 4);
+}
+
+// The error a search raises, or none.
+std::optional<DbError> SearchError(const std::function<void()>& search) {
+    try {
+        search();
+    } catch (const DbError& e) {
+        return e;
+    }
+    return std::nullopt;
+}
+
+TEST_F(PairSearchTest, ACatalogueFolderThatCannotBeWrittenIsNamedAndNothingIsStored) {
+    const std::filesystem::path catalogue = db.Name();
+    const std::string folder = catalogue.parent_path().string() + "/";
+    {
+        testing_support::UnwritableFolder readOnly(catalogue.parent_path());
+        ASSERT_TRUE(readOnly.RefusesNewFiles()) << "the folder must refuse a new file for this test to mean anything";
+        const std::optional<DbError> e = SearchError([&] { Store(1.0f, 0.0f); });
+        ASSERT_TRUE(e.has_value());
+        EXPECT_EQ(e->Number(), dberr::ReadOnly);
+        EXPECT_THAT(e->Description(), HasSubstr("The search cannot keep its pairs in the catalogue's table GlassPair."));
+        EXPECT_THAT(e->Description(), HasSubstr("The folder \"" + folder + "\" cannot be written"));
+        EXPECT_THAT(e->Description(), HasSubstr(catalogue.string()));
+        EXPECT_THAT(e->Description(), Not(HasSubstr("unable to open database file")));
+        EXPECT_FALSE(db.InTransaction());
+    }
+    EXPECT_TRUE(Stored().empty());
+    EXPECT_EQ(Store(1.0f, 0.0f), 4) << "with the folder writable again the search stores its pairs";
+}
+
+TEST_F(PairSearchTest, ACatalogueMovedAsideAndReplacedIsSaidSoAndBothFilesKeepTheirPairs) {
+    Store(1.0f, 0.0f);
+    const std::vector<StoredPair> first = Stored();
+    ASSERT_EQ(first.size(), 4u);
+    const std::filesystem::path catalogue = db.Name();
+    const std::filesystem::path aside = catalogue.string() + ".moved";
+    std::filesystem::rename(catalogue, aside);
+    std::filesystem::copy_file(aside, catalogue);
+
+    const std::optional<DbError> e = SearchError([&] { Store(2.0f, 0.0f); });
+    ASSERT_TRUE(e.has_value());
+    EXPECT_EQ(e->Number(), dberr::ReadOnly);
+    EXPECT_THAT(e->Description(), HasSubstr("The catalogue file \"" + catalogue.string() + "\" was moved or replaced"));
+    EXPECT_THAT(e->Description(), HasSubstr("nothing was written"));
+    EXPECT_FALSE(db.InTransaction());
+    // The file moved aside, which this connection still holds, keeps the first search's pairs...
+    const std::vector<StoredPair> kept = Stored();
+    ASSERT_EQ(kept.size(), first.size());
+    for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(kept[i].powerA, first[i].powerA);
+    // ...and so does the file now at the catalogue's place.
+    const fixtures::TableDump replaced = fixtures::ReadCatalogueTable(catalogue, fixtures::FixturePassword(), "GlassPair");
+    EXPECT_EQ(replaced.rows.size(), first.size());
 }
 
 TEST_F(PairSearchTest, EqualAbbeNumbersAreSkippedAndAZeroDivisorRaises) {

@@ -9,6 +9,7 @@
 
 #include "platform/db/Database.h"
 #include "tests/platform/db/DbTestSupport.h"
+#include "tests/support/UnwritableFolder.h"
 
 namespace orv {
 namespace {
@@ -251,6 +252,131 @@ TEST(Database, CreateRefusesAnExistingFile) {
     test::MakeDatabase(path, "CREATE TABLE t (a);").Close();
     EXPECT_EQ(Raised([&] { Database::Create(path, kPassword); }).Number(), dberr::EngineError);
     EXPECT_NO_THROW(Database::Open(path, true, false, kPassword).OpenRecordset("t"));
+}
+
+// The ways a write can reach the file: a statement, a transaction's first write, a table record
+// set's new row, a prepared statement.
+struct WriteWay {
+    const char* what;
+    std::function<void(Database&)> write;
+};
+const std::vector<WriteWay>& WriteWays() {
+    static const std::vector<WriteWay> ways{
+        {"statement", [](Database& db) { db.Execute("DELETE FROM GlassData"); }},
+        {"transaction",
+         [](Database& db) {
+             db.BeginTrans();
+             try {
+                 db.Execute("UPDATE GlassData SET Price = 9");
+                 db.CommitTrans();
+             } catch (...) {
+                 if (db.InTransaction()) db.Rollback();
+                 throw;
+             }
+         }},
+        {"new row",
+         [](Database& db) {
+             Recordset table = db.OpenRecordset("GlassData", RecordsetType::Table);
+             table.AddNew();
+             table.SetField("GlassID", FieldValue(99));
+             table.SetField("GlassName", FieldValue("NEW"));
+             table.Update();
+         }},
+        {"parameters", [](Database& db) { db.Execute("DELETE FROM GlassData WHERE GlassID = ?", {FieldValue(3)}); }},
+    };
+    return ways;
+}
+
+// The catalogue in a folder of its own, as a program folder holds it: no journal beside it.
+std::string CatalogueIn(const TempDir& dir) {
+    const std::filesystem::path folder = dir.Path() / "program";
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "CalyxExA.mdb").string();
+    test::MakeDatabase(path, test::kGlassSchema).Close();
+    std::filesystem::remove(path + "-journal");
+    return path;
+}
+
+// What the file holds, in short: the rows, their prices and the highest identifier.
+std::string ContentOf(const std::string& path) {
+    const Recordset r = Database::Open(path, true, true, kPassword)
+                            .OpenRecordset("SELECT count(*), total(Price), max(GlassID) FROM GlassData",
+                                           RecordsetType::Dynaset, test::kFixtureTables);
+    return r.Field(0).ToText() + " rows, prices " + r.Field(1).ToText() + ", highest " + r.Field(2).TextOr("none");
+}
+
+TEST(DatabaseWrite, AFolderThatCannotBeWrittenIsNamedAndNothingIsWritten) {
+    for (const WriteWay& way : WriteWays()) {
+        SCOPED_TRACE(way.what);
+        TempDir dir;
+        const std::string path = CatalogueIn(dir);
+        const std::string folder = std::filesystem::path(path).parent_path().string();
+        const std::string before = ContentOf(path);
+        Database db = Database::Open(path, true, false, kPassword);
+        {
+            testing_support::UnwritableFolder readOnly(folder);
+            ASSERT_TRUE(readOnly.RefusesNewFiles()) << "the folder must refuse a new file for this test to mean anything";
+            const DbError e = Raised([&] { way.write(db); });
+            EXPECT_EQ(e.Number(), dberr::ReadOnly);
+            EXPECT_NE(e.Description().find("The folder \"" + folder + "/\" cannot be written"), std::string::npos)
+                << e.Description();
+            EXPECT_NE(e.Description().find(path), std::string::npos) << e.Description();
+            EXPECT_NE(e.Description().find("nothing was written"), std::string::npos) << e.Description();
+            EXPECT_EQ(e.Description().find(kPassword), std::string::npos);
+            EXPECT_FALSE(db.InTransaction());
+            // The catalogue still reads as it was.
+            EXPECT_EQ(db.OpenRecordset("GlassData").RecordCount(), 6);
+        }
+        // Once the folder may be written again, the same connection writes.
+        db.Close();
+        EXPECT_EQ(ContentOf(path), before);
+        db = Database::Open(path, true, false, kPassword);
+        EXPECT_NO_THROW(way.write(db));
+        db.Close();
+        EXPECT_NE(ContentOf(path), before);
+    }
+}
+
+TEST(DatabaseWrite, ACatalogueMovedAsideOrReplacedIsSaidSoAndNeitherFileChanges) {
+    struct Case {
+        const char* what;
+        bool replace;
+        bool earlierChange;  // the connection has made a change before (its journal is open)
+    };
+    const Case cases[] = {
+        {"moved aside", false, false},
+        {"moved aside and replaced", true, false},
+        {"moved aside after a change", false, true},
+        {"replaced after a change", true, true},
+    };
+    for (const Case& c : cases) {
+        for (const WriteWay& way : WriteWays()) {
+            SCOPED_TRACE(std::string(c.what) + ", " + way.what);
+            TempDir dir;
+            const std::string path = CatalogueIn(dir);
+            const std::string aside = path + ".old";
+            Database db = Database::Open(path, true, false, kPassword);
+            if (c.earlierChange) db.Execute("UPDATE GlassData SET Price = 2 WHERE GlassID = 3");
+            db.Close();
+            const std::string before = ContentOf(path);
+            db = Database::Open(path, true, false, kPassword);
+            if (c.earlierChange) db.Execute("UPDATE GlassData SET Price = 2 WHERE GlassID = 3");
+            std::filesystem::rename(path, aside);
+            if (c.replace) std::filesystem::copy_file(aside, path);
+            const DbError e = Raised([&] { way.write(db); });
+            EXPECT_EQ(e.Number(), dberr::ReadOnly);
+            EXPECT_NE(e.Description().find("The catalogue file \"" + path + "\" was moved or replaced"),
+                      std::string::npos)
+                << e.Description();
+            EXPECT_NE(e.Description().find("nothing was written"), std::string::npos) << e.Description();
+            EXPECT_FALSE(db.InTransaction());
+            db.Close();
+            EXPECT_EQ(ContentOf(aside), before);
+            if (c.replace) {
+                EXPECT_EQ(ContentOf(path), before);
+            }
+        }
+    }
 }
 
 }  // namespace
