@@ -365,7 +365,7 @@ void Achromat::Step(int index) {
         case Search: RunSearch(); break;
         case ReSort:
             QueryGlassPairs();
-            GridClick(1, 1);
+            PickFirstRow();
             break;
         case PrintSheet:
             PrintSpreadGrid(*ss, PrintHeader(), QStringLiteral("/c Orvane for Linux"));
@@ -417,7 +417,16 @@ void Achromat::RunSearch() {
     QueryGlassPairs();
     SetDoubletPairsValid(true);
     UpdatePairButtons();
+    PickFirstRow();
+}
+
+void Achromat::PickFirstRow() {
+    // A click on the first row on the user's behalf; the grid shows it, highlighted, wherever it
+    // was scrolled to before.
     GridClick(1, 1);
+    if (ss->MaxRows() < 1) return;
+    ss->SetActiveCell(2, 1);
+    ss->SetTopRow(1);
 }
 
 QString Achromat::PrintHeader() const {

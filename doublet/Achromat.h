@@ -109,6 +109,8 @@ private:
     void Activate();
     void Step(int index);
     void RunSearch();
+    // After Search and Re-Sort: the first row becomes the pick, shown and highlighted.
+    void PickFirstRow();
     void ShowGlassA();
     void ShowPartner(const std::string& name, float nd, float vd);
     void ShowPopup();

@@ -452,6 +452,39 @@ TEST_F(DesignerTest, SortKeysOrderTheListAndGroupsAddColumns) {
     });
 }
 
+TEST_F(DesignerTest, SearchAndReSortShowAndHighlightTheFirstRow) {
+    // Forty partners, more than the grid shows at once.
+    CatalogueContent content = PairCatalogue(false);
+    for (int i = 0; i < 40; ++i)
+        content.glasses.push_back(fixtures::SchottF2(20 + i).Set("GlassName", "F2 " + std::to_string(100 + i)));
+    StartOn(content);
+    InDesigner([](Achromat& d) {
+        SpreadGrid& grid = *TestAccess::Parts(d).ss;
+        const auto firstRowShownAndHighlighted = [&] {
+            QApplication::processEvents();
+            EXPECT_EQ(grid.TopRow(), 1);
+            EXPECT_EQ(DoubletDesignerData().pickedRow, 1);
+            EXPECT_EQ(Partner(d), grid.Text(2, 1));
+            const QModelIndexList rows = grid.selectionModel()->selectedRows();
+            ASSERT_EQ(rows.size(), 1);
+            EXPECT_EQ(rows[0].row(), 0);
+        };
+        Search(d, "1");
+        ASSERT_GT(grid.MaxRows(), 40);
+        firstRowShownAndHighlighted();
+        for (int button : {Achromat::ReSort, Achromat::Search}) {
+            SCOPED_TRACE(button);
+            // At the end of the list, with its last row picked.
+            grid.SetTopRow(grid.MaxRows());
+            d.GridClick(1, grid.MaxRows());
+            QApplication::processEvents();
+            ASSERT_GT(grid.TopRow(), 1);
+            TestAccess::Parts(d).Comm[button]->click();
+            firstRowShownAndHighlighted();
+        }
+    });
+}
+
 TEST_F(DesignerTest, AGroupChangeKeepsThePickedPartner) {
     StartOn(SixPartners());
     QString picked;
