@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "catalogue/CatalogueState.h"
@@ -14,6 +16,7 @@
 #include "catalogue/SelectionCache.h"
 #include "catalogue/Transmission.h"
 #include "catalogue/schema/CatalogueSchema.h"
+#include "catalogue/DoubletPower.h"
 #include "doublet/DesignerNumbers.h"
 #include "doublet/DoubletPrintout.h"
 #include "doublet/DoubletState.h"
@@ -164,10 +167,9 @@ Achromat::Achromat(QWidget* parent)
     for (TextBox* box : {txtK, txtV}) {
         connect(box, &TextBox::GotFocus, this, [box] { TheShellPort().SelectAllText(*box); });
         connect(box, &TextBox::KeyDown, this, [this, box](int key, int) {
-            if (key == 13) box == txtK ? ApplyPowerEntry(true) : ApplyVEntry(true);
+            if (key == 13) box == txtK ? ApplyPowerEntry() : ApplyVEntry();
         });
-        connect(box, &TextBox::LostFocus, this,
-                [this, box] { box == txtK ? ApplyPowerEntry(false) : ApplyVEntry(false); });
+        connect(box, &TextBox::LostFocus, this, [this, box] { box == txtK ? ApplyPowerEntry() : ApplyVEntry(); });
     }
     connect(ss, &SpreadGrid::Click, this, [this](int col, int row) { GridClick(col, row); });
     connect(ss, &SpreadGrid::MouseDown, this, [this](int button, int, double, double) {
@@ -303,6 +305,13 @@ void Achromat::FitDesignerTexts() {
         for (int i = 1; i <= 2; ++i)
             SetLongestTexts((*labels)[static_cast<std::size_t>(i)], {QStringLiteral("-0.0000000")});
     }
+    // The K and V boxes any value of the doublet power's range, as a single shows it with all
+    // seven digits at either end of the range.
+    const QStringList values{NumberText(static_cast<float>(-kDoubletPowerSmallest * 1.234567)),
+                             NumberText(static_cast<float>(-kDoubletPowerLargest * 0.9999999)),
+                             NumberText(-1234.567f)};
+    SetLongestTexts(txtK, values);
+    SetLongestTexts(txtV, values);
     QStringList captions;
     for (const QCheckBox* box : chkSort) captions << box->text();
     for (Label* label : lblSort) SetLongestTexts(label, captions);
@@ -341,8 +350,11 @@ void Achromat::CommClick(int index) {
     ShellPort& shell = TheShellPort();
     if (shell.ErrorPending()) return;
     // The pressed button takes the focus first, also when its access key pressed it, so that a
-    // number box left for it takes its entry before the step runs.
+    // number box left for it takes its entry before the step runs. A box that refuses its number
+    // has said so; the step does not run.
+    m_entryRefused = false;
     if (QPushButton* button = Comm[static_cast<std::size_t>(index)]) button->setFocus(Qt::OtherFocusReason);
+    if (m_entryRefused) return;
     SetMousePointer(pointer::Hourglass);
     Guarded("A", [this, index] { Step(index); });
     SetMousePointer(pointer::Default);
@@ -353,7 +365,7 @@ void Achromat::Step(int index) {
         case Search: RunSearch(); break;
         case ReSort:
             QueryGlassPairs();
-            GridClick(1, 1);
+            PickFirstRow();
             break;
         case PrintSheet:
             PrintSpreadGrid(*ss, PrintHeader(), QStringLiteral("/c Orvane for Linux"));
@@ -364,20 +376,20 @@ void Achromat::Step(int index) {
 }
 
 void Achromat::RunSearch() {
-    const NumberLocale& locale = UserNumberLocale();
-    // A number outside a box's range is refused with its cause, and nothing is searched: the
-    // search never runs with another K or V than the boxes show.
-    const DesignerNumber k = ReadDesignerNumber(txtK->Text().toStdString(), locale);
-    if (k.outOfRange) return RefuseNumber(*txtK);
-    if (k.value.value_or(0.0f) == 0.0f) {
+    // Each box by the number its text begins with, 0 for a text that begins with none. A number
+    // outside the range is refused with its cause, and nothing is searched: the search never
+    // runs with another K or V than the boxes show.
+    const DoubletEntry k = ReadDoubletEntry(txtK->Text().toStdString());
+    if (k.kind == DoubletEntry::OutOfRange) return RefuseNumber(*txtK);
+    if (k.kind != DoubletEntry::Number || k.value == 0.0f) {
         MsgBox(QString::fromUtf8(kNoPowerWarning), mb::Exclamation);
         return;
     }
-    const DesignerNumber v = ReadDesignerNumber(txtV->Text().toStdString(), locale);
-    if (v.outOfRange) return RefuseNumber(*txtV);
+    const DoubletEntry v = ReadDoubletEntry(txtV->Text().toStdString());
+    if (v.kind == DoubletEntry::OutOfRange) return RefuseNumber(*txtV);
     CatalogueState& c = Catalogue();
-    c.doubletPower = *k.value;
-    c.doubletV = v.value.value_or(0.0f);
+    c.doubletPower = k.value;
+    c.doubletV = v.kind == DoubletEntry::Number ? v.value : 0.0f;
 
     // From here the stored pairs are replaced: until the new ones are listed, none are valid.
     DoubletDesignerState& d = Designer();
@@ -405,7 +417,16 @@ void Achromat::RunSearch() {
     QueryGlassPairs();
     SetDoubletPairsValid(true);
     UpdatePairButtons();
+    PickFirstRow();
+}
+
+void Achromat::PickFirstRow() {
+    // A click on the first row on the user's behalf; the grid shows it, highlighted, wherever it
+    // was scrolled to before.
     GridClick(1, 1);
+    if (ss->MaxRows() < 1) return;
+    ss->SetActiveCell(2, 1);
+    ss->SetTopRow(1);
 }
 
 QString Achromat::PrintHeader() const {
@@ -616,32 +637,41 @@ void Achromat::OptDubTypeClick(int index) {
     }
 }
 
-void Achromat::ApplyPowerEntry(bool refuseAloud) { ApplyEntry(*txtK, Catalogue().doubletPower, refuseAloud); }
+void Achromat::ApplyPowerEntry() { ApplyEntry(*txtK, Catalogue().doubletPower); }
 
-void Achromat::ApplyVEntry(bool refuseAloud) { ApplyEntry(*txtV, Catalogue().doubletV, refuseAloud); }
+void Achromat::ApplyVEntry() { ApplyEntry(*txtV, Catalogue().doubletV); }
 
-void Achromat::ApplyEntry(TextBox& box, float& value, bool refuseAloud) {
-    // Refused as typed, before the cleaning of a text that is no number could make another
-    // number of it; the value stays.
-    if (ReadDesignerNumber(box.Text().toStdString(), UserNumberLocale()).outOfRange) {
-        if (refuseAloud) RefuseNumber(box);
-        return;
+void Achromat::ApplyEntry(TextBox& box, float& value) {
+    const DoubletEntry typed = ReadDoubletBox(box.Text().toStdString(), [&box]() -> std::optional<std::string> {
+        if (!TheShellPort().IsValidNumber(box, false)) return std::nullopt;
+        return box.Text().toStdString();
+    });
+    if (typed.kind == DoubletEntry::OutOfRange) return RefuseNumber(box);
+    if (typed.kind == DoubletEntry::Number) {
+        value = typed.value;
+        SetDoubletPairsValid(false);
+        UpdatePairButtons();
     }
-    if (!TheShellPort().IsValidNumber(box, false)) return;
-    const DesignerNumber typed = ReadDesignerNumber(box.Text().toStdString(), UserNumberLocale());
-    if (!typed.value) return;
-    value = *typed.value;
-    SetDoubletPairsValid(false);
-    UpdatePairButtons();
+    // The box is rewritten from the value in force, so a refused entry disappears.
+    ShowValueInForce(box);
+}
+
+void Achromat::ShowValueInForce(TextBox& box) {
+    const CatalogueState& c = Catalogue();
+    if (&box == txtK)
+        box.SetText(NumberText(c.doubletPower));
+    else
+        box.SetText(c.doubletV == 0.0f ? QString() : NumberText(c.doubletV));
 }
 
 void Achromat::RefuseNumber(TextBox& box) {
+    m_entryRefused = true;
     const bool power = &box == txtK;
-    MsgBox(QString::fromStdString(power ? DesignerRangeMessage("K (power)", "no doublet", "The doublet power")
-                                        : DesignerRangeMessage("V Value", "achromat", "The doublet's V")),
+    MsgBox(QString::fromStdString(power ? DoubletRangeMessage("K (power)", "no doublet", "The doublet power")
+                                        : DoubletRangeMessage("V Value", "achromat", "The doublet's V")),
            mb::Exclamation);
-    // The number stays, selected, to be corrected.
-    box.setFocus(Qt::OtherFocusReason);
+    // Selected, so that the next typing replaces it.
+    ShowValueInForce(box);
     TheShellPort().SelectAllText(box);
 }
 

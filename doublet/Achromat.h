@@ -77,11 +77,12 @@ public:
     std::vector<int> SortKeys() const { return m_sortLabels.Keys(); }
     PairGroupSet ColumnGroups() const;
     void OptDubTypeClick(int index);
-    // Enter in a box or leaving it: a number of the box's range becomes K (V) and the pairs are no
-    // longer valid; a number outside the range is refused (with its message when refuseAloud,
-    // as on Enter) and the value stays.
-    void ApplyPowerEntry(bool refuseAloud);
-    void ApplyVEntry(bool refuseAloud);
+    // Enter in a box or leaving it: a number of the doublet power's range becomes K (V) and the
+    // pairs are no longer valid; a number outside the range is refused with its message, any
+    // other text without a word, and the value stays. Either way the box then shows the value in
+    // force.
+    void ApplyPowerEntry();
+    void ApplyVEntry();
 
     // Loads that glass as the partner candidate and shows it under "Other Glass:"; false after
     // the box "NoMatch" when the catalogue holds no such glass.
@@ -108,12 +109,17 @@ private:
     void Activate();
     void Step(int index);
     void RunSearch();
+    // After Search and Re-Sort: the first row becomes the pick, shown and highlighted.
+    void PickFirstRow();
     void ShowGlassA();
     void ShowPartner(const std::string& name, float nd, float vd);
     void ShowPopup();
-    void ApplyEntry(TextBox& box, float& value, bool refuseAloud);
-    // The message of a box whose number lies outside its range; the box keeps it, selected.
+    void ApplyEntry(TextBox& box, float& value);
+    // The message of a box whose number lies outside the range; the box shows the value in force,
+    // selected.
     void RefuseNumber(TextBox& box);
+    // The K or V box rewritten from the value in force (V's box is empty for an achromat).
+    void ShowValueInForce(TextBox& box);
     // The grid's columns for the next query, and the ORDER BY text of the chosen sort keys.
     std::vector<PairColumn> PairColumns() const;
     std::string PairOrderTerms() const;
@@ -134,6 +140,8 @@ private:
     // While false, unticking a key box removes nothing (the refusal of a fourth key).
     bool m_sortKeyRemovalArmed = true;
     bool m_loading = false;
+    // Set when a box left for a pressed button refused its number: the button's step does not run.
+    bool m_entryRefused = false;
 };
 
 // The doublet designer that the composition root installs: the one Achromat dialog, created at

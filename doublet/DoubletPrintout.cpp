@@ -11,6 +11,7 @@
 
 #include "catalogue/CatalogueState.h"
 #include "catalogue/Dispersion.h"
+#include "catalogue/DoubletPower.h"
 #include "catalogue/Reporting.h"
 #include "catalogue/SpectralLines.h"
 #include "catalogue/Transmission.h"
@@ -160,7 +161,7 @@ public:
         const int base = Printing().PrintColumnBase();
         m_cB = base + 9;
         m_cA = base + 50;
-        float kA = 0.0f, kB = 0.0f;
+        double kA = 0.0, kB = 0.0;
         int y = 0;
         // The layout is in twips from the printable area's top-left corner.
         Step(tag, [&] { m_p.SetScaleMode(scalemode::Twips); });
@@ -205,15 +206,16 @@ private:
         return vA == vB;
     }
 
-    // K_B from the two Abbe numbers, K_A the rest of K; both 0 for glasses of equal Abbe numbers.
-    static void ElementPowers(float& kA, float& kB) {
+    // K_B from the two Abbe numbers, K_A the rest of K, in double precision: within the power's
+    // range they are finite. Both 0 for glasses of equal Abbe numbers.
+    static void ElementPowers(double& kA, double& kB) {
         const CatalogueState& c = Catalogue();
         const auto [vA, vB] = AbbeNumbers();
         // Glasses of one Abbe number make no doublet: both powers print as 0.
         const orv::ElementPowers split =
             SplitDoubletPower(vA, vB, c.doubletPower, c.doubletV).value_or(orv::ElementPowers{});
-        kB = CSng(split.kB);
-        kA = CSng(split.kA);
+        kB = split.kB;
+        kA = split.kA;
     }
 
     void Header(int top) {
@@ -234,40 +236,58 @@ private:
     }
 
     // A framed column of one glass's values, its frame from y down to the padding below the last line.
-    void Column(int y, int c, float power, ColumnTexts (*read)()) {
+    void Column(int y, int c, double power, ColumnTexts (*read)()) {
         const char* tag = "DubPrintGlassA ";
-        const NumberLocale& loc = UserNumberLocale();
         ColumnTexts t;
+        double frameLeft = 0, frameRight = 0;
         Step(tag, [&] {
             m_p.SetCurrentX(0);
             m_p.SetCurrentY(y + kBoxPadding);
+            frameLeft = m_p.PrintColumnX(c - 2);
+            frameRight = m_p.PrintColumnX(c + 36);
         });
         Step(tag, [&] { t = read(); });
-        auto pair = [&](const std::string& left, int second, const std::string& right) {
-            m_p.PrintTab(c);
-            m_p.Print(Q(left), false);
-            m_p.PrintTab(second);
-            m_p.Print(Q(right));
+        const auto line = [&](const std::string& left, int second, const std::string& right) {
+            ColumnLine(c, Q(left), second, Q(right), frameRight - kBoxPadding);
         };
-        Step(tag, [&] { pair(t.name, c + 24, t.code); });
+        Step(tag, [&] { line(t.name, c + 24, t.code); });
         Step(tag, [&] {
-            if (!IsSchott(t.source) && !t.schottName.empty()) {
-                pair(t.source, c + 25, "[" + t.schottName + "]");
-            } else {
-                m_p.PrintTab(c);
-                m_p.Print(Q(t.source));
-            }
+            if (!IsSchott(t.source) && !t.schottName.empty())
+                line(t.source, c + 25, "[" + t.schottName + "]");
+            else
+                line(t.source, c + 25, std::string());
         });
         Step(tag, [&] { m_p.PrintNewLine(); });
-        Step(tag, [&] { pair("nd = " + t.nd, c + 25, "Vd = " + t.vd); });
-        Step(tag, [&] { pair("ne = " + t.ne, c + 25, "Ve = " + t.ve); });
+        Step(tag, [&] { line("nd = " + t.nd, c + 25, "Vd = " + t.vd); });
+        Step(tag, [&] { line("ne = " + t.ne, c + 25, "Ve = " + t.ve); });
         Step(tag, [&] { m_p.PrintNewLine(); });
-        Step(tag, [&] { pair("Component power ", c + 25, Format(power, "#.0##", loc)); });
-        Step(tag, [&] {
-            const double x1 = m_p.PrintColumnX(c - 2);
-            const double x2 = m_p.PrintColumnX(c + 36);
-            m_p.Line(x1, y, x2, m_p.CurrentY() + kBoxPadding, kBlack, Box::Outline);
-        });
+        Step(tag, [&] { line("Component power ", c + 25, DoubletPowerText(power)); });
+        Step(tag, [&] { m_p.Line(frameLeft, y, frameRight, m_p.CurrentY() + kBoxPadding, kBlack, Box::Outline); });
+    }
+
+    // One line of a glass column: the left text at print column c, the right one at its print
+    // column, both kept inside the frame, whose inner edge is `inner`. A right text that would
+    // reach past it ends at it instead; a line that still does not fit is printed smaller. The
+    // next line starts one line of the column's size lower either way.
+    void ColumnLine(int c, const QString& left, int second, const QString& right, double inner) {
+        const double size = m_p.FontSize();
+        const double top = m_p.CurrentY();
+        const double lineHeight = m_p.TextHeight(QStringLiteral("0"));
+        const double leftX = m_p.PrintColumnX(c);
+        const double tabX = m_p.PrintColumnX(second);
+        // Measured again at each smaller size: a font's widths do not scale exactly with it.
+        ColumnLinePlace place;
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            place = PlaceColumnLine(leftX, m_p.TextWidth(left), tabX, m_p.TextWidth(right), inner,
+                                    m_p.TextWidth(QStringLiteral(" ")));
+            if (place.scale >= 1.0) break;
+            m_p.SetFontSize(m_p.FontSize() * place.scale * 0.98);
+        }
+        PrintAt(leftX, top, left);
+        if (!right.isEmpty()) PrintAt(place.rightX, top, right);
+        m_p.SetFontSize(size);
+        m_p.SetCurrentX(0);
+        m_p.SetCurrentY(top + lineHeight);
     }
 
     double X(double value) const { return (value - m_offsetX) / m_scaleX; }
@@ -452,6 +472,21 @@ bool JoinsSamples(const PrintedFocalSample& before, const PrintedFocalSample& at
     auto measured = [&](float nm) { return limitA < nm && limitB < nm; };
     auto inRange = [&](const std::optional<float>& r) { return r && *r >= left && *r <= right; };
     return measured(before.wave) && measured(at.wave) && inRange(before.ratio) && inRange(at.ratio);
+}
+
+ColumnLinePlace PlaceColumnLine(double leftX, double leftWidth, double rightTab, double rightWidth, double inner,
+                                double gap) {
+    ColumnLinePlace place{rightTab, 1.0};
+    if (rightWidth <= 0.0) {
+        if (leftWidth > 0.0 && leftX + leftWidth > inner) place.scale = (inner - leftX) / leftWidth;
+        return place;
+    }
+    if (rightTab + rightWidth > inner) place.rightX = inner - rightWidth;
+    if (place.rightX >= leftX + leftWidth + gap) return place;
+    // Too long for the frame at this size: smaller, both texts and the gap between them alike.
+    place.scale = (inner - leftX) / (leftWidth + gap + rightWidth);
+    place.rightX = inner - rightWidth * place.scale;
+    return place;
 }
 
 std::string DoubletHeaderText(const std::string& nameA, const std::string& nameB, float k, float v) {

@@ -3,8 +3,9 @@
 // the main window's current glass (glass A, read from the current row of the selection) and the
 // second glass (glass B): a bold header naming both glasses with the total power K (and the
 // doublet's overall Abbe number V when it is not 0), a framed column of catalogue values and
-// element power for each glass, the plot of the doublet's focal length relative to its focal length
-// at the Mid analysis wavelength against wavelength, and the footer line.
+// element power for each glass (every text inside its frame), the plot of the doublet's focal
+// length relative to its focal length at the Mid analysis wavelength against wavelength, and the
+// footer line.
 //
 // Landscape paper prints nothing: a message asks for portrait paper. A failing step of the header,
 // a glass column or the footer shows a warning (its tag and the error's description) and the page
@@ -41,6 +42,18 @@ std::vector<PrintedFocalSample> SamplePrintedFocalCurve(double bottom, double to
 // reaches into a gap.
 bool JoinsSamples(const PrintedFocalSample& before, const PrintedFocalSample& at, float limitA, float limitB, double left,
                   double right);
+
+// Where one line of a glass column goes, in the page's units: the left text starts at leftX, the
+// right one at rightTab unless it would then end past `inner` (the frame's inner edge), when it
+// ends there instead. When the two texts would then come closer than `gap`, or a left text alone
+// passes `inner`, the line is printed smaller by `scale` (the texts and the gap alike), its right
+// text ending at `inner`. scale is 1 for a line that fits.
+struct ColumnLinePlace {
+    double rightX = 0.0;
+    double scale = 1.0;
+};
+ColumnLinePlace PlaceColumnLine(double leftX, double leftWidth, double rightTab, double rightWidth, double inner,
+                                double gap);
 
 // Prints the sheet (see above).
 void PrintDoubletSheet();

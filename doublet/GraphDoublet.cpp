@@ -12,6 +12,7 @@
 
 #include "catalogue/CatalogueState.h"
 #include "catalogue/Dispersion.h"
+#include "catalogue/DoubletPower.h"
 #include "catalogue/Reporting.h"
 #include "catalogue/SpectralLines.h"
 #include "catalogue/Transmission.h"
@@ -263,13 +264,14 @@ void GraphDoublet::FitPanelRow() {
     m_fittedCaptions = captions;
     const std::array<int, 3> needed = PanelRowNeeds();
     const int least = needed[0] + needed[1] + needed[2] + 2 + (width() - frmDoublet->width());
-    setMinimumWidth(least);
-    if (width() >= least) {
-        LayOutPanelRow();
-        return;
+    // The outer window grows first, so that the form grows inside it rather than past its edge.
+    if (QMdiSubWindow* sub = SubWindow()) {
+        const QMargins frame = sub->contentsMargins();
+        sub->setMinimumWidth(least + frame.left() + frame.right());
+        if (sub->width() < sub->minimumWidth()) sub->resize(sub->minimumWidth(), sub->height());
     }
-    QWidget* outer = SubWindow() ? static_cast<QWidget*>(SubWindow()) : this;
-    outer->resize(outer->width() + least - width(), outer->height());
+    setMinimumWidth(least);
+    LayOutPanelRow();
 }
 
 // --- Messages --------------------------------------------------------------------------------------
@@ -389,9 +391,10 @@ void GraphDoublet::ShowElementPowers() {
     const PairAbbeNumbers v = AbbeNumbers();
     const std::optional<ElementPowers> k = SplitDoubletPower(v.vA, v.vB, c.doubletPower, c.doubletV);
     if (!k) return;
-    const NumberLocale& loc = UserNumberLocale();
-    pnlPowerA->SetCaption(Q("K(" + c.currentGlass.GlassName + "): " + Format(static_cast<float>(k->kA), "#.0##", loc)));
-    pnlPowerB->SetCaption(Q("K(" + c.otherGlass.GlassName + "): " + Format(static_cast<float>(k->kB), "#.0##", loc)));
+    // Shown from the double-precision split: within the power's range they are finite, and shown
+    // whole with the power's text.
+    pnlPowerA->SetCaption(Q("K(" + c.currentGlass.GlassName + "): " + DoubletPowerText(k->kA)));
+    pnlPowerB->SetCaption(Q("K(" + c.otherGlass.GlassName + "): " + DoubletPowerText(k->kB)));
 }
 
 void GraphDoublet::DrawDoubletGrid() {

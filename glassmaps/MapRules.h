@@ -3,8 +3,8 @@
 // the current standard-line flags (one point function per map, used by the points, the extents,
 // the markers and the picking alike), the default scale, the range of the glasses inside their
 // data, marker places, the rubber-band view, panning, the normal line of a partial-dispersion map
-// and the stored graph type. Picking and the doublet-power entry are the plots' own
-// (views/plot/PlotPicking.h).
+// and the stored graph type. Picking is the plots' own (views/plot/PlotPicking.h), the
+// doublet-power entry the doublet power's rule (catalogue/DoubletPower.h).
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -5,12 +5,14 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -290,6 +292,18 @@ int NeededTextWidth(const QWidget* w, const QString& text) {
             (list->verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && rows > list->height() - 2 * list->frameWidth()))
             width += style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w);
         return width;
+    }
+    if (auto* edit = qobject_cast<const QLineEdit*>(w)) {
+        // The text with the box's margins and frame, as the box itself measures its contents.
+        QStyleOptionFrame opt;
+        opt.initFrom(edit);
+        opt.lineWidth = edit->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit) : 0;
+        const QMargins tm = edit->textMargins();
+        const QMargins cm = edit->contentsMargins();
+        constexpr int kEditMargins = 2 * 2 + 1;  // the box's own margin each side, and the cursor
+        const QSize inner(fm.horizontalAdvance(text) + kEditMargins + tm.left() + tm.right() + cm.left() + cm.right(),
+                          fm.height());
+        return style->sizeFromContents(QStyle::CT_LineEdit, &opt, inner, edit).width();
     }
     if (auto* combo = qobject_cast<const QComboBox*>(w)) {
         QStyleOptionComboBox opt;

@@ -2,10 +2,11 @@
 // Texts that fit their controls. The windows are placed in twips as designed; FitTexts takes that
 // design as the starting point and, measuring with the controls' real fonts, widens every label,
 // panel, button, check box, combo box and tab page whose text (or the longest text it is told it
-// can hold) does not fit, moves the controls to its right along so that nothing overlaps, grows
-// the containers around them and, for a fixed-size form, the form. Word-wrapped labels grow in
-// height instead. Running it again starts from the design places, so it can follow a new font or
-// new longest texts.
+// can hold) does not fit, and every text box too narrow for the longest text it is told it can
+// hold; it moves the controls to its right along so that nothing overlaps, grows the containers
+// around them and, for a fixed-size form, the form. Word-wrapped labels grow in height instead.
+// Running it again starts from the design places, so it can follow a new font or new longest
+// texts.
 #include <QSize>
 #include <QStringList>
 
@@ -14,7 +15,8 @@ class QWidget;
 namespace orv {
 
 // The texts a control may have to show besides its present one (the longest glass name of the
-// catalogue, the widest number ...). Measured by FitTexts.
+// catalogue, the widest number ...). Measured by FitTexts. A text box is measured by these texts
+// only, never by what is typed into it.
 void SetLongestTexts(QWidget* control, const QStringList& texts);
 
 // The width a control needs for text in its font: the text with the control's own frame,

@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "catalogue/DoubletPower.h"
 #include "catalogue/schema/CatalogueSchema.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/FieldValue.h"
@@ -164,6 +165,11 @@ bool GlassBar::DoubletPanelShown() const { return !c.pnldubGlassA(0)->isHidden()
 
 QString GlassBar::DoubletPowerText() const { return c.txtDubGlassA->Text(); }
 
+void GlassBar::ShowDoubletPower(const QString& power) {
+    c.txtDubGlassA->SetText(power);
+    SelectAllText(*c.txtDubGlassA);
+}
+
 void GlassBar::SelectDoubletPower() { SelectAllText(*c.txtDubGlassA); }
 
 bool GlassBar::DoubletPowerIsNumber() { return IsValidNumber(*c.txtDubGlassA); }
@@ -221,6 +227,8 @@ void GlassBar::SetLongestTexts(const QStringList& names, const QStringList& make
     for (Label* value : {c.lblNd, c.lblNe, c.lblVd, c.lblVe, c.lblNfNc, c.lblNf_Nc_})
         orv::SetLongestTexts(value, number);
     orv::SetLongestTexts(c.lblDubGlassA, secondGlass);
+    // Every power the range takes shows whole in its box.
+    orv::SetLongestTexts(c.txtDubGlassA, {QString::fromStdString(WidestDoubletPowerText())});
     for (int i = 0; i < 3; ++i) orv::SetLongestTexts(c.chkTagGlass(i), tagCaptions);
 }
 

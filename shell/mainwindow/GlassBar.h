@@ -35,6 +35,8 @@ public:
     void HideDoubletPanel();
     bool DoubletPanelShown() const;
     QString DoubletPowerText() const;
+    // Puts a power into the box, selected, as after a refused entry.
+    void ShowDoubletPower(const QString& power);
     void SelectDoubletPower();
     // The number check of the power's box (which cleans a text that is no number).
     bool DoubletPowerIsNumber();

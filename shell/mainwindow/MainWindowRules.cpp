@@ -2,10 +2,6 @@
 
 #include <cmath>
 
-#include "platform/runtime/Format.h"
-#include "platform/runtime/NumberLocale.h"
-#include "platform/runtime/NumberParse.h"
-#include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/Strings.h"
 
 namespace orv {
@@ -33,36 +29,6 @@ std::string GlassCountCaption(long selectionCount, long catalogueCount) {
 }
 
 std::string MainCaption(std::string_view titleVer) { return std::string(kMakerName) + " " + std::string(titleVer); }
-
-std::string DoubletPowerText(float power) { return Format(power, "#.0##", UserNumberLocale()); }
-
-DoubletPowerEntry ReadDoubletPower(std::string_view text) {
-    const DoubletPowerEntry outside{std::nullopt, true};
-    double value = 0.0;
-    try {
-        value = CDbl(text, UserNumberLocale());
-    } catch (const RuntimeError& e) {
-        if (e.Number() == err::Overflow) return outside;  // beyond even double precision
-        return {};
-    }
-    if (!std::isfinite(value)) return outside;
-    if (value == 0.0) {
-        // A zero that comes from a digit other than 0 is a value too small to hold, not 0.
-        for (char c : text) {
-            if (c == 'e' || c == 'E') break;
-            if (c >= '1' && c <= '9') return outside;
-        }
-        return {0.0f, false};
-    }
-    const double size = std::fabs(value);
-    if (size < kDoubletPowerSmallest || size > kDoubletPowerLargest) return outside;
-    return {static_cast<float>(value), false};
-}
-
-std::string DoubletPowerRangeMessage(std::string_view fieldCaption) {
-    return std::string(fieldCaption) + " must be 0 (no doublet) or a number from 1E-37 to 1E+38, or from " +
-           "-1E+38 to -1E-37. The doublet power was not changed.";
-}
 
 std::string DisclaimerText() {
     const std::string maker = kMakerName;

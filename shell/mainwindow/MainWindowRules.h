@@ -1,7 +1,7 @@
 #pragma once
 // The texts and placement rules of the main window, as computations without a window: the maker
-// panel's name, the name-and-code panel, the glass counts, the doublet power text, the disclaimer
-// note, the start-up failure message, and where the logo button and the toggle panel go.
+// panel's name, the name-and-code panel, the glass counts, the disclaimer note, the start-up
+// failure message, and where the logo button and the toggle panel go.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,26 +22,6 @@ std::string GlassCountCaption(long selectionCount, long catalogueCount);
 
 // The main window's caption: the maker's name, a blank and the application's title and version.
 std::string MainCaption(std::string_view titleVer);
-
-// The doublet power as the power box shows it: "#.0##" in the user's number style (.5, 1.0,
-// -2.0).
-std::string DoubletPowerText(float power);
-
-// The range of a doublet power entry: 0 (no doublet), or a size from kDoubletPowerSmallest to
-// kDoubletPowerLargest, either sign; both limits lie well inside single precision, so a value taken
-// is the value typed, never infinite and never silently 0.
-inline constexpr double kDoubletPowerSmallest = 1e-37;
-inline constexpr double kDoubletPowerLargest = 1e38;
-// How a power entry's text reads in the user's number style: the value, or nothing with
-// outOfRange telling a number outside the range (1E39, 1E400, and 1E-50, which single precision
-// would take as 0) from a text that is no number.
-struct DoubletPowerEntry {
-    std::optional<float> value;
-    bool outOfRange = false;
-};
-DoubletPowerEntry ReadDoubletPower(std::string_view text);
-// The message of a power entry that refuses its text, naming the field by its caption.
-std::string DoubletPowerRangeMessage(std::string_view fieldCaption);
 
 // The one-time disclaimer note, and the title and settings name of its flag.
 std::string DisclaimerText();

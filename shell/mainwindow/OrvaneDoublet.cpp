@@ -1,12 +1,14 @@
 // The second glass and the doublet power: the doublet panel of the current-glass bar, the
 // second-glass combo box and spin button of the status bar, and the power entry.
+#include <optional>
+#include <string>
+
 #include "catalogue/CatalogueState.h"
+#include "catalogue/DoubletPower.h"
 #include "catalogue/GlassRowReader.h"
 #include "catalogue/SelectionCache.h"
 #include "catalogue/Transmission.h"
 #include "platform/db/DataControl.h"
-#include "platform/runtime/NumberLocale.h"
-#include "platform/runtime/NumberParse.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/MessageBox.h"
@@ -84,19 +86,22 @@ void Orvane::txtDubGlassA_GotFocus() { Glass().SelectDoubletPower(); }
 void Orvane::txtDubGlassA_KeyDown(int KeyCode, int) {
     Guarded("txtDubGlassA", [this, KeyCode] {
         if (KeyCode != kEnterKey) return;
-        // A number outside the power's range is refused as typed, before the cleaning of texts
-        // that are no number could make another number of it; K keeps its value.
-        const auto refuse = [this] {
-            MsgBox(QString::fromStdString(DoubletPowerRangeMessage("The doublet power")), mb::Exclamation);
-            Glass().SelectDoubletPower();
-        };
-        if (ReadDoubletPower(Glass().DoubletPowerText().toStdString()).outOfRange) return refuse();
-        if (!Glass().DoubletPowerIsNumber()) return;
-        const DoubletPowerEntry typed = ReadDoubletPower(Glass().DoubletPowerText().toStdString());
-        if (!typed.value) return refuse();
+        const DoubletEntry typed = ReadDoubletBox(Glass().DoubletPowerText().toStdString(),
+                                                  [this]() -> std::optional<std::string> {
+                                                      if (!Glass().DoubletPowerIsNumber()) return std::nullopt;
+                                                      return Glass().DoubletPowerText().toStdString();
+                                                  });
+        if (typed.kind != DoubletEntry::Number) {
+            // Refused: a number outside the range with its message, any other text without a
+            // word. K keeps its value, and the box shows it again.
+            if (typed.kind == DoubletEntry::OutOfRange)
+                MsgBox(QString::fromStdString(DoubletPowerRangeMessage()), mb::Exclamation);
+            Glass().ShowDoubletPower(QString::fromStdString(DoubletPowerText(Catalogue().doubletPower)));
+            return;
+        }
         CatalogueState& c = Catalogue();
         // Any number of the range, negative ones included, becomes K.
-        c.doubletPower = *typed.value;
+        c.doubletPower = typed.value;
         History().ShowHideOtherGlassLog();
         SetDoubletPairsValid(false);
         if (c.doubletPower != 0.0f) {

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <functional>
 
+#include "catalogue/DoubletPower.h"
 #include "catalogue/GlassRowReader.h"
 #include "catalogue/SelectionCache.h"
 #include "customplot/CustomOptionsDialog.h"
@@ -383,19 +384,25 @@ TEST_F(CustomPlotWindowTest, ARightClickAsksForAUsablePowerOrDropsTheSecondGlass
     CustomPlotWindow* w = Open();
     ASSERT_NE(w, nullptr);
     static const char* const kOk = "<OK>";
+    const std::string noNumber = "The doublet power must be a number.";
+    const std::string outOfRange = DoubletPowerRangeMessage();
     struct Case {
         std::vector<const char*> answers;  // nullptr: Cancel
         bool comma;
         float power;  // 0: no doublet, the second glass cleared
         int boxes;
+        std::string refusal;  // the message after the first answer, when it is refused
     };
     const Case cases[] = {
-        {{"2"}, false, 2.0f, 1},
-        {{"0,5"}, true, 0.5f, 1},
-        {{"abc", kOk, nullptr}, false, 0.0f, 3},
-        {{"1e40", kOk, "3"}, false, 3.0f, 3},
-        {{""}, false, 0.0f, 1},
-        {{nullptr}, false, 0.0f, 1},
+        {{"2"}, false, 2.0f, 1, ""},
+        {{"0,5"}, true, 0.5f, 1, ""},
+        {{"abc", kOk, nullptr}, false, 0.0f, 3, noNumber},
+        {{"1e40", kOk, "3"}, false, 3.0f, 3, outOfRange},
+        {{"1e308", kOk, "3"}, false, 3.0f, 3, outOfRange},
+        {{"1e-38", kOk, nullptr}, false, 0.0f, 3, outOfRange},
+        {{"1e6"}, false, 1e6f, 1, ""},
+        {{""}, false, 0.0f, 1, ""},
+        {{nullptr}, false, 0.0f, 1, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answers.front() ? c.answers.front() : "Cancel");
@@ -414,6 +421,9 @@ TEST_F(CustomPlotWindowTest, ARightClickAsksForAUsablePowerOrDropsTheSecondGlass
         RightClickAt(w, 1.70f, 40.0f);
         ASSERT_EQ(static_cast<int>(boxes->Shown().size()), c.boxes);
         EXPECT_EQ(boxes->Shown().front().text, "Enter power (K) for doublet");
+        if (c.boxes == 3) {
+            EXPECT_EQ(boxes->Shown()[1].text.toStdString(), c.refusal);
+        }
         EXPECT_FLOAT_EQ(Catalogue().doubletPower, c.power);
         if (c.power != 0.0f) {
             EXPECT_EQ(Catalogue().otherGlass.GlassID, kB);

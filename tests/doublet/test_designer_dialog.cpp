@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "catalogue/DoubletPower.h"
 #include "catalogue/SelectionCache.h"
 #include "doublet/Achromat.h"
 #include "doublet/DoubletState.h"
@@ -187,20 +188,18 @@ TEST_F(DesignerTest, BadOrZeroPowerOnlyWarns) {
     });
 }
 
-TEST_F(DesignerTest, ANumberOutsideTheBoxesRangeIsRefusedWithItsCauseAndNothingIsSearched) {
+TEST_F(DesignerTest, ARefusedNumberIsToldNothingIsSearchedAndTheBoxShowsTheValueInForce) {
     StartOn(PairCatalogue(false));
     const std::string manyDigits(20000, '9');
     struct Case {
         bool vBox;
         std::string text;
     };
-    const char* kRange =
-        " must be 0 (%1) or a number from 1E-37 to 1E+38, or from -1E+38 to -1E-37. %2 was not changed.";
-    const QString kMessage =
-        QStringLiteral("K (power)") + QString::fromLatin1(kRange).arg("no doublet", "The doublet power");
-    const QString vMessage = QStringLiteral("V Value") + QString::fromLatin1(kRange).arg("achromat", "The doublet's V");
-    const Case cases[] = {{false, "1e308"}, {false, manyDigits}, {false, "1e-50"},
-                          {true, "1e308"},  {true, "-1e39"},     {true, manyDigits}};
+    const std::string kMessage = DoubletRangeMessage("K (power)", "no doublet", "The doublet power");
+    const std::string vMessage = DoubletRangeMessage("V Value", "achromat", "The doublet's V");
+    const Case cases[] = {{false, "1e308"}, {false, manyDigits}, {false, "1e-50"}, {false, "1e38"},
+                          {false, "-1e-37"}, {false, "1000001"}, {true, "1e308"}, {true, "-1e39"},
+                          {true, manyDigits}, {true, "0.0001"}};
     InDesigner([&](Achromat& d) {
         TestAccess::Parts(d).optDubType[1]->setChecked(true);
         Type(*TestAccess::Parts(d).txtV, "40");
@@ -209,25 +208,50 @@ TEST_F(DesignerTest, ANumberOutsideTheBoxesRangeIsRefusedWithItsCauseAndNothingI
         for (const Case& c : cases) {
             SCOPED_TRACE((c.vBox ? "V " : "K ") + c.text.substr(0, 12));
             TextBox& box = c.vBox ? *TestAccess::Parts(d).txtV : *TestAccess::Parts(d).txtK;
+            const std::string message = c.vBox ? vMessage : kMessage;
+            const QString inForce = c.vBox ? QStringLiteral("40") : QStringLiteral("2");
             const QString typed = QString::fromStdString(c.text);
+            // Search pressed while the box holds the number: the box, left for the button,
+            // refuses it; nothing is searched, nothing changes.
             boxes->Clear();
             box.setFocus();
             box.SetText(typed);
             TestAccess::Parts(d).Comm[Achromat::Search]->click();
-            EXPECT_EQ(Shown(), std::vector<std::string>{(c.vBox ? vMessage : kMessage).toStdString()});
-            // Nothing searched, nothing changed; the box keeps the number to be corrected.
+            EXPECT_EQ(Shown(), std::vector<std::string>{message});
             EXPECT_EQ(Catalogue().doubletPower, 2.0f);
             EXPECT_EQ(Catalogue().doubletV, 40.0f);
             EXPECT_TRUE(PairsShown(d));
-            EXPECT_EQ(box.Text(), typed);
-            // Enter refuses it the same way.
+            EXPECT_EQ(box.Text(), inForce);
+            // Search with the number in a box that was never left refuses it the same way.
             boxes->Clear();
-            QTest::keyClick(&box, Qt::Key_Return);
-            EXPECT_EQ(Shown(), std::vector<std::string>{(c.vBox ? vMessage : kMessage).toStdString()});
+            box.SetText(typed);
+            TestAccess::Parts(d).Comm[Achromat::Search]->click();
+            EXPECT_EQ(Shown(), std::vector<std::string>{message});
             EXPECT_TRUE(PairsShown(d));
-            box.SetText(c.vBox ? "40" : "2");
+            EXPECT_EQ(box.Text(), inForce);
+            // Enter refuses it, and a text that is no number after it shows the value in force
+            // too, without a word.
+            boxes->Clear();
+            box.setFocus();
+            Type(box, c.text.c_str());
+            EXPECT_EQ(Shown(), std::vector<std::string>{message});
+            EXPECT_EQ(box.Text(), inForce);
+            EXPECT_EQ(box.selectedText(), inForce);
+            boxes->Clear();
+            Type(box, "abc");
+            EXPECT_TRUE(Shown().empty());
+            EXPECT_EQ(box.Text(), inForce);
+            EXPECT_TRUE(PairsShown(d));
         }
         EXPECT_EQ(StoredPairs(), 4);
+        // The range's ends are taken, and the box shows the value it took.
+        for (const char* k : {"1e6", "-0.001"}) {
+            boxes->Clear();
+            Type(*TestAccess::Parts(d).txtK, k);
+            EXPECT_TRUE(Shown().empty()) << k;
+        }
+        EXPECT_EQ(Catalogue().doubletPower, -0.001f);
+        EXPECT_EQ(TestAccess::Parts(d).txtK->Text(), "-0.001");
     });
 }
 
@@ -428,6 +452,39 @@ TEST_F(DesignerTest, SortKeysOrderTheListAndGroupsAddColumns) {
     });
 }
 
+TEST_F(DesignerTest, SearchAndReSortShowAndHighlightTheFirstRow) {
+    // Forty partners, more than the grid shows at once.
+    CatalogueContent content = PairCatalogue(false);
+    for (int i = 0; i < 40; ++i)
+        content.glasses.push_back(fixtures::SchottF2(20 + i).Set("GlassName", "F2 " + std::to_string(100 + i)));
+    StartOn(content);
+    InDesigner([](Achromat& d) {
+        SpreadGrid& grid = *TestAccess::Parts(d).ss;
+        const auto firstRowShownAndHighlighted = [&] {
+            QApplication::processEvents();
+            EXPECT_EQ(grid.TopRow(), 1);
+            EXPECT_EQ(DoubletDesignerData().pickedRow, 1);
+            EXPECT_EQ(Partner(d), grid.Text(2, 1));
+            const QModelIndexList rows = grid.selectionModel()->selectedRows();
+            ASSERT_EQ(rows.size(), 1);
+            EXPECT_EQ(rows[0].row(), 0);
+        };
+        Search(d, "1");
+        ASSERT_GT(grid.MaxRows(), 40);
+        firstRowShownAndHighlighted();
+        for (int button : {Achromat::ReSort, Achromat::Search}) {
+            SCOPED_TRACE(button);
+            // At the end of the list, with its last row picked.
+            grid.SetTopRow(grid.MaxRows());
+            d.GridClick(1, grid.MaxRows());
+            QApplication::processEvents();
+            ASSERT_GT(grid.TopRow(), 1);
+            TestAccess::Parts(d).Comm[button]->click();
+            firstRowShownAndHighlighted();
+        }
+    });
+}
+
 TEST_F(DesignerTest, AGroupChangeKeepsThePickedPartner) {
     StartOn(SixPartners());
     QString picked;
@@ -470,6 +527,14 @@ TEST_F(DesignerTest, EveryLabelShowsItsWholeText) {
             const QWidget* frame = label->parentWidget();
             EXPECT_LE(label->x() + label->width(), frame->width()) << ShownText(label).toStdString();
             EXPECT_LE(frame->mapTo(&d, QPoint(frame->width(), 0)).x(), d.width()) << ShownText(label).toStdString();
+        }
+        // The K and V boxes show any value of the range whole.
+        for (const char* typed : {"-999999.9", "-0.001234567"}) {
+            for (TextBox* box : {TestAccess::Parts(d).txtK, TestAccess::Parts(d).txtV}) {
+                Type(*box, typed);
+                EXPECT_LE(NeededTextWidth(box, box->Text()), box->width()) << box->Text().toStdString();
+                EXPECT_LE(box->mapTo(&d, QPoint(box->width(), 0)).x(), d.width());
+            }
         }
     });
 }

@@ -38,6 +38,7 @@ constexpr long long kGlassA = 3;
 constexpr long long kGlassB = 4;
 constexpr long long kTwinOfA = 5;
 constexpr long long kOddFormula = 6;
+constexpr long long kMakersFlint = 7;
 
 const std::vector<double> kFlintTerms{1.52481889, 0.187085527, 1.42729015, 0.011254756, 0.0588995392, 129.141675};
 
@@ -59,6 +60,14 @@ CatalogueContent DoubletContent(float wvMaxB) {
     content.glasses.push_back(fixtures::CompleteGlass(kTwinOfA, "A TWIN", "HOYA"));
     content.glasses.push_back(
         fixtures::CompleteGlass(kOddFormula, "ODD", "QUILLMARSH").Set("PolyType", std::string("Xyz")));
+    // B's flint under another maker's name, with a SCHOTT equivalent as long as the synthetic
+    // catalogue's.
+    CatalogueRow flint = b;
+    flint.Set("GlassID", kMakersFlint)
+        .Set("GlassName", std::string("SYN-04265"))
+        .Set("Source", std::string("QUILLMARSH"))
+        .Set("SchottName", std::string("SYN-04265S"));
+    content.glasses.push_back(flint);
     return content;
 }
 
@@ -344,6 +353,78 @@ TEST_F(DoubletPrintoutTest, GlassesOfEqualAbbeNumbersGiveZeroPowersAndNoCurveNor
     EXPECT_LT(dark, 40) << "a curve along 0.9";
 }
 
+// Every word of a page with its box, in reading order.
+std::vector<std::pair<QString, WordBox>> AllWords(const QString& file) {
+    const QString html = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    const QRegularExpression re(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    std::vector<std::pair<QString, WordBox>> words;
+    for (auto it = re.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        words.push_back({m.captured(5), WordBox{m.captured(1).toDouble(), m.captured(2).toDouble(),
+                                                m.captured(3).toDouble(), m.captured(4).toDouble()}});
+    }
+    return words;
+}
+
+TEST_F(DoubletPrintoutTest, PowersAtTheRangesEndsPrintFiniteAndEveryTextStaysInsideItsFrame) {
+    // Glass B a maker's flint with a long SCHOTT equivalent; K and V at the ends of the doublet
+    // power's range.
+    struct Case {
+        float k, v;
+    };
+    for (const Case c : {Case{1e6f, 0.0f}, Case{-0.001f, 0.0f}, Case{1e6f, 0.001f}, Case{-1e6f, 1e6f}, Case{0.5f, 0.0f}}) {
+        SCOPED_TRACE(testing::Message() << "K " << c.k << " V " << c.v);
+        messages.clear();
+        Open(kGlassA, kMakersFlint, c.k, c.v);
+        PrintDoubletSheet();
+        EXPECT_TRUE(messages.empty()) << messages.front().first;
+        const QString file = OnlyPdf();
+        ASSERT_FALSE(file.isEmpty());
+        const QString text = PdfText(file);
+        const std::vector<double> powers = PrintedPowers(text);
+        ASSERT_EQ(powers.size(), 2u) << text.toStdString();
+        EXPECT_NEAR(powers[0] + powers[1], c.k, 0.001 + 1e-6 * std::fabs(c.k));
+        EXPECT_TRUE(text.contains("[SYN-04265S]"));
+
+        // The frames' upright edges: the pixel columns dark all the way down the band of the two
+        // glass columns, from the first name to the last "Component power" line.
+        const std::vector<std::pair<QString, WordBox>> words = AllWords(file);
+        double top = 1e9, bottom = 0;
+        for (const auto& [word, box] : words) {
+            if (word == "673322" || word == "517642") top = std::min(top, box.yMin);  // the codes
+            if (word == "power") bottom = std::max(bottom, box.yMax);
+        }
+        ASSERT_LT(top, bottom);
+        constexpr double kScale = 4;  // pixels per point
+        QTemporaryDir dir;
+        const QString png = dir.filePath(QStringLiteral("page"));
+        RunTool(QStringLiteral("pdftoppm"), {"-r", "288", "-gray", "-png", "-singlefile", file, png});
+        const QImage page(png + QStringLiteral(".png"));
+        ASSERT_FALSE(page.isNull());
+        std::vector<double> edges;  // in points
+        for (int x = 0; x < page.width(); ++x) {
+            bool dark = true;
+            for (int y = static_cast<int>(top * kScale); y <= static_cast<int>(bottom * kScale) && dark; ++y)
+                dark = qGray(page.pixel(x, y)) < 160;
+            if (dark && (edges.empty() || x / kScale - edges.back() > 2)) edges.push_back(x / kScale);
+        }
+        ASSERT_EQ(edges.size(), 4u) << "two frames";
+        // Each word of the band lies inside a frame, at least 2 points from its edges.
+        for (const auto& [word, box] : words) {
+            const double middle = (box.yMin + box.yMax) / 2;
+            if (middle < top || middle > bottom) continue;
+            const bool inB = box.xMin > edges[0] + 2 && box.xMax < edges[1] - 2;
+            const bool inA = box.xMin > edges[2] + 2 && box.xMax < edges[3] - 2;
+            EXPECT_TRUE(inB || inA) << word.toStdString() << " " << box.xMin << ".." << box.xMax << " frames "
+                                    << edges[0] << ".." << edges[1] << ", " << edges[2] << ".." << edges[3];
+        }
+        QFile::remove(file);
+        Catalogue().data1 = nullptr;
+        catalogue.reset();
+    }
+}
+
 TEST_F(DoubletPrintoutTest, PaperWiderThanTallPrintsNothingAndSquarePaperPrints) {
     struct Case {
         const char* what;
@@ -419,6 +500,40 @@ TEST_F(DoubletPrintoutTest, AGlassOfUnknownFormulaWarnsOnceAndThePageGoesOn) {
 
 // Samples of the factory scale, 150 to 1060 nm: glass limits at 300 and 280 nm; the ratio is out
 // of range at 700 nm and its evaluation fails at 800 nm.
+TEST(DoubletColumnLine, TheRightTextKeepsItsColumnOrEndsAtTheFrameAndALongLinePrintsSmaller) {
+    // The left text from 100, its column's tab at 500, the frame's inner edge at 700, a gap of 10.
+    struct Case {
+        double leftWidth, rightWidth;
+        double rightX;  // where the right text starts
+        bool smaller;
+    };
+    const Case cases[] = {
+        {150, 180, 500, false},  // fits at its tab
+        {150, 200, 500, false},  // ends exactly at the edge
+        {150, 260, 440, false},  // would pass the edge: ends at it
+        {380, 200, 500, false},  // ... and the left text still clear of it
+        {390, 260, 0, true},     // no room for both: smaller
+        {700, 0, 0, true},       // a left text alone passing the edge
+        {300, 0, 500, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.leftWidth << " + " << c.rightWidth);
+        const ColumnLinePlace p = PlaceColumnLine(100, c.leftWidth, 500, c.rightWidth, 700, 10);
+        EXPECT_EQ(p.scale < 1.0, c.smaller);
+        if (!c.smaller) {
+            EXPECT_DOUBLE_EQ(p.rightX, c.rightX);
+        }
+        // Scaled, the line fits: the left text, the gap and the right text end at the edge at most.
+        const double leftEnd = 100 + c.leftWidth * p.scale;
+        if (c.rightWidth > 0) {
+            EXPECT_LE(p.rightX + c.rightWidth * p.scale, 700 + 1e-9);
+            EXPECT_GE(p.rightX, leftEnd + 10 * p.scale - 1e-9);
+        } else {
+            EXPECT_LE(leftEnd, 700 + 1e-9);
+        }
+    }
+}
+
 TEST(DoubletCurve, SamplesEvery6Point25NmAndBreaksAtLimitsFailuresAndOutOfRangeValues) {
     const auto ratioAt = [](float nm) -> float {
         if (nm == 800.0f) RuntimeError::Raise(5);

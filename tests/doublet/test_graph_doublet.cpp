@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
+#include <cmath>
 
 #include "catalogue/CatalogueState.h"
 #include "catalogue/SelectionCache.h"
@@ -18,6 +20,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextFit.h"
+#include "platform/runtime/NumberParse.h"
 #include "services/core/ShellPort.h"
 #include "services/core/ShellState.h"
 #include "shell/mainwindow/MainShellPort.h"
@@ -223,6 +226,54 @@ TEST_F(GraphDoubletTest, EveryPanelShowsItsWholeText) {
     for (const Panel3D* p : {TestAccess::Parts(*g).pnlWave[0], TestAccess::Parts(*g).pnlWave[1],
                              TestAccess::Parts(*g).pnlFocalLen[0], TestAccess::Parts(*g).pnlFocalLen[1]})
         EXPECT_TRUE(TextFits(p)) << Panel(p);
+}
+
+TEST_F(GraphDoubletTest, PowersAtTheRangesEndsShowFiniteAndWholeInTheWindow) {
+    // K and V at the ends of the doublet power's range: the element powers are finite, add up to
+    // K, and every panel shows its whole text inside the window, which grows for them, with the
+    // plot beside them.
+    struct Case {
+        float k, v;
+    };
+    GraphDoublet* g = nullptr;
+    for (const Case c : {Case{1e6f, 0.0f}, Case{-1e6f, 0.0f}, Case{0.001f, 0.0f}, Case{-0.001f, 0.0f},
+                         Case{1e6f, 0.001f}, Case{-1e6f, -1e6f}, Case{2.0f, 0.0f}}) {
+        SCOPED_TRACE(testing::Message() << "K " << c.k << " V " << c.v);
+        Doublet(kLongName, c.k, c.v);
+        if (!g) g = Open();
+        ASSERT_NE(g, nullptr);
+        // The window at its design size.
+        QWidget* outer = g->SubWindow() ? static_cast<QWidget*>(g->SubWindow()) : g;
+        const QMargins frame = g->SubWindow() ? g->SubWindow()->contentsMargins() : QMargins();
+        outer->resize(383 + frame.left() + frame.right(), 319 + frame.top() + frame.bottom());
+        g->resize(383, 319);
+        QApplication::processEvents();
+        SendUpdateDoubletPlot();
+        QApplication::processEvents();
+        double sum = 0.0;
+        for (const Panel3D* p : {TestAccess::Parts(*g).pnlPowerA, TestAccess::Parts(*g).pnlPowerB}) {
+            const std::string text = Panel(p);
+            const std::size_t colon = text.find("): ");
+            ASSERT_NE(colon, std::string::npos) << text;
+            const double power = CDbl(text.substr(colon + 3));
+            EXPECT_TRUE(std::isfinite(power)) << text;
+            sum += power;
+        }
+        EXPECT_NEAR(sum, c.k, 0.001 + 1e-6 * std::fabs(c.k));
+        for (const Panel3D* p : {TestAccess::Parts(*g).pnlPowerA, TestAccess::Parts(*g).pnlPowerB,
+                                 TestAccess::Parts(*g).pnlD_C}) {
+            EXPECT_TRUE(TextFits(p)) << Panel(p);
+            EXPECT_LE(p->x() + p->width(), g->width()) << Panel(p);
+        }
+        // The window holds the form, and the form the plot.
+        if (g->SubWindow()) {
+            const QRect in = g->SubWindow()->contentsRect(), form = g->geometry();
+            EXPECT_TRUE(in.contains(form)) << in.x() << "," << in.y() << " " << in.width() << "x" << in.height() << " / "
+                                           << form.x() << "," << form.y() << " " << form.width() << "x" << form.height();
+        }
+        EXPECT_LE(TestAccess::Parts(*g).pctDoublet->x() + TestAccess::Parts(*g).pctDoublet->width(), g->width());
+        EXPECT_GT(TestAccess::Parts(*g).pctDoublet->width(), 100);
+    }
 }
 
 TEST_F(GraphDoubletTest, AViewOutsideTheDataHasNoCurveButTheRest) {

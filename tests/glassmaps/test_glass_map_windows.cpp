@@ -12,6 +12,7 @@
 #include <QTest>
 #include <cmath>
 
+#include "catalogue/DoubletPower.h"
 #include "catalogue/GlassRowReader.h"
 #include "catalogue/SelectionCache.h"
 #include "platform/runtime/Format.h"
@@ -539,16 +540,31 @@ TEST_F(GlassMapWindowTest, ARightClickAsksForThePowerUntilItIsUsable) {
     Show(map, View(95, 20, 2.0f, 1.4f));
     // A refused answer is followed by a message saying so, which the script answers with OK.
     static const char* const kOk = "<OK>";
+    const std::string noNumber = "The doublet power must be a number.";
+    const std::string outOfRange = DoubletPowerRangeMessage();
     struct Case {
         std::vector<const char*> answers;  // nullptr: Cancel
         bool comma;
         float power;  // 0: no doublet, the second glass cleared
         int prompts;  // boxes shown, the messages included
+        std::string refusal;  // the message after the first answer, when it is refused
     };
     const Case cases[] = {
-        {{"2"}, false, 2.0f, 1},   {{"0,5"}, true, 0.5f, 1},   {{"2.5"}, true, 2.5f, 1},
-        {{"abc", kOk, nullptr}, false, 0.0f, 3}, {{"1e40", kOk, "3"}, false, 3.0f, 3}, {{""}, false, 0.0f, 1},
-        {{nullptr}, false, 0.0f, 1},
+        {{"2"}, false, 2.0f, 1, ""},
+        {{"0,5"}, true, 0.5f, 1, ""},
+        {{"2.5"}, true, 2.5f, 1, ""},
+        {{" -1.5 "}, false, -1.5f, 1, ""},
+        {{"1e6"}, false, 1e6f, 1, ""},  // the range's ends
+        {{"-0.001"}, false, -0.001f, 1, ""},
+        {{"abc", kOk, nullptr}, false, 0.0f, 3, noNumber},
+        {{"2abc", kOk, "0"}, false, 0.0f, 3, noNumber},
+        {{"1e40", kOk, "3"}, false, 3.0f, 3, outOfRange},
+        {{"1e308", kOk, "4"}, false, 4.0f, 3, outOfRange},  // a number, too large to hold
+        {{"1e-38", kOk, nullptr}, false, 0.0f, 3, outOfRange},  // too small: never a power of .0
+        {{"1e-37", kOk, ""}, false, 0.0f, 3, outOfRange},
+        {{"0"}, false, 0.0f, 1, ""},
+        {{""}, false, 0.0f, 1, ""},
+        {{nullptr}, false, 0.0f, 1, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answers.front() ? c.answers.front() : "Cancel");
@@ -565,9 +581,10 @@ TEST_F(GlassMapWindowTest, ARightClickAsksForThePowerUntilItIsUsable) {
                 boxes->Answer(mb::Cancel);
         }
         RightClickAt(map, 40, 1.70f);
-        EXPECT_EQ(static_cast<int>(boxes->Shown().size()), c.prompts);
+        ASSERT_EQ(static_cast<int>(boxes->Shown().size()), c.prompts);
         if (c.prompts == 3) {
-            EXPECT_EQ(boxes->Shown()[1].text, "The doublet power must be a number.");
+            EXPECT_EQ(boxes->Shown()[1].text.toStdString(), c.refusal);
+            EXPECT_EQ(boxes->Shown()[2].text, "Enter power (K) for doublet");
         }
         EXPECT_EQ(boxes->Shown().front().text, "Enter power (K) for doublet");
         EXPECT_FLOAT_EQ(Catalogue().doubletPower, c.power);

@@ -8,7 +8,6 @@
 
 #include "catalogue/CatalogueState.h"
 #include "glassmaps/MapRules.h"
-#include "platform/runtime/NumberLocale.h"
 #include "tests/views/ViewsFixture.h"
 
 namespace orv::test {
@@ -271,33 +270,6 @@ TEST(MapGeometry, StoredGraphType) {
         bool rewrite = false;
         EXPECT_EQ(GraphTypeFromSetting(c.text, rewrite), c.type);
         EXPECT_EQ(rewrite, c.rewrite);
-    }
-}
-
-TEST(MapGeometry, DoubletPowerAnswers) {
-    const NumberLocale comma = NumberLocale::Separator(",");
-    const NumberLocale point = NumberLocale::Invariant();
-    struct Case {
-        const char* text;
-        const NumberLocale* locale;
-        PowerAnswer::Kind kind;
-        float power;
-    };
-    const Case cases[] = {
-        {"2", &point, PowerAnswer::Accepted, 2.0f},     {"0,5", &comma, PowerAnswer::Accepted, 0.5f},
-        {"2.5", &comma, PowerAnswer::Accepted, 2.5f},   {"2.5", &point, PowerAnswer::Accepted, 2.5f},
-        {" -1.5 ", &point, PowerAnswer::Accepted, -1.5f}, {"abc", &point, PowerAnswer::AskAgain, 0.0f},
-        {"2abc", &point, PowerAnswer::AskAgain, 0.0f},  {"1e40", &point, PowerAnswer::AskAgain, 0.0f},
-        {"1e-50", &point, PowerAnswer::AskAgain, 0.0f}, {"0", &point, PowerAnswer::GivenUp, 0.0f},
-        {"", &point, PowerAnswer::GivenUp, 0.0f},       {"  ", &comma, PowerAnswer::GivenUp, 0.0f},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        const PowerAnswer a = ReadPowerAnswer(c.text, *c.locale);
-        EXPECT_EQ(a.kind, c.kind);
-        if (c.kind == PowerAnswer::Accepted) {
-            EXPECT_FLOAT_EQ(a.power, c.power);
-        }
     }
 }
 

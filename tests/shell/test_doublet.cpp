@@ -10,12 +10,13 @@
 
 #include "MainWindowTestSupport.h"
 #include "doublet/Achromat.h"
+#include "catalogue/DoubletPower.h"
 #include "catalogue/SelectionCache.h"
+#include "platform/ui/TextFit.h"
 #include "platform/ui/Menus.h"
 #include "shell/mainwindow/DataControlBar.h"
 #include "services/core/ErrorCodes.h"
 #include "shell/mainwindow/GlassCombo.h"
-#include "shell/mainwindow/MainWindowRules.h"
 #include "shell/mainwindow/MenuCode.h"
 #include "history/HistoryLogs.h"
 #include "services/core/ShellPort.h"
@@ -149,44 +150,57 @@ TEST_F(DoubletTest, NonZeroPowerMovesTheMarkersAndKeepsTheTypedText) {
                                     "GraphPgFVd:UpdatePgFVdPointer", "GraphNdDensity:UpdateNdDensityPointer"}));
 }
 
-TEST_F(DoubletTest, PowerThatIsNoNumberOrOutsideTheRangeLeavesKAsItWas) {
+TEST_F(DoubletTest, ARefusedPowerLeavesKAsItWasAndTheBoxShowsIt) {
     SetUpDoublet(0.5f, 2);
+    TextBox& box = *window->Glass().ForTest().txtDubGlassA;
     TypePower("abc");
     EXPECT_EQ(Catalogue().doubletPower, 0.5f);
-    EXPECT_EQ(window->Glass().ForTest().txtDubGlassA->Text(), ".5");  // the typing was undone
+    EXPECT_EQ(box.Text(), ".5");
     EXPECT_TRUE(boxes->Shown().empty());
 
-    // Beyond single precision, too small for it (it would become 0 and give the doublet up), or
-    // beyond even double precision: refused with the entry's own message, K kept.
-    for (const char* typed : {"1e39", "-1e39", "1e-50", "-1e-50", "1e400", "1e-400", "5e-38"}) {
+    // Outside the range (beyond its ends, beyond single or double precision, or too small for a
+    // single, which would make it 0 and give the doublet up): refused with the range's message.
+    // Then a text that is no number: the box shows the power in force after each, selected.
+    for (const char* typed : {"1e308", "1000001", "-1e39", "0.0009", "1e-50", "1e400", "1e-400", "1e38", "1e-37"}) {
         SCOPED_TRACE(typed);
         boxes->Clear();
         TypePower(typed);
         EXPECT_EQ(Catalogue().doubletPower, 0.5f);
         EXPECT_TRUE(PanelShown()) << "the doublet stays";
         ASSERT_EQ(boxes->Shown().size(), 1u);
-        EXPECT_EQ(boxes->Shown()[0].text.toStdString(), DoubletPowerRangeMessage("The doublet power"));
-        EXPECT_EQ(window->Glass().ForTest().txtDubGlassA->Text(), typed) << "kept to be corrected";
-        EXPECT_EQ(window->Glass().ForTest().txtDubGlassA->selectedText(), typed);
+        EXPECT_EQ(boxes->Shown()[0].text.toStdString(), DoubletPowerRangeMessage());
+        EXPECT_EQ(box.Text(), ".5");
+        EXPECT_EQ(box.selectedText(), ".5");
         EXPECT_EQ(PendingError().ErrorNumber, 0);
+        boxes->Clear();
+        TypePower("abc");
+        EXPECT_EQ(box.Text(), ".5");
+        EXPECT_TRUE(boxes->Shown().empty());
     }
-    EXPECT_TRUE(DoubletPowerRangeMessage("The doublet power").starts_with("The doublet power must be 0"));
+    // A cleaning that would make another number of the typed one is refused too.
+    TypePower("1e5x");
+    EXPECT_EQ(Catalogue().doubletPower, 0.5f);
+    EXPECT_EQ(box.Text(), ".5");
 
-    // The range's ends and values inside it are taken.
+    // The range's ends and values inside it are taken, and the box shows each whole.
     struct Taken {
         const char* typed;
         float power;
     };
-    for (const Taken t : {Taken{"1e38", 1e38f}, Taken{"-1e-37", -1e-37f}, Taken{"2.5e-3", 2.5e-3f}, Taken{"-2", -2.0f}}) {
+    for (const Taken t : {Taken{"1e6", 1e6f}, Taken{"-1000000", -1e6f}, Taken{"-0.001", -0.001f},
+                          Taken{"2.5e-3", 2.5e-3f}, Taken{"12abc", 12.0f}, Taken{"-2", -2.0f}}) {
+        SCOPED_TRACE(t.typed);
         boxes->Clear();
         TypePower(t.typed);
-        EXPECT_EQ(Catalogue().doubletPower, t.power) << t.typed;
-        EXPECT_TRUE(boxes->Shown().empty()) << t.typed;
+        EXPECT_EQ(Catalogue().doubletPower, t.power);
+        EXPECT_TRUE(boxes->Shown().empty());
+        window->UpdateDoubletPanel();
+        EXPECT_LE(NeededTextWidth(&box, box.Text()), box.width()) << box.Text().toStdString();
     }
 
     // Keys other than Enter are the box's own.
-    window->Glass().ForTest().txtDubGlassA->SetText("3");
-    QTest::keyClick(window->Glass().ForTest().txtDubGlassA, Qt::Key_Tab);
+    box.SetText("3");
+    QTest::keyClick(&box, Qt::Key_Tab);
     EXPECT_EQ(Catalogue().doubletPower, -2.0f);
 }
 

@@ -1,12 +1,7 @@
 #include "views/plot/PlotPicking.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
-
-#include "platform/runtime/NumberLocale.h"
-#include "platform/runtime/NumberParse.h"
-#include "platform/runtime/RuntimeError.h"
 
 namespace orv {
 
@@ -34,30 +29,6 @@ std::int32_t NearestGlass(const float* xs, const float* ys, const std::int32_t* 
         }
     }
     return result;
-}
-
-PowerAnswer ReadPowerAnswer(const std::string& text, const NumberLocale& locale) {
-    PowerAnswer answer;
-    std::string t = text;
-    t.erase(0, t.find_first_not_of(" \t"));
-    t.erase(t.find_last_not_of(" \t") + 1);
-    if (t.empty()) return answer;  // empty, or Cancel
-    double value = 0.0;
-    try {
-        value = CDbl(t, locale.AlsoPoint());
-    } catch (const RuntimeError&) {
-        answer.kind = PowerAnswer::AskAgain;
-        return answer;
-    }
-    if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) {
-        answer.kind = PowerAnswer::AskAgain;
-        return answer;
-    }
-    if (value == 0.0) return answer;  // a power of 0 gives the doublet up
-    answer.power = static_cast<float>(value);
-    // A power too small for a single would become 0 unasked.
-    answer.kind = answer.power == 0.0f ? PowerAnswer::AskAgain : PowerAnswer::Accepted;
-    return answer;
 }
 
 }  // namespace orv

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "catalogue/CatalogueState.h"
+#include "catalogue/DoubletPower.h"
 #include "catalogue/GlassRowReader.h"
 #include "catalogue/SelectionCache.h"
 #include "catalogue/Transmission.h"
@@ -186,12 +187,19 @@ void ChooseSecondGlassOnPlot(std::int32_t glassId, SingleView plot, bool hourgla
     UpdateOtherGlassUvLimit();
     while (c.doubletPower == 0.0f) {
         const QString text = InputBox(QStringLiteral("Enter power (K) for doublet"), ApplicationTitle(), QString());
-        const PowerAnswer answer = ReadPowerAnswer(text.toStdString(), UserNumberLocale());
-        if (answer.kind == PowerAnswer::AskAgain) {
+        // The doublet power's rule, as in the power box and the designer; the answer is asked
+        // again with the cause of a refusal.
+        const DoubletEntry answer = ReadDoubletEntry(text.toStdString());
+        if (answer.kind != DoubletEntry::Blank && !answer.whole) {
             MsgBox(QStringLiteral("The doublet power must be a number."), mb::OKOnly + mb::Exclamation);
             continue;
         }
-        if (answer.kind == PowerAnswer::GivenUp) {
+        if (answer.kind == DoubletEntry::OutOfRange) {
+            MsgBox(QString::fromStdString(DoubletPowerRangeMessage()), mb::OKOnly + mb::Exclamation);
+            continue;
+        }
+        // An empty answer (Cancel too) or 0 gives the doublet up.
+        if (answer.kind == DoubletEntry::Blank || answer.value == 0.0f) {
             // No doublet: the second glass goes, and every view that showed one hears of it.
             c.doubletV = 0.0f;
             ClearGlassRecord(c.otherGlass);
@@ -201,7 +209,7 @@ void ChooseSecondGlassOnPlot(std::int32_t glassId, SingleView plot, bool hourgla
             shell.UpdateDoubletPanel();
             return;
         }
-        c.doubletPower = answer.power;
+        c.doubletPower = answer.value;
         SetMousePointer(pointer::Hourglass);
         shell.FillOtherGlassCombo(SelectionControl().GetRecordset());
     }

@@ -67,8 +67,9 @@ void ShowLimitPanels(const ScaleSet& view, Panel3D* const limitsY[2], Panel3D* c
 void ShowHoverTip(PictureBox& plot, bool glass, std::string tip, std::string name, bool extrapolated);
 
 // A right click on a glass of a glass plot: the glass (a row of the selection) becomes the second
-// glass. While no doublet power is set the user is asked for one until a number comes; given up,
-// there is no doublet and the second glass goes again. Either way the plot places its own markers
+// glass. While no doublet power is set the user is asked for one until a number of the doublet
+// power's range comes (a refused answer is told its cause: no number, or outside the range);
+// given up (an empty answer, Cancel or 0), there is no doublet and the second glass goes again. Either way the plot places its own markers
 // (placeMarkers) and every other view hears of the second glass. hourglassFirst: the hourglass
 // shows while the glass is read, not only after the power is given.
 void ChooseSecondGlassOnPlot(std::int32_t glassId, SingleView plot, bool hourglassFirst,
