@@ -116,8 +116,7 @@ void BM_ScreenCatalogueRows(benchmark::State& state) {
     Session& session = SessionOf(glasses);
     for (auto _ : state) {
         Catalogue().startupReport = StartupReport{};
-        bool hideByType = false;
-        benchmark::DoNotOptimize(ScreenCatalogueRows(session.table, hideByType));
+        benchmark::DoNotOptimize(ScreenCatalogueRows(session.table));
     }
     state.SetItemsProcessed(state.iterations() * glasses);
 }

@@ -53,11 +53,25 @@ void AddList(std::string& text, const std::string& heading, const Items& items, 
     }
 }
 
+// The identifiers of the rows whose value in the column cannot be read (a new list for a column
+// met first).
+std::vector<std::int32_t>& IdsOfColumn(CatalogueScreen& screen, std::string_view column) {
+    for (auto& [name, ids] : screen.unreadable)
+        if (SameName(name, column)) return ids;
+    return screen.unreadable.emplace_back(std::string(column), std::vector<std::int32_t>{}).second;
+}
+
+const std::vector<std::int32_t>* UnreadableIn(const CatalogueScreen& screen, std::string_view column) {
+    for (const auto& [name, ids] : screen.unreadable)
+        if (SameName(name, column)) return &ids;
+    return nullptr;
+}
+
 }  // namespace
 
-std::vector<std::int32_t> ScreenCatalogueRows(const Recordset& recordset, bool& hideByType) {
+CatalogueScreen ScreenCatalogueRows(const Recordset& recordset) {
     StartupReport& report = Catalogue().startupReport;
-    hideByType = false;
+    CatalogueScreen screen;
     const GlassRowCheck check(recordset);
     std::string missingRequired;
     for (const GlassColumnRule& rule : check.MissingColumns()) {
@@ -73,7 +87,6 @@ std::vector<std::int32_t> ScreenCatalogueRows(const Recordset& recordset, bool& 
                                                " has no column " + missingRequired +
                                                ", which every glass needs: no glass can be read.");
 
-    std::vector<std::int32_t> hidden;
     const std::vector<GlassRowCheck::RowFault> faults = check.CheckAllRows(recordset);
     Recordset rows = recordset.Clone();
     for (std::size_t i = 0; i < faults.size();) {
@@ -87,35 +100,76 @@ std::vector<std::int32_t> ScreenCatalogueRows(const Recordset& recordset, bool& 
         glass.name = TextOf(rows, col::GlassName);
         glass.maker = TextOf(rows, col::Source);
         glass.id = TextOf(rows, col::GlassID);
+        std::int32_t id = 0;
+        const bool idRead = ReadInt32(rows.Field(col::GlassID), id) == ValueFault::None;
         if (glass.leftOut) {
-            std::int32_t id = 0;
-            if (ReadInt32(rows.Field(col::GlassID), id) == ValueFault::None)
-                hidden.push_back(id);
+            if (idRead)
+                screen.hidden.push_back(id);
             else
-                hideByType = true;
+                screen.hideByType = true;
+        } else if (idRead) {
+            // A glass that is read (its identifier is required, so it can be read) keeps its row;
+            // its unreadable values read as missing.
+            for (const ColumnFault& fault : glass.faults) IdsOfColumn(screen, fault.column).push_back(id);
         }
         report.glasses.push_back(std::move(glass));
     }
-    return hidden;
+    return screen;
 }
 
-void HideGlasses(Database& db, const std::vector<std::int32_t>& glassIds, bool hideByType) {
-    std::string where;
-    if (hideByType) where = "typeof(GlassID) = 'integer' AND GlassID BETWEEN -2147483648 AND 2147483647";
-    if (!glassIds.empty()) {
-        if (!where.empty()) where += " AND ";
-        where += "GlassID NOT IN (";
-        for (std::size_t i = 0; i < glassIds.size(); ++i) {
-            if (i) where += ',';
-            where += std::to_string(glassIds[i]);
-        }
-        where += ')';
+namespace {
+
+std::string Quoted(std::string_view name) {
+    std::string out = "\"";
+    for (char c : name) {
+        if (c == '"') out += '"';
+        out += c;
     }
-    if (where.empty()) return;
+    return out + '"';
+}
+
+std::string IdList(const std::vector<std::int32_t>& ids) {
+    std::string list;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (i) list += ',';
+        list += std::to_string(ids[i]);
+    }
+    return list;
+}
+
+}  // namespace
+
+void ApplyCatalogueScreen(Database& db, const Recordset& table, const CatalogueScreen& screen) {
+    if (screen.Empty()) return;
+    std::string where;
+    if (screen.hideByType) where = "typeof(GlassID) = 'integer' AND GlassID BETWEEN -2147483648 AND 2147483647";
+    if (!screen.hidden.empty()) {
+        if (!where.empty()) where += " AND ";
+        where += "GlassID NOT IN (" + IdList(screen.hidden) + ')';
+    }
+    // Every column in the table's order (readers walk the absorption run by position), a column
+    // with unreadable values as Null in those rows.
+    std::string columns;
+    if (screen.unreadable.empty()) {
+        columns = "*";
+    } else {
+        for (int k = 0; k < table.FieldCount(); ++k) {
+            const std::string& name = table.FieldName(k);
+            if (k) columns += ", ";
+            const std::vector<std::int32_t>* ids = UnreadableIn(screen, name);
+            if (!ids) {
+                columns += Quoted(name);
+                continue;
+            }
+            columns += "CASE WHEN GlassID IN (" + IdList(*ids) + ") THEN NULL ELSE " + Quoted(name) + " END AS " +
+                       Quoted(name);
+        }
+    }
     // Unqualified names find the temporary schema first, so every query of this connection that
     // names GlassData reads the view; the identifiers are numbers the program wrote itself.
-    const std::string table(schema::GlassData);
-    db.Execute("CREATE TEMP VIEW " + table + " AS SELECT * FROM main." + table + " WHERE " + where);
+    const std::string name(schema::GlassData);
+    db.Execute("CREATE TEMP VIEW " + name + " AS SELECT " + columns + " FROM main." + name +
+               (where.empty() ? std::string() : " WHERE " + where));
 }
 
 CollectStartupMessages::CollectStartupMessages() { Catalogue().startupReport.collecting = true; }

@@ -2,11 +2,13 @@
 // The catalogue's rows checked once at start-up, before any glass is read: glasses with a value
 // they need that cannot be read are hidden from every query of the open catalogue, so that they
 // are left out of every selection and its counts; values that cannot be read in optional columns
-// count as missing. What was found goes into one start-up message, with the glasses whose
-// formula code is unknown (collected while the load derives their values).
+// read as missing (Null) in every query, so that no reader shows them. What was found goes into
+// one start-up message, with the glasses whose formula code is unknown (collected while the load
+// derives their values).
 #include <cstdint>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 #include "catalogue/schema/GlassRowRules.h"
 
@@ -35,16 +37,28 @@ struct StartupReport {
     std::set<std::string> collectedKeys;
 };
 
-// Checks every row of the record set (a set over the whole of GlassData) by the glass row rules
-// and notes the faults in Catalogue().startupReport. Returns the GlassIDs of the glasses that
-// cannot be read; `hideByType` is set when one of them has no readable GlassID. A catalogue that
-// lacks a required column raises 3265 naming the columns.
-std::vector<std::int32_t> ScreenCatalogueRows(const Recordset& recordset, bool& hideByType);
+// What the screening found that the catalogue's queries must not show.
+struct CatalogueScreen {
+    std::vector<std::int32_t> hidden;  // GlassIDs of the glasses that cannot be read
+    bool hideByType = false;           // one of them has no readable GlassID
+    // Optional columns holding values that cannot be read, each with the GlassIDs of those rows,
+    // in the order the check met them.
+    std::vector<std::pair<std::string, std::vector<std::int32_t>>> unreadable;
 
-// Hides the glasses from every later query of the database: a temporary view of the same name
-// stands in front of GlassData for this connection only (the file is not changed). With
-// `hideByType`, rows whose GlassID is not a 32-bit whole number are hidden as well.
-void HideGlasses(Database& db, const std::vector<std::int32_t>& glassIds, bool hideByType);
+    bool Empty() const { return hidden.empty() && !hideByType && unreadable.empty(); }
+};
+
+// Checks every row of the record set (a set over the whole of GlassData) by the glass row rules
+// and notes the faults in Catalogue().startupReport. A catalogue that lacks a required column
+// raises 3265 naming the columns.
+CatalogueScreen ScreenCatalogueRows(const Recordset& recordset);
+
+// Applies the screen to every later query of the database: a temporary view of the same name
+// stands in front of GlassData for this connection only (the file is not changed). It leaves out
+// the hidden glasses (with hideByType, also rows whose GlassID is not a 32-bit whole number) and
+// gives Null for the values that cannot be read. `table` is a record set over the whole of
+// GlassData, for the columns in their order. Nothing is done for an empty screen.
+void ApplyCatalogueScreen(Database& db, const Recordset& table, const CatalogueScreen& screen);
 
 // Opens the collection of formula messages for the start-up message; closes it when it ends.
 class CollectStartupMessages {

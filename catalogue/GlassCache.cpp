@@ -220,31 +220,47 @@ void GlassCache::ReadColumnBy(T GlassRecord::*field, int ordinal, Read&& read, s
 }
 
 // The columns read by column: a required number converts as the row reader converts it (a value
-// it would refuse cannot belong to a loaded glass, and is left to the whole record); the status
-// and the kind code read as their optional columns do.
+// it would refuse cannot belong to a loaded glass, and is left to the whole record); an optional
+// catalogue value that cannot be read is missing, as the row reader has it; the status and the
+// kind code read as their optional columns do.
 void GlassCache::ReadColumn(float GlassRecord::*field, std::vector<float>& values) const {
-    const std::pair<float GlassRecord::*, int GlassColumns::*> columns[] = {
-        {&GlassRecord::nd, &GlassColumns::nd},
-        {&GlassRecord::Vd, &GlassColumns::Vd},
-        {&GlassRecord::nF_nC, &GlassColumns::nF_nC},
-        {&GlassRecord::ne, &GlassColumns::ne},
-        {&GlassRecord::Ve, &GlassColumns::Ve},
-        {&GlassRecord::nFd_nCd, &GlassColumns::nFd_nCd},
-        {&GlassRecord::density, &GlassColumns::density},
-        {&GlassRecord::IndexWvMin, &GlassColumns::IndexWvMin},
-        {&GlassRecord::IndexWvMax, &GlassColumns::IndexWvMax}};
-    auto read = [](const FieldValue& v, float& out) { return ReadSingle(v, out) == ValueFault::None; };
-    for (const auto& [member, column] : columns)
-        if (member == field) return ReadColumnBy(field, m_columns ? (*m_columns).*column : -1, read, values);
+    struct Column {
+        float GlassRecord::*member;
+        int GlassColumns::*ordinal;
+        bool required;
+    };
+    const Column columns[] = {{&GlassRecord::nd, &GlassColumns::nd, true},
+                              {&GlassRecord::Vd, &GlassColumns::Vd, true},
+                              {&GlassRecord::nF_nC, &GlassColumns::nF_nC, false},
+                              {&GlassRecord::ne, &GlassColumns::ne, false},
+                              {&GlassRecord::Ve, &GlassColumns::Ve, false},
+                              {&GlassRecord::nFd_nCd, &GlassColumns::nFd_nCd, false},
+                              {&GlassRecord::density, &GlassColumns::density, false},
+                              {&GlassRecord::IndexWvMin, &GlassColumns::IndexWvMin, true},
+                              {&GlassRecord::IndexWvMax, &GlassColumns::IndexWvMax, true}};
+    auto required = [](const FieldValue& v, float& out) { return ReadSingle(v, out) == ValueFault::None; };
+    auto optional = [](const FieldValue& v, float& out) {
+        if (ReadSingle(v, out) != ValueFault::None) out = missing::Value;
+        return true;
+    };
+    for (const Column& c : columns) {
+        if (c.member != field) continue;
+        const int ordinal = m_columns ? (*m_columns).*(c.ordinal) : -1;
+        if (c.required) return ReadColumnBy(field, ordinal, required, values);
+        return ReadColumnBy(field, ordinal, optional, values);
+    }
     ReadColumnBy(field, -1, [](const FieldValue&, float&) { return false; }, values);
 }
 
 void GlassCache::ReadColumn(double GlassRecord::*field, std::vector<double>& values) const {
     const std::pair<double GlassRecord::*, int GlassColumns::*> columns[] = {
         {&GlassRecord::PCs, &GlassColumns::PCs}, {&GlassRecord::PdC, &GlassColumns::PdC}, {&GlassRecord::PgF, &GlassColumns::PgF}};
-    auto read = [](const FieldValue& v, double& out) { return ReadDouble(v, out) == ValueFault::None; };
+    auto optional = [](const FieldValue& v, double& out) {
+        if (ReadDouble(v, out) != ValueFault::None) out = missing::Value;
+        return true;
+    };
     for (const auto& [member, column] : columns)
-        if (member == field) return ReadColumnBy(field, m_columns ? (*m_columns).*column : -1, read, values);
+        if (member == field) return ReadColumnBy(field, m_columns ? (*m_columns).*column : -1, optional, values);
     ReadColumnBy(field, -1, [](const FieldValue&, double&) { return false; }, values);
 }
 

@@ -95,10 +95,9 @@ GlassCacheRows::GlassCacheRows(const Recordset& recordset, const GlassColumns& c
     };
     reader.Each(col.IndexWvMin, single(&Row::IndexWvMin));
     reader.Each(col.IndexWvMax, single(&Row::IndexWvMax));
-    for (int ordinal : {col.nd, col.Vd, col.nF_nC, col.ne, col.Ve, col.nFd_nCd, col.density})
-        reader.Check(ordinal, &ReadSingle);
-    for (int ordinal : {col.PCs, col.PdC, col.PgF}) reader.Check(ordinal, &ReadDouble);
-    reader.Check(col.GlassCode, &ReadInt32);
+    // The catalogue values only shown, compared and plotted are optional: a value that cannot be
+    // read is missing, which the record's reading gives it.
+    for (int ordinal : {col.nd, col.Vd}) reader.Check(ordinal, &ReadSingle);
 }
 
 void GlassCacheRows::Fill(std::size_t position, GlassRecord& glass) const {

@@ -14,14 +14,24 @@ inline constexpr std::int16_t FlagTrue = -1;
 inline constexpr std::int16_t FlagFalse = 0;
 
 // Marker numbers that stand for values the catalogue lacks. Consumers test for them: a missing
-// mechanical value or chemical class is not greater than 0, a missing absorption value is below 0.
+// mechanical value or chemical class is not greater than 0, a missing absorption value is below 0,
+// a missing catalogue value (HasValue) or glass code is not greater than 0.
 namespace missing {
 inline constexpr float Mechanical = -1.0f;     // EMod, Knoop, Tg, Price
 inline constexpr float Absorption = -1.0f;     // T[1] .. T[12]
 inline constexpr float ChemicalClass = -2.0f;  // CR, FR, SR, AR, PR
 inline constexpr std::int32_t KindCode = 0;    // S1
 inline constexpr double Coefficient = 0.0;     // C7 .. C12 (C6 too in the selection cache)
+// The catalogue values that no calculation of the glass needs, only shown, compared and plotted:
+// ne, Ve, nF_nC, nFd_nCd, PCs, PdC, PgF and density. Every real one is above 0.
+inline constexpr float Value = -1.0f;
+inline constexpr std::int32_t Code = 0;        // GlassCode
 }  // namespace missing
+
+// Whether a catalogue value that may be missing (missing::Value, missing::Code) is there.
+inline constexpr bool HasValue(double value) { return value > 0.0; }
+// The glass code as shown: its digits, or the empty text for a glass without one.
+inline std::string GlassCodeText(std::int32_t code) { return HasValue(code) ? std::to_string(code) : std::string(); }
 
 // Kind code S1 of a glass entered by the user (a melt glass when StatusMelt is true).
 inline constexpr std::int32_t UserGlassKind = 8;

@@ -78,6 +78,11 @@ double DoubleOr(const FieldValue& value, double missingValue) {
     return ReadDouble(value, v) == ValueFault::None ? v : missingValue;
 }
 
+std::int32_t Int32Or(const FieldValue& value, std::int32_t missingValue) {
+    std::int32_t v = 0;
+    return ReadInt32(value, v) == ValueFault::None ? v : missingValue;
+}
+
 std::int16_t YesNoFlag(const FieldValue& value) {
     bool yes = false;
     return ReadYesNo(value, yes) == ValueFault::None && yes ? FlagTrue : FlagFalse;
@@ -139,25 +144,25 @@ void ReadGlassColumns(const Recordset& rs, const GlassColumns& col, GlassRecord&
     auto field = [&rs](int ordinal) -> const FieldValue& { return FieldAt(rs, ordinal); };
     g.GlassID = RequiredInt32(rs, col.GlassID, col::GlassID);
     g.GlassName = RequiredText(rs, col.GlassName, col::GlassName);
-    g.GlassCode = RequiredInt32(rs, col.GlassCode, col::GlassCode);
+    g.GlassCode = Int32Or(field(col.GlassCode), missing::Code);
     g.SchottName = OptionalText(field(col.SchottName));
     g.nd = RequiredSingle(rs, col.nd, col::nd);
     g.Vd = RequiredSingle(rs, col.Vd, col::Vd);
-    g.nF_nC = RequiredSingle(rs, col.nF_nC, col::nF_nC);
+    g.nF_nC = SingleOr(field(col.nF_nC), missing::Value);
     g.Source = RequiredText(rs, col.Source, col::Source);
-    g.ne = RequiredSingle(rs, col.ne, col::ne);
-    g.Ve = RequiredSingle(rs, col.Ve, col::Ve);
-    g.nFd_nCd = RequiredSingle(rs, col.nFd_nCd, col::nFd_nCd);
+    g.ne = SingleOr(field(col.ne), missing::Value);
+    g.Ve = SingleOr(field(col.Ve), missing::Value);
+    g.nFd_nCd = SingleOr(field(col.nFd_nCd), missing::Value);
     g.PolyType = RequiredText(rs, col.PolyType, col::PolyType);
     ReadCoefficients(rs, col, g);
 
     g.Status = OptionalText(field(col.Status));
-    g.PCs = RequiredDouble(rs, col.PCs, col::PCs);
-    g.PdC = RequiredDouble(rs, col.PdC, col::PdC);
+    g.PCs = DoubleOr(field(col.PCs), missing::Value);
+    g.PdC = DoubleOr(field(col.PdC), missing::Value);
     g.PFd = 0.0;
-    g.PgF = RequiredDouble(rs, col.PgF, col::PgF);
+    g.PgF = DoubleOr(field(col.PgF), missing::Value);
     g.CC = Trim(OptionalText(field(col.CC)));
-    g.density = RequiredSingle(rs, col.density, col::density);
+    g.density = SingleOr(field(col.density), missing::Value);
     g.IndexWvMin = RequiredSingle(rs, col.IndexWvMin, col::IndexWvMin);
     g.IndexWvMax = RequiredSingle(rs, col.IndexWvMax, col::IndexWvMax);
 

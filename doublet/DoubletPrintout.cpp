@@ -114,8 +114,10 @@ ColumnTexts CurrentRowTexts() {
 ColumnTexts OtherGlassTexts() {
     const GlassRecord& g = Catalogue().otherGlass;
     const NumberLocale& loc = UserNumberLocale();
-    return {g.GlassName, CodeText(g.GlassCode), g.Source, g.SchottName, Format(g.nd, "#.#####", loc),
-            Format(g.Vd, "#.##", loc), Format(g.ne, "#.#####", loc), Format(g.Ve, "#.##", loc)};
+    // A value the glass lacks prints blank, as glass A's missing fields do.
+    auto optional = [&loc](float v, const char* pattern) { return HasValue(v) ? Format(v, pattern, loc) : std::string(); };
+    return {g.GlassName, HasValue(g.GlassCode) ? CodeText(g.GlassCode) : std::string(), g.Source, g.SchottName,
+            Format(g.nd, "#.#####", loc), Format(g.Vd, "#.##", loc), optional(g.ne, "#.#####"), optional(g.Ve, "#.##")};
 }
 
 // Makers are stored in capitals, so the maker test ignores case.

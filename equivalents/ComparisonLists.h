@@ -46,7 +46,8 @@ struct ComparisonListsState {
 ComparisonListsState& ComparisonLists();
 void ResetComparisonLists();
 
-// The record set's current row as an entry. A Null text reads as "", a Null number as 0.
+// The record set's current row as an entry. A Null text reads as "", a Null number as 0 (a glass
+// code of 0 is no code).
 ComparisonGlass ReadComparisonGlass(const Recordset& recordset);
 
 // Builds the lists from a record set over the whole table. Only its StatusECO and Status columns

@@ -47,7 +47,11 @@ std::string FormatListLine(const ComparisonGlass& glass, ListSort sort) {
     const std::string vd = Fixed(Format(glass.Vd, "000.00", loc), 7);
     const std::string id = FormatInteger(glass.GlassID, "  0000");
     switch (sort) {
-        case ListSort::Code: return Fixed(std::to_string(glass.GlassCode), 8) + name + maker + id;
+        case ListSort::Code: {
+            // A glass without a code (0) shows a blank code.
+            const std::string code = glass.GlassCode > 0 ? std::to_string(glass.GlassCode) : std::string();
+            return Fixed(code, 8) + name + maker + id;
+        }
         case ListSort::Index: return nd + vd + name + maker + id;
         case ListSort::VValue: return vd + nd + name + maker + id;
         case ListSort::Name:

@@ -1,5 +1,6 @@
 #include "glassmaps/GlassMapData.h"
 
+#include <limits>
 #include <string>
 
 #include "catalogue/CatalogueState.h"
@@ -22,15 +23,18 @@ void SetDerived(PlotValues& v, const Derived& d) {
 
 }  // namespace
 
+float Coordinate(float v) { return HasValue(v) ? v : std::numeric_limits<float>::quiet_NaN(); }
+double Coordinate(double v) { return HasValue(v) ? v : std::numeric_limits<double>::quiet_NaN(); }
+
 PlotValues PlotValuesOf(const GlassRecord& g) {
     PlotValues v;
     v.nd = g.nd;
     v.Vd = g.Vd;
-    v.nFnC = g.nF_nC;
-    v.density = g.density;
-    v.PCs = g.PCs;
-    v.PdC = g.PdC;
-    v.PgF = g.PgF;
+    v.nFnC = Coordinate(g.nF_nC);
+    v.density = Coordinate(g.density);
+    v.PCs = Coordinate(g.PCs);
+    v.PdC = Coordinate(g.PdC);
+    v.PgF = Coordinate(g.PgF);
     SetDerived(v, g);
     return v;
 }
@@ -44,12 +48,13 @@ void GlassMapData::Clear() {
 
 namespace {
 
-// One catalogue column of every glass into a member of every glass's plotted values.
+// One catalogue column of every glass into a member of every glass's plotted values; with
+// `optional`, a value the glass lacks as NaN.
 template <class T, class To>
 void ReadInto(const GlassCache& cache, T GlassRecord::*field, To PlotValues::*to, std::vector<PlotValues>& values,
-              std::vector<T>& column) {
+              std::vector<T>& column, bool optional = true) {
     cache.ReadColumn(field, column);
-    for (std::size_t k = 0; k < values.size(); ++k) values[k].*to = column[k];
+    for (std::size_t k = 0; k < values.size(); ++k) values[k].*to = optional ? Coordinate(column[k]) : column[k];
 }
 
 
@@ -63,8 +68,8 @@ void GlassMapData::Build() {
     Clear();
     values.resize(static_cast<std::size_t>(n));
     std::vector<float> singles;
-    ReadInto(cache, &GlassRecord::nd, &PlotValues::nd, values, singles);
-    ReadInto(cache, &GlassRecord::Vd, &PlotValues::Vd, values, singles);
+    ReadInto(cache, &GlassRecord::nd, &PlotValues::nd, values, singles, false);
+    ReadInto(cache, &GlassRecord::Vd, &PlotValues::Vd, values, singles, false);
     ReadInto(cache, &GlassRecord::nF_nC, &PlotValues::nFnC, values, singles);
     ReadInto(cache, &GlassRecord::density, &PlotValues::density, values, singles);
     std::vector<double> doubles;

@@ -15,7 +15,9 @@ namespace orv {
 struct GlassRecord;
 
 // The values of one glass that any map's coordinates are made of: catalogue values and values at
-// the analysis wavelengths, with the within-data flags (-1 inside the glass's data).
+// the analysis wavelengths, with the within-data flags (-1 inside the glass's data). A catalogue
+// value the glass lacks (density, nF - nC, a partial dispersion) is NaN, so that no map draws,
+// marks, picks or measures the glass where it would be a coordinate.
 struct PlotValues {
     float nd = 0.0f;
     float Vd = 0.0f;
@@ -28,6 +30,9 @@ struct PlotValues {
     std::array<std::int16_t, 5> within{};               // n, V, P(Long,VLong), P(Mid,Long), P(VShort,Short)
 };
 PlotValues PlotValuesOf(const GlassRecord& glass);
+// A catalogue value as a coordinate: NaN when the glass lacks it (not above 0).
+float Coordinate(float catalogueValue);
+double Coordinate(double catalogueValue);
 
 // Indexes of PlotValues::within.
 namespace within {

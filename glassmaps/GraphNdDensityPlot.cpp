@@ -24,7 +24,7 @@ PointFunction NdDensityExtentPoints() {
 
 void NdDensityOtherGlassPoint(const GlassRecord& otherGlass, float cachedIndexAtMid, const StandardLineFlags& flags,
                               float& x, float& y) {
-    x = otherGlass.density;
+    x = Coordinate(otherGlass.density);
     y = flags.IsNd ? otherGlass.nd : cachedIndexAtMid;
 }
 

@@ -16,8 +16,8 @@ namespace orv {
 PointFunction NdDensityPoints(const StandardLineFlags& flags);
 // The data extents take the index at Mid whatever the n flag.
 PointFunction NdDensityExtentPoints();
-// The other glass: its density, and with the n flag its nd, from its own record; otherwise the
-// index at Mid of its element of the glass cache.
+// The other glass: its density (NaN without one), and with the n flag its nd, from its own
+// record; otherwise the index at Mid of its element of the glass cache.
 void NdDensityOtherGlassPoint(const GlassRecord& otherGlass, float cachedIndexAtMid, const StandardLineFlags& flags,
                               float& x, float& y);
 

@@ -114,7 +114,7 @@ bool GraphNdVd::OtherGlassPoint(int cachePos, float& x, float& y) const {
     const StandardLineFlags& f = Catalogue().lineFlags;
     if (f.IsVd) {
         v.Vd = other.Vd;
-        v.nFnC = other.nF_nC;
+        v.nFnC = Coordinate(other.nF_nC);
     }
     if (f.IsNd) v.nd = other.nd;
     const PointFunction p = Points();

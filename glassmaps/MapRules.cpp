@@ -161,6 +161,7 @@ PlotDataRange DataExtents(const float* xs, const float* ys, const PlotValues* va
     PlotDataRange r = PlotDataRange::Start();
     for (int i = 0; i < count; ++i) {
         if (points.Extrapolated(values[i])) continue;
+        if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) continue;  // a value the glass lacks
         r.XMax = std::max(r.XMax, xs[i]);
         r.XMin = std::min(r.XMin, xs[i]);
         r.YMax = std::max(r.YMax, ys[i]);

@@ -103,7 +103,8 @@ const ScaleSet& NdVdDefaultBlock(int plotType);
 // set, the e-line set in the e-line system, else set 3 or 4.
 const ScaleSet& PartialDefaultBlock(const PartialMap& map, const StandardLineFlags& flags);
 
-// The range of the plotted values of the glasses inside their data (start values when none is).
+// The range of the plotted values of the glasses inside their data (start values when none is); a
+// glass without a coordinate (NaN) takes no part.
 PlotDataRange DataExtents(const float* xs, const float* ys, const PlotValues* values, int count,
                           const PointFunction& points);
 

@@ -45,7 +45,8 @@ QImage DumpPicture(QWidget* window, short mode) {
 }
 
 QString GlassLine(const GlassRecord& glass) {
-    return QString::fromStdString(glass.Source + ": " + glass.GlassName + "  " + std::to_string(glass.GlassCode));
+    const std::string code = GlassCodeText(glass.GlassCode);
+    return QString::fromStdString(glass.Source + ": " + glass.GlassName + (code.empty() ? "" : "  " + code));
 }
 
 // Puts the printer and the pointer back as they were when a dump ends early: the started document

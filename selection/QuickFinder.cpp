@@ -265,9 +265,13 @@ void AppendValueText(std::string& out, const GlassRecord& glass, int property, b
         case finder::IndexAtMid: AppendGeneralText(out, IndexAtMid(glass), dbl, sep); break;
         case finder::Vd: AppendGeneralText(out, glass.Vd, single, sep); break;
         case finder::AbbeAtAnalysis: AppendGeneralText(out, AbbeNumberAtAnalysis(glass), dbl, sep); break;
-        case finder::PdC: AppendGeneralText(out, glass.PdC, dbl, sep); break;
+        case finder::PdC:
+            if (HasValue(glass.PdC)) AppendGeneralText(out, glass.PdC, dbl, sep);
+            break;
         case finder::PartialAtAnalysis: AppendGeneralText(out, PartialAtAnalysis(glass), dbl, sep); break;
-        case finder::Density: AppendGeneralText(out, glass.density, single, sep); break;
+        case finder::Density:
+            if (HasValue(glass.density)) AppendGeneralText(out, glass.density, single, sep);
+            break;
         case finder::Knoop: AppendGeneralText(out, glass.Knoop, single, sep); break;
         case finder::Tg: AppendGeneralText(out, glass.Tg, single, sep); break;
         case finder::WaveMin: AppendGeneralText(out, FinderUvLimit(glass), single, sep); break;
@@ -295,9 +299,13 @@ void AppendColumnText(std::string& out, const GlassRecord& glass, int property, 
         case finder::IndexAtMid: AppendFixedText(out, IndexAtMid(glass), dbl, 4, sep); break;
         case finder::Vd: AppendFixedText(out, glass.Vd, single, 2, sep); break;
         case finder::AbbeAtAnalysis: AppendFixedText(out, AbbeNumberAtAnalysis(glass), dbl, 2, sep); break;
-        case finder::PdC: AppendFixedText(out, glass.PdC, dbl, 4, sep); break;
+        case finder::PdC:
+            if (HasValue(glass.PdC)) AppendFixedText(out, glass.PdC, dbl, 4, sep);
+            break;
         case finder::PartialAtAnalysis: AppendFixedText(out, PartialAtAnalysis(glass), dbl, 4, sep); break;
-        case finder::Density: AppendFixedText(out, glass.density, single, 2, sep); break;
+        case finder::Density:
+            if (HasValue(glass.density)) AppendFixedText(out, glass.density, single, 2, sep);
+            break;
         case finder::Knoop: AppendFixedText(out, glass.Knoop, single, 2, sep); break;
         case finder::Tg: AppendFixedText(out, glass.Tg, single, 2, sep); break;
         case finder::WaveMin: AppendFixedText(out, FinderUvLimit(glass), single, 0, sep); break;

@@ -95,7 +95,7 @@ void PrintMeltHeader(Canvas& page, const MeltData& melt) {
     l.Text(0, -0.7, "OHARA", 18, true);
     l.Text(6, -0.5, "MELT INDEX PREDICTIONS", 12, true);
     l.Text(16.25, -0.5, glass.GlassName, 12, true);
-    l.Text(16.25, -1, std::to_string(glass.GlassCode), 12, true);
+    l.Text(16.25, -1, GlassCodeText(glass.GlassCode), 12, true);
     l.Box(0, 0, 18, 2, 2);
     l.Text(6.6, 0.3, "Melt Defining Data", 10, true);
     if (melt.Mode == 0) {

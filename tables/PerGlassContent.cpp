@@ -120,8 +120,10 @@ std::string RefIndexValuesText(const GlassRecord& glass, float uvLimit, const Li
         }
         std::string real;
         std::string error;
-        if (i == named.d || i == named.e) {
-            const float catalogue = i == named.d ? glass.nd : glass.ne;
+        // The catalogue's index at d and e beside the calculated one; a glass without a catalogue
+        // ne shows neither it nor the error.
+        const float catalogue = i == named.d ? glass.nd : i == named.e ? glass.ne : 0.0f;
+        if ((i == named.d || i == named.e) && HasValue(catalogue)) {
             real = Fmt(catalogue, "#.000000");
             error = known ? Fmt(static_cast<float>(n - catalogue), "0.000000") : kNoValue;
         }

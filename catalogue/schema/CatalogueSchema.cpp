@@ -17,15 +17,18 @@ using K = ColumnKind;
 //   with the thermal values);
 // - TT1 .. TT6 stand together in that order.
 //
-// Columns that a catalogue glass must fill (required = true): GlassID, GlassName, GlassCode,
-// Source, nd, Vd, ne, Ve, nF_nC, nFd_nCd, PCs, PdC, PgF, PolyType, C1 .. C6, IndexWvMin,
-// IndexWvMax, density. Every other column may be Null: SchottName, S1, Status, the three yes/no
-// flags, C7 .. C12, the mechanical, thermal and chemical values, Bubble, Price, CC, Remark,
-// TT1 .. TT6 and every absorption column. Readers turn those Nulls into their marker values.
+// Columns that a catalogue glass must fill (required = true): what names the glass (GlassID,
+// GlassName, Source), what places it on the glass map and in the equivalents' distance (nd, Vd)
+// and its dispersion formula with its range (PolyType, C1 .. C6, IndexWvMin, IndexWvMax). Every
+// other column may be Null, among them the catalogue values that are only shown, compared and
+// plotted: GlassCode, ne, Ve, nF_nC, nFd_nCd, PCs, PdC, PgF, density; and SchottName, S1, Status,
+// the three yes/no flags, C7 .. C12, the mechanical, thermal and chemical values, Bubble, Price,
+// CC, Remark, TT1 .. TT6 and every absorption column. Readers turn those Nulls into their marker
+// values.
 constexpr std::array kGlassData{
     CatalogueColumn{col::GlassID, K::Long, true},
     CatalogueColumn{col::GlassName, K::Text, true},
-    CatalogueColumn{col::GlassCode, K::Long, true},
+    CatalogueColumn{col::GlassCode, K::Long, false},
     CatalogueColumn{col::SchottName, K::Text, false},
     CatalogueColumn{col::Source, K::Text, true},
     CatalogueColumn{col::S1, K::Text, false},  // kind code read as text; 8 = entered by the user
@@ -35,13 +38,13 @@ constexpr std::array kGlassData{
     CatalogueColumn{col::StatusMelt, K::YesNo, false},
     CatalogueColumn{col::nd, K::Single, true},
     CatalogueColumn{col::Vd, K::Single, true},
-    CatalogueColumn{col::ne, K::Single, true},
-    CatalogueColumn{col::Ve, K::Single, true},
-    CatalogueColumn{col::nF_nC, K::Single, true},
-    CatalogueColumn{col::nFd_nCd, K::Single, true},
-    CatalogueColumn{col::PCs, K::Double, true},
-    CatalogueColumn{col::PdC, K::Double, true},
-    CatalogueColumn{col::PgF, K::Double, true},
+    CatalogueColumn{col::ne, K::Single, false},
+    CatalogueColumn{col::Ve, K::Single, false},
+    CatalogueColumn{col::nF_nC, K::Single, false},
+    CatalogueColumn{col::nFd_nCd, K::Single, false},
+    CatalogueColumn{col::PCs, K::Double, false},
+    CatalogueColumn{col::PdC, K::Double, false},
+    CatalogueColumn{col::PgF, K::Double, false},
     CatalogueColumn{col::PolyType, K::Text, true},
     CatalogueColumn{"C1", K::Double, true},
     CatalogueColumn{"C2", K::Double, true},
@@ -57,7 +60,7 @@ constexpr std::array kGlassData{
     CatalogueColumn{"C12", K::Double, false},
     CatalogueColumn{col::IndexWvMin, K::Single, true},
     CatalogueColumn{col::IndexWvMax, K::Single, true},
-    CatalogueColumn{col::density, K::Single, true},
+    CatalogueColumn{col::density, K::Single, false},
     CatalogueColumn{col::EMod, K::Single, false},
     CatalogueColumn{"Poisson", K::Single, false},
     CatalogueColumn{"Torsion", K::Single, false},

@@ -160,6 +160,12 @@ QString SheetNumber(const SheetValue& value, const char* pattern) {
     return value ? SheetNumber(*value, pattern) : QString();
 }
 
+QString SheetCatalogueNumber(double value, const char* pattern) {
+    return HasValue(value) ? SheetNumber(value, pattern) : QString();
+}
+
+QString SheetGlassCode(std::int32_t code) { return QString::fromStdString(GlassCodeText(code)); }
+
 void FillIndexTableCells(SheetCells& cells, float uvLimit) {
     SheetCell& heading = cells(2, 2);
     heading.Align = sheetalign::Centre;

@@ -9,6 +9,7 @@
 // n_F' = n_C') blanks the values that divide by it. Either gives one warning per page at most
 // (through the catalogue's message sink) and the page goes on. A blank value is an empty optional
 // and prints as an empty cell; no value is ever infinite or NaN.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -65,6 +66,10 @@ const SheetDeviationList& SheetPartialDeviations();
 // A number by pattern with the user's decimal separator; an empty value gives the empty text.
 QString SheetNumber(double value, const char* pattern);
 QString SheetNumber(const SheetValue& value, const char* pattern);
+// A catalogue value the glass may lack (ne, Ve, nF - nC, nF' - nC'): by pattern, or the empty text
+// without one; the glass code, or the empty text without one.
+QString SheetCatalogueNumber(double value, const char* pattern);
+QString SheetGlassCode(std::int32_t code);
 
 // The refractive-index table (3 columns: line, wavelength, index; 3..26 rows): row 2 column 2
 // gets the heading lambda [nm]; rows 3..Rows the lines of the line table from the longest, with

@@ -49,11 +49,11 @@ void FillMainConstantsCells(SheetCells& c, const GlassRecord& glass, short style
         SetText(c(r, 4), value, sheetalign::Centre, 0);
     };
     row(7, {Run(L1("n")), Sub(L1("d"))}, Number(glass.nd, "0.00000"));
-    row(8, {Run(L1("n")), Sub(L1("F")), Run(L1(" - n")), Sub(L1("C"))}, Number(glass.nF_nC, "0.000000"));
+    row(8, {Run(L1("n")), Sub(L1("F")), Run(L1(" - n")), Sub(L1("C"))}, SheetCatalogueNumber(glass.nF_nC, "0.000000"));
     row(9, {Run(L1("V")), Sub(L1("d"))}, Number(glass.Vd, "0.00"));
-    row(10, {Run(L1("n")), Sub(L1("e"))}, Number(glass.ne, "0.00000"));
-    row(11, {Run(L1("V")), Sub(L1("e"))}, Number(glass.Ve, "0.00"));
-    row(12, {Run(L1("n")), Sub(L1("F'")), Run(L1(" - n")), Sub(L1("C'"))}, Number(glass.nFd_nCd, "0.000000"));
+    row(10, {Run(L1("n")), Sub(L1("e"))}, SheetCatalogueNumber(glass.ne, "0.00000"));
+    row(11, {Run(L1("V")), Sub(L1("e"))}, SheetCatalogueNumber(glass.Ve, "0.00"));
+    row(12, {Run(L1("n")), Sub(L1("F'")), Run(L1(" - n")), Sub(L1("C'"))}, SheetCatalogueNumber(glass.nFd_nCd, "0.000000"));
 }
 
 // The index at line position k. With no short-wave limit the deep ultraviolet lines may lie

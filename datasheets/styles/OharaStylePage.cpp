@@ -32,7 +32,7 @@ void FillOharaHeaderCells(SheetCells& c, const GlassRecord& glass) {
     Layout(c(2, 1), sheetalign::Left, 2, 0.0f, true);
     SetRuns(c(2, 2), {Run(Q(glass.GlassName), -2)});
     Layout(c(2, 2), sheetalign::Centre, 2, 0.0f, true);
-    const QString code = QString::number(glass.GlassCode);
+    const QString code = SheetGlassCode(glass.GlassCode);
     SetRuns(c(1, 3), {Run(code, -2)});
     Layout(c(1, 3), sheetalign::Right, 2, 0.5f, true);
     SetRuns(c(2, 3), {Run(code, -2)});
@@ -57,7 +57,7 @@ void FillOharaMainConstantsCells(SheetTable& t, const GlassRecord& glass) {
     SetRuns(c(1, 3), {Run(Number(glass.nd, "0.00000"))});
     c(1, 3).Bold = true;
     SetRuns(c(2, 3), {Run(Number(glass.nd, "0.000000"))});
-    SetRuns(c(3, 3), {Run(Number(glass.ne, "0.00000"))});
+    SetRuns(c(3, 3), {Run(SheetCatalogueNumber(glass.ne, "0.00000"))});
     SetRuns(c(2, 4), {Run(QStringLiteral("Abbe number"))});
     SetRuns(c(1, 5), {Sym(QStringLiteral("n")), Sub(QStringLiteral("d"))});
     Layout(c(1, 5), sheetalign::Centre, 0, 0.5f);
@@ -66,16 +66,16 @@ void FillOharaMainConstantsCells(SheetTable& t, const GlassRecord& glass) {
     SetRuns(c(1, 6), {Run(Number(glass.Vd, "0.0"))});
     c(1, 6).Bold = true;
     SetRuns(c(2, 6), {Run(Number(glass.Vd, "0.00"))});
-    SetRuns(c(3, 6), {Run(Number(glass.Ve, "0.00"))});
+    SetRuns(c(3, 6), {Run(SheetCatalogueNumber(glass.Ve, "0.00"))});
     SetRuns(c(2, 7), {Run(QStringLiteral("Dispersion"))});
     SetRuns(c(1, 8), {Run(QStringLiteral("n")), Sub(QStringLiteral("F")), Run(QStringLiteral(" - n")), Sub(QStringLiteral("C"))});
     shifted(1, 8);
     SetRuns(c(3, 8),
             {Run(QStringLiteral("n")), Sub(QStringLiteral("F'")), Run(QStringLiteral(" - n")), Sub(QStringLiteral("C'"))});
-    SetRuns(c(1, 9), {Run(Number(glass.nF_nC, "0.00000"))});
+    SetRuns(c(1, 9), {Run(SheetCatalogueNumber(glass.nF_nC, "0.00000"))});
     c(1, 9).Bold = true;
-    SetRuns(c(2, 9), {Run(Number(glass.nF_nC, "0.000000"))});
-    SetRuns(c(3, 9), {Run(Number(glass.nFd_nCd, "0.000000"))});
+    SetRuns(c(2, 9), {Run(SheetCatalogueNumber(glass.nF_nC, "0.000000"))});
+    SetRuns(c(3, 9), {Run(SheetCatalogueNumber(glass.nFd_nCd, "0.000000"))});
     for (auto [r, k] : {std::pair{1, 1}, {2, 1}, {1, 2}, {1, 4}, {2, 4}, {1, 5}, {1, 7}, {2, 7}, {1, 8}})
         t.HLineFlags(r, k) = 1;
 }

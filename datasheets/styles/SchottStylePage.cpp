@@ -52,7 +52,7 @@ void FillSchottTitleCells(SheetCells& cells, const QString& family) {
 void FillSchottNameCells(SheetCells& cells, const GlassRecord& glass) {
     SetRuns(cells(2, 1), {Run(Q(glass.GlassName), -2)});
     Layout(cells(2, 1), sheetalign::Left, 2, 0.5f, true);
-    SetRuns(cells(3, 1), {Run(QString::number(glass.GlassCode), -2)});
+    SetRuns(cells(3, 1), {Run(SheetGlassCode(glass.GlassCode), -2)});
     Layout(cells(3, 1), sheetalign::Left, 2, 0.5f, true);
 }
 
@@ -72,18 +72,18 @@ void FillSchottMainConstantsCells(SheetTable& table, const GlassRecord& glass) {
             c(r, k).Bold = false;
         }
     SetRuns(c(1, 3), {Run(Number(glass.nd, "0.00000"))});
-    SetRuns(c(2, 3), {Run(Number(glass.ne, "0.00000"))});
+    SetRuns(c(2, 3), {Run(SheetCatalogueNumber(glass.ne, "0.00000"))});
     SetRuns(c(1, 4), {Sym(QStringLiteral("n")), Sub(QStringLiteral("d"))});
     SetRuns(c(2, 4), {Sym(QStringLiteral("n")), Sub(QStringLiteral("e"))});
     for (int r : {1, 2}) Layout(c(r, 4), sheetalign::Centre, 0);
     SetRuns(c(1, 6), {Run(Number(glass.Vd, "0.0"))});
-    SetRuns(c(2, 6), {Run(Number(glass.Ve, "0.00"))});
+    SetRuns(c(2, 6), {Run(SheetCatalogueNumber(glass.Ve, "0.00"))});
     SetRuns(c(1, 7), {Run(QStringLiteral("n")), Sub(QStringLiteral("F")), Run(QStringLiteral(" - n")),
                       Sub(QStringLiteral("C"))});
     SetRuns(c(2, 7), {Run(QStringLiteral("n")), Sub(QStringLiteral("F'")), Run(QStringLiteral(" - n")),
                       Sub(QStringLiteral("C'"))});
-    SetRuns(c(1, 9), {Run(Number(glass.nF_nC, "0.00000"))});
-    SetRuns(c(2, 9), {Run(Number(glass.nFd_nCd, "0.000000"))});
+    SetRuns(c(1, 9), {Run(SheetCatalogueNumber(glass.nF_nC, "0.00000"))});
+    SetRuns(c(2, 9), {Run(SheetCatalogueNumber(glass.nFd_nCd, "0.000000"))});
 }
 
 void FillSchottFormulaConstantsCells(SheetCells& c, const GlassRecord& glass) {

@@ -31,13 +31,12 @@ void CatalogueSession::BindAndScreen(DataControl& data) {
         throw DbError(dberr::NoCurrentRecord, std::string("The catalogue holds no glasses: its table ") +
                                                   schema::GlassData + " is empty.");
     // Every row is checked once before any glass is read. Values that cannot be read are noted
-    // for the start-up message; a glass that lacks a value it needs is hidden from the
-    // catalogue's queries, and the selection is read again without it.
+    // for the start-up message and read as missing in every query; a glass that lacks a value it
+    // needs is hidden from the catalogue's queries; the selection is then read again.
     CatalogueState& catalogue = Catalogue();
-    bool hideByType = false;
-    const std::vector<std::int32_t> hidden = ScreenCatalogueRows(data.GetRecordset(), hideByType);
-    if (hidden.empty() && !hideByType) return;
-    HideGlasses(*m_db, hidden, hideByType);
+    const CatalogueScreen screen = ScreenCatalogueRows(data.GetRecordset());
+    if (screen.Empty()) return;
+    ApplyCatalogueScreen(*m_db, data.GetRecordset(), screen);
     data.SetRecordset(m_db->OpenRecordset(schema::GlassData, RecordsetType::Dynaset));
     if (data.GetRecordset().RecordCount() == 0)
         throw DbError(dberr::NoCurrentRecord,

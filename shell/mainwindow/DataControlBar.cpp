@@ -1,7 +1,7 @@
 #include "shell/mainwindow/DataControlBar.h"
 
-#include <QLabel>
 #include <QToolButton>
+#include <algorithm>
 
 #include "platform/draw/ColourValue.h"
 #include "services/core/ErrorCodes.h"
@@ -20,27 +20,27 @@ QToolButton* MoveButton(QWidget* parent, const QString& text, const QString& tip
 
 }  // namespace
 
-DataControlBar::DataControlBar(QWidget* parent) : QFrame(parent) {
+DataControlBar::DataControlBar(QWidget* parent) : QLabel(parent) {
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Sunken);
     setObjectName(QStringLiteral("Data1"));
+    setAlignment(Qt::AlignCenter);
     m_first = MoveButton(this, QStringLiteral("|\u25C0"), QStringLiteral("First glass"));
     m_previous = MoveButton(this, QStringLiteral("\u25C0"), QStringLiteral("Previous glass"));
     m_next = MoveButton(this, QStringLiteral("\u25B6"), QStringLiteral("Next glass"));
     m_last = MoveButton(this, QStringLiteral("\u25B6|"), QStringLiteral("Last glass"));
-    m_caption = new QLabel(this);
-    m_caption->setAlignment(Qt::AlignCenter);
     connect(m_first, &QToolButton::clicked, this, [this] { Move(&DataControl::MoveFirst); });
     connect(m_previous, &QToolButton::clicked, this, [this] { Move(&DataControl::MovePrevious); });
     connect(m_next, &QToolButton::clicked, this, [this] { Move(&DataControl::MoveNext); });
     connect(m_last, &QToolButton::clicked, this, [this] { Move(&DataControl::MoveLast); });
+    PlaceButtons();
 }
 
 DataControlBar::~DataControlBar() = default;
 
-QString DataControlBar::Caption() const { return m_caption->text(); }
+QString DataControlBar::Caption() const { return text(); }
 
-void DataControlBar::SetCaption(const QString& caption) { m_caption->setText(caption); }
+void DataControlBar::SetCaption(const QString& caption) { setText(caption); }
 
 void DataControlBar::SetBackColor(ColourValue bgr) {
     QPalette p = palette();
@@ -54,15 +54,22 @@ void DataControlBar::Move(void (DataControl::*move)()) {
 }
 
 void DataControlBar::resizeEvent(QResizeEvent* event) {
-    QFrame::resizeEvent(event);
-    const QRect r = contentsRect();
-    const int h = r.height();
-    const int w = std::min(h + 4, r.width() / 5);
+    QLabel::resizeEvent(event);
+    PlaceButtons();
+}
+
+void DataControlBar::PlaceButtons() {
+    const int frame = frameWidth();
+    const QRect r = rect().adjusted(frame, frame, -frame, -frame);
+    const int h = std::max(0, r.height());
+    const int w = h + 4;
     m_first->setGeometry(r.left(), r.top(), w, h);
     m_previous->setGeometry(r.left() + w, r.top(), w, h);
     m_next->setGeometry(r.right() + 1 - 2 * w, r.top(), w, h);
     m_last->setGeometry(r.right() + 1 - w, r.top(), w, h);
-    m_caption->setGeometry(r.left() + 2 * w, r.top(), std::max(0, r.width() - 4 * w), h);
+    // One pixel more on each side than the buttons take, for the frame the label's need leaves out.
+    const QMargins margins(2 * w + 1, 0, 2 * w + 1, 0);
+    if (contentsMargins() != margins) setContentsMargins(margins);
 }
 
 }  // namespace orv

@@ -3,18 +3,21 @@
 // last) around a caption, over the record set of a DataControl. A move made with the buttons
 // stops at the first and last rows and is delivered to the bound fields and the Reposition
 // handler like any other move.
-#include <QFrame>
+//
+// The bar is a label whose caption stands between the buttons: its margins keep the buttons'
+// room, so the text fit measures the room the caption needs beside them like any label's, and
+// widens the bar to the longest caption it is told of (the position of the last glass).
+#include <QLabel>
 #include <cstdint>
 
 #include "platform/db/DataControl.h"
 #include "platform/draw/ColourValue.h"
 
-class QLabel;
 class QToolButton;
 
 namespace orv {
 
-class DataControlBar : public QFrame {
+class DataControlBar : public QLabel {
     Q_OBJECT
 public:
     explicit DataControlBar(QWidget* parent = nullptr);
@@ -37,13 +40,15 @@ protected:
 
 private:
     void Move(void (DataControl::*move)());
+    // The buttons at both ends, each as wide as the bar is high (and a little more), and the
+    // margins that keep the caption between them.
+    void PlaceButtons();
 
     DataControl m_control;
     QToolButton* m_first;
     QToolButton* m_previous;
     QToolButton* m_next;
     QToolButton* m_last;
-    QLabel* m_caption;
 };
 
 }  // namespace orv

@@ -36,7 +36,8 @@ void Orvane::UpdateDoubletPanel() {
     const bool shown = c.doubletPower != 0.0f && c.otherGlass.GlassID >= 0;
     if (shown)
         Glass().ShowDoubletPanel(
-            QString::fromStdString(c.otherGlass.GlassName + ": " + std::to_string(c.otherGlass.GlassCode)),
+            QString::fromStdString(c.otherGlass.GlassName +
+                                   (HasValue(c.otherGlass.GlassCode) ? ": " + GlassCodeText(c.otherGlass.GlassCode) : "")),
             QString::fromStdString(DoubletPowerText(c.doubletPower)));
     else
         Glass().HideDoubletPanel();

@@ -61,7 +61,10 @@ void Orvane::FitBarTexts() {
     const QStringList oldNames = LongestTexts(rows, "SchottName", same);
     const std::int32_t count = std::max<std::int32_t>(GetCatalogueCount(), 1);
     Glass().SetLongestTexts(names, makers, oldNames);
-    Status().SetLongestTexts(names, QString::fromStdString(GlassCountCaption(count, count)));
+    // A glass's position in the selection has at most as many digits as the catalogue's count (eights
+    // are as wide as any digit).
+    const QString widestPosition(QString::number(count).size(), QLatin1Char('8'));
+    Status().SetLongestTexts(names, QString::fromStdString(GlassCountCaption(count, count)), widestPosition);
 
     FitTexts(Client());
     Glass().AfterFit();

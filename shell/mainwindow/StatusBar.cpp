@@ -191,10 +191,11 @@ void StatusBar::SetButtonEnabled(BarButton button, bool enabled) {
     if (button == BarButton::ColourCode) c.comColCode->setEnabled(enabled);
 }
 
-void StatusBar::SetLongestTexts(const QStringList& names, const QString& glassCount) {
+void StatusBar::SetLongestTexts(const QStringList& names, const QString& glassCount, const QString& lastPosition) {
     orv::SetLongestTexts(c.cmbCurrGlass, names);
     orv::SetLongestTexts(c.cmbOtherGlass, names);
     orv::SetLongestTexts(c.pnlGlassNos, {glassCount});
+    orv::SetLongestTexts(c.Data1, {lastPosition});
     // A read-out panel holds its widest name (the second derivative's) beside the widest value.
     for (Panel3D* panel : {c.pnlCurrX, c.pnlCurrY})
         orv::SetLongestTexts(panel, {QStringLiteral("  d2n/dw2  -0.12345")});

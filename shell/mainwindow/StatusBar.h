@@ -65,7 +65,9 @@ public:
     // frame of the given width (twips), hidden where it would cover the read-out.
     void LayOut(double frameWidth, bool maximised);
     void SetButtonEnabled(BarButton button, bool enabled);
-    void SetLongestTexts(const QStringList& names, const QString& glassCount);
+    // The longest texts of the controls: glass names, the glass counts, and the position of the
+    // last glass on the data control.
+    void SetLongestTexts(const QStringList& names, const QString& glassCount, const QString& lastPosition);
     // The right edge (window pixels) that shows the toggle panel beside the read-out.
     int ReachableRight() const;
     void ApplyStyle(ColourValue back, ColourValue accent);

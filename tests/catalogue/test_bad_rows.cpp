@@ -37,15 +37,26 @@ std::vector<BadValue> BadValues() {
         {"nd", null, 94, nullptr},
         {"Vd", std::string("NaN"), 13, nullptr},
         {"nd", 1e300, 6, nullptr},  // beyond single precision
-        {"PdC", kInfinity, 6, nullptr},
-        {"PgF", std::string("abc"), 13, nullptr},
         {"GlassName", null, 94, nullptr},
         {"Source", null, 94, nullptr},
         {"PolyType", null, 94, nullptr},
-        {"GlassCode", 1e12, 6, nullptr},  // beyond 32 bits
-        {"density", null, 94, nullptr},
         {"IndexWvMax", std::string("far"), 13, nullptr},
+        {"IndexWvMin", null, 94, nullptr},
         {"C2", std::string("x"), 13, nullptr},
+        // Values no calculation of the glass needs, only shown, compared and plotted: the glass is
+        // read with the value missing.
+        {"density", null, 0, [](const GlassRecord& g) { return g.density == missing::Value; }, false},
+        {"density", 1e308, 0, [](const GlassRecord& g) { return g.density == missing::Value; }},
+        {"density", std::string("heavy"), 0, [](const GlassRecord& g) { return g.density == missing::Value; }},
+        {"PdC", kInfinity, 0, [](const GlassRecord& g) { return g.PdC == missing::Value; }},
+        {"PgF", std::string("abc"), 0, [](const GlassRecord& g) { return g.PgF == missing::Value; }},
+        {"PCs", null, 0, [](const GlassRecord& g) { return g.PCs == missing::Value; }, false},
+        {"ne", null, 0, [](const GlassRecord& g) { return g.ne == missing::Value; }, false},
+        {"Ve", 1e300, 0, [](const GlassRecord& g) { return g.Ve == missing::Value; }},
+        {"nF_nC", null, 0, [](const GlassRecord& g) { return g.nF_nC == missing::Value; }, false},
+        {"nFd_nCd", std::string("x"), 0, [](const GlassRecord& g) { return g.nFd_nCd == missing::Value; }},
+        {"GlassCode", 1e12, 0, [](const GlassRecord& g) { return g.GlassCode == missing::Code; }},  // beyond 32 bits
+        {"GlassCode", null, 0, [](const GlassRecord& g) { return g.GlassCode == missing::Code; }, false},
         {"Price", 1e300, 0, [](const GlassRecord& g) { return g.Price == missing::Mechanical; }},
         {"EMod", std::string("NaN"), 0, [](const GlassRecord& g) { return g.EMod == missing::Mechanical; }},
         {"T400", std::string("abc"), 0, [](const GlassRecord& g) { return g.T[5] == missing::Absorption; }},
@@ -135,10 +146,8 @@ protected:
         Catalogue().startupReport = StartupReport{};
         CollectStartupMessages collect;
         {
-            bool hideByType = false;
             const Recordset all = db.OpenRecordset("GlassData", RecordsetType::Dynaset);
-            const std::vector<std::int32_t> hidden = ScreenCatalogueRows(all, hideByType);
-            if (!hidden.empty() || hideByType) HideGlasses(db, hidden, hideByType);
+            ApplyCatalogueScreen(db, all, ScreenCatalogueRows(all));
         }
         StartUp();
     }
@@ -185,6 +194,59 @@ TEST_F(ScreenedStartTest, UnreadableGlassesAreLeftOutOfEverySelectionAndOneRepor
     EXPECT_THAT(report, Not(HasSubstr("N-BK7")));
 }
 
+TEST_F(ScreenedStartTest, GlassesLackingValuesNoCalculationNeedsStayAndEveryQueryReadsThemAsMissing) {
+    CatalogueContent content;
+    content.glasses = {fixtures::SchottK7(1), fixtures::SchottF2(2),
+                       fixtures::CompleteGlass(3, "N-BK7", "SCHOTT"),
+                       fixtures::CompleteGlass(4, "NO DENSITY", "SCHOTT").SetNull("density"),
+                       fixtures::CompleteGlass(5, "HEAVY", "HOYA").Set("density", 1e308).Set("Ve", std::string("x")),
+                       fixtures::CompleteGlass(6, "NO CODE", "OHARA").SetNull("GlassCode").SetNull("ne").SetNull("PgF"),
+                       fixtures::CompleteGlass(7, "LAST", "CDGM")};
+    OpenCatalogue(content);
+    ScreenedStartUp();
+
+    EXPECT_EQ(GetCatalogueCount(), 7);
+    EXPECT_EQ(ComboNames(), (std::vector<std::string>{"K7", "F2", "N-BK7", "NO DENSITY", "HEAVY", "NO CODE", "LAST"}));
+    const GlassCache& cache = Catalogue().glassCache;
+    EXPECT_EQ(cache.Record(4).density, missing::Value);
+    EXPECT_EQ(cache.Record(5).density, missing::Value);
+    EXPECT_EQ(cache.Record(5).Ve, missing::Value);
+    EXPECT_EQ(cache.Record(6).GlassCode, missing::Code);
+    EXPECT_EQ(cache.Record(6).ne, missing::Value);
+    EXPECT_EQ(cache.Record(6).PgF, missing::Value);
+    EXPECT_FLOAT_EQ(cache.Record(3).density, 2.51f);
+    // The cache's column reads agree with its whole records.
+    std::vector<float> densities;
+    cache.ReadColumn(&GlassRecord::density, densities);
+    EXPECT_EQ(densities[3], missing::Value);
+    EXPECT_EQ(densities[4], missing::Value);
+    EXPECT_FLOAT_EQ(densities[2], 2.51f);
+    std::vector<double> pgf;
+    cache.ReadColumn(&GlassRecord::PgF, pgf);
+    EXPECT_EQ(pgf[5], missing::Value);
+    for (long long id = 1; id <= 7; ++id) MoveTo(id);
+    EXPECT_TRUE(repositionErrors.empty());
+
+    // Every later query of the catalogue (tables, data sheets, grids, criteria) reads a value
+    // that could not be read as no value; the file keeps what it holds.
+    Recordset heavy = db.OpenRecordset("SELECT density, Ve, nd FROM GlassData WHERE GlassID = 5", RecordsetType::Dynaset, {"GlassData"});
+    ASSERT_EQ(heavy.RecordCount(), 1);
+    EXPECT_TRUE(heavy.Field("density").IsNull());
+    EXPECT_TRUE(heavy.Field("Ve").IsNull());
+    EXPECT_FLOAT_EQ(static_cast<float>(heavy.Field("nd").ToDouble()), 1.5168f);
+    EXPECT_FALSE(NewSelection("SELECT * FROM GlassData WHERE density > 100"));
+    EXPECT_TRUE(NewSelection("SELECT * FROM GlassData WHERE density IS NULL"));
+    EXPECT_EQ(GetSelectionCount(), 2);
+    Recordset stored = db.OpenRecordset("SELECT density FROM main.GlassData WHERE GlassID = 5", RecordsetType::Dynaset, {"GlassData"});
+    EXPECT_EQ(stored.Field("density").ToDouble(), 1e308);
+
+    const std::string report = StartupReportText(Catalogue().startupReport);
+    EXPECT_THAT(report, Not(HasSubstr("left out")));
+    EXPECT_THAT(report, HasSubstr("count as missing:\r\n    HEAVY, HOYA: Ve is not a number; density is out of range"));
+    EXPECT_THAT(report, Not(HasSubstr("NO DENSITY")));
+    EXPECT_THAT(report, Not(HasSubstr("NO CODE")));
+}
+
 TEST_F(ScreenedStartTest, UnknownFormulaCodesAreGatheredAtStartAndReportedPerGlassLater) {
     CatalogueContent content;
     content.glasses = {fixtures::SchottK7(1), fixtures::SchottF2(2)};
@@ -211,16 +273,17 @@ TEST_F(ScreenedStartTest, MissingColumns) {
     CatalogueContent content;
     content.glasses = {fixtures::SchottK7(1), fixtures::SchottF2(2), fixtures::CompleteGlass(3, "N-BK7", "SCHOTT")};
     fixtures::BuildFixtureCatalogue(path, content);
-    // An optional column of the glass, and both ends of the absorption run.
-    fixtures::DropGlassDataColumns(path, fixtures::FixturePassword(), {"Knoop", "T250", "T2500"});
+    // Optional columns of the glass, and both ends of the absorption run.
+    fixtures::DropGlassDataColumns(path, fixtures::FixturePassword(), {"Knoop", "density", "T250", "T2500"});
     OpenFile(path, fixtures::FixturePassword());
     ScreenedStartUp();
 
-    EXPECT_EQ(Catalogue().startupReport.missingColumns, (std::vector<std::string>{"T250", "Knoop"}));
+    EXPECT_EQ(Catalogue().startupReport.missingColumns, (std::vector<std::string>{"density", "T250", "Knoop"}));
     const std::string report = StartupReportText(Catalogue().startupReport);
-    EXPECT_THAT(report, HasSubstr("no column T250, Knoop: its values count as missing for every glass"));
+    EXPECT_THAT(report, HasSubstr("no column density, T250, Knoop: its values count as missing for every glass"));
     EXPECT_EQ(report.find("Knoop"), report.rfind("Knoop")) << "named once";
     EXPECT_EQ(Catalogue().glassCache.Record(3).Knoop, missing::Mechanical);
+    EXPECT_EQ(Catalogue().glassCache.Record(3).density, missing::Value);
     EXPECT_EQ(Catalogue().currentGlass.T[1], missing::Absorption);
 
     // Every glass change reads the current glass and its curve without an error.
@@ -235,15 +298,14 @@ TEST_F(ScreenedStartTest, ACatalogueWithoutARequiredColumnNamesIt) {
     CatalogueContent content;
     content.glasses = {fixtures::SchottK7(1), fixtures::SchottF2(2)};
     fixtures::BuildFixtureCatalogue(path, content);
-    fixtures::DropGlassDataColumns(path, fixtures::FixturePassword(), {"density", "PgF"});
+    fixtures::DropGlassDataColumns(path, fixtures::FixturePassword(), {"IndexWvMax", "Vd"});
     OpenFile(path, fixtures::FixturePassword());
-    bool hideByType = false;
     try {
-        ScreenCatalogueRows(db.OpenRecordset("GlassData", RecordsetType::Dynaset), hideByType);
+        ScreenCatalogueRows(db.OpenRecordset("GlassData", RecordsetType::Dynaset));
         ADD_FAILURE() << "screened";
     } catch (const RuntimeError& e) {
         EXPECT_EQ(e.Number(), 3265);
-        EXPECT_THAT(e.Description(), HasSubstr("no column PgF, density"));
+        EXPECT_THAT(e.Description(), HasSubstr("no column Vd, IndexWvMax"));
     }
 }
 

@@ -379,12 +379,12 @@ TEST_F(CopyGlassesTest, RowsOrvaneCannotReadAreRefusedNamingTheGlassAndColumn) {
         const char* column;
     };
     const Case cases[] = {
-        {"an older table without density",
+        {"an older table without IndexWvMin",
          [this] {
              files.BuildOlder(OlderRows());
-             fixtures::DropGlassDataColumns(files.Older(), fixtures::FixturePassword(), {"density"});
+             fixtures::DropGlassDataColumns(files.Older(), fixtures::FixturePassword(), {"IndexWvMin"});
          },
-         94, "9 MYGLASS USER", "density"},
+         94, "9 MYGLASS USER", "IndexWvMin"},
         {"a row of Nulls but its identifier",
          [this] {
              auto older = OlderRows();

@@ -227,6 +227,21 @@ TEST_F(DoubletPrintoutTest, HeaderColumnsAndPowersFollowKAndV) {
     }
 }
 
+TEST_F(DoubletPrintoutTest, CatalogueValuesTheSecondGlassLacksPrintBlankNotAsMarkers) {
+    Open(kGlassA, kGlassB, 0.5f, 0.0f);
+    GlassRecord& b = Catalogue().otherGlass;
+    b.GlassCode = missing::Code;
+    b.ne = missing::Value;
+    b.Ve = missing::Value;
+    PrintDoubletSheet();
+    const QString text = PdfText(OnlyPdf()).simplified();
+    EXPECT_TRUE(text.contains("nd = 1.6727")) << text.toStdString();
+    EXPECT_TRUE(text.contains("ne = 1.51872")) << "glass A's own";
+    EXPECT_FALSE(text.contains("673322"));
+    EXPECT_FALSE(text.contains("= -1")) << text.toStdString();
+    EXPECT_EQ(text.count("ne = "), 2);
+}
+
 TEST_F(DoubletPrintoutTest, PlotLabelsStandOnTheirGridAndTheMarksNameTheAnalysisLines) {
     Open(kGlassA, kGlassB, 0.5f, 0.0f);
     PrintDoubletSheet();

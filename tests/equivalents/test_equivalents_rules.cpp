@@ -167,6 +167,8 @@ TEST(ComparisonLines, EachSortTypeLaysOutItsFields) {
     EXPECT_EQ(FormatListLine(shortOne, ListSort::Name), "F2        HOYA   1.6200  036.37   12345");
     ComparisonGlass wide{"GLASÄÖÜßXYZ", "MAKERÄÖ", 7, 1.5f, 50.0f, 1};
     EXPECT_EQ(FormatListLine(wide, ListSort::Code), "1       GLASÄÖÜßXYMAKERÄ   0007") << "characters, not bytes";
+    ComparisonGlass noCode{"NOCODE", "USER", 8, 1.5f, 50.0f, 0};
+    EXPECT_EQ(FormatListLine(noCode, ListSort::Code), "        NOCODE    USER     0008") << "no code, blank";
 }
 
 TEST(ComparisonNames, PrefixesAndDirections) {

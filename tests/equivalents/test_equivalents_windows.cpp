@@ -15,16 +15,22 @@
 #include <QHeaderView>
 #include <QStyle>
 #include <QTest>
+#include <filesystem>
+#include <map>
 
+#include "catalogue/CatalogueScreening.h"
+#include "catalogue/SelectionCache.h"
 #include "catalogue/SpectralLines.h"
 #include "catalogue/TagSlots.h"
 #include "equivalents/ComparisonLists.h"
 #include "equivalents/GlassComparisonWindow.h"
 #include "equivalents/ObsoleteGlassesWindow.h"
+#include "platform/db/DataControl.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Printer.h"
 #include "platform/ui/SpreadGrid.h"
 #include "platform/ui/TextFit.h"
+#include "services/core/CatalogueSession.h"
 #include "services/core/ShellState.h"
 #include "tests/equivalents/EquivalentsFixture.h"
 #include "tests/platform/ui/PdfProbe.h"
@@ -665,6 +671,110 @@ TEST_F(EquivalentsPrintoutTest, AFailedStepIsReportedAndTheFontSizeRestored) {
     EXPECT_EQ(watch.messages.front().rfind("PrintEquivalents ", 0), 0u) << watch.messages.front();
     EXPECT_EQ(ThePrinter().FontSize(), 11);
     EXPECT_FALSE(ThePrinter().DocumentOpen());
+}
+
+// --- The shipped catalogue with glasses lacking their density ----------------------------------
+
+// The sample catalogue loaded as the program loads it (every row screened once), after an edit that
+// takes N-BAK4's density away and gives N-BALF4 one beyond any single. Density is only shown and
+// compared, so both glasses stay: among the equivalents of the obsolete BAK1 and in the comparison
+// window's lists, with a blank density.
+class SampleWithoutDensityTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetCatalogue();
+        ResetShell();
+        ResetComparisonLists();
+        const std::filesystem::path folder = fixtures::FreshTempDir();
+        Shell().programFolder = folder.string() + "/";
+        const std::filesystem::path path = folder / "CalyxExA.mdb";
+        std::filesystem::copy_file(std::filesystem::path(ORVANE_SHIPPED_DIR) / "CalyxExA.mdb", path);
+        const std::string password = ReadPasswordFile(std::filesystem::path(ORVANE_SOURCE_DIR) / "data/catalogue.key");
+        {
+            Database db = Database::Open(path.string(), true, false, password);
+            db.Execute("UPDATE GlassData SET Density = NULL WHERE GlassName = 'N-BAK4'");
+            db.Execute("UPDATE GlassData SET Density = 1e308 WHERE GlassName = 'N-BALF4'");
+        }
+        session = std::make_unique<CatalogueSession>(path.string(), password);
+        session->Load(*data);
+        LoadComparisonLists(session->Rows());
+    }
+    void TearDown() override {
+        obsolete.reset();
+        comparison.reset();
+        ResetComparisonLists();
+        data.reset();
+        session.reset();
+        ResetCatalogue();
+        ResetShell();
+    }
+
+    std::unique_ptr<DataControl> data = std::make_unique<DataControl>();
+    std::unique_ptr<CatalogueSession> session;
+    std::unique_ptr<ObsoleteGlassesWindow> obsolete;
+    std::unique_ptr<GlassComparisonWindow> comparison;
+};
+
+TEST_F(SampleWithoutDensityTest, TheObsoleteGlassFindsThemAsEquivalentsWithABlankDensity) {
+    TagWatch watch;
+    const std::string report = StartupReportText(orv::Catalogue().startupReport);
+    EXPECT_EQ(report.find("left out"), std::string::npos) << report;
+    EXPECT_NE(report.find("N-BALF4, SCHOTT: density is out of range"), std::string::npos) << report;
+
+    obsolete = std::make_unique<ObsoleteGlassesWindow>();
+    obsolete->EnsureLoaded();
+    const auto& parts = TestAccess::Parts(*obsolete);
+    ASSERT_EQ(parts.pnlName->Caption(), QStringLiteral("BAK1"));
+    parts.comFind->click();  // at the defaults: five equivalents, weighting 5, every glass
+    EXPECT_EQ(watch.messages, std::vector<std::string>{});
+    std::map<std::string, std::string> density;
+    for (int r = 1; r <= obsolete->EquivalentCount(); ++r)
+        density[parts.Grid->Text(1, r).toStdString()] = parts.Grid->Text(5, r).toStdString();
+    ASSERT_EQ(density.count("N-BAK4"), 1u) << ::testing::PrintToString(density);
+    ASSERT_EQ(density.count("N-BALF4"), 1u) << ::testing::PrintToString(density);
+    for (const auto& [name, text] : density) {
+        const bool without = name == "N-BAK4" || name == "N-BALF4";
+        EXPECT_EQ(text.empty(), without) << name << " '" << text << "'";
+    }
+
+    // In the list of all glasses both read blank in the density column and the top bar.
+    parts.lstGlassChoice->setCurrentRow(1);
+    parts.optSort[1]->setChecked(true);  // by name
+    for (const QString& name : {QStringLiteral("N-BAK4"), QStringLiteral("N-BALF4")}) {
+        int row = 0;
+        for (int r = 1; r <= parts.ssObs->MaxRows() && row == 0; ++r)
+            if (parts.ssObs->Text(2, r) == name) row = r;
+        ASSERT_GT(row, 0) << name.toStdString();
+        obsolete->ClickListRow(row);
+        EXPECT_EQ(parts.pnlName->Caption(), name);
+        EXPECT_EQ(parts.lblDensity->Caption(), QString()) << name.toStdString();
+        EXPECT_EQ(parts.ssObs->ShownText(6, row), QString()) << name.toStdString();
+    }
+    EXPECT_EQ(watch.errors, std::vector<std::string>{});
+}
+
+TEST_F(SampleWithoutDensityTest, AnyToAnyListsOfferThemAndTheGridsShowNoDensity) {
+    comparison = std::make_unique<GlassComparisonWindow>();
+    comparison->EnsureLoaded();
+    TestAccess::Parts(*comparison).cmbSelType->SetListIndex(2);  // "Any -> Any"
+    ASSERT_EQ(TestAccess::Parts(*comparison).cmbSelType->Text(), QStringLiteral("Any -> Any"));
+    auto rowOf = [&](int list, const QString& name) {
+        ComparisonListModel& m = comparison->ListModel(list);
+        for (int r = 0; r < m.rowCount(); ++r)
+            if (ListEntry(GlassList::All, m.ItemData(r)).GlassName == name.toStdString()) return r;
+        return -1;
+    };
+    const int bak4 = rowOf(1, QStringLiteral("N-BAK4"));
+    const int balf4 = rowOf(2, QStringLiteral("N-BALF4"));
+    ASSERT_GE(bak4, 0);
+    ASSERT_GE(balf4, 0);
+    EXPECT_EQ(comparison->ListModel(1).rowCount(), static_cast<int>(GetCatalogueCount()));
+    comparison->PickLine(1, bak4);
+    comparison->PickLine(2, balf4);
+    const auto& parts = TestAccess::Parts(*comparison);
+    EXPECT_EQ(parts.ss->Text(1, 1), QStringLiteral("N-BAK4"));
+    EXPECT_EQ(parts.ss->Text(1, 2), QStringLiteral("N-BALF4"));
+    for (int row : {1, 2}) EXPECT_EQ(parts.ssMech->ShownText(2, row), QString()) << "density of row " << row;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // glass's whole record gives, under every colour scheme.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "glassmaps/GlassMapData.h"
@@ -10,6 +11,12 @@
 
 namespace orv::test {
 namespace {
+
+// Equal values, or both NaN (a value the glass lacks).
+template <class T>
+bool Same(T a, T b) {
+    return (std::isnan(a) && std::isnan(b)) || a == b;
+}
 
 class GlassMapDataTest : public CatalogueDbTest {
 protected:
@@ -23,6 +30,8 @@ protected:
         g.push_back(fixtures::CompleteGlass(7, "  PADDED NAME  ", "hoya ").Set("Status", std::string("O")));
         g.push_back(fixtures::CompleteGlass(4, "NO STATUS", "OHARA").SetNull("Status").Set("S1", std::string("8")));
         g.push_back(fixtures::CompleteGlass(3, "N-BK7", "SCHOTT").Set("nd", 1.61).Set("PgF", 0.5571));
+        // Catalogue values only plotted, missing: none stored, or one that cannot be read.
+        g.push_back(fixtures::CompleteGlass(9, "LACKING", "HOYA").SetNull("density").Set("PgF", std::string("x")).SetNull("nF_nC"));
         OpenCatalogue(content);
         StartUp();
     }
@@ -55,14 +64,14 @@ TEST_F(GlassMapDataTest, EveryGlassPlotsWhatItsWholeRecordGives) {
             const PlotValues& got = data.values[k];
             EXPECT_EQ(got.nd, want.nd);
             EXPECT_EQ(got.Vd, want.Vd);
-            EXPECT_EQ(got.nFnC, want.nFnC);
-            EXPECT_EQ(got.density, want.density);
+            EXPECT_TRUE(Same(got.nFnC, want.nFnC));
+            EXPECT_TRUE(Same(got.density, want.density));
             EXPECT_EQ(got.nMid, want.nMid);
             EXPECT_EQ(got.VAnalysis, want.VAnalysis);
-            EXPECT_EQ(got.PCs, want.PCs);
-            EXPECT_EQ(got.PdC, want.PdC);
+            EXPECT_TRUE(Same(got.PCs, want.PCs));
+            EXPECT_TRUE(Same(got.PdC, want.PdC));
             EXPECT_EQ(got.PFd, want.PFd);
-            EXPECT_EQ(got.PgF, want.PgF);
+            EXPECT_TRUE(Same(got.PgF, want.PgF));
             EXPECT_EQ(got.P, want.P);
             EXPECT_EQ(got.within, want.within);
             EXPECT_EQ(data.ids[k], glass.GlassID);
@@ -79,6 +88,13 @@ TEST_F(GlassMapDataTest, EveryGlassPlotsWhatItsWholeRecordGives) {
     EXPECT_EQ(data.names[static_cast<std::size_t>(GlassIdIndex(7) - 1)], QStringLiteral("PADDED NAME"));
     EXPECT_NE(data.colours[static_cast<std::size_t>(GlassIdIndex(7) - 1)],
               data.colours[static_cast<std::size_t>(GlassIdIndex(4) - 1)]);
+    // What a glass lacks is no coordinate; what it has stays one.
+    const PlotValues& lacking = data.values[static_cast<std::size_t>(GlassIdIndex(9) - 1)];
+    EXPECT_TRUE(std::isnan(lacking.density));
+    EXPECT_TRUE(std::isnan(lacking.PgF));
+    EXPECT_TRUE(std::isnan(lacking.nFnC));
+    EXPECT_FLOAT_EQ(static_cast<float>(lacking.PCs), 0.5612f);
+    EXPECT_FLOAT_EQ(lacking.nd, 1.5168f);
 }
 
 }  // namespace

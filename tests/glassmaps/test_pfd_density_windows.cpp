@@ -269,6 +269,49 @@ TEST_F(PFdDensityWindowTest, CrossesMoveWithoutRedrawAndDensityTakesTheSecondGla
     EXPECT_EQ(pfd->RedrawCount() + nd->RedrawCount(), redraws);
 }
 
+// The map catalogue with two glasses more that have no density: none stored (E), and one beyond
+// any single (F). E is the current glass.
+constexpr int kE = 7;
+constexpr int kF = 8;
+class NdDensityLackingTest : public PFdDensityWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        CatalogueContent content = MapCatalogue();
+        content.glasses.push_back(Glass(kE, "GLASS E", 1.58, 62.0, 3.0).SetNull("Density"));
+        content.glasses.push_back(Glass(kF, "GLASS F", 1.62, 45.0, 1e308));
+        StartWithMaps(content, kE);
+    }
+};
+
+TEST_F(NdDensityLackingTest, AGlassWithoutADensityIsNotDrawnMarkedOrMeasuredThereButStaysElsewhere) {
+    GraphPFdVd* pfd = OpenPFd();
+    GraphNdDensity* nd = OpenDensity();
+    ASSERT_NE(pfd, nullptr);
+    ASSERT_NE(nd, nullptr);
+    ASSERT_EQ(Catalogue().currentGlass.GlassID, kE);
+    for (int id : {kE, kF}) {
+        EXPECT_TRUE(std::isnan(PlottedX(nd, id))) << id;
+        EXPECT_FLOAT_EQ(PlottedX(pfd, id), Cached(id).Vd) << id;
+    }
+    // Every glass lies inside both default views; n:density draws all but the two.
+    EXPECT_EQ(pfd->PointsDrawn(), 8);
+    EXPECT_EQ(nd->PointsDrawn(), 6);
+    EXPECT_TRUE(Parked(nd, TestAccess::Parts<GlassMapWindow>(*nd).pctPointer)) << "no place for the current glass";
+    EXPECT_FALSE(Parked(pfd, TestAccess::Parts<GlassMapWindow>(*pfd).pctPointer));
+    nd->ComputeDataExtents();
+    EXPECT_FLOAT_EQ(PlotFramework().plotDataRange.XMax, 5.0f);  // D; F's stored 1e308 is no density
+    EXPECT_FLOAT_EQ(PlotFramework().plotDataRange.XMin, 2.53f);
+
+    // Picked as the second glass elsewhere, it has no cross here either.
+    Catalogue().doubletPower = 2.0f;
+    ClickAt(pfd, mouse::Right, 45.0f, PlottedY(pfd, kF));
+    ASSERT_EQ(Catalogue().otherGlass.GlassID, kF);
+    EXPECT_TRUE(Parked(nd, TestAccess::Parts<GlassMapWindow>(*nd).pctBookMark));
+    EXPECT_FALSE(Parked(pfd, TestAccess::Parts<GlassMapWindow>(*pfd).pctBookMark));
+    EXPECT_TRUE(boxes->Shown().empty());
+}
+
 TEST_F(PFdDensityWindowTest, PowerCancelAndANonNumberLeaveNoHalfSetPartner) {
     GraphPFdVd* pfd = OpenPFd();
     GraphNdDensity* nd = OpenDensity();

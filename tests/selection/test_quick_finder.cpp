@@ -219,6 +219,15 @@ TEST_F(QuickFinderTest, ColumnsPairOnlyAmongTheFillIns) {
     g.CC = "33/30";
     g.Source = "SCHOTT";
     EXPECT_EQ(FinderLineText(g, false), "1200.00  3.50  33/30  N-SF5  SCHOTT  ");
+    // A glass without a density or P(d,C) shows none, and no text typed for them finds it.
+    SetRow(1, finder::Density, finder::Equal, "-");
+    SetRow(2, finder::PdC, finder::Equal, "-");
+    g.density = missing::Value;
+    g.PdC = missing::Value;
+    EXPECT_EQ(FinderLineText(g, false), "1200.00      N-SF5  SCHOTT  ");
+    Catalogue().glassCache[1].density = missing::Value;
+    Catalogue().glassCache[1].PdC = missing::Value;
+    EXPECT_TRUE(MatchGlasses(false).matches.empty());
 }
 
 TEST_F(QuickFinderTest, GatesComeBeforeTheRows) {

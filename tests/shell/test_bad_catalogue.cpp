@@ -85,13 +85,13 @@ TEST_F(BadCatalogueTest, MissingColumns) {
     InstallCatalogue(SmallCatalogue());
     // Optional columns the main window shows or the glass reads, and both ends of the
     // absorption run.
-    const std::vector<std::string> dropped = {"SchottName", "Status", "CC", "EMod", "StatusECO", "T250", "T2500"};
+    const std::vector<std::string> dropped = {"SchottName", "ne", "Status", "CC", "density", "EMod", "StatusECO", "T250", "T2500"};
     fixtures::DropGlassDataColumns(CatalogueFile(), fixtures::FixturePassword(), dropped);
     ASSERT_TRUE(Start());
     const std::vector<BoxRequest> shown = StartBoxes();
     ASSERT_EQ(shown.size(), 1u);
     const std::string text = shown[0].text.toStdString();
-    EXPECT_THAT(text, HasSubstr("no column SchottName, Status, CC, T250, EMod, StatusECO: its values count as missing"));
+    EXPECT_THAT(text, HasSubstr("no column SchottName, ne, Status, CC, density, T250, EMod, StatusECO: its values count as missing"));
     EXPECT_EQ(text.find("EMod"), text.rfind("EMod")) << "named once";
     const std::size_t before = boxes->Shown().size();
     VisitEveryGlass();
@@ -102,10 +102,10 @@ TEST_F(BadCatalogueTest, MissingColumns) {
     ResetAll();
     NewBoxes();
     InstallCatalogue(SmallCatalogue());
-    fixtures::DropGlassDataColumns(CatalogueFile(), fixtures::FixturePassword(), {"density"});
+    fixtures::DropGlassDataColumns(CatalogueFile(), fixtures::FixturePassword(), {"IndexWvMin"});
     EXPECT_FALSE(Start());
     ASSERT_EQ(boxes->Shown().size(), 1u);
-    EXPECT_THAT(boxes->Shown()[0].text.toStdString(), HasSubstr("no column density"));
+    EXPECT_THAT(boxes->Shown()[0].text.toStdString(), HasSubstr("no column IndexWvMin"));
 }
 
 TEST_F(BadCatalogueTest, AnEmptyCatalogueStopsTheStartSayingItHoldsNoGlasses) {

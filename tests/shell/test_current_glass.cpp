@@ -205,6 +205,26 @@ TEST_F(CurrentGlassTest, StatusLineIsEmptyWithoutAGlassOfTheSelection) {
     EXPECT_EQ(window->Status().ForTest().cmbCurrGlass->ListIndex(), 2);
 }
 
+TEST_F(CurrentGlassTest, TheCounterShowsEveryDigitOfAFiveDigitPosition) {
+    // More glasses than four digits count: the last one's position has five.
+    StartOn(SyntheticCatalogueContent(10012, 20240611));
+    window->show();
+    QApplication::processEvents();
+    DataControlBar& data = *window->Status().ForTest().Data1;
+    QTest::mouseClick(data.LastButton(), Qt::LeftButton);
+    EXPECT_EQ(data.Caption(), "10012");
+    data.PreviousButton()->click();
+    EXPECT_EQ(data.Caption(), "10011");
+    // The caption has its width between the move buttons, and the bar shows whole in its panel,
+    // clear of the glass counts beside it.
+    const int room = data.NextButton()->x() - (data.PreviousButton()->x() + data.PreviousButton()->width());
+    EXPECT_GE(room, data.fontMetrics().horizontalAdvance(data.Caption())) << room;
+    const Panel3D* panel = window->Status().ForTest().pnlDataControl;
+    EXPECT_TRUE(panel->contentsRect().contains(data.geometry())) << "the bar in its panel";
+    EXPECT_LE(panel->x() + panel->width(), window->Status().ForTest().pnlGlassNos->x());
+    EXPECT_TRUE(boxes->Shown().empty());
+}
+
 TEST_F(CurrentGlassTest, SideNotePagesWrapAtBothEnds) {
     StartOn(SmallCatalogue());
     EXPECT_EQ(HouseStyle().currentSideNote, 0);

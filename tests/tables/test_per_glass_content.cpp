@@ -151,6 +151,19 @@ TEST_F(PerGlassContentTest, RefIndexValuesFollowTheUvLimitTheDataRangeAndTheCata
     }
 }
 
+TEST_F(PerGlassContentTest, RefIndexShowsNoCatalogueIndexAtEForAGlassWithoutOne) {
+    GlassRecord g = Cauchy(2.25, 0.0, 0.0);
+    g.nd = 1.5f;
+    g.ne = missing::Value;
+    const NamedLineIndex& named = Named();
+    const Rows rows = Split(RefIndexValuesText(g, 280.0f, Lines(), named));
+    const Cells& e = rows[static_cast<std::size_t>(named.e - 1)];
+    EXPECT_FALSE(e[0].empty()) << "the calculated index stays";
+    EXPECT_EQ(e[1], "");
+    EXPECT_EQ(e[2], "");
+    EXPECT_EQ(rows[static_cast<std::size_t>(named.d - 1)][1], "1.500000");
+}
+
 TEST_F(PerGlassContentTest, RefIndexWritesTheErrorWithALeadingDigitAndSign) {
     // n² below 1 is taken as 1: the index reads 1.000000, the error against nd = 1.2 is negative.
     GlassRecord g = Cauchy(0.81, 0.0, 0.0);

@@ -144,6 +144,39 @@ TEST_F(ParamCatalogueTest, MissingDataIsUndefinedForEachKindOfQuantity) {
     EXPECT_FALSE(defined);
 }
 
+TEST_F(ParamCatalogueTest, CatalogueValuesTheGlassLacksAreUndefinedWhereTheyAreTaken) {
+    GlassRecord g = Sample();
+    g.density = missing::Value;
+    g.nF_nC = missing::Value;
+    g.PCs = g.PdC = g.PgF = missing::Value;
+    struct Case {
+        int q;
+        bool relative;
+        bool definedAtStandardLines;
+        bool definedAtOtherLines;  // all five analysis wavelengths moved
+    };
+    const Case cases[] = {
+        {9, false, false, false},  // density: only the catalogue has it
+        {2, false, false, true},   // nF - nC, else (n - 1) / V at the analysis wavelengths
+        {5, false, false, true}, {6, false, false, true}, {8, false, false, true},
+        {7, false, true, true},    // P(F,d) comes from the glass's own formula
+        {5, true, true, true}, {8, true, true, true},  // the deviations are the formula's
+        {0, false, true, true}, {3, false, true, true},
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1) SetWaves(900, 700, 550, 450, 400);
+        for (const Case& c : cases) {
+            bool defined = true;
+            const float v = Value(c.q, g, defined, c.relative);
+            const bool expected = pass == 0 ? c.definedAtStandardLines : c.definedAtOtherLines;
+            EXPECT_EQ(defined, expected) << "quantity " << c.q << (c.relative ? " relative" : "") << " pass " << pass;
+            if (!expected) {
+                EXPECT_EQ(v, missing::Value) << c.q;
+            }
+        }
+    }
+}
+
 TEST_F(ParamCatalogueTest, ColouringAndAxisRecordsCallTheSameEvaluator) {
     struct Colouring {
         short Quantity = 17;

@@ -106,23 +106,31 @@ float QuantityValue(int quantity, int transField, float thickness, bool relative
         }
         return static_cast<float>(100.0 * factor * std::exp(-static_cast<double>(k) * thickness));
     };
+    // A catalogue value the glass may lack (missing::Value): the marker, and not defined.
+    auto catalogue = [&defined](double v) {
+        defined = HasValue(v);
+        return static_cast<float>(v);
+    };
     switch (quantity) {
         case param::Index: return index();
         case param::InvIndex: return Reciprocal(index());
         case param::Dispersion:
-            if (f.IsVd) return stored.nF_nC;
+            if (f.IsVd) return catalogue(stored.nF_nC);
             return analysis.VAnalysis == 0.0f ? 0.0f : (analysis.nMid - 1.0f) / analysis.VAnalysis;
         case param::Abbe: return abbe();
         case param::InvAbbe: return Reciprocal(abbe());
         case param::PLongVLong:
-            return static_cast<float>(relative ? analysis.dP0 : f.IsPCs ? stored.PCs : analysis.P0);
+            if (!relative && f.IsPCs) return catalogue(stored.PCs);
+            return static_cast<float>(relative ? analysis.dP0 : analysis.P0);
         case param::PMidLong:
-            return static_cast<float>(relative ? analysis.dP1 : f.IsPdC ? stored.PdC : analysis.P1);
+            if (!relative && f.IsPdC) return catalogue(stored.PdC);
+            return static_cast<float>(relative ? analysis.dP1 : analysis.P1);
         case param::PShortMid:
             return static_cast<float>(relative ? analysis.dP2 : f.IsPFd ? stored.PFd : analysis.P2);
         case param::PVShortShort:
-            return static_cast<float>(relative ? analysis.dP3 : f.IsPgF ? stored.PgF : analysis.P3);
-        case param::Density: return stored.density;
+            if (!relative && f.IsPgF) return catalogue(stored.PgF);
+            return static_cast<float>(relative ? analysis.dP3 : analysis.P3);
+        case param::Density: return catalogue(stored.density);
         case param::IntTrans: return transmittance(1.0f);
         case param::TotTrans: {
             const float n = index();

@@ -88,7 +88,9 @@ AxisNames PlotTypeAxisNames(int plotType);
 // The quantity's value for a glass. defined is false where the glass lacks the data: a
 // transmittance without an absorption coefficient (value -1), a mechanical value or price not
 // above 0, a chemical resistance class below 0 (the catalogue's missing marker; class 0 is a real
-// class). transField must be 1..12 for the transmittances (run-time error 9 otherwise).
+// class), a missing catalogue density, nF - nC or partial dispersion taken at the standard lines
+// (value -1, missing::Value). transField must be 1..12 for the transmittances (run-time error 9
+// otherwise).
 float ParamValue(int quantity, int transField, float thickness, bool relative, const GlassRecord& glass,
                  bool& defined);
 inline float ParamValue(const PlotAxisSpec& axis, const GlassRecord& glass, bool& defined) {

@@ -219,11 +219,11 @@ TEST_F(SchottPageTest, GlassWithEveryOptionalColumnNullPrintsEmptyCells) {
     Build(glass::Bare);
     for (int r = 4; r <= 6; ++r)
         for (int c = 2; c <= 7; ++c) EXPECT_EQ(Cell(TempCoefficients, r, c), "") << r << "," << c;
-    for (int r = 2; r <= 24; ++r) {
-        if (r == 10) continue;
-        EXPECT_EQ(Cell(Other, r, 2), "") << r;
-    }
-    EXPECT_EQ(Cell(Other, 10, 2), "2.51");  // density is required
+    for (int r = 2; r <= 24; ++r) EXPECT_EQ(Cell(Other, r, 2), "") << r;  // density (row 10) too
+    // The catalogue values only shown: no code, ne, Ve, nF - nC or nF' - nC', and no marker for them.
+    EXPECT_EQ(Cell(NameBand, 3, 1), "");
+    for (const auto& [r, c] : {std::pair{2, 3}, {2, 6}, {1, 9}, {2, 9}}) EXPECT_EQ(Cell(Constants, r, c), "") << r << "," << c;
+    EXPECT_EQ(Cell(Constants, 1, 3), "1.51680") << "nd is always there";
     EXPECT_EQ(Cell(Transmittance, 3, 1), "0.0");
 }
 
