@@ -1,11 +1,13 @@
 #include "equivalents/GlassComparisonWindow.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QListView>
 #include <QPushButton>
 #include <QStyle>
 #include <algorithm>
+#include <optional>
 
 #include "catalogue/CatalogueState.h"
 #include "catalogue/GlassRowReader.h"
@@ -93,6 +95,30 @@ std::vector<std::string> AbsorptionFields() {
     return fields;
 }
 
+// The widest line a pick list can show, in any mode and sort. Every field of a line but the glass
+// identifier has a fixed width, so in each list and layout the line of the highest identifier is
+// the longest; the widest of those in the list's font.
+QString WidestListLine(const QFont& font) {
+    const QFontMetrics fm(font);
+    QString widest;
+    int widestPixels = -1;
+    for (GlassList list : {GlassList::Eco, GlassList::NonEco, GlassList::All, GlassList::Obsolete, GlassList::NonObsolete}) {
+        std::optional<ComparisonGlass> highest;
+        ForEachListEntry(list, [&](const ComparisonGlass& entry) {
+            if (!highest || entry.GlassID > highest->GlassID) highest = entry;
+        });
+        if (!highest) continue;
+        for (ListSort sort : {ListSort::Name, ListSort::Code, ListSort::Index, ListSort::VValue}) {
+            const QString line = Q(FormatListLine(*highest, sort));
+            if (const int pixels = fm.horizontalAdvance(line); pixels > widestPixels) {
+                widest = line;
+                widestPixels = pixels;
+            }
+        }
+    }
+    return widest;
+}
+
 // A column's width at opening, in characters: the name column 11, the others 7 or their heading
 // and one more. The columns widen to their values and never get narrower than this.
 double DesignColWidth(std::size_t index, const QString& heading) {
@@ -162,12 +188,17 @@ GlassComparisonWindow::GlassComparisonWindow(QWidget* parent)
     setFixedSize(size());
 
     const QFont listFont = MakeFont(QStringLiteral("Courier New"), 8.25);
+    // The lists are as wide as their widest line (FitToTexts below), with room for the scroll bar
+    // that a list of the catalogue's glasses needs: no line hides its Vd or identifier.
+    const QString widestLine = WidestListLine(listFont);
     auto makeList = [&](ComparisonListModel* model, double top) {
         auto* list = new QListView(this);
         list->setModel(model);
         list->setFont(listFont);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setUniformItemSizes(true);
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        SetLongestTexts(list, {widestLine});
         PlaceControl(list, 210, top, 2655, 2370);
         return list;
     };
@@ -234,6 +265,9 @@ GlassComparisonWindow::GlassComparisonWindow(QWidget* parent)
     for (ComboBox* box : cmbSortType) SetLongestTexts(box, kSortTexts);
     SetLongestTexts(cmbSelType, kModeTexts);
     FitToTexts();
+    // The name boxes as wide as their lists.
+    txtGlass1->resize(lstGlass1->width(), txtGlass1->height());
+    txtGlass2->resize(lstGlass2->width(), txtGlass2->height());
 
     connect(cmbSelType, &ComboBox::Click, this, [this] {
         if (m_loading) return;

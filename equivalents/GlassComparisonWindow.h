@@ -3,7 +3,8 @@
 // beginning of its name) and its counterpart side by side in six property grids. Four modes
 // decide what the two lists offer and what the counterpart is: an ECO glass and the conventional
 // glass of its maker, the reverse, any two glasses, an obsolete glass beside a current one. Tag
-// buttons hand the top or the bottom glass to the main window's tag slots.
+// buttons hand the top or the bottom glass to the main window's tag slots. The lists are as wide
+// as their longest lines, in every mode and sort.
 #include <QAbstractListModel>
 #include <array>
 #include <cstdint>

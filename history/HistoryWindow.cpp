@@ -23,6 +23,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/draw/MousePointer.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/TextFit.h"
 #include "services/core/CSWindow.h"
 #include "services/core/ErrorCodes.h"
 #include "services/core/ShellPort.h"
@@ -154,6 +155,10 @@ void HistoryWindow::OnResize() {
     // window's contents), and that resize lays the columns out again.
     m_dubColumn = DoubletPowerSet();
     LayoutLogPanel();
+    QueueBoundSize();
+}
+
+void HistoryWindow::QueueBoundSize() {
     if (State() == WindowState::Normal && IsLoaded() && !m_boundingQueued) {
         m_boundingQueued = true;
         QMetaObject::invokeMethod(
@@ -161,13 +166,31 @@ void HistoryWindow::OnResize() {
     }
 }
 
+double HistoryWindow::TitlesWidth() const {
+    int shown = 0;
+    int widest = 0;
+    for (std::size_t c = 0; c < 6; ++c) {
+        const bool hidden = c == static_cast<std::size_t>(loglist::OtherGlass) ? !m_dubColumn : m_hidden[c];
+        if (hidden) continue;
+        ++shown;
+        widest = std::max(widest, NeededTextWidth(lblLog[c], lblLog[c]->text()));
+    }
+    // A title is 30 twips narrower than its column (and a pixel for rounding); the columns share
+    // the inner width less 60; the frame adds the rest.
+    const double column = PixelsToTwipsX(widest + 1) + 30;
+    return shown * column + 60 + (Width() - ScaleWidth());
+}
+
+// The bounds of the normal window: height 1500 to 5000; width from 5000, or the width its titles
+// need when that is more, to 8000 with a doublet power set, else 7000, or that same least width.
 void HistoryWindow::BoundSize() {
     m_boundingQueued = false;
     if (State() != WindowState::Normal) return;
     const double width = Width(), height = Height();
-    const double maxWidth = DoubletPowerSet() ? 8000 : 7000;
+    const double least = std::max(5000.0, std::ceil(TitlesWidth()));
+    const double maxWidth = std::max(DoubletPowerSet() ? 8000.0 : 7000.0, least);
     const double boundedHeight = std::clamp(height, 1500.0, 5000.0);
-    const double boundedWidth = std::clamp(width, 5000.0, maxWidth);
+    const double boundedWidth = std::clamp(width, least, maxWidth);
     if (std::abs(boundedWidth - width) >= 1 || std::abs(boundedHeight - height) >= 1)
         Move(Left(), Top(), boundedWidth, boundedHeight);
 }
@@ -219,7 +242,10 @@ void HistoryWindow::LayoutLogColumns(double width, double height) {
 
 void HistoryWindow::CustPlotStatus(bool loaded) {
     m_hidden[loglist::AxisY] = m_hidden[loglist::AxisX] = !loaded;
-    if (State() != WindowState::Minimized) LayoutLogPanel();
+    if (State() == WindowState::Minimized) return;
+    LayoutLogPanel();
+    // More columns may need more width for their titles.
+    QueueBoundSize();
 }
 
 void HistoryWindow::LogHiLite(int list, int item) {
@@ -249,7 +275,9 @@ void HistoryWindow::ShowHideDub() {
     const bool doublet = DoubletPowerSet();
     if (doublet == m_dubColumn) return;
     m_dubColumn = doublet;
-    if (State() != WindowState::Minimized) LayoutLogPanel();
+    if (State() == WindowState::Minimized) return;
+    LayoutLogPanel();
+    QueueBoundSize();
 }
 
 void HistoryWindow::ShowLog(int list, bool selectCurrent) {

@@ -4,7 +4,8 @@
 // right press offers "Delete item" and "Clear log", a click on a title moves its column first.
 // The axis columns show while the custom plot is open, the second-glass column while a doublet
 // power is set. It stays above the other windows and keeps its size and place in the per-user
-// settings section "HistoryLogs".
+// settings section "HistoryLogs"; it is never narrower than the width at which every shown title
+// fits its column.
 #include <array>
 #include <string>
 #include <vector>
@@ -55,8 +56,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Brings a normal window's size back within its bounds.
+    // Brings a normal window's size back within its bounds, once the resize in progress is over.
+    void QueueBoundSize();
     void BoundSize();
+    // The width (twips, frame included) at which every shown column's title fits its share.
+    double TitlesWidth() const;
     void LayoutLogPanel();
     void LayoutLogColumns(double width, double height);
     void FillTexts(int list, const std::vector<std::string>& texts, bool select, int position);

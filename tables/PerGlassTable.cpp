@@ -1,12 +1,18 @@
 #include "tables/PerGlassTable.h"
 
+#include <QApplication>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <algorithm>
 #include <functional>
 
+#include "catalogue/CatalogueState.h"
 #include "catalogue/GlassRecord.h"
 #include "platform/draw/MousePointer.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/SpreadGrid.h"
 #include "services/core/ErrorCodes.h"
 #include "tables/PerGlassContent.h"
@@ -15,6 +21,41 @@
 #include "views/widgets/WindowStyle.h"
 
 namespace orv {
+
+namespace {
+
+// The outer width in pixels at which a sub-window's title bar shows the title whole: the title in
+// the bar's font (made bold, the wider) and what the bar keeps beside its label (icon, buttons).
+int TitleBarWidthFor(const QMdiSubWindow& sub, const QString& title) {
+    QStyleOptionTitleBar opt;
+    opt.initFrom(&sub);
+    opt.titleBarFlags = sub.windowFlags();
+    opt.titleBarState = sub.windowState();
+    opt.subControls = QStyle::SC_All;
+    opt.text = title;
+    opt.icon = sub.windowIcon();
+    opt.rect = QRect(0, 0, sub.width(), sub.style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, &sub));
+    const QRect label = sub.style()->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarLabel, &sub);
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) + (sub.width() - label.width()) + 2;
+}
+
+// The longest names with their makers among the selection's glasses, at most a few.
+std::vector<std::pair<std::string, std::string>> LongestNames() {
+    const GlassCache& cache = Catalogue().glassCache;
+    std::size_t longest = 0;
+    for (int pos = 1; pos <= cache.Count(); ++pos)
+        longest = std::max(longest, cache.NameAt(pos).size() + cache.MakerAt(pos).size());
+    std::vector<std::pair<std::string, std::string>> names;
+    constexpr std::size_t kMost = 16;
+    for (int pos = 1; pos <= cache.Count() && names.size() < kMost; ++pos)
+        if (cache.NameAt(pos).size() + cache.MakerAt(pos).size() == longest)
+            names.emplace_back(std::string(cache.NameAt(pos)), std::string(cache.MakerAt(pos)));
+    return names;
+}
+
+}  // namespace
 
 GridRedrawOff::GridRedrawOff(SpreadGrid& grid) : m_grid(grid) { m_grid.SetReDraw(false); }
 GridRedrawOff::~GridRedrawOff() { m_grid.SetReDraw(true); }
@@ -46,6 +87,7 @@ void PerGlassTable::OnViewLoad() {
     ShellPort& shell = TheShellPort();
     shell.SetProgramIcon(this);
     LoadSteps();
+    FitTitle();
     LayoutControls();
     SetMousePointer(pointer::Default);
     // The what's-new note about locking and copying tables, a moment after the window shows.
@@ -78,6 +120,22 @@ void PerGlassTable::SetTableCaption() {
     ShellPort& shell = TheShellPort();
     const std::string maker = shell.SupplierDisplayName(glass.Source);
     SetViewCaption(QString::fromStdString(PerGlassCaption(glass, IsLocked(), maker, m_spec.captionSuffix)));
+}
+
+void PerGlassTable::FitTitle() {
+    QMdiSubWindow* sub = SubWindow();
+    if (!sub || PlaceRestored() || State() != WindowState::Normal) return;
+    ShellPort& shell = TheShellPort();
+    int need = TitleBarWidthFor(*sub, Caption());
+    for (const auto& [name, maker] : LongestNames()) {
+        GlassRecord glass;
+        glass.GlassName = name;
+        const QString title = QString::fromStdString(
+            PerGlassCaption(glass, true, shell.SupplierDisplayName(maker), m_spec.captionSuffix));
+        need = std::max(need, TitleBarWidthFor(*sub, title));
+    }
+    need = std::min(need, TwipsToPixelsX(ContainerWidth(this)));
+    if (need > sub->width()) Move(Left(), Top(), PixelsToTwipsX(need), Height());
 }
 
 void PerGlassTable::Guarded(const char* procedure, const std::function<void()>& body) { orv::Guarded(procedure, body); }

@@ -1,10 +1,10 @@
 #pragma once
 // The frame that the seven per-glass tables (view types 6 to 12) share: a registry view window
 // holding one spreadsheet grid that fills its client area. It loads (icon, style, headings,
-// values, what's-new note), refreshes on message 1 (caption and values for ShownGlass), keeps its
-// type's minimum size, opens the table popup on a right-button press, blanks the main window's
-// current-glass panel as the mouse passes, and writes its grid only in whole blocks with redraw
-// off, so that a refresh repaints the grid once.
+// values, what's-new note), opens wide enough for its title, refreshes on message 1 (caption and
+// values for ShownGlass), keeps its type's minimum size, opens the table popup on a right-button
+// press, blanks the main window's current-glass panel as the mouse passes, and writes its grid
+// only in whole blocks with redraw off, so that a refresh repaints the grid once.
 //
 // A table derives from it, passes its TableSpec and writes UpdateValues (and Setup when it has
 // fixed headings). Should the values fail, BlankValues empties the value cells before the error
@@ -56,6 +56,9 @@ protected:
     virtual void BlankValues() {}
     // Places the grid in the client area.
     virtual void LayoutControls();
+    // At its default size, widens the window to show its title whole for the glass it shows and
+    // for the selection's longest name and maker, locked ("*"); a size the user kept stays.
+    void FitTitle();
 
     // Update: caption, then the values, under the error convention ("Update").
     void Refill() override;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include "platform/ui/Printer.h"
 
@@ -82,6 +83,57 @@ std::vector<GridPrintPage> PaginateGrid(const std::vector<double>& widths, const
 
 namespace {
 
+// The room a printed cell leaves on either side of its text, in twips.
+constexpr double kCellPad = 40;
+// Rounding of text widths and the grid line's share of a cell, in twips.
+constexpr double kCellSlack = 10;
+
+// The widest word of a heading, which wraps only between words.
+double WidestWord(const QFontMetricsF& fm, const QString& text) {
+    double widest = 0;
+    for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        widest = std::max(widest, fm.horizontalAdvance(word));
+    return widest;
+}
+
+// The printer's font is not the screen's, so a column as wide as on screen can be too narrow on
+// paper: every printed column is widened to hold its widest value whole (a cut number is a wrong
+// number) and its heading's longest word, the row headings' column likewise; then the heading row
+// is made tall enough for every heading wrapped at its column's width. Widths and heights are in
+// twips; fm measures in the printer's pixels, pxPerTwip of them to a twip.
+void FitPrintedTexts(const QFontMetricsF& fm, double pxPerTwip, const GridPrintSource& source,
+                     const GridPrintSettings& settings, int lastRow, std::vector<double>& widths,
+                     double& headingColWidth, double& headingRowHeight) {
+    const auto need = [&](double pixels) { return pixels / pxPerTwip + 2 * kCellPad + kCellSlack; };
+    const int lastCol = static_cast<int>(widths.size()) - 1;
+    std::vector<int> printed;
+    if (settings.rowHeaders && headingColWidth > 0) printed.push_back(0);
+    for (int c = 1; c <= lastCol; ++c)
+        if (widths[static_cast<std::size_t>(c)] > 0) printed.push_back(c);
+    for (const int c : printed) {
+        double& width = c == 0 ? headingColWidth : widths[static_cast<std::size_t>(c)];
+        double widest = 0;
+        for (int r = 1; r <= lastRow; ++r) {
+            const QString text = source.CellText(c, r);
+            if (!text.isEmpty()) widest = std::max(widest, fm.horizontalAdvance(text));
+        }
+        if (widest > 0) width = std::max(width, need(widest));
+        if (settings.colHeaders) {
+            const double word = WidestWord(fm, source.CellText(c, 0));
+            if (word > 0) width = std::max(width, need(word));
+        }
+    }
+    if (!settings.colHeaders) return;
+    for (const int c : printed) {
+        const QString heading = source.CellText(c, 0);
+        if (heading.trimmed().isEmpty()) continue;
+        const double width = c == 0 ? headingColWidth : widths[static_cast<std::size_t>(c)];
+        const double inner = (width - 2 * kCellPad) * pxPerTwip;
+        const QRectF wrapped = fm.boundingRect(QRectF(0, 0, inner, 1e6), Qt::AlignHCenter | Qt::TextWordWrap, heading);
+        headingRowHeight = std::max(headingRowHeight, wrapped.height() / pxPerTwip + 2 * kCellSlack);
+    }
+}
+
 class PageDrawer {
 public:
     PageDrawer(Printer& printer, const GridPrintSource& source, const GridPrintSettings& settings)
@@ -92,8 +144,9 @@ public:
         return QFontMetricsF(m_font, &m_printer.Device()).height() / m_k;
     }
 
+    // widths: the printed widths of the columns, indexed from 1.
     void Draw(QPainter& p, const GridPrintPage& page, int pageNumber, double pageWidth, double pageHeight,
-              double headingColWidth, double headingRowHeight, double headerHeight) {
+              const std::vector<double>& widths, double headingColWidth, double headingRowHeight, double headerHeight) {
         p.setFont(m_font);
         p.setRenderHint(QPainter::Antialiasing, false);
         const double lineH = LineHeightTwips();
@@ -117,7 +170,7 @@ public:
         std::vector<std::pair<int, double>> cols;  // column, left edge
         double x = x0 + headingColWidth;
         for (int c = page.firstCol; c <= page.lastCol; ++c) {
-            const double w = m_source.ColWidthTwips(c);
+            const double w = widths[static_cast<std::size_t>(c)];
             if (w <= 0) continue;
             cols.emplace_back(c, x);
             x += w;
@@ -133,12 +186,12 @@ public:
 
         if (m_settings.colHeaders) {
             if (m_settings.rowHeaders) Cell(p, 0, 0, x0, y0, headingColWidth, headingRowHeight, true);
-            for (const auto& [c, cx] : cols) Cell(p, c, 0, cx, y0, m_source.ColWidthTwips(c), headingRowHeight, true);
+            for (const auto& [c, cx] : cols) Cell(p, c, 0, cx, y0, widths[static_cast<std::size_t>(c)], headingRowHeight, true);
         }
         for (const auto& [r, ry] : rows) {
             const double h = m_source.RowHeightTwips(r);
             if (m_settings.rowHeaders) Cell(p, 0, r, x0, ry, headingColWidth, h, true);
-            for (const auto& [c, cx] : cols) Cell(p, c, r, cx, ry, m_source.ColWidthTwips(c), h, false);
+            for (const auto& [c, cx] : cols) Cell(p, c, r, cx, ry, widths[static_cast<std::size_t>(c)], h, false);
         }
         if (m_settings.border) {
             QPen pen(Qt::black);
@@ -178,7 +231,7 @@ private:
         const QString text = m_source.CellText(col, row);
         if (text.isEmpty()) return;
         p.setPen(Qt::black);
-        const double pad = 40 * m_k;
+        const double pad = kCellPad * m_k;
         const QRectF inner = r.adjusted(pad, 0, -pad, 0);
         const int align = heading ? int(Qt::AlignCenter) : m_source.CellAlignment(col, row);
         p.save();
@@ -214,8 +267,10 @@ bool PrintGrid(Printer& printer, const GridPrintSource& source, const GridPrintS
     std::vector<double> heights(static_cast<std::size_t>(lastRow + 1), 0.0);
     for (int c = 1; c <= lastCol; ++c) widths[c] = source.ColWidthTwips(c);
     for (int r = 1; r <= lastRow; ++r) heights[r] = source.RowHeightTwips(r);
-    const double headingColWidth = settings.rowHeaders ? source.ColWidthTwips(0) : 0.0;
-    const double headingRowHeight = settings.colHeaders ? source.RowHeightTwips(0) : 0.0;
+    double headingColWidth = settings.rowHeaders ? source.ColWidthTwips(0) : 0.0;
+    double headingRowHeight = settings.colHeaders ? source.RowHeightTwips(0) : 0.0;
+    FitPrintedTexts(QFontMetricsF(source.Font(), &printer.Device()), 1.0 / printer.TwipsPerPixelX(), source, settings,
+                    lastRow, widths, headingColWidth, headingRowHeight);
 
     const QString previousName = printer.DocumentName();
     printer.SetDocumentName(settings.jobName);
@@ -243,7 +298,7 @@ bool PrintGrid(Printer& printer, const GridPrintSource& source, const GridPrintS
             if (i > 0) printer.NewPage();
             QPainter* p = printer.PagePainter();
             if (i == 0 && progress.started) progress.started(pageCount);
-            drawer.Draw(*p, pages[i], static_cast<int>(i) + 1, pageWidth, pageHeight, headingColWidth,
+            drawer.Draw(*p, pages[i], static_cast<int>(i) + 1, pageWidth, pageHeight, widths, headingColWidth,
                         headingRowHeight, headerHeight > 0 ? headerHeight + gap : 0.0);
             if (progress.cancelled && progress.cancelled(static_cast<int>(i) + 1, pageCount)) {
                 completed = false;

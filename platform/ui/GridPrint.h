@@ -94,9 +94,12 @@ struct GridPrintProgress {
 // Called after each page of a grid's print with its abort box (SpreadGrid::SetPrintPageHook).
 using GridPrintPageHook = std::function<void(int pagesDone, int pageCount, QWidget& abortBox)>;
 
-// Prints the sheet as one document. Returns false when cancelled, or when the user cancelled the
-// PDF file's name (then no page is drawn); the document is discarded. The printer's job name and
-// scale mode are as before afterwards, however the print ends.
+// Prints the sheet as one document. A column prints at least as wide as the source gives it and
+// wide enough for its texts in the printer's font: every value whole, a heading wrapped only
+// between words, in a heading row as tall as the wrapped headings need. Returns false when
+// cancelled, or when the user cancelled the PDF file's name (then no page is drawn); the document
+// is discarded. The printer's job name and scale mode are as before afterwards, however the print
+// ends.
 bool PrintGrid(Printer& printer, const GridPrintSource& source, const GridPrintSettings& settings,
                const GridPrintProgress& progress = {});
 

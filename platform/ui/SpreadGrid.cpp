@@ -77,10 +77,16 @@ public:
     }
 };
 
-// The frozen-column view: repaints changed blocks as the grid does.
+// The frozen-column view: repaints changed blocks as the grid does, and has the grid measure the
+// rows in view before it paints.
 class FrozenView : public QTableView {
 public:
     using QTableView::QTableView;
+    std::function<void()> beforePaint;
+    bool viewportEvent(QEvent* event) override {
+        if (event->type() == QEvent::Paint && beforePaint) beforePaint();
+        return QTableView::viewportEvent(event);
+    }
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override {
         if (topLeft == bottomRight) {
             QTableView::dataChanged(topLeft, bottomRight, roles);
@@ -118,7 +124,9 @@ SpreadGrid::SpreadGrid(QWidget* parent) : QTableView(parent), m_store(4, 10) {
     verticalHeader()->setMinimumSectionSize(0);
     horizontalHeader()->setDefaultAlignment(Qt::Alignment(int(Qt::AlignCenter) | int(Qt::TextWordWrap)));
 
-    m_frozen = new FrozenView(this);
+    auto* frozen = new FrozenView(this);
+    frozen->beforePaint = [this] { MeasureRowsInView(); };
+    m_frozen = frozen;
     m_frozen->setHorizontalHeader(new GridHeader(Qt::Horizontal, m_frozen));
     m_frozen->setModel(m_model);
     m_frozen->setItemDelegate(new SpreadGridDelegate(m_frozen));
@@ -155,6 +163,14 @@ SpreadGrid::SpreadGrid(QWidget* parent) : QTableView(parent), m_store(4, 10) {
     connect(verticalHeader(), &QHeaderView::sectionResized, this,
             [this](int logical, int, int size) { m_frozen->setRowHeight(logical, size); });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int logical, int, int size) {
+        // The user drags a column no narrower than its values.
+        const auto col = static_cast<std::size_t>(logical + 1);
+        if (!m_settingWidth && col < m_valueWidth.size() && size < m_valueWidth[col] && !isColumnHidden(logical)) {
+            m_settingWidth = true;
+            setColumnWidth(logical, m_valueWidth[col]);
+            m_settingWidth = false;
+            return;
+        }
         if (logical < m_colsFrozen) {
             m_frozen->setColumnWidth(logical, size);
             UpdateFrozen();
@@ -225,6 +241,7 @@ void SpreadGrid::SetMaxCols(int cols) {
         m_store.SetMaxCols(cols);
         m_model->endRemoveColumns();
     }
+    ForgetAllValueWidths();
     UpdateFrozen();
 }
 
@@ -241,6 +258,7 @@ void SpreadGrid::SetMaxRows(int rows) {
         m_store.SetMaxRows(rows);
         m_model->endRemoveRows();
     }
+    ForgetAllValueWidths();
 }
 
 // Only cells whose text changed are shown again: a refill that rewrites a table with mostly the
@@ -256,6 +274,7 @@ void SpreadGrid::SetClip(GridBlock block, const QString& text) {
 QString SpreadGrid::Clip(GridBlock block) const { return m_store.Clip(Normalized(block)); }
 
 void SpreadGrid::ContentChanged(const GridBlock& b) {
+    ForgetValueWidths(b);
     if (!m_redraw) {
         if (!m_pendingBlock) {
             m_pendingBlock = b;
@@ -265,6 +284,7 @@ void SpreadGrid::ContentChanged(const GridBlock& b) {
         }
         return;
     }
+    MeasureShownRows();
     if (b.row == 0) emit m_model->headerDataChanged(Qt::Horizontal, std::max(b.col, 1) - 1, std::max(b.col2, 1) - 1);
     if (b.col == 0) emit m_model->headerDataChanged(Qt::Vertical, std::max(b.row, 1) - 1, std::max(b.row2, 1) - 1);
     const int r1 = std::max(b.row, 1), c1 = std::max(b.col, 1);
@@ -325,6 +345,7 @@ void SpreadGrid::changeEvent(QEvent* event) {
     QTableView::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
         m_textWidths.clear();
+        ForgetAllValueWidths();
         for (int col = 1; col <= m_store.MaxCols(); ++col) ApplyColumn(col);
     }
 }
@@ -336,19 +357,171 @@ void SpreadGrid::ApplyColumn(int col) {
     }
     if (col < 1 || col > m_store.MaxCols()) return;
     const bool shown = m_store.ColShown(col);
+    m_settingWidth = true;
     setColumnHidden(col - 1, !shown);
-    if (shown) setColumnWidth(col - 1, static_cast<int>(std::lround(m_store.ColWidth(col) * CharUnitPixels())) + 4);
+    if (shown) setColumnWidth(col - 1, ColumnPixels(col));
+    m_settingWidth = false;
     if (col - 1 < m_colsFrozen) UpdateFrozen();
 }
 
 void SpreadGrid::ApplyAllColumns() {
+    m_settingWidth = true;
     for (int c = 1; c <= m_store.MaxCols(); ++c) {
         const bool shown = m_store.ColShown(c);
         setColumnHidden(c - 1, !shown);
-        if (shown) setColumnWidth(c - 1, static_cast<int>(std::lround(m_store.ColWidth(c) * CharUnitPixels())) + 4);
+        if (shown) setColumnWidth(c - 1, ColumnPixels(c));
     }
+    m_settingWidth = false;
     ApplyHeadings();
     UpdateFrozen();
+}
+
+void SpreadGrid::SizeValueWidths() {
+    const auto cols = static_cast<std::size_t>(m_store.MaxCols() + 1);
+    const auto rows = static_cast<std::size_t>(m_store.MaxRows() + 1);
+    if (m_valueWidth.size() != cols) {
+        m_valueWidth.resize(cols, 0);
+        m_valueWidthStale.resize(cols, false);
+        m_setPixels.resize(cols, 0);
+    }
+    if (m_cellMeasured.size() != rows * cols) {
+        m_cellMeasured.assign(rows * cols, 0);
+        m_columnRound.assign(cols, 1);
+    }
+}
+
+int SpreadGrid::ColumnPixels(int col) const {
+    const auto c = static_cast<std::size_t>(col);
+    const int set = c < m_setPixels.size() && m_setPixels[c] > 0
+                        ? m_setPixels[c]
+                        : static_cast<int>(std::lround(m_store.ColWidth(col) * CharUnitPixels())) + 4;
+    return std::max(set, c < m_valueWidth.size() ? m_valueWidth[c] : 0);
+}
+
+int SpreadGrid::RowHeadingPixels() const {
+    const int set = static_cast<int>(std::lround(m_store.ColWidth(0) * CharUnitPixels())) + 4;
+    return std::max(set, m_valueWidth.empty() ? 0 : m_valueWidth[0]);
+}
+
+void SpreadGrid::ForgetAllValueWidths() {
+    ForgetValueWidths({0, 1, m_store.MaxCols(), std::max(m_store.MaxRows(), 1)});
+}
+
+void SpreadGrid::ForgetValueWidths(const GridBlock& b) {
+    // Headings are no values: a new heading row measures nothing again.
+    if (std::max(b.row, b.row2) < 1) return;
+    SizeValueWidths();
+    // The block's columns are measured afresh, every cell as it is shown (a row out of view may
+    // have been what made a column wide): a new round of the column leaves its cells unmeasured.
+    const int cols = m_store.MaxCols();
+    const int first = std::clamp(std::min(b.col, b.col2), 0, cols);
+    const int last = std::clamp(std::max(b.col, b.col2), 0, cols);
+    const auto stride = static_cast<std::size_t>(cols + 1);
+    for (int c = first; c <= last; ++c) {
+        const auto k = static_cast<std::size_t>(c);
+        m_valueWidth[k] = 0;
+        m_valueWidthStale[k] = true;
+        if (++m_columnRound[k] == 0) {
+            // The rounds came full circle: no cell may keep a round that now comes again.
+            m_columnRound[k] = 1;
+            for (std::size_t i = k; i < m_cellMeasured.size(); i += stride) m_cellMeasured[i] = 0;
+        }
+    }
+}
+
+void SpreadGrid::MeasureRowsInView() {
+    const int rows = m_store.MaxRows();
+    const int cols = m_store.MaxCols();
+    if (rows == 0 || cols == 0) return;
+    SizeValueWidths();
+    const int first = rowAt(0);
+    if (first < 0) return;
+    int last = rowAt(std::max(viewport()->height() - 1, 0));
+    if (last < 0) last = rows - 1;
+    // The columns in view: the frozen ones, those across the sheet's width, the row headings.
+    std::vector<int> shown;
+    if (verticalHeader()->isVisible()) shown.push_back(0);
+    const int leftmost = columnAt(0);
+    int rightmost = columnAt(std::max(viewport()->width() - 1, 0));
+    if (rightmost < 0) rightmost = cols - 1;
+    for (int c = 1; c <= cols; ++c) {
+        if (isColumnHidden(c - 1)) continue;
+        if (c <= m_colsFrozen || (leftmost >= 0 && c - 1 >= leftmost && c - 1 <= rightmost)) shown.push_back(c);
+    }
+    std::vector<int> widest(static_cast<std::size_t>(cols + 1), 0);
+    if (m_textWidths.size() > kTextWidthCacheSize) m_textWidths.clear();
+    const QFontMetricsF cellMetrics(font());
+    const QFontMetricsF headingMetrics(verticalHeader()->font());
+    // As FitColWidth: the text, the delegate's margins on either side and the grid line.
+    const int cellMargin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int headMargin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, verticalHeader());
+    const auto stride = static_cast<std::size_t>(cols + 1);
+    bool measured = false;
+    for (int r = first + 1; r <= last + 1; ++r) {
+        for (const int c : shown) {
+            const auto k = static_cast<std::size_t>(c);
+            std::uint8_t& round = m_cellMeasured[static_cast<std::size_t>(r) * stride + k];
+            if (round == m_columnRound[k]) continue;
+            round = m_columnRound[k];
+            measured = true;
+            const QString text = m_store.ShownText(c, r);
+            if (text.isEmpty()) continue;
+            int need = 0;
+            if (c == 0) {
+                need = static_cast<int>(std::ceil(headingMetrics.horizontalAdvance(text) + 2 * headMargin)) + 1;
+            } else {
+                auto it = m_textWidths.constFind(text);
+                if (it == m_textWidths.cend()) it = m_textWidths.insert(text, cellMetrics.horizontalAdvance(text));
+                need = static_cast<int>(std::ceil(*it + 2 * cellMargin)) + 1;
+            }
+            widest[k] = std::max(widest[k], need);
+        }
+    }
+    if (!measured) return;
+    bool headings = false;
+    bool widened = false;
+    for (const int c : shown) {
+        const auto k = static_cast<std::size_t>(c);
+        const bool stale = m_valueWidthStale[k];
+        m_valueWidthStale[k] = false;
+        if (widest[k] <= m_valueWidth[k] && !stale) continue;
+        m_valueWidth[k] = std::max(m_valueWidth[k], widest[k]);
+        if (c == 0) {
+            headings = headings || verticalHeader()->width() != RowHeadingPixels();
+            continue;
+        }
+        if (columnWidth(c - 1) == ColumnPixels(c)) continue;
+        m_settingWidth = true;
+        setColumnWidth(c - 1, ColumnPixels(c));
+        m_settingWidth = false;
+        widened = true;
+    }
+    if (widened) {
+        UpdateFrozen();
+        viewport()->update();
+    }
+    // A wider heading column moves the sheet within the grid: that waits until the event in
+    // progress (a paint, perhaps) is over.
+    if (headings) QMetaObject::invokeMethod(this, [this] { ApplyHeadings(); }, Qt::QueuedConnection);
+}
+
+void SpreadGrid::MeasureShownRows() {
+    if (m_measureQueued) return;
+    m_measureQueued = true;
+    // Posted at the normal priority, it runs before the paint that the change asked for (posted at
+    // a low one), once for all the changes of this event.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_measureQueued = false;
+            if (m_redraw && isVisible()) MeasureRowsInView();
+        },
+        Qt::QueuedConnection);
+}
+
+bool SpreadGrid::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Paint) MeasureRowsInView();
+    return QTableView::viewportEvent(event);
 }
 
 void SpreadGrid::ApplyHeadings() {
@@ -356,7 +529,7 @@ void SpreadGrid::ApplyHeadings() {
     const bool rowHeadings = m_showRowHeaders && m_store.ColShown(0);
     verticalHeader()->setVisible(rowHeadings);
     if (rowHeadings) {
-        const int w = static_cast<int>(std::lround(m_store.ColWidth(0) * CharUnitPixels())) + 4;
+        const int w = RowHeadingPixels();
         verticalHeader()->setMinimumWidth(w);
         verticalHeader()->setMaximumWidth(w);
     }
@@ -375,6 +548,8 @@ void SpreadGrid::ApplyHeadings() {
 }
 
 void SpreadGrid::SetColWidth(int col, double chars) {
+    SizeValueWidths();
+    if (col >= 0 && col <= m_store.MaxCols()) m_setPixels[static_cast<std::size_t>(col)] = 0;
     m_store.SetColWidth(col, chars);
     ApplyColumn(col);
 }
@@ -385,8 +560,11 @@ double SpreadGrid::ColWidthTwips(int col) const {
 }
 
 void SpreadGrid::SetColWidthTwips(int col, double twips) {
-    SetColWidth(col, std::max(0.0, twips / TwipsPerPixel() - 4) / CharUnitPixels());
-    if (col >= 1 && twips > 0) setColumnWidth(col - 1, static_cast<int>(std::lround(twips / TwipsPerPixel())));
+    SizeValueWidths();
+    m_store.SetColWidth(col, std::max(0.0, twips / TwipsPerPixel() - 4) / CharUnitPixels());
+    if (col >= 1 && col <= m_store.MaxCols())
+        m_setPixels[static_cast<std::size_t>(col)] = twips > 0 ? static_cast<int>(std::lround(twips / TwipsPerPixel())) : 0;
+    ApplyColumn(col);
 }
 
 double SpreadGrid::MaxTextColWidth(int col) const {
@@ -505,6 +683,17 @@ void SpreadGrid::UpdateFrozen() {
 void SpreadGrid::resizeEvent(QResizeEvent* event) {
     QTableView::resizeEvent(event);
     UpdateFrozen();
+    MeasureShownRows();
+}
+
+void SpreadGrid::showEvent(QShowEvent* event) {
+    QTableView::showEvent(event);
+    MeasureShownRows();
+}
+
+void SpreadGrid::scrollContentsBy(int dx, int dy) {
+    QTableView::scrollContentsBy(dx, dy);
+    MeasureShownRows();
 }
 
 void SpreadGrid::updateGeometries() {
@@ -724,7 +913,9 @@ void SpreadGrid::SetVirtualRows(int rowCount, RowProvider provider) {
     m_model->beginResetModel();
     m_store.SetVirtual(std::max(rowCount, 0), std::move(provider));
     m_model->endResetModel();
+    ForgetAllValueWidths();
     ApplyAllColumns();
+    MeasureShownRows();
 }
 
 void SpreadGrid::RefreshVirtualRows() {

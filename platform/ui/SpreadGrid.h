@@ -6,7 +6,16 @@
 // and copied to the clipboard in the same text format, and the sheet printed across pages
 // (GridPrint.h). Rows can be read on demand from a provider (virtual mode). The plain grid of the
 // obsolete-glass window is this grid with its column widths in twips (SetColWidthTwips).
+//
+// A value is never shown cut: a shown column is as wide as its width set, or wider when a value
+// it shows needs it. Cells are measured as they first come into view after their column changed
+// (a sheet of thousands of rows, read on demand, measures only what is shown, each cell once), so
+// a column widens as wider values are scrolled into view; a column whose values changed is
+// measured again and may narrow back to its width set. The user cannot drag a column narrower
+// than its values.
+#include <cstdint>
 #include <functional>
+#include <vector>
 #include <QHash>
 #include <QTableView>
 
@@ -62,10 +71,11 @@ public:
     void SetColFormat(int col, const ColumnFormat& format);
 
     // --- Geometry ------------------------------------------------------------------------
-    // Column width in character units (the width of "0" in the grid's font); 0 hides.
+    // Column width set, in character units (the width of "0" in the grid's font); 0 hides. The
+    // column shows wider when its values need it.
     double ColWidth(int col) const { return m_store.ColWidth(col); }
     void SetColWidth(int col, double chars);
-    // Width in twips (the plain grid's unit).
+    // Width shown, in twips (the plain grid's unit).
     double ColWidthTwips(int col) const;
     void SetColWidthTwips(int col, double twips);
     // The width in character units that the widest shown text of the column needs.
@@ -162,6 +172,11 @@ protected:
                      const QList<int>& roles = QList<int>()) override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     void updateGeometries() override;
+    // The rows that come into view are measured (MeasureRowsInView) as they do: when the sheet
+    // scrolls, grows, shows or its cells change, and, for any other way, as it paints.
+    void scrollContentsBy(int dx, int dy) override;
+    void showEvent(QShowEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     friend class SpreadModel;
@@ -172,6 +187,19 @@ private:
     void ApplyColumn(int col);
     void ApplyAllColumns();
     void ApplyHeadings();
+    // The pixels a shown column takes: its width set, widened to its widest value measured.
+    int ColumnPixels(int col) const;
+    int RowHeadingPixels() const;
+    // Measures the cells in view not measured since their column last changed, and gives every
+    // column whose widest value changed its new width.
+    void MeasureRowsInView();
+    // The cells of the block changed: their columns are measured again, from the cells in view.
+    void ForgetValueWidths(const GridBlock& block);
+    void ForgetAllValueWidths();
+    // MeasureRowsInView, once the event in progress is over (a fill changes many blocks in a row),
+    // before the sheet paints again, while it is shown and drawn.
+    void MeasureShownRows();
+    void SizeValueWidths();
     void ContentChanged(const GridBlock& block);
     void UpdateFrozen();
     void WatchMouse(QWidget* w);
@@ -198,6 +226,19 @@ private:
     // Widths in pixels of texts measured by MaxTextColWidth in the current font.
     static constexpr qsizetype kTextWidthCacheSize = 4096;
     mutable QHash<QString, double> m_textWidths;
+    // By column (0 the row headings): the pixels the widest value measured needs, margins
+    // included; whether the column waits to be measured again; the width set in twips, in
+    // pixels (0 for a width set in characters).
+    std::vector<int> m_valueWidth;
+    std::vector<bool> m_valueWidthStale;
+    std::vector<int> m_setPixels;
+    // The cells measured since their column last changed: a cell holds the round of its column
+    // it was measured in (0 for none), by row and column; a column's round moves on with every
+    // change.
+    std::vector<std::uint8_t> m_cellMeasured;
+    std::vector<std::uint8_t> m_columnRound;
+    bool m_settingWidth = false;
+    bool m_measureQueued = false;
 };
 
 }  // namespace orv

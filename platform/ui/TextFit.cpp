@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -279,15 +280,20 @@ int NeededTextWidth(const QWidget* w, const QString& text) {
     if (qobject_cast<const QAbstractButton*>(w))
         return WidestLine(fm, text, true) + 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w) +
                2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w) + 4;
-    if (auto* list = qobject_cast<const QListWidget*>(w)) {
+    if (auto* list = qobject_cast<const QListView*>(w)) {
+        // A list of check lines (a list box's) or of lines from any model (a long pick list, told
+        // its longest line).
+        const QAbstractItemModel* model = list->model();
+        const int count = model ? model->rowCount(list->rootIndex()) : 0;
+        const bool listBox = qobject_cast<const QListWidget*>(w) != nullptr;
         bool checkable = false;
-        for (int i = 0; i < list->count() && !checkable; ++i)
-            checkable = (list->item(i)->flags() & Qt::ItemIsUserCheckable) != 0;
+        for (int i = 0; listBox && i < count && !checkable; ++i)
+            checkable = (model->flags(model->index(i, list->modelColumn(), list->rootIndex())) & Qt::ItemIsUserCheckable) != 0;
         // The item delegate keeps a focus-frame margin on both sides of the text and of the tick box.
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
         int width = fm.horizontalAdvance(text) + 2 * margin + 2 * list->frameWidth() + 1;
         if (checkable) width += style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) + 2 * margin;
-        const int rows = list->count() * std::max(1, list->sizeHintForRow(0));
+        const int rows = count * std::max(1, count > 0 ? list->sizeHintForRow(0) : 1);
         if (list->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ||
             (list->verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && rows > list->height() - 2 * list->frameWidth()))
             width += style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w);

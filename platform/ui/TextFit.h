@@ -1,12 +1,12 @@
 #pragma once
 // Texts that fit their controls. The windows are placed in twips as designed; FitTexts takes that
 // design as the starting point and, measuring with the controls' real fonts, widens every label,
-// panel, button, check box, combo box and tab page whose text (or the longest text it is told it
-// can hold) does not fit, and every text box too narrow for the longest text it is told it can
-// hold; it moves the controls to its right along so that nothing overlaps, grows the containers
-// around them and, for a fixed-size form, the form. Word-wrapped labels grow in height instead.
-// Running it again starts from the design places, so it can follow a new font or new longest
-// texts.
+// panel, button, check box, combo box, list and tab page whose text (or the longest text it is
+// told it can hold; a list's every line) does not fit, and every text box too narrow for the
+// longest text it is told it can hold; it moves the controls to its right along so that nothing
+// overlaps, grows the containers around them and, for a fixed-size form, the form. Word-wrapped
+// labels grow in height instead. Running it again starts from the design places, so it can follow
+// a new font or new longest texts.
 #include <QSize>
 #include <QStringList>
 

@@ -150,6 +150,12 @@ protected:
             if (m.Line(r).startsWith(text)) return r;
         return -1;
     }
+    int RowEnding(int list, const QString& text) {
+        ComparisonListModel& m = window->ListModel(list);
+        for (int r = 0; r < m.rowCount(); ++r)
+            if (m.Line(r).endsWith(text)) return r;
+        return -1;
+    }
     int TransColumn(const char* field) {
         for (int c = 1; c <= TestAccess::Parts(*window).ssTrans->MaxCols(); ++c)
             if (TestAccess::Parts(*window).ssTrans->Text(c, 0) == QLatin1String(field)) return c;
@@ -310,6 +316,37 @@ TEST_F(GlassComparisonTest, ColumnsAndBoxesShowTheirLongestTextWhole) {
             const QSignalBlocker quiet(box);
             box->SetListIndex(i);
             EXPECT_TRUE(TextFits(box)) << box->Text().toStdString();
+        }
+    }
+}
+
+// Each pick list is as wide as its lines, in every mode and sort: every line shows whole, Vd and
+// the identifier (five digits for glass 12345) included, and no horizontal scroll bar hides them.
+// The name boxes above the lists are as wide as the lists.
+TEST_F(GlassComparisonTest, PickListsAreAsWideAsTheirLines) {
+    window->show();
+    QApplication::processEvents();
+    const auto& parts = TestAccess::Parts(*window);
+    for (int mode = 0; mode < 4; ++mode) {
+        SetMode(mode);
+        for (int sort = 0; sort < 4; ++sort) {
+            for (ComboBox* box : parts.cmbSortType) box->SetListIndex(sort);
+            QApplication::processEvents();
+            for (int list = 1; list <= 2; ++list) {
+                QListView* view = list == 1 ? parts.lstGlass1 : parts.lstGlass2;
+                if (view->isHidden()) continue;
+                const ComparisonListModel& lines = window->ListModel(list);
+                ASSERT_GT(lines.rowCount(), 0) << mode;
+                if (mode == 2) {
+                    EXPECT_GE(RowEnding(list, QStringLiteral("  12345")), 0) << "a five-digit identifier";
+                }
+                const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+                for (int r = 0; r < lines.rowCount(); ++r)
+                    EXPECT_LE(view->fontMetrics().horizontalAdvance(lines.Line(r)) + 2 * margin, view->viewport()->width())
+                        << "mode " << mode << " sort " << sort << ": " << lines.Line(r).toStdString();
+                EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0) << "mode " << mode << " sort " << sort;
+                EXPECT_EQ((list == 1 ? parts.txtGlass1 : parts.txtGlass2)->width(), view->width());
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 // The history logs over a fixture catalogue, without the main window: re-running a logged search
-// through the selection's run, the history window's columns, clicks and right presses, and its
-// place kept from one opening to the next. The custom plot is a test double.
+// through the selection's run, the history window's columns and their titles shown whole, clicks
+// and right presses, and its place kept from one opening to the next. The custom plot is a test
+// double.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -26,6 +27,8 @@
 #include "platform/settings/UserSettings.h"
 #include "platform/ui/MdiFrame.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/TextFit.h"
 #include "selection/SelectionState.h"
 #include "selection/SelectionSubsystem.h"
 #include "services/core/CSApplication.h"
@@ -361,6 +364,43 @@ TEST_F(HistoryWindowTest, TheWindowKeepsItsPlaceAndOpensAtLeast5000Wide) {
     EXPECT_TRUE(HistoryLogsState().windowOpen);
     CloseWindow();
     EXPECT_FALSE(HistoryLogsState().windowOpen);
+}
+
+// Every column title shows whole at the window's default size: with the custom plot open and a
+// doublet power set (six columns) the window opens as wide as its titles need, and the user cannot
+// make it narrower; with three columns it opens 5000 wide, and grows when the custom plot's
+// columns join.
+TEST_F(HistoryWindowTest, EveryTitleShowsWholeAtTheDefaultSize) {
+    const auto cutTitles = [this] {
+        std::vector<std::string> cut;
+        for (int c = 0; c < 6; ++c)
+            if (window->Title(c)->isVisible() && !TextFits(window->Title(c))) cut.push_back(window->Title(c)->text().toStdString());
+        return cut;
+    };
+    History().NotifyCustomPlotStatus(true);
+    Catalogue().doubletPower = 5.0f;
+    OpenWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(ShownTitles().size(), 6u);
+    EXPECT_EQ(cutTitles(), std::vector<std::string>{});
+    EXPECT_GT(window->Width(), 5000);
+    ExpectColumnsFillTheWindow();
+    // Sized narrower by the user, it stops where the titles still fit.
+    window->SubWindow()->resize(TwipsToPixelsX(5000), window->SubWindow()->height());
+    QApplication::processEvents();
+    EXPECT_EQ(cutTitles(), std::vector<std::string>{});
+    CloseWindow();
+
+    History().NotifyCustomPlotStatus(false);
+    Catalogue().doubletPower = 0.0f;
+    OpenWindow();
+    EXPECT_NEAR(window->Width(), 5000, 30);
+    EXPECT_EQ(cutTitles(), std::vector<std::string>{});
+    History().NotifyCustomPlotStatus(true);
+    QApplication::processEvents();
+    EXPECT_EQ(ShownTitles().size(), 5u);
+    EXPECT_EQ(cutTitles(), std::vector<std::string>{});
+    ExpectColumnsFillTheWindow();
 }
 
 TEST_F(HistoryWindowTest, AnUntitledSearchGetsATitleAndADoubleQuoteIsAskedAgain) {

@@ -1,9 +1,12 @@
 // The per-glass tables over a running main window: opened from the Tables menu through the view
 // registry, following the current glass, locked, unlocked and cloned from the table popup, their
-// minimum sizes and placement, the popup's buttons, the copied table text, an unknown formula,
-// the transmission table's own curve, the temperature table's layouts and the other properties
-// read from the catalogue row.
+// minimum sizes, placement and titles shown whole, the popup's buttons, the copied table text, an
+// unknown formula, the transmission table's own curve, the temperature table's layouts and the
+// other properties read from the catalogue row.
 #include <QApplication>
+#include <QMdiSubWindow>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QClipboard>
 #include <QTest>
 
@@ -239,6 +242,49 @@ TEST_F(PerGlassTablesTest, MinimumSizesAndPlacementPerKey) {
     EXPECT_NEAR(again->Width(), 6000, 2 * TwipsPerPixelX());
     EXPECT_NEAR(again->Height(), 3500, 2 * TwipsPerPixelY());
     EXPECT_NEAR(again->Left(), 600, 2 * TwipsPerPixelX());
+}
+
+// Whether a window's title bar shows its title whole: the sub-window elides a title wider than the
+// label room its style gives it (measured here in the title font made bold, the wider).
+bool TitleShowsWhole(const PerGlassTable& view) {
+    const QMdiSubWindow* sub = view.SubWindow();
+    if (!sub) return false;
+    QStyleOptionTitleBar opt;
+    opt.initFrom(sub);
+    opt.titleBarFlags = sub->windowFlags();
+    opt.titleBarState = sub->windowState();
+    opt.subControls = QStyle::SC_All;
+    opt.text = sub->windowTitle();
+    opt.icon = sub->windowIcon();
+    opt.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub));
+    const QRect label = sub->style()->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarLabel, sub);
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    return QFontMetrics(font).elidedText(opt.text, Qt::ElideRight, label.width()) == opt.text;
+}
+
+// Every table opens wide enough for its title with the catalogue's longest name and maker, locked
+// or not; the narrower stored size of a window the user sized stays as it was.
+TEST_F(PerGlassTablesTest, TitlesShowWholeAtTheDefaultSize) {
+    GoTo(kTwoPoints);
+    const std::vector<PerGlassTable*> views{Open<TableRefInd>(),   Open<TableIndexData>(), Open<TableDispCon>(),
+                                            Open<TablePartDisp>(), Open<TableIntTrans>(),  Open<TableTemp>(),
+                                            Open<TableOther>()};
+    for (PerGlassTable* v : views) {
+        ASSERT_NE(v, nullptr);
+        ASSERT_EQ(v->Caption().left(10), "TWO POINTS");
+        EXPECT_TRUE(TitleShowsWhole(*v)) << Caption(v);
+        Popup(v, 10);
+        ASSERT_EQ(v->Caption().left(1), "*");
+        EXPECT_TRUE(TitleShowsWhole(*v)) << Caption(v);
+    }
+    TableIndexData* data = Window<TableIndexData>();
+    data->Move(data->Left(), data->Top(), 2500, data->Height());
+    data->Unload();
+    QApplication::processEvents();
+    TableIndexData* again = Open<TableIndexData>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_NEAR(again->Width(), 2500, 2 * TwipsPerPixelX());
 }
 
 TEST_F(PerGlassTablesTest, AnUnknownFormulaIsReportedOncePerWindowAndShowsDashes) {

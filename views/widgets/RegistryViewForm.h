@@ -34,6 +34,9 @@ public:
 
 protected:
     virtual void OnViewLoad() {}
+    // Whether the load applied a placement saved under the position key (else the window has its
+    // default place and size).
+    bool PlaceRestored() const { return m_placeRestored; }
     virtual void OnViewUnload() {}
 
     void OnLoad() final;

@@ -1,7 +1,8 @@
 // Grid printing: the header and footer codes, the split into pages, and whole printouts read back
-// from PDF files, and prints cancelled from the abort box, by closing the main window or at the
-// PDF file's name.
+// from PDF files (values and headings whole in columns too narrow on screen), and prints cancelled
+// from the abort box, by closing the main window or at the PDF file's name.
 #include <gtest/gtest.h>
+#include <array>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -145,6 +146,40 @@ TEST_F(GridPrintout, RowHeadingsAndMarginsFollowTheSettings) {
     EXPECT_FALSE(bare.contains("Head1"));
     EXPECT_FALSE(bare.contains(QRegularExpression("\\b3\\s+R3C1")));
     EXPECT_TRUE(bare.contains("R3C1"));
+}
+
+// Columns sized on screen, far too narrow here: on paper every value prints whole inside its own
+// column (the numbers right-aligned as on screen), and a heading wraps only between its words,
+// inside the heading row.
+TEST_F(GridPrintout, ValuesAndHeadingsPrintWholeWhereTheScreenCutsThem) {
+    grid.SetMaxCols(3);
+    grid.SetMaxRows(3);
+    grid.SetClip({1, 0, 3, 3}, QStringLiteral("Availibility\tSum of powers\tCode\r\n"
+                                              "A\t10054.316\t517642\r\n"
+                                              "R\t23602.169\t620364\r\n"
+                                              "O\t-1115.470\t755276\r\n"));
+    grid.SetColFormat(1, ColumnFormat{CellKind::StaticText, 0});
+    grid.SetColFormat(2, ColumnFormat{CellKind::Float, 3});
+    grid.SetColFormat(3, ColumnFormat{CellKind::Integer, 0});
+    for (int c = 1; c <= 3; ++c) grid.SetColWidth(c, 2);
+    ASSERT_TRUE(grid.PrintSheet(settings));
+    const QString file = ThePrinter().LastDocumentFile();
+    // Each row's three texts side by side, none reaching into its neighbour's.
+    const std::vector<std::array<const char*, 3>> rows{
+        {"A", "10054.316", "517642"}, {"R", "23602.169", "620364"}, {"O", "-1115.470", "755276"}};
+    for (const auto& row : rows) {
+        std::array<std::optional<WordBox>, 3> boxes;
+        for (std::size_t i = 0; i < 3; ++i) boxes[i] = PdfWordBox(file, row[i]);
+        ASSERT_TRUE(boxes[0] && boxes[1] && boxes[2]) << row[1] << " whole in\n" << PdfText(file, 1).toStdString();
+        EXPECT_LT(boxes[0]->xMax, boxes[1]->xMin) << row[1];
+        EXPECT_LT(boxes[1]->xMax, boxes[2]->xMin) << row[1];
+    }
+    const auto status = PdfWordBox(file, "Availibility");
+    const auto heading = PdfWordBox(file, "powers");
+    const auto first = PdfWordBox(file, "10054.316");
+    ASSERT_TRUE(status && heading) << "the headings whole in\n" << PdfText(file, 1).toStdString();
+    EXPECT_LT(heading->yMax, first->yMin) << "the wrapped heading stays in the heading row";
+    EXPECT_LT(status->xMax, heading->xMin);
 }
 
 // The grid's abort box, seen from the print loop's hook: the visible top-level window of that name.

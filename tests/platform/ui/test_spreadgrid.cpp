@@ -1,6 +1,6 @@
 // The grid control on the screen: the whole catalogue in one block, copying to the clipboard and
 // back, hidden and frozen columns, locks, the cell under the mouse and clicks, heading heights,
-// column widths from text, sorting and rows read on demand.
+// column widths from text and from the values shown, sorting and rows read on demand.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QClipboard>
@@ -11,6 +11,7 @@
 #include <QPaintEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 
 #include "platform/ui/SpreadGrid.h"
 
@@ -152,6 +153,7 @@ TEST(SpreadGridFill, RefillRepaintsOnlyCellsWhoseTextChanged) {
     SpreadGrid& g = s.grid;
     g.SetMaxCols(4);
     g.SetMaxRows(10);
+    g.SetColWidth(3, 12);  // wide enough for the changed texts: no column widens
     g.SetClip({1, 1, 4, 10}, ValuesText(10, 4, 0));
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
     PaintCounter counter;
@@ -420,9 +422,10 @@ TEST(SpreadGridVirtual, OnlyRowsInViewAreRead) {
     SpreadGrid& g = s.grid;
     g.SetMaxCols(2);
     int reads = 0;
+    QString suffix;
     g.SetVirtualRows(3000, [&](int row) {
         ++reads;
-        return QStringList{QString::number(row), QStringLiteral("glass %1").arg(row)};
+        return QStringList{QString::number(row), QStringLiteral("glass %1").arg(row) + suffix};
     });
     g.repaint();
     EXPECT_GT(reads, 0);
@@ -430,8 +433,151 @@ TEST(SpreadGridVirtual, OnlyRowsInViewAreRead) {
     EXPECT_EQ(g.Text(2, 2999), "glass 2999");
     g.SetTopRow(1500);
     EXPECT_EQ(g.TopRow(), 1500);
-    g.RefreshVirtualRows();
+    suffix = QStringLiteral(" again");
     reads = 0;
-    EXPECT_EQ(g.Text(1, 1500), "1500");
+    g.RefreshVirtualRows();
+    EXPECT_LT(reads, 100) << "the rows in view are read again (their widths measured), no more";
+    reads = 0;
+    EXPECT_EQ(g.Text(2, 2999), "glass 2999 again") << "a row read before is read again when asked for";
     EXPECT_EQ(reads, 1);
+    EXPECT_EQ(g.Text(1, 1500), "1500");
+}
+
+namespace {
+
+// Whether the grid shows a cell's text whole: the item delegate elides a text wider than the cell
+// less its margins.
+bool ShowsWhole(const SpreadGrid& grid, int col, int row) {
+    const QString text = grid.ShownText(col, row);
+    const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+    return grid.fontMetrics().elidedText(text, Qt::ElideRight, grid.columnWidth(col - 1) - 2 * margin) == text;
+}
+
+// The cells of rows in view that the grid cuts, as "column:text".
+std::vector<std::string> CutCellsInView(const SpreadGrid& grid) {
+    std::vector<std::string> cut;
+    const int first = grid.TopRow();
+    int last = grid.rowAt(grid.viewport()->height() - 1) + 1;
+    if (last <= 0) last = grid.MaxRows();
+    for (int r = first; r <= last; ++r)
+        for (int c = 1; c <= grid.MaxCols(); ++c)
+            if (!grid.isColumnHidden(c - 1) && !ShowsWhole(grid, c, r))
+                cut.push_back(std::to_string(c) + ":" + grid.ShownText(c, r).toStdString());
+    return cut;
+}
+
+// Pairs sorted by their power sum, as the doublet designer lists them: small sums first, sums of
+// five digits at the end; the row's texts as a record set gives them (the column rounds them).
+QStringList PairRow(int row, int rows, bool large) {
+    const double sum = large && row > rows - 20 ? 10000.0 + 1093.33333 * (row - rows + 20) : 5.0 + row * 0.001;
+    return {QString::number(row), QStringLiteral("GLASS%1").arg(row), QString::number(sum, 'g', 15)};
+}
+
+}  // namespace
+
+// A sheet fitted to its first rows, as the designer's pair sheet is: the wider values further down
+// widen their column as they come into view (only the rows shown are read), never cut, in the
+// frozen part too; the user cannot drag the column narrower than them; a refill with narrower
+// values narrows it back to its width set.
+TEST(SpreadGridWidths, ValuesWidenTheirColumnAsTheyComeIntoViewAndNeverShowCut) {
+    Shown s;
+    SpreadGrid& g = s.grid;
+    constexpr int kRows = 30000;
+    bool large = true;
+    int reads = 0;
+    g.SetMaxCols(3);
+    g.SetVirtualRows(kRows, [&](int row) {
+        ++reads;
+        return PairRow(row, kRows, large);
+    });
+    g.SetColFormat(3, ColumnFormat{CellKind::Float, 3});
+    g.SetColFormat(2, ColumnFormat{CellKind::StaticText, 0});
+    for (int c = 2; c <= 3; ++c) g.FitColWidth(c, 30);
+    g.SetColHidden(1, true);
+    g.SetColsFrozen(2);
+    auto* frozen = g.findChildren<QTableView*>().value(0);
+    ASSERT_NE(frozen, nullptr);
+    g.repaint();
+    const int fitted = g.columnWidth(2);
+    EXPECT_EQ(CutCellsInView(g), std::vector<std::string>{});
+
+    g.ShowCell(3, kRows);
+    g.repaint();
+    ASSERT_EQ(g.ShownText(3, kRows), "31866.667");
+    EXPECT_EQ(CutCellsInView(g), std::vector<std::string>{}) << "rows " << g.TopRow() << " to the end";
+    EXPECT_GT(g.columnWidth(2), fitted);
+    EXPECT_LT(reads, 200) << "a screenful or two is read and measured, not the sheet";
+    EXPECT_EQ(frozen->columnWidth(1), g.columnWidth(1)) << "the frozen names keep the sheet's width";
+
+    const int widened = g.columnWidth(2);
+    g.horizontalHeader()->resizeSection(2, fitted / 2);
+    EXPECT_EQ(g.columnWidth(2), widened) << "dragged no narrower than its values";
+    g.horizontalHeader()->resizeSection(2, widened + 30);
+    EXPECT_EQ(g.columnWidth(2), widened + 30) << "but wider at will";
+
+    large = false;
+    g.RefreshVirtualRows();
+    g.repaint();
+    EXPECT_LT(g.columnWidth(2), widened) << "narrower values: a narrower column";
+    EXPECT_EQ(CutCellsInView(g), std::vector<std::string>{});
+}
+
+// Cells written in blocks: a value out of view widens its column when it is scrolled to; a heading
+// row written afterwards changes no width; a narrower refill narrows the column back; a wider value
+// in view widens it before the next paint.
+TEST(SpreadGridWidths, BlockValuesWidenTheirColumnAndANarrowerRefillNarrowsIt) {
+    Shown s;
+    SpreadGrid& g = s.grid;
+    g.SetMaxCols(2);
+    g.SetMaxRows(200);
+    g.SetColWidth(1, 4);
+    g.SetColWidth(2, 4);
+    const auto fill = [&](const QString& last) {
+        QString text;
+        for (int r = 1; r <= 200; ++r) text += QStringLiteral("%1\t%2").arg(r).arg(r == 200 ? last : QStringLiteral("1.5")) + CRLF;
+        g.SetClip({1, 1, 2, 200}, text);
+    };
+    fill(QStringLiteral("-12345.678901"));
+    g.repaint();
+    const int set = static_cast<int>(std::lround(4 * QFontMetricsF(g.font()).horizontalAdvance(QLatin1Char('0')))) + 4;
+    EXPECT_EQ(g.columnWidth(1), set) << "row 200 is out of view";
+    g.ShowCell(2, 200);
+    g.repaint();
+    EXPECT_TRUE(ShowsWhole(g, 2, 200));
+    EXPECT_GT(g.columnWidth(1), set);
+    const int widened = g.columnWidth(1);
+    g.SetClip({1, 0, 2, 0}, "n\tvalue" + CRLF);
+    g.repaint();
+    EXPECT_EQ(g.columnWidth(1), widened);
+
+    fill(QStringLiteral("2.5"));
+    g.repaint();
+    EXPECT_EQ(g.columnWidth(1), set);
+    EXPECT_EQ(CutCellsInView(g), std::vector<std::string>{});
+
+    // A wider value written into a row in view widens its column before the sheet paints again:
+    // what the screen then shows is what a full paint draws.
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    g.SetText(2, g.TopRow(), QStringLiteral("-98765.4321"));
+    QApplication::processEvents();
+    EXPECT_TRUE(ShowsWhole(g, 2, g.TopRow()));
+    EXPECT_TRUE(g.screen()->grabWindow(g.winId()).toImage().convertToFormat(QImage::Format_RGB32) ==
+                g.grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+// A column out of view at the side is measured as it is scrolled into view.
+TEST(SpreadGridWidths, AColumnScrolledIntoViewFromTheSideWidensThen) {
+    Shown s;
+    SpreadGrid& g = s.grid;
+    g.SetMaxCols(40);
+    g.SetMaxRows(5);
+    for (int c = 1; c <= 40; ++c) g.SetColWidth(c, 4);
+    g.SetText(40, 1, QStringLiteral("-12345.678901"));
+    g.repaint();
+    const int set = static_cast<int>(std::lround(4 * QFontMetricsF(g.font()).horizontalAdvance(QLatin1Char('0')))) + 4;
+    EXPECT_EQ(g.columnWidth(39), set) << "out of view, not measured";
+    g.ShowCell(40, 1);
+    QApplication::processEvents();
+    EXPECT_TRUE(ShowsWhole(g, 40, 1));
+    EXPECT_GT(g.columnWidth(39), set);
 }
