@@ -80,7 +80,7 @@ double FocalAtWavelength(float nm) { return DoubletRelativeFocalLength(MakeProbe
 
 }  // namespace
 
-GraphDoublet::GraphDoublet(QWidget* parent) : Form(parent) {
+GraphDoublet::GraphDoublet(QWidget* parent) : PlotWindow(parent) {
     SetCaption(QStringLiteral("Doublet focal length"));
     QFont bold(QStringLiteral("MS Sans Serif"));
     bold.setPointSizeF(8.25);
@@ -153,7 +153,7 @@ GraphDoublet::~GraphDoublet() = default;
 // --- Load, resize, unload ------------------------------------------------------------------------
 
 void GraphDoublet::OnLoad() {
-    m_formLoading = true;
+    SetFormLoading(true);
     SetMousePointer(pointer::Hourglass);
     TheShellPort().SetProgramIcon(this);
     StyledPlotParts parts;
@@ -173,7 +173,7 @@ void GraphDoublet::OnLoad() {
     SetDoubletDefaultScale();
     if (!RestoreWindowPosition(this, "GraphDoublet")) PlaceAtDesignedPlace(this, kDesignLeft, kDesignTop);
     SetMousePointer(pointer::Default);
-    m_formLoading = false;
+    SetFormLoading(false);
     ShowThickCurvesTip();
 }
 
@@ -184,16 +184,7 @@ void GraphDoublet::OnUnload() {
     } catch (const std::exception&) {}
 }
 
-void GraphDoublet::resizeEvent(QResizeEvent* event) {
-    Form::resizeEvent(event);
-    if (!m_formLoading) FormResize();
-}
-
-void GraphDoublet::showEvent(QShowEvent* event) {
-    Form::showEvent(event);
-    // The first drawing, and a drawing missed while the window was hidden.
-    if (!m_drawn || pctDoublet->size() != m_drawnSize) FormResize();
-}
+const QWidget* GraphDoublet::PlotPicture() const { return pctDoublet; }
 
 void GraphDoublet::FormResize() {
     SetMousePointer(pointer::Hourglass);
@@ -315,7 +306,7 @@ bool GraphDoublet::EqualAbbe() const {
 
 void GraphDoublet::RedrawDoubletPlot() {
     if (Host().MainWindowLoading() || !isVisible()) {
-        m_drawn = false;  // drawn when it shows
+        NoteRedrawMissed();  // drawn when it shows
         return;
     }
     CursorsHide();
@@ -333,9 +324,7 @@ void GraphDoublet::RedrawDoubletPlot() {
         FocalSamples.clear();
     }
     DrawLayers();
-    ++m_redrawCount;
-    m_drawn = true;
-    m_drawnSize = pctDoublet->size();
+    NoteRedrawn();
     FitPanelRow();
     SetMousePointer(pointer::Default);
 }
@@ -531,7 +520,7 @@ void GraphDoublet::PlotMouseDown(int button, double x, double y) {
             BandEndY = y * 1.001;
             DrawBand();
         } else if (button == mouse::Right) {
-            ShowDoubletPopup(button);
+            ShowPlotPopup(button);
         }
     });
     SetMousePointer(pointer::Default);
@@ -604,21 +593,11 @@ void GraphDoublet::ScaleClick() {
     SetMousePointer(pointer::Default);
 }
 
-// --- Popup and the mouse outside the plot ------------------------------------------------------------
-
-void GraphDoublet::ShowDoubletPopup(int button) {
-    if (button != mouse::Right) return;
-    TheShellPort().ShowGraphPopup(this);
-}
-
-void GraphDoublet::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::RightButton) ShowDoubletPopup(mouse::Right);
-    Form::mousePressEvent(event);
-}
+// --- The mouse outside the plot ----------------------------------------------------------------------
 
 void GraphDoublet::mouseMoveEvent(QMouseEvent* event) {
     CursorsHide();
-    Form::mouseMoveEvent(event);
+    PlotWindow::mouseMoveEvent(event);
 }
 
 }  // namespace orv

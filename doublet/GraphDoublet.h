@@ -15,9 +15,8 @@
 #include <QStringList>
 
 #include "doublet/DoubletFocal.h"
-#include "platform/ui/Form.h"
 #include "views/plot/PlotScales.h"
-#include "views/registry/ViewPort.h"
+#include "views/widgets/PlotWindow.h"
 #include "views/widgets/ZoomPanBlock.h"
 
 class QFrame;
@@ -63,7 +62,7 @@ struct GraphDoubletParts {
     PictureBox* pctSpare = nullptr;
 };
 
-class GraphDoublet : public Form, public ViewPort, protected GraphDoubletParts {
+class GraphDoublet : public PlotWindow, protected GraphDoubletParts {
     Q_OBJECT
     friend struct TestAccess;
     using Parts = GraphDoubletParts;
@@ -83,8 +82,6 @@ public:
         double fLong = 0.0, fMid = 0.0, fShort = 0.0;
     };
     const FocusLines& DrawnFocusLines() const { return m_focus; }
-    // Full redraws (with new samples) since the window opened (tests and benchmarks).
-    int RedrawCount() const { return m_redrawCount; }
 
     // Routines.
     void RedrawDoubletPlot();
@@ -101,19 +98,16 @@ public:
     void VPanChange();
     void ResizeClick();
     void ScaleClick();
-    void ShowDoubletPopup(int button);
 
 protected:
     void OnLoad() override;
     void OnUnload() override;
     bool OnMessage(ViewMessage message) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
+    const QWidget* PlotPicture() const override;
+    void FormResize() override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    void FormResize();
     void SampleDoubletCurve();
     void ShowDoubletLabels();
     void ShowElementPowers();
@@ -138,10 +132,6 @@ private:
     // The texts of the three panels under the plot when the row was last fitted to them.
     QStringList m_fittedCaptions;
     FocusLines m_focus;
-    bool m_formLoading = false;
-    bool m_drawn = false;
-    QSize m_drawnSize;
-    int m_redrawCount = 0;
 };
 
 }  // namespace orv
