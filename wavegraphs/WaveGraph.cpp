@@ -136,6 +136,14 @@ WaveGraph::WaveGraph(const WaveGraphTraits& traits, QWidget* parent)
 
 WaveGraph::~WaveGraph() = default;
 
+QWidget* WaveGraph::MakeYTitle(QFrame* frame) {
+    auto* label = new Label(frame);
+    label->SetCaption(QString::fromLatin1(m_traits.yTitle));
+    label->setAlignment(Qt::AlignCenter);
+    PlaceControl(label, 60, 1500, 795, 375);
+    return label;
+}
+
 void WaveGraph::FinishControls() {
     lblY = MakeYTitle(frmGraph);
     double w = 0.0, h = 0.0;
@@ -258,7 +266,7 @@ void WaveGraph::DrawLayers(bool withLegend) {
 
 void WaveGraph::ShowAxisLimits() {
     const GlassRecord& glass = ShownGlass();
-    SetViewCaption(Q(glass.GlassName + " " + GraphMakerName(glass.Source) + m_traits.captionSuffix));
+    SetViewCaption(Q(glass.GlassName + " " + GraphMakerName(glass.Source) + " - " + m_traits.designCaption));
     const NumberLocale& loc = UserNumberLocale();
     const double spanY = ViewScale.Top - ViewScale.Bottom;
     const double spanX = ViewScale.Right - ViewScale.Left;
@@ -350,6 +358,13 @@ void WaveGraph::DrawGraphLegend() {
         p.Print(entries[i].text);
     }
     p.SetDrawWidth(1);
+}
+
+void WaveGraph::IncludeInRange(PlotDataRange& range, float x, float y) {
+    range.XMax = std::max(range.XMax, x);
+    range.XMin = std::min(range.XMin, x);
+    range.YMax = std::max(range.YMax, y);
+    range.YMin = std::min(range.YMin, y);
 }
 
 bool WaveGraph::ReportUnknownFormula(const GlassRecord& glass, WaveQuantity quantity) {
