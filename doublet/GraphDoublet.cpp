@@ -42,7 +42,6 @@ constexpr ColourValue kBlack = 0x000000;
 constexpr ColourValue kRed = 0x0000FF;      // RGB(255, 0, 0)
 constexpr ColourValue kGreen = 0x00FF00;    // RGB(0, 255, 0)
 constexpr ColourValue kBlue = 0xFF0000;     // RGB(0, 0, 255)
-constexpr ColourValue kMagenta = 0xFF00FF;  // RGB(255, 0, 255)
 // f_Long and f_Short closer than this are one line (an achromat).
 constexpr double kFocusApart = 0.00001;
 // Left of every view the zoom and pan allow: where the vertical cursor goes for no value.
@@ -199,22 +198,12 @@ void GraphDoublet::LayOutDoubletWindow() {
     CursorsHide();
     const int innerW = width();
     const int innerH = height();
-    if (2 * pnlWave[0]->height() > innerH || 2 * pnlFocalLen[0]->width() > innerW) return;
+    const GraphArea area{pctDoublet, pnlWave, pnlFocalLen, zoomPan->comResize, img, lbl1};
+    if (!GraphAreaFits(area, innerW, innerH)) return;
     const int px = 1;
 
     frmDoublet->resize(innerW, innerH - pnlPowerA->height());
-    const int plotW = std::max(1, static_cast<int>(frmDoublet->width() - 1.24 * pnlWave[0]->width()));
-    const int plotH = std::max(1, frmDoublet->height() - 2 * pnlFocalLen[0]->height());
-    pctDoublet->resize(plotW, plotH);
-    const int plotBottom = pctDoublet->y() + plotH;
-    const int plotRight = pctDoublet->x() + plotW;
-    pnlWave[0]->move(pnlWave[0]->x(), plotBottom - pnlWave[0]->height());
-    const int focalTop = plotBottom + static_cast<int>(0.1 * pnlFocalLen[0]->height());
-    pnlFocalLen[1]->move(pnlFocalLen[1]->x(), focalTop);
-    pnlFocalLen[0]->move(plotRight - pnlFocalLen[0]->width(), focalTop);
-    zoomPan->comResize->move(zoomPan->comResize->x(), focalTop);
-    img->move(img->x(), pctDoublet->y() + plotH / 2 - img->height() / 2);
-    lbl1->move(pctDoublet->x() + plotW / 2 - lbl1->width() / 2, focalTop);
+    const int focalTop = LayOutGraphArea(area, pctDoublet->pos(), frmDoublet->width(), frmDoublet->height());
 
     LayOutPanelRow();
 
@@ -490,35 +479,16 @@ void GraphDoublet::PlotMouseMove(int button, double x, double y) {
         }
     }
     shell.ShowReadout(Format(nm, "#.0#", loc), value);
-    if (!BandActive) PlaceDoubletCursors(f, y);
-    if (button == mouse::Left && BandActive) {
-        DrawBand();
-        BandEndX = x;
-        BandEndY = y;
-        DrawBand();
-    }
+    if (!Band.Active()) PlaceDoubletCursors(f, y);
+    if (button == mouse::Left && Band.Active()) Band.Drag(*pctDoublet, x, y);
 }
 
 // --- Rubber band -----------------------------------------------------------------------------------
 
-void GraphDoublet::DrawBand() {
-    PictureBox& p = *pctDoublet;
-    p.SetAutoRedraw(false);
-    p.SetDrawMode(drawmode::XorPen);
-    p.SetDrawStyle(drawstyle::Solid);
-    p.SetDrawWidth(2);
-    p.Line(BandStartX, BandStartY, BandEndX, BandEndY, kMagenta, Box::Outline);
-}
-
 void GraphDoublet::PlotMouseDown(int button, double x, double y) {
     Guarded("MouseDown", [&] {
         if (button == mouse::Left) {
-            BandActive = true;
-            BandStartX = x;
-            BandStartY = y;
-            BandEndX = x * 1.00001;
-            BandEndY = y * 1.001;
-            DrawBand();
+            Band.Start(*pctDoublet, x, y, 1.00001, 1.001);
         } else if (button == mouse::Right) {
             ShowPlotPopup(button);
         }
@@ -527,16 +497,10 @@ void GraphDoublet::PlotMouseDown(int button, double x, double y) {
 }
 
 void GraphDoublet::PlotMouseUp(int button, double x, double y) {
-    if (button != mouse::Left || !BandActive) return;
+    if (button != mouse::Left || !Band.Active()) return;
     Guarded("MouseUp", [&] {
-        BandActive = false;
-        DrawBand();
-        PictureBox& p = *pctDoublet;
-        p.SetForeColor(kBlack);
-        p.SetDrawStyle(drawstyle::Solid);
-        p.SetDrawMode(drawmode::CopyPen);
-        p.SetDrawWidth(1);
-        const std::optional<ScaleSet> view = DoubletBandView(ViewScale, BandStartX, BandStartY, x, y);
+        Band.End(*pctDoublet);
+        const std::optional<ScaleSet> view = DoubletBandView(ViewScale, Band.StartX(), Band.StartY(), x, y);
         if (!view) return;
         ViewScale = *view;
         // Drawn from the samples of the previous view; the next redraw samples the new one.

@@ -16,6 +16,7 @@
 
 #include "doublet/DoubletFocal.h"
 #include "views/plot/PlotScales.h"
+#include "views/widgets/GraphParts.h"
 #include "views/widgets/PlotWindow.h"
 #include "views/widgets/ZoomPanBlock.h"
 
@@ -40,9 +41,8 @@ struct GraphDoubletParts {
     // The samples of the last redraw (increasing wavelength) and the range they cover.
     std::vector<FocalSample> FocalSamples;
     float SampleLow = 0.0f, SampleHigh = 0.0f;
-    // The rubber band being dragged and its corners.
-    bool BandActive = false;
-    double BandStartX = 0.0, BandStartY = 0.0, BandEndX = 0.0, BandEndY = 0.0;
+    // The rubber band being dragged.
+    GraphBand Band;
 
     // Controls.
     QFrame* frmDoublet = nullptr;
@@ -116,7 +116,6 @@ private:
     void DrawFocusLines();
     // The layers drawn from the samples as they are.
     void DrawLayers();
-    void DrawBand();
     void PlaceDoubletCursors(double f, double y);
     DoubletLimits Limits() const;
     // The three panels under the plot: the widths their texts need, their places in the row, and

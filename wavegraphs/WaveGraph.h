@@ -16,6 +16,7 @@
 #include "platform/draw/ColourValue.h"
 #include "views/plot/PlotDataRange.h"
 #include "views/plot/PlotScales.h"
+#include "views/widgets/GraphParts.h"
 #include "views/widgets/RegistryViewForm.h"
 #include "views/widgets/ZoomPanBlock.h"
 #include "wavegraphs/WaveCurves.h"
@@ -55,9 +56,8 @@ struct WaveGraphParts {
     // The visible area (x in nm, y in the quantity) and its grid steps.
     ScaleSet ViewScale;
     GridSteps Steps;
-    // The rubber band being dragged and its corners.
-    bool BandActive = false;
-    double BandStartX = 0.0, BandStartY = 0.0, BandEndX = 0.0, BandEndY = 0.0;
+    // The rubber band being dragged.
+    GraphBand Band;
 
     // Controls.
     QFrame* frmGraph = nullptr;
@@ -169,7 +169,6 @@ private:
     void ShowAxisLimits();
     void DrawPlotGrid();
     void DrawGraphLegend();
-    void DrawBand();
     // Grid, analysis-wavelength lines, curves and (when asked) the legend, for the view as it is.
     void DrawLayers(bool withLegend);
 

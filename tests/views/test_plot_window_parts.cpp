@@ -1,6 +1,6 @@
 // What the plot windows share, on small stand-in windows: when a plot window lays itself out and
 // draws (PlotWindow, GlassPlotWindow), where the glass plots' popup and read-out clearing come
-// from, and the twips box of the layouts.
+// from, the graphs' rubber band and plot layout (GraphParts), and the twips box of the layouts.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,6 +19,7 @@
 #include "tests/support/ShellPortDouble.h"
 #include "views/widgets/GlassPlotParts.h"
 #include "views/widgets/GlassPlotWindow.h"
+#include "views/widgets/GraphParts.h"
 #include "views/widgets/PlotWindow.h"
 #include "views/widgets/TwipsBox.h"
 
@@ -234,6 +235,90 @@ TEST(GlassPlotWindowTest, ThePlotsMouseAndTheTimersReachTheirHandlers) {
     EXPECT_EQ(w.calls, (std::vector<std::string>{"move", "up", "click", "blink", "hover"}));
     EXPECT_FALSE(w.blink->isSingleShot());
     EXPECT_TRUE(w.hover->isSingleShot());
+}
+
+int ScreenLayerPixels(const PictureBox& p) {
+    const QImage shown = p.Shown();
+    const QImage image = p.Image();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += (shown.pixel(x, y) & 0xFFFFFF) != (image.pixel(x, y) & 0xFFFFFF);
+    return n;
+}
+
+// The band shows on the screen layer while dragged, never in the image, and is gone after the
+// release, which leaves the picture's usual pen whatever pen it found.
+TEST(GraphBandTest, ShowsWhileDraggedLeavesNoTraceAndHandsBackTheUsualPen) {
+    PictureBox p;
+    p.resize(200, 120);
+    p.SetBackColor(0xFFFFFF);
+    p.Scale(0, 100, 100, 0);
+    p.SetAutoRedraw(true);
+    p.Line(10, 10, 90, 90, 0x0000FF);
+    p.SetAutoRedraw(false);
+    const QImage image = p.Image();
+    p.SetForeColor(0x00FF00);
+    p.SetDrawStyle(drawstyle::Dot);
+
+    GraphBand band;
+    EXPECT_FALSE(band.Active());
+    band.Start(p, 20, 30, 1.001, 1.001);
+    EXPECT_TRUE(band.Active());
+    band.Drag(p, 60, 70);
+    EXPECT_GT(ScreenLayerPixels(p), 0);
+    band.Drag(p, 80, 50);
+    EXPECT_GT(ScreenLayerPixels(p), 0);
+    band.End(p);
+    EXPECT_FALSE(band.Active());
+    EXPECT_DOUBLE_EQ(band.StartX(), 20);
+    EXPECT_DOUBLE_EQ(band.StartY(), 30);
+    EXPECT_EQ(ScreenLayerPixels(p), 0);
+    EXPECT_EQ(p.Image(), image);
+    EXPECT_EQ(p.ForeColor(), 0x000000u);
+    EXPECT_EQ(p.DrawStyle(), drawstyle::Solid);
+    EXPECT_EQ(p.DrawMode(), drawmode::CopyPen);
+    EXPECT_EQ(p.DrawWidth(), 1);
+}
+
+// The plot fills the frame but the limit panels' room, never below a pixel; the panels, the Resize
+// button and the titles keep to its edges.
+TEST(GraphAreaTest, ThePlotFillsTheFrameAndTheControlsKeepToItsEdges) {
+    QWidget frame;
+    auto* plot = new PictureBox(&frame);
+    Panel3D* limitsY[2] = {new Panel3D(&frame), new Panel3D(&frame)};
+    Panel3D* limitsX[2] = {new Panel3D(&frame), new Panel3D(&frame)};
+    for (Panel3D* p : limitsY) p->setGeometry(4, 12, 53, 25);
+    for (Panel3D* p : limitsX) p->setGeometry(60, 0, 49, 21);
+    auto* resize = new QPushButton(&frame);
+    resize->setGeometry(4, 0, 53, 21);
+    auto* yTitle = new QWidget(&frame);
+    yTitle->setGeometry(4, 0, 53, 25);
+    auto* xTitle = new QWidget(&frame);
+    xTitle->setGeometry(0, 0, 120, 21);
+    const GraphArea area{plot, limitsY, limitsX, resize, yTitle, xTitle};
+
+    EXPECT_TRUE(GraphAreaFits(area, 98, 50));
+    EXPECT_FALSE(GraphAreaFits(area, 97, 50));
+    EXPECT_FALSE(GraphAreaFits(area, 98, 49));
+
+    const int xPanelTop = LayOutGraphArea(area, QPoint(60, 12), 500, 400);
+    const QRect p = plot->geometry();
+    EXPECT_EQ(p.topLeft(), QPoint(60, 12));
+    EXPECT_EQ(p.width(), 434) << "the frame less 1.24 y-panel widths";
+    EXPECT_EQ(p.height(), 358) << "the frame less two x-panel heights";
+    EXPECT_EQ(limitsY[0]->geometry().bottom(), p.bottom());
+    EXPECT_EQ(limitsY[1]->y(), 12) << "the top panel stays";
+    EXPECT_GT(xPanelTop, p.bottom());
+    EXPECT_LT(xPanelTop, p.bottom() + limitsX[0]->height());
+    for (const QWidget* w : std::vector<const QWidget*>{limitsX[0], limitsX[1], resize, xTitle})
+        EXPECT_EQ(w->y(), xPanelTop);
+    EXPECT_EQ(limitsX[0]->geometry().right(), p.right());
+    EXPECT_EQ(limitsX[1]->x(), 60);
+    EXPECT_EQ(xTitle->x() + xTitle->width() / 2, p.x() + p.width() / 2);
+    EXPECT_EQ(yTitle->y() + yTitle->height() / 2, p.y() + p.height() / 2);
+
+    LayOutGraphArea(area, QPoint(60, 12), 50, 30);
+    EXPECT_EQ(plot->size(), QSize(1, 1)) << "a frame too small still gets a picture";
 }
 
 // A layout step whose size comes out negative (a window too small) is skipped.
