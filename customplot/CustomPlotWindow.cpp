@@ -45,7 +45,6 @@
 #include "views/widgets/GlassPlotParts.h"
 #include "views/widgets/PlotTips.h"
 #include "views/widgets/TwipsBox.h"
-#include "views/widgets/WindowStyle.h"
 
 namespace orv {
 
@@ -140,16 +139,7 @@ void CustomPlotWindow::OnLoad() {
     SetMousePointer(pointer::Hourglass);
     ShellPort& shell = TheShellPort();
     Step([&] { shell.SetProgramIcon(this); });
-    Step([&] {
-        StyledPlotParts parts;
-        parts.window = this;
-        parts.frame = fraCustom;
-        parts.plot = pctCustom;
-        parts.labelA = lbl[0];
-        parts.labelB = lbl[1];
-        parts.panels = {pnlX[0], pnlX[1], pnlY[0], pnlY[1]};
-        ApplyStyleToPlotForm(parts, *pctLabel);
-    });
+    Step([&] { StyleGlassPlot(this, fraCustom, pctCustom, lbl, pnlY, pnlX, *pctLabel); });
     Step([&] {
         PlotAxisSpec x;
         PlotAxisSpec y;

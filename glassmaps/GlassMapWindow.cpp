@@ -26,7 +26,6 @@
 #include "views/widgets/GlassPlotParts.h"
 #include "views/widgets/PlotTips.h"
 #include "views/widgets/TwipsBox.h"
-#include "views/widgets/WindowStyle.h"
 
 namespace orv {
 
@@ -99,16 +98,7 @@ void GlassMapWindow::OnLoad() {
         shell.SetProgramIcon(this);
     });
     step([&] { BeforeDefaultScale(); });
-    step([&] {
-        StyledPlotParts parts;
-        parts.window = this;
-        parts.frame = frm;
-        parts.plot = pct;
-        parts.labelA = lbl[0];
-        parts.labelB = lbl[1];
-        parts.panels = {pnlVd[0], pnlVd[1], pnlY[0], pnlY[1]};
-        ApplyStyleToPlotForm(parts, *pctLabel);
-    });
+    step([&] { StyleGlassPlot(this, frm, pct, lbl, pnlY, pnlVd, *pctLabel); });
     step([&] { LoadDefaultScale(CurrentScale); });
     step([&] { ReadoutNames(LastXAxisName, LastYAxisName); });
     step([&] {

@@ -28,6 +28,7 @@
 #include "views/plot/AxisLabels.h"
 #include "views/plot/PlotScales.h"
 #include "views/widgets/TwipsBox.h"
+#include "views/widgets/WindowStyle.h"
 
 namespace orv {
 
@@ -92,6 +93,18 @@ void BuildGlassPlotArea(Form& window, int tagShape, const GlassPlotArea& a) {
     a.limitsY[0] = panel(60, 3540, 795, 375);
     a.limitsX[1] = panel(900, 3960, 735, 315);
     a.limitsX[0] = panel(4740, 3960, 735, 315);
+}
+
+void StyleGlassPlot(QWidget* window, QFrame* frame, PictureBox* plot, Label* const titles[2], Panel3D* const limitsY[2],
+                    Panel3D* const limitsX[2], PictureBox& yTitle) {
+    StyledPlotParts parts;
+    parts.window = window;
+    parts.frame = frame;
+    parts.plot = plot;
+    parts.labelA = titles[0];
+    parts.labelB = titles[1];
+    parts.panels = {limitsX[0], limitsX[1], limitsY[0], limitsY[1]};
+    ApplyStyleToPlotForm(parts, yTitle);
 }
 
 PictureBox* NewVerticalTitle(QWidget* frame, const TwipsRect& place) {
