@@ -23,7 +23,7 @@ constexpr Qt::WindowFlags kDialogFlags =
 FrmScaleCustom::FrmScaleCustom(short xQuantity, bool xRelative, short yQuantity, bool yRelative, QWidget* parent)
     : Form(parent, kDialogFlags),
       m_editor(std::make_unique<CustomScalesEditor>(xQuantity, xRelative, yQuantity, yRelative)) {
-    BuildScalesForm(*this, {frmY, frmX, txtY, txtX, lblRange, com},
+    BuildScalesForm(*this, {frmY, frmX, txtY, txtX, lblRange, com, lblY, lblX, pnlY, pnlX},
                     {[this](int i) { ComClick(i); },
                      [this](bool x, int i, int key) {
                          if (key == 13) ApplyBox(x, i);

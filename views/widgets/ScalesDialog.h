@@ -63,7 +63,7 @@ bool TakeScalesEntry(TextBox& box, const std::function<void(float)>& accept);
 // no GotFocus), so that typing replaces the value, the dialog centred, the normal pointer.
 void FinishScalesLoad(Form& dialog, TextBox& firstBox);
 
-// The window's controls: its own, reached from outside only by tests (TestAccess).
+// A Scales dialog's controls: its own, reached from outside only by tests (TestAccess).
 struct ScalesDialogParts {
     // Controls.
     QGroupBox* frmY = nullptr;
