@@ -14,10 +14,10 @@
 #include "platform/draw/FontMap.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Screen.h"
-#include "services/common/WindowIcons.h"
 #include "services/core/CSWindow.h"
 #include "services/core/DataEntry.h"
 #include "views/style/ColourDialogRules.h"
+#include "views/widgets/DialogIcon.h"
 
 namespace orv {
 
@@ -124,9 +124,7 @@ int PopCustomOptions::Display(PlotAxisSpec& xAxis, PlotAxisSpec& yAxis, QWidget*
 void PopCustomOptions::OnLoad() {
     m_result = 0;
     m_loading = true;
-    QWidget* owner = parentWidget();
-    const QIcon icon = owner && !owner->windowIcon().isNull() ? owner->windowIcon() : ProgramIcon("DOD2014");
-    if (!icon.isNull()) SetIcon(icon);
+    SetOwnerIcon(*this, parentWidget());
     CSWindow().Center(this);
     for (bool horizontal : {true, false}) {
         ComboBox* list = horizontal ? cmbWavX : cmbWavY;

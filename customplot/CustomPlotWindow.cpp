@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <QEvent>
 #include <QFrame>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -46,7 +44,7 @@
 #include "views/style/RotatedText.h"
 #include "views/widgets/GlassPlotParts.h"
 #include "views/widgets/PlotTips.h"
-#include "views/widgets/WindowStyle.h"
+#include "views/widgets/TwipsBox.h"
 
 namespace orv {
 
@@ -59,20 +57,6 @@ constexpr double kDesignLeft = 10935, kDesignTop = 5415;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-struct Twips {
-    double left, top, width, height;
-    double Right() const { return left + width; }
-    double Bottom() const { return top + height; }
-};
-Twips RectOf(const QWidget* w) {
-    const TwipsRect r = ControlRect(w);
-    return {r.left, r.top, r.width, r.height};
-}
-void Put(QWidget* w, const Twips& r) {
-    if (r.width < 0 || r.height < 0) return;  // a negative size skips the step
-    PlaceControl(w, r.left, r.top, r.width, r.height);
-}
-
 // Runs a step of the load or of a marker placing; its failure does not stop the next step.
 void Step(const std::function<void()>& body) {
     try {
@@ -83,7 +67,7 @@ void Step(const std::function<void()>& body) {
 
 }  // namespace
 
-CustomPlotWindow::CustomPlotWindow(QWidget* parent) : Form(parent) {
+CustomPlotWindow::CustomPlotWindow(QWidget* parent) : GlassPlotWindow(parent) {
     SetCaption(QStringLiteral("Custom"));
     setProperty("Tag", QStringLiteral("Custom"));
     QFont f(QStringLiteral("MS Sans Serif"));
@@ -95,19 +79,8 @@ CustomPlotWindow::CustomPlotWindow(QWidget* parent) : Form(parent) {
     BuildGlassPlotArea(*this, ShapeMarker::Square,
                        {fraCustom, pctCustom, pctPointer, pctBookMark, shpTagGlass, pnlY, pnlX});
 
-    lbl[1] = new Label(fraCustom);
-    lbl[1]->setAlignment(Qt::AlignCenter);
-    lbl[1]->setTextFormat(Qt::PlainText);
-    PlaceControl(lbl[1], 2580, 4200, 1185, 195);
-    lbl[0] = new Label(fraCustom);
-    PlaceControl(lbl[0], 120, 1860, 600, 255);
-    lbl[0]->hide();
-    pctLabel = new PictureBox(fraCustom);
-    pctLabel->SetBorderStyle(0);
-    pctLabel->SetFontName(QStringLiteral("MS Sans Serif"));
-    pctLabel->SetFontSize(9.75);
-    pctLabel->installEventFilter(this);
-    PlaceControl(pctLabel, 240, 2280, 225, 1215);
+    BuildAxisTitles(fraCustom, lbl, {2580, 4200, 1185, 195}, {120, 1860, 600, 255});
+    pctLabel = NewVerticalTitle(fraCustom, {240, 2280, 225, 1215});
 
     comScale = new QPushButton(QStringLiteral("Scale"), fraCustom);
     PlaceControl(comScale, 60, 600, 795, 315);
@@ -133,21 +106,8 @@ CustomPlotWindow::CustomPlotWindow(QWidget* parent) : Form(parent) {
     // Resize comes after Options in the tab order, as it takes Options' place while zoomed.
     setTabOrder(comOptions, zoomPan->comResize);
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(200);
-    Timer2 = new QTimer(this);
-    Timer2->setSingleShot(true);
-    Timer2->setInterval(100);
-
-    connect(pctCustom, &PictureBox::MouseDown, this,
-            [this](int button, int, double x, double y) { PlotMouseDown(button, x, y); });
-    connect(pctCustom, &PictureBox::MouseMove, this,
-            [this](int button, int, double x, double y) { PlotMouseMove(button, x, y); });
-    connect(pctCustom, &PictureBox::MouseUp, this,
-            [this](int button, int, double x, double y) { PlotMouseUp(button, x, y); });
-    connect(pctCustom, &PictureBox::Click, this, [this] { PlotClick(); });
-    connect(Timer1, &QTimer::timeout, this, [this] { BlinkTimer(); });
-    connect(Timer2, &QTimer::timeout, this, [this] { HoverTimer(); });
+    UsePlotArea(fraCustom, pctCustom, pctLabel, true);
+    MakeTimers(Timer1, Timer2, 100);
     connect(comOptions, &QPushButton::clicked, this, [this] { Guarded("comOptions", [this] { OptionsClick(); }); });
     connect(comScale, &QPushButton::clicked, this, [this] { Guarded("comScale", [this] { ScaleClick(); }); });
     connect(comPrint, &QToolButton::clicked, this, [this] { Guarded("comPrint", [this] { PrintClick(); }); });
@@ -175,20 +135,11 @@ std::string CustomPlotWindow::YAxisTitle() const {
 // --- Load, resize, unload ---------------------------------------------------------------------
 
 void CustomPlotWindow::OnLoad() {
-    m_formLoading = true;
+    SetFormLoading(true);
     SetMousePointer(pointer::Hourglass);
     ShellPort& shell = TheShellPort();
     Step([&] { shell.SetProgramIcon(this); });
-    Step([&] {
-        StyledPlotParts parts;
-        parts.window = this;
-        parts.frame = fraCustom;
-        parts.plot = pctCustom;
-        parts.labelA = lbl[0];
-        parts.labelB = lbl[1];
-        parts.panels = {pnlX[0], pnlX[1], pnlY[0], pnlY[1]};
-        ApplyStyleToPlotForm(parts, *pctLabel);
-    });
+    Step([&] { StyleGlassPlot(this, fraCustom, pctCustom, lbl, pnlY, pnlX, *pctLabel); });
     Step([&] {
         PlotAxisSpec x;
         PlotAxisSpec y;
@@ -216,7 +167,7 @@ void CustomPlotWindow::OnLoad() {
         History().NotifyCustomPlotStatus(true);
     });
     CustomPlotGlobals().openWindow = this;
-    m_formLoading = false;
+    SetFormLoading(false);
     Timer1->start();
     Step([] { ShowGlassPlotKeysTip(); });
 }
@@ -229,29 +180,7 @@ void CustomPlotWindow::OnUnload() {
     Step([] { History().NotifyCustomPlotStatus(false); });
 }
 
-void CustomPlotWindow::resizeEvent(QResizeEvent* event) {
-    Form::resizeEvent(event);
-    if (!m_formLoading) FormResize();
-}
-
-void CustomPlotWindow::showEvent(QShowEvent* event) {
-    Form::showEvent(event);
-    // The first drawing: a window that has not drawn yet (or missed a redraw while hidden) lays
-    // itself out and draws now, whatever resizes the toolkit delivered while showing it.
-    if (!m_drawn || pctCustom->size() != m_drawnSize) FormResize();
-}
-
-void CustomPlotWindow::FormResize() {
-    SetMousePointer(pointer::Hourglass);
-    fraCustom->setUpdatesEnabled(false);
-    const QSize before = pctCustom->size();
-    LayoutPlotWindow();
-    const bool changed = pctCustom->size() != before;
-    if (changed || !m_drawn || pctCustom->size() != m_drawnSize) RedrawPlot();
-    PlaceGlassMarkers();
-    fraCustom->setUpdatesEnabled(true);
-    SetMousePointer(pointer::Default);
-}
+void CustomPlotWindow::PlaceMarkersAfterResize(bool) { PlaceGlassMarkers(); }
 
 void CustomPlotWindow::LayoutPlotWindow() {
     if (IsRestoringPosition()) return;
@@ -260,44 +189,44 @@ void CustomPlotWindow::LayoutPlotWindow() {
     const double tpx = TwipsPerPixelX();
     const double tpy = TwipsPerPixelY();
     if (!LayOutGlassPlotArea(fraCustom, pctCustom, pnlY, pnlX, zoomPan->comResize, innerW, innerH, tpy)) return;
-    const Twips p = RectOf(pctCustom);
-    Twips l0 = RectOf(lbl[0]);
+    const TwipsBox p = BoxOf(pctCustom);
+    TwipsBox l0 = BoxOf(lbl[0]);
     l0.top = p.top + p.height / 2 - l0.height / 2;
-    Put(lbl[0], l0);
+    PutBox(lbl[0], l0);
     lbl[0]->hide();
     const bool zoomed = IsZoomed();
     // The horizontal title keeps its place between the limit panels; while zoomed the pan bar
     // takes the room left of it.
     if (!PlaceHorizontalTitleAndPanBar(lbl[1], zoomPan->hscrPan, pnlX, zoomed, tpx, tpy)) return;
     if (zoomed) zoomPan->hscrPan->show();
-    const Twips sc = RectOf(comScale);
-    const Twips y0 = RectOf(pnlY[0]);
+    const TwipsBox sc = BoxOf(comScale);
+    const TwipsBox y0 = BoxOf(pnlY[0]);
     // The pan bar keeps its designed top under the zoom buttons.
-    Twips v = RectOf(zoomPan->vscrPan);
+    TwipsBox v = BoxOf(zoomPan->vscrPan);
     v.height = y0.top - sc.Bottom() - 3 * tpy;
     if (v.height < 0) return;
-    Put(zoomPan->vscrPan, v);
-    v = RectOf(zoomPan->vscrPan);
+    PutBox(zoomPan->vscrPan, v);
+    v = BoxOf(zoomPan->vscrPan);
     // The vertical title beside the bar; while zoomed it starts below the zoom-out button.
-    Twips lb = RectOf(pctLabel);
-    const double zoomOutHeight = zoomed ? RectOf(zoomPan->comZoomOut).height : 0.0;
+    TwipsBox lb = BoxOf(pctLabel);
+    const double zoomOutHeight = zoomed ? BoxOf(zoomPan->comZoomOut).height : 0.0;
     lb.top = v.top + zoomOutHeight;
     lb.height = v.height - zoomOutHeight;
     lb.left = v.left - lb.width - 30;
-    Put(pctLabel, lb);
-    Twips pr = RectOf(comPrint);
-    lb = RectOf(pctLabel);
+    PutBox(pctLabel, lb);
+    TwipsBox pr = BoxOf(comPrint);
+    lb = BoxOf(pctLabel);
     pr.top = lb.top + lb.height / 2 - pr.height / 2;
-    Put(comPrint, pr);
+    PutBox(comPrint, pr);
     if (zoomed) {
         zoomPan->vscrPan->show();
         zoomPan->comZoomIn->show();
         zoomPan->comZoomOut->show();
     }
-    Twips op = RectOf(comOptions);
-    op.top = RectOf(zoomPan->comResize).top;
-    op.left = RectOf(zoomPan->comResize).left;
-    Put(comOptions, op);
+    TwipsBox op = BoxOf(comOptions);
+    op.top = BoxOf(zoomPan->comResize).top;
+    op.left = BoxOf(zoomPan->comResize).left;
+    PutBox(comOptions, op);
 }
 
 // --- Messages ----------------------------------------------------------------------------------
@@ -388,7 +317,7 @@ void CustomPlotWindow::EnsureData() {
 void CustomPlotWindow::RedrawPlot() {
     if (Host().MainWindowLoading()) return;
     if (!isVisible()) {
-        m_drawn = false;  // drawn when it shows again
+        NoteRedrawMissed();  // drawn when it shows again
         return;
     }
     SetMousePointer(pointer::Hourglass);
@@ -401,9 +330,7 @@ void CustomPlotWindow::RedrawPlot() {
     PlaceGlassMarkers();
     LastXAxisName = XAxisShortName();
     LastYAxisName = YAxisShortName();
-    ++m_redrawCount;
-    m_drawn = true;
-    m_drawnSize = pctCustom->size();
+    NoteRedrawn();
     SetMousePointer(pointer::Default);
 }
 
@@ -612,14 +539,7 @@ void CustomPlotWindow::VPanChange() {
     RedrawPlot();
 }
 
-void CustomPlotWindow::ShowPlotPopup(int button) {
-    if (button != mouse::Right) return;
-    TheShellPort().ShowGraphPopup(this);
-}
-
 // --- The mouse on the plot ---------------------------------------------------------------------
-
-void CustomPlotWindow::PlotMouseDown(int button, double x, double y) { m_mouse.Press(*pctCustom, button, x, y); }
 
 void CustomPlotWindow::PlotMouseMove(int button, double x, double y) {
     m_mouse.Move(*pctCustom, button, x, y, {"#.######", "#.######"}, LastYAxisName, LastXAxisName, *Timer2,
@@ -685,30 +605,6 @@ void CustomPlotWindow::HoverTimer() {
         ShowHoverTip(*pctCustom, id != 0, tip, name, extrapolated);
     } catch (const std::exception&) {
     }
-}
-
-// --- Off the plot ------------------------------------------------------------------------------
-
-void CustomPlotWindow::mousePressEvent(QMouseEvent* event) {
-    ShowPlotPopup(MouseButtonCode(event->button()));
-    Form::mousePressEvent(event);
-}
-
-void CustomPlotWindow::mouseMoveEvent(QMouseEvent* event) {
-    TheShellPort().SetCurrentGlassCaption("");
-    Form::mouseMoveEvent(event);
-}
-
-void CustomPlotWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) TheShellPort().SetCurrentGlassCaption("");
-    Form::changeEvent(event);
-}
-
-bool CustomPlotWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress && (watched == fraCustom || watched == pctLabel))
-        ShowPlotPopup(MouseButtonCode(static_cast<QMouseEvent*>(event)->button()));
-    if (event->type() == QEvent::MouseMove && watched == fraCustom) TheShellPort().SetCurrentGlassCaption("");
-    return Form::eventFilter(watched, event);
 }
 
 }  // namespace orv

@@ -11,10 +11,8 @@
 
 #include "customplot/CustomPlotData.h"
 #include "customplot/CustomPlotRules.h"
-#include "platform/ui/Form.h"
 #include "views/plot/PlotScales.h"
-#include "views/registry/ViewPort.h"
-#include "views/widgets/GlassPlotParts.h"
+#include "views/widgets/GlassPlotWindow.h"
 #include "views/widgets/ZoomPanBlock.h"
 
 class QFrame;
@@ -58,7 +56,7 @@ struct CustomPlotParts {
     QTimer* Timer2 = nullptr;  // the hover tip's delay
 };
 
-class CustomPlotWindow : public Form, public ViewPort, protected CustomPlotParts {
+class CustomPlotWindow : public GlassPlotWindow, protected CustomPlotParts {
     Q_OBJECT
     friend struct TestAccess;
     using Parts = CustomPlotParts;
@@ -71,11 +69,11 @@ public:
 
     // Operations.
     void LoadDefaultScale();
-    void RedrawPlot();
+    void RedrawPlot() override;
     void ShowAxisLimits();
     void PlaceGlassMarkers();
     void PlaceTaggedGlassMarkers();
-    void LayoutPlotWindow();
+    void LayoutPlotWindow() override;
     void ComputeDataExtents();
     // The identifier of the plotted glass nearest to a point of the view; 0 when none.
     std::int32_t NearestGlass(float x, float y) const;
@@ -103,20 +101,14 @@ public:
     void ZoomOutClick();
     void HPanChange();
     void VPanChange();
-    void BlinkTimer();
-    void HoverTimer();
-    void PlotMouseDown(int button, double x, double y);
-    void PlotMouseMove(int button, double x, double y);
-    void PlotMouseUp(int button, double x, double y);
-    void PlotClick();
-    void ShowPlotPopup(int button);
+    void BlinkTimer() override;
+    void HoverTimer() override;
+    void PlotMouseMove(int button, double x, double y) override;
+    void PlotMouseUp(int button, double x, double y) override;
+    void PlotClick() override;
     void PrintClick();
 
     bool IsZoomed() const;
-    // Full redraws since the window opened, and the glass points the last one drew (tests and
-    // benchmarks).
-    int RedrawCount() const { return m_redrawCount; }
-    int PointsDrawn() const { return m_pointsDrawn; }
     // The plotted numbers as the last redraw used them (cache order).
     const CustomPlotData& Data() const { return m_data; }
     // Makes the next redraw rebuild the plotted numbers.
@@ -126,15 +118,10 @@ protected:
     void OnLoad() override;
     void OnUnload() override;
     bool OnMessage(ViewMessage message) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Every resize places the markers again.
+    void PlaceMarkersAfterResize(bool sizeChanged) override;
 
 private:
-    void FormResize();
     void EnsureData();
     void DrawPlotGrid(PictureBox& target);
     void DrawGlassPoints(PictureBox& target);
@@ -146,15 +133,7 @@ private:
 
     CustomPlotData m_data;
     bool m_dataStale = true;
-    bool m_formLoading = false;
-    bool m_drawn = false;
-    QSize m_drawnSize;
-    int m_redrawCount = 0;
-    int m_pointsDrawn = 0;
     bool m_blinkShown = false;  // the two crosses' phase of the blink
-
-    // Interaction state.
-    GlassPlotMouse m_mouse;
 };
 
 // The open custom plot window, or nullptr.

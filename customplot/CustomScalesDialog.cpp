@@ -7,12 +7,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/draw/FontMap.h"
 #include "platform/draw/MousePointer.h"
-#include "platform/ui/Screen.h"
-#include "services/common/WindowIcons.h"
-#include "services/core/CSWindow.h"
-#include "services/core/DataEntry.h"
-#include "views/plot/PlotFrameworkState.h"
-#include "views/plot/ScalesRules.h"
+#include "views/widgets/DialogIcon.h"
 #include "views/widgets/ScalesDialog.h"
 
 namespace orv {
@@ -23,14 +18,12 @@ namespace {
 constexpr Qt::WindowFlags kDialogFlags =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 }  // namespace
 
 FrmScaleCustom::FrmScaleCustom(short xQuantity, bool xRelative, short yQuantity, bool yRelative, QWidget* parent)
     : Form(parent, kDialogFlags),
       m_editor(std::make_unique<CustomScalesEditor>(xQuantity, xRelative, yQuantity, yRelative)) {
-    BuildScalesForm(*this, {frmY, frmX, txtY, txtX, lblRange, com},
+    BuildScalesForm(*this, {frmY, frmX, txtY, txtX, lblRange, com, lblY, lblX, pnlY, pnlX},
                     {[this](int i) { ComClick(i); },
                      [this](bool x, int i, int key) {
                          if (key == 13) ApplyBox(x, i);
@@ -52,45 +45,28 @@ int FrmScaleCustom::Display(short xQuantity, bool xRelative, short yQuantity, bo
 
 void FrmScaleCustom::OnLoad() {
     m_result = 0;
-    QWidget* owner = parentWidget();
-    const QIcon icon = owner && !owner->windowIcon().isNull() ? owner->windowIcon() : ProgramIcon("DOD2014");
-    if (!icon.isNull()) SetIcon(icon);
+    SetOwnerIcon(*this, parentWidget());
     Refresh();
     lblRange->setVisible(true);
-    setFixedSize(size());
-    FitToTexts();
-    txtY[0]->setFocus();
-    SelectAllText(*txtY[0]);
-    CSWindow().Center(this);
-    SetMousePointer(pointer::Default);
+    FinishScalesLoad(*this, *txtY[0]);
 }
 
 void FrmScaleCustom::Refresh() {
-    const std::string xName = m_editor->XCaption();
-    const std::string yName = m_editor->YCaption();
-    frmX->setTitle(Q(xName));
-    frmY->setTitle(Q(yName));
     const CustomAxisScale& x = m_editor->X();
     const CustomAxisScale& y = m_editor->Y();
-    txtX[0]->SetText(Q(ScaleEdgeText(x.first)));
-    txtX[1]->SetText(Q(ScaleEdgeText(x.second)));
-    txtX[2]->SetText(Q(ScaleGridText(x.grid)));
-    txtY[0]->SetText(Q(ScaleEdgeText(y.first)));
-    txtY[1]->SetText(Q(ScaleEdgeText(y.second)));
-    txtY[2]->SetText(Q(ScaleGridText(y.grid)));
-    lblRange->SetCaption(Q(RangeNoteText(PlotFramework().plotDataRange, xName, yName)));
+    ShowScalesValues({frmY, frmX, txtY, txtX, lblRange, com}, {m_editor->XCaption(), m_editor->YCaption(), x.first,
+                                                               x.second, x.grid, y.first, y.second, y.grid});
 }
 
 void FrmScaleCustom::ApplyBox(bool xBox, int index) {
     TextBox& box = xBox ? *txtX[index] : *txtY[index];
-    if (!IsValidNumber(box, false)) return;  // no number: the box keeps its text, the value stays
-    if (const std::optional<float> value = ParseScaleEntry(box.Text().toStdString())) {
+    const bool taken = TakeScalesEntry(box, [&](float value) {
         if (xBox)
-            m_editor->AcceptX(index, *value);
+            m_editor->AcceptX(index, value);
         else
-            m_editor->AcceptY(index, *value);
-    }
-    Refresh();  // a refused value gives way to the one in force
+            m_editor->AcceptY(index, value);
+    });
+    if (taken) Refresh();
 }
 
 void FrmScaleCustom::ComClick(int index) {

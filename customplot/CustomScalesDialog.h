@@ -6,32 +6,18 @@
 #include <memory>
 
 #include "platform/ui/Form.h"
-
-class QGroupBox;
-class QPushButton;
+#include "views/widgets/ScalesDialog.h"
 
 namespace orv {
 
 class CustomScalesEditor;
-class Label;
-class Panel3D;
-class TextBox;
 
-// The window's controls: its own, reached from outside only by tests (TestAccess).
-struct CustomScalesParts {
-    // Controls.
-    QGroupBox* frmY = nullptr;
-    QGroupBox* frmX = nullptr;
-    TextBox* txtY[3] = {};
-    TextBox* txtX[3] = {};
-    Label* lblRange = nullptr;
-    QPushButton* com[3] = {};
-};
-
-class FrmScaleCustom : public Form, protected CustomScalesParts {
+// The controls are those of every Scales dialog (ScalesDialogParts): its own, reached from outside
+// only by tests (TestAccess).
+class FrmScaleCustom : public Form, protected ScalesDialogParts {
     Q_OBJECT
     friend struct TestAccess;
-    using Parts = CustomScalesParts;
+    using Parts = ScalesDialogParts;
 
 public:
     FrmScaleCustom(short xQuantity, bool xRelative, short yQuantity, bool yRelative, QWidget* parent = nullptr);

@@ -43,7 +43,6 @@ constexpr ColourValue kBlack = 0x000000;
 constexpr ColourValue kRed = 0x0000FF;      // RGB(255, 0, 0)
 constexpr ColourValue kGreen = 0x00FF00;    // RGB(0, 255, 0)
 constexpr ColourValue kBlue = 0xFF0000;     // RGB(0, 0, 255)
-constexpr ColourValue kMagenta = 0xFF00FF;  // RGB(255, 0, 255)
 // f_Long and f_Short closer than this are one line (an achromat).
 constexpr double kFocusApart = 0.00001;
 // Left of every view the zoom and pan allow: where the vertical cursor goes for no value.
@@ -81,7 +80,7 @@ double FocalAtWavelength(float nm) { return DoubletRelativeFocalLength(MakeProbe
 
 }  // namespace
 
-GraphDoublet::GraphDoublet(QWidget* parent) : Form(parent) {
+GraphDoublet::GraphDoublet(QWidget* parent) : PlotWindow(parent) {
     SetCaption(QStringLiteral("Doublet focal length"));
     QFont bold(QStringLiteral("MS Sans Serif"));
     bold.setPointSizeF(8.25);
@@ -154,7 +153,7 @@ GraphDoublet::~GraphDoublet() = default;
 // --- Load, resize, unload ------------------------------------------------------------------------
 
 void GraphDoublet::OnLoad() {
-    m_formLoading = true;
+    SetFormLoading(true);
     SetMousePointer(pointer::Hourglass);
     TheShellPort().SetProgramIcon(this);
     StyledPlotParts parts;
@@ -174,7 +173,7 @@ void GraphDoublet::OnLoad() {
     SetDoubletDefaultScale();
     if (!RestoreWindowPosition(this, "GraphDoublet")) PlaceAtDesignedPlace(this, kDesignLeft, kDesignTop);
     SetMousePointer(pointer::Default);
-    m_formLoading = false;
+    SetFormLoading(false);
     ShowThickCurvesTip();
 }
 
@@ -185,16 +184,7 @@ void GraphDoublet::OnUnload() {
     } catch (const std::exception&) {}
 }
 
-void GraphDoublet::resizeEvent(QResizeEvent* event) {
-    Form::resizeEvent(event);
-    if (!m_formLoading) FormResize();
-}
-
-void GraphDoublet::showEvent(QShowEvent* event) {
-    Form::showEvent(event);
-    // The first drawing, and a drawing missed while the window was hidden.
-    if (!m_drawn || pctDoublet->size() != m_drawnSize) FormResize();
-}
+const QWidget* GraphDoublet::PlotPicture() const { return pctDoublet; }
 
 void GraphDoublet::FormResize() {
     SetMousePointer(pointer::Hourglass);
@@ -209,22 +199,12 @@ void GraphDoublet::LayOutDoubletWindow() {
     CursorsHide();
     const int innerW = width();
     const int innerH = height();
-    if (2 * pnlWave[0]->height() > innerH || 2 * pnlFocalLen[0]->width() > innerW) return;
+    const GraphArea area{pctDoublet, pnlWave, pnlFocalLen, zoomPan->comResize, img, lbl1};
+    if (!GraphAreaFits(area, innerW, innerH)) return;
     const int px = 1;
 
     frmDoublet->resize(innerW, innerH - pnlPowerA->height());
-    const int plotW = std::max(1, static_cast<int>(frmDoublet->width() - 1.24 * pnlWave[0]->width()));
-    const int plotH = std::max(1, frmDoublet->height() - 2 * pnlFocalLen[0]->height());
-    pctDoublet->resize(plotW, plotH);
-    const int plotBottom = pctDoublet->y() + plotH;
-    const int plotRight = pctDoublet->x() + plotW;
-    pnlWave[0]->move(pnlWave[0]->x(), plotBottom - pnlWave[0]->height());
-    const int focalTop = plotBottom + static_cast<int>(0.1 * pnlFocalLen[0]->height());
-    pnlFocalLen[1]->move(pnlFocalLen[1]->x(), focalTop);
-    pnlFocalLen[0]->move(plotRight - pnlFocalLen[0]->width(), focalTop);
-    zoomPan->comResize->move(zoomPan->comResize->x(), focalTop);
-    img->move(img->x(), pctDoublet->y() + plotH / 2 - img->height() / 2);
-    lbl1->move(pctDoublet->x() + plotW / 2 - lbl1->width() / 2, focalTop);
+    const int focalTop = LayOutGraphArea(area, pctDoublet->pos(), frmDoublet->width(), frmDoublet->height());
 
     LayOutPanelRow();
 
@@ -317,7 +297,7 @@ bool GraphDoublet::EqualAbbe() const {
 
 void GraphDoublet::RedrawDoubletPlot() {
     if (Host().MainWindowLoading() || !isVisible()) {
-        m_drawn = false;  // drawn when it shows
+        NoteRedrawMissed();  // drawn when it shows
         return;
     }
     CursorsHide();
@@ -335,9 +315,7 @@ void GraphDoublet::RedrawDoubletPlot() {
         FocalSamples.clear();
     }
     DrawLayers();
-    ++m_redrawCount;
-    m_drawn = true;
-    m_drawnSize = pctDoublet->size();
+    NoteRedrawn();
     FitPanelRow();
     SetMousePointer(pointer::Default);
 }
@@ -504,53 +482,28 @@ void GraphDoublet::PlotMouseMove(int button, double x, double y) {
         }
     }
     shell.ShowReadout(Format(nm, "#.0#", loc), value);
-    if (!BandActive) PlaceDoubletCursors(f, y);
-    if (button == mouse::Left && BandActive) {
-        DrawBand();
-        BandEndX = x;
-        BandEndY = y;
-        DrawBand();
-    }
+    if (!Band.Active()) PlaceDoubletCursors(f, y);
+    if (button == mouse::Left && Band.Active()) Band.Drag(*pctDoublet, x, y);
 }
 
 // --- Rubber band -----------------------------------------------------------------------------------
 
-void GraphDoublet::DrawBand() {
-    PictureBox& p = *pctDoublet;
-    p.SetAutoRedraw(false);
-    p.SetDrawMode(drawmode::XorPen);
-    p.SetDrawStyle(drawstyle::Solid);
-    p.SetDrawWidth(2);
-    p.Line(BandStartX, BandStartY, BandEndX, BandEndY, kMagenta, Box::Outline);
-}
-
 void GraphDoublet::PlotMouseDown(int button, double x, double y) {
     Guarded("MouseDown", [&] {
         if (button == mouse::Left) {
-            BandActive = true;
-            BandStartX = x;
-            BandStartY = y;
-            BandEndX = x * 1.00001;
-            BandEndY = y * 1.001;
-            DrawBand();
+            Band.Start(*pctDoublet, x, y, 1.00001, 1.001);
         } else if (button == mouse::Right) {
-            ShowDoubletPopup(button);
+            ShowPlotPopup(button);
         }
     });
     SetMousePointer(pointer::Default);
 }
 
 void GraphDoublet::PlotMouseUp(int button, double x, double y) {
-    if (button != mouse::Left || !BandActive) return;
+    if (button != mouse::Left || !Band.Active()) return;
     Guarded("MouseUp", [&] {
-        BandActive = false;
-        DrawBand();
-        PictureBox& p = *pctDoublet;
-        p.SetForeColor(kBlack);
-        p.SetDrawStyle(drawstyle::Solid);
-        p.SetDrawMode(drawmode::CopyPen);
-        p.SetDrawWidth(1);
-        const std::optional<ScaleSet> view = DoubletBandView(ViewScale, BandStartX, BandStartY, x, y);
+        Band.End(*pctDoublet);
+        const std::optional<ScaleSet> view = DoubletBandView(ViewScale, Band.StartX(), Band.StartY(), x, y);
         if (!view) return;
         ViewScale = *view;
         // Drawn from the samples of the previous view; the next redraw samples the new one.
@@ -607,21 +560,11 @@ void GraphDoublet::ScaleClick() {
     SetMousePointer(pointer::Default);
 }
 
-// --- Popup and the mouse outside the plot ------------------------------------------------------------
-
-void GraphDoublet::ShowDoubletPopup(int button) {
-    if (button != mouse::Right) return;
-    TheShellPort().ShowGraphPopup(this);
-}
-
-void GraphDoublet::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::RightButton) ShowDoubletPopup(mouse::Right);
-    Form::mousePressEvent(event);
-}
+// --- The mouse outside the plot ----------------------------------------------------------------------
 
 void GraphDoublet::mouseMoveEvent(QMouseEvent* event) {
     CursorsHide();
-    Form::mouseMoveEvent(event);
+    PlotWindow::mouseMoveEvent(event);
 }
 
 }  // namespace orv

@@ -15,9 +15,9 @@
 #include <QStringList>
 
 #include "doublet/DoubletFocal.h"
-#include "platform/ui/Form.h"
 #include "views/plot/PlotScales.h"
-#include "views/registry/ViewPort.h"
+#include "views/widgets/GraphParts.h"
+#include "views/widgets/PlotWindow.h"
 #include "views/widgets/ZoomPanBlock.h"
 
 class QFrame;
@@ -41,9 +41,8 @@ struct GraphDoubletParts {
     // The samples of the last redraw (increasing wavelength) and the range they cover.
     std::vector<FocalSample> FocalSamples;
     float SampleLow = 0.0f, SampleHigh = 0.0f;
-    // The rubber band being dragged and its corners.
-    bool BandActive = false;
-    double BandStartX = 0.0, BandStartY = 0.0, BandEndX = 0.0, BandEndY = 0.0;
+    // The rubber band being dragged.
+    GraphBand Band;
 
     // Controls.
     QFrame* frmDoublet = nullptr;
@@ -63,7 +62,7 @@ struct GraphDoubletParts {
     PictureBox* pctSpare = nullptr;
 };
 
-class GraphDoublet : public Form, public ViewPort, protected GraphDoubletParts {
+class GraphDoublet : public PlotWindow, protected GraphDoubletParts {
     Q_OBJECT
     friend struct TestAccess;
     using Parts = GraphDoubletParts;
@@ -83,8 +82,6 @@ public:
         double fLong = 0.0, fMid = 0.0, fShort = 0.0;
     };
     const FocusLines& DrawnFocusLines() const { return m_focus; }
-    // Full redraws (with new samples) since the window opened (tests and benchmarks).
-    int RedrawCount() const { return m_redrawCount; }
 
     // Routines.
     void RedrawDoubletPlot();
@@ -101,19 +98,16 @@ public:
     void VPanChange();
     void ResizeClick();
     void ScaleClick();
-    void ShowDoubletPopup(int button);
 
 protected:
     void OnLoad() override;
     void OnUnload() override;
     bool OnMessage(ViewMessage message) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
+    const QWidget* PlotPicture() const override;
+    void FormResize() override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    void FormResize();
     void SampleDoubletCurve();
     void ShowDoubletLabels();
     void ShowElementPowers();
@@ -122,7 +116,6 @@ private:
     void DrawFocusLines();
     // The layers drawn from the samples as they are.
     void DrawLayers();
-    void DrawBand();
     void PlaceDoubletCursors(double f, double y);
     DoubletLimits Limits() const;
     // The three panels under the plot: the widths their texts need, their places in the row, and
@@ -138,10 +131,6 @@ private:
     // The texts of the three panels under the plot when the row was last fitted to them.
     QStringList m_fittedCaptions;
     FocusLines m_focus;
-    bool m_formLoading = false;
-    bool m_drawn = false;
-    QSize m_drawnSize;
-    int m_redrawCount = 0;
 };
 
 }  // namespace orv

@@ -41,7 +41,7 @@ void GlassMapWindow::PreparePoints() {
 void GlassMapWindow::RedrawPlot() {
     if (Host().MainWindowLoading()) return;
     if (!isVisible()) {
-        m_drawn = false;  // drawn when it shows again
+        NoteRedrawMissed();  // drawn when it shows again
         return;
     }
     SetMousePointer(pointer::Hourglass);
@@ -53,9 +53,7 @@ void GlassMapWindow::RedrawPlot() {
     PlaceTaggedGlassMarkers(CurrentScale);
     PlaceGlassMarkers(CurrentScale);
     ReadoutNames(LastXAxisName, LastYAxisName);
-    ++m_redrawCount;
-    m_drawn = true;
-    m_drawnSize = pct->size();
+    NoteRedrawn();
     SetMousePointer(pointer::Default);
 }
 

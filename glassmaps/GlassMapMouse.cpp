@@ -1,11 +1,8 @@
 // The glass map window's interaction: the Scale and Resize buttons, zoom buttons and pan bars,
 // the rubber band (drawn on the screen layer only), picking a glass and choosing the second
-// glass with the mouse, and the popup off the plot.
+// glass with the mouse.
 #include "glassmaps/GlassMapWindow.h"
 
-#include <QEvent>
-#include <QFrame>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -70,14 +67,7 @@ void GlassMapWindow::VPanChange() {
     RedrawPlot();
 }
 
-void GlassMapWindow::ShowPlotPopup(int button) {
-    if (button != mouse::Right) return;
-    TheShellPort().ShowGraphPopup(this);
-}
-
 // --- The mouse on the plot ---------------------------------------------------------------------
-
-void GlassMapWindow::PlotMouseDown(int button, double x, double y) { m_mouse.Press(*pct, button, x, y); }
 
 void GlassMapWindow::PlotMouseMove(int button, double x, double y) {
     m_mouse.Move(*pct, button, x, y, {"#.#####", ReadoutFormatX()}, LastYAxisName, LastXAxisName, *Timer2,
@@ -122,32 +112,6 @@ void GlassMapWindow::PlotClick() {
 
 void GlassMapWindow::ChooseSecondGlass(std::int32_t id) {
     ChooseSecondGlassOnPlot(id, m_kind.view, m_kind.hourglassBeforePower, [this] { PlaceGlassMarkers(CurrentScale); });
-}
-
-// --- Off the plot ------------------------------------------------------------------------------
-
-void GlassMapWindow::mousePressEvent(QMouseEvent* event) {
-    ShowPlotPopup(MouseButtonCode(event->button()));
-    Form::mousePressEvent(event);
-}
-
-void GlassMapWindow::mouseMoveEvent(QMouseEvent* event) {
-    TheShellPort().SetCurrentGlassCaption("");
-    Form::mouseMoveEvent(event);
-}
-
-void GlassMapWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
-        TheShellPort().SetCurrentGlassCaption("");
-    Form::changeEvent(event);
-}
-
-bool GlassMapWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress && (watched == frm || (watched == pctLabel && m_kind.popupOnLabel)))
-        ShowPlotPopup(MouseButtonCode(static_cast<QMouseEvent*>(event)->button()));
-    if (event->type() == QEvent::MouseMove && watched == frm)
-        TheShellPort().SetCurrentGlassCaption("");
-    return Form::eventFilter(watched, event);
 }
 
 }  // namespace orv

@@ -1,11 +1,10 @@
-// The glass map window: its controls, load and unload, the layout after a resize and the view
-// notices it answers. Its drawing, markers and hover tip, and mouse interaction sit in
+// The glass map window: its controls, load and unload, the layout and the view notices it
+// answers. Its drawing, markers and hover tip, and mouse interaction sit in
 // GlassMapDrawing.cpp, GlassMapMarkers.cpp and GlassMapMouse.cpp.
 #include "glassmaps/GlassMapWindow.h"
 
 #include <algorithm>
 
-#include <QEvent>
 #include <QFrame>
 #include <QPushButton>
 #include <QScrollBar>
@@ -26,7 +25,7 @@
 #include "views/plot/PlotMarks.h"
 #include "views/widgets/GlassPlotParts.h"
 #include "views/widgets/PlotTips.h"
-#include "views/widgets/WindowStyle.h"
+#include "views/widgets/TwipsBox.h"
 
 namespace orv {
 
@@ -35,24 +34,9 @@ namespace {
 // The designed place of a map's window in the frame (twips).
 constexpr double kDesignLeft = 10935, kDesignTop = 5415;
 
-// A twips rectangle of a control, and setting its parts.
-struct Twips {
-    double left, top, width, height;
-    double Right() const { return left + width; }
-    double Bottom() const { return top + height; }
-};
-Twips RectOf(const QWidget* w) {
-    const TwipsRect r = ControlRect(w);
-    return {r.left, r.top, r.width, r.height};
-}
-void Put(QWidget* w, const Twips& r) {
-    if (r.width < 0 || r.height < 0) return;  // a negative size skips the step
-    PlaceControl(w, r.left, r.top, r.width, r.height);
-}
-
 }  // namespace
 
-GlassMapWindow::GlassMapWindow(const MapKind& kind, QWidget* parent) : Form(parent), m_kind(kind) {
+GlassMapWindow::GlassMapWindow(const MapKind& kind, QWidget* parent) : GlassPlotWindow(parent), m_kind(kind) {
     SetCaption(QString::fromLatin1(kind.designCaption));
     setProperty("Tag", QString::fromLatin1(kind.tag));
     QFont f(QStringLiteral("MS Sans Serif"));
@@ -73,35 +57,11 @@ GlassMapWindow::GlassMapWindow(const MapKind& kind, QWidget* parent) : Form(pare
                                                             [this] { Guard("vscrPan", [this] { VPanChange(); }); },
                                                             [this] { Guard("comResize", [this] { ResizeClick(); }); }});
 
-    pctLabel = new PictureBox(frm);
-    pctLabel->SetBorderStyle(0);
-    pctLabel->SetFontName(QStringLiteral("MS Sans Serif"));
-    pctLabel->SetFontSize(9.75);
-    pctLabel->installEventFilter(this);
-    PlaceControl(pctLabel, kind.pctLabelLeft, kind.pctLabelTop, 225, 1215);
+    pctLabel = NewVerticalTitle(frm, {kind.pctLabelLeft, kind.pctLabelTop, 225, 1215});
+    BuildAxisTitles(frm, lbl, {2760, 4020, 675, 195}, {240, 1860, 495, 255});
 
-    lbl[1] = new Label(frm);
-    lbl[1]->setAlignment(Qt::AlignCenter);
-    lbl[1]->setTextFormat(Qt::PlainText);
-    PlaceControl(lbl[1], 2760, 4020, 675, 195);
-    lbl[0] = new Label(frm);
-    PlaceControl(lbl[0], 240, 1860, 495, 255);
-    lbl[0]->hide();
-
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(200);
-    Timer2 = new QTimer(this);
-    Timer2->setSingleShot(true);
-    Timer2->setInterval(kind.hoverMs);
-
-    connect(pct, &PictureBox::MouseDown, this,
-            [this](int button, int, double x, double y) { PlotMouseDown(button, x, y); });
-    connect(pct, &PictureBox::MouseMove, this,
-            [this](int button, int, double x, double y) { PlotMouseMove(button, x, y); });
-    connect(pct, &PictureBox::MouseUp, this, [this](int button, int, double x, double y) { PlotMouseUp(button, x, y); });
-    connect(pct, &PictureBox::Click, this, [this] { PlotClick(); });
-    connect(Timer1, &QTimer::timeout, this, [this] { BlinkTimer(); });
-    connect(Timer2, &QTimer::timeout, this, [this] { HoverTimer(); });
+    UsePlotArea(frm, pct, pctLabel, kind.popupOnLabel);
+    MakeTimers(Timer1, Timer2, kind.hoverMs);
     connect(comScale, &QPushButton::clicked, this, [this] { Guard("comScale", [this] { ScaleClick(); }); });
 }
 
@@ -125,7 +85,7 @@ std::string GlassMapWindow::YAxisTitle() const { return ParamAxisTitle(YQuantity
 // --- Load, resize, unload ---------------------------------------------------------------------
 
 void GlassMapWindow::OnLoad() {
-    m_formLoading = true;
+    SetFormLoading(true);
     SetMousePointer(pointer::Hourglass);
     ShellPort& shell = TheShellPort();
     auto step = [](const std::function<void()>& body) {
@@ -138,16 +98,7 @@ void GlassMapWindow::OnLoad() {
         shell.SetProgramIcon(this);
     });
     step([&] { BeforeDefaultScale(); });
-    step([&] {
-        StyledPlotParts parts;
-        parts.window = this;
-        parts.frame = frm;
-        parts.plot = pct;
-        parts.labelA = lbl[0];
-        parts.labelB = lbl[1];
-        parts.panels = {pnlVd[0], pnlVd[1], pnlY[0], pnlY[1]};
-        ApplyStyleToPlotForm(parts, *pctLabel);
-    });
+    step([&] { StyleGlassPlot(this, frm, pct, lbl, pnlY, pnlVd, *pctLabel); });
     step([&] { LoadDefaultScale(CurrentScale); });
     step([&] { ReadoutNames(LastXAxisName, LastYAxisName); });
     step([&] {
@@ -159,7 +110,7 @@ void GlassMapWindow::OnLoad() {
         if (!RestoreWindowPosition(this, m_kind.positionKey)) PlaceAtDesignedPlace(this, kDesignLeft, kDesignTop);
     });
     SetMousePointer(pointer::Default);
-    m_formLoading = false;
+    SetFormLoading(false);
     Timer1->start();
     if (m_kind.hoverArmedAtLoad) Timer2->start();
     step([] { ShowGlassPlotKeysTip(); });
@@ -174,29 +125,8 @@ void GlassMapWindow::OnUnload() {
     }
 }
 
-void GlassMapWindow::resizeEvent(QResizeEvent* event) {
-    Form::resizeEvent(event);
-    if (!m_formLoading) FormResize();
-}
-
-void GlassMapWindow::showEvent(QShowEvent* event) {
-    Form::showEvent(event);
-    // The first drawing: whatever resizes the toolkit did or did not deliver while the window
-    // was being shown, a window that has not drawn yet (or missed a redraw while hidden) lays
-    // itself out and draws now.
-    if (!m_drawn || pct->size() != m_drawnSize) FormResize();
-}
-
-void GlassMapWindow::FormResize() {
-    SetMousePointer(pointer::Hourglass);
-    setUpdatesEnabled(false);
-    const QSize before = pct->size();
-    LayoutPlotWindow();
-    const bool changed = pct->size() != before;
-    if (changed || !m_drawn || pct->size() != m_drawnSize) RedrawPlot();
-    if (m_kind.markersOnEveryResize || changed) PlaceGlassMarkers(CurrentScale);
-    setUpdatesEnabled(true);
-    SetMousePointer(pointer::Default);
+void GlassMapWindow::PlaceMarkersAfterResize(bool sizeChanged) {
+    if (m_kind.markersOnEveryResize || sizeChanged) PlaceGlassMarkers(CurrentScale);
 }
 
 void GlassMapWindow::LayoutPlotWindow() {
@@ -206,27 +136,27 @@ void GlassMapWindow::LayoutPlotWindow() {
     const double tpx = TwipsPerPixelX();
     const double tpy = TwipsPerPixelY();
     if (!LayOutGlassPlotArea(frm, pct, pnlY, pnlVd, zoomPan->comResize, innerW, innerH, tpy)) return;
-    const Twips p = RectOf(pct);
+    const TwipsBox p = BoxOf(pct);
     const bool zoomed = IsZoomed();
-    const Twips sc = RectOf(comScale);
-    const Twips y0 = RectOf(pnlY[0]);
-    Twips lb = RectOf(pctLabel);
+    const TwipsBox sc = BoxOf(comScale);
+    const TwipsBox y0 = BoxOf(pnlY[0]);
+    TwipsBox lb = BoxOf(pctLabel);
     // While zoomed the y title starts below the zoom buttons, so that it covers neither.
-    lb.top = zoomed ? std::max(sc.Bottom(), RectOf(zoomPan->comZoomIn).Bottom() + 2 * tpy) : sc.Bottom();
+    lb.top = zoomed ? std::max(sc.Bottom(), BoxOf(zoomPan->comZoomIn).Bottom() + 2 * tpy) : sc.Bottom();
     lb.height = y0.top - lb.top;
     lb.left = 240;
-    Put(pctLabel, lb);
-    Twips l0 = RectOf(lbl[0]);
+    PutBox(pctLabel, lb);
+    TwipsBox l0 = BoxOf(lbl[0]);
     l0.top = p.top + p.height / 2 - l0.height / 2;
-    Put(lbl[0], l0);
+    PutBox(lbl[0], l0);
     // The x title keeps its place between the x-limit panels; while zoomed the pan bar takes the
     // room left of it.
     if (!PlaceHorizontalTitleAndPanBar(lbl[1], zoomPan->hscrPan, pnlVd, zoomed, tpx, tpy)) return;
     if (zoomed) zoomPan->hscrPan->show();
-    Twips v = RectOf(zoomPan->vscrPan);
+    TwipsBox v = BoxOf(zoomPan->vscrPan);
     v.height = y0.top - sc.Bottom() - 3 * tpy;
     if (v.height < 0) return;
-    Put(zoomPan->vscrPan, v);
+    PutBox(zoomPan->vscrPan, v);
     if (zoomed) {
         zoomPan->vscrPan->show();
         zoomPan->comZoomIn->show();

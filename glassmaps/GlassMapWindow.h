@@ -1,15 +1,16 @@
 #pragma once
 // The glass map window: the base of every glass map (n:V, the partial-dispersion maps, and the
-// n:density and P(F,d) maps that build on it). It owns the controls, the layout after a resize,
-// the full redraw into the plot's persistent image, the markers of the current, second and tagged
-// glasses (child controls over the plot, so moving them never redraws it), the blink, the named
-// messages, and the interaction every map shares: picking, the second-glass choice, the read-out
-// and hover tip, the rubber band (on the screen layer only), zoom buttons, pan bars, Scale and
-// Resize. A map states what differs through MapKind and the virtual functions below. The sources:
+// n:density and P(F,d) maps that build on it). It owns the controls, the layout, the full redraw
+// into the plot's persistent image, the markers of the current, second and tagged glasses (child
+// controls over the plot, so moving them never redraws it), the blink, the named messages, and
+// the interaction every map shares: picking, the second-glass choice, the read-out and hover tip,
+// the rubber band (on the screen layer only), zoom buttons, pan bars, Scale and Resize. A map
+// states what differs through MapKind and the virtual functions below. The sources:
 // GlassMapWindow.cpp (controls, load, layout, notices), GlassMapDrawing.cpp, GlassMapMarkers.cpp
-// (markers and hover tip) and GlassMapMouse.cpp (buttons, bars, band, picking); the plot area, the
-// mouse's band and click and the hover tip are the parts the custom plot shares
-// (views/widgets/GlassPlotParts.h).
+// (markers and hover tip) and GlassMapMouse.cpp (buttons, bars, band, picking). What the custom
+// plot does alike is shared: the drawing after a resize, the popup and the read-out's name off
+// the plot (views/widgets/GlassPlotWindow.h), and the plot area, the mouse's band and click and
+// the hover tip (views/widgets/GlassPlotParts.h).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,10 +18,9 @@
 
 #include "glassmaps/GlassMapKind.h"
 #include "glassmaps/MapRules.h"
-#include "platform/ui/Form.h"
-#include "views/widgets/GlassPlotParts.h"
-#include "views/widgets/ZoomPanBlock.h"
 #include "views/plot/PlotScales.h"
+#include "views/widgets/GlassPlotWindow.h"
+#include "views/widgets/ZoomPanBlock.h"
 
 class QFrame;
 class QPushButton;
@@ -58,7 +58,7 @@ struct GlassMapParts {
     QTimer* Timer2 = nullptr;  // the hover tip's delay
 };
 
-class GlassMapWindow : public Form, public ViewPort, protected GlassMapParts {
+class GlassMapWindow : public GlassPlotWindow, protected GlassMapParts {
     Q_OBJECT
     friend struct TestAccess;
     using Parts = GlassMapParts;
@@ -71,13 +71,13 @@ public:
     short FormTag() const { return m_kind.formTag; }
 
     // Operations.
-    void RedrawPlot();
+    void RedrawPlot() override;
     virtual void LoadDefaultScale(ScaleSet& scale) = 0;
     void PlaceGlassMarkers(const ScaleSet& scale);
     void PlaceTaggedGlassMarkers(const ScaleSet& scale);
     // The limit panels, the caption and the axis titles (a map with texts of its own overrides).
     virtual void ShowAxisLimits();
-    void LayoutPlotWindow();
+    void LayoutPlotWindow() override;
     // The identifier of the plotted glass nearest to a point of the view; 0 when none.
     std::int32_t NearestGlassAt(float x, float y) const;
     // Fills PlotDataRange with the range of the glasses inside their data (by default of their
@@ -100,25 +100,19 @@ public:
     std::string YAxisTitle() const;
 
     // Event handlers of the interaction.
-    void PlotMouseDown(int button, double x, double y);
-    void PlotMouseMove(int button, double x, double y);
-    void PlotMouseUp(int button, double x, double y);
-    void PlotClick();
-    void HoverTimer();
+    void PlotMouseMove(int button, double x, double y) override;
+    void PlotMouseUp(int button, double x, double y) override;
+    void PlotClick() override;
+    void HoverTimer() override;
     void ScaleClick();
     void ResizeClick();
     void ZoomInClick();
     void ZoomOutClick();
     void HPanChange();
     void VPanChange();
-    void ShowPlotPopup(int button);
-    void BlinkTimer();
+    void BlinkTimer() override;
 
     bool IsZoomed() const;
-    // Full redraws since the window opened (tests and benchmarks).
-    int RedrawCount() const { return m_redrawCount; }
-    // Glass points the last redraw drew (those strictly inside the view).
-    int PointsDrawn() const { return m_pointsDrawn; }
     // The plotted x and y of every glass as the last redraw prepared them (cache order).
     const std::vector<float>& PlottedX() const { return m_xs; }
     const std::vector<float>& PlottedY() const { return m_ys; }
@@ -141,22 +135,17 @@ protected:
     // The second glass's plotted place from its cache position (default: its plotted point).
     virtual bool OtherGlassPoint(int cachePos, float& x, float& y) const;
 
-    bool FormLoading() const { return m_formLoading; }
     // The plotted numbers, prepared for the current flags: call at the start of a redraw.
     void PreparePoints();
 
     void OnLoad() override;
     void OnUnload() override;
     bool OnMessage(ViewMessage message) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // A resize places the markers again where the picture changed size, or every time where the
+    // map's kind says so.
+    void PlaceMarkersAfterResize(bool sizeChanged) override;
 
 private:
-    void FormResize();
     void DrawPlotGrid();
     void DrawGlassPoints();
     void PlaceCross(QWidget* marker, bool known, float x, float y, const ScaleSet& scale);
@@ -164,16 +153,8 @@ private:
     void Guard(const char* procedure, const std::function<void()>& body);
 
     const MapKind& m_kind;
-    bool m_formLoading = false;
-    bool m_drawn = false;
-    QSize m_drawnSize;  // the plot picture's size at its last full drawing
-    int m_redrawCount = 0;
-    int m_pointsDrawn = 0;
     PointFunction m_points;
     std::vector<float> m_xs, m_ys;
-
-    // Interaction state.
-    GlassPlotMouse m_mouse;
 };
 
 }  // namespace orv

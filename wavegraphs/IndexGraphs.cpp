@@ -24,9 +24,9 @@ WaveGraphTraits IndexTraits() {
     t.plotType = plottype::NWave;
     t.positionKey = "GraphNWave";
     t.designCaption = "Refractive index : Wavelength";
-    t.captionSuffix = " - Refractive index : Wavelength";
     t.designWidth = 7020;
     t.designHeight = 4785;
+    t.yTitle = "n";
     t.readoutName = " n";
     t.readoutFormat = "#.######";
     return t;
@@ -38,7 +38,6 @@ WaveGraphTraits FirstDerivativeTraits() {
     t.plotType = plottype::NDWave;
     t.positionKey = "GraphNDWave";
     t.designCaption = "Refractive index (1st derivative) : Wavelength";
-    t.captionSuffix = " - Refractive index (1st derivative) : Wavelength";
     t.designWidth = 6810;
     t.designHeight = 4710;
     t.readoutName = " dn/dw";
@@ -52,7 +51,6 @@ WaveGraphTraits SecondDerivativeTraits() {
     t.plotType = plottype::NDDWave;
     t.positionKey = "GraphNDDWave";
     t.designCaption = "Refractive index (2nd derivative) : Wavelength";
-    t.captionSuffix = " - Refractive index (2nd derivative) : Wavelength";
     t.designWidth = 6960;
     t.designHeight = 4680;
     t.readoutName = "d2n/dw2";
@@ -185,12 +183,7 @@ void IndexWaveGraph::FillDataRange(PlotDataRange& range) const {
     const WaveGrid& grid = Catalogue().waveGrid;
     for (std::size_t j = 0; j < ShownCurve.Values.size(); ++j) {
         const float v = ShownCurve.Values[j];
-        if (!std::isfinite(v)) continue;
-        const float x = static_cast<float>(grid[static_cast<int>(j) + 1].Wave);
-        range.XMax = std::max(range.XMax, x);
-        range.XMin = std::min(range.XMin, x);
-        range.YMax = std::max(range.YMax, v);
-        range.YMin = std::min(range.YMin, v);
+        if (std::isfinite(v)) IncludeInRange(range, static_cast<float>(grid[static_cast<int>(j) + 1].Wave), v);
     }
 }
 
@@ -198,14 +191,6 @@ void IndexWaveGraph::FillDataRange(PlotDataRange& range) const {
 
 GraphNWave::GraphNWave(QWidget* parent) : IndexWaveGraph(IndexTraits(), WaveQuantity::Index, parent) {
     FinishControls();
-}
-
-QWidget* GraphNWave::MakeYTitle(QFrame* frame) {
-    auto* label = new Label(frame);
-    label->SetCaption(QStringLiteral("n"));
-    label->setAlignment(Qt::AlignCenter);
-    PlaceControl(label, 60, 1500, 795, 375);
-    return label;
 }
 
 GraphNDWave::GraphNDWave(QWidget* parent)

@@ -59,9 +59,6 @@ class GraphNWave : public IndexWaveGraph {
 public:
     static constexpr int kFormType = 1;
     explicit GraphNWave(QWidget* parent = nullptr);
-
-protected:
-    QWidget* MakeYTitle(QFrame* frame) override;
 };
 
 class GraphNDWave : public IndexWaveGraph {

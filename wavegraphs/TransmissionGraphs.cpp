@@ -30,9 +30,9 @@ WaveGraphTraits InternalTraits() {
     t.plotType = plottype::IntTrans;
     t.positionKey = "GraphIntTran";
     t.designCaption = "Internal Transmission : Wavelength";
-    t.captionSuffix = " - Internal Transmission : Wavelength";
     t.designWidth = 6555;
     t.designHeight = 4575;
+    t.yTitle = "T%";
     t.readoutName = " T%";
     t.readoutFormat = "0.0";
     t.minSpanY = 1.0f;
@@ -49,7 +49,6 @@ WaveGraphTraits TotalTraits() {
     t.plotType = plottype::TotTrans;
     t.positionKey = "GraphTotTran";
     t.designCaption = "Total Transmission : Wavelength";
-    t.captionSuffix = " - Total Transmission : Wavelength";
     t.designWidth = 6765;
     t.designHeight = 4590;
     return t;
@@ -58,14 +57,6 @@ WaveGraphTraits TotalTraits() {
 }  // namespace
 
 TransmissionGraph::TransmissionGraph(const WaveGraphTraits& traits, QWidget* parent) : WaveGraph(traits, parent) {}
-
-QWidget* TransmissionGraph::MakeYTitle(QFrame* frame) {
-    auto* label = new Label(frame);
-    label->SetCaption(QStringLiteral("T%"));
-    label->setAlignment(Qt::AlignCenter);
-    PlaceControl(label, 60, 1500, 795, 375);
-    return label;
-}
 
 void TransmissionGraph::BuildSidePanel(double& width, double& height) {
     width = 795;
@@ -153,12 +144,8 @@ WaveGraph::ReadoutValue TransmissionGraph::Readout(double x) {
 }
 
 void TransmissionGraph::FillDataRange(PlotDataRange& range) const {
-    for (const PlotPoint& point : TransmittancePoints(m_shownUsable, Thickness)) {
-        range.XMax = std::max(range.XMax, static_cast<float>(point.X));
-        range.XMin = std::min(range.XMin, static_cast<float>(point.X));
-        range.YMax = std::max(range.YMax, static_cast<float>(point.Y));
-        range.YMin = std::min(range.YMin, static_cast<float>(point.Y));
-    }
+    for (const PlotPoint& point : TransmittancePoints(m_shownUsable, Thickness))
+        IncludeInRange(range, static_cast<float>(point.X), static_cast<float>(point.Y));
 }
 
 GraphIntTran::GraphIntTran(QWidget* parent) : TransmissionGraph(InternalTraits(), parent) { FinishControls(); }

@@ -38,7 +38,6 @@ protected:
     // Whether the curves of a glass need its formula (the total graph).
     virtual bool UsesFormula() const { return false; }
 
-    QWidget* MakeYTitle(QFrame* frame) override;
     void BuildSidePanel(double& width, double& height) override;
     void LoadGraph() override;
     void PrepareShown() override;

@@ -37,7 +37,6 @@ namespace {
 
 constexpr ColourValue kMajorGrid = 0x404040;  // RGB(64, 64, 64)
 constexpr ColourValue kMinorGrid = 0xC8C8C8;  // RGB(200, 200, 200)
-constexpr ColourValue kBandColour = 0xFF00FF;  // magenta
 constexpr ColourValue kWhite = 0xFFFFFF;
 
 // Places and sizes at design time, in twips.
@@ -136,6 +135,14 @@ WaveGraph::WaveGraph(const WaveGraphTraits& traits, QWidget* parent)
 
 WaveGraph::~WaveGraph() = default;
 
+QWidget* WaveGraph::MakeYTitle(QFrame* frame) {
+    auto* label = new Label(frame);
+    label->SetCaption(QString::fromLatin1(m_traits.yTitle));
+    label->setAlignment(Qt::AlignCenter);
+    PlaceControl(label, 60, 1500, 795, 375);
+    return label;
+}
+
 void WaveGraph::FinishControls() {
     lblY = MakeYTitle(frmGraph);
     double w = 0.0, h = 0.0;
@@ -187,7 +194,8 @@ void WaveGraph::LayoutPlotWindow() {
     CursorsHide();
     const int clientW = width();
     const int clientH = height();
-    if (2 * pnlY[0]->height() > clientH || 2 * pnlWavelngth[0]->width() > clientW) return;
+    const GraphArea area{pctGraph, pnlY, pnlWavelngth, zoomPan->comResize, lblY, lblHoriz};
+    if (!GraphAreaFits(area, clientW, clientH)) return;
     zoomPan->hscrPan->hide();
     zoomPan->vscrPan->hide();
 
@@ -198,27 +206,13 @@ void WaveGraph::LayoutPlotWindow() {
     frmGraph->setGeometry(0, -TwipsToPixelsY(60), frameW, frameH);
     pnlSide->move(frameW, 0);
 
-    const int limitW = pnlY[0]->width();
-    const int waveW = pnlWavelngth[0]->width();
-    const int waveH = pnlWavelngth[0]->height();
-    const int plotLeft = TwipsToPixelsX(kPlotLeft);
-    const int plotTop = TwipsToPixelsY(kPlotTop);
-    // A window too narrow for a plot still gets a picture one pixel wide.
-    const int plotW = std::max(1, static_cast<int>(frameW - 1.24 * limitW));
-    const int plotH = std::max(1, frameH - 2 * waveH);
-    pctGraph->setGeometry(plotLeft, plotTop, plotW, plotH);
-    pnlY[0]->move(pnlY[0]->x(), plotTop + plotH - pnlY[0]->height());
-    const int waveTop = plotTop + plotH + static_cast<int>(0.1 * waveH);
-    pnlWavelngth[1]->move(pnlWavelngth[1]->x(), waveTop);
-    pnlWavelngth[0]->move(plotLeft + plotW - waveW, waveTop);
-    zoomPan->comResize->move(zoomPan->comResize->x(), waveTop);
-    lblY->move(lblY->x(), plotTop + plotH / 2 - lblY->height() / 2);
-    lblHoriz->move(plotLeft + plotW / 2 - lblHoriz->width() / 2, waveTop);
+    const int waveTop =
+        LayOutGraphArea(area, QPoint(TwipsToPixelsX(kPlotLeft), TwipsToPixelsY(kPlotTop)), frameW, frameH);
 
     // The pan bars keep their old size where the new one would not be positive.
     const bool zoomed = zoomPan->Zoomed();
     zoomPan->hscrPan->move(pnlWavelngth[1]->x() + pnlWavelngth[1]->width() + 3 * tpx, waveTop + 2 * tpy);
-    const int barW = pnlWavelngth[0]->x() - (pnlWavelngth[1]->x() + waveW) - 6 * tpx;
+    const int barW = pnlWavelngth[0]->x() - (pnlWavelngth[1]->x() + pnlWavelngth[0]->width()) - 6 * tpx;
     if (barW > 0) zoomPan->hscrPan->resize(barW, zoomPan->hscrPan->height());
     const int barH = pnlY[0]->y() - (comScale->y() + comScale->height()) - 3 * tpy;
     if (barH > 0) zoomPan->vscrPan->resize(zoomPan->vscrPan->width(), barH);
@@ -258,7 +252,7 @@ void WaveGraph::DrawLayers(bool withLegend) {
 
 void WaveGraph::ShowAxisLimits() {
     const GlassRecord& glass = ShownGlass();
-    SetViewCaption(Q(glass.GlassName + " " + GraphMakerName(glass.Source) + m_traits.captionSuffix));
+    SetViewCaption(Q(glass.GlassName + " " + GraphMakerName(glass.Source) + " - " + m_traits.designCaption));
     const NumberLocale& loc = UserNumberLocale();
     const double spanY = ViewScale.Top - ViewScale.Bottom;
     const double spanX = ViewScale.Right - ViewScale.Left;
@@ -352,6 +346,13 @@ void WaveGraph::DrawGraphLegend() {
     p.SetDrawWidth(1);
 }
 
+void WaveGraph::IncludeInRange(PlotDataRange& range, float x, float y) {
+    range.XMax = std::max(range.XMax, x);
+    range.XMin = std::min(range.XMin, x);
+    range.YMax = std::max(range.YMax, y);
+    range.YMin = std::min(range.YMin, y);
+}
+
 bool WaveGraph::ReportUnknownFormula(const GlassRecord& glass, WaveQuantity quantity) {
     if (ParseFormulaCode(glass.PolyType) != FormulaCode::Unknown) return false;
     std::string key = std::to_string(glass.GlassID) + '\x1f' + glass.GlassName + '\x1f' + glass.Source;
@@ -395,7 +396,7 @@ void WaveGraph::PlotMouseMove(int button, int shift, double x, double y) {
     try {
         if (!QuietReadout()) shell.SetCurrentGlassCaption("");
         const ReadoutValue value = Readout(x);
-        if (!BandActive) {
+        if (!Band.Active()) {
             if (value.Cross)
                 ShowCrossHair(x, value.Y);
             else
@@ -412,36 +413,16 @@ void WaveGraph::PlotMouseMove(int button, int shift, double x, double y) {
         SetMousePointer(pointer::Default);
         return;
     }
-    if ((button & mouse::Left) && BandActive) {
-        DrawBand();
-        BandEndX = x;
-        BandEndY = y;
-        DrawBand();
-    }
+    if ((button & mouse::Left) && Band.Active()) Band.Drag(*pctGraph, x, y);
 }
 
 // --- Rubber band --------------------------------------------------------------------------------
-
-void WaveGraph::DrawBand() {
-    PictureBox& p = *pctGraph;
-    p.SetAutoRedraw(false);
-    p.SetDrawMode(drawmode::XorPen);
-    p.SetDrawStyle(drawstyle::Solid);
-    p.SetDrawWidth(2);
-    p.SetForeColor(kBandColour);
-    p.Line(BandStartX, BandStartY, BandEndX, BandEndY, kBandColour, Box::Outline);
-}
 
 void WaveGraph::PlotMouseDown(int button, int shift, double x, double y) {
     if (!PlotActive()) return;
     Guarded("MouseDown", [&] {
         if (button == mouse::Left) {
-            BandActive = true;
-            BandStartX = x;
-            BandStartY = y;
-            BandEndX = 1.001 * x;
-            BandEndY = 1.001 * y;
-            DrawBand();
+            Band.Start(*pctGraph, x, y, 1.001, 1.001);
         } else if (button == mouse::Right) {
             ShowPlotPopup(button);
         }
@@ -451,17 +432,12 @@ void WaveGraph::PlotMouseDown(int button, int shift, double x, double y) {
 
 void WaveGraph::PlotMouseUp(int button, int shift, double x, double y) {
     if (!PlotActive()) return;
-    if (button != mouse::Left || !BandActive) return;
+    if (button != mouse::Left || !Band.Active()) return;
     Guarded("MouseUp", [&] {
-        BandActive = false;
-        DrawBand();
-        PictureBox& p = *pctGraph;
-        p.SetForeColor(0);
-        p.SetDrawStyle(drawstyle::Solid);
-        p.SetDrawMode(drawmode::CopyPen);
-        p.SetDrawWidth(1);
+        Band.End(*pctGraph);
         ScaleSet view = ViewScale;
-        if (!BandView(BandStartX, BandStartY, x, y, 1.0f, m_traits.minSpanY, PlotTypeFullExtents(m_traits.plotType), view))
+        if (!BandView(Band.StartX(), Band.StartY(), x, y, 1.0f, m_traits.minSpanY,
+                      PlotTypeFullExtents(m_traits.plotType), view))
             return;
         ViewScale = view;
         DrawLayers(false);

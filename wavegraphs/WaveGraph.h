@@ -16,6 +16,7 @@
 #include "platform/draw/ColourValue.h"
 #include "views/plot/PlotDataRange.h"
 #include "views/plot/PlotScales.h"
+#include "views/widgets/GraphParts.h"
 #include "views/widgets/RegistryViewForm.h"
 #include "views/widgets/ZoomPanBlock.h"
 #include "wavegraphs/WaveCurves.h"
@@ -35,10 +36,10 @@ struct WaveGraphTraits {
     int formType = 0;
     int plotType = 0;
     const char* positionKey = "";
-    const char* designCaption = "";
-    const char* captionSuffix = "";      // after the glass name and maker
+    const char* designCaption = "";      // also after the glass name and maker, behind " - "
     double designWidth = 0.0;            // twips
     double designHeight = 0.0;
+    const char* yTitle = "";             // the y title's text, where the title is a label
     const char* readoutName = "";        // the y quantity's name in pnlCurrY
     const char* readoutFormat = "#.######";
     float minSpanY = 0.01f;              // zoom-in refusal and smallest band height
@@ -55,9 +56,8 @@ struct WaveGraphParts {
     // The visible area (x in nm, y in the quantity) and its grid steps.
     ScaleSet ViewScale;
     GridSteps Steps;
-    // The rubber band being dragged and its corners.
-    bool BandActive = false;
-    double BandStartX = 0.0, BandStartY = 0.0, BandEndX = 0.0, BandEndY = 0.0;
+    // The rubber band being dragged.
+    GraphBand Band;
 
     // Controls.
     QFrame* frmGraph = nullptr;
@@ -111,8 +111,9 @@ protected:
     void FinishControls();
 
     // --- What a member says --------------------------------------------------------------
-    // The y title in the frame (the index and transmittance graphs: a label).
-    virtual QWidget* MakeYTitle(QFrame* frame) = 0;
+    // The y title in the frame: by default a label of the traits' text (the index and transmittance
+    // graphs); the derivative graphs draw theirs.
+    virtual QWidget* MakeYTitle(QFrame* frame);
     // The controls in pnlSide, and its size in twips.
     virtual void BuildSidePanel(double& width, double& height) = 0;
     // Its own load steps, after the house style and before the default scale.
@@ -142,6 +143,8 @@ protected:
     virtual bool QuietReadout() const { return false; }
     // The range of the shown values, for the Scales dialog.
     virtual void FillDataRange(PlotDataRange& range) const {}
+    // Widens the range to hold a shown point.
+    static void IncludeInRange(PlotDataRange& range, float x, float y);
 
     // Shows the evaluator's message about a glass's unknown formula code, once per glass for the
     // life of the window; false when the formula is known.
@@ -166,7 +169,6 @@ private:
     void ShowAxisLimits();
     void DrawPlotGrid();
     void DrawGraphLegend();
-    void DrawBand();
     // Grid, analysis-wavelength lines, curves and (when asked) the legend, for the view as it is.
     void DrawLayers(bool withLegend);
 

@@ -253,12 +253,12 @@ TEST_F(WaveGraphsTest, BandZoomLeavesNoTraceAndResizeGoesBackToTheDefaultView) {
     GraphNWave* v = Open<GraphNWave>(0, 1);
     ASSERT_NE(v, nullptr);
     v->PlotMouseDown(1, 0, 900, 1.6);
-    EXPECT_TRUE(TestAccess::Parts<WaveGraph>(*v).BandActive);
+    EXPECT_TRUE(TestAccess::Parts<WaveGraph>(*v).Band.Active());
     EXPECT_GT(ScreenLayerPixels(*v), 0) << "the band shows while dragging";
     v->PlotMouseMove(1, 0, 700, 1.55);
     EXPECT_EQ(ReadoutX(), " 700.") << "the read-out follows the pointer while dragging";
     v->PlotMouseUp(1, 0, 500, 1.5);
-    EXPECT_FALSE(TestAccess::Parts<WaveGraph>(*v).BandActive);
+    EXPECT_FALSE(TestAccess::Parts<WaveGraph>(*v).Band.Active());
     EXPECT_FLOAT_EQ(TestAccess::Parts<WaveGraph>(*v).ViewScale.Left, 500);
     EXPECT_FLOAT_EQ(TestAccess::Parts<WaveGraph>(*v).ViewScale.Right, 900);
     EXPECT_FLOAT_EQ(TestAccess::Parts<WaveGraph>(*v).ViewScale.Top, 1.6f);
@@ -521,7 +521,7 @@ TEST_F(WaveGraphsTest, TheInternalTransmittanceGraphAndItsThicknessBox) {
     v->PlotMouseMove(0, 0, 600, 50);
     EXPECT_EQ(ReadoutY(), "?");
     v->PlotMouseDown(1, 0, 600, 50);
-    EXPECT_FALSE(TestAccess::Parts<WaveGraph>(*v).BandActive);
+    EXPECT_FALSE(TestAccess::Parts<WaveGraph>(*v).Band.Active());
 
     // A negative coefficient is no data: the read-out at its wavelength lies on the line between
     // its neighbours (400 nm, k 0.002; 700 nm, k 0.001), not on a spike above 100.

@@ -17,10 +17,10 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Screen.h"
 #include "services/common/CCommonDialog.h"
-#include "services/common/WindowIcons.h"
 #include "services/core/CSWindow.h"
 #include "services/core/DataEntry.h"
 #include "views/plot/ParamCatalogue.h"
+#include "views/widgets/DialogIcon.h"
 
 namespace orv {
 
@@ -31,12 +31,6 @@ const QString kDialogFace = QStringLiteral("MS Sans Serif");
 // no minimise or maximise).
 constexpr Qt::WindowFlags kDialogFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
-
-// The main window's icon (the owner's), or the program's.
-void SetOwnerIcon(Form& form, QWidget* owner) {
-    const QIcon icon = owner && !owner->windowIcon().isNull() ? owner->windowIcon() : ProgramIcon("DOD2014");
-    if (!icon.isNull()) form.SetIcon(icon);
-}
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 

@@ -28,6 +28,8 @@
 #include "services/core/ShellPort.h"
 #include "views/plot/AxisLabels.h"
 #include "views/plot/PlotScales.h"
+#include "views/widgets/TwipsBox.h"
+#include "views/widgets/WindowStyle.h"
 
 namespace orv {
 
@@ -94,65 +96,77 @@ void BuildGlassPlotArea(Form& window, int tagShape, const GlassPlotArea& a) {
     a.limitsX[0] = panel(4740, 3960, 735, 315);
 }
 
-namespace {
-
-// A control's rectangle in twips, and placing it; a negative size skips the step.
-struct PlotTwips {
-    double left, top, width, height;
-    double Right() const { return left + width; }
-    double Bottom() const { return top + height; }
-};
-PlotTwips RectOf(const QWidget* w) {
-    const TwipsRect r = ControlRect(w);
-    return {r.left, r.top, r.width, r.height};
-}
-void Put(QWidget* w, const PlotTwips& r) {
-    if (r.width < 0 || r.height < 0) return;
-    PlaceControl(w, r.left, r.top, r.width, r.height);
+void StyleGlassPlot(QWidget* window, QFrame* frame, PictureBox* plot, Label* const titles[2], Panel3D* const limitsY[2],
+                    Panel3D* const limitsX[2], PictureBox& yTitle) {
+    StyledPlotParts parts;
+    parts.window = window;
+    parts.frame = frame;
+    parts.plot = plot;
+    parts.labelA = titles[0];
+    parts.labelB = titles[1];
+    parts.panels = {limitsX[0], limitsX[1], limitsY[0], limitsY[1]};
+    ApplyStyleToPlotForm(parts, yTitle);
 }
 
-}  // namespace
+PictureBox* NewVerticalTitle(QWidget* frame, const TwipsRect& place) {
+    auto* title = new PictureBox(frame);
+    title->SetBorderStyle(0);
+    title->SetFontName(QStringLiteral("MS Sans Serif"));
+    title->SetFontSize(9.75);
+    PlaceControl(title, place.left, place.top, place.width, place.height);
+    return title;
+}
+
+void BuildAxisTitles(QWidget* frame, Label* (&titles)[2], const TwipsRect& horizontal, const TwipsRect& hidden) {
+    titles[1] = new Label(frame);
+    titles[1]->setAlignment(Qt::AlignCenter);
+    titles[1]->setTextFormat(Qt::PlainText);
+    PlaceControl(titles[1], horizontal.left, horizontal.top, horizontal.width, horizontal.height);
+    titles[0] = new Label(frame);
+    PlaceControl(titles[0], hidden.left, hidden.top, hidden.width, hidden.height);
+    titles[0]->hide();
+}
 
 bool LayOutGlassPlotArea(QFrame* frame, PictureBox* plot, Panel3D* const limitsY[2], Panel3D* const limitsX[2],
                          QWidget* resize, double innerWidth, double innerHeight, double twipsPerPixelY) {
-    if (2 * RectOf(limitsY[0]).height > innerHeight || 2 * RectOf(limitsX[0]).width > innerWidth) return false;
-    PlotTwips f = RectOf(frame);
+    if (2 * BoxOf(limitsY[0]).height > innerHeight || 2 * BoxOf(limitsX[0]).width > innerWidth) return false;
+    TwipsBox f = BoxOf(frame);
     f.height = innerHeight + 3 * twipsPerPixelY;
     f.width = innerWidth;
-    Put(frame, f);
-    PlotTwips p = RectOf(plot);
-    p.width = f.width - 1.24 * RectOf(limitsY[0]).width;
-    p.height = f.height - 2 * RectOf(limitsX[0]).height;
-    Put(plot, p);
-    p = RectOf(plot);
-    PlotTwips y0 = RectOf(limitsY[0]);
+    PutBox(frame, f);
+    TwipsBox p = BoxOf(plot);
+    p.width = f.width - 1.24 * BoxOf(limitsY[0]).width;
+    p.height = f.height - 2 * BoxOf(limitsX[0]).height;
+    PutBox(plot, p);
+    p = BoxOf(plot);
+    TwipsBox y0 = BoxOf(limitsY[0]);
     y0.top = p.Bottom() - y0.height;
-    Put(limitsY[0], y0);
-    const double xPanelTop = p.Bottom() + 0.2 * RectOf(limitsX[0]).height;
+    PutBox(limitsY[0], y0);
+    const double xPanelTop = p.Bottom() + 0.2 * BoxOf(limitsX[0]).height;
     for (int i = 0; i < 2; ++i) {
-        PlotTwips r = RectOf(limitsX[i]);
+        TwipsBox r = BoxOf(limitsX[i]);
         r.top = xPanelTop;
-        Put(limitsX[i], r);
+        PutBox(limitsX[i], r);
     }
-    PlotTwips x0 = RectOf(limitsX[0]);
+    TwipsBox x0 = BoxOf(limitsX[0]);
     x0.left = p.Right() - x0.width;
-    Put(limitsX[0], x0);
-    PlotTwips rs = RectOf(resize);
-    rs.top = RectOf(limitsX[0]).top;
-    Put(resize, rs);
+    PutBox(limitsX[0], x0);
+    TwipsBox rs = BoxOf(resize);
+    rs.top = BoxOf(limitsX[0]).top;
+    PutBox(resize, rs);
     return true;
 }
 
 bool PlaceHorizontalTitleAndPanBar(Label* title, QWidget* panBar, Panel3D* const limitsX[2], bool zoomed,
                                    double twipsPerPixelX, double twipsPerPixelY) {
-    const PlotTwips x0 = RectOf(limitsX[0]);
-    const PlotTwips x1 = RectOf(limitsX[1]);
+    const TwipsBox x0 = BoxOf(limitsX[0]);
+    const TwipsBox x1 = BoxOf(limitsX[1]);
     const double gap = x0.left - x1.Right();
     const double margin = 3 * twipsPerPixelX;
-    PlotTwips bar = RectOf(panBar);
+    TwipsBox bar = BoxOf(panBar);
     bar.top = x0.top + 2 * twipsPerPixelY;
     bar.left = x1.Right() + margin;
-    PlotTwips t = RectOf(title);
+    TwipsBox t = BoxOf(title);
     t.top = x1.top;
     if (!zoomed) {
         t.left = x1.Right();
@@ -165,9 +179,9 @@ bool PlaceHorizontalTitleAndPanBar(Label* title, QWidget* panBar, Panel3D* const
         t.left = std::max(x1.Right() + (gap - t.width) / 2, bar.left + leastBar + margin);
         bar.width = t.left - margin - bar.left;
     }
-    Put(title, t);
+    PutBox(title, t);
     if (bar.width < 0) return false;
-    Put(panBar, bar);
+    PutBox(panBar, bar);
     return true;
 }
 

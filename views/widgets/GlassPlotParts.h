@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/ui/Screen.h"
 #include "views/registry/ViewMessages.h"
 
 class QFrame;
@@ -39,6 +40,16 @@ struct GlassPlotArea {
 // tracking, and builds its plot area at the designed places; the frame's events go through the
 // window's event filter. The tagged glasses' markers take the given ShapeMarker shape.
 void BuildGlassPlotArea(Form& window, int tagShape, const GlassPlotArea& area);
+// The house style on a glass plot (ApplyStyleToPlotForm): the window, its frame and plot, the
+// titles (BuildAxisTitles), the limit panels and the vertical title's picture.
+void StyleGlassPlot(QWidget* window, QFrame* frame, PictureBox* plot, Label* const titles[2], Panel3D* const limitsY[2],
+                    Panel3D* const limitsX[2], PictureBox& yTitle);
+// The vertical title at its place in the frame: a borderless picture its text is drawn into
+// (DrawVerticalText), in MS Sans Serif 9.75.
+PictureBox* NewVerticalTitle(QWidget* frame, const TwipsRect& place);
+// The horizontal title (titles[1]: centred, plain text) and the hidden label the styler takes
+// (titles[0]) at their places in the frame.
+void BuildAxisTitles(QWidget* frame, Label* (&titles)[2], const TwipsRect& horizontal, const TwipsRect& hidden);
 
 // Lays the plot area out over the window's inner size (twips): the frame over the whole window,
 // the plot inside it leaving room for the limit panels, the bottom y-limit panel at the plot's

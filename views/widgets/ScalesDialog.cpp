@@ -7,7 +7,6 @@
 #include "platform/draw/FontMap.h"
 #include "platform/draw/MousePointer.h"
 #include "platform/ui/Screen.h"
-#include "services/common/WindowIcons.h"
 #include "services/core/CSWindow.h"
 #include "services/core/DataEntry.h"
 #include "services/core/DialogPlacement.h"
@@ -15,6 +14,7 @@
 #include "views/plot/PlotFrameworkState.h"
 #include "views/plot/PlotScales.h"
 #include "views/plot/ScalesRules.h"
+#include "views/widgets/DialogIcon.h"
 
 namespace orv {
 
@@ -101,6 +101,34 @@ void BuildScalesForm(Form& dialog, const ScalesFormControls& c, const ScalesForm
     for (int i = 0; i + 1 < 9; ++i) QWidget::setTabOrder(order[i], order[i + 1]);
 }
 
+void ShowScalesValues(const ScalesFormControls& c, const ScalesShown& shown) {
+    const auto q = [](const std::string& text) { return QString::fromStdString(text); };
+    c.frmX->setTitle(q(shown.xName));
+    c.frmY->setTitle(q(shown.yName));
+    c.txtX[0]->SetText(q(ScaleEdgeText(shown.left)));
+    c.txtX[1]->SetText(q(ScaleEdgeText(shown.right)));
+    c.txtX[2]->SetText(q(ScaleGridText(shown.gridX)));
+    c.txtY[0]->SetText(q(ScaleEdgeText(shown.top)));
+    c.txtY[1]->SetText(q(ScaleEdgeText(shown.bottom)));
+    c.txtY[2]->SetText(q(ScaleGridText(shown.gridY)));
+    c.lblRange->SetCaption(q(RangeNoteText(PlotFramework().plotDataRange, shown.xName, shown.yName)));
+}
+
+bool TakeScalesEntry(TextBox& box, const std::function<void(float)>& accept) {
+    if (!IsValidNumber(box, false)) return false;
+    if (const std::optional<float> value = ParseScaleEntry(box.Text().toStdString())) accept(*value);
+    return true;
+}
+
+void FinishScalesLoad(Form& dialog, TextBox& firstBox) {
+    dialog.setFixedSize(dialog.size());
+    dialog.FitToTexts();
+    firstBox.setFocus();
+    SelectAllText(firstBox);
+    CSWindow().Center(&dialog);
+    SetMousePointer(pointer::Default);
+}
+
 FrmScales::FrmScales(QWidget* parent)
     // A fixed dialog: title and close box only. Without the close box among the hints the window
     // manager is told nothing of what the window allows and offers minimise and maximise too.
@@ -116,9 +144,7 @@ FrmScales::~FrmScales() = default;
 void FrmScales::OnLoad() {
     // Any close other than OK answers Cancel, whatever an earlier dialog left.
     SetDialogResult(2);
-    QWidget* parent = DialogParent() ? DialogParent() : parentWidget();
-    const QIcon icon = parent && !parent->windowIcon().isNull() ? parent->windowIcon() : ProgramIcon("DOD2014");
-    if (!icon.isNull()) SetIcon(icon);
+    SetOwnerIcon(*this, DialogParent() ? DialogParent() : parentWidget());
 
     const int plotType = ScalesPlotType();
     m_editor = std::make_unique<ScalesEditor>(plotType);
@@ -133,41 +159,26 @@ void FrmScales::OnLoad() {
         for (int i = 0; i < 3; ++i) PlaceControl(com[i], kButtonLeft[i], top, kButtonWidth, kButtonHeight);
         SetClientSize(4650, top + 1.2 * kButtonHeight);
     }
-    setFixedSize(size());
-    FitToTexts();
-    // The first box takes the focus with the window, which raises no GotFocus: select its text
-    // here, as every box does when it takes the focus, so that typing replaces the value.
-    txtY[0]->setFocus();
-    SelectAllText(*txtY[0]);
-    CSWindow().Center(this);
-    SetMousePointer(pointer::Default);
+    FinishScalesLoad(*this, *txtY[0]);
 }
 
 void FrmScales::ShowScaleValues() {
     const AxisNames names = PlotTypeAxisNames(m_editor->PlotType());
-    frmX->setTitle(QString::fromStdString(names.X));
-    frmY->setTitle(QString::fromStdString(names.Y));
     const ScalesWork& w = m_editor->Work();
-    txtX[0]->SetText(QString::fromStdString(ScaleEdgeText(w.Left)));
-    txtX[1]->SetText(QString::fromStdString(ScaleEdgeText(w.Right)));
-    txtX[2]->SetText(QString::fromStdString(ScaleGridText(w.GridX)));
-    txtY[0]->SetText(QString::fromStdString(ScaleEdgeText(w.Top)));
-    txtY[1]->SetText(QString::fromStdString(ScaleEdgeText(w.Bottom)));
-    txtY[2]->SetText(QString::fromStdString(ScaleGridText(w.GridY)));
-    lblRange->SetCaption(QString::fromStdString(RangeNoteText(PlotFramework().plotDataRange, names.X, names.Y)));
+    ShowScalesValues({frmY, frmX, txtY, txtX, lblRange, com},
+                     {names.X, names.Y, w.Left, w.Right, w.GridX, w.Top, w.Bottom, w.GridY});
 }
 
 void FrmScales::ApplyBox(bool xBox, int index) {
     if (!m_editor) return;
     TextBox& box = xBox ? *txtX[index] : *txtY[index];
-    if (!IsValidNumber(box, false)) return;  // no number: the box keeps its text, the value stays
-    if (const std::optional<float> value = ParseScaleEntry(box.Text().toStdString())) {
+    const bool taken = TakeScalesEntry(box, [&](float value) {
         if (xBox)
-            m_editor->AcceptXValue(index, *value);
+            m_editor->AcceptXValue(index, value);
         else
-            m_editor->AcceptYValue(index, *value);
-    }
-    ShowScaleValues();  // a refused value gives way to the one in force
+            m_editor->AcceptYValue(index, value);
+    });
+    if (taken) ShowScaleValues();
 }
 
 void FrmScales::TextKeyDown(bool xBox, int index, int keyCode) {

@@ -6,6 +6,7 @@
 // ScalesRules.h.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/ui/Form.h"
 
@@ -44,7 +45,25 @@ struct ScalesFormHandlers {
 };
 void BuildScalesForm(Form& dialog, const ScalesFormControls& controls, const ScalesFormHandlers& handlers);
 
-// The window's controls: its own, reached from outside only by tests (TestAccess).
+// What a Scales dialog shows: the axes' names and each axis's edges and grid step.
+struct ScalesShown {
+    std::string xName, yName;
+    float left = 0, right = 0, gridX = 0;
+    float top = 0, bottom = 0, gridY = 0;
+};
+// Shows them: the names as the frames' titles, the numbers in the boxes, and under the buttons the
+// range the plot's glasses cover (PlotDataRange, filled by the plot before) with the names.
+void ShowScalesValues(const ScalesFormControls& controls, const ScalesShown& shown);
+// A box's typed value as a Scales dialog takes it: false while the box holds no number (the box
+// keeps its text and nothing changes); else true, with the value handed to accept where the
+// rules read one, and the dialog then shows the values in force (a refused value gives way).
+bool TakeScalesEntry(TextBox& box, const std::function<void(float)>& accept);
+// The end of a Scales dialog's load, its texts and layout set: the size fixed and the texts
+// fitted, the first box focused with its text selected (taking the focus with the window raises
+// no GotFocus), so that typing replaces the value, the dialog centred, the normal pointer.
+void FinishScalesLoad(Form& dialog, TextBox& firstBox);
+
+// A Scales dialog's controls: its own, reached from outside only by tests (TestAccess).
 struct ScalesDialogParts {
     // Controls.
     QGroupBox* frmY = nullptr;

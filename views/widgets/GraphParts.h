@@ -1,0 +1,59 @@
+#pragma once
+// What the wavelength graphs and the doublet graph share: the layout of the plot and the controls
+// around it in the frame, and the rubber band.
+#include <QPoint>
+
+class QWidget;
+
+namespace orv {
+
+class Panel3D;
+class PictureBox;
+
+// A graph's plot, its limit panels, its Resize button and its axis titles, in the frame.
+struct GraphArea {
+    PictureBox* plot;
+    Panel3D* const* limitsY;  // [1] top, [0] bottom
+    Panel3D* const* limitsX;  // [1] left, [0] right
+    QWidget* resize;
+    QWidget* yTitle;
+    QWidget* xTitle;
+};
+
+// Whether a window of the inner size (pixels) holds two limit panels each way; a smaller one is
+// not laid out.
+bool GraphAreaFits(const GraphArea& area, int width, int height);
+// Lays the area out in a frame of the size (pixels), the plot at its place: the plot fills the
+// frame but the limit panels' room (1.24 y-panel widths beside it, two x-panel heights under it),
+// at least one pixel each way; the bottom y-limit panel at its foot; the x-limit panels a tenth of
+// their height under it, the right one ending at its right edge, the Resize button level with
+// them; the y title halfway down the plot, the x title centred under it, level with the x-limit
+// panels. Returns the x-limit panels' top.
+int LayOutGraphArea(const GraphArea& area, QPoint plotPlace, int frameWidth, int frameHeight);
+
+// A graph's rubber band: a solid magenta rectangle two pixels wide from the press to the mouse,
+// drawn in XOR on the picture's screen layer only, so it never reaches the persistent image and
+// drawing it again erases it.
+class GraphBand {
+public:
+    // A left press: the band starts there, its far corner off by the factors so that it shows.
+    void Start(PictureBox& plot, double x, double y, double growX, double growY);
+    // The mouse dragged to (x, y): the far corner follows it.
+    void Drag(PictureBox& plot, double x, double y);
+    // The release: the band goes, and the picture draws again with its usual pen (copy, solid,
+    // one pixel, black).
+    void End(PictureBox& plot);
+
+    bool Active() const { return m_active; }
+    // Where the band started.
+    double StartX() const { return m_startX; }
+    double StartY() const { return m_startY; }
+
+private:
+    void Draw(PictureBox& plot) const;
+
+    bool m_active = false;
+    double m_startX = 0.0, m_startY = 0.0, m_endX = 0.0, m_endY = 0.0;
+};
+
+}  // namespace orv
