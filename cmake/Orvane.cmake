@@ -9,10 +9,6 @@ endif()
 if(ORVANE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
-  # The sanitizers' instrumentation hides from g++'s flow analysis what it sees in the normal
-  # build, which then reports values "maybe used uninitialized" inside the standard library's
-  # std::variant. The normal build keeps that warning as an error.
-  list(APPEND ORVANE_WARNINGS -Wno-error=maybe-uninitialized)
 endif()
 
 # Adds each listed folder that has a CMakeLists.txt, relative to the current source dir.
