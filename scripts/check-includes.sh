@@ -67,7 +67,7 @@ check() {
         }
         kept[++k] = parts[i]
       }
-      result = kept[1]
+      result = k > 0 ? kept[1] : ""
       for (i = 2; i <= k; i++) result = result "/" kept[i]
       return result
     }
@@ -79,8 +79,8 @@ check() {
       }
       return known[path]
     }
-    # The file, relative to the source root, that an include of <name> in <file> reaches; "" when
-    # it reaches no file under the root.
+    # The file, relative to the source root, that an include of <name> in <file> reaches: beside
+    # <file> when quoted and there, else under the root; "" when it climbs out of the root.
     function reach(file, quoted, name,   dir, path) {
       if (quoted) {
         dir = file
