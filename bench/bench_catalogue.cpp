@@ -14,7 +14,8 @@ using orv::GlassRecord;
 GlassRecord SampleGlass(int code, int variant) {
     GlassRecord g;
     g.GlassID = variant + 1;
-    g.GlassName = "G" + std::to_string(variant);
+    // By appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "G" + std::string&&.
+    g.GlassName = std::string("G").append(std::to_string(variant));
     g.Source = "BENCH";
     const double s = 1.0 + 1e-5 * (variant % 1000);
     switch (code) {

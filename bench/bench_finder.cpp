@@ -38,7 +38,7 @@ void FillCache() {
         const char first = i % 2 == 0 ? 'N' : static_cast<char>('A' + i % 26);
         g.GlassName = std::string(1, first) + "-GL" + std::to_string(i);
         g.Source = i % 3 == 0 ? "SCHOTT" : "OHARA";
-        g.Status = "R";
+        g.Status = std::string(1, 'R');  // GCC 12 at -O3 warns falsely (-Wrestrict) on = "R"
         g.nd = 1.45f + 0.5f * f;
         g.Vd = 90.0f - 70.0f * f;
         g.PdC = 0.3 - 0.02 * f;

@@ -99,7 +99,10 @@ std::vector<AbsorptionColumn> AbsorptionColumnsOf(const Recordset& recordset) {
     // The run from its first to its last column present: a catalogue that lacks the end columns
     // of the run has the rest. A value that cannot be read counts as missing, as a Null does.
     const std::span<const int> waves = AbsorptionWavelengths();
-    auto ordinalOf = [&recordset](int wave) { return recordset.FieldOrdinal("T" + std::to_string(wave)); };
+    // The column's name by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "T" + std::string&&.
+    auto ordinalOf = [&recordset](int wave) {
+        return recordset.FieldOrdinal(std::string("T").append(std::to_string(wave)));
+    };
     int first = -1, last = -1;
     for (auto it = waves.begin(); it != waves.end() && first < 0; ++it) first = ordinalOf(*it);
     for (auto it = waves.rbegin(); it != waves.rend() && last < 0; ++it) last = ordinalOf(*it);

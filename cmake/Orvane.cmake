@@ -9,10 +9,6 @@ endif()
 if(ORVANE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
-  # The sanitizers' instrumentation hides from g++'s flow analysis what it sees in the normal
-  # build, which then reports values "maybe used uninitialized" inside the standard library's
-  # std::variant. The normal build keeps that warning as an error.
-  list(APPEND ORVANE_WARNINGS -Wno-error=maybe-uninitialized)
 endif()
 
 # Adds each listed folder that has a CMakeLists.txt, relative to the current source dir.
@@ -30,9 +26,10 @@ endfunction()
 # is listed in SOURCES. QT turns on moc for the target's QObject classes. A <name>_core library,
 # and one made with NO_WIDGETS, is held without widgets (cmake/WidgetFree.cmake). Which folder may
 # include which is checked by scripts/check-layering.sh; that the library includes only the
-# headers of what it declares, by cmake/IncludeCheck.cmake; that it links with its declared
-# dependencies alone, by cmake/LinkCheck.cmake. Every include is rooted at the source root
-# ("folder/File.h"), so the source root is the one include path a library gives its dependants.
+# headers of what it declares, and uses everything it declares, by cmake/IncludeCheck.cmake; that
+# it links with its declared dependencies alone, by cmake/LinkCheck.cmake. Every include is rooted
+# at the source root ("folder/File.h"), so the source root is the one include path a library gives
+# its dependants.
 function(orvane_library target)
   cmake_parse_arguments(ARG "QT;NO_WIDGETS" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
   if(ARG_UNPARSED_ARGUMENTS)
@@ -54,6 +51,31 @@ function(orvane_library target)
   if(ARG_PRIVATE_DEPS)
     target_link_libraries(${target} PRIVATE ${ARG_PRIVATE_DEPS})
   endif()
+endfunction()
+
+# orvane_owned_files(<library> <result>) : sets <result> to the files, absolute, that a library
+# made by orvane_library owns: its sources under the source root, the headers it lists and the
+# header of the same stem as each listed .cpp.
+function(orvane_owned_files library result)
+  get_target_property(dir ${library} SOURCE_DIR)
+  get_target_property(sources ${library} SOURCES)
+  set(owned "")
+  foreach(source IN LISTS sources)
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${dir} NORMALIZE OUTPUT_VARIABLE path)
+    cmake_path(IS_PREFIX PROJECT_SOURCE_DIR ${path} NORMALIZE inside)
+    if(NOT inside OR NOT path MATCHES "\\.(cpp|h)$")
+      continue()
+    endif()
+    list(APPEND owned ${path})
+    if(path MATCHES "\\.cpp$")
+      string(REGEX REPLACE "\\.cpp$" ".h" header ${path})
+      if(EXISTS ${header})
+        list(APPEND owned ${header})
+      endif()
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES owned)
+  set(${result} ${owned} PARENT_SCOPE)
 endfunction()
 
 # orvane_program(<target>) : one of the two programs: built into bin/ of the build tree beside

@@ -3,7 +3,10 @@
 # - compile: a folder whose QtWidgets/qtwidgetsglobal.h and QtPrintSupport/qtprintsupportglobal.h
 #   stop the compile with a message stands before Qt's include path (Qt's folders come as system
 #   folders, searched after it). Every Qt Widgets and Print Support header includes its module's
-#   global header, so including one, directly or through any other header, fails.
+#   global header, so including one, directly or through any other header, fails. Every header the
+#   library owns is compiled too, also one that no .cpp of the library includes: a generated file
+#   headercheck/<library>.cpp includes them all, built as the object library headercheck_<library>
+#   with the library's include folders, definitions, options and dependencies.
 # - link: at configure time, the library's whole link closure (every dependency, transitively,
 #   with those linked without their headers) must hold neither Qt Widgets nor Qt Print Support.
 
@@ -54,11 +57,45 @@ function(_orvane_widget_chain target result)
   set(${result} "${chain}" PARENT_SCOPE)
 endfunction()
 
-# orvane_widget_free_checks() : the link check of every library without widgets (call it last).
+# Compiles every header that <library> owns (see orvane_owned_files) in one generated file, with
+# the library's own compile settings; a library without headers has no such check.
+function(_orvane_header_check library)
+  orvane_owned_files(${library} owned)
+  set(text "// The headers of ${library}, compiled as the library compiles; see cmake/WidgetFree.cmake.\n")
+  set(any OFF)
+  foreach(file IN LISTS owned)
+    if(file MATCHES "\\.h$")
+      cmake_path(RELATIVE_PATH file BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
+      string(APPEND text "#include \"${file}\"\n")
+      set(any ON)
+    endif()
+  endforeach()
+  if(NOT any)
+    return()
+  endif()
+  set(check headercheck_${library})
+  set(source ${PROJECT_BINARY_DIR}/headercheck/${library}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "${text}")
+  add_library(${check} OBJECT ${source})
+  foreach(property INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS)
+    get_target_property(value ${library} ${property})
+    if(value)
+      set_property(TARGET ${check} PROPERTY ${property} "${value}")
+    endif()
+  endforeach()
+  get_target_property(deps ${library} LINK_LIBRARIES)
+  if(deps)
+    target_link_libraries(${check} PRIVATE ${deps})
+  endif()
+endfunction()
+
+# orvane_widget_free_checks() : the header compile and the link check of every library without
+# widgets (call it last).
 function(orvane_widget_free_checks)
   get_property(libraries GLOBAL PROPERTY ORVANE_WIDGET_FREE_LIBRARIES)
   set(failures "")
   foreach(library IN LISTS libraries)
+    _orvane_header_check(${library})
     _orvane_widget_chain(${library} chain)
     if(chain)
       string(APPEND failures "\n  ${chain}")

@@ -139,8 +139,9 @@ void SetOpticalValues(CatalogueRow& row, const Glass& g) {
         .Set("PgF", Rounded((ng - nF) / dFC, 4))
         .Set("PolyType", std::string(FormulaCode(g.formula)));
     const int used = g.formula == Formula::Scx ? 10 : 6;
+    // Names by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "C" + std::string&&.
     for (int k = 0; k < used; ++k)
-        row.Set("C" + std::to_string(k + 1), g.formula == Formula::Cau && k >= 3 ? 0.0 : g.c[k]);
+        row.Set(std::string("C").append(std::to_string(k + 1)), g.formula == Formula::Cau && k >= 3 ? 0.0 : g.c[k]);
 }
 
 CatalogueRow ReferenceRow(int id, const char* name, const std::array<double, 6>& terms, double nd, double vd, double density) {
@@ -190,7 +191,9 @@ void FillProperties(Generator& gen, CatalogueRow& row, double nd) {
     maybe("lambda", 0.4, Rounded(gen.Between(0.6, 1.2), 3));
     maybeText("CR", 0.1, std::to_string(1 + gen.Below(4)));
     maybeText("FR", 0.1, std::to_string(gen.Below(6)));
-    maybeText("SR", 0.1, gen.Chance(0.2) ? "5" + Fixed(1 + gen.Below(3), 0) + ".3" : Fixed(gen.Between(1, 4.5), 1));
+    // By appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "5" + std::string&&.
+    maybeText("SR", 0.1, gen.Chance(0.2) ? std::string("5").append(Fixed(1 + gen.Below(3), 0)).append(".3")
+                                         : Fixed(gen.Between(1, 4.5), 1));
     maybeText("AR", 0.1, Fixed(gen.Between(1, 4.3), 1));
     maybeText("PR", 0.15, Fixed(gen.Between(1, 4.3), 1));
     maybeText("Bubble", 0.3, std::to_string(gen.Below(4)));
@@ -219,7 +222,7 @@ void FillProperties(Generator& gen, CatalogueRow& row, double nd) {
             continue;
         double k = 0.3 * std::exp(-(nm - edge) / width) + ir * std::exp((nm - 2500.0) / 300.0);
         k = k < 1e-5 ? 0.0 : std::stod(Fixed(k, 6));
-        row.Set("T" + std::to_string(nm), k);
+        row.Set(std::string("T").append(std::to_string(nm)), k);  // appended, as the "C" names
     }
 }
 

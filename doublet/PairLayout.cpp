@@ -74,7 +74,12 @@ std::optional<PairOrderKey> PairOrderColumn(int key) {
 std::string PairOrderTerm(int key) {
     const std::optional<PairOrderKey> k = PairOrderColumn(key);
     if (!k) return std::string();
-    return "[" + std::string(k->column) + "]" + (k->noCase ? " COLLATE NOCASE" : "");
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "[" + std::string&&.
+    std::string term = "[";
+    term += k->column;
+    term += ']';
+    if (k->noCase) term += " COLLATE NOCASE";
+    return term;
 }
 
 std::string PairOrderBy(const std::vector<int>& keys) {

@@ -54,7 +54,9 @@ struct Columns {
         knoop = at("Knoop");
         bubble = at("Bubble");
         status = at("Status");
-        for (int k = 0; k < 10; ++k) c[static_cast<std::size_t>(k)] = at("C" + std::to_string(k + 1));
+        // The name by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "C" + std::string&&.
+        for (int k = 0; k < 10; ++k)
+            c[static_cast<std::size_t>(k)] = at(std::string("C").append(std::to_string(k + 1)));
         const std::array<const char*, 5> chemical{"CR", "FR", "SR", "AR", "PR"};
         for (std::size_t k = 0; k < chemical.size(); ++k) resistance[k] = at(chemical[k]);
         const int first = at("T250");

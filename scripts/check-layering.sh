@@ -19,7 +19,12 @@
 # platform/, services/common/ and catalogue/schema/ only, so services/common/ itself may include
 # nothing else of services/. The catalogue builder (data/) may include platform/ and catalogue/schema/
 # only. tests/ and bench/ may include anything. An include that climbs out of its folder with ".."
-# counts as a breach: it would hide what it reaches.
+# counts as a breach.
+# Every spelling of an include is checked as the header it reaches: "x/y.h", <x/y.h>, "./x/y.h",
+# "y.h" beside the including file. A quoted name is looked for beside the including file first,
+# then, as a bracketed one, under the source root (the one include path of the project), so
+# "./selection/X.h" in history/ is selection/X.h. A name found in neither place keeps its spelling
+# under the source root; a system header (<QWidget>, <vector>) lies in no layer and passes.
 # Usage: check-layering.sh [source root]   (default: the folder above this script)
 set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
@@ -79,24 +84,62 @@ present=()
 for f in "${folders[@]}"; do [ -d "$f" ] && present+=("$f"); done
 
 breaches=0
-breach() {
-  echo "$1: includes \"$2\": $3" >&2
+breach() {  # breach <where> <file reached> <rule>: the include of `spelled`
+  local what=$spelled
+  [ "$2" = "$name" ] || what+=" (that is $2)"
+  echo "$1: includes $what: $3" >&2
   breaches=$((breaches + 1))
 }
 
-include_re='^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]+)"'
+# Sets `normal` to a path with "." and empty parts dropped and each ".." taking off the part before
+# it; fails when a ".." climbs above the path's start.
+normalize() {
+  case "/$1/" in
+    */./* | *//* | */../*) ;;
+    *) normal=$1 && return 0 ;;
+  esac
+  local IFS=/ part
+  local -a parts kept=()
+  read -ra parts <<<"$1"
+  for part in "${parts[@]}"; do
+    case "$part" in
+      '' | .) ;;
+      ..) [ "${#kept[@]}" -gt 0 ] || return 1
+          unset 'kept[-1]' ;;
+      *) kept+=("$part") ;;
+    esac
+  done
+  normal="${kept[*]}"
+}
+
+# Sets `target` to the file that <name>, included by <file> in the form <quote|angle>, reaches,
+# relative to the source root (see the top of this script).
+resolve() {  # resolve <file> <quote|angle> <name>
+  if [ "$2" = quote ] && normalize "${1%/*}/$3" && [ -f "$normal" ]; then
+    target=$normal
+  elif normalize "$3"; then
+    target=$normal
+  else
+    target=$3
+  fi
+}
+
+include_re='^[[:space:]]*#[[:space:]]*include[[:space:]]*(["<])([^">]+)[">]'
 while IFS= read -r hit; do
   file=${hit%%:*}
   rest=${hit#*:}
   line=${rest%%:*}
   text=${rest#*:}
   [[ "$text" =~ $include_re ]] || continue
-  target=${BASH_REMATCH[1]}
+  name=${BASH_REMATCH[2]}
   where="$file:$line"
-  if [[ "$target" == *..* ]]; then
-    breach "$where" "$target" "an include may not climb out of its folder"
+  form=angle spelled="<$name>"
+  [ "${BASH_REMATCH[1]}" = '"' ] && form=quote spelled="\"$name\""
+  if [[ "$name" == *..* ]]; then
+    breach "$where" "$name" "an include may not climb out of its folder"
     continue
   fi
+  resolve "$file" "$form" "$name"
   layer_of "$file"
   own=$layer
   layer_of "$target"
@@ -132,7 +175,7 @@ while IFS= read -r hit; do
         "${file%%/*}" != "${target%%/*}" ]] && ! is_interface_header "$target"; then
     breach "$where" "$target" "a subsystem includes another only through that one's interface headers"
   fi
-done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' --include='*.h' --include='*.hpp' \
+done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]' --include='*.h' --include='*.hpp' \
            --include='*.cpp' --include='*.cc' "${present[@]}" || true)
 
 if [ "$breaches" -gt 0 ]; then

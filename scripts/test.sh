@@ -4,6 +4,8 @@
 # under AddressSanitizer and UndefinedBehaviorSanitizer, and runs them: the unit tests that were
 # built (the others show as *_NOT_BUILT without a label).
 # ORVANE_WERROR=ON in the environment makes compiler warnings errors (CI sets it).
+# ORVANE_BUILD_BENCH=ON builds the benchmark programs too, without running them (CI sets it, so
+# that they are compiled with the rest and keep building).
 # ORVANE_DEBUG_INFO=OFF keeps only line tables of the debug information (enough for the
 # sanitizers' and a crash's backtraces), which saves about a third of the build's time; the code
 # built is the same (CI sets it).
@@ -11,7 +13,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir="$root/build/test"
-extra=(-DORVANE_WERROR="${ORVANE_WERROR:-OFF}")
+extra=(-DORVANE_WERROR="${ORVANE_WERROR:-OFF}" -DORVANE_BUILD_BENCH="${ORVANE_BUILD_BENCH:-OFF}")
 opt=-O2
 debug=-g
 if [ "${ORVANE_DEBUG_INFO:-ON}" = "OFF" ]; then debug=-g1; fi

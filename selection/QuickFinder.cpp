@@ -123,8 +123,10 @@ bool CompareFinderRow(const FinderRow& row, std::string_view T, std::string_view
 }
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    // Rebuilt by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on replace() by a short
+    // literal. The texts are a finder row's few characters.
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at))
-        text.replace(at, from.size(), to);
+        text = text.substr(0, at).append(to).append(text, at + from.size());
 }
 
 void ReplaceUntilGone(std::string& text, std::string_view from, std::string_view to) {

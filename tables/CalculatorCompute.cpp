@@ -63,7 +63,7 @@ CalculatorTexts CalculatorCompute(float nm, float mm) {
             t.totTrans = extrapolating ? std::string() : Shown(ti * ts, "0.0") + "%";
         } else {
             t.intTrans = "  undefined ";
-            t.totTrans = "?";
+            t.totTrans = std::string(1, '?');  // GCC 12 at -O3 warns falsely (-Wrestrict) on = "?"
         }
     } catch (const std::exception&) {
         // Errors are dropped without a message; the values that may be wrong are blanked.

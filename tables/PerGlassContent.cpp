@@ -185,7 +185,9 @@ std::string IndexDataValuesText(const GlassRecord& glass, float uvLimit, const A
     AppendRow(out, {" " + AbbeLabel(false), haveV ? Fmt(v, "0.0000##") : kNoValue, ""});
     out += kEol;
     for (int j = 0; j < 4; ++j)
-        AppendRow(out, {" " + PartialDispersionLabel(j + 5, false), haveV ? Fmt(p[static_cast<std::size_t>(j)], "0.0000###") : kNoValue, ""});
+        // The label by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on " " + std::string&&.
+        AppendRow(out, {std::string(" ").append(PartialDispersionLabel(j + 5, false)),
+                        haveV ? Fmt(p[static_cast<std::size_t>(j)], "0.0000###") : kNoValue, ""});
     out += kEol;
     for (std::size_t j = 0; j < 4; ++j) {
         std::string dp = kNoValue;

@@ -155,8 +155,15 @@ const CatalogueTable kGlassPairTable{schema::GlassPair, kGlassPair};
 const CatalogueTable kXGlassTable{schema::XGlass, kXGlass};
 const std::array<const CatalogueTable*, 3> kTables{&kGlassDataTable, &kGlassPairTable, &kXGlassTable};
 
+// Names below are built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on a literal +
+// std::string&&.
 std::string Quoted(std::string_view name) {
-    return "\"" + std::string(name) + "\"";
+    std::string quoted;
+    quoted.reserve(name.size() + 2);
+    quoted += '"';
+    quoted += name;
+    quoted += '"';
+    return quoted;
 }
 
 }  // namespace
@@ -171,8 +178,8 @@ bool SameName(std::string_view a, std::string_view b) {
     return true;
 }
 
-std::string CoefficientColumn(int k) { return "C" + std::to_string(k); }
-std::string TempCoefficientColumn(int k) { return "TT" + std::to_string(k); }
+std::string CoefficientColumn(int k) { return std::string("C").append(std::to_string(k)); }
+std::string TempCoefficientColumn(int k) { return std::string("TT").append(std::to_string(k)); }
 
 const CatalogueTable& GlassDataTable() { return kGlassDataTable; }
 const CatalogueTable& GlassPairTable() { return kGlassPairTable; }

@@ -188,7 +188,12 @@ bool ProfileFile::WriteString(std::string_view section, std::string_view key, st
     if (header < 0) {
         out = content;
         if (!out.empty() && out.back() != '\n') out += "\r\n";
-        out += "[" + std::string(Trim(section)) + "]\r\n" + newLine + "\r\n";
+        // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "[" + std::string&&.
+        out += '[';
+        out += Trim(section);
+        out += "]\r\n";
+        out += newLine;
+        out += "\r\n";
     } else {
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const auto idx = static_cast<std::ptrdiff_t>(i);

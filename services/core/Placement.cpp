@@ -34,7 +34,8 @@ void SplitCommaList(const std::string& text, std::string* parts, int count) {
         }
         start = comma + 1;
     }
-    for (; i < count; ++i) parts[i] = "0";
+    // A char: GCC 12 at -O3 warns falsely (-Wrestrict) on assigning the literal "0".
+    for (; i < count; ++i) parts[i].assign(1, '0');
 }
 
 namespace {

@@ -18,7 +18,13 @@ public:
     static CriterionValue Text(std::string text) { return CriterionValue(Storage(std::move(text))); }
     static CriterionValue Flag(bool value) { return CriterionValue(Storage(value)); }
     static CriterionValue Number(double value) { return CriterionValue(Storage(value)); }
-    static CriterionValue Null() { return CriterionValue(Storage(NullTag{})); }
+    static CriterionValue Null() {
+        // Set in place: moving a variant that holds the empty tag makes g++ 12 under the
+        // sanitizers warn falsely that the variant's other members may be read uninitialised.
+        CriterionValue value;
+        value.m_value.emplace<NullTag>();
+        return value;
+    }
 
     bool IsEmpty() const { return std::holds_alternative<std::monostate>(m_value); }
     bool IsNull() const { return std::holds_alternative<NullTag>(m_value); }

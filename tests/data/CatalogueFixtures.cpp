@@ -15,6 +15,10 @@ namespace orv::fixtures {
 
 namespace {
 
+// A column name such as "C1" or "T250", built by appending: GCC 12 at -O3 warns falsely
+// (-Wrestrict) on "C" + std::string&&.
+std::string Numbered(const char* prefix, int n) { return std::string(prefix).append(std::to_string(n)); }
+
 CatalogueRow OpticalRow(long long id, const std::string& name, const std::string& source, double nd, double vd,
                         double ne, double ve, double nFnC, double nFdnCd, double pcs, double pdc, double pgf,
                         std::array<double, 6> terms, double density) {
@@ -23,7 +27,7 @@ CatalogueRow OpticalRow(long long id, const std::string& name, const std::string
     row.Set("nd", nd).Set("Vd", vd).Set("ne", ne).Set("Ve", ve).Set("nF_nC", nFnC).Set("nFd_nCd", nFdnCd);
     row.Set("PCs", pcs).Set("PdC", pdc).Set("PgF", pgf).Set("PolyType", std::string("Sel"));
     for (int k = 0; k < 6; ++k)
-        row.Set("C" + std::to_string(k + 1), terms[k]);
+        row.Set(Numbered("C", k + 1), terms[k]);
     row.Set("IndexWvMin", 365.0).Set("IndexWvMax", 2325.0).Set("density", density);
     row.Set("GlassCode", std::llround((nd - 1) * 1000) * 1000 + std::llround(vd * 10));
     return row;
@@ -77,7 +81,7 @@ CatalogueRow CompleteGlass(long long id, const std::string& name, const std::str
     row.Set("SchottName", std::string("N-BK7")).Set("S1", std::string("0")).Set("Status", std::string("R"));
     row.Set("StatusECO", -1LL).Set("StatusMold", 0LL).Set("StatusMelt", 0LL);
     for (int k = 7; k <= 12; ++k)
-        row.Set("C" + std::to_string(k), 0.0);
+        row.Set(Numbered("C", k), 0.0);
     row.Set("EMod", 82.0).Set("Poisson", 0.206).Set("Torsion", 34.0).Set("Knoop", 610.0);
     row.Set("a3070", 7.1).Set("a20300", 8.3).Set("Tg", 557.0).Set("T1013", 557.0).Set("T1076", 719.0);
     row.Set("Cp", 0.858).Set("lambda", 1.114);
@@ -90,7 +94,7 @@ CatalogueRow CompleteGlass(long long id, const std::string& name, const std::str
     // Absorption falling from the ultraviolet edge, then rising slowly into the infrared.
     for (int nm : AbsorptionWavelengths()) {
         const double k = nm < 400 ? 0.4 * std::exp(-(nm - 290) / 20.0) : 0.0001 + 0.04 * std::exp((nm - 2500) / 350.0);
-        row.Set("T" + std::to_string(nm), k);
+        row.Set(Numbered("T", nm), k);
     }
     return row;
 }
@@ -117,9 +121,9 @@ CatalogueContent EdgeCaseContent() {
     auto curve = [](long long id, const std::string& name, std::vector<std::pair<int, double>> points) {
         CatalogueRow row = CompleteGlass(id, name, "QUILLMARSH");
         for (int nm : AbsorptionWavelengths())
-            row.SetNull("T" + std::to_string(nm));
+            row.SetNull(Numbered("T", nm));
         for (const auto& [nm, k] : points)
-            row.Set("T" + std::to_string(nm), k);
+            row.Set(Numbered("T", nm), k);
         return row;
     };
     g.push_back(curve(OnePointCurve, "ONE POINT", {{400, 0.005}}));
@@ -202,7 +206,9 @@ void DropGlassDataColumns(const std::filesystem::path& path, const std::string& 
         if (dropped) continue;
         kept.push_back(column);
         if (!names.empty()) names += ", ";
-        names += "\"" + std::string(column.name) + "\"";
+        names += '"';
+        names += column.name;
+        names += '"';
     }
     const CatalogueTable table{GlassDataTable().name, kept};
     const std::string sql = "BEGIN; ALTER TABLE GlassData RENAME TO GlassDataOld; " + CreateTableSql(table) +

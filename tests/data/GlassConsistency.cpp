@@ -64,11 +64,13 @@ std::vector<std::string> FormulaDisagreements(const TableDump& dump, const std::
     const std::string code = Text(row[dump.Column("PolyType")]);
     std::vector<double> c(10, 0.0);
     for (int k = 0; k < 10; ++k) {
-        const double v = Number(row[dump.Column("C" + std::to_string(k + 1))]);
+        // By appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "C" + std::string&&.
+        const std::string column = std::string("C").append(std::to_string(k + 1));
+        const double v = Number(row[dump.Column(column)]);
         if (!std::isnan(v))
             c[k] = v;
         else if (k < 6)
-            problems.push_back("C" + std::to_string(k + 1) + " is missing");
+            problems.push_back(column + " is missing");
     }
     auto n = [&](double nm) { return FormulaIndex(code, c, nm); };
     if (!n(kd)) {

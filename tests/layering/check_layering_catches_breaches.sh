@@ -7,17 +7,25 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 
-# Writes a tree whose only include is: <file> includes <target>.
+# Writes a tree whose only include is: <file> includes <target>, quoted unless written in brackets
+# (<x/y.h>), with the header <header> in the tree when given.
 tree() {
   rm -rf "$work/src" && mkdir -p "$work/src/$(dirname "$1")"
-  printf '#include "%s"\n' "$2" >"$work/src/$1"
+  case "$2" in
+    "<"*) printf '#include %s\n' "$2" >"$work/src/$1" ;;
+    *) printf '#include "%s"\n' "$2" >"$work/src/$1" ;;
+  esac
+  if [ -n "${3:-}" ]; then
+    mkdir -p "$work/src/$(dirname "$3")" && echo '#pragma once' >"$work/src/$3"
+  fi
 }
 
-expect() {  # expect <pass|fail> <file> <target>
-  tree "$2" "$3"
-  if "$check" "$work/src" >/dev/null 2>&1; then got=pass; else got=fail; fi
+expect() {  # expect <pass|fail> <file> <target> [header]
+  tree "$2" "$3" "${4:-}"
+  if "$check" "$work/src" >/dev/null 2>"$work/log"; then got=pass; else got=fail; fi
   if [ "$got" != "$1" ]; then
-    echo "expected $1 for $2 including $3, got $got"
+    echo "expected $1 for $2 including $3${4:+ (with $4)}, got $got"
+    cat "$work/log"
     failures=$((failures + 1))
   fi
 }
@@ -66,5 +74,30 @@ expect fail tables/A.cpp glassmaps/GlassMapData.h
 expect pass selection/A.cpp selection/SearchStatement.h
 expect pass shell/mainwindow/A.cpp selection/SearchStatement.h
 expect pass tests/history/A.cpp selection/SelectionState.h
+# Every spelling is checked as the header it reaches: in brackets, through "./" or a doubled "/"
+# under the source root, a bare name beside the including file. A quoted name beside the including
+# file is that file, as the compiler finds it, before one under the source root.
+expect fail history/A.cpp '<selection/SelectionState.h>'
+expect fail catalogue/A.cpp '<views/style/HouseStyle.h>'
+expect fail copytool/A.cpp '<catalogue/GlassRecord.h>'
+expect fail history/A.cpp ./selection/SelectionState.h
+expect fail platform/db/A.cpp './platform/ui/Form.h'
+expect fail history/A.cpp 'selection//SelectionState.h'
+expect fail history/A.cpp '<./selection/SelectionState.h>'
+expect fail platform/ui/A.cpp '../../catalogue/GlassRecord.h'
+expect pass history/A.cpp '<selection/GlassSelection.h>'
+expect pass history/A.cpp '<QWidget>'
+expect pass selection/A.cpp SelectionState.h selection/SelectionState.h
+expect pass history/A.cpp selection/SelectionState.h history/selection/SelectionState.h
+expect fail history/A.cpp '<selection/SelectionState.h>' history/selection/SelectionState.h
+
+# A breach names the header it reaches beside the spelling.
+tree history/A.cpp ./selection/SelectionState.h
+"$check" "$work/src" 2>"$work/log" >/dev/null
+if ! grep -qF 'history/A.cpp:1: includes "./selection/SelectionState.h" (that is selection/SelectionState.h)' "$work/log"; then
+  echo "the breach does not name the header it reaches:"
+  cat "$work/log"
+  failures=$((failures + 1))
+fi
 
 [ "$failures" -eq 0 ]

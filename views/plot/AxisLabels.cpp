@@ -19,14 +19,19 @@ std::string IndexLabel() {
     const CatalogueState& c = Catalogue();
     const double dLine = c.lineTable[c.namedLines.d].Wave;
     if (std::fabs(c.analysis.Mid.Wave - dLine) < 0.001) return "nd";
-    return "n" + Label(c.analysis.Mid);
+    // Labels are built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "n" + std::string&&.
+    return std::string("n").append(Label(c.analysis.Mid));
 }
 
 std::string DispersionLabel() {
     const CatalogueState& c = Catalogue();
     if (c.lineFlags.IsDLineSet) return "nF-nC";
     if (c.lineFlags.IsELineSet) return "nF'-nC'";
-    return "n" + Label(c.analysis.Short) + "-" + "n" + Label(c.analysis.Long);
+    std::string label = "n";
+    label += Label(c.analysis.Short);
+    label += "-n";
+    label += Label(c.analysis.Long);
+    return label;
 }
 
 std::string AbbeLabel(bool spaced) {
@@ -140,13 +145,13 @@ std::string AxisLimitText(double edge, double span, const std::string& format, c
         if (point == std::string::npos)
             shown += ".#";
         else
-            shown.insert(point + 1 + decimals, "#");
+            shown.insert(point + 1 + decimals, 1, '#');  // a char: GCC 12 at -O3 warns falsely on "#"
         ++decimals;
     }
     // A digit before the separator: ".0" beside "-1.0" reads as a stray mark, "0.0" as a number.
     std::string text = Format(edge, shown, loc);
     const std::size_t digitsFrom = !text.empty() && text.front() == '-' ? 1 : 0;
-    if (text.compare(digitsFrom, loc.decimal.size(), loc.decimal) == 0) text.insert(digitsFrom, "0");
+    if (text.compare(digitsFrom, loc.decimal.size(), loc.decimal) == 0) text.insert(digitsFrom, 1, '0');
     return text;
 }
 

@@ -133,10 +133,16 @@ std::string RangeNoteText(const PlotDataRange& r, std::string_view xName, std::s
     if (r.XMin > r.XMax || r.YMin > r.YMax) return {};
     const NumberLocale& loc = UserNumberLocale();
     std::string text = "Range of values for selected glasses\n    ";
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on ":" + std::string&&.
     text += yName;
-    text += ":" + Format(r.YMin, " 0.0## ->", loc) + Format(r.YMax, " 0.0##", loc) + "\n    ";
+    text += ':';
+    text += Format(r.YMin, " 0.0## ->", loc);
+    text += Format(r.YMax, " 0.0##", loc);
+    text += "\n    ";
     text += xName;
-    text += ":" + Format(r.XMin, " 0.0## ->", loc) + Format(r.XMax, " 0.0##", loc);
+    text += ':';
+    text += Format(r.XMin, " 0.0## ->", loc);
+    text += Format(r.XMax, " 0.0##", loc);
     return text;
 }
 

@@ -1,0 +1,2 @@
+// Includes none of its library's other headers.
+int HeaderOnlyValue() { return 6; }

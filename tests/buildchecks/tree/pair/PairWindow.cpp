@@ -1,0 +1,2 @@
+#include "pair/PairWindow.h"
+int PairWindow() { return 9; }

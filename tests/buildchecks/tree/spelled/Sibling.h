@@ -1,0 +1,2 @@
+#pragma once
+inline int Sibling() { return 8; }
