@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "BenchProgram.h"
 #include "BenchReset.h"
@@ -20,6 +21,7 @@
 #include "services/core/ShellState.h"
 #include "shell/mainwindow/AMain.h"
 #include "shell/mainwindow/Orvane.h"
+#include "views/registry/MenuWindows.h"
 #include "views/registry/ViewNotification.h"
 #include "views/registry/ViewPort.h"
 
@@ -53,8 +55,9 @@ void BM_SearchLogClickToViewsUpdated(benchmark::State& state) {
     protected:
         bool OnMessage(ViewMessage) override { return true; }
     };
-    std::array<IdlePort, kSingleViewCount> ports;
-    for (std::size_t i = 0; i < kSingleViewCount; ++i) AttachSingleView(static_cast<SingleView>(i), &ports[i]);
+    const MenuWindowTable rows = OfferedWindows();
+    std::vector<IdlePort> ports(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) AttachView(rows[i].formName, &ports[i]);
     SearchCriteria half;
     half.Name = "V above 45";
     half.General1[criteria::GenVdFrom] = CriterionValue::Text("45");

@@ -29,8 +29,8 @@
 #include "shell/mainwindow/ExitRoutine.h"
 #include "shell/mainwindow/MainShellPort.h"
 #include "shell/mainwindow/Orvane.h"
-#include "shell/mainwindow/SelectorWindow.h"
 #include "services/core/ShellState.h"
+#include "views/registry/MenuWindows.h"
 #include "views/registry/ViewNotification.h"
 #include "views/registry/ViewPort.h"
 #include "views/style/HouseStyle.h"
@@ -57,7 +57,6 @@ void BM_SearchClickToViewsUpdated(benchmark::State& state) {
     ::setenv("ORVANE_HOME", (home.string() + "/").c_str(), 1);
     ResetProgram();
     InstallMainShellPort();
-    RegisterSelector();
     if (!Main()) {
         state.SkipWithError("start-up failed");
         return;
@@ -68,8 +67,9 @@ void BM_SearchClickToViewsUpdated(benchmark::State& state) {
     protected:
         bool OnMessage(ViewMessage) override { return true; }
     };
-    std::array<IdlePort, kSingleViewCount> ports;
-    for (std::size_t i = 0; i < kSingleViewCount; ++i) AttachSingleView(static_cast<SingleView>(i), &ports[i]);
+    const MenuWindowTable rows = OfferedWindows();
+    std::vector<IdlePort> ports(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) AttachView(rows[i].formName, &ports[i]);
     SearchWindow* s = SearchWindow::Instance();
     s->EnsureLoaded();
     s->show();

@@ -24,7 +24,6 @@
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/Orvane.h"
-#include "shell/mainwindow/SelectorWindow.h"
 #include "tables/TablesMenuWindows.h"
 #include "shell/mainwindow/MainShellPort.h"
 #include "services/core/ShellState.h"
@@ -53,7 +52,6 @@ bool StartProgram(benchmark::State& state) {
     ResetProgram();
     InstallMainShellPort();
     OfferWindows(TablesMenuWindows());
-    RegisterSelector();
     if (!Main()) {
         state.SkipWithError("start-up failed");
         return false;
@@ -143,7 +141,7 @@ void BM_SpreadsheetFullRefresh(benchmark::State& state) {
     sheet->resize(1200, 700);
     TickAll(*sheet);
     for (auto _ : state) {
-        sheet->Post(ViewMessage::UpdateAllDataTable);
+        sheet->Post(ViewMessage::Update);
         Paint(*sheet);
     }
     ResetProgram();
@@ -184,7 +182,7 @@ void BM_IndexDataSelBuild(benchmark::State& state) {
     auto* table = qobject_cast<TableIndexDataSel*>(OpenSingleWindow("TableIndexDataSel"));
     table->resize(1200, 700);
     for (auto _ : state) {
-        table->Post(ViewMessage::UpdateIndexDataTable);
+        table->Post(ViewMessage::Update);
         TestAccess::Parts(*table).ssRefind->viewport()->repaint();
     }
     state.counters["rows"] = table->Table().Rows();

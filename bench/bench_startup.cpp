@@ -119,7 +119,7 @@ void BM_CurrentGlassMove(benchmark::State& state) {
     Orvane* w = MainWindow();
     if (!w) return;
     for (int type = 1; type <= 12; ++type) {
-        ProvideRegistryView(type, [type]() -> RegistryView* { return new QuietRegistryView(type); });
+        test::OfferViewAs(type, [type]() -> RegistryView* { return new QuietRegistryView(type); });
         FormsRegistry().ManageForms(type);
     }
     struct Single {

@@ -1,7 +1,7 @@
 // The fan-out of one current-glass move to the open views: 40 registry views spread over the
-// twelve types plus the twelve single-instance windows, all ticked, each doing no work of its own,
-// so that what is measured is the registry's and the dispatchers' own cost (the copy of the
-// current glass into every unlocked view included).
+// twelve types plus twelve single-instance windows declaring notices as the program's do, all
+// ticked, each doing no work of its own, so that what is measured is the registry's and the
+// notices' own cost (the copy of the current glass into every unlocked view included).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "catalogue/CatalogueState.h"
+#include "views/registry/MenuWindows.h"
 #include "views/registry/RegistryView.h"
 #include "views/registry/ViewHost.h"
 #include "views/registry/ViewNotification.h"
@@ -21,11 +22,11 @@ namespace {
 
 using namespace orv;
 
-// The main window's ticks: the registry sets those of its types, the single windows are open.
+// The main window's ticks: the registry sets those of its types, the single windows (items from
+// 100 on) are open.
 class Ticks : public ViewHost {
 public:
-    bool IsViewOpen(SingleView) const override { return true; }
-    bool IsItemTicked(ViewItem item) const override { return m_ticked[Slot(item)]; }
+    bool IsItemTicked(ViewItem item) const override { return item.index >= 100 || m_ticked[Slot(item)]; }
     void SetItemOpen(ViewItem item, bool open) override { m_ticked[Slot(item)] = open; }
 
 private:
@@ -84,11 +85,25 @@ void BM_CurrentGlassFanOut(benchmark::State& state) {
     SetViewHost(&host);
     CreateFormsRegistry();
     std::vector<std::unique_ptr<IdleView>> views;
+    using E = ViewEvent;
+    using M = ViewMessage;
+    MenuWindowTable rows;
     for (int type = kFirstViewType; type <= kLastViewType; ++type)
-        ProvideRegistryView(type, [&views, type]() -> RegistryView* {
-            views.push_back(std::make_unique<IdleView>(type));
-            return views.back().get();
-        });
+        rows.push_back(RegistryMenuWindow(type, {ViewMenuKind::Graph, type}, {},
+                                          [&views, type]() -> RegistryView* {
+                                              views.push_back(std::make_unique<IdleView>(type));
+                                              return views.back().get();
+                                          },
+                                          {{E::CurrentGlassReloaded, M::SmRefresh}, {E::WavelengthsChanged, M::SmRefresh}}));
+    // Seven glass plots, four tables and the doublet graph, with the program's notices of a move.
+    const int kSingles = 12;
+    for (int i = 0; i < kSingles; ++i) {
+        const ViewNotices plot{{E::CurrentGlassMoved, M::UpdatePointer}, {E::NewSelection, M::Update}};
+        const ViewNotices follows{{E::CurrentGlassReloaded, M::Update}, {E::WavelengthsChanged, M::ReScale}};
+        rows.push_back(SingleMenuWindow({ViewMenuKind::Graph, 100 + i}, {}, "Single" + std::to_string(i), nullptr,
+                                        i < 7 ? plot : follows, DumpHeader::ShownGlass()));
+    }
+    OfferMenuWindows(rows);
     for (int i = 0; i < viewCount; ++i) {
         const int type = kFirstViewType + i % kLastViewType;
         if (FormsRegistry().CountFormsType(static_cast<short>(type)) == 0)
@@ -96,8 +111,8 @@ void BM_CurrentGlassFanOut(benchmark::State& state) {
         else
             FormsRegistry().FirstForm(static_cast<short>(type))->Clone();
     }
-    std::vector<IdlePort> ports(kSingleViewCount);
-    for (std::size_t i = 0; i < kSingleViewCount; ++i) AttachSingleView(static_cast<SingleView>(i), &ports[i]);
+    std::vector<IdlePort> ports(kSingles);
+    for (int i = 0; i < kSingles; ++i) AttachView("Single" + std::to_string(i), &ports[static_cast<std::size_t>(i)]);
     // A current glass with names longer than a short string keeps in place.
     GlassRecord& current = Catalogue().currentGlass;
     current.GlassName = "N-LASF44 (special melt)";

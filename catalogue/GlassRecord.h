@@ -91,4 +91,10 @@ struct GlassRecord {
     bool operator==(const GlassRecord&) const = default;
 };
 
+// A glass as one line names it: "SOURCE: NAME  CODE" (without the code when it has none).
+inline std::string GlassIdentityText(const GlassRecord& glass) {
+    const std::string code = GlassCodeText(glass.GlassCode);
+    return glass.Source + ": " + glass.GlassName + (code.empty() ? "" : "  " + code);
+}
+
 }  // namespace orv

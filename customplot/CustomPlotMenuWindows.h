@@ -4,6 +4,11 @@
 
 namespace orv {
 
+// Its place: the index of its item in the Graphs menu.
+namespace graphitem {
+constexpr int CustomPlot = 20;
+}  // namespace graphitem
+
 MenuWindowTable CustomPlotMenuWindows();
 
 }  // namespace orv

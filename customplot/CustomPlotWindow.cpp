@@ -233,14 +233,14 @@ void CustomPlotWindow::LayoutPlotWindow() {
 
 bool CustomPlotWindow::OnMessage(ViewMessage message) {
     switch (message) {
-        case ViewMessage::UpdateCustomPlot:
+        case ViewMessage::Update:
             m_dataStale = true;
             RedrawPlot();
             return true;
-        case ViewMessage::UpdateCustomPointer:
+        case ViewMessage::UpdatePointer:
             PlaceGlassMarkers();
             return true;
-        case ViewMessage::ReScaleCustomPlot:
+        case ViewMessage::ReScale:
             m_dataStale = true;
             LoadDefaultScale();
             RedrawPlot();
@@ -294,7 +294,7 @@ void CustomPlotWindow::ScaleClick() {
     ComputeDataExtents();
     const int result = FrmScaleCustom::Display(AxisX.nAxisType, AxisX.bRelDisp, AxisY.nAxisType, AxisY.bRelDisp,
                                                TheShellPort().MainWindow());
-    if (result == -1) SendReScaleCustomPlot();
+    if (result == -1) SendMsgToForm(*this, ViewMessage::ReScale);
     SetMousePointer(pointer::Default);
 }
 
@@ -585,7 +585,7 @@ void CustomPlotWindow::PlotClick() {
 }
 
 void CustomPlotWindow::ChooseSecondGlass(std::int32_t id) {
-    ChooseSecondGlassOnPlot(id, SingleView::GraphCustom, true, [this] { PlaceGlassMarkers(); });
+    ChooseSecondGlassOnPlot(id, objectName().toStdString(), true, [this] { PlaceGlassMarkers(); });
 }
 
 void CustomPlotWindow::HoverTimer() {

@@ -259,7 +259,6 @@ void Achromat::OnLoad() {
     ss->SetColsFrozen(2);
     ss->SetColHidden(1, true);
     ss->SetReDraw(false);
-    Shell().doubletDesignerOpen = true;
 }
 
 void Achromat::showEvent(QShowEvent* event) {
@@ -324,7 +323,6 @@ void Achromat::OnUnload() {
     SetMousePointer(pointer::Hourglass);
     SetDialogResult(1);
     SetDoubletPairsValid(false);
-    Shell().doubletDesignerOpen = false;
     CloseDoubletDesigner();
     ResetDoubletDesigner();
     SetMousePointer(pointer::Default);
@@ -600,7 +598,8 @@ bool Achromat::LoadCandidatePartner(std::int32_t glassId) {
 // the candidate becomes the second glass, and the main window's second-glass list takes the
 // partners in the list's order, only when a row was picked in this showing from pairs that are
 // still valid (pairs of an earlier glass or selection never replace a second glass chosen since).
-// Then the glass maps and the custom plot move their markers. The second glass is not logged.
+// Then the views hear of the second glass (the glass plots move their markers, an open doublet
+// graph redraws). The second glass is not logged.
 void Achromat::CloseDoubletDesigner() {
     hide();
     CatalogueState& c = Catalogue();
@@ -615,13 +614,7 @@ void Achromat::CloseDoubletDesigner() {
     }
     d.pickedThisShowing = false;
     TheShellPort().ShowHideOtherGlassLog();
-    SendUpdateNdVdPointer();
-    SendUpdatePgFVdPointer();
-    SendUpdatePdCVdPointer();
-    SendUpdatePFdVdPointer();
-    SendUpdatePCsVdPointer();
-    SendUpdateNdDensityPointer();
-    SendUpdateCustomPointer();
+    Notify(ViewEvent::SecondGlassChanged);
 }
 
 // --- Type and number boxes -----------------------------------------------------------------------

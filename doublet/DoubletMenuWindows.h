@@ -4,6 +4,11 @@
 
 namespace orv {
 
+// Its place: the index of its item in the Graphs menu.
+namespace graphitem {
+constexpr int DoubletGraph = 22;
+}  // namespace graphitem
+
 MenuWindowTable DoubletMenuWindows();
 
 }  // namespace orv

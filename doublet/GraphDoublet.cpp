@@ -258,8 +258,8 @@ void GraphDoublet::FitPanelRow() {
 
 bool GraphDoublet::OnMessage(ViewMessage message) {
     switch (message) {
-        case ViewMessage::UpdateDoubletPlot: RedrawDoubletPlot(); return true;
-        case ViewMessage::ReScaleDoubletPlot:
+        case ViewMessage::Update: RedrawDoubletPlot(); return true;
+        case ViewMessage::ReScale:
             // Back to the default view; the zoom controls and the pan bars stay as they are.
             SetDoubletDefaultScale();
             RedrawDoubletPlot();
@@ -556,7 +556,7 @@ void GraphDoublet::ResizeClick() {
 void GraphDoublet::ScaleClick() {
     SetMousePointer(pointer::Hourglass);
     SetScalesPlotType(plottype::DoubletFocal);
-    if (RunScalesDialog(TheShellPort().MainWindow(), plottype::DoubletFocal) == 1) SendReScaleDoubletPlot();
+    if (RunScalesDialog(TheShellPort().MainWindow(), plottype::DoubletFocal) == 1) SendMsgToForm(*this, ViewMessage::ReScale);
     SetMousePointer(pointer::Default);
 }
 

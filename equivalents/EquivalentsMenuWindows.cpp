@@ -14,14 +14,15 @@ MenuWindowTable EquivalentsMenuWindows() {
                          .buttonText = "Obs",
                          .buttonTip = "Load obsolete glass list form",
                          .buttonName = "comOldGlass"},
-                        [] { return new ObsoleteGlassesWindow(TheShellPort().MainWindow()); }),
+                        "frmOldGlas", [] { return new ObsoleteGlassesWindow(TheShellPort().MainWindow()); },
+                        DumpHeader::Nothing()),
         ToolMenuItem({ViewMenuKind::Table, tableitem::GlassComparisons},
                      {.caption = "&Glass comparisons ...",
                       .start = MenuItemStart::Normal,
                       .buttonText = "Eco",
                       .buttonTip = "Load glass comparison form",
                       .buttonName = "comEcoGlass"},
-                     [] { GlassComparisonWindow::Display(); }),
+                     "frmTableEco", [] { GlassComparisonWindow::Display(); }, DumpHeader::ShownGlass()),
     };
 }
 

@@ -5,6 +5,11 @@
 
 namespace orv {
 
+// Their places: the indexes of their items in the Tables menu.
+namespace tableitem {
+constexpr int ObsoleteGlasses = 22, GlassComparisons = 30;
+}  // namespace tableitem
+
 MenuWindowTable EquivalentsMenuWindows();
 
 }  // namespace orv

@@ -266,8 +266,6 @@ void ObsoleteGlassesWindow::OnLoad() {
     LoadGlassList(schema::XGlass);
 }
 
-void ObsoleteGlassesWindow::OnUnload() { Shell().obsoleteWindowOpen = false; }
-
 std::string ObsoleteGlassesWindow::FieldName(const char* xglass, const char* glassData) const {
     return m_listSource == 0 ? xglass : glassData;
 }
@@ -314,7 +312,6 @@ void ObsoleteGlassesWindow::LoadGlassList(const std::string& table) {
         Reposition(-1);
     }
     LayoutResultGrid();
-    Shell().obsoleteWindowOpen = true;
     SetMousePointer(pointer::Default);
 }
 

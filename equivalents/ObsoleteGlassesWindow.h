@@ -74,7 +74,6 @@ public:
 
 protected:
     void OnLoad() override;
-    void OnUnload() override;
     // The right button over the window's background, bars, labels and frames: the view popup.
     bool eventFilter(QObject* watched, QEvent* event) override;
 

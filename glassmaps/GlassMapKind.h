@@ -1,20 +1,16 @@
 #pragma once
-// The row of a glass map's kind: what one map's window differs in besides its drawing (its view,
-// captions, settings key, notices, hover and marker habits, the design places of two controls).
+// The row of a glass map's kind: what one map's window differs in besides its drawing (its
+// captions, settings key, hover and marker habits, the design places of two controls).
 #include "views/registry/ViewPort.h"
 
 namespace orv {
 
 // What one map's window differs in, besides its drawing.
 struct MapKind {
-    SingleView view;
     const char* designCaption;  // replaced by the first redraw
     const char* tag;
     const char* positionKey;
     short formTag;
-    ViewMessage updatePlot;
-    ViewMessage updatePointer;
-    ViewMessage rescalePlot;
     int hoverMs;                // hover tip delay
     bool hoverArmedAtLoad;      // the hover timer fires once after the load
     bool popupOnLabel;          // a right press on the y-title picture opens the popup

@@ -29,7 +29,7 @@ void GlassMapWindow::ScaleClick() {
     ComputeDataExtents();
     ShellPort& shell = TheShellPort();
     QWidget* main = shell.MainWindow();
-    if (RunScalesDialog(main, PlotType()) == 1) SendMsgToForm(*this, m_kind.rescalePlot);
+    if (RunScalesDialog(main, PlotType()) == 1) SendMsgToForm(*this, ViewMessage::ReScale);
 }
 
 void GlassMapWindow::ResizeClick() {
@@ -111,7 +111,7 @@ void GlassMapWindow::PlotClick() {
 }
 
 void GlassMapWindow::ChooseSecondGlass(std::int32_t id) {
-    ChooseSecondGlassOnPlot(id, m_kind.view, m_kind.hourglassBeforePower, [this] { PlaceGlassMarkers(CurrentScale); });
+    ChooseSecondGlassOnPlot(id, objectName().toStdString(), m_kind.hourglassBeforePower, [this] { PlaceGlassMarkers(CurrentScale); });
 }
 
 }  // namespace orv

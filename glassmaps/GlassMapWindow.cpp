@@ -168,26 +168,20 @@ void GlassMapWindow::LayoutPlotWindow() {
 // --- Messages ----------------------------------------------------------------------------------
 
 bool GlassMapWindow::OnMessage(ViewMessage message) {
-    if (message == m_kind.updatePlot) {
-        FreshMapData();
-        RedrawPlot();
-        return true;
+    switch (message) {
+        case ViewMessage::Update:
+            FreshMapData();
+            RedrawPlot();
+            return true;
+        case ViewMessage::UpdatePointer: PlaceGlassMarkers(CurrentScale); return true;
+        case ViewMessage::ReScale:
+            FreshMapData();
+            LoadDefaultScale(CurrentScale);
+            RedrawPlot();
+            return true;
+        case ViewMessage::SmTaggedGlasses: PlaceTaggedGlassMarkers(CurrentScale); return true;
+        default: return false;
     }
-    if (message == m_kind.updatePointer) {
-        PlaceGlassMarkers(CurrentScale);
-        return true;
-    }
-    if (message == m_kind.rescalePlot) {
-        FreshMapData();
-        LoadDefaultScale(CurrentScale);
-        RedrawPlot();
-        return true;
-    }
-    if (message == ViewMessage::SmTaggedGlasses) {
-        PlaceTaggedGlassMarkers(CurrentScale);
-        return true;
-    }
-    return false;
 }
 
 }  // namespace orv

@@ -4,6 +4,11 @@
 
 namespace orv {
 
+// Their places: the indexes of their items in the Graphs menu.
+namespace graphitem {
+constexpr int NdVd = 12, PCsVd = 14, PdCVd = 16, PFdVd = 17, PgFVd = 18, NdDensity = 19;
+}  // namespace graphitem
+
 MenuWindowTable GlassMapsMenuWindows();
 
 }  // namespace orv

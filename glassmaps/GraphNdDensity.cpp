@@ -24,9 +24,7 @@ constexpr double kTitleHeight = 315;
 }  // namespace
 
 const MapKind& NdDensityKind() {
-    static const MapKind kind{SingleView::GraphNdDensity, "Nd v Density", "NdDensity", "GraphNdDensity", 1,
-                              ViewMessage::UpdateNdDensityPlot, ViewMessage::UpdateNdDensityPointer,
-                              ViewMessage::ReScaleNdDensityPlot, 200, false, false, true, false, false, 240, 2160, 1680};
+    static const MapKind kind{"Nd v Density", "NdDensity", "GraphNdDensity", 1, 200, false, false, true, false, false, 240, 2160, 1680};
     return kind;
 }
 

@@ -30,9 +30,7 @@ const FamilyLabel* GlassFamilyLabels(int& count) {
 }
 
 const MapKind& GraphNdVd::Kind() {
-    static const MapKind kind{SingleView::GraphNdVd, "Nd v Vd", "NdVd", "GraphNdVd", 0,
-                              ViewMessage::UpdateNdVdPlot, ViewMessage::UpdateNdVdPointer, ViewMessage::ReScaleNdVdPlot,
-                              100, false, false, true, true, false, 150, 2280, 1680};
+    static const MapKind kind{"Nd v Vd", "NdVd", "GraphNdVd", 0, 100, false, false, true, true, false, 150, 2280, 1680};
     return kind;
 }
 

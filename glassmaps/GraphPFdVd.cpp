@@ -7,9 +7,7 @@
 namespace orv {
 
 const MapKind& PFdVdKind() {
-    static const MapKind kind{SingleView::GraphPFdVd, "PFd : Vd", "PFdVd", "GraphPFdVd", 4,
-                              ViewMessage::UpdatePFdVdPlot, ViewMessage::UpdatePFdVdPointer, ViewMessage::ReScalePFdVdPlot,
-                              200, false, true, true, false, true, 180, 2280, 1680};
+    static const MapKind kind{"PFd : Vd", "PFdVd", "GraphPFdVd", 4, 200, false, true, true, false, true, 180, 2280, 1680};
     return kind;
 }
 

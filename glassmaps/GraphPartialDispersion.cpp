@@ -7,23 +7,17 @@
 namespace orv {
 
 const MapKind& PCsVdKind() {
-    static const MapKind kind{SingleView::GraphPCsVd, "PCs : Vd", "PCsVd", "GraphPCsVd", 2,
-                              ViewMessage::UpdatePCsVdPlot, ViewMessage::UpdatePCsVdPointer, ViewMessage::ReScalePCsVdPlot,
-                              200, false, true, true, false, true, 150, 2220, 1650};
+    static const MapKind kind{"PCs : Vd", "PCsVd", "GraphPCsVd", 2, 200, false, true, true, false, true, 150, 2220, 1650};
     return kind;
 }
 
 const MapKind& PdCVdKind() {
-    static const MapKind kind{SingleView::GraphPdCVd, "PdC : Vd", "PdCVd", "GraphPdCVd", 3,
-                              ViewMessage::UpdatePdCVdPlot, ViewMessage::UpdatePdCVdPointer, ViewMessage::ReScalePdCVdPlot,
-                              200, false, true, true, false, true, 150, 2250, 1680};
+    static const MapKind kind{"PdC : Vd", "PdCVd", "GraphPdCVd", 3, 200, false, true, true, false, true, 150, 2250, 1680};
     return kind;
 }
 
 const MapKind& PgFVdKind() {
-    static const MapKind kind{SingleView::GraphPgFVd, "PgF : Vd", "PgFVd", "GraphPgFVd", 5,
-                              ViewMessage::UpdatePgFVdPlot, ViewMessage::UpdatePgFVdPointer, ViewMessage::ReScalePgFVdPlot,
-                              200, true, true, false, false, true, 210, 2160, 1680};
+    static const MapKind kind{"PgF : Vd", "PgFVd", "GraphPgFVd", 5, 200, true, true, false, false, true, 210, 2160, 1680};
     return kind;
 }
 

@@ -4,6 +4,11 @@
 
 namespace orv {
 
+// Its place: the index of its item in the View menu.
+namespace viewitem {
+constexpr int HistoryLog = 10;
+}  // namespace viewitem
+
 MenuWindowTable HistoryMenuWindows();
 
 }  // namespace orv

@@ -252,13 +252,7 @@ void ApplyLogEntry(int list, int position) {
             s.colour.current = position;
             // Stores the scheme and logs it again, which finds this same entry.
             SetPlotColourScheme(s.colour.entries[static_cast<std::size_t>(position)]);
-            SendUpdateNdVdPlot();
-            SendUpdatePCsVdPlot();
-            SendUpdatePdCVdPlot();
-            SendUpdatePFdVdPlot();
-            SendUpdatePgFVdPlot();
-            SendUpdateNdDensityPlot();
-            SendUpdateCustomPlot();
+            Notify(ViewEvent::PointStyleChanged);
             return;
         }
         case loglist::Search: {

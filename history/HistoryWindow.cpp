@@ -353,14 +353,7 @@ void HistoryWindow::ClickEntry(int column, int row) {
         }
         ReadGlassRecord(copy, Catalogue().otherGlass, false);
         UpdateOtherGlassUvLimit();
-        SendUpdateDoubletPlot();
-        SendUpdateNdVdPointer();
-        SendUpdatePCsVdPointer();
-        SendUpdatePdCVdPointer();
-        SendUpdatePFdVdPointer();
-        SendUpdatePgFVdPointer();
-        SendUpdateNdDensityPointer();
-        SendUpdateCustomPointer();
+        Notify(ViewEvent::SecondGlassChanged);
         TheShellPort().UpdateDoubletPanel();
         TheShellPort().SelectOtherGlassInCombo();
     });

@@ -1,12 +1,16 @@
 #pragma once
 // What the menus and the other subsystems call of printing: the doublet sheet, the printer options
-// box, the print services (base sizes, the abort box and flag of a multi-page print) and the
-// export of glasses to AGF and GLC files. The screen dumps are plain calls (printing/ScreenDump.h);
-// the grid printout is the views' (views/widgets/PrintSpreadGrid.h). The composition root installs the
+// box, the print services (base sizes, the abort box and flag of a multi-page print), the screen
+// dumps and the export of glasses to AGF and GLC files. The grid printout is the views'
+// (views/widgets/PrintSpreadGrid.h). The composition root installs the
 // implementation (ProgramPrintouts, shell/root/RegisterSubsystems.cpp).
 #include <QString>
 
+class QWidget;
+
 namespace orv {
+
+struct DumpHeader;
 
 class Printouts {
 public:
@@ -32,6 +36,13 @@ public:
     virtual void ClosePrintAbort() = 0;
     virtual void SetPrintAbortRequested(bool requested) = 0;
     virtual bool IsPrintAbortRequested() = 0;
+
+    // A window's picture on one page of the program's printer: mode 1 the main window; 0 a view
+    // window under a header band naming what its row's dump header says (nullptr: nothing). No
+    // window raises run-time error 91; printer failures go to the caller.
+    virtual void ScreenDumpToPrinter(QWidget* window, short mode, const DumpHeader* header) = 0;
+    // The window's picture on the clipboard (with or without its frame, as the user answers).
+    virtual void ScreenDumpToClipboard(QWidget* window) = 0;
 
     // Exports the current glass or the selection into folder + fileName; format 1 AGF, 2 GLC.
     virtual void ExportCurrentGlass(const QString& folder, const QString& fileName, short& format) = 0;

@@ -13,6 +13,7 @@
 #include "printing/CatalogueExport.h"
 #include "printing/PrintBoxes.h"
 #include "printing/PrintServices.h"
+#include "printing/ScreenDump.h"
 #include "services/core/CSWindow.h"
 #include "services/core/DialogPlacement.h"
 
@@ -47,6 +48,12 @@ void ProgramPrintouts::ClosePrintAbort() {
 
 void ProgramPrintouts::SetPrintAbortRequested(bool requested) { ::orv::SetPrintAbortRequested(requested); }
 bool ProgramPrintouts::IsPrintAbortRequested() { return ::orv::IsPrintAbortRequested(); }
+
+void ProgramPrintouts::ScreenDumpToPrinter(QWidget* window, short mode, const DumpHeader* header) {
+    ::orv::ScreenDumpToPrinter(window, mode, ViewDumpHeader(window, header));
+}
+
+void ProgramPrintouts::ScreenDumpToClipboard(QWidget* window) { ::orv::ScreenDumpToClipboard(window); }
 
 void ProgramPrintouts::ExportCurrentGlass(const QString& folder, const QString& fileName, short& format) {
     Export(folder, fileName, format, false);

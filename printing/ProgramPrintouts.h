@@ -25,6 +25,9 @@ public:
     void SetPrintAbortRequested(bool requested) override;
     bool IsPrintAbortRequested() override;
 
+    void ScreenDumpToPrinter(QWidget* window, short mode, const DumpHeader* header) override;
+    void ScreenDumpToClipboard(QWidget* window) override;
+
     // The hourglass while the file is written; one warning at the end when the file could not be
     // written or glasses were left out. The current glass does not move.
     void ExportCurrentGlass(const QString& folder, const QString& fileName, short& format) override;

@@ -15,9 +15,8 @@
 #include "platform/draw/MousePointer.h"
 #include "platform/ui/Printer.h"
 #include "catalogue/CatalogueState.h"
-#include "services/core/ShellState.h"
 #include "services/info/MakerDetails.h"
-#include "views/plot/AxisLabels.h"
+#include "views/registry/MenuWindows.h"
 #include "views/registry/RegistryView.h"
 
 namespace orv {
@@ -42,11 +41,6 @@ QImage DumpPicture(QWidget* window, short mode) {
     const QImage inside = GrabWindowImage(window, GrabArea::Client);
     const int b = std::max(0, (whole.width() - inside.width()) / 2);
     return whole.copy(b, b, std::max(1, whole.width() - 2 * b), std::max(1, whole.height() - 2 * b));
-}
-
-QString GlassLine(const GlassRecord& glass) {
-    const std::string code = GlassCodeText(glass.GlassCode);
-    return QString::fromStdString(glass.Source + ": " + glass.GlassName + (code.empty() ? "" : "  " + code));
 }
 
 // Puts the printer and the pointer back as they were when a dump ends early: the started document
@@ -97,41 +91,22 @@ ScreenDumpLayout DumpLayout(const PrinterCaps& caps, QSize picture, short mode) 
     return at;
 }
 
-ScreenDumpHeader ViewDumpHeader(const QWidget* window, const QWidget* mainWindow, const OpenWindowLookup& openWindow) {
-    ScreenDumpHeader header{QStringLiteral("Orvane"), QString::fromLatin1(kMakerName), {}};
-    if (!window || window == mainWindow) return header;
-    const ShellState& s = Shell();
-    const QString name = window->objectName();
-    if ((name == QLatin1String("Achromat") && s.doubletDesignerOpen) ||
-        (name == QLatin1String("frmOldGlas") && s.obsoleteWindowOpen) ||
-        (name == QLatin1String("Search") && s.searchWindowOpen) ||
-        (name == QLatin1String("TableWavSelector") && s.wavelengthDialogOpen))
-        return header;
-    auto is = [&](const char* formName) { return openWindow && window == openWindow(formName); };
-    auto line = [](const std::string& text) { return QStringList{QString::fromStdString(text)}; };
-    const std::string abbe = ": " + AbbeLabel(false);
-    const CatalogueState& c = Catalogue();
-    if (is("GraphNdVd"))
-        header.plotLines = line(IndexLabel() + abbe);
-    else if (is("GraphPCsVd"))
-        header.plotLines = line(PartialDispersionLabel(5, false) + abbe);
-    else if (is("GraphPdCVd"))
-        header.plotLines = line(PartialDispersionLabel(6, false) + abbe);
-    else if (is("GraphPFdVd"))
-        header.plotLines = line(PartialDispersionLabel(7, false) + abbe);
-    else if (is("GraphPgFVd"))
-        header.plotLines = line(PartialDispersionLabel(8, false) + abbe);
-    else if (is("GraphNdDensity"))
-        header.plotLines = line(IndexLabel() + ": Material Density");
-    else if (is("GraphCustom"))
-        header.plotLines = {QStringLiteral("Current Glass Selection")};
-    else if (is("GraphDoublet"))
-        header.plotLines = {GlassLine(c.currentGlass), GlassLine(c.otherGlass)};
-    else if (const auto* view = dynamic_cast<const RegistryViewCore*>(window); view && view->IsLocked())
-        header.plotLines = {GlassLine(view->ShownGlass())};
-    else
-        header.plotLines = {GlassLine(c.currentGlass)};
-    return header;
+ScreenDumpHeader ViewDumpHeader(const QWidget* window, const DumpHeader* header) {
+    ScreenDumpHeader dump{QStringLiteral("Orvane"), QString::fromLatin1(kMakerName), {}};
+    if (!window || !header) return dump;
+    switch (header->kind) {
+        case DumpHeader::Kind::Nothing: break;
+        case DumpHeader::Kind::Lines:
+            for (const std::string& line : header->lines()) dump.plotLines << QString::fromStdString(line);
+            break;
+        case DumpHeader::Kind::ShownGlass: {
+            const auto* view = dynamic_cast<const RegistryViewCore*>(window);
+            const GlassRecord& glass = view && view->IsLocked() ? view->ShownGlass() : Catalogue().currentGlass;
+            dump.plotLines << QString::fromStdString(GlassIdentityText(glass));
+            break;
+        }
+    }
+    return dump;
 }
 
 void ScreenDumpToPrinter(QWidget* window, short mode, const ScreenDumpHeader& header) {

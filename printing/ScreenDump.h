@@ -11,6 +11,7 @@ class QWidget;
 
 namespace orv {
 
+struct DumpHeader;
 struct PrinterCaps;
 
 // Where a dump goes on the page, in printer pixels: margin M, band height H, gap G and text inset I
@@ -33,17 +34,12 @@ struct ScreenDumpHeader {
     QStringList plotLines;
 };
 
-// The single window of that form name while it is open, else nullptr (never creates it).
-using OpenWindowLookup = std::function<QWidget*(const std::string& formName)>;
-
-// The header of a view window's dump: "Orvane" by the maker, and the third line by the window
-// dumped, the first rule that matches deciding: none for the main window and for the doublet
-// designer, the obsolete glasses, the criteria selector and the analysis-wavelength dialog while
-// each is open; the quantities of a glass map ("nd: Vd", "PgF: Vd", "nd: Material Density"); "Current
-// Glass Selection" for the custom plot; the current glass's and the second glass's texts for the
-// doublet graph; otherwise the glass the window shows ("SOURCE: NAME  CODE"): the current glass,
-// or the glass a view keeps while it is locked.
-ScreenDumpHeader ViewDumpHeader(const QWidget* window, const QWidget* mainWindow, const OpenWindowLookup& openWindow);
+// The header of a view window's dump: "Orvane" by the maker, and below them the lines the window's
+// row declares (DumpHeader, views/registry/MenuWindows.h): the glass the window shows
+// ("SOURCE: NAME  CODE": the current glass, or the glass a locked registry view keeps), nothing,
+// or the row's own lines ("nd: Vd", "Current Glass Selection" ...). A window without a row (the
+// main window, a dialog: header nullptr) names nothing.
+ScreenDumpHeader ViewDumpHeader(const QWidget* window, const DumpHeader* header);
 
 // mode 1: a main window, its picture alone without the side and bottom edges of its frame; 0: a
 // view window, its inside under the header band. Scaled to fit one page of the program's printer

@@ -3,6 +3,7 @@
 // record, running a statement as the selection, and the selection in force. Callers reach it
 // through GlassSelections(); the composition root installs the implementation
 // (shell/root/RegisterSubsystems.cpp): SelectionSubsystem (selection/SelectionSubsystem.h).
+#include <cstdint>
 #include <string>
 
 #include "services/search/SearchCriteria.h"
@@ -24,6 +25,9 @@ public:
     // The WHERE text (without " WHERE ") of the selection in force, as the last successful run
     // left it.
     virtual std::string SelectionWhere() = 0;
+    // The quick finder, shown modally: true after a pick, with nGlassID the picked glass and
+    // nFindGlassType the find type in use; false on Cancel with the arguments untouched.
+    virtual bool FindGlass(std::string& szGlass, std::int32_t& nGlassID, std::int32_t& nFindGlassType) = 0;
 };
 
 // The installed selection; calling it before the composition root installed one is a fault of

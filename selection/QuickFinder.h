@@ -53,13 +53,16 @@ struct FinderState {
     std::array<bool, 5> glassTypes{};
     std::array<bool, 2> eco{};
     std::array<bool, 2> mould{};
-    // The find types of FindGlassForLock (0) and FindGlassForLockTrans (1), kept between calls.
+    // The find types of FindGlassForLock (0) and FindGlassForLockTrans (1), kept between calls,
+    // and that of the Search menu's "Find a Glass", kept from one find to the next.
     std::array<std::int32_t, 2> lockFindTypes{};
+    std::int32_t searchFindType = 0;
     // What the dialog leaves for the Search menu's command (see the dialog).
     std::string finderText;
     bool finderOldStyleNames = false;
     bool finderSecondGlass = false;
-    // The dialog, installed by the shell when it registers it; the lock entry points open it.
+    // A dialog in place of the Find a Glass dialog (tests put their own); the finder's entry points
+    // open it when it is set (ShowQuickFinder, selection/SelectionMenuWindows.h).
     FinderDisplay display;
 };
 

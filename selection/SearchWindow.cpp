@@ -237,11 +237,8 @@ void SearchWindow::OnLoad() {
     FrameSearch->show();
     ReadCriteria();
     KeepPreviousCriteria();
-    Shell().searchWindowOpen = true;
     SetMousePointer(pointer::Default);
 }
-
-void SearchWindow::OnUnload() { Shell().searchWindowOpen = false; }
 
 // Each show (not each activation: closing a note or the file dialog must leave the controls as
 // they are) starts from the current search-log entry.

@@ -98,7 +98,6 @@ public:
 
 protected:
     void OnLoad() override;
-    void OnUnload() override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

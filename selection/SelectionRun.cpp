@@ -26,13 +26,6 @@ namespace orv {
 
 namespace {
 
-// The notices a new selection sends to the open views after those of the spreadsheet and the
-// current glass, in their order.
-using Notice = void (*)();
-constexpr Notice kViewUpdates[] = {SendUpdateNdVdPlot,   SendUpdateCustomPlot,    SendUpdatePgFVdPlot,
-                                   SendUpdatePdCVdPlot,  SendUpdatePFdVdPlot,     SendUpdatePCsVdPlot,
-                                   SendUpdateNdDensityPlot, SendUpdateIndexDataTable};
-
 // A new selection built aside: its rows, its glasses with their derived values, and their
 // positions by GlassID.
 struct Prepared {
@@ -92,7 +85,8 @@ std::int32_t CurrentGlassId() {
     return id.IsNull() ? 0 : static_cast<std::int32_t>(id.ToInteger());
 }
 
-void SetSpreadsheetGrid(bool shown) { TheShellPort().ShowSelectionSheetGrid(shown); }
+// The selection spreadsheet hides its grid while a new selection is installed.
+void SetSpreadsheetGrid(bool shown) { Notify(shown ? ViewEvent::SelectionSettled : ViewEvent::SelectionChanging); }
 
 // The previous criteria back into the controls; the data control never left the selection in
 // force, so the current glass stays.
@@ -167,11 +161,9 @@ bool RunSearch(const std::string& sSql, SelectionRunClient& selector) {
     Guarded("RunSearch", [&] {
         port.ShowCurrentGlassStatus();
         SetDoubletPairsValid(false);
-        SendUpdateAllDataTable();
-        SendShowCurrentGlass();
         port.SetGlassCountCaption(std::to_string(GetSelectionCount()) + " of " + std::to_string(GetCatalogueCount()));
         selector.EnableClearSearch();
-        for (Notice notice : kViewUpdates) notice();
+        Notify(ViewEvent::NewSelection);
         port.FillCurrentGlassCombo(data1.GetRecordset(), position > 0 ? position - 1 : 0);
         if (state.doubletPower != 0.0f) {
             port.FillOtherGlassCombo(data1.GetRecordset());

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "selection/SearchStatement.h"
+#include "selection/SelectionMenuWindows.h"
 #include "selection/SelectionRun.h"
 #include "selection/SelectionState.h"
 
@@ -48,5 +49,9 @@ bool SelectionSubsystem::RunSearch(const std::string& sql, const SearchCriteria&
 }
 
 std::string SelectionSubsystem::SelectionWhere() { return Selection().selectionWhere; }
+
+bool SelectionSubsystem::FindGlass(std::string& szGlass, std::int32_t& nGlassID, std::int32_t& nFindGlassType) {
+    return ShowQuickFinder(szGlass, nGlassID, nFindGlassType);
+}
 
 }  // namespace orv

@@ -10,6 +10,7 @@ public:
     std::string SearchStatement(const SearchCriteria& criteria) override;
     bool RunSearch(const std::string& sql, const SearchCriteria& criteria) override;
     std::string SelectionWhere() override;
+    bool FindGlass(std::string& szGlass, std::int32_t& nGlassID, std::int32_t& nFindGlassType) override;
 };
 
 }  // namespace orv

@@ -218,7 +218,7 @@ void TableAllData::GoToRowGlass(const QString& idText) {
 
 bool TableAllData::OnMessage(ViewMessage message) {
     switch (message) {
-        case ViewMessage::UpdateAllDataTable:
+        case ViewMessage::Update:
             if (TablesErrorPending()) return true;
             if (m_state == MessageState::Idle) {
                 StateScope scope(m_state, MessageState::UpdatingTable);
@@ -240,6 +240,8 @@ bool TableAllData::OnMessage(ViewMessage message) {
                 ShowCurrentGlassRow();
             }
             return true;
+        case ViewMessage::HideGrid: ShowGrid(false); return true;
+        case ViewMessage::ShowGrid: ShowGrid(true); return true;
         default: return false;
     }
 }

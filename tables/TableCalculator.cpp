@@ -161,7 +161,7 @@ void TableCalculator::ShowWave() { txtWave->SetText(Shortest(m_wave)); }
 void TableCalculator::ShowThick() { txtThick->SetText(Shortest(m_thick)); }
 
 bool TableCalculator::OnMessage(ViewMessage message) {
-    if (message != ViewMessage::UpdateCalculator) return false;
+    if (message != ViewMessage::Update) return false;
     CalculatorCompute();
     return true;
 }

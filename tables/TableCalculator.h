@@ -2,7 +2,7 @@
 // The calculator window "Calculator": the index, its derivatives, the reflection loss and the
 // internal and total transmittance of a plate of the current glass at a wavelength and a
 // thickness the user types. A single child window of the main window with a fixed border; it
-// always shows the current glass and recomputes on the "UpdateCalculator" notice.
+// always shows the current glass and recomputes on its Update notice.
 #include "platform/ui/Form.h"
 #include "views/registry/ViewPort.h"
 
@@ -53,7 +53,7 @@ protected:
     void OnLoad() override;
     void OnUnload() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // "UpdateCalculator": recompute for the current glass.
+    // Update: recompute for the current glass.
     bool OnMessage(ViewMessage message) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 

@@ -65,7 +65,7 @@ void TableIndexDataSel::OnUnload() {
 }
 
 bool TableIndexDataSel::OnMessage(ViewMessage message) {
-    if (message != ViewMessage::UpdateIndexDataTable) return false;
+    if (message != ViewMessage::Update) return false;
     // Rebuilt in selection order; the sort state stays.
     FillWaveDataHeadings();
     FillWaveDataGrid();

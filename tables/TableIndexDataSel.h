@@ -3,7 +3,7 @@
 // glass of the selection, in selection order, with its indices at the five analysis wavelengths,
 // their differences, the Abbe number, the partial dispersions and their deviations from the
 // normal line. A click on a column heading sorts by that column; Print prints the grid. A single
-// child window of the main window (Tables item 16), rebuilt on "UpdateIndexDataTable" only.
+// child window of the main window (Tables item 16), rebuilt on its Update notice only.
 #include "platform/ui/Form.h"
 #include "tables/WaveDataSel.h"
 #include "views/registry/ViewPort.h"

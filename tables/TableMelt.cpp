@@ -188,7 +188,7 @@ void TableMelt::ComputeMeltTable() {
 }
 
 bool TableMelt::OnMessage(ViewMessage message) {
-    if (message != ViewMessage::UpdateMeltTable) return false;
+    if (message != ViewMessage::Update) return false;
     Guarded("lblSM", [this] { ComputeMeltTable(); });
     return true;
 }

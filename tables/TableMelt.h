@@ -3,7 +3,7 @@
 // glass at 40 wavelengths from 320 to 1060 nm beside the catalogue index and the difference. The
 // melt is given by its indices at two wavelengths ("n1, n2") or by its index at the Mid analysis
 // wavelength and its V ("n, V"). A single child window of the main window that recomputes for a
-// new current glass on the "UpdateMeltTable" notice; its data outlive it (MeltWindowState).
+// new current glass on its Update notice; its data outlive it (MeltWindowState).
 #include "platform/ui/Form.h"
 #include "views/registry/ViewPort.h"
 
@@ -56,7 +56,7 @@ protected:
     void OnLoad() override;
     void OnUnload() override;
     void mousePressEvent(QMouseEvent* event) override;
-    // "UpdateMeltTable": recompute for the new current glass, keeping the melt data.
+    // Update: recompute for the new current glass, keeping the melt data.
     bool OnMessage(ViewMessage message) override;
 
 private:

@@ -5,6 +5,13 @@
 
 namespace orv {
 
+// Their places: the indexes of their items in the Tables menu.
+namespace tableitem {
+constexpr int RefractiveIndices = 0, IndicesWaveband = 1, DispersionConstants = 2, PartialDispersion = 4,
+              Transmittance = 6, TemperatureCoefficients = 8, OtherProperties = 10, Selection = 14,
+              IndexDataSelection = 16, Calculator = 18, MeltPredictor = 26;
+}  // namespace tableitem
+
 MenuWindowTable TablesMenuWindows();
 
 }  // namespace orv

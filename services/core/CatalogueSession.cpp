@@ -65,10 +65,6 @@ void CatalogueSession::ResetValidityFlags() { Catalogue().glassCache.FillWithinD
 
 StartupSettings CatalogueSession::ReadSettings() {
     ShellState& shell = Shell();
-    shell.searchWindowOpen = false;
-    shell.doubletDesignerOpen = false;
-    shell.wavelengthDialogOpen = false;
-    shell.obsoleteWindowOpen = false;
     const StartupSettings settings = ReadStartupSettings();
     RecomputeAllGlasses();
     shell.largeSpotOption = ReadLargeSpotOption();

@@ -96,8 +96,6 @@ public:
     // Refills the current-glass combo box with the glasses of the record set and selects its entry
     // at a list index (0 the first) without running its click handling.
     virtual void FillCurrentGlassCombo(const Recordset& rows, int entry) = 0;
-    // The selection spreadsheet, while it is open, hides (false) or shows its grid.
-    virtual void ShowSelectionSheetGrid(bool shown) = 0;
 
     // --- The second glass ---
     virtual void ShowHideOtherGlassLog() = 0;
@@ -144,7 +142,6 @@ public:
     void ShowCurrentGlassStatus() override {}
     void SetGlassCountCaption(const std::string&) override {}
     void FillCurrentGlassCombo(const Recordset&, int) override {}
-    void ShowSelectionSheetGrid(bool) override {}
     void ShowHideOtherGlassLog() override {}
     void LogOtherGlass() override {}
     void OfferDoubletGraph() override {}

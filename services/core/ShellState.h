@@ -65,11 +65,6 @@ struct ShellState {
     bool largeSpotOption = false;
     bool thickLinesOption = false;
     bool glassNamesOption = true;
-    // Modal tools that are open.
-    bool searchWindowOpen = false;
-    bool doubletDesignerOpen = false;
-    bool wavelengthDialogOpen = false;
-    bool obsoleteWindowOpen = false;
 };
 
 ShellState& Shell();

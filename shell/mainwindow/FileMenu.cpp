@@ -10,7 +10,6 @@
 #include "shell/mainwindow/MenuItems.h"
 #include "datasheets/DataSheets.h"
 #include "printing/Printing.h"
-#include "printing/ScreenDump.h"
 
 namespace orv {
 
@@ -36,7 +35,7 @@ void FileMenuCommand(int Index) {
             case fileitem::PrintSelected: GlassDataSheets().PrintDataSheetsSelected(); break;
             case fileitem::PrintDoublet: Printing().PrintDoublet(); break;
             case fileitem::PrinterOptions: Printing().ShowPrinterOptions(); break;
-            case fileitem::ScreenDump: ScreenDumpToPrinter(&w, 1); break;
+            case fileitem::ScreenDump: Printing().ScreenDumpToPrinter(&w, 1, nullptr); break;
             case fileitem::PrinterSetup: ShowPrinterSetup(&w); break;
             default: break;
         }

@@ -54,13 +54,12 @@ QKeySequence Key(QKeyCombination key) { return QKeySequence(key); }
 // The command of a plain button of the toolbar, the status bar or the side bar.
 void BarButtonCommand(BarButton button) {
     switch (button) {
-        case BarButton::Search: SearchMenuCommand(searchitem::SelectGlasses); break;
-        case BarButton::Find:
-        case BarButton::Find2: SearchMenuCommand(searchitem::FindGlass); break;
+        // The status bar's two tool buttons run the items of the tools they stand for.
+        case BarButton::Find2: RunMenuCommandOf("frmFindGlass"); break;
         case BarButton::Doublet: DoubletMenuCommand(doubletitem::DoubletMaker); break;
         case BarButton::WavLen: WavelengthMenuCommand(waveitem::DefineWavelengths); break;
         case BarButton::Print: FileMenuCommand(fileitem::PrintCurrent); break;
-        case BarButton::ColourCode: PlotColourCommand(plotcoloursitem::Options); break;
+        case BarButton::ColourCode: RunMenuCommandOf("popPlotCustColour"); break;
         case BarButton::SideBarHide: ViewMenuCommand(viewitem::Sidebar); break;
     }
 }
@@ -158,14 +157,7 @@ const MenuItemSpec kGraphItems[] = {
     {M::GlassNames, 0, "-", {}, S::Normal},
     {M::GlassNames, glassnamesitem::NamesOnPlots, "Glass names on plots", Key(Qt::SHIFT | Qt::Key_F6), S::Tickable},
     {M::GlassNames, glassnamesitem::NameOptions, "Glass name options ...", Key(Qt::SHIFT | Qt::Key_F7), S::Normal},
-    {M::PlotColours, 0, "-", {}, S::Hidden},
-    {M::PlotColours, plotcoloursitem::Options, "Plot colour options", Key(Qt::Key_F8), S::Hidden},
-};
-
-// The Search menu.
-const MenuItemSpec kSearchItems[] = {
-    {M::Search, searchitem::SelectGlasses, "&Select Glasses", Key(Qt::Key_F2), S::Normal},
-    {M::Search, searchitem::FindGlass, "&Find a Glass", Key(Qt::CTRL | Qt::Key_F), S::Normal},
+    {M::PlotColours, plotcoloursitem::Separator, "-", {}, S::Hidden},
 };
 
 // The Doublets menu.
@@ -227,10 +219,18 @@ const MenuItemSpec kHistoryPopupItems[] = {
     {M::HistoryPopup, historypopupitem::ClearLog, "Clear log", {}, S::Normal},
 };
 
+// A menu's own items (none for the Search menu, whose items are all the selection's tools).
+struct MenuTable {
+    MainMenu menu;
+    std::span<const MenuItemSpec> items;
+};
+
 // Every menu in the order of the window's design.
-const std::span<const MenuItemSpec> kMenus[] = {
-    kFileItems,   kViewItems,   kTableItems,       kGraphItems,      kSearchItems,     kDoubletItems,
-    kWaveItems,   kWindowItems, kHelpItems,        kGraphPopupItems, kTablePopupItems, kHistoryPopupItems,
+const MenuTable kMenus[] = {
+    {M::File, kFileItems},     {M::View, kViewItems},     {M::Tables, kTableItems},
+    {M::Graphs, kGraphItems},  {M::Search, {}},           {M::Doublets, kDoubletItems},
+    {M::Wavelength, kWaveItems}, {M::Window, kWindowItems}, {M::Help, kHelpItems},
+    {M::GraphPopup, kGraphPopupItems}, {M::TablePopup, kTablePopupItems}, {M::HistoryPopup, kHistoryPopupItems},
 };
 
 // An item as it is added: from a menu's table or from an offered menu window's row.
@@ -249,7 +249,8 @@ MenuItemToAdd FromSpec(const MenuItemSpec& spec) {
 ItemState StateOfStart(MenuItemStart start) {
     switch (start) {
         case MenuItemStart::Normal: return S::Normal;
-        case MenuItemStart::Hidden: return S::Hidden;
+        case MenuItemStart::Hidden:
+        case MenuItemStart::ShownByLoad: return S::Hidden;
         case MenuItemStart::Disabled: return S::Disabled;
         case MenuItemStart::Tickable: break;
     }
@@ -262,23 +263,26 @@ MenuItemToAdd FromRow(const MenuWindow& row) {
             StateOfStart(row.entry.start)};
 }
 
-// A menu's items: its table's, with the offered rows of the same menu among its own items in the
-// order of their indexes (a table's items are in that order; the Graphs table's display options
-// follow the Graphs items).
-std::vector<MenuItemToAdd> MenuItems(std::span<const MenuItemSpec> table, const std::vector<MenuWindow>& rows) {
+// A menu's items: its table's, array by array in the table's order (the Graphs menu's display
+// options follow the Graphs items), each array with the offered rows of that array among its own
+// items in the order of their indexes.
+std::vector<MenuItemToAdd> MenuItems(const MenuTable& table, const MenuWindowTable& rows) {
+    std::vector<MainMenu> arrays;
+    for (const MenuItemSpec& spec : table.items)
+        if (std::find(arrays.begin(), arrays.end(), spec.menu) == arrays.end()) arrays.push_back(spec.menu);
+    if (arrays.empty()) arrays.push_back(table.menu);
     std::vector<MenuItemToAdd> items;
-    for (const MenuItemSpec& spec : table) items.push_back(FromSpec(spec));
-    const MainMenu first = table.front().menu;
-    const auto firstOthers =
-        std::find_if(items.begin(), items.end(), [first](const MenuItemToAdd& item) { return item.menu != first; });
-    std::vector<MenuItemToAdd> own(items.begin(), firstOthers);
-    std::vector<MenuItemToAdd> others(firstOthers, items.end());
-    for (const MenuWindow& row : rows)
-        if (MainMenuOf(row.place.menu) == first) own.push_back(FromRow(row));
-    std::stable_sort(own.begin(), own.end(),
-                     [](const MenuItemToAdd& a, const MenuItemToAdd& b) { return a.index < b.index; });
-    own.insert(own.end(), others.begin(), others.end());
-    return own;
+    for (MainMenu array : arrays) {
+        std::vector<MenuItemToAdd> run;
+        for (const MenuItemSpec& spec : table.items)
+            if (spec.menu == array) run.push_back(FromSpec(spec));
+        for (const MenuWindow& row : rows)
+            if (MainMenuOf(row.place.menu) == array) run.push_back(FromRow(row));
+        std::stable_sort(run.begin(), run.end(),
+                         [](const MenuItemToAdd& a, const MenuItemToAdd& b) { return a.index < b.index; });
+        items.insert(items.end(), run.begin(), run.end());
+    }
+    return items;
 }
 
 // Adds one item with its caption, shortcut and start state.
@@ -307,8 +311,9 @@ MainMenuSet BuildMainMenus(Orvane& w) {
     MainMenuSet m;
     BuildTopMenus(w, m);
     BuildMenuArrays(w, m);
-    for (std::span<const MenuItemSpec> menu : kMenus)
-        for (const MenuItemToAdd& item : MenuItems(menu, Services().windows)) AddMenuItem(m, item);
+    const MenuWindowTable rows = OfferedWindows();
+    for (const MenuTable& menu : kMenus)
+        for (const MenuItemToAdd& item : MenuItems(menu, rows)) AddMenuItem(m, item);
     auto array = [&m](MainMenu which) { return m.arrays[static_cast<std::size_t>(which)]; };
     // The Export submenu, and the Window menu's list of the open child windows.
     array(M::File)->Item(fileitem::Export)->setMenu(array(M::Export)->Menu());
@@ -357,6 +362,8 @@ void ConnectMenuCommands(Orvane& w) {
             case ViewMenu::Table: TableMenuCommand(index); break;
             case ViewMenu::Graph: GraphMenuCommand(index); break;
             case ViewMenu::View: ViewMenuCommand(index); break;
+            case ViewMenu::Search: SearchMenuCommand(index); break;
+            case ViewMenu::PlotColours: PlotColourCommand(index); break;
         }
     });
     QObject::connect(&w.Tools(), &ToolBar::ButtonClicked, &w, BarButtonCommand);

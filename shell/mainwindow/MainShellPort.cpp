@@ -20,7 +20,6 @@
 #include "shell/mainwindow/Orvane.h"
 #include "shell/mainwindow/PopupMenus.h"
 #include "shell/mainwindow/StatusBar.h"
-#include "tables/TableAllData.h"
 
 namespace orv {
 
@@ -103,12 +102,6 @@ public:
     }
     void FillCurrentGlassCombo(const Recordset& rows, int entry) override {
         if (Orvane* w = orv::MainWindow()) w->FillCurrentGlassCombo(rows, entry);
-    }
-    void ShowSelectionSheetGrid(bool shown) override {
-        // The selection spreadsheet (Tables item 14) hides its grid while the selection changes.
-        Orvane* w = orv::MainWindow();
-        if (!w || !w->Menu(MainMenu::Tables).Checked(tableitem::Selection)) return;
-        if (auto* sheet = qobject_cast<TableAllData*>(OpenSingleWindow("TableAllData"))) sheet->ShowGrid(shown);
     }
 
     void ShowHideOtherGlassLog() override { History().ShowHideOtherGlassLog(); }

@@ -15,8 +15,8 @@
 #include "shell/mainwindow/ToolBar.h"
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/MenuItems.h"
-#include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/Orvane.h"
+#include "selection/GlassSelection.h"
 #include "services/core/ShellState.h"
 #include "views/registry/ViewHost.h"
 
@@ -34,24 +34,18 @@ public:
         return w->Menu(MainMenuOf(item.menu)).Checked(item.index);
     }
 
-    bool IsViewOpen(SingleView view) const override {
-        const MenuWindow* row = OfferedWindow(SingleViewName(view));
-        return row && IsItemTicked(row->place);
-    }
-
     void SetItemOpen(ViewItem item, bool open) override { SetViewItemOpen(item.menu, item.index, open); }
 
     MdiFrame* Frame() const override { return MainWindow(); }
 
     // The quick finder; the chosen glass is read from the catalogue, so that a locked window may
-    // keep a glass outside the current selection. No finder is the same as Cancel.
+    // keep a glass outside the current selection.
     bool FindGlassForLock(GlassRecord& glass, TransmissionCurve* transmission) override {
         Orvane* w = MainWindow();
-        const FindGlassDialog& find = Services().findGlass;
-        if (!w || !find) return false;
+        if (!w) return false;
         std::string name;
         std::int32_t id = 0;
-        if (!find(name, id, LockFinderFindType())) return false;
+        if (!GlassSelections().FindGlass(name, id, LockFinderFindType())) return false;
         Recordset found = w->Data().GetRecordset().Clone();
         if (!MoveToGlass(found, id)) {
             if (!Shell().catalogueDb) return false;

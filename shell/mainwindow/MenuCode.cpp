@@ -45,12 +45,16 @@ namespace {
 
 MenuArray* MenuOf(Orvane& w, ViewMenu menu) { return &w.Menu(MainMenuOf(menu)); }
 
+// The busy counter of a menu's command (the Search menu and the plot colour item keep none of
+// their own; their rows have no ribbon buttons).
 short& BusyOf(ViewMenu menu) {
     MenuCodeState& s = MenuCodeGlobals();
     switch (menu) {
         case ViewMenu::Table: return s.TableMenuBusy;
         case ViewMenu::Graph: return s.GraphMenuBusy;
-        case ViewMenu::View: break;
+        case ViewMenu::View:
+        case ViewMenu::Search:
+        case ViewMenu::PlotColours: break;
     }
     return s.ViewMenuBusy;
 }
@@ -112,9 +116,8 @@ void RunReported(const char* label, const std::function<void()>& body) {
     }
 }
 
-// Opens (or, for a single-instance window, closes) the menu window of the row offered at that
-// place: a window of its registry view type, its single window, its modal tool or its tool.
-// False when the place has none.
+}  // namespace
+
 bool RunMenuWindow(ViewMenu menu, int index) {
     const MenuWindow* row = OfferedWindow(ViewItem{menu, index});
     if (!row) return false;
@@ -137,8 +140,6 @@ bool RunMenuWindow(ViewMenu menu, int index) {
     }
     return true;
 }
-
-}  // namespace
 
 MenuCodeState& MenuCodeGlobals() {
     static MenuCodeState state;
@@ -180,15 +181,14 @@ void ToggleSingleWindow(const std::string& formName, MenuArray& mnuItem, int ind
     const int itemIndex = row->place.index;
     // The window's load ticks its item and presses its button, and its message port starts to
     // receive the window's notices; its unload undoes all three.
-    const std::optional<SingleView> view = SingleViewByName(formName);
-    QObject::connect(frm, &Form::Loaded, frm, [frm, view, menu, itemIndex] {
+    QObject::connect(frm, &Form::Loaded, frm, [frm, formName, menu, itemIndex] {
         SetViewItemOpen(menu, itemIndex, true);
-        if (view) AttachSingleView(*view, dynamic_cast<ViewPort*>(frm));
+        AttachView(formName, dynamic_cast<ViewPort*>(frm));
     });
-    auto closed = [formName, view, menu, itemIndex] {
+    auto closed = [formName, menu, itemIndex] {
         auto& open = MenuCodeGlobals().singleWindows;
         open.erase(formName);
-        if (view) AttachSingleView(*view, nullptr);
+        AttachView(formName, nullptr);
         SetViewItemOpen(menu, itemIndex, false);
     };
     QObject::connect(frm, &Form::Unloaded, frm, closed);
@@ -268,49 +268,25 @@ void ViewMenuCommand(int Index) {
 
 void SearchMenuCommand(int Index) {
     Guarded("mnuSearch", [Index] {
-        Orvane& w = RequireMainWindow();
-        MenuServices& services = Services();
-        if (Index == 0) {
-            if (!services.selector) return;
-            SetMousePointer(pointer::Hourglass);
-            QPointer<Form> selector = services.selector();
-            int positionCode = 0;
-            int modal = 1;
-            // The selector stays loaded between shows, so the criteria in force outlive a show.
-            ShowDialogAt(selector, &w, positionCode, modal);
-            // The second-glass box lists the selection as it now stands, searched or not.
-            if (Catalogue().doubletPower != 0.0f) w.FillOtherGlassCombo(w.Data().GetRecordset());
-            SetMousePointer(pointer::Default);
-            return;
-        }
-        if (Index != 2 || !services.findGlass) return;
-        std::string szGlass;
-        std::int32_t nGlassID = 0;
-        if (!services.findGlass(szGlass, nGlassID, MenuCodeGlobals().SearchMenuFindType)) return;
-        Recordset& selection = w.Data().GetRecordset();
-        Recordset found = selection.Clone();
-        if (!MoveToGlass(found, nGlassID)) {
-            const FinderGlobals& f = services.finder;
-            MsgBox(QString::fromStdString(f.FinderText) +
-                       QStringLiteral(" is not in the current selection of glasses from the database."),
-                   mb::Exclamation | mb::OKOnly,
-                   f.FinderOldStyleNames ? QStringLiteral("OLD STYLE NAME") : QStringLiteral("MODERN NAME"));
-            return;
-        }
-        if (!services.finder.FinderSecondGlass) {
-            // The reposition of Data1 takes the glass over as the current glass.
-            selection.SetBookmark(found.GetBookmark());
-            return;
-        }
-        CatalogueState& c = Catalogue();
-        ReadGlassRecord(found, c.otherGlass, false);
-        UpdateOtherGlassUvLimit();
-        History().LogOtherGlass();
-        NotifySecondGlassChanged();
-        w.UpdateDoubletPanel();
-        w.SelectOtherGlassInCombo();
+        RequireMainWindow();
+        RunMenuWindow(ViewMenu::Search, Index);
     });
     SetMousePointer(pointer::Default);
+}
+
+void PlotColourCommand(int Index) { RunMenuWindow(ViewMenu::PlotColours, Index); }
+
+void RunMenuCommandOf(std::string_view formName) {
+    const MenuWindow* row = OfferedWindow(formName);
+    if (!row) return;
+    const int index = row->place.index;
+    switch (row->place.menu) {
+        case ViewMenu::Table: TableMenuCommand(index); break;
+        case ViewMenu::Graph: GraphMenuCommand(index); break;
+        case ViewMenu::View: ViewMenuCommand(index); break;
+        case ViewMenu::Search: SearchMenuCommand(index); break;
+        case ViewMenu::PlotColours: PlotColourCommand(index); break;
+    }
 }
 
 void DoubletMenuCommand(int Index) {
@@ -326,7 +302,6 @@ void DoubletMenuCommand(int Index) {
             UnloadDoubletWindows();
         } else {
             SetDoubletWindowsOffered(w, true);
-            SendUpdateDoubletPlot();
         }
         w.UpdateDoubletPanel();
     });
@@ -337,7 +312,7 @@ void WavelengthMenuCommand(int) {
     Orvane* w = MainWindow();
     if (!w) return;
     SetMousePointer(pointer::Hourglass);
-    RunWavelengthCommand(w, NotifyWavelengthsChanged);
+    RunWavelengthCommand(w, NotifyViewsOfNewWavelengths);
     SetMousePointer(pointer::Default);
 }
 
@@ -377,20 +352,17 @@ void TopMenuClick(int) {
 }
 
 void SetDoubletWindowsOffered(Orvane& w, bool offered) {
-    for (const MenuWindow& row : Services().windows) {
+    for (const MenuWindow& row : OfferedWindows()) {
         if (row.rule != MenuRule::WhileDoublet) continue;
         MenuOf(w, row.place.menu)->SetEnabled(row.place.index, offered);
         w.Tools().SetRibbonShown(row.place.menu, row.place.index, offered);
     }
 }
 
-void SendGlassPlotRedraws() { SendPlotGroup(); }
-
 void UnloadDoubletWindows() {
     Orvane* w = MainWindow();
     if (!w) return;
-    const std::vector<MenuWindow> rows = Services().windows;
-    for (const MenuWindow& row : rows) {
+    for (const MenuWindow& row : OfferedWindows()) {
         if (row.rule != MenuRule::WhileDoublet || !MenuOf(*w, row.place.menu)->Checked(row.place.index)) continue;
         // The window unloads as its close box would; its unload clears the tick and the button.
         if (Form* open = OpenSingleWindow(row.formName)) open->Unload();

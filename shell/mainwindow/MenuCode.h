@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "views/registry/ViewMessages.h"
 
@@ -36,8 +37,6 @@ struct MenuCodeState {
     short GraphMenuBusy = 0;
     short TableMenuBusy = 0;
     short ViewMenuBusy = 0;
-    // The quick finder's find type, kept from one "Find a Glass" to the next.
-    std::int32_t SearchMenuFindType = 0;
     // The window (and, for tables, the grid) that last opened a graph or table popup.
     QPointer<QWidget> PopupTargetForm;
     QPointer<SpreadGrid> PopupGrid;
@@ -53,10 +52,10 @@ void ResetMenuCode();
 // the rows the subsystems offer, MenuServices.h).
 void GraphMenuCommand(int Index);
 void TableMenuCommand(int Index);
-// View: 0 toolbar, 1 side bar, 6 glass tips; the menu windows offered at its places (10 the
-// history window).
+// View: 0 toolbar, 1 side bar, 6 glass tips; the menu windows offered at its places (the history
+// window).
 void ViewMenuCommand(int Index);
-// Search: 0 the criteria selector, 2 the quick finder.
+// Search: the tool offered at the item's place (the criteria selector, the quick finder).
 void SearchMenuCommand(int Index);
 // Doublets: 0 the doublet designer, then the doublet graph's item and button and the doublet
 // panel follow the doublet it leaves.
@@ -68,8 +67,15 @@ void WavelengthMenuCommand(int Index);
 void WindowMenuCommand(int Index);
 // Help: 2 contents, 4 search, 6 how to use help, 16 the About box. Errors are ignored.
 void HelpMenuCommand(int Index);
-// Plot colours: 1 the plot colour-scheme dialog.
+// Plot colours: the tool offered at the item's place (the plot colour-scheme dialog).
 void PlotColourCommand(int Index);
+// The command of the menu item of the row of that form name, as its item would run it (the status
+// bar's buttons that stand for a tool of the Search menu or the plot colour item).
+void RunMenuCommandOf(std::string_view formName);
+// Opens (or, for a single-instance window, closes) the menu window of the row offered at that
+// place: a window of its registry view type, its single window, its modal window or its tool.
+// False when the place has none.
+bool RunMenuWindow(ViewMenu menu, int index);
 // A click on a top-level menu's title: the hourglass for a moment.
 void TopMenuClick(int Index);
 // File: 2 data sheet of the current glass, 4 data sheets of the selection, 6 the doublet sheet,
@@ -92,9 +98,6 @@ void SetViewItemOpen(ViewMenu menu, int index, bool open);
 // The items and buttons of the rows offered while a doublet is set (MenuRule::WhileDoublet, the
 // doublet graph): the button shows and the item is enabled while offered.
 void SetDoubletWindowsOffered(Orvane& window, bool offered);
-
-// The seven redraw messages of the glass plots, in their order (each reaches an open window only).
-void SendGlassPlotRedraws();
 
 // Closes the open windows of the rows offered while a doublet is set (the doublet graph), as their
 // own unload would: each window leaves and its item loses its tick.

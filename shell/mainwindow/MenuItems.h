@@ -1,8 +1,8 @@
 #pragma once
-// The indexes of the main window's menus and menu items, named; those of the View, Tables and
-// Graphs menus, where the menu windows sit, are in views/registry/MenuPlaces.h. The gaps between
-// item indexes are the design's (separators and retired items).
-#include "views/registry/MenuPlaces.h"
+// The indexes of the main window's menus and of its own menu items, named. The places of the
+// subsystems' menu windows and tools (in the View, Tables, Graphs and Search menus and the plot
+// colour item) are named with their rows in the subsystems' tables. The gaps between item indexes
+// are the design's (separators, retired items and the subsystems' items).
 #include "views/registry/ViewMessages.h"
 
 namespace orv {
@@ -16,11 +16,13 @@ enum class MainMenu {
 };
 constexpr int kMainMenuCount = static_cast<int>(MainMenu::HistoryPopup) + 1;
 
-// The menu of a menu window's place: View, Tables or Graphs.
+// The menu of a menu window's place.
 constexpr MainMenu MainMenuOf(ViewMenuKind kind) {
     switch (kind) {
         case ViewMenuKind::Table: return MainMenu::Tables;
         case ViewMenuKind::View: return MainMenu::View;
+        case ViewMenuKind::Search: return MainMenu::Search;
+        case ViewMenuKind::PlotColours: return MainMenu::PlotColours;
         case ViewMenuKind::Graph: break;
     }
     return MainMenu::Graphs;
@@ -33,6 +35,14 @@ constexpr int File = 0, View = 2, Tables = 4, Graphs = 6, Search = 8, Doublets =
 // The menus whose title click is a command (every one before the popups).
 constexpr int FirstPopup = GraphPopup;
 }  // namespace topmenu
+
+// The main window's own items of the View and Graphs menus.
+namespace viewitem {
+constexpr int Toolbar = 0, Sidebar = 1, ToolTips = 4, GlassTips = 6;
+}  // namespace viewitem
+namespace graphitem {
+constexpr int InverseNdVd = 13;
+}  // namespace graphitem
 
 namespace fileitem {
 constexpr int Export = 0, PrintCurrent = 2, PrintSelected = 4, PrintDoublet = 6, PrinterOptions = 8, ScreenDump = 10,
@@ -49,10 +59,7 @@ namespace glassnamesitem {
 constexpr int NamesOnPlots = 1, NameOptions = 2;
 }
 namespace plotcoloursitem {
-constexpr int Separator = 0, Options = 1;
-}
-namespace searchitem {
-constexpr int SelectGlasses = 0, FindGlass = 2;
+constexpr int Separator = 0;
 }
 namespace doubletitem {
 constexpr int DoubletMaker = 0, Options = 2;
@@ -77,8 +84,8 @@ namespace historypopupitem {
 constexpr int DeleteItem = 0, ClearLog = 1;
 }
 
-// The plain command buttons of the toolbar and the status bar (the ribbon buttons go by their
-// menu item's index).
-enum class BarButton { Search, Find, Doublet, WavLen, Print, Find2, ColourCode, SideBarHide };
+// The plain command buttons of the toolbar and the status bar that are the main window's own (the
+// menu windows' buttons go by their rows).
+enum class BarButton { Doublet, WavLen, Print, Find2, ColourCode, SideBarHide };
 
 }  // namespace orv

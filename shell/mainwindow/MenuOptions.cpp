@@ -1,11 +1,9 @@
 // The display options of the Graphs menu (large glass points, thick curves, glass names and their
-// font) with the toggle buttons of the status bar, and the plot colour command. Each option is
-// kept in the shell's state, ticked in the menu, saved in the per-user settings and announced to
-// the open plots.
+// font) with the toggle buttons of the status bar. Each option is kept in the shell's state,
+// ticked in the menu, saved in the per-user settings and announced to the open plots.
 #include "platform/ui/Menus.h"
 #include "services/common/CCommonDialog.h"
 #include "shell/mainwindow/MenuCode.h"
-#include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/Orvane.h"
 #include "shell/mainwindow/MenuItems.h"
 #include "services/core/ShellState.h"
@@ -20,12 +18,12 @@ void Orvane::mnuSpots_Click(int Index) {
     if (Index == 1) {
         s.largeSpotOption = !s.largeSpotOption;
         Menu(MainMenu::Spots).SetChecked(spotsitem::LargePoints, s.largeSpotOption);
-        SendGlassPlotRedraws();
+        Notify(ViewEvent::PointStyleChanged);
         SaveLargeSpotOption(s.largeSpotOption);
     } else if (Index == 2) {
         s.thickLinesOption = !s.thickLinesOption;
         Menu(MainMenu::Spots).SetChecked(spotsitem::ThickCurves, s.thickLinesOption);
-        RefreshGraphViews();
+        Notify(ViewEvent::LineStyleChanged);
         SaveThickLinesOption(s.thickLinesOption);
     }
 }
@@ -35,8 +33,8 @@ void Orvane::mnuGlassNames_Click(int Index) {
     if (Index == 1) {
         s.glassNamesOption = !s.glassNamesOption;
         Menu(MainMenu::GlassNames).SetChecked(glassnamesitem::NamesOnPlots, s.glassNamesOption);
-        SendGlassPlotRedraws();
-        RefreshGraphViews();
+        Notify(ViewEvent::PointStyleChanged);
+        Notify(ViewEvent::LineStyleChanged);
         SaveGlassNamesOption(s.glassNamesOption);
     } else if (Index == 2) {
         // The dialog works on a copy; Cancel leaves font, settings and plots as they were.
@@ -44,7 +42,7 @@ void Orvane::mnuGlassNames_Click(int Index) {
         if (!CommonDialogWrapper().GetFont(font)) return;
         GlassNameFont() = font;
         SaveGlassNameFont(SaveUserSetting);
-        SendGlassPlotRedraws();
+        Notify(ViewEvent::PointStyleChanged);
     }
 }
 
@@ -55,13 +53,6 @@ void Orvane::comToggle_Click(int Index) {
         case 2: mnuSpots_Click(2); break;
         default: break;
     }
-}
-
-void PlotColourCommand(int Index) {
-    if (Index != 1) return;
-    const MenuServices& services = Services();
-    if (!services.plotColours) return;
-    if (services.plotColours() == -1) SendGlassPlotRedraws();
 }
 
 }  // namespace orv

@@ -114,7 +114,7 @@ Orvane::~Orvane() {
 void Orvane::BuildBars() {
     QWidget* client = Client();
     m_glassBar = new GlassBar(client, kFrameWidth);
-    m_toolBar = new ToolBar(client, kFrameWidth, Services().windows);
+    m_toolBar = new ToolBar(client, kFrameWidth, OfferedWindows());
     m_statusBar = new StatusBar(client, kFrameWidth);
     m_sideBar = new SideBar(client);
     AlignPanel(m_glassBar, Align::Top);
@@ -178,7 +178,6 @@ Orvane::ReadoutControls Orvane::ReadoutForTest() const {
 
 void Orvane::FitReadoutLabels() { Status().FitReadoutLabels(); }
 
-bool Orvane::IsCustomPlotChecked() const { return Menu(MainMenu::Graphs).Checked(graphitem::CustomPlot); }
 
 void Orvane::HideGlassTip() {
     m_glassTip->hide();

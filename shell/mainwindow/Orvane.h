@@ -126,7 +126,6 @@ public:
     };
     ReadoutControls ReadoutForTest() const;
     void FitReadoutLabels();
-    bool IsCustomPlotChecked() const;
     // The doublet panel, the second-glass box and spin button and the doublet print item, from
     // the doublet power and the second glass.
     void UpdateDoubletPanel();

@@ -69,7 +69,7 @@ void Orvane::cmbOtherGlass_Click() {
         ReadGlassRecord(copy, Catalogue().otherGlass, false);
         UpdateOtherGlassUvLimit();
         History().LogOtherGlass();
-        NotifySecondGlassChanged();
+        Notify(ViewEvent::SecondGlassChanged);
         UpdateDoubletPanel();
     });
 }
@@ -106,21 +106,14 @@ void Orvane::txtDubGlassA_KeyDown(int KeyCode, int) {
         History().ShowHideOtherGlassLog();
         SetDoubletPairsValid(false);
         if (c.doubletPower != 0.0f) {
-            SendUpdateNdVdPointer();
-            SendUpdateCustomPointer();
-            SendUpdateDoubletPlot();
-            SendUpdatePCsVdPointer();
-            SendUpdatePdCVdPointer();
-            SendUpdatePFdVdPointer();
-            SendUpdatePgFVdPointer();
-            SendUpdateNdDensityPointer();
+            Notify(ViewEvent::SecondGlassChanged);
             return;
         }
         // K = 0 gives the doublet up.
         UnloadDoubletWindows();
         c.doubletV = 0.0f;
         ClearGlassRecord(c.otherGlass);
-        SendPointerGroup();
+        Notify(ViewEvent::SecondGlassChanged);
         SetDoubletWindowsOffered(*this, false);
         UpdateDoubletPanel();
     });

@@ -37,6 +37,7 @@
 #include "services/core/ShellState.h"
 #include "shell/mainwindow/TagPanel.h"
 #include "shell/mainwindow/MenuItems.h"
+#include "views/registry/MenuWindows.h"
 #include "services/core/UserOptions.h"
 #include "services/common/WindowIcons.h"
 #include "catalogue/schema/CatalogueSchema.h"
@@ -58,11 +59,14 @@ void Orvane::OnLoad() {
     ShellState& shell = Shell();
     SetWindowIcons(this, QStringLiteral("DOD2014"), -1);
     SetMousePointer(pointer::Hourglass);
+    // The custom plot's item and button and the plot colour items wait for the load.
     if (CustomPlotEnabled()) {
-        Menu(MainMenu::Graphs).SetVisible(graphitem::CustomPlot, true);
-        Tools().SetRibbonShown(ViewMenu::Graph, graphitem::CustomPlot, true);
+        for (const MenuWindow& row : OfferedWindows()) {
+            if (row.entry.start != MenuItemStart::ShownByLoad) continue;
+            Menu(MainMenuOf(row.place.menu)).SetVisible(row.place.index, true);
+            Tools().SetRibbonShown(row.place.menu, row.place.index, true);
+        }
         Menu(MainMenu::PlotColours).SetVisible(plotcoloursitem::Separator, true);
-        Menu(MainMenu::PlotColours).SetVisible(plotcoloursitem::Options, true);
     }
     ReadPlotCaptionSetting();
 

@@ -16,16 +16,23 @@
 #include "shell/mainwindow/MenuItems.h"
 #include "history/HistoryLogs.h"
 #include "printing/Printing.h"
-#include "printing/ScreenDump.h"
+#include "views/registry/MenuWindows.h"
 #include "views/registry/RegistryView.h"
 
 namespace orv {
 
 namespace {
 
-// The header band of a view window's screen dump; the single windows are asked only while open.
-ScreenDumpHeader DumpHeaderFor(const QWidget* window) {
-    return ViewDumpHeader(window, MainWindow(), [](const std::string& name) { return OpenSingleWindow(name); });
+// What a view window's screen dump names, as its row declares it: a registry view's type's row, a
+// window's row by its form name. The main window and the dialogs have no row and name nothing.
+const DumpHeader* DumpHeaderFor(const QWidget* window) {
+    if (!window || window == MainWindow()) return nullptr;
+    const MenuWindow* row = nullptr;
+    if (const auto* view = dynamic_cast<const RegistryView*>(window))
+        row = OfferedRegistryView(view->FormType());
+    else
+        row = OfferedWindow(window->objectName().toStdString());
+    return row ? &row->dumpHeader : nullptr;
 }
 
 // The items a popup shows only for registry views, where its lock caption and its finder
@@ -86,9 +93,9 @@ RegistryView& RequireView() {
 void RunViewPopupItem(int Index, int cloneItem, int lockItem, int finderItem) {
     if (Index == graphpopupitem::DumpToPrinter) {
         QWidget* target = RequireTarget();
-        ScreenDumpToPrinter(target, 0, DumpHeaderFor(target));
+        Printing().ScreenDumpToPrinter(target, 0, DumpHeaderFor(target));
     } else if (Index == graphpopupitem::CopyToClipboard) {
-        ScreenDumpToClipboard(RequireTarget());
+        Printing().ScreenDumpToClipboard(RequireTarget());
     } else if (Index == cloneItem) {
         RequireView().Clone();
     } else if (Index == lockItem) {

@@ -41,7 +41,7 @@ void RestoreTaggedGlasses() {
 
 void SendTaggedGlassesChanged() {
     RequireMainWindow();
-    NotifyTaggedGlassesChanged();
+    Notify(ViewEvent::TaggedGlassesChanged);
     History().RefreshHistoryWindow();
 }
 

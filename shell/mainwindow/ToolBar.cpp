@@ -17,8 +17,8 @@ namespace {
 
 using C = ToolBar::Controls;
 
-// The plain command buttons that no menu window stands for: after the Graphs menu's buttons the
-// first four, after the View menu's the last.
+// The plain command buttons that no menu window stands for: after the Search menu's buttons the
+// first two, after the View menu's the last.
 struct CommandButtonSpec {
     QToolButton* C::*command;
     const char* name;
@@ -27,8 +27,6 @@ struct CommandButtonSpec {
 };
 
 const CommandButtonSpec kCommandButtons[] = {
-    {&C::comSearch, "comSearch", "Sel", "Load Glasses Selector"},
-    {&C::comFind, "comFind", "?", "Load Quick Glass Finder"},
     {&C::comDoublet, "comDoublet", "Dbl", "Load Doublet Maker Tool"},
     {&C::comWavLen, "comWavLen", "\xCE\xBB", "Load Wavelength Selector"},
 };
@@ -47,11 +45,15 @@ std::vector<const MenuWindow*> RowsOf(const std::vector<MenuWindow>& rows, ViewM
     return of;
 }
 
+// The ribbon buttons' arrays (the Search menu's and the plot colour item's rows have plain buttons
+// or none).
 const char* ArrayName(ViewMenu menu) {
     switch (menu) {
         case ViewMenu::Table: return "grpTable";
         case ViewMenu::Graph: return "grpGraph";
-        case ViewMenu::View: break;
+        case ViewMenu::View:
+        case ViewMenu::Search:
+        case ViewMenu::PlotColours: break;
     }
     return "grpView";
 }
@@ -104,10 +106,11 @@ ToolBar::ToolBar(QWidget* parent, double width, const std::vector<MenuWindow>& r
     left += kGroupGap;
     rowButtons(ViewMenuKind::Graph);
     left += kGroupGap;
+    rowButtons(ViewMenuKind::Search);
     for (const CommandButtonSpec& spec : kCommandButtons) command(spec);
     rowButtons(ViewMenuKind::View);
     command(kPrintButton);
-    for (BarButton b : {BarButton::Search, BarButton::Find, BarButton::Doublet, BarButton::WavLen, BarButton::Print})
+    for (BarButton b : {BarButton::Doublet, BarButton::WavLen, BarButton::Print})
         connect(Button(b), &QToolButton::clicked, this, [this, b] { emit ButtonClicked(b); });
 }
 
@@ -122,8 +125,6 @@ RibbonButton* ToolBar::Ribbon(ViewMenu menu, int index) const {
 
 QToolButton* ToolBar::Button(BarButton button) const {
     switch (button) {
-        case BarButton::Search: return c.comSearch;
-        case BarButton::Find: return c.comFind;
         case BarButton::Doublet: return c.comDoublet;
         case BarButton::WavLen: return c.comWavLen;
         case BarButton::Print: return c.comPrint;

@@ -46,8 +46,6 @@ public:
         ControlArray<RibbonButton> grpView;   // 10: the history window
         // The plain buttons of menu windows, by the names their rows give them ("comOldGlass").
         std::map<std::string, QToolButton*, std::less<>> rowButtons;
-        QToolButton* comSearch;
-        QToolButton* comFind;
         QToolButton* comDoublet;
         QToolButton* comWavLen;
         QToolButton* comPrint;

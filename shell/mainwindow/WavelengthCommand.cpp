@@ -6,7 +6,7 @@
 
 namespace orv {
 
-void NotifyViewsOfNewWavelengths() { NotifyWavelengthsChanged(); }
+void NotifyViewsOfNewWavelengths() { Notify(ViewEvent::WavelengthsChanged); }
 
 void DefineWavelengthsCommand() {
     RunWavelengthCommand(MainWindow(), NotifyViewsOfNewWavelengths);

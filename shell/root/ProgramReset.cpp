@@ -16,7 +16,6 @@
 #include "services/core/ShellState.h"
 #include "services/info/HelpState.h"
 #include "shell/mainwindow/MenuCode.h"
-#include "shell/mainwindow/MenuServices.h"
 #include "tables/TablesState.h"
 #include "views/plot/PlotFrameworkState.h"
 #include "views/registry/ViewsState.h"
@@ -51,7 +50,6 @@ void ResetProgramState() {
     ResetDataSheets();
     ResetHistoryState();
     ResetMenuCode();
-    ResetMenuServices();
 }
 
 }  // namespace orv

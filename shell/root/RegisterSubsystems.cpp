@@ -17,14 +17,13 @@
 #include "printing/Printing.h"
 #include "printing/ProgramPrintouts.h"
 #include "selection/GlassSelection.h"
+#include "selection/SelectionMenuWindows.h"
 #include "selection/SelectionSubsystem.h"
-#include "shell/mainwindow/FinderLink.h"
 #include "shell/mainwindow/MainShellPort.h"
 #include "shell/mainwindow/MainViewHost.h"
 #include "shell/mainwindow/MenuServices.h"
-#include "shell/mainwindow/PlotColourLink.h"
-#include "shell/mainwindow/SelectorWindow.h"
 #include "tables/TablesMenuWindows.h"
+#include "views/widgets/PlotColourMenuWindows.h"
 #include "wavegraphs/WaveGraphsMenuWindows.h"
 
 namespace orv {
@@ -49,9 +48,12 @@ void InstallSubsystems() {
     SetGlassSelection(&selection);
 }
 
+// An event reaches the open windows in the order of these tables and of the rows in each: the
+// glass plots, the tables, the wavelength graphs, the doublet graph.
 std::vector<MenuWindowTable> ProgramMenuWindows() {
-    return {TablesMenuWindows(),     EquivalentsMenuWindows(), GlassMapsMenuWindows(), WaveGraphsMenuWindows(),
-            CustomPlotMenuWindows(), DoubletMenuWindows(),     HistoryMenuWindows()};
+    return {GlassMapsMenuWindows(), CustomPlotMenuWindows(), TablesMenuWindows(),     WaveGraphsMenuWindows(),
+            DoubletMenuWindows(),   EquivalentsMenuWindows(), SelectionMenuWindows(), HistoryMenuWindows(),
+            PlotColourMenuWindows()};
 }
 
 void OfferProgramWindows() {
@@ -64,10 +66,6 @@ void RegisterSubsystems() {
     InstallSubsystems();
 
     OfferProgramWindows();
-    // The tools of the Search menu and the plot colour dialog.
-    RegisterSelector();
-    RegisterFindGlass();
-    RegisterPlotColours();
 }
 
 }  // namespace orv

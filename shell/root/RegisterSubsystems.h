@@ -18,8 +18,8 @@ std::vector<MenuWindowTable> ProgramMenuWindows();
 void OfferProgramWindows();
 
 // Everything the program registers before the main window comes up: the main window's shell
-// port (the one way subsystems reach the main window), InstallSubsystems, then the
-// windows (OfferProgramWindows) and tools each subsystem offers to the main window's menus.
+// port (the one way subsystems reach the main window), InstallSubsystems, then the windows and
+// tools each subsystem offers to the main window's menus (OfferProgramWindows).
 void RegisterSubsystems();
 
 }  // namespace orv

@@ -316,7 +316,7 @@ TEST_F(CustomPlotWindowTest, MarkersFollowTheGlassesWithoutARedraw) {
     w->PlaceGlassMarkers();
     EXPECT_TRUE(Parked(w, TestAccess::Parts(*w).pctPointer));
     TestAccess::Parts(*w).CurrentScale = View(1.4f, 2.1f, 95.0f, 20.0f);
-    w->Post(ViewMessage::UpdateCustomPointer);
+    w->Post(ViewMessage::UpdatePointer);
     ExpectMarkerAt(w, TestAccess::Parts(*w).pctPointer, 1.70f, 40.0f);
     EXPECT_TRUE(Parked(w, TestAccess::Parts(*w).pctBookMark));
 
@@ -334,8 +334,8 @@ TEST_F(CustomPlotWindowTest, MarkersFollowTheGlassesWithoutARedraw) {
               pointerTop)
         << "40 moves only squares";
     // A message the window does not know stays unhandled.
-    w->Post(ViewMessage::UpdateNdVdPlot);
-    EXPECT_EQ(w->Unhandled(), ViewMessage::UpdateNdVdPlot);
+    w->Post(ViewMessage::ShowCurrentGlass);
+    EXPECT_EQ(w->Unhandled(), ViewMessage::ShowCurrentGlass);
 
     // A resize that keeps the picture's size re-places the markers and draws nothing.
     TestAccess::Parts(*w).pctCustom->SetChildTop(TestAccess::Parts(*w).pctPointer, pointerTop);
@@ -464,7 +464,7 @@ TEST_F(CustomPlotWindowTest, TheBandZoomsBeyondTheLimitsAndPanKeepsTheSpan) {
     EXPECT_FALSE(TestAccess::Parts(*w).zoomPan->hscrPan->isHidden());
     EXPECT_FALSE(TestAccess::Parts(*w).zoomPan->comZoomIn->isHidden());
     // A rescale while zoomed loads the default view but keeps the zoom controls.
-    w->Post(ViewMessage::ReScaleCustomPlot);
+    w->Post(ViewMessage::ReScale);
     EXPECT_EQ(TestAccess::Parts(*w).CurrentScale, start);
     EXPECT_TRUE(w->IsZoomed());
     // Resize leaves the zoom.

@@ -329,7 +329,6 @@ TEST_F(DesignerTest, EscClosesLikeCloseAndTheDialogIsKept) {
         EXPECT_FALSE(d.isVisible());
     });
     EXPECT_EQ(OtherGlass(), "F2");
-    EXPECT_TRUE(Shell().doubletDesignerOpen);
     InDesigner([&](Achromat& d) { EXPECT_EQ(&d, first.data()); });
     ASSERT_FALSE(first.isNull());
 }

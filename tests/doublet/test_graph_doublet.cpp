@@ -80,7 +80,6 @@ protected:
     }
     void TearDown() override {
         InstallShellPort(nullptr);
-        ResetMenuServices();
         MainWindowTest::TearDown();
     }
 
@@ -248,7 +247,7 @@ TEST_F(GraphDoubletTest, PowersAtTheRangesEndsShowFiniteAndWholeInTheWindow) {
         outer->resize(383 + frame.left() + frame.right(), 319 + frame.top() + frame.bottom());
         g->resize(383, 319);
         QApplication::processEvents();
-        SendUpdateDoubletPlot();
+        Notify(ViewEvent::SecondGlassChanged);
         QApplication::processEvents();
         double sum = 0.0;
         for (const Panel3D* p : {TestAccess::Parts(*g).pnlPowerA, TestAccess::Parts(*g).pnlPowerB}) {
@@ -356,7 +355,7 @@ TEST_F(GraphDoubletTest, RubberBandZoomsFromTheOldSamples) {
                 TestAccess::Parts(*g).zoomPan->hscrPan->isHidden() &&
                 TestAccess::Parts(*g).zoomPan->comZoomIn->isHidden());
     Band(*g, 0.996, 800.0, 1.004, 400.0);
-    SendUpdateDoubletPlot();
+    Notify(ViewEvent::SecondGlassChanged);
     EXPECT_EQ(TestAccess::Parts(*g).ViewScale, zoomed);
     EXPECT_EQ(TestAccess::Parts(*g).FocalSamples.front().nm, 400.0f);
     EXPECT_EQ(TestAccess::Parts(*g).FocalSamples.back().nm, 800.0f);
@@ -400,7 +399,7 @@ TEST_F(GraphDoubletTest, ZoomButtonsPanBarsAndReScale) {
     // Back to the default view with the zoom controls left as they were.
     Band(*g, 0.996, 800.0, 1.004, 400.0);
     const int h = TestAccess::Parts(*g).zoomPan->hscrPan->value();
-    SendReScaleDoubletPlot();
+    Notify(ViewEvent::WavelengthsChanged);
     EXPECT_FLOAT_EQ(TestAccess::Parts(*g).ViewScale.Top, 1060.0f);
     EXPECT_FALSE(TestAccess::Parts(*g).zoomPan->comResize->isHidden());
     EXPECT_EQ(TestAccess::Parts(*g).zoomPan->hscrPan->value(), h);

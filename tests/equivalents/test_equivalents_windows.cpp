@@ -407,7 +407,6 @@ TEST_F(ObsoleteGlassesTest, OpensOnTheFirstObsoleteGlassAndFindsItsEquivalents) 
     EXPECT_FALSE(ResultsShown());
     EXPECT_FALSE(PrintShown());
     EXPECT_TRUE(TestAccess::Parts(*window).comTag[0]->isHidden());
-    EXPECT_TRUE(Shell().obsoleteWindowOpen);
     EXPECT_EQ(TestAccess::Parts(*window).ssObs->MaxRows(), 3);
     EXPECT_TRUE(TestAccess::Parts(*window).ssObs->ColHidden(1));
 
@@ -422,8 +421,6 @@ TEST_F(ObsoleteGlassesTest, OpensOnTheFirstObsoleteGlassAndFindsItsEquivalents) 
     EXPECT_EQ(TestAccess::Parts(*window).Grid->Text(0, 2), QStringLiteral(" 2"));
     EXPECT_EQ(TestAccess::Parts(*window).Grid->Text(3, 0), QStringLiteral("  nd"));
 
-    window->Unload();
-    EXPECT_FALSE(Shell().obsoleteWindowOpen);
 }
 
 TEST_F(ObsoleteGlassesTest, CountBoxTakesWholeCountsFromOneToTwenty) {

@@ -27,7 +27,6 @@
 #include "platform/ui/TextFit.h"
 #include "services/core/Placement.h"
 #include "glassmaps/GlassMapsMenuWindows.h"
-#include "shell/mainwindow/SelectorWindow.h"
 #include "services/search/SearchCriteria.h"
 #include "selection/SelectionRun.h"
 #include "selection/SelectionState.h"
@@ -349,7 +348,6 @@ TEST_F(GlassMapWindowTest, ANewSelectionRedrawsEveryOpenMapFromItsGlasses) {
     GraphPartialDispersion* pdc = OpenPdC();
     ASSERT_NE(map, nullptr);
     ASSERT_NE(pdc, nullptr);
-    RegisterSelector();  // the selection's notices reach the views through the shell
     QApplication::processEvents();
     QuietSelector selector;
     // K7 (60.41), A, C and TWIN A lie above Vd 55; F2, B and EXTRA below.
@@ -722,7 +720,7 @@ TEST_F(GlassMapWindowTest, PartialDispersionMapsDrawTheirNormalLines) {
     MakeSpectralLine(900.0f, a.VLong);
     UpdateStandardLineFlags();
     RecomputeAllGlasses();
-    NotifyWavelengthsChanged();
+    Notify(ViewEvent::WavelengthsChanged);
     const GlassRecord& k7 = Catalogue().referenceGlasses[0];
     const GlassRecord& f2 = Catalogue().referenceGlasses[1];
     ASSERT_TRUE(pcs->DrawnNormalLine());
@@ -746,7 +744,7 @@ TEST_F(GlassMapWindowTest, PartialDispersionMapsDrawTheirNormalLines) {
     MakeSpectralLine(wave(n.g), a.VShort);
     UpdateStandardLineFlags();
     RecomputeAllGlasses();
-    NotifyWavelengthsChanged();
+    Notify(ViewEvent::WavelengthsChanged);
     EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*pgf).CurrentScale.Left, PlotScalesOf(9).ELine.Left);
     EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*pgf).CurrentScale.Top, PlotScalesOf(9).ELine.Top);
     ASSERT_TRUE(pgf->DrawnNormalLine());
@@ -755,17 +753,18 @@ TEST_F(GlassMapWindowTest, PartialDispersionMapsDrawTheirNormalLines) {
     EXPECT_LT(bE, 0.0);  // P(g,F) still rises where V falls
 }
 
-TEST_F(GlassMapWindowTest, EachMapAnswersOnlyItsOwnMessages) {
+TEST_F(GlassMapWindowTest, EachMapRedrawsOnceForANewSelectionAndLeavesOthersMessages) {
     GraphPartialDispersion* pcs = OpenPCs();
     GraphPartialDispersion* pdc = OpenPdC();
     ASSERT_NE(pcs, nullptr);
     ASSERT_NE(pdc, nullptr);
     const int redraws = pcs->RedrawCount();
-    pcs->Post(ViewMessage::UpdatePdCVdPlot);
-    EXPECT_EQ(pcs->Unhandled(), ViewMessage::UpdatePdCVdPlot);
-    EXPECT_EQ(pcs->RedrawCount(), redraws);
-    pcs->Post(ViewMessage::UpdatePCsVdPlot);
+    Notify(ViewEvent::NewSelection);
     EXPECT_EQ(pcs->Unhandled(), ViewMessage::None);
+    EXPECT_EQ(pcs->RedrawCount(), redraws + 1);
+    // A message of the selection table's is no map's.
+    pcs->Post(ViewMessage::ShowCurrentGlass);
+    EXPECT_EQ(pcs->Unhandled(), ViewMessage::ShowCurrentGlass);
     EXPECT_EQ(pcs->RedrawCount(), redraws + 1);
     // A resize that keeps the plot's size draws nothing.
     const int pdcRedraws = pdc->RedrawCount();

@@ -70,7 +70,7 @@ protected:
         MakeSpectralLine(nm, Catalogue().analysis.Short);
         UpdateStandardLineFlags();
         RecomputeAllGlasses();
-        NotifyWavelengthsChanged();
+        Notify(ViewEvent::WavelengthsChanged);
     }
     static GlassRecord Cached(int id) { return Catalogue().glassCache.Record(GlassIdIndex(id)); }
     static float PlottedX(GlassMapWindow* w, int id) { return w->PlottedX()[static_cast<std::size_t>(GlassIdIndex(id) - 1)]; }
@@ -232,8 +232,8 @@ TEST_F(PFdDensityWindowTest, MessagesActEachTimeTagsMoveOnlySquaresOthersAreLeft
     GraphPFdVd* pfd = OpenPFd();
     ASSERT_NE(pfd, nullptr);
     const int redraws = pfd->RedrawCount();
-    pfd->Post(ViewMessage::UpdatePFdVdPlot);
-    pfd->Post(ViewMessage::UpdatePFdVdPlot);
+    pfd->Post(ViewMessage::Update);
+    pfd->Post(ViewMessage::Update);
     EXPECT_EQ(pfd->RedrawCount(), redraws + 2);
     Catalogue().taggedGlasses[2] = Cached(kB);
     pfd->Post(ViewMessage::SmTaggedGlasses);
@@ -264,7 +264,7 @@ TEST_F(PFdDensityWindowTest, CrossesMoveWithoutRedrawAndDensityTakesTheSecondGla
     ExpectMarkerAt(nd, TestAccess::Parts<GlassMapWindow>(*nd).pctBookMark, 5.0f, 1.65f);
     // The cross reads the second glass's own density.
     Catalogue().otherGlass.density = 6.0f;
-    nd->Post(ViewMessage::UpdateNdDensityPointer);
+    nd->Post(ViewMessage::UpdatePointer);
     ExpectMarkerAt(nd, TestAccess::Parts<GlassMapWindow>(*nd).pctBookMark, 6.0f, 1.65f);
     EXPECT_EQ(pfd->RedrawCount() + nd->RedrawCount(), redraws);
 }

@@ -17,6 +17,7 @@
 #include "printing/ScreenDump.h"
 #include "services/core/ShellState.h"
 #include "tests/platform/ui/PdfProbe.h"
+#include "views/registry/MenuWindows.h"
 #include "views/registry/RegistryView.h"
 
 using namespace orv;
@@ -149,43 +150,30 @@ protected:
         ResetCatalogue();
         ResetShell();
     }
-    QStringList ThirdLine(const QWidget* window) {
-        return ViewDumpHeader(window, &mainWindow, [this](const std::string& name) -> QWidget* {
-                   auto it = open.find(name);
-                   return it == open.end() ? nullptr : it->second;
-               })
-            .plotLines;
+    static QStringList ThirdLine(const QWidget* window, const DumpHeader* header) {
+        return ViewDumpHeader(window, header).plotLines;
     }
-
-    QWidget mainWindow;
-    std::map<std::string, QWidget*> open;
 };
 
-TEST_F(DumpHeaderTest, TheThirdLineNamesWhatTheWindowShows) {
-    QWidget map, custom, doublet, table, selector;
-    selector.setObjectName("Search");
-    const std::pair<const char*, QWidget*> maps[] = {{"GraphNdVd", &map}, {"GraphCustom", &custom}, {"GraphDoublet", &doublet}};
-    for (const auto& [name, w] : maps) open[name] = w;
+TEST_F(DumpHeaderTest, TheThirdLineNamesWhatTheWindowsRowDeclares) {
+    QWidget window;
     const QString current = "SCHOTT: N-BK7  517642";
-    EXPECT_TRUE(ThirdLine(&mainWindow).isEmpty());
-    EXPECT_EQ(ThirdLine(&map), QStringList{"nd: Vd"});
-    EXPECT_EQ(ThirdLine(&custom), QStringList{"Current Glass Selection"});
-    EXPECT_EQ(ThirdLine(&doublet), (QStringList{current, "OHARA: S-TIM2  620364"}));
-    EXPECT_EQ(ThirdLine(&table), QStringList{current});
-    // The selector has two header lines only while it is open; a closed window is never matched.
-    EXPECT_EQ(ThirdLine(&selector), QStringList{current});
-    Shell().searchWindowOpen = true;
-    EXPECT_TRUE(ThirdLine(&selector).isEmpty());
-    open.erase("GraphNdVd");
-    EXPECT_EQ(ThirdLine(&map), QStringList{current});
-
-    const std::pair<const char*, const char*> otherMaps[] = {
-        {"GraphPCsVd", "PCs: Vd"}, {"GraphPdCVd", "PdC: Vd"}, {"GraphPFdVd", "PFd: Vd"},
-        {"GraphPgFVd", "PgF: Vd"}, {"GraphNdDensity", "nd: Material Density"}};
-    for (const auto& [name, line] : otherMaps) {
-        open = {{name, &map}};
-        EXPECT_EQ(ThirdLine(&map), QStringList{line}) << name;
-    }
+    const DumpHeader shown = DumpHeader::ShownGlass();
+    const DumpHeader nothing = DumpHeader::Nothing();
+    const DumpHeader lines = DumpHeader::Lines([] {
+        return std::vector<std::string>{Catalogue().currentGlass.GlassName, "second line"};
+    });
+    EXPECT_EQ(ThirdLine(&window, &shown), QStringList{current});
+    EXPECT_TRUE(ThirdLine(&window, &nothing).isEmpty());
+    // A window without a row (the main window, a dialog) names nothing.
+    EXPECT_TRUE(ThirdLine(&window, nullptr).isEmpty());
+    // The row's lines are taken when the dump is made.
+    EXPECT_EQ(ThirdLine(&window, &lines), (QStringList{"N-BK7", "second line"}));
+    Catalogue().currentGlass.GlassName = "F2";
+    EXPECT_EQ(ThirdLine(&window, &lines), (QStringList{"F2", "second line"}));
+    // A glass without a code is named without one.
+    Catalogue().currentGlass.GlassCode = 0;
+    EXPECT_EQ(ThirdLine(&window, &shown), QStringList{"SCHOTT: F2"});
 }
 
 TEST_F(DumpHeaderTest, AViewLockedOnAnotherGlassNamesTheGlassItShows) {
@@ -193,41 +181,44 @@ TEST_F(DumpHeaderTest, AViewLockedOnAnotherGlassNamesTheGlassItShows) {
     view.Display(nullptr, 1);
     view.ChangeLockedState(true, false);
     Catalogue().currentGlass = Glass("HOYA", "E-FD1", 717295);
-    EXPECT_EQ(ThirdLine(&view), QStringList{"SCHOTT: N-BK7  517642"});
+    const DumpHeader shown = DumpHeader::ShownGlass();
+    EXPECT_EQ(ThirdLine(&view, &shown), QStringList{"SCHOTT: N-BK7  517642"});
     view.ChangeLockedState(false, false);
-    EXPECT_EQ(ThirdLine(&view), QStringList{"HOYA: E-FD1  717295"});
+    EXPECT_EQ(ThirdLine(&view, &shown), QStringList{"HOYA: E-FD1  717295"});
 }
 
-TEST_F(DumpHeaderTest, PrintedHeadersOfTheSelectorAMapTheCustomPlotAndTheDoubletGraph) {
+TEST_F(DumpHeaderTest, PrintedHeadersOfADialogAPlotAndAGlassWindow) {
     QTemporaryDir pdfs;
     ResetThePrinter();
     ThePrinter().SetPdfFolder(pdfs.path());
-    QWidget map, custom, doublet;
-    map.setWindowTitle("nd : Vd");
-    custom.setWindowTitle("Custom plot");
-    doublet.setWindowTitle("Doublet");
-    open = {{"GraphNdVd", &map}, {"GraphCustom", &custom}, {"GraphDoublet", &doublet}};
-    QWidget selector;
-    selector.setObjectName("Search");
-    selector.setWindowTitle("Select glasses");
-    Shell().searchWindowOpen = true;
-    const std::pair<QWidget*, QStringList> cases[] = {
-        {&selector, {"SELECT GLASSES", "by Braxel"}},
-        {&map, {"ND : VD", "nd: Vd"}},
-        {&custom, {"CUSTOM PLOT", "Current Glass Selection"}},
-        {&doublet, {"DOUBLET", "SCHOTT: N-BK7  517642", "OHARA: S-TIM2  620364"}},
+    QWidget dialog, plot, table;
+    dialog.setWindowTitle("Select glasses");
+    plot.setWindowTitle("Doublet");
+    table.setWindowTitle("Calculator");
+    const DumpHeader nothing = DumpHeader::Nothing();
+    const DumpHeader glasses = DumpHeader::Lines([] {
+        const CatalogueState& c = Catalogue();
+        return std::vector<std::string>{GlassIdentityText(c.currentGlass), GlassIdentityText(c.otherGlass)};
+    });
+    const DumpHeader shown = DumpHeader::ShownGlass();
+    const struct {
+        QWidget* window;
+        const DumpHeader* header;
+        QStringList parts;
+    } cases[] = {
+        {&dialog, &nothing, {"SELECT GLASSES", "by Braxel"}},
+        {&plot, &glasses, {"DOUBLET", "SCHOTT: N-BK7  517642", "OHARA: S-TIM2  620364"}},
+        {&table, &shown, {"CALCULATOR", "SCHOTT: N-BK7  517642"}},
     };
-    for (const auto& [window, parts] : cases) {
-        window->resize(300, 200);
-        ScreenDumpToPrinter(window, 0, ViewDumpHeader(window, &mainWindow, [this](const std::string& name) {
-                                return open.count(name) ? open[name] : nullptr;
-                            }));
+    for (const auto& c : cases) {
+        c.window->resize(300, 200);
+        ScreenDumpToPrinter(c.window, 0, ViewDumpHeader(c.window, c.header));
         // The text tool writes runs of blanks as one.
         const QString text = PdfText(ThePrinter().LastDocumentFile()).simplified();
-        for (const QString& part : parts)
+        for (const QString& part : c.parts)
             EXPECT_TRUE(text.contains(part.simplified())) << part.toStdString() << " in " << text.toStdString();
-        // The selector's header has two lines only.
-        if (window == &selector) {
+        // The dialog's header has two lines only.
+        if (c.window == &dialog) {
             EXPECT_FALSE(text.contains("N-BK7")) << text.toStdString();
         }
     }

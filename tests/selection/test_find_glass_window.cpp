@@ -20,9 +20,9 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menus.h"
 #include "selection/FindGlassWindow.h"
+#include "selection/GlassSelection.h"
 #include "selection/QuickFinder.h"
 #include "shell/mainwindow/DataControlBar.h"
-#include "shell/mainwindow/FinderLink.h"
 #include "shell/mainwindow/MenuServices.h"
 #include "tests/shell/MainWindowTestSupport.h"
 #include "tests/support/TestAccess.h"
@@ -35,13 +35,13 @@ protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         ResetFinder();
+        // The lock entry points open the dialog put in the finder's state.
+        Finder().display = FindGlassWindow::Display;
         InstallCatalogue(SmallCatalogue());
         ASSERT_TRUE(Start());
-        RegisterFindGlass();
     }
     void TearDown() override {
         ResetFinder();
-        ResetMenuServices();
         MainWindowTest::TearDown();
     }
 
@@ -60,11 +60,11 @@ protected:
         });
     }
 
-    // Opens the dialog through the shell's slot.
+    // Opens the dialog through the selection's interface.
     bool Open(std::int32_t& id, std::int32_t& type, std::function<void(FindGlassWindow&)> action) {
         WhenShown(std::move(action));
         std::string szGlass = "unchanged";
-        const bool picked = Services().findGlass(szGlass, id, type);
+        const bool picked = GlassSelections().FindGlass(szGlass, id, type);
         EXPECT_TRUE(ran);
         EXPECT_EQ(szGlass.empty(), picked);
         return picked;
@@ -161,7 +161,7 @@ TEST_F(FindGlassDialogTest, FirstOpeningAndCancel) {
 }
 
 TEST_F(FindGlassDialogTest, RowsAppearWhileTypingAndAPropertyChangeEmptiesTheRow) {
-    Services().finder.FinderText = "EARLIER";
+    Finder().finderText = "EARLIER";
     std::int32_t id = 0;
     std::int32_t type = 0;
     Open(id, type, [](FindGlassWindow& d) {
@@ -200,7 +200,7 @@ TEST_F(FindGlassDialogTest, RowsAppearWhileTypingAndAPropertyChangeEmptiesTheRow
         EXPECT_EQ(TestAccess::Parts(d).txtSearchValue[1]->toolTip(), "Finding refractive index value, e.g. 1.56");
         EXPECT_FALSE(d.RowShown(2));
     });
-    EXPECT_EQ(Services().finder.FinderText, "") << "the emptied text reaches the shell";
+    EXPECT_EQ(Finder().finderText, "") << "the emptied text reaches the shell";
 }
 
 TEST_F(FindGlassDialogTest, PicksHandBackTheFindType) {
@@ -216,8 +216,8 @@ TEST_F(FindGlassDialogTest, PicksHandBackTheFindType) {
     }));
     EXPECT_EQ(id, 3);
     EXPECT_EQ(type, 1) << "0 coming in counts as 1";
-    EXPECT_EQ(Services().finder.FinderText, "N-B");
-    EXPECT_FALSE(Services().finder.FinderSecondGlass);
+    EXPECT_EQ(Finder().finderText, "N-B");
+    EXPECT_FALSE(Finder().finderSecondGlass);
 
     type = 4;
     EXPECT_TRUE(Open(id, type, [](FindGlassWindow& d) {
@@ -236,7 +236,7 @@ TEST_F(FindGlassDialogTest, PicksHandBackTheFindType) {
     EXPECT_EQ(id, 5);
     EXPECT_EQ(type, 4);
 
-    Services().finder.FinderText = "KEPT";
+    Finder().finderText = "KEPT";
     EXPECT_TRUE(Open(id, type, [](FindGlassWindow& d) {
         ASSERT_EQ(TestAccess::Parts(d).lstGlassesPrevious->count(), 2);
         EXPECT_EQ(TestAccess::Parts(d).lstGlassesPrevious->item(0)->text(), "S-BSL7 - OHARA");
@@ -245,7 +245,7 @@ TEST_F(FindGlassDialogTest, PicksHandBackTheFindType) {
     }));
     EXPECT_EQ(id, 3);
     EXPECT_EQ(type, 0) << "from the earlier glasses";
-    EXPECT_EQ(Services().finder.FinderText, "KEPT");
+    EXPECT_EQ(Finder().finderText, "KEPT");
 }
 
 TEST_F(FindGlassDialogTest, FiltersStayAndRecommendedComesBack) {
@@ -282,7 +282,7 @@ TEST_F(FindGlassDialogTest, SearchMenuSetsTheSecondGlassOrWarns) {
     EXPECT_TRUE(ran);
     EXPECT_EQ(Catalogue().otherGlass.GlassName, "S-BSL7");
     EXPECT_EQ(Catalogue().currentGlass.GlassName, current);
-    EXPECT_TRUE(Services().finder.FinderSecondGlass);
+    EXPECT_TRUE(Finder().finderSecondGlass);
 
     // A logged glass that the selection no longer holds: the warning names the last typed text.
     HistoryLogsState().glassLog = {{99, "GONE", "NOWHERE"}};
@@ -305,7 +305,7 @@ TEST_F(FindGlassDialogTest, SearchMenuSetsTheSecondGlassOrWarns) {
     });
     window->Menu(MainMenu::Search).Trigger(2);
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "H-K9L");
-    EXPECT_FALSE(Services().finder.FinderSecondGlass);
+    EXPECT_FALSE(Finder().finderSecondGlass);
 }
 
 TEST_F(FindGlassDialogTest, LockEntryPointsReadThePickOrLeaveTheRecord) {

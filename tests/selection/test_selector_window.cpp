@@ -30,7 +30,6 @@
 #include "shell/mainwindow/DataControlBar.h"
 #include "shell/mainwindow/GlassCombo.h"
 #include "shell/mainwindow/MainShellPort.h"
-#include "shell/mainwindow/SelectorWindow.h"
 #include "tests/support/RecordingHistory.h"
 #include "tests/shell/MainWindowTestSupport.h"
 #include "tests/support/TestAccess.h"
@@ -66,7 +65,6 @@ protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         ResetSelection();
-        RegisterSelector();
         InstallMainShellPort();
         InstallCatalogue(SelectorCatalogue());
         ASSERT_TRUE(Start());
@@ -295,8 +293,8 @@ TEST_F(SelectorTest, ASearchBringsTheWholeProgramInStepAndKeepsTheCurrentGlass) 
     std::vector<std::string> delivered;
     for (const Delivery& d : ports.deliveries)
         if (d.message.rfind("Update", 0) == 0 && d.message.find("Pointer") == std::string::npos) delivered.push_back(d.port);
-    EXPECT_EQ(delivered, (std::vector<std::string>{"TableAllData", "GraphNdVd", "GraphCustom", "GraphPgFVd", "GraphPdCVd",
-                                                   "GraphPFdVd", "GraphPCsVd", "GraphNdDensity", "TableIndexDataSel"}));
+    EXPECT_EQ(delivered, (std::vector<std::string>{"GraphNdVd", "GraphPCsVd", "GraphPdCVd", "GraphPFdVd", "GraphPgFVd",
+                                                   "GraphNdDensity", "GraphCustom", "TableAllData", "TableIndexDataSel"}));
     EXPECT_EQ(History().GlassLog(), (std::vector<LoggedGlass>{{3, "N-BK7", "SCHOTT"}}));
     const SearchCriteria logged = History().CurrentSearchLogEntry();
     EXPECT_EQ(logged.Name, "Schott high V");
@@ -502,7 +500,6 @@ TEST_F(SelectorTest, TheWindowHasNineTabsAndNoSecondButton) {
     EXPECT_EQ(TestAccess::Parts(s).SSTab1->tabText(7), "Availability && Types");
     EXPECT_EQ(s.comSearch[1], nullptr);
     EXPECT_EQ(s.Caption(), "Glass Browser (Search facility)");
-    EXPECT_TRUE(Shell().searchWindowOpen);
     QTest::keyClick(&s, Qt::Key_Escape);
     EXPECT_FALSE(s.isVisible());
 }

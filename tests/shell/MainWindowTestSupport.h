@@ -137,7 +137,7 @@ public:
     // Opens one more registry view of the type: from its menu item when none is open, else as a
     // clone of the first.
     RegistryWindow* OpenView(int type, const std::string& name) {
-        ProvideRegistryView(type, [this, type, name]() -> RegistryView* {
+        OfferViewAs(type, [this, type, name]() -> RegistryView* {
             lastMade = new RegistryWindow(*this, type, name);
             return lastMade;
         });

@@ -17,6 +17,8 @@
 #include "views/widgets/RegistryViewForm.h"
 #include "views/registry/ViewPort.h"
 #include "shell/mainwindow/MenuCode.h"
+#include "services/core/ShellPort.h"
+#include "shell/mainwindow/MainShellPort.h"
 #include "shell/mainwindow/MenuServices.h"
 
 namespace orv::test {
@@ -70,12 +72,14 @@ protected:
         MainWindowTest::SetUp();
         InstallCatalogue(SmallCatalogue());
         ASSERT_TRUE(Start());
+        // The subsystems' tools reach the main window through its port, as in the program.
+        InstallMainShellPort();
         boxes->Clear();
     }
 
     void TearDown() override {
+        InstallShellPort(nullptr);
         UiGlobals().dialogHook = nullptr;
-        ResetMenuServices();
         MainWindowTest::TearDown();
     }
 

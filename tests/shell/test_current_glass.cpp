@@ -92,20 +92,20 @@ TEST_F(CurrentGlassTest, OpenViewsHearOfTheMoveInTheirFixedOrder) {
 
     // The markers of the maps and the selection table move while the current glass is still the
     // old one (they find the new glass through the current row); every other view reads the
-    // reloaded glass.
+    // reloaded glass. Within each part the windows hear in the order of their rows.
     const std::vector<Delivery> expected = {
-        {"GraphNdVd", "UpdateNdVdPointer", "K7"},     {"GraphPgFVd", "UpdatePgFVdPointer", "K7"},
-        {"GraphPdCVd", "UpdatePdCVdPointer", "K7"},   {"GraphPFdVd", "UpdatePFdVdPointer", "K7"},
-        {"GraphPCsVd", "UpdatePCsVdPointer", "K7"},   {"GraphNdDensity", "UpdateNdDensityPointer", "K7"},
-        {"GraphCustom", "UpdateCustomPointer", "K7"}, {"TableAllData", "ShowCurrentGlass", "K7"},
+        {"GraphNdVd", "UpdatePointer", "K7"},      {"GraphPCsVd", "UpdatePointer", "K7"},
+        {"GraphPdCVd", "UpdatePointer", "K7"},     {"GraphPFdVd", "UpdatePointer", "K7"},
+        {"GraphPgFVd", "UpdatePointer", "K7"},     {"GraphNdDensity", "UpdatePointer", "K7"},
+        {"GraphCustom", "UpdatePointer", "K7"},    {"TableAllData", "ShowCurrentGlass", "K7"},
         {"type6A", "1", "N-BK7"},                      {"type6B", "1", "N-BK7"},
         {"type7", "1", "N-BK7"},                       {"type8", "1", "N-BK7"},
         {"type9", "1", "N-BK7"},                       {"type10", "1", "N-BK7"},
         {"type11", "1", "N-BK7"},                      {"type12", "1", "N-BK7"},
-        {"TableCalculator", "UpdateCalculator", "N-BK7"}, {"TableMelt", "UpdateMeltTable", "N-BK7"},
+        {"TableCalculator", "Update", "N-BK7"},        {"TableMelt", "Update", "N-BK7"},
         {"type1", "1", "N-BK7"},                       {"type2", "1", "N-BK7"},
         {"type3", "1", "N-BK7"},                       {"type4", "1", "N-BK7"},
-        {"type5", "1", "N-BK7"},                       {"GraphDoublet", "UpdateDoubletPlot", "N-BK7"},
+        {"type5", "1", "N-BK7"},                       {"GraphDoublet", "Update", "N-BK7"},
     };
     EXPECT_EQ(ports.deliveries, expected);
 

@@ -79,10 +79,10 @@ TEST_F(DoubletTest, SecondGlassAndPowerShowTheDoubletPanel) {
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "K7");
     EXPECT_EQ(window->Status().ForTest().Data1->Caption(), "1");
     EXPECT_EQ(ports.Messages(), (std::vector<std::string>{
-                                    "GraphDoublet:UpdateDoubletPlot", "GraphNdVd:UpdateNdVdPointer",
-                                    "GraphPgFVd:UpdatePgFVdPointer", "GraphPdCVd:UpdatePdCVdPointer",
-                                    "GraphPFdVd:UpdatePFdVdPointer", "GraphPCsVd:UpdatePCsVdPointer",
-                                    "GraphNdDensity:UpdateNdDensityPointer", "GraphCustom:UpdateCustomPointer"}));
+                                    "GraphNdVd:UpdatePointer", "GraphPCsVd:UpdatePointer",
+                                    "GraphPdCVd:UpdatePointer", "GraphPFdVd:UpdatePointer",
+                                    "GraphPgFVd:UpdatePointer", "GraphNdDensity:UpdatePointer",
+                                    "GraphCustom:UpdatePointer", "GraphDoublet:Update"}));
 
     // A second glass chosen stays when the current glass changes.
     window->Status().ForTest().cmbCurrGlass->SetListIndex(4);
@@ -126,7 +126,7 @@ TEST_F(DoubletTest, ZeroPowerGivesTheDoubletUp) {
     EXPECT_EQ(Catalogue().doubletPower, 0.0f);
     EXPECT_EQ(Catalogue().doubletV, 0.0f);
     EXPECT_LT(Catalogue().otherGlass.GlassID, 0);
-    EXPECT_EQ(ports.Messages(), (std::vector<std::string>{"GraphNdVd:UpdateNdVdPointer"}));
+    EXPECT_EQ(ports.Messages(), (std::vector<std::string>{"GraphNdVd:UpdatePointer"}));
     EXPECT_TRUE(boxes->Shown().empty());
 }
 
@@ -144,10 +144,10 @@ TEST_F(DoubletTest, NonZeroPowerMovesTheMarkersAndKeepsTheTypedText) {
     EXPECT_FALSE(GetDoubletPairsValid());
     EXPECT_TRUE(PanelShown());
     EXPECT_EQ(ports.Messages(), (std::vector<std::string>{
-                                    "GraphNdVd:UpdateNdVdPointer", "GraphCustom:UpdateCustomPointer",
-                                    "GraphDoublet:UpdateDoubletPlot", "GraphPCsVd:UpdatePCsVdPointer",
-                                    "GraphPdCVd:UpdatePdCVdPointer", "GraphPFdVd:UpdatePFdVdPointer",
-                                    "GraphPgFVd:UpdatePgFVdPointer", "GraphNdDensity:UpdateNdDensityPointer"}));
+                                    "GraphNdVd:UpdatePointer", "GraphPCsVd:UpdatePointer",
+                                    "GraphPdCVd:UpdatePointer", "GraphPFdVd:UpdatePointer",
+                                    "GraphPgFVd:UpdatePointer", "GraphNdDensity:UpdatePointer",
+                                    "GraphCustom:UpdatePointer", "GraphDoublet:Update"}));
 }
 
 TEST_F(DoubletTest, ARefusedPowerLeavesKAsItWasAndTheBoxShowsIt) {
@@ -280,7 +280,8 @@ TEST_F(DoubletTest, DoubletMakerSetsADoubletUpAndCloseWithoutAPickChangesNothing
     EXPECT_TRUE(window->Tools().ForTest().grpGraph(22)->isEnabled());
     EXPECT_TRUE(window->Menu(MainMenu::Graphs).Enabled(22));
     // Close only hides the designer.
-    EXPECT_TRUE(Shell().doubletDesignerOpen);
+    ASSERT_NE(window->findChild<Achromat*>(), nullptr);
+    EXPECT_FALSE(window->findChild<Achromat*>()->isVisible());
     EXPECT_TRUE(boxes->Shown().empty());
 
     QTimer::singleShot(0, [this] {

@@ -18,7 +18,6 @@
 #include "platform/ui/CommonDialog.h"
 #include "platform/settings/AppPath.h"
 #include "platform/ui/Screen.h"
-#include "shell/mainwindow/PlotColourLink.h"
 #include "services/core/IniFile.h"
 #include "services/core/UserOptions.h"
 #include "views/widgets/ColourDialogs.h"
@@ -34,9 +33,9 @@ namespace {
 const char* const kGlassPlots[] = {"GraphNdVd",  "GraphPCsVd",     "GraphPdCVd", "GraphPFdVd",
                                    "GraphPgFVd", "GraphNdDensity", "GraphCustom"};
 const std::vector<std::string> kPlotRedraws = {
-    "GraphNdVd:UpdateNdVdPlot",   "GraphPCsVd:UpdatePCsVdPlot",         "GraphPdCVd:UpdatePdCVdPlot",
-    "GraphPFdVd:UpdatePFdVdPlot", "GraphPgFVd:UpdatePgFVdPlot",         "GraphNdDensity:UpdateNdDensityPlot",
-    "GraphCustom:UpdateCustomPlot"};
+    "GraphNdVd:Update",   "GraphPCsVd:Update",         "GraphPdCVd:Update",
+    "GraphPFdVd:Update", "GraphPgFVd:Update",         "GraphNdDensity:Update",
+    "GraphCustom:Update"};
 const std::vector<std::string> kGraphRefreshes = {"type1:1", "type2:1", "type3:1", "type4:1", "type5:1"};
 
 }  // namespace
@@ -199,30 +198,24 @@ TEST_F(MenuOptionsTest, DamagedFontSettingsFallBackToTheDefaults) {
     EXPECT_FALSE(GlassNameFont().Bold);
 }
 
-TEST_F(MenuOptionsTest, PlotColourCommandRedrawsThePlotsOnlyAfterOK) {
-    PortRecorder ports;
-    OpenViews(ports);
-    int answer = 0;
+// The item and the status bar's colour button both run the plot colour tool's row; the separator
+// runs nothing.
+TEST_F(MenuOptionsTest, TheItemAndTheColourButtonRunThePlotColourTool) {
     int shown = 0;
-    Services().plotColours = [&] {
-        ++shown;
-        return answer;
-    };
+    MenuWindow row = *OfferedWindow("popPlotCustColour");
+    row.run = [&shown] { ++shown; };
+    OfferWindows({row});
     window->Status().ForTest().comColCode->click();
     EXPECT_EQ(shown, 1);
-    EXPECT_TRUE(ports.Messages().empty());
-    answer = -1;
-    window->Menu(MainMenu::PlotColours).Trigger(1);
+    window->Menu(MainMenu::PlotColours).Trigger(row.place.index);
     EXPECT_EQ(shown, 2);
-    EXPECT_EQ(ports.Messages(), kPlotRedraws);
-    PlotColourCommand(0);
+    PlotColourCommand(plotcoloursitem::Separator);
     EXPECT_EQ(shown, 2);
 }
 
 // The real colour dialog behind the menu item: Cancel leaves the colour file byte for byte and
 // sends nothing; OK rewrites the file and every glass plot hears of it.
 TEST_F(MenuOptionsTest, PlotColourDialogStoresAndRedrawsOnlyOnOK) {
-    RegisterPlotColours();
     const std::filesystem::path file = std::filesystem::path(AppPath()) / kPlotColourFile;
     const auto read = [&file] {
         std::ifstream in(file, std::ios::binary);

@@ -57,11 +57,11 @@ TEST_F(MenuShellToolsTest, DefineWavelengthsTellsTheViewsOnlyAfterOK) {
     WhenShown<TableWavSelector>([](TableWavSelector& d) { d.comWaveOK->click(); });
     window->Menu(MainMenu::Wavelength).Trigger(0);
     EXPECT_EQ(ports.Messages(),
-              (std::vector<std::string>{"GraphNdVd:ReScaleNdVdPlot", "GraphCustom:ReScaleCustomPlot",
-                                        "GraphPgFVd:ReScalePgFVdPlot", "GraphPdCVd:ReScalePdCVdPlot",
-                                        "GraphPFdVd:ReScalePFdVdPlot", "GraphPCsVd:ReScalePCsVdPlot",
-                                        "GraphNdDensity:ReScaleNdDensityPlot", "GraphDoublet:ReScaleDoubletPlot",
-                                        "type1:1", "type5:1", "type7:1", "TableIndexDataSel:UpdateIndexDataTable"}));
+              (std::vector<std::string>{"GraphNdVd:ReScale", "GraphPCsVd:ReScale",
+                                        "GraphPdCVd:ReScale", "GraphPFdVd:ReScale",
+                                        "GraphPgFVd:ReScale", "GraphNdDensity:ReScale",
+                                        "GraphCustom:ReScale", "type7:1", "TableIndexDataSel:Update",
+                                        "type1:1", "type5:1", "GraphDoublet:ReScale"}));
     EXPECT_TRUE(boxes->Shown().empty());
 }
 

@@ -7,11 +7,13 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 
 #include "MenuTestSupport.h"
+#include "catalogue/GlassRowReader.h"
 #include "catalogue/SelectionCache.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/ui/Screen.h"
@@ -19,6 +21,9 @@
 #include "services/core/ErrorCodes.h"
 #include "shell/mainwindow/GlassCombo.h"
 #include "doublet/Achromat.h"
+#include "equivalents/EquivalentsMenuWindows.h"
+#include "selection/QuickFinder.h"
+#include "selection/SelectionMenuWindows.h"
 #include "history/HistoryLogs.h"
 #include "tests/support/TestAccess.h"
 
@@ -66,7 +71,7 @@ TEST_F(MenuTest, MenuTreeFollowsTheDesign) {
         {18, "Delete item|Clear log"},
     };
     for (const auto& [index, expected] : menus)
-        EXPECT_EQ(Shown(window->TopMenu(index)), expected) << "mnu(" << index << ")";
+        EXPECT_EQ(Shown(window->TopMenu(index)).toStdString(), expected.toStdString()) << "mnu(" << index << ")";
     EXPECT_EQ(Shown(window->Menu(MainMenu::File).Item(0)->menu()), "Current &Glass|Current &Selection");
 
     // Hidden items keep their captions; the Help item's "F1" stands 33 blanks after its caption.
@@ -177,7 +182,7 @@ TEST_F(MenuTest, TickAndButtonFollowTheRegistryViews) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         std::vector<std::int32_t> closed;
-        ProvideRegistryView(c.type, [&c, &closed] {
+        OfferViewAs(c.type, [&c, &closed] {
             auto* view = new TestRegistryView(c.type);
             QObject::connect(view, &Form::Unloaded, [view, &closed] { closed.push_back(view->Key()); });
             return view;
@@ -233,14 +238,14 @@ TEST_F(MenuTest, TickAndButtonFollowTheSingleWindow) {
         RibbonButton* button;
         int index;
         const char* notice;
-        void (*send)();
+        std::optional<ViewEvent> event;
     };
     const Case cases[] = {
-        {"GraphNdVd", &window->Menu(MainMenu::Graphs), window->Tools().ForTest().grpGraph(12), 12, "UpdateNdVdPlot",
-         SendUpdateNdVdPlot},
+        {"GraphNdVd", &window->Menu(MainMenu::Graphs), window->Tools().ForTest().grpGraph(12), 12, "Update",
+         ViewEvent::PointStyleChanged},
         {"TableAllData", &window->Menu(MainMenu::Tables), window->Tools().ForTest().grpTable(14), 14,
-         "ShowCurrentGlass", SendShowCurrentGlass},
-        {"frmHistoryLog", &window->Menu(MainMenu::View), window->Tools().ForTest().grpView(10), 10, nullptr, nullptr},
+         "ShowCurrentGlass", ViewEvent::CurrentGlassMoved},
+        {"frmHistoryLog", &window->Menu(MainMenu::View), window->Tools().ForTest().grpView(10), 10, nullptr, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.formName);
@@ -256,10 +261,10 @@ TEST_F(MenuTest, TickAndButtonFollowTheSingleWindow) {
         c.array->Trigger(c.index);
         inStep(true);
         EXPECT_EQ(made[c.formName], 1);
-        if (c.send) {
+        if (c.event) {
             // The open window receives its notices through its message port.
             auto* view = static_cast<TestView*>(OpenSingleWindow(c.formName));
-            c.send();
+            Notify(*c.event);
             EXPECT_EQ(view->lastMessage, c.notice);
         }
         c.array->Trigger(c.index);
@@ -276,7 +281,7 @@ TEST_F(MenuTest, TickAndButtonFollowTheSingleWindow) {
         OpenSingleWindow(c.formName)->SubWindow()->close();  // its close box
         inStep(false);
         EXPECT_EQ(made[c.formName], 3);
-        if (c.send) c.send();  // a closed window receives nothing and is not made again
+        if (c.event) Notify(*c.event);  // a closed window receives nothing and is not made again
         EXPECT_EQ(made[c.formName], 3);
     }
     EXPECT_EQ(MenuCodeGlobals().GraphMenuBusy, 0);
@@ -390,7 +395,7 @@ TEST_F(MenuTest, FindAGlassMakesItCurrentOrTheSecondGlass) {
     std::int32_t answerId = 3;
     std::vector<std::int32_t> typesSeen;
     bool ok = true;
-    Services().findGlass = [&](std::string& szGlass, std::int32_t& nGlassID, std::int32_t& nFindGlassType) {
+    Finder().display = [&](std::string& szGlass, std::int32_t& nGlassID, std::int32_t& nFindGlassType) {
         EXPECT_TRUE(szGlass.empty());
         typesSeen.push_back(nFindGlassType);
         if (!ok) return false;
@@ -398,17 +403,17 @@ TEST_F(MenuTest, FindAGlassMakesItCurrentOrTheSecondGlass) {
         nFindGlassType = 4;
         return true;
     };
-    Services().finder = {"N-BK7", false, false};
+    Finder().finderText = "N-BK7";
 
     window->Status().ForTest().comFind2->click();
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "N-BK7");
     EXPECT_EQ(window->Status().ForTest().Data1->Caption(), "3");
-    EXPECT_EQ(MenuCodeGlobals().SearchMenuFindType, 4);
+    EXPECT_EQ(Finder().searchFindType, 4);
 
     // Meant as the second glass: the current glass stays, the second glass and its box move.
     Catalogue().doubletPower = 1.0f;
     window->FillOtherGlassCombo(window->Data().GetRecordset());
-    Services().finder.FinderSecondGlass = true;
+    Finder().finderSecondGlass = true;
     answerId = 5;
     window->Menu(MainMenu::Search).Trigger(2);
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "N-BK7");
@@ -422,8 +427,8 @@ TEST_F(MenuTest, FindAGlassMakesItCurrentOrTheSecondGlass) {
     // A glass outside the selection: a warning named by the kind of name searched.
     answerId = 77;
     for (bool oldStyle : {false, true}) {
-        Services().finder.FinderOldStyleNames = oldStyle;
-        window->Tools().ForTest().comFind->click();
+        Finder().finderOldStyleNames = oldStyle;
+        window->Tools().ForTest().rowButtons.at("comFind")->click();
     }
     ASSERT_EQ(boxes->Shown().size(), 2u);
     EXPECT_EQ(boxes->Shown()[0].text, "N-BK7 is not in the current selection of glasses from the database.");
@@ -443,21 +448,25 @@ TEST_F(MenuTest, FindAGlassMakesItCurrentOrTheSecondGlass) {
 
 TEST_F(MenuTest, SelectGlassesRefillsTheSecondGlassBoxOnlyWithADoublet) {
     int shown = 0;
-    Services().selector = [&shown]() -> Form* {
-        auto* selector = new TestView("Search");
-        QObject::connect(selector, &Form::Loaded, selector, [selector, &shown] {
-            ++shown;
-            QTimer::singleShot(0, selector, &Form::Unload);
+    // The selector, once shown, is left with Esc.
+    auto leaveWhenShown = [&shown] {
+        QTimer::singleShot(0, [&shown] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("Search") && w->isVisible()) {
+                    ++shown;
+                    QTest::keyClick(w, Qt::Key_Escape);
+                }
         });
-        return selector;
     };
     window->Status().ForTest().cmbOtherGlass->Clear();
-    window->Tools().ForTest().comSearch->click();
+    leaveWhenShown();
+    window->Tools().ForTest().rowButtons.at("comSearch")->click();
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(window->Status().ForTest().cmbOtherGlass->ListCount(), 0);
 
     Catalogue().doubletPower = 2.0f;
-    window->Menu(MainMenu::Search).Trigger(0);
+    leaveWhenShown();
+    window->Menu(MainMenu::Search).Trigger(searchitem::SelectGlasses);
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(window->Status().ForTest().cmbOtherGlass->ListCount(), 5);
 }
@@ -468,7 +477,7 @@ TEST_F(MenuTest, TheTablesMenusToolsRunFromTheirRowsByItemAndButton) {
     int obsolete = 0;
     QPointer<Form> lastObsolete;
     int comparisons = 0;
-    OfferWindows({ModalMenuWindow({ViewMenuKind::Table, tableitem::ObsoleteGlasses}, {},
+    OfferWindows({ModalMenuWindow({ViewMenuKind::Table, tableitem::ObsoleteGlasses}, {}, "frmOldGlas",
                                   [&]() -> Form* {
                                       auto* view = new TestView("Obsolete");
                                       QObject::connect(view, &Form::Loaded, view, [view, &obsolete] {
@@ -477,8 +486,10 @@ TEST_F(MenuTest, TheTablesMenusToolsRunFromTheirRowsByItemAndButton) {
                                       });
                                       lastObsolete = view;
                                       return view;
-                                  }),
-                  ToolMenuItem({ViewMenuKind::Table, tableitem::GlassComparisons}, {}, [&] { ++comparisons; })});
+                                  },
+                                  DumpHeader::Nothing()),
+                  ToolMenuItem({ViewMenuKind::Table, tableitem::GlassComparisons}, {}, "frmTableEco",
+                               [&] { ++comparisons; }, DumpHeader::ShownGlass())});
     window->Menu(MainMenu::Tables).Trigger(tableitem::ObsoleteGlasses);
     EXPECT_EQ(obsolete, 1);
     window->Tools().ForTest().rowButtons.at("comOldGlass")->click();
@@ -522,4 +533,76 @@ TEST_F(MenuTest, DoubletGraphIsOfferedWhileADoubletIsSet) {
     EXPECT_FALSE(window->Menu(MainMenu::Graphs).Enabled(22));
     EXPECT_TRUE(window->Tools().ForTest().grpGraph(22)->isHidden());
     EXPECT_FALSE(window->Tools().ForTest().grpGraph(22)->Value());
+}
+
+// Every window of the program's rows handles each message its row declares: a window that does
+// not know a notice it was given would ignore it unseen.
+TEST_F(MenuTest, EveryWindowHandlesTheNoticesItsRowDeclares) {
+    // The doublet graph draws a doublet of the first glass and the third.
+    CatalogueState& c = Catalogue();
+    c.doubletPower = 1.0f;
+    Recordset rows = window->Data().GetRecordset().Clone();
+    ASSERT_TRUE(MoveToGlass(rows, 3));
+    ReadGlassRecord(rows, c.otherGlass, false);
+    int checked = 0;
+    for (const MenuWindow& row : OfferedWindows()) {
+        if (row.notices.empty()) continue;
+        SCOPED_TRACE(row.viewType != 0 ? "view type " + std::to_string(row.viewType) : row.formName);
+        ViewPort* port = nullptr;
+        if (row.viewType != 0) {
+            FormsRegistry().ManageForms(row.viewType);
+            port = FormsRegistry().FirstForm(static_cast<short>(row.viewType));
+        } else {
+            ASSERT_TRUE(RunMenuWindow(row.place.menu, row.place.index));
+            port = dynamic_cast<ViewPort*>(OpenSingleWindow(row.formName));
+        }
+        ASSERT_NE(port, nullptr) << "the row's window takes no notices";
+        for (const ViewNotice& notice : row.notices) {
+            port->Post(notice.message);
+            EXPECT_EQ(port->Unhandled(), ViewMessage::None) << ViewMessageText(notice.message);
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 12 + 9 * 6);  // the registry types' notices and the single windows'
+}
+
+// What each window's screen dump names below its title, as its row declares it.
+TEST_F(MenuTest, EachWindowsDumpNamesWhatItShows) {
+    CatalogueState& c = Catalogue();
+    Recordset rows = window->Data().GetRecordset().Clone();
+    ASSERT_TRUE(MoveToGlass(rows, 5));
+    ReadGlassRecord(rows, c.otherGlass, false);
+    const std::string current = GlassIdentityText(c.currentGlass);
+    const std::string other = GlassIdentityText(c.otherGlass);
+    ASSERT_EQ(other, "OHARA: S-BSL7  517642");
+    using K = DumpHeader::Kind;
+    const struct {
+        const char* formName;
+        K kind;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"GraphNdVd", K::Lines, {"nd: Vd"}},
+        {"GraphPCsVd", K::Lines, {"PCs: Vd"}},
+        {"GraphPdCVd", K::Lines, {"PdC: Vd"}},
+        {"GraphPFdVd", K::Lines, {"PFd: Vd"}},
+        {"GraphPgFVd", K::Lines, {"PgF: Vd"}},
+        {"GraphNdDensity", K::Lines, {"nd: Material Density"}},
+        {"GraphCustom", K::Lines, {"Current Glass Selection"}},
+        {"GraphDoublet", K::Lines, {current, other}},
+        {"TableAllData", K::ShownGlass, {}},
+        {"TableCalculator", K::ShownGlass, {}},
+        {"Search", K::Nothing, {}},
+        {"frmOldGlas", K::Nothing, {}},
+    };
+    for (const auto& w : cases) {
+        SCOPED_TRACE(w.formName);
+        const MenuWindow* row = OfferedWindow(w.formName);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->dumpHeader.kind, w.kind);
+        if (w.kind == K::Lines) {
+            EXPECT_EQ(row->dumpHeader.lines(), w.lines);
+        }
+    }
+    for (int type = kFirstViewType; type <= kLastViewType; ++type)
+        EXPECT_EQ(OfferedRegistryView(type)->dumpHeader.kind, K::ShownGlass) << type;
 }

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <memory>
 
+#include "selection/QuickFinder.h"
 #include "MenuTestSupport.h"
 #include "platform/db/DataControl.h"
 #include "shell/mainwindow/DataControlBar.h"
@@ -95,13 +96,13 @@ TEST_F(PopupTest, LockItemsLockAndUnlockTheTargetAndCloneMakesAnother) {
         {9, MainMenu::TablePopup, PrepareTablePopup, TablePopupCommand, 8, 10, 12},
     };
     // The quick finder picks F2 for a lock on a chosen glass.
-    Services().findGlass = [](std::string&, std::int32_t& id, std::int32_t&) {
+    Finder().display = [](std::string&, std::int32_t& id, std::int32_t&) {
         id = 2;
         return true;
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        ProvideRegistryView(c.type, [&c] { return new TestRegistryView(c.type); });
+        OfferViewAs(c.type, [&c] { return new TestRegistryView(c.type); });
         FormsRegistry().ManageForms(c.type);
         auto* view = dynamic_cast<TestRegistryView*>(FormsRegistry().FirstForm(static_cast<short>(c.type)));
         ASSERT_NE(view, nullptr);
@@ -136,7 +137,7 @@ TEST_F(PopupTest, LockItemsLockAndUnlockTheTargetAndCloneMakesAnother) {
 }
 
 TEST_F(PopupTest, ALockOnAChosenGlassReachesGlassesOutsideTheSelectionAndCancelKeepsTheGlass) {
-    ProvideRegistryView(10, [] { return new TestRegistryView(10); });
+    OfferViewAs(10, [] { return new TestRegistryView(10); });
     FormsRegistry().ManageForms(10);
     auto* view = dynamic_cast<TestRegistryView*>(FormsRegistry().FirstForm(10));
     ASSERT_NE(view, nullptr);
@@ -149,7 +150,7 @@ TEST_F(PopupTest, ALockOnAChosenGlassReachesGlassesOutsideTheSelectionAndCancelK
 
     std::int32_t chosen = 5;  // S-BSL7, outside the selection
     bool ok = true;
-    Services().findGlass = [&](std::string&, std::int32_t& id, std::int32_t&) {
+    Finder().display = [&](std::string&, std::int32_t& id, std::int32_t&) {
         id = chosen;
         return ok;
     };

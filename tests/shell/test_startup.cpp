@@ -257,9 +257,9 @@ TEST_F(StartupTest, NoticesWaitWhileTheMainWindowLoads) {
     // Once it has cleared, one move reaches each open view once, with the current glass read.
     Shell().mainWindowLoading = false;
     data.MoveNext();
-    EXPECT_EQ(ports.deliveries, (std::vector<Delivery>{{"GraphNdVd", "UpdateNdVdPointer", "K7"},
+    EXPECT_EQ(ports.deliveries, (std::vector<Delivery>{{"GraphNdVd", "UpdatePointer", "K7"},
                                                        {"TableRefInd", "1", "N-BK7"},
-                                                       {"GraphDoublet", "UpdateDoubletPlot", "N-BK7"}}));
+                                                       {"GraphDoublet", "Update", "N-BK7"}}));
 }
 
 TEST_F(StartupTest, SettingsGiveTheWindowItsSwitches) {

@@ -82,7 +82,7 @@ TEST_F(WavelengthCommandTest, TheELineSetReachesEveryHeldGlassAndSurvivesARestar
     ExpectHeldGlassesAt(static_cast<float>(546.074));
     EXPECT_NE(Catalogue().currentGlass.nMid, ndAtD);
     EXPECT_EQ(ports.Messages(),
-              (std::vector<std::string>{"GraphNWave:1", "TableIndexData:1", "TableIndexDataSel:UpdateIndexDataTable"}));
+              (std::vector<std::string>{"TableIndexData:1", "TableIndexDataSel:Update", "GraphNWave:1"}));
     EXPECT_EQ(Ini("WavVLong"), "0");
     EXPECT_EQ(Ini("WavLong"), "643.8469");
     EXPECT_EQ(Ini("WavMid"), "546.074");

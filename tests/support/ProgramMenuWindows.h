@@ -1,6 +1,6 @@
 #pragma once
 // The program's menu windows for tests of the main window: one row of the program's tables
-// offered with a test's own window in its place.
+// offered with a test's own window (or a registry type's windows) in its place.
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -21,6 +21,18 @@ inline void OfferWindowAs(const std::string& formName, std::function<Form*()> ma
                 return;
             }
     throw std::invalid_argument("no menu window " + formName);
+}
+
+// The row of that registry view type from its subsystem's table, its windows made by make instead.
+inline void OfferViewAs(int viewType, RegistryViewFactory make) {
+    for (const MenuWindowTable& table : ProgramMenuWindows())
+        for (MenuWindow row : table)
+            if (row.viewType == viewType) {
+                row.makeView = std::move(make);
+                OfferWindows({row});
+                return;
+            }
+    throw std::invalid_argument("no registry view type " + std::to_string(viewType));
 }
 
 }  // namespace orv::test

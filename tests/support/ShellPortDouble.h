@@ -97,7 +97,6 @@ public:
     void ShowCurrentGlassStatus() override { m_inner.ShowCurrentGlassStatus(); }
     void SetGlassCountCaption(const std::string& caption) override { m_inner.SetGlassCountCaption(caption); }
     void FillCurrentGlassCombo(const Recordset& rows, int entry) override { m_inner.FillCurrentGlassCombo(rows, entry); }
-    void ShowSelectionSheetGrid(bool shown) override { m_inner.ShowSelectionSheetGrid(shown); }
     void ShowHideOtherGlassLog() override { m_inner.ShowHideOtherGlassLog(); }
     void LogOtherGlass() override { m_inner.LogOtherGlass(); }
     void OfferDoubletGraph() override { m_inner.OfferDoubletGraph(); }

@@ -13,7 +13,6 @@
 #include "platform/ui/SpreadGrid.h"
 #include "selection/SelectionRun.h"
 #include "selection/SelectionState.h"
-#include "shell/mainwindow/SelectorWindow.h"
 #include "tables/TablesMenuWindows.h"
 #include "services/core/ShellPort.h"
 #include "shell/mainwindow/MainShellPort.h"
@@ -58,7 +57,6 @@ protected:
     // Installs `catalogue`, starts the program and shows its main window.
     void StartWith(const CatalogueContent& catalogue) {
         ResetSelection();
-        RegisterSelector();
         InstallCatalogue(catalogue);
         ASSERT_TRUE(Start());
         InstallMainShellPort();
@@ -68,7 +66,6 @@ protected:
     }
     void TearDown() override {
         InstallShellPort(nullptr);
-        ResetMenuServices();
         ResetTables();
         ResetSelection();
         MainWindowTest::TearDown();

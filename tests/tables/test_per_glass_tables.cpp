@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QTest>
 
+#include "selection/QuickFinder.h"
 #include "catalogue/SelectionCache.h"
 #include "catalogue/schema/CatalogueSchema.h"
 #include "platform/settings/ProfileFile.h"
@@ -71,7 +72,6 @@ protected:
     }
     void TearDown() override {
         InstallShellPort(nullptr);
-        ResetMenuServices();
         ResetTables();
         MainWindowTest::TearDown();
     }
@@ -181,7 +181,8 @@ TEST_F(PerGlassTablesTest, LockUnlockCancelAndCloneAsTheTableSeesThem) {
     EXPECT_EQ(Caption(v).substr(0, 3), "K7 ");
     EXPECT_NE(Cell(v, 3, 13), bk7Index);
 
-    // "Always display glass ..." and Cancel (no finder here) still locks, on the glass shown.
+    // "Always display glass ..." and Cancel in the finder still locks, on the glass shown.
+    Finder().display = [](std::string&, std::int32_t&, std::int32_t&) { return false; };
     Popup(v, 12);
     EXPECT_TRUE(v->IsLocked());
     GoTo(kBk7);
@@ -324,7 +325,7 @@ TEST_F(PerGlassTablesTest, TransmissionTableFollowsTheCurveAndLocksOnAChosenGlas
     EXPECT_EQ(Cell(v, 2, 2), "0.951");
 
     // Locked on a glass chosen in the finder: that glass's points, not the current glass's.
-    Services().findGlass = [](std::string&, std::int32_t& id, std::int32_t&) {
+    Finder().display = [](std::string&, std::int32_t& id, std::int32_t&) {
         id = kBk7;
         return true;
     };

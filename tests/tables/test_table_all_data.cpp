@@ -20,7 +20,6 @@
 #include "selection/SelectionRun.h"
 #include "selection/SelectionState.h"
 #include "shell/mainwindow/GlassCombo.h"
-#include "shell/mainwindow/SelectorWindow.h"
 #include "tables/TablesMenuWindows.h"
 #include "services/core/IniFile.h"
 #include "tables/TableAllData.h"
@@ -240,7 +239,7 @@ TEST_F(TableAllDataTest, ARowClickMovesEveryViewOnceAndMovesFollowTheGrid) {
     EXPECT_EQ(sheet->CurrentMessageState(), TableAllData::MessageState::Idle);
     // The glass moved once: one pointer notice to the map.
     ASSERT_EQ(ports.deliveries.size(), 1u);
-    EXPECT_EQ(ports.deliveries[0].message, "UpdateNdVdPointer");
+    EXPECT_EQ(ports.deliveries[0].message, "UpdatePointer");
 
     // Headings, the keyboard and a move elsewhere: the grid follows, the glass stays.
     ClickCell(*sheet, 2, RowOf(kOld));

@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <cmath>
 
+#include "views/registry/ViewNotification.h"
 #include "catalogue/SelectionCache.h"
 #include "catalogue/schema/CatalogueSchema.h"
 #include "services/core/ErrorCodes.h"
@@ -99,7 +100,6 @@ protected:
     }
     void TearDown() override {
         InstallShellPort(nullptr);
-        ResetMenuServices();
         ResetTables();
         MainWindowTest::TearDown();
     }
@@ -341,15 +341,15 @@ TEST_F(CalculatorTest, TheNoticeRecomputesEachTimeItIsSent) {
     ASSERT_NE(calc, nullptr);
     for (int i = 0; i < 2; ++i) {
         TestAccess::Parts(*calc).lblIndex[0]->SetCaption("stale");
-        SendUpdateCalculator();
+        Notify(ViewEvent::CurrentGlassReloaded);
         EXPECT_EQ(TestAccess::Parts(*calc).lblIndex[0]->Caption(), "1.5168") << i;
         EXPECT_EQ(calc->Unhandled(), ViewMessage::None);
     }
     // Another message does nothing.
     TestAccess::Parts(*calc).lblIndex[0]->SetCaption("stale");
-    calc->Post(ViewMessage::UpdateMeltTable);
+    calc->Post(ViewMessage::ReScale);
     EXPECT_EQ(TestAccess::Parts(*calc).lblIndex[0]->Caption(), "stale");
-    EXPECT_EQ(calc->Unhandled(), ViewMessage::UpdateMeltTable);
+    EXPECT_EQ(calc->Unhandled(), ViewMessage::ReScale);
     // A move of the current glass sends it.
     GoTo(kFlat);
     EXPECT_EQ(TestAccess::Parts(*calc).lblIndex[0]->Caption(), "1.5");

@@ -54,7 +54,6 @@ protected:
     }
     void TearDown() override {
         InstallShellPort(nullptr);
-        ResetMenuServices();
         ResetTables();
         MainWindowTest::TearDown();
     }

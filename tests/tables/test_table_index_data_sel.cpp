@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "views/registry/ViewNotification.h"
 #include "catalogue/SelectionCache.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/SpreadGrid.h"
 #include "selection/SelectionRun.h"
 #include "selection/SelectionState.h"
-#include "shell/mainwindow/SelectorWindow.h"
 #include "tables/TablesMenuWindows.h"
 #include "tables/TableIndexDataSel.h"
 #include "tables/TablesState.h"
@@ -160,7 +160,7 @@ TEST_F(IndexDataSelTest, RebuiltOnItsNoticeOnlyWithTheSortStateKept) {
     // colour code's 290 nm (the stored "33/29 " read as the trimmed code).
     AnalysisWavelengths& a = Catalogue().analysis;
     MakeSpectralLine(285.0f, a.VShort);
-    SendUpdateIndexDataTable();
+    Notify(ViewEvent::WavelengthsChanged);
     EXPECT_EQ(TestAccess::Parts(*t).ssRefind->ShownText(9, 0), " n285");
     EXPECT_EQ(TestAccess::Parts(*t).ssRefind->ShownText(9, 1), " ");
     EXPECT_TRUE(TestAccess::Parts(*t).ssRefind->ShownText(13, 1).startsWith('['));

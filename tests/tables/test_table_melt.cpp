@@ -73,7 +73,6 @@ protected:
     void TearDown() override {
         InstallShellPort(nullptr);
         ResetThePrinter();
-        ResetMenuServices();
         ResetTables();
         MainWindowTest::TearDown();
     }

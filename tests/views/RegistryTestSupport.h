@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "catalogue/CatalogueState.h"
+#include "views/registry/MenuWindows.h"
 #include "views/registry/RegistryView.h"
 #include "views/registry/ViewHost.h"
 #include "views/registry/ViewNotification.h"
@@ -33,10 +34,6 @@ public:
         auto it = ticks.find(ItemName(item));
         return it != ticks.end() && it->second;
     }
-    bool IsViewOpen(SingleView view) const override {
-        auto it = ticks.find(std::string(SingleViewName(view)));
-        return it != ticks.end() && it->second;
-    }
     void SetItemOpen(ViewItem item, bool open) override {
         ticks[ItemName(item)] = open;
         m_log.push_back(std::string(open ? "tick " : "untick ") + ItemName(item));
@@ -51,7 +48,7 @@ public:
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
 
     bool loading = false;
-    std::map<std::string, bool> ticks;  // by item ("mnuGraph(2)") or by single view's form name
+    std::map<std::string, bool> ticks;  // by item ("mnuGraph(2)")
     std::optional<GlassRecord> finderAnswer;  // empty: Cancel
     TransmissionCurve finderTransmission;
     int finderCalls = 0;
@@ -124,8 +121,25 @@ private:
     EventLog& m_log;
 };
 
-// Fresh views state and catalogue, the fake host installed, a registry created, and every view
-// type able to make logging views (kept here, as the window system would keep windows).
+// The item of a view type, where the program's tables put it: Graphs 0, 2, 4, 6, 8 for types 1 to
+// 5, Tables 0, 1, 2, 4, 6, 8, 10 for types 6 to 12.
+inline ViewItem TypeItem(int type) {
+    static const int kGraphs[] = {0, 2, 4, 6, 8};
+    static const int kTables[] = {0, 1, 2, 4, 6, 8, 10};
+    return type <= kLastGraphViewType ? ViewItem{ViewMenuKind::Graph, kGraphs[type - 1]}
+                                      : ViewItem{ViewMenuKind::Table, kTables[type - kLastGraphViewType - 1]};
+}
+
+// Message 1 to every open window of a type, unless the main window is loading (what a notice of
+// the type's row that waits for the load does).
+inline void Refresh(int type) {
+    if (Host().MainWindowLoading()) return;
+    if (CManageForms* registry = Views().formsRegistry.get()) registry->SendMsgToSM(type, ViewMessage::SmRefresh);
+}
+
+// Fresh views state and catalogue, the fake host installed, a registry created, and a row for
+// every view type that makes logging views (kept here, as the window system would keep windows):
+// each follows the current glass, the graphs (types 1 to 5) also hear of the tags.
 class RegistryTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -133,17 +147,27 @@ protected:
         ResetCatalogue();
         SetViewHost(&host);
         CreateFormsRegistry();
-        for (int type = kFirstViewType; type <= kLastViewType; ++type)
-            ProvideRegistryView(type, [this, type]() -> RegistryView* {
-                views.push_back(std::make_unique<LoggingView>(type, log));
-                if (prepare) prepare(*views.back());
-                return views.back().get();
-            });
+        MenuWindowTable rows;
+        for (int type = kFirstViewType; type <= kLastViewType; ++type) {
+            ViewNotices notices{{ViewEvent::CurrentGlassReloaded, ViewMessage::SmRefresh}};
+            if (type <= kLastGraphViewType)
+                notices.push_back({ViewEvent::TaggedGlassesChanged, ViewMessage::SmTaggedGlasses, true});
+            rows.push_back(RegistryMenuWindow(type, TypeItem(type), {}, MakeView(type), notices));
+        }
+        OfferMenuWindows(rows);
         Catalogue().currentGlass.GlassName = "N-BK7";
     }
     void TearDown() override {
         SetViewHost(nullptr);
         ResetViews();
+    }
+
+    RegistryViewFactory MakeView(int type) {
+        return [this, type]() -> RegistryView* {
+            views.push_back(std::make_unique<LoggingView>(type, log));
+            if (prepare) prepare(*views.back());
+            return views.back().get();
+        };
     }
 
     // The view opened n-th (from 0) over all types.

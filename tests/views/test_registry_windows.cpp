@@ -62,7 +62,8 @@ protected:
         QApplication::processEvents();
         SetViewHost(&host);
         CreateFormsRegistry();
-        ProvideRegistryView(2, [] { return new SmallGraph(2); });
+        OfferMenuWindows({RegistryMenuWindow(2, TypeItem(2), {}, [] { return new SmallGraph(2); },
+                                             {{ViewEvent::CurrentGlassReloaded, ViewMessage::SmRefresh}})});
     }
     void TearDown() override {
         for (Form* f : frame.Children()) delete f->SubWindow();
@@ -157,7 +158,7 @@ TEST_F(RegistryWindows, ThePlacementIsSavedAtTheUnloadAndRestoredClampedToTheFra
 }
 
 TEST_F(RegistryWindows, ALockedGraphsCaptionBeginsWithAStarATablesDoesNot) {
-    ProvideRegistryView(9, [] { return new SmallGraph(9); });
+    OfferMenuWindows({RegistryMenuWindow(9, TypeItem(9), {}, [] { return new SmallGraph(9); }, {})});
     FormsRegistry().ManageForms(2);
     FormsRegistry().ManageForms(9);
     auto* graph = dynamic_cast<SmallGraph*>(FormsRegistry().FirstForm(2));
@@ -177,7 +178,7 @@ TEST_F(RegistryWindows, AWindowDestroyedWithoutItsUnloadLeavesTheRegistry) {
     Window(1)->Clone();
     delete Window(2)->SubWindow();
     EXPECT_EQ(FormsRegistry().CountFormsType(2), 1);
-    RefreshGraphNDWaveViews();  // reaches the one left, and nothing freed
+    Notify(ViewEvent::CurrentGlassReloaded);  // reaches the one left, and nothing freed
     delete Window(1)->SubWindow();
     EXPECT_FALSE(host.ticks["mnuGraph(2)"]);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "RegistryTestSupport.h"
 
 using namespace orv;
@@ -7,112 +9,63 @@ using namespace orv::test;
 
 namespace {
 
+using E = ViewEvent;
+using M = ViewMessage;
+
+// Three single windows between the registry types' rows: a plot taking its markers' move, a
+// redraw that waits for the load and a tag notice that does not; a table taking two messages on
+// one event; a tool that declares nothing.
 class Notification : public RegistryTest {
 protected:
     void SetUp() override {
         RegistryTest::SetUp();
-        for (std::size_t i = 0; i < kSingleViewCount; ++i) {
-            const auto view = static_cast<SingleView>(i);
-            ports.push_back(std::make_unique<LoggingPort>(std::string(SingleViewName(view)), log));
-            AttachSingleView(view, ports.back().get());
-        }
-    }
-    // Opens a single-instance window as its load would: its item ticked.
-    void Open(SingleView view) { host.ticks[std::string(SingleViewName(view))] = true; }
-    void OpenAll() {
-        for (std::size_t i = 0; i < kSingleViewCount; ++i) Open(static_cast<SingleView>(i));
+        OfferMenuWindows({
+            Single("Plot", 12, {{E::CurrentGlassMoved, M::UpdatePointer},
+                                {E::SecondGlassChanged, M::UpdatePointer},
+                                {E::TaggedGlassesChanged, M::SmTaggedGlasses, true},
+                                {E::NewSelection, M::Update}}),
+            Single("Sheet", 14, {{E::NewSelection, M::Update}, {E::NewSelection, M::ShowCurrentGlass},
+                                 {E::CurrentGlassMoved, M::ShowCurrentGlass},
+                                 {E::CurrentGlassReloaded, M::Update}}),
+            Single("Quiet", 16, {}),
+        });
     }
 
-    std::vector<std::unique_ptr<LoggingPort>> ports;
+    MenuWindow Single(const std::string& name, int index, ViewNotices notices) {
+        ports[name] = std::make_unique<LoggingPort>(name, log);
+        return SingleMenuWindow({ViewMenuKind::Table, 100 + index}, {}, name, nullptr, std::move(notices),
+                                DumpHeader::ShownGlass());
+    }
+    // The window's load: its item ticked, its port attached.
+    void Open(const std::string& name) {
+        host.ticks[ItemName(OfferedWindow(name)->place)] = true;
+        AttachView(name, ports.at(name).get());
+    }
+
+    std::map<std::string, std::unique_ptr<LoggingPort>> ports;
 };
 
-struct DispatcherRow {
-    void (*send)();
-    const char* expected;  // "window:message"
-    bool skippedWhileLoading;
-};
+TEST_F(Notification, AnEventReachesTheOpenWindowsThatDeclareItInTheOrderOfTheirRows) {
+    Open("Plot");
+    Open("Sheet");
+    Open("Quiet");
+    FormsRegistry().ManageForms(3);
+    log.clear();
+    Notify(E::NewSelection);
+    // Each window's messages in the order it declares them; nothing for the others.
+    EXPECT_EQ(log, (EventLog{"Plot:Update", "Sheet:Update", "Sheet:ShowCurrentGlass"}));
+    EXPECT_EQ(ports.at("Quiet")->received, 0);
 
-const DispatcherRow kDispatchers[] = {
-    {SendShowCurrentGlass, "TableAllData:ShowCurrentGlass", true},
-    {SendUpdateAllDataTable, "TableAllData:UpdateAllDataTable", true},
-    {SendUpdateCalculator, "TableCalculator:UpdateCalculator", true},
-    {SendUpdateMeltTable, "TableMelt:UpdateMeltTable", true},
-    {SendUpdateIndexDataTable, "TableIndexDataSel:UpdateIndexDataTable", true},
-    {SendUpdateDoubletPlot, "GraphDoublet:UpdateDoubletPlot", true},
-    {SendReScaleDoubletPlot, "GraphDoublet:ReScaleDoubletPlot", true},
-    {SendUpdateNdVdPlot, "GraphNdVd:UpdateNdVdPlot", true},
-    {SendUpdateNdVdPointer, "GraphNdVd:UpdateNdVdPointer", true},
-    {SendReScaleNdVdPlot, "GraphNdVd:ReScaleNdVdPlot", true},
-    {SendUpdatePCsVdPlot, "GraphPCsVd:UpdatePCsVdPlot", false},
-    {SendUpdatePCsVdPointer, "GraphPCsVd:UpdatePCsVdPointer", true},
-    {SendReScalePCsVdPlot, "GraphPCsVd:ReScalePCsVdPlot", false},
-    {SendUpdatePdCVdPlot, "GraphPdCVd:UpdatePdCVdPlot", false},
-    {SendUpdatePdCVdPointer, "GraphPdCVd:UpdatePdCVdPointer", true},
-    {SendReScalePdCVdPlot, "GraphPdCVd:ReScalePdCVdPlot", false},
-    {SendUpdatePFdVdPlot, "GraphPFdVd:UpdatePFdVdPlot", false},
-    {SendUpdatePFdVdPointer, "GraphPFdVd:UpdatePFdVdPointer", true},
-    {SendReScalePFdVdPlot, "GraphPFdVd:ReScalePFdVdPlot", false},
-    {SendUpdatePgFVdPlot, "GraphPgFVd:UpdatePgFVdPlot", false},
-    {SendUpdatePgFVdPointer, "GraphPgFVd:UpdatePgFVdPointer", true},
-    {SendReScalePgFVdPlot, "GraphPgFVd:ReScalePgFVdPlot", false},
-    {SendUpdateNdDensityPlot, "GraphNdDensity:UpdateNdDensityPlot", true},
-    {SendUpdateNdDensityPointer, "GraphNdDensity:UpdateNdDensityPointer", true},
-    {SendReScaleNdDensityPlot, "GraphNdDensity:ReScaleNdDensityPlot", true},
-    {SendUpdateCustomPlot, "GraphCustom:UpdateCustomPlot", true},
-    {SendUpdateCustomPointer, "GraphCustom:UpdateCustomPointer", true},
-    {SendReScaleCustomPlot, "GraphCustom:ReScaleCustomPlot", true},
-};
-
-TEST_F(Notification, EachNamedDispatcherReachesOnlyItsTickedWindowAndWaitsForTheLoadWhereItShould) {
-    for (const DispatcherRow& row : kDispatchers) {
-        const std::string window = std::string(row.expected).substr(0, std::string(row.expected).find(':'));
-        const SingleView view = *SingleViewByName(window);
-        SCOPED_TRACE(row.expected);
-
-        // Closed (its port still attached, its item unticked): nothing, and nothing opens.
-        host.ticks.clear();
-        host.loading = false;
-        log.clear();
-        row.send();
-        EXPECT_TRUE(log.empty());
-        EXPECT_FALSE(host.IsViewOpen(view));
-
-        Open(view);
-        host.loading = true;
-        row.send();
-        EXPECT_EQ(log, row.skippedWhileLoading ? EventLog{} : EventLog{row.expected});
-
-        log.clear();
-        host.loading = false;
-        row.send();
-        EXPECT_EQ(log, EventLog{row.expected});
-    }
+    log.clear();
+    Notify(E::SecondGlassChanged, "Plot");  // picked on the plot: it places its own markers
+    EXPECT_TRUE(log.empty());
+    Notify(E::SecondGlassChanged);
+    EXPECT_EQ(log, EventLog{"Plot:UpdatePointer"});
 }
 
-TEST_F(Notification, RefreshDispatchersReachEveryWindowOfTheirTypeInOpeningOrderUnlessLoading) {
-    void (*const refresh[])() = {RefreshGraphNWaveViews,     RefreshGraphNDWaveViews,    RefreshGraphNDDWaveViews,
-                                 RefreshGraphIntTranViews,   RefreshGraphTotTranViews,   RefreshTableRefIndViews,
-                                 RefreshTableIndexDataViews, RefreshTableDispConViews,   RefreshTablePartDispViews,
-                                 RefreshTableIntTransViews,  RefreshTableTempViews,      RefreshTableOtherViews};
-    for (int type = 1; type <= 12; ++type) {
-        FormsRegistry().ManageForms(type);
-        FormsRegistry().FirstForm(static_cast<short>(type))->Clone();
-    }
-    for (int type = 1; type <= 12; ++type) {
-        SCOPED_TRACE(type);
-        const std::string name = "type" + std::to_string(type);
-        log.clear();
-        host.loading = true;
-        refresh[type - 1]();
-        EXPECT_TRUE(log.empty());
-        host.loading = false;
-        refresh[type - 1]();
-        EXPECT_EQ(log, (EventLog{name + "#1 refill N-BK7", name + "#2 refill N-BK7"}));
-    }
-}
-
-TEST_F(Notification, TheCurrentGlassMoveReachesTheGroupsInItsFixedOrder) {
-    OpenAll();
+TEST_F(Notification, TheCurrentGlassMoveReloadsTheGlassBetweenItsTwoEvents) {
+    Open("Plot");
+    Open("Sheet");
     FormsRegistry().ManageForms(1);
     FormsRegistry().ManageForms(6);
     FormsRegistry().ManageForms(12);
@@ -121,16 +74,9 @@ TEST_F(Notification, TheCurrentGlassMoveReachesTheGroupsInItsFixedOrder) {
         log.push_back("reload");
         Catalogue().currentGlass.GlassName = "F2";
     });
-    const EventLog expected{
-        "GraphNdVd:UpdateNdVdPointer", "GraphPgFVd:UpdatePgFVdPointer", "GraphPdCVd:UpdatePdCVdPointer",
-        "GraphPFdVd:UpdatePFdVdPointer", "GraphPCsVd:UpdatePCsVdPointer", "GraphNdDensity:UpdateNdDensityPointer",
-        "GraphCustom:UpdateCustomPointer", "TableAllData:ShowCurrentGlass",
-        "reload",
-        "type6#1 refill F2", "type12#1 refill F2",
-        "TableCalculator:UpdateCalculator", "TableMelt:UpdateMeltTable",
-        "type1#1 refill F2",
-        "GraphDoublet:UpdateDoubletPlot"};
-    EXPECT_EQ(log, expected);
+    // The registry types' rows were offered first.
+    EXPECT_EQ(log, (EventLog{"Plot:UpdatePointer", "Sheet:ShowCurrentGlass", "reload", "type1#1 refill F2",
+                             "type6#1 refill F2", "type12#1 refill F2", "Sheet:Update"}));
 
     // While the main window loads, the move reaches nobody and the glass is not reloaded.
     log.clear();
@@ -139,51 +85,35 @@ TEST_F(Notification, TheCurrentGlassMoveReachesTheGroupsInItsFixedOrder) {
     EXPECT_TRUE(log.empty());
 }
 
-TEST_F(Notification, ATagChangeReachesTheTickedMapsEvenWhileLoadingAndOnlyTheGraphTypes) {
-    OpenAll();
-    host.ticks["GraphPdCVd"] = false;
+TEST_F(Notification, OnlyTheNoticesDeclaredForTheLoadActWhileTheMainWindowLoads) {
+    Open("Plot");
     FormsRegistry().ManageForms(2);
-    FormsRegistry().ManageForms(4);
     FormsRegistry().ManageForms(7);
-    log.clear();
     host.loading = true;
-    NotifyTaggedGlassesChanged();
-    const EventLog expected{"GraphNdVd:40", "GraphPCsVd:40", "GraphPFdVd:40", "GraphPgFVd:40", "GraphNdDensity:40",
-                            "GraphCustom:40", "type2#1 refill N-BK7", "type4#1 refill N-BK7"};
-    EXPECT_EQ(log, expected);
+    log.clear();
+    Notify(E::NewSelection);
+    Notify(E::TaggedGlassesChanged);
+    EXPECT_EQ(log, (EventLog{"type2#1 refill N-BK7", "Plot:40"}));
     EXPECT_EQ(View(0).tagUpdates, 1);
-    EXPECT_EQ(View(2).refills, 0);  // the table heard nothing
+    EXPECT_EQ(View(1).refills, 0);  // the table declared no tag notice
 }
 
-TEST_F(Notification, SecondGlassWavelengthAndSelectionEvents) {
-    OpenAll();
-    FormsRegistry().ManageForms(3);
-    FormsRegistry().ManageForms(7);
-    FormsRegistry().ManageForms(8);
-
+TEST_F(Notification, AClosedWindowHearsNothingAndNothingOpensOne) {
+    // Its port attached but its item not ticked, or ticked with no port (inside its load).
+    AttachView("Plot", ports.at("Plot").get());
+    host.ticks[ItemName(OfferedWindow("Sheet")->place)] = true;
     log.clear();
-    NotifySecondGlassChanged(SingleView::GraphPgFVd);  // picked on that map: it moves its own markers
-    EXPECT_EQ(log, (EventLog{"GraphDoublet:UpdateDoubletPlot", "GraphNdVd:UpdateNdVdPointer",
-                             "GraphPdCVd:UpdatePdCVdPointer", "GraphPFdVd:UpdatePFdVdPointer",
-                             "GraphPCsVd:UpdatePCsVdPointer", "GraphNdDensity:UpdateNdDensityPointer",
-                             "GraphCustom:UpdateCustomPointer"}));
+    Notify(E::NewSelection);
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(IsViewOpen("Plot"));
+    EXPECT_TRUE(IsViewOpen("Sheet"));
+    EXPECT_TRUE(views.empty());
 
-    log.clear();
-    NotifyWavelengthsChanged();
-    EXPECT_EQ(log, (EventLog{"GraphNdVd:ReScaleNdVdPlot", "GraphCustom:ReScaleCustomPlot",
-                             "GraphPgFVd:ReScalePgFVdPlot", "GraphPdCVd:ReScalePdCVdPlot",
-                             "GraphPFdVd:ReScalePFdVdPlot", "GraphPCsVd:ReScalePCsVdPlot",
-                             "GraphNdDensity:ReScaleNdDensityPlot", "GraphDoublet:ReScaleDoubletPlot",
-                             "type3#1 refill N-BK7", "type7#1 refill N-BK7",
-                             "TableIndexDataSel:UpdateIndexDataTable"}));
-
-    log.clear();
-    NotifyNewSelection();
-    EXPECT_EQ(log, (EventLog{"TableAllData:UpdateAllDataTable", "TableAllData:ShowCurrentGlass",
-                             "GraphNdVd:UpdateNdVdPlot", "GraphPCsVd:UpdatePCsVdPlot", "GraphPdCVd:UpdatePdCVdPlot",
-                             "GraphPFdVd:UpdatePFdVdPlot", "GraphPgFVd:UpdatePgFVdPlot",
-                             "GraphNdDensity:UpdateNdDensityPlot", "GraphCustom:UpdateCustomPlot",
-                             "TableIndexDataSel:UpdateIndexDataTable"}));
+    // The unload detaches the port.
+    Open("Plot");
+    AttachView("Plot", nullptr);
+    Notify(E::NewSelection);
+    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(Notification, AWindowClosedByAnEarlierHandlerIsNotReachedAnyMore) {
@@ -192,8 +122,32 @@ TEST_F(Notification, AWindowClosedByAnEarlierHandlerIsNotReachedAnyMore) {
     View(0).Clone();
     View(0).onRefill = [this] { View(2).ForceUnload(); };
     log.clear();
-    RefreshTableIntTransViews();
+    Notify(E::CurrentGlassReloaded);
     EXPECT_EQ(log, (EventLog{"type10#1 refill N-BK7", "type10#3 unload", "type10#2 refill N-BK7"}));
+}
+
+TEST_F(Notification, AWindowTakesOnePlaceAndAPlaceOneWindow) {
+    // The same window offered again at its place takes the new row and keeps its order and port.
+    Open("Plot");
+    OfferMenuWindows({Single("Plot", 12, {{E::NewSelection, M::ReScale}})});
+    ports.at("Plot") = std::make_unique<LoggingPort>("Plot", log);
+    AttachView("Plot", ports.at("Plot").get());
+    log.clear();
+    Notify(E::NewSelection);
+    EXPECT_EQ(log, EventLog{"Plot:ReScale"});
+
+    // Another window at a taken place, or a window at a second place, is refused, naming both.
+    try {
+        OfferMenuWindows({Single("Other", 12, {})});
+        FAIL() << "a second window at a taken place";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("Other"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("Plot"), std::string::npos);
+    }
+    EXPECT_THROW(OfferMenuWindows({Single("Plot", 13, {})}), std::logic_error);
+    EXPECT_THROW(OfferMenuWindows({RegistryMenuWindow(4, {ViewMenuKind::Graph, 30}, {}, nullptr, {})}),
+                 std::logic_error);
+    EXPECT_EQ(OfferedWindow("Other"), nullptr);
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST_F(RegistryKeys, AWindowIsNeitherCountedNorReachedWhileInsideItsDisplay) {
     prepare = [&](LoggingView& v) {
         v.duringLoad = [&](LoggingView& self) {
             countDuringLoad = FormsRegistry().CountFormsType(7);
-            RefreshTableIndexDataViews();
+            Refresh(7);
             SendMsgToForm(self, ViewMessage::SmRefresh);
         };
     };
@@ -94,7 +94,7 @@ TEST_F(RegistryKeys, AWindowIsNeitherCountedNorReachedWhileInsideItsDisplay) {
     EXPECT_EQ(countDuringLoad, 0);
     EXPECT_EQ(View(0).refills, 0);
     // Once registered it hears the type's messages.
-    RefreshTableIndexDataViews();
+    Refresh(7);
     EXPECT_EQ(View(0).refills, 1);
 }
 
@@ -115,7 +115,7 @@ TEST_F(RegistryKeys, UnknownTypesAndUnprovidedClassesOpenNothing) {
     } catch (const RuntimeError& e) {
         EXPECT_EQ(e.Number(), 5);
     }
-    ProvideRegistryView(9, nullptr);
+    OfferMenuWindows({RegistryMenuWindow(9, TypeItem(9), {}, nullptr, {})});
     FormsRegistry().ManageForms(9);
     EXPECT_EQ(FormsRegistry().CountFormsType(9), 0);
     EXPECT_FALSE(host.ticks["mnuTable(4)"]);
@@ -132,8 +132,11 @@ TEST(RegistryLifetime, TheRegistryDoesNotExistBeforeTheMainWindowMakesIt) {
     } catch (const RuntimeError& e) {
         EXPECT_EQ(e.Number(), 91);
     }
-    // The dispatchers then have nobody to reach.
-    EXPECT_NO_THROW(RefreshGraphNWaveViews());
+    // A registry type's notices then have nobody to reach.
+    OfferMenuWindows({RegistryMenuWindow(1, TypeItem(1), {}, nullptr,
+                                         {{ViewEvent::CurrentGlassReloaded, ViewMessage::SmRefresh}})});
+    EXPECT_NO_THROW(Notify(ViewEvent::CurrentGlassReloaded));
+    ResetViews();
 }
 
 // ---- the lock and the shown glass
@@ -150,7 +153,7 @@ TEST_F(RegistryLock, ALockedViewKeepsItsGlassWhileTheCurrentGlassMoves) {
 
     Catalogue().currentGlass.GlassName = "F2";
     log.clear();
-    RefreshTableRefIndViews();
+    Refresh(6);
     EXPECT_EQ(log, (EventLog{"type6#1 refill N-BK7", "type6#2 refill F2"}));
 
     // Unlocking redraws at once with the current glass.
@@ -192,7 +195,7 @@ TEST_F(RegistryLock, LockOnAChosenGlassTakesTheFindersGlassAndKeepsItsOwnOnCance
 
     // The current glass moving leaves both locked views on their glasses.
     Catalogue().currentGlass.GlassName = "F2";
-    RefreshGraphViews();
+    for (int type = kFirstViewType; type <= kLastGraphViewType; ++type) Refresh(type);
     EXPECT_EQ(index.ShownGlass().GlassName, "N-BK7");
     EXPECT_EQ(transmission.ShownGlass().GlassName, "LAK9");
 }
@@ -220,8 +223,8 @@ TEST_F(RegistryLock, TablesLeaveScaleAndTagMessagesUnhandledGraphsActOnThem) {
 
 TEST_F(RegistryLock, ARepeatedMessageIsDeliveredEveryTime) {
     FormsRegistry().ManageForms(9);
-    RefreshTablePartDispViews();
-    RefreshTablePartDispViews();
+    Refresh(9);
+    Refresh(9);
     EXPECT_EQ(View(0).refills, 2);
     // Also the same message posted twice to itself after one the window did not handle.
     SendMsgToForm(View(0), ViewMessage::SmTaggedGlasses);

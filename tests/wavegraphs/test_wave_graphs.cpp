@@ -16,6 +16,7 @@
 #include <cmath>
 #include <functional>
 
+#include "selection/QuickFinder.h"
 #include "catalogue/SelectionCache.h"
 #include "catalogue/schema/CatalogueSchema.h"
 #include "catalogue/TagSlots.h"
@@ -243,8 +244,8 @@ TEST_F(WaveGraphsTest, MessagesTagsAndTheOptionsReachTheImage) {
     EXPECT_GT(CurvePixels(*v, kRed), thin * 3 / 2);
 
     // A text the window does not know is left unhandled.
-    v->Post(ViewMessage::UpdateMeltTable);
-    EXPECT_EQ(v->Unhandled(), ViewMessage::UpdateMeltTable);
+    v->Post(ViewMessage::Update);
+    EXPECT_EQ(v->Unhandled(), ViewMessage::Update);
     v->Post(ViewMessage::SmRefresh);
     EXPECT_EQ(v->Unhandled(), ViewMessage::None);
 }
@@ -367,12 +368,12 @@ TEST_F(WaveGraphsTest, LockCloneAndCaptionFromThePopup) {
     EXPECT_EQ(v->ShownGlass().GlassName, "N-BK7");
 
     // "Always display glass ..." answered Cancel: still locked on the glass it showed.
-    Services().findGlass = [](std::string&, std::int32_t&, std::int32_t&) { return false; };
+    Finder().display = [](std::string&, std::int32_t&, std::int32_t&) { return false; };
     Popup(v, 10);
     EXPECT_TRUE(v->IsLocked());
     EXPECT_EQ(v->ShownGlass().GlassName, "N-BK7");
     // Answered with F2: locked on F2.
-    Services().findGlass = [](std::string&, std::int32_t& id, std::int32_t&) {
+    Finder().display = [](std::string&, std::int32_t& id, std::int32_t&) {
         id = 2;
         return true;
     };
@@ -540,14 +541,14 @@ TEST_F(WaveGraphsTest, TheInternalTransmittanceGraphAndItsThicknessBox) {
     v->ThicknessKeyDown(13);
 
     // Lock on a chosen glass: its curve comes with it; Cancel replaces neither.
-    Services().findGlass = [](std::string&, std::int32_t& id, std::int32_t&) {
+    Finder().display = [](std::string&, std::int32_t& id, std::int32_t&) {
         id = kBk7;
         return true;
     };
     Popup(v, 10);
     EXPECT_EQ(v->ShownGlass().GlassName, "N-BK7");
     EXPECT_GT(v->ShownTransmission().Count(), 10);
-    Services().findGlass = [](std::string&, std::int32_t&, std::int32_t&) { return false; };
+    Finder().display = [](std::string&, std::int32_t&, std::int32_t&) { return false; };
     GoTo(kBare);
     Popup(v, 10);
     EXPECT_EQ(v->ShownGlass().GlassName, "N-BK7");

@@ -8,7 +8,6 @@ ViewHost::~ViewHost() = default;
 
 bool ViewHost::MainWindowLoading() const { return false; }
 bool ViewHost::IsItemTicked(ViewItem) const { return false; }
-bool ViewHost::IsViewOpen(SingleView) const { return false; }
 void ViewHost::SetItemOpen(ViewItem, bool) {}
 MdiFrame* ViewHost::Frame() const { return nullptr; }
 

@@ -22,11 +22,9 @@ public:
 
     // MainWindowLoading: true while the main window's load builds the shared tables.
     virtual bool MainWindowLoading() const;
-    // The tick of a registry type's menu item: whether a window of the type is open.
+    // The tick of a menu window's item: whether its window (a window of its type, for a registry
+    // view type) is open.
     virtual bool IsItemTicked(ViewItem item) const;
-    // The tick of a single-instance view's menu item, found by the view's form name (the menu
-    // place is its subsystem's to declare): whether its window is open.
-    virtual bool IsViewOpen(SingleView view) const;
     // Ticks and presses (open) or clears and releases (closed) the item and its toolbar button;
     // pressing the button from code never runs its command.
     virtual void SetItemOpen(ViewItem item, bool open);

@@ -9,155 +9,60 @@ namespace orv {
 
 namespace {
 
-using V = SingleView;
-using M = ViewMessage;
+OfferedRow* RowOf(std::string_view formName) {
+    if (formName.empty()) return nullptr;
+    for (OfferedRow& o : Views().windows)
+        if (o.row.formName == formName) return &o;
+    return nullptr;
+}
 
-// A named dispatcher: the window's tick, then (where the row says so) the loading flag.
-void SendNamed(SingleView view, ViewMessage message, bool skippedWhileLoading) {
+// One window's notice: a registry type's windows through the registry, a single window through its
+// port while its item is ticked.
+void Deliver(const OfferedRow& offered, const ViewNotice& notice) {
     const ViewHost& host = Host();
-    if (!host.IsViewOpen(view)) return;
-    if (skippedWhileLoading && host.MainWindowLoading()) return;
-    if (ViewPort* port = SingleViewPort(view)) port->Post(message);
+    if (!notice.whileLoading && host.MainWindowLoading()) return;
+    const MenuWindow& row = offered.row;
+    if (row.viewType != 0) {
+        if (CManageForms* registry = Views().formsRegistry.get()) registry->SendMsgToSM(row.viewType, notice.message);
+        return;
+    }
+    if (!host.IsItemTicked(row.place)) return;
+    if (offered.port) offered.port->Post(notice.message);
 }
-
-void Refresh(int formType) {
-    if (Host().MainWindowLoading()) return;
-    if (CManageForms* registry = Views().formsRegistry.get()) registry->SendMsgToSM(formType, M::SmRefresh);
-}
-
-struct PointerRow {
-    SingleView view;
-    void (*send)();
-};
-
-// In the order the current glass's move sends them (within the group the order has no effect).
-constexpr PointerRow kPointerGroup[] = {
-    {V::GraphNdVd, SendUpdateNdVdPointer},           {V::GraphPgFVd, SendUpdatePgFVdPointer},
-    {V::GraphPdCVd, SendUpdatePdCVdPointer},         {V::GraphPFdVd, SendUpdatePFdVdPointer},
-    {V::GraphPCsVd, SendUpdatePCsVdPointer},         {V::GraphNdDensity, SendUpdateNdDensityPointer},
-    {V::GraphCustom, SendUpdateCustomPointer},
-};
 
 }  // namespace
 
-void AttachSingleView(SingleView view, ViewPort* port) { Views().singleViews[static_cast<std::size_t>(view)] = port; }
-
-ViewPort* SingleViewPort(SingleView view) { return Views().singleViews[static_cast<std::size_t>(view)]; }
-
-void SendShowCurrentGlass() { SendNamed(V::TableAllData, M::ShowCurrentGlass, true); }
-void SendUpdateAllDataTable() { SendNamed(V::TableAllData, M::UpdateAllDataTable, true); }
-void SendUpdateCalculator() { SendNamed(V::TableCalculator, M::UpdateCalculator, true); }
-void SendUpdateMeltTable() { SendNamed(V::TableMelt, M::UpdateMeltTable, true); }
-void SendUpdateIndexDataTable() { SendNamed(V::TableIndexDataSel, M::UpdateIndexDataTable, true); }
-void SendUpdateDoubletPlot() { SendNamed(V::GraphDoublet, M::UpdateDoubletPlot, true); }
-void SendReScaleDoubletPlot() { SendNamed(V::GraphDoublet, M::ReScaleDoubletPlot, true); }
-void SendUpdateNdVdPlot() { SendNamed(V::GraphNdVd, M::UpdateNdVdPlot, true); }
-void SendUpdateNdVdPointer() { SendNamed(V::GraphNdVd, M::UpdateNdVdPointer, true); }
-void SendReScaleNdVdPlot() { SendNamed(V::GraphNdVd, M::ReScaleNdVdPlot, true); }
-void SendUpdatePCsVdPlot() { SendNamed(V::GraphPCsVd, M::UpdatePCsVdPlot, false); }
-void SendUpdatePCsVdPointer() { SendNamed(V::GraphPCsVd, M::UpdatePCsVdPointer, true); }
-void SendReScalePCsVdPlot() { SendNamed(V::GraphPCsVd, M::ReScalePCsVdPlot, false); }
-void SendUpdatePdCVdPlot() { SendNamed(V::GraphPdCVd, M::UpdatePdCVdPlot, false); }
-void SendUpdatePdCVdPointer() { SendNamed(V::GraphPdCVd, M::UpdatePdCVdPointer, true); }
-void SendReScalePdCVdPlot() { SendNamed(V::GraphPdCVd, M::ReScalePdCVdPlot, false); }
-void SendUpdatePFdVdPlot() { SendNamed(V::GraphPFdVd, M::UpdatePFdVdPlot, false); }
-void SendUpdatePFdVdPointer() { SendNamed(V::GraphPFdVd, M::UpdatePFdVdPointer, true); }
-void SendReScalePFdVdPlot() { SendNamed(V::GraphPFdVd, M::ReScalePFdVdPlot, false); }
-void SendUpdatePgFVdPlot() { SendNamed(V::GraphPgFVd, M::UpdatePgFVdPlot, false); }
-void SendUpdatePgFVdPointer() { SendNamed(V::GraphPgFVd, M::UpdatePgFVdPointer, true); }
-void SendReScalePgFVdPlot() { SendNamed(V::GraphPgFVd, M::ReScalePgFVdPlot, false); }
-void SendUpdateNdDensityPlot() { SendNamed(V::GraphNdDensity, M::UpdateNdDensityPlot, true); }
-void SendUpdateNdDensityPointer() { SendNamed(V::GraphNdDensity, M::UpdateNdDensityPointer, true); }
-void SendReScaleNdDensityPlot() { SendNamed(V::GraphNdDensity, M::ReScaleNdDensityPlot, true); }
-void SendUpdateCustomPlot() { SendNamed(V::GraphCustom, M::UpdateCustomPlot, true); }
-void SendUpdateCustomPointer() { SendNamed(V::GraphCustom, M::UpdateCustomPointer, true); }
-void SendReScaleCustomPlot() { SendNamed(V::GraphCustom, M::ReScaleCustomPlot, true); }
-
-void RefreshGraphNWaveViews() { Refresh(1); }
-void RefreshGraphNDWaveViews() { Refresh(2); }
-void RefreshGraphNDDWaveViews() { Refresh(3); }
-void RefreshGraphIntTranViews() { Refresh(4); }
-void RefreshGraphTotTranViews() { Refresh(5); }
-void RefreshTableRefIndViews() { Refresh(6); }
-void RefreshTableIndexDataViews() { Refresh(7); }
-void RefreshTableDispConViews() { Refresh(8); }
-void RefreshTablePartDispViews() { Refresh(9); }
-void RefreshTableIntTransViews() { Refresh(10); }
-void RefreshTableTempViews() { Refresh(11); }
-void RefreshTableOtherViews() { Refresh(12); }
-
-void SendPointerGroup(std::optional<SingleView> except) {
-    for (const PointerRow& row : kPointerGroup)
-        if (row.view != except) row.send();
+void AttachView(std::string_view formName, ViewPort* port) {
+    if (OfferedRow* o = RowOf(formName)) o->port = port;
 }
 
-void SendPlotGroup() {
-    SendUpdateNdVdPlot();
-    SendUpdatePCsVdPlot();
-    SendUpdatePdCVdPlot();
-    SendUpdatePFdVdPlot();
-    SendUpdatePgFVdPlot();
-    SendUpdateNdDensityPlot();
-    SendUpdateCustomPlot();
+ViewPort* AttachedView(std::string_view formName) {
+    const OfferedRow* o = RowOf(formName);
+    return o ? o->port : nullptr;
 }
 
-void SendRescaleGroup() {
-    SendReScaleNdVdPlot();
-    SendReScaleCustomPlot();
-    SendReScalePgFVdPlot();
-    SendReScalePdCVdPlot();
-    SendReScalePFdVdPlot();
-    SendReScalePCsVdPlot();
-    SendReScaleNdDensityPlot();
-    SendReScaleDoubletPlot();
+bool IsViewOpen(std::string_view formName) {
+    const OfferedRow* o = RowOf(formName);
+    return o && Host().IsItemTicked(o->row.place);
 }
 
-void RefreshGraphViews() {
-    for (int type = 1; type <= kLastGraphViewType; ++type) Refresh(type);
-}
-
-void RefreshTableViews() {
-    for (int type = kLastGraphViewType + 1; type <= kLastViewType; ++type) Refresh(type);
+void Notify(ViewEvent event, std::string_view except) {
+    // A handler may close windows or even offer rows: the rows are walked by position and each
+    // notice is read afresh.
+    const std::vector<OfferedRow>& windows = Views().windows;
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        if (!except.empty() && windows[i].row.formName == except) continue;
+        for (std::size_t k = 0; i < windows.size() && k < windows[i].row.notices.size(); ++k) {
+            const ViewNotice notice = windows[i].row.notices[k];
+            if (notice.event == event) Deliver(windows[i], notice);
+        }
+    }
 }
 
 void NotifyCurrentGlassMoved(const std::function<void()>& reloadCurrentGlass) {
-    // The glass maps and the selection table find the new glass through the current row.
-    SendPointerGroup();
-    SendShowCurrentGlass();
+    Notify(ViewEvent::CurrentGlassMoved);
     if (!Host().MainWindowLoading() && reloadCurrentGlass) reloadCurrentGlass();
-    // Every other view reads the reloaded current glass.
-    RefreshTableViews();
-    SendUpdateCalculator();
-    SendUpdateMeltTable();
-    RefreshGraphViews();
-    SendUpdateDoubletPlot();
-}
-
-void NotifySecondGlassChanged(std::optional<SingleView> except) {
-    SendUpdateDoubletPlot();
-    SendPointerGroup(except);
-}
-
-void NotifyTaggedGlassesChanged() {
-    for (SingleView map : {V::GraphNdVd, V::GraphPCsVd, V::GraphPdCVd, V::GraphPFdVd, V::GraphPgFVd, V::GraphNdDensity,
-                           V::GraphCustom})
-        SendNamed(map, M::SmTaggedGlasses, false);
-    if (CManageForms* registry = Views().formsRegistry.get())
-        for (int type = 1; type <= kLastGraphViewType; ++type) registry->SendMsgToSM(type, M::SmTaggedGlasses);
-}
-
-void NotifyWavelengthsChanged() {
-    SendRescaleGroup();
-    RefreshGraphViews();
-    RefreshTableIndexDataViews();
-    SendUpdateIndexDataTable();
-}
-
-void NotifyNewSelection() {
-    SendUpdateAllDataTable();
-    SendShowCurrentGlass();
-    SendPlotGroup();
-    SendUpdateIndexDataTable();
+    Notify(ViewEvent::CurrentGlassReloaded);
 }
 
 }  // namespace orv

@@ -4,8 +4,10 @@
 
 #include "platform/runtime/RuntimeError.h"
 #include "platform/draw/MousePointer.h"
+#include "views/registry/MenuWindows.h"
 #include "views/registry/RegistryView.h"
 #include "views/registry/ViewHost.h"
+#include "views/registry/ViewsState.h"
 
 namespace orv {
 
@@ -20,6 +22,16 @@ struct HourglassScope {
     HourglassScope() { SetMousePointer(pointer::Hourglass); }
     ~HourglassScope() { SetMousePointer(pointer::Default); }
 };
+
+// The menu item of a view type: its offered row's place.
+const ViewItem* ItemOf(int formType) {
+    const MenuWindow* row = OfferedRegistryView(formType);
+    return row ? &row->place : nullptr;
+}
+
+void SetItemOpen(int formType, bool open) {
+    if (const ViewItem* item = ItemOf(formType)) Host().SetItemOpen(*item, open);
+}
 
 }  // namespace
 
@@ -49,8 +61,8 @@ RegistryView* CForms::MakeNewForm() const {
         Host().ShowMessage("CForms::MakeNewForm - Unknown Type");
         return nullptr;
     }
-    const RegistryViewFactory& make = Views().viewFactories[static_cast<std::size_t>(m_formType)];
-    return make ? make() : nullptr;
+    const MenuWindow* row = OfferedRegistryView(m_formType);
+    return row && row->makeView ? row->makeView() : nullptr;
 }
 
 void CForms::LoadNewFormCF() {
@@ -103,9 +115,8 @@ void CForms::FormRefClear(std::int32_t lKey) {
 
 // ---- CFormsZooms
 
-void CFormsZooms::InitialiseClass(short nFormType, short, ViewItem item, bool bOneOnly) {
+void CFormsZooms::InitialiseClass(short nFormType, short, bool bOneOnly) {
     if (m_formType == 0) m_formType = nFormType;
-    m_item = item;
     m_oneOnly = bOneOnly;
     auto group = std::make_unique<CForms>();
     group->InitialiseClass(nFormType, this, bOneOnly);
@@ -126,18 +137,18 @@ RegistryView* CFormsZooms::FirstFormCZ() const {
 
 void CFormsZooms::ManageForms() {
     HourglassScope hourglass;
-    ViewHost& host = Host();
-    if (host.IsItemTicked(m_item)) {
+    const ViewItem* item = ItemOf(m_formType);
+    if (item && Host().IsItemTicked(*item)) {
         // The last unload clears the tick; a tick left standing without any window is cleared here.
         if (CountForms() == 0) {
-            host.SetItemOpen(m_item, false);
+            SetItemOpen(m_formType, false);
             return;
         }
         UnloadAllForms();
         return;
     }
     Group().LoadNewFormCF();
-    if (CountForms() > 0) host.SetItemOpen(m_item, true);
+    if (CountForms() > 0) SetItemOpen(m_formType, true);
 }
 
 void CFormsZooms::SelFormCopy(std::int32_t lSelFormKey) { Group().SelFormCopy(lSelFormKey); }
@@ -150,19 +161,19 @@ void CFormsZooms::UnloadAllForms() {
 
 void CFormsZooms::FormHasUnloaded() {
     if (CountForms() != 0) return;
-    Host().SetItemOpen(m_item, false);
+    SetItemOpen(m_formType, false);
 }
 
 // ---- CManageForms
 
 CManageForms::CManageForms() {
     for (int type = kFirstViewType; type <= kLastViewType; ++type)
-        AddFormType(static_cast<short>(type), RegistryViewItem(type), false);
+        AddFormType(static_cast<short>(type), false);
 }
 
-void CManageForms::AddFormType(short nFormType, ViewItem item, bool bOneOnly) {
+void CManageForms::AddFormType(short nFormType, bool bOneOnly) {
     auto node = std::make_unique<CFormsZooms>();
-    node->InitialiseClass(nFormType, 1, item, bOneOnly);
+    node->InitialiseClass(nFormType, 1, bOneOnly);
     m_nodes.push_back(std::move(node));
 }
 
@@ -200,10 +211,5 @@ CManageForms& FormsRegistry() {
 }
 
 void CreateFormsRegistry() { Views().formsRegistry = std::make_unique<CManageForms>(); }
-
-void ProvideRegistryView(int nFormType, RegistryViewFactory factory) {
-    if (!IsRegistryViewType(nFormType)) return;
-    Views().viewFactories[static_cast<std::size_t>(nFormType)] = std::move(factory);
-}
 
 }  // namespace orv

@@ -6,8 +6,8 @@
 // one more for every clone, closes them all when the ticked item is used again (last opened
 // first), and keeps the item's tick and the button in step with whether any window is open.
 //
-// Window classes join through ProvideRegistryView. A type without a class stays unavailable: its
-// menu item and button are disabled.
+// A type's window class and menu item are its row's (views/registry/MenuWindows.h); a type
+// without an offered row opens nothing.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -66,7 +66,7 @@ private:
 // One view type: its window group, its menu item and toolbar button.
 class CFormsZooms {
 public:
-    void InitialiseClass(short nFormType, short nZooms, ViewItem item, bool bOneOnly);
+    void InitialiseClass(short nFormType, short nZooms, bool bOneOnly);
 
     short FormType() const { return m_formType; }
     bool MFOneOnly() const { return m_oneOnly; }
@@ -84,7 +84,6 @@ public:
 private:
     short m_formType = 0;
     std::vector<std::unique_ptr<CForms>> m_groups;
-    ViewItem m_item;
     bool m_oneOnly = false;
 };
 
@@ -110,7 +109,7 @@ public:
     const CFormsZooms& Node(int nFormType) const;
 
 private:
-    void AddFormType(short nFormType, ViewItem item, bool bOneOnly);
+    void AddFormType(short nFormType, bool bOneOnly);
 
     std::vector<std::unique_ptr<CFormsZooms>> m_nodes;
     short m_selFormType = 0;
@@ -121,7 +120,5 @@ private:
 CManageForms& FormsRegistry();
 void CreateFormsRegistry();
 
-// The window class of a view type, from its subsystem; an empty factory withdraws it.
-void ProvideRegistryView(int nFormType, RegistryViewFactory factory);
 
 }  // namespace orv

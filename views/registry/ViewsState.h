@@ -1,20 +1,22 @@
 #pragma once
 // Program-wide state of the view registry and the notices, behind one accessor so that a test can
 // reset it.
-#include <array>
-#include <functional>
 #include <memory>
+#include <vector>
 
-#include "views/registry/ViewMessages.h"
+#include "views/registry/MenuWindows.h"
 
 namespace orv {
 
 class CManageForms;
-class RegistryView;
 class ViewPort;
 
-// Makes a new, not yet shown window of one registry view type.
-using RegistryViewFactory = std::function<RegistryView*()>;
+// An offered row, with the port of its single-instance window while that window is open
+// (attached by its load, detached by its unload; not owned).
+struct OfferedRow {
+    MenuWindow row;
+    ViewPort* port = nullptr;
+};
 
 struct ViewsState {
     ViewsState();
@@ -24,11 +26,9 @@ struct ViewsState {
 
     // FormsRegistry: created by the main window's load, kept to the end of the run.
     std::unique_ptr<CManageForms> formsRegistry;
-    // The window classes of the registry view types 1 to 12, as their subsystems provide them.
-    std::array<RegistryViewFactory, kLastViewType + 1> viewFactories;
-    // The ports of the open single-instance windows (attached by their load, detached by their
-    // unload); not owned.
-    std::array<ViewPort*, kSingleViewCount> singleViews{};
+    // The subsystems' menu windows, in the order they were offered: the order in which an event
+    // reaches them.
+    std::vector<OfferedRow> windows;
 };
 
 ViewsState& Views();

@@ -185,7 +185,7 @@ bool PlaceHorizontalTitleAndPanBar(Label* title, QWidget* panBar, Panel3D* const
     return true;
 }
 
-void ChooseSecondGlassOnPlot(std::int32_t glassId, SingleView plot, bool hourglassFirst,
+void ChooseSecondGlassOnPlot(std::int32_t glassId, const std::string& plot, bool hourglassFirst,
                              const std::function<void()>& placeMarkers) {
     CatalogueState& c = Catalogue();
     ShellPort& shell = TheShellPort();
@@ -219,7 +219,7 @@ void ChooseSecondGlassOnPlot(std::int32_t glassId, SingleView plot, bool hourgla
             ClearGlassRecord(c.otherGlass);
             shell.ShowHideOtherGlassLog();
             placeMarkers();
-            NotifySecondGlassChanged(plot);
+            Notify(ViewEvent::SecondGlassChanged, plot);
             shell.UpdateDoubletPanel();
             return;
         }
@@ -231,7 +231,7 @@ void ChooseSecondGlassOnPlot(std::int32_t glassId, SingleView plot, bool hourgla
     shell.LogOtherGlass();
     placeMarkers();
     shell.OfferDoubletGraph();
-    NotifySecondGlassChanged(plot);
+    Notify(ViewEvent::SecondGlassChanged, plot);
     shell.UpdateDoubletPanel();
     shell.SelectOtherGlassInCombo();
 }

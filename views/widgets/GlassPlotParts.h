@@ -81,9 +81,10 @@ void ShowHoverTip(PictureBox& plot, bool glass, std::string tip, std::string nam
 // glass. While no doublet power is set the user is asked for one until a number of the doublet
 // power's range comes (a refused answer is told its cause: no number, or outside the range);
 // given up (an empty answer, Cancel or 0), there is no doublet and the second glass goes again. Either way the plot places its own markers
-// (placeMarkers) and every other view hears of the second glass. hourglassFirst: the hourglass
+// (placeMarkers) and every other view hears of the second glass (plot: the plot's form name).
+// hourglassFirst: the hourglass
 // shows while the glass is read, not only after the power is given.
-void ChooseSecondGlassOnPlot(std::int32_t glassId, SingleView plot, bool hourglassFirst,
+void ChooseSecondGlassOnPlot(std::int32_t glassId, const std::string& plot, bool hourglassFirst,
                              const std::function<void()>& placeMarkers);
 
 // The mouse on a glass plot. A left press starts the rubber band (dotted, drawn in XOR on the
