@@ -12,11 +12,11 @@
 // on to the File command, which reports it once.
 #include <functional>
 
-#include "datasheets/DataSheets.h"
+#include "datasheets/DataSheetsService.h"
 
 namespace orv {
 
-class DataSheetPrinter final : public DataSheets {
+class DataSheetsSubsystem final : public DataSheetsService {
 public:
     void PrintDataSheetCurrent() override;
     void PrintDataSheetsSelected() override;

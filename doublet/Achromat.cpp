@@ -31,8 +31,8 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/SpreadGrid.h"
 #include "platform/ui/TextFit.h"
-#include "services/core/DialogPlacement.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/DialogPlacement.h"
+#include "services/ui/ErrorCodes.h"
 #include "services/core/IniFile.h"
 #include "services/core/ShellPort.h"
 #include "services/core/ShellState.h"
@@ -689,7 +689,7 @@ bool Achromat::eventFilter(QObject* watched, QEvent* event) {
 
 // --- The installed designer ----------------------------------------------------------------------
 
-void DoubletDesignerDialog::ShowDoubletDesigner(QWidget* owner) {
+void DoubletSubsystem::ShowDoubletDesigner(QWidget* owner) {
     // One dialog per main window; a dialog destroyed by other means than Close is made anew.
     if (m_dialog && m_dialog->parentWidget() != owner) delete m_dialog.data();
     if (!m_dialog) m_dialog = new Achromat(owner);
@@ -698,6 +698,6 @@ void DoubletDesignerDialog::ShowDoubletDesigner(QWidget* owner) {
     ShowDialogAt(m_dialog, owner, positionCode, modal);
 }
 
-void DoubletDesignerDialog::PrintDoubletSheet() { ::orv::PrintDoubletSheet(); }
+void DoubletSubsystem::PrintDoubletSheet() { ::orv::PrintDoubletSheet(); }
 
 }  // namespace orv

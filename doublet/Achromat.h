@@ -11,7 +11,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "doublet/DoubletDesigner.h"
+#include "doublet/DoubletService.h"
 #include "doublet/PairLayout.h"
 #include "doublet/PairSheet.h"
 #include "platform/db/DataControl.h"
@@ -146,7 +146,7 @@ private:
 
 // The doublet designer that the composition root installs: the one Achromat dialog, created at
 // the first opening on the owner and shown modally at every opening, and the doublet sheet.
-class DoubletDesignerDialog final : public DoubletDesigner {
+class DoubletSubsystem final : public DoubletService {
 public:
     void ShowDoubletDesigner(QWidget* owner) override;
     void PrintDoubletSheet() override;

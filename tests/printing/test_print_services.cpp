@@ -10,14 +10,14 @@
 #include <fstream>
 
 #include "catalogue/CatalogueState.h"
-#include "doublet/DoubletDesigner.h"
+#include "doublet/DoubletService.h"
 #include "platform/db/DataControl.h"
 #include "platform/ui/Controls.h"
 #include "platform/draw/MousePointer.h"
 #include "printing/CatalogueExport.h"
 #include "printing/PrintBoxes.h"
 #include "printing/PrintServices.h"
-#include "printing/ProgramPrintouts.h"
+#include "printing/PrintingSubsystem.h"
 #include "tests/printing/ExportFixture.h"
 #include "platform/ui/MessageBox.h"
 #include "tests/support/ShellPortDouble.h"
@@ -46,7 +46,7 @@ protected:
         SetMousePointer(pointer::Default);
     }
 
-    ProgramPrintouts printouts;
+    PrintingSubsystem printouts;
     std::vector<std::string> messages;
     BoxHook previousBoxes;
 };
@@ -83,15 +83,15 @@ TEST_F(PrintServicesTest, FontSizeBoxOpensOnEightPointsAndClosesOnOk) {
 
 // The File menu's doublet printout reaches the sheet through the doublet designer's interface.
 TEST_F(PrintServicesTest, DoubletPrintoutIsTheInstalledDesignersSheet) {
-    struct Designer final : DoubletDesigner {
+    struct Designer final : DoubletService {
         void ShowDoubletDesigner(QWidget*) override { ++shown; }
         void PrintDoubletSheet() override { ++printed; }
         int shown = 0;
         int printed = 0;
     } designer;
-    SetDoubletDesigner(&designer);
+    SetDoubletService(&designer);
     printouts.PrintDoublet();
-    SetDoubletDesigner(nullptr);
+    SetDoubletService(nullptr);
     EXPECT_EQ(designer.printed, 1);
     EXPECT_EQ(designer.shown, 0);
 }

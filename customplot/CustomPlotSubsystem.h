@@ -1,11 +1,11 @@
 #pragma once
-// The custom plot subsystem as the shell and the history window reach it (CustomPlot.h): its
+// The custom plot subsystem as the shell and the history window reach it (CustomPlotService.h): its
 // window, and the axis setters that reach the open window.
-#include "customplot/CustomPlot.h"
+#include "customplot/CustomPlotService.h"
 
 namespace orv {
 
-class CustomPlotImpl final : public CustomPlot {
+class CustomPlotSubsystem final : public CustomPlotService {
 public:
     Form* NewCustomPlotWindow() override;
     void SetCustomPlotAxisX(const PlotAxisSpec& axis) override;

@@ -4,14 +4,14 @@
 #include <QPointer>
 
 #include "printing/PrintBoxes.h"
-#include "printing/Printing.h"
+#include "printing/PrintingService.h"
 
 namespace orv {
 
-class ProgramPrintouts final : public Printouts {
+class PrintingSubsystem final : public PrintingService {
 public:
     // The doublet sheet of the current and the second glass, which the doublet designer prints
-    // (DoubletDesigner::PrintDoubletSheet).
+    // (DoubletService::PrintDoubletSheet).
     void PrintDoublet() override;
     void ShowPrinterOptions() override;
     void ResetPrintBaseSizes(short size) override;
