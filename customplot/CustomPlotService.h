@@ -1,7 +1,8 @@
 #pragma once
 // What the shell needs of the custom plot (customplot/): its window, which the notices then reach
 // through the view registry like every other view. Callers reach it through CustomPlot(); the
-// composition root installs the implementation (shell/root/RegisterSubsystems.cpp).
+// composition root installs the implementation (shell/root/RegisterSubsystems.cpp):
+// CustomPlotSubsystem (customplot/CustomPlotSubsystem.h).
 #include "views/plot/ParamCatalogue.h"
 
 namespace orv {

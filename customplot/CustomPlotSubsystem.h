@@ -1,6 +1,6 @@
 #pragma once
-// The custom plot subsystem as the shell and the history window reach it (CustomPlotService.h): its
-// window, and the axis setters that reach the open window.
+// The custom plot as the shell and the history window reach it (customplot/CustomPlotService.h):
+// its window, and the axis setters that reach the open window.
 #include "customplot/CustomPlotService.h"
 
 namespace orv {

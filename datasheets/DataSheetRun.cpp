@@ -92,7 +92,7 @@ void PrintDataSheetPage() {
     printer.NewPage();
 }
 
-void DataSheetsSubsystem::PrintDataSheetCurrent() {
+void PrintDataSheetCurrent() {
     if (DataSheetsRun().running) return;
     RunInputGuard run(false);
     Printer& printer = ThePrinter();
@@ -106,7 +106,7 @@ void DataSheetsSubsystem::PrintDataSheetCurrent() {
     }
 }
 
-void DataSheetsSubsystem::PrintDataSheetsSelected() {
+void PrintDataSheetsSelected() {
     if (DataSheetsRun().running) return;
     const int pages = GetSelectionCount();
     if (pages > kSheetPagesWithoutQuestion &&

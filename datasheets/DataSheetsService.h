@@ -1,7 +1,7 @@
 #pragma once
 // What the File menu calls of the glass data sheets (datasheets/). Callers reach it through
 // DataSheets(); the composition root installs the implementation
-// (shell/root/RegisterSubsystems.cpp): DataSheetsSubsystem (DataSheetRun.h).
+// (shell/root/RegisterSubsystems.cpp): DataSheetsSubsystem (datasheets/DataSheetsSubsystem.h).
 namespace orv {
 
 class DataSheetsService {

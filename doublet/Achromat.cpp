@@ -18,7 +18,6 @@
 #include "catalogue/schema/CatalogueSchema.h"
 #include "catalogue/DoubletPower.h"
 #include "doublet/DesignerNumbers.h"
-#include "doublet/DoubletPrintout.h"
 #include "doublet/DoubletState.h"
 #include "doublet/GlassPairs.h"
 #include "platform/db/DbError.h"
@@ -686,18 +685,5 @@ bool Achromat::eventFilter(QObject* watched, QEvent* event) {
     }
     return Form::eventFilter(watched, event);
 }
-
-// --- The installed designer ----------------------------------------------------------------------
-
-void DoubletSubsystem::ShowDoubletDesigner(QWidget* owner) {
-    // One dialog per main window; a dialog destroyed by other means than Close is made anew.
-    if (m_dialog && m_dialog->parentWidget() != owner) delete m_dialog.data();
-    if (!m_dialog) m_dialog = new Achromat(owner);
-    int positionCode = 0;
-    int modal = 1;
-    ShowDialogAt(m_dialog, owner, positionCode, modal);
-}
-
-void DoubletSubsystem::PrintDoubletSheet() { ::orv::PrintDoubletSheet(); }
 
 }  // namespace orv

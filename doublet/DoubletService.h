@@ -1,7 +1,7 @@
 #pragma once
-// What the shell and the printouts call of the doublet designer (doublet/). Callers reach it
-// through Doublet(); the composition root installs the implementation
-// (shell/root/RegisterSubsystems.cpp): the doublet designer dialog (doublet/Achromat.h).
+// What the shell calls of the doublet designer (doublet/). Callers reach it through Doublet(); the
+// composition root installs the implementation (shell/root/RegisterSubsystems.cpp):
+// DoubletSubsystem (doublet/DoubletSubsystem.h).
 class QWidget;
 
 namespace orv {

@@ -1,7 +1,7 @@
 #pragma once
 // What start-up calls of the glass equivalents (equivalents/). Callers reach it through
 // Equivalents(); the composition root installs the implementation
-// (shell/root/RegisterSubsystems.cpp): EquivalentsSubsystem.
+// (shell/root/RegisterSubsystems.cpp): EquivalentsSubsystem (equivalents/EquivalentsSubsystem.h).
 namespace orv {
 
 class Recordset;

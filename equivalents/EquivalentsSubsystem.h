@@ -1,6 +1,6 @@
 #pragma once
-// The glass equivalents' answer to start-up (EquivalentsService.h): the comparison lists are built from
-// the record set of the main window's load.
+// The glass equivalents' answer to start-up (equivalents/EquivalentsService.h): the comparison
+// lists are built from the record set of the main window's load.
 #include "equivalents/EquivalentsService.h"
 
 namespace orv {

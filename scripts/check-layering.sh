@@ -7,7 +7,7 @@
 #   3 platform/ui (the widget library)
 #   4 catalogue/schema (the catalogue file's schema and the rules of reading a glass from a row)
 #   5 catalogue
-#   6 services/: the services every subsystem uses (services/common, services/core,
+#   6 services/: the services every subsystem uses (services/common, services/core, services/ui,
 #     services/search, services/info, services/wavelengths)
 #   7 views/plot, views/registry
 #   8 views/style
