@@ -1,9 +1,11 @@
 #pragma once
-// What the menus and the other subsystems call of printing: the doublet sheet, the printer options
-// box, the print services (base sizes, the abort box and flag of a multi-page print) and the
-// export of glasses to AGF and GLC files. The screen dumps are plain calls (printing/ScreenDump.h);
-// the grid printout is the views' (views/widgets/PrintSpreadGrid.h). The composition root installs the
-// implementation (PrintingSubsystem, shell/root/RegisterSubsystems.cpp).
+// What the menus and the other subsystems call of printing: the printer options box, the print
+// services (base sizes, the abort box and flag of a multi-page print) and the export of glasses to
+// AGF and GLC files. The screen dumps are plain calls (printing/ScreenDump.h); the grid printout is
+// the views' (views/widgets/PrintSpreadGrid.h); the doublet sheet is the doublet designer's
+// (doublet/DoubletService.h). Callers reach it through Printing(); the composition root installs
+// the implementation (shell/root/RegisterSubsystems.cpp): PrintingSubsystem
+// (printing/PrintingSubsystem.h).
 #include <QString>
 
 namespace orv {
@@ -12,8 +14,6 @@ class PrintingService {
 public:
     virtual ~PrintingService();
 
-    // The doublet sheet on the program's printer.
-    virtual void PrintDoublet() = 0;
     // The printer options box (the base font size of the doublet sheet).
     virtual void ShowPrinterOptions() = 0;
     // Sets the base sizes of the printouts; start-up calls it with 10.

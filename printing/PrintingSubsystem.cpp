@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "catalogue/CatalogueState.h"
-#include "doublet/DoubletService.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/RuntimeError.h"
@@ -17,8 +16,6 @@
 #include "services/ui/DialogPlacement.h"
 
 namespace orv {
-
-void PrintingSubsystem::PrintDoublet() { Doublet().PrintDoubletSheet(); }
 
 void PrintingSubsystem::ShowPrinterOptions() { FontSizeBox::Display(); }
 

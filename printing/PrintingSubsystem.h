@@ -1,6 +1,6 @@
 #pragma once
-// The program's printouts: the doublet sheet, the print services, the font-size and abort boxes and
-// the export of glasses.
+// The printing that the composition root installs (printing/PrintingService.h): the print
+// services, the font-size and abort boxes and the export of glasses.
 #include <QPointer>
 
 #include "printing/PrintBoxes.h"
@@ -10,9 +10,6 @@ namespace orv {
 
 class PrintingSubsystem final : public PrintingService {
 public:
-    // The doublet sheet of the current and the second glass, which the doublet designer prints
-    // (DoubletService::PrintDoubletSheet).
-    void PrintDoublet() override;
     void ShowPrinterOptions() override;
     void ResetPrintBaseSizes(short size) override;
     short PrintFontSize() override;

@@ -9,6 +9,7 @@
 #include "shell/mainwindow/Orvane.h"
 #include "shell/mainwindow/MenuItems.h"
 #include "datasheets/DataSheetsService.h"
+#include "doublet/DoubletService.h"
 #include "printing/PrintingService.h"
 #include "printing/ScreenDump.h"
 
@@ -34,7 +35,7 @@ void FileMenuCommand(int Index) {
         switch (Index) {
             case fileitem::PrintCurrent: DataSheets().PrintDataSheetCurrent(); break;
             case fileitem::PrintSelected: DataSheets().PrintDataSheetsSelected(); break;
-            case fileitem::PrintDoublet: Printing().PrintDoublet(); break;
+            case fileitem::PrintDoublet: Doublet().PrintDoubletSheet(); break;
             case fileitem::PrinterOptions: Printing().ShowPrinterOptions(); break;
             case fileitem::ScreenDump: ScreenDumpToPrinter(&w, 1); break;
             case fileitem::PrinterSetup: ShowPrinterSetup(&w); break;
