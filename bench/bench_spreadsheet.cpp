@@ -172,7 +172,8 @@ void BM_SelectionRunWithSheet(benchmark::State& state) {
         if (open) Paint(*Sheet());
         ++runs;
     }
-    state.counters["fetches_per_run"] = runs ? static_cast<double>(SelectionData().selectionFetches - fetches) / runs : 0;
+    state.counters["fetches_per_run"] =
+        runs ? static_cast<double>(SelectionData().selectionFetches - fetches) / runs : 0;
     state.counters["selected"] = Catalogue().selectionSize;
     ResetProgram();
 }
