@@ -12,7 +12,7 @@
 
 #include "BenchProgram.h"
 #include "catalogue/CatalogueState.h"
-#include "customplot/CustomPlot.h"
+#include "customplot/CustomPlotService.h"
 #include "customplot/CustomPlotState.h"
 #include "customplot/CustomPlotWindow.h"
 #include "customplot/CustomPrintRun.h"

@@ -15,7 +15,7 @@
 #include "BenchReset.h"
 #include "catalogue/CatalogueState.h"
 #include "catalogue/SelectionCache.h"
-#include "customplot/CustomPlot.h"
+#include "customplot/CustomPlotService.h"
 #include "customplot/CustomPlotData.h"
 #include "customplot/CustomPlotWindow.h"
 #include "platform/ui/PictureBox.h"

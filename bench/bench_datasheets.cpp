@@ -13,7 +13,7 @@
 #include "catalogue/CatalogueState.h"
 #include "catalogue/SelectionCache.h"
 #include "datasheets/DataSheetRun.h"
-#include "datasheets/DataSheets.h"
+#include "datasheets/DataSheetsService.h"
 #include "glassmaps/GlassMapWindow.h"
 #include "platform/db/DataControl.h"
 #include "platform/ui/MessageBox.h"
@@ -85,7 +85,7 @@ void Finish() {
 void BM_SheetRun100MapsOpen(benchmark::State& state) {
     if (!StartProgram(state)) return;
     const int before = MapRedraws();
-    for (auto _ : state) GlassDataSheets().PrintDataSheetsSelected();
+    for (auto _ : state) DataSheets().PrintDataSheetsSelected();
     state.SetItemsProcessed(state.iterations() * GetSelectionCount());
     state.counters["redraws_per_page"] = static_cast<double>(MapRedraws() - before) /
                                          static_cast<double>(state.iterations() * GetSelectionCount());

@@ -162,7 +162,7 @@ void BM_SelectionRunWithSheet(benchmark::State& state) {
     }
     PlainSelector selector;
     bool above = false;
-    const long fetches = Selection().selectionFetches;
+    const long fetches = SelectionData().selectionFetches;
     long runs = 0;
     for (auto _ : state) {
         above = !above;
@@ -172,7 +172,8 @@ void BM_SelectionRunWithSheet(benchmark::State& state) {
         if (open) Paint(*Sheet());
         ++runs;
     }
-    state.counters["fetches_per_run"] = runs ? static_cast<double>(Selection().selectionFetches - fetches) / runs : 0;
+    state.counters["fetches_per_run"] =
+        runs ? static_cast<double>(SelectionData().selectionFetches - fetches) / runs : 0;
     state.counters["selected"] = Catalogue().selectionSize;
     ResetProgram();
 }

@@ -18,7 +18,6 @@
 #include "catalogue/schema/CatalogueSchema.h"
 #include "catalogue/DoubletPower.h"
 #include "doublet/DesignerNumbers.h"
-#include "doublet/DoubletPrintout.h"
 #include "doublet/DoubletState.h"
 #include "doublet/GlassPairs.h"
 #include "platform/db/DbError.h"
@@ -31,8 +30,8 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/SpreadGrid.h"
 #include "platform/ui/TextFit.h"
-#include "services/core/DialogPlacement.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/DialogPlacement.h"
+#include "services/ui/ErrorCodes.h"
 #include "services/core/IniFile.h"
 #include "services/core/ShellPort.h"
 #include "services/core/ShellState.h"
@@ -686,18 +685,5 @@ bool Achromat::eventFilter(QObject* watched, QEvent* event) {
     }
     return Form::eventFilter(watched, event);
 }
-
-// --- The installed designer ----------------------------------------------------------------------
-
-void DoubletDesignerDialog::ShowDoubletDesigner(QWidget* owner) {
-    // One dialog per main window; a dialog destroyed by other means than Close is made anew.
-    if (m_dialog && m_dialog->parentWidget() != owner) delete m_dialog.data();
-    if (!m_dialog) m_dialog = new Achromat(owner);
-    int positionCode = 0;
-    int modal = 1;
-    ShowDialogAt(m_dialog, owner, positionCode, modal);
-}
-
-void DoubletDesignerDialog::PrintDoubletSheet() { ::orv::PrintDoubletSheet(); }
 
 }  // namespace orv

@@ -27,8 +27,8 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/SpreadGrid.h"
-#include "services/core/DialogPlacement.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/DialogPlacement.h"
+#include "services/ui/ErrorCodes.h"
 #include "services/core/ShellPort.h"
 #include "services/core/ShellState.h"
 

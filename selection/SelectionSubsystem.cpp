@@ -29,7 +29,7 @@ private:
 }  // namespace
 
 std::string SelectionSubsystem::SearchStatement(const SearchCriteria& criteria) {
-    SelectionState& selection = Selection();
+    SelectionState& selection = SelectionData();
     const std::string selectorWhere = selection.lastSearchWhere;
     std::string sql;
     try {
@@ -47,6 +47,6 @@ bool SelectionSubsystem::RunSearch(const std::string& sql, const SearchCriteria&
     return ::orv::RunSearch(sql, run);
 }
 
-std::string SelectionSubsystem::SelectionWhere() { return Selection().selectionWhere; }
+std::string SelectionSubsystem::SelectionWhere() { return SelectionData().selectionWhere; }
 
 }  // namespace orv

@@ -14,7 +14,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/SpreadGrid.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/ErrorCodes.h"
 #include "tables/PerGlassContent.h"
 #include "services/core/ShellPort.h"
 #include "tables/TablesState.h"

@@ -16,7 +16,7 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/SpreadGrid.h"
 #include "platform/ui/TextFit.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/ErrorCodes.h"
 #include "services/core/IniFile.h"
 #include "services/core/ShellPort.h"
 #include "tables/TablesState.h"

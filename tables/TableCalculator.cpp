@@ -17,7 +17,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/draw/MousePointer.h"
 #include "platform/ui/Screen.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/ErrorCodes.h"
 #include "tables/CalculatorCompute.h"
 #include "services/core/ShellPort.h"
 #include "tables/TablesState.h"

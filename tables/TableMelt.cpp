@@ -13,7 +13,7 @@
 #include "platform/draw/MousePointer.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/SpreadGrid.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/ErrorCodes.h"
 #include "tables/MeltPrintout.h"
 #include "tables/MeltTableCompute.h"
 #include "services/core/ShellPort.h"

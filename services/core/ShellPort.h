@@ -12,7 +12,7 @@
 // window (see NoShell). A test that watches a call derives its double from NoShell.
 //
 // What every window uses directly is not repeated here: the guard of an event handler (Guarded,
-// services/core/ErrorCodes.h) and message boxes (MsgBox, platform/ui/MessageBox.h).
+// services/ui/ErrorCodes.h) and message boxes (MsgBox, platform/ui/MessageBox.h).
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -3,8 +3,8 @@
 #include <QString>
 #include <QTextBrowser>
 
-#include "services/core/CSApplication.h"
-#include "services/core/CSWindow.h"
+#include "services/ui/CSApplication.h"
+#include "services/ui/CSWindow.h"
 #include "services/info/HelpFile.h"
 #include "services/info/HelpState.h"
 #include "services/info/WebLaunch.h"

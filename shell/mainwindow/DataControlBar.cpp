@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "platform/draw/ColourValue.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/ErrorCodes.h"
 
 namespace orv {
 

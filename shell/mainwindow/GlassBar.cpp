@@ -12,7 +12,7 @@
 #include "platform/db/FieldValue.h"
 #include "platform/ui/Screen.h"
 #include "services/common/WindowIcons.h"
-#include "services/core/DataEntry.h"
+#include "services/ui/DataEntry.h"
 #include "shell/mainwindow/BarControls.h"
 #include "shell/mainwindow/MainWindowRules.h"
 #include "shell/mainwindow/Orvane.h"

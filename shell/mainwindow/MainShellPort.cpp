@@ -2,15 +2,15 @@
 
 #include <vector>
 
-#include "history/HistoryLogs.h"
+#include "history/HistoryService.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/MessageBox.h"
-#include "services/core/DataEntry.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/DataEntry.h"
+#include "services/ui/ErrorCodes.h"
 #include "services/core/ShellPort.h"
 #include "services/core/ShellState.h"
-#include "services/core/WindowPositions.h"
+#include "services/ui/WindowPositions.h"
 #include "services/wavelengths/WavelengthPicker.h"
 #include "shell/mainwindow/CNewMsg.h"
 #include "shell/mainwindow/GlassTip.h"

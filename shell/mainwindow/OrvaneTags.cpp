@@ -13,7 +13,7 @@
 #include "shell/mainwindow/GlassBar.h"
 #include "shell/mainwindow/StatusBar.h"
 #include "shell/mainwindow/ToolBar.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/ErrorCodes.h"
 #include "shell/mainwindow/Orvane.h"
 #include "shell/mainwindow/TagPanel.h"
 

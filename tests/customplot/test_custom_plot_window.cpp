@@ -19,7 +19,7 @@
 #include "catalogue/GlassRowReader.h"
 #include "catalogue/SelectionCache.h"
 #include "customplot/CustomOptionsDialog.h"
-#include "customplot/CustomPlot.h"
+#include "customplot/CustomPlotService.h"
 #include "customplot/CustomPlotRules.h"
 #include "customplot/CustomPlotState.h"
 #include "customplot/CustomPlotWindow.h"
@@ -698,15 +698,15 @@ TEST_F(CustomPlotWindowTest, TheScalesDialogStoresUserScalesOnlyWithOK) {
 }
 
 TEST_F(CustomPlotWindowTest, TheAxisSettersReachTheOpenWindowWithoutLoggingOrStoring) {
-    CustomPlots().SetCustomPlotAxisX(Axis(3));  // no window: nothing happens
+    CustomPlot().SetCustomPlotAxisX(Axis(3));  // no window: nothing happens
     CustomPlotWindow* w = Open();
     ASSERT_NE(w, nullptr);
     const std::size_t logged = HistoryLogsState().axisX.entries.size();
-    CustomPlots().SetCustomPlotAxisX(Axis(9));
+    CustomPlot().SetCustomPlotAxisX(Axis(9));
     EXPECT_EQ(TestAccess::Parts(*w).AxisX.nAxisType, param::Density);
     EXPECT_FLOAT_EQ(TestAccess::Parts(*w).CurrentScale.Left, 2.0f);
     EXPECT_EQ(w->Caption(), "Vd : Density");
-    CustomPlots().SetCustomPlotAxisY(Axis(25));  // from outside: checked
+    CustomPlot().SetCustomPlotAxisY(Axis(25));  // from outside: checked
     EXPECT_EQ(TestAccess::Parts(*w).AxisY.nAxisType, param::Abbe);
     EXPECT_EQ(HistoryLogsState().axisX.entries.size(), logged);
     EXPECT_EQ(GetUserSetting("CustomPlot", "AxisX", "none"), "none");

@@ -13,7 +13,7 @@
 #include "platform/db/DataControl.h"
 #include "platform/ui/Printer.h"
 #include "printing/PrintBoxes.h"
-#include "printing/Printing.h"
+#include "printing/PrintingService.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menus.h"
 #include "shell/mainwindow/ToolBar.h"

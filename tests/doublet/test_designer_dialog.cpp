@@ -17,7 +17,7 @@
 #include "catalogue/SelectionCache.h"
 #include "doublet/Achromat.h"
 #include "doublet/DoubletState.h"
-#include "history/HistoryLogs.h"
+#include "history/HistoryService.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menus.h"

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "customplot/CustomPlot.h"
+#include "customplot/CustomPlotService.h"
 #include "history/HistoryFile.h"
 #include "history/HistoryState.h"
 #include "history/HistorySubsystem.h"
@@ -31,7 +31,7 @@
 #include "platform/ui/TextFit.h"
 #include "selection/SelectionState.h"
 #include "selection/SelectionSubsystem.h"
-#include "services/core/CSApplication.h"
+#include "services/ui/CSApplication.h"
 #include "services/core/ShellState.h"
 #include "services/core/UserOptions.h"
 #include "tests/catalogue/CatalogueDbFixture.h"
@@ -42,7 +42,7 @@ namespace orv {
 namespace {
 
 // Records the axes the history hands to the custom plot.
-class CustomPlotDouble final : public CustomPlot {
+class CustomPlotDouble final : public CustomPlotService {
 public:
     Form* NewCustomPlotWindow() override { return nullptr; }
     void SetCustomPlotAxisX(const PlotAxisSpec& axis) override { calls.push_back("X" + std::to_string(axis.nAxisType)); }
@@ -69,9 +69,9 @@ protected:
         OpenCatalogue(content);
         StartUp();
         ResetHistoryState();
-        SetHistoryLogs(&history);
-        SetCustomPlot(&plot);
-        SetGlassSelection(&selection);
+        SetHistoryService(&history);
+        SetCustomPlotService(&plot);
+        SetSelectionService(&selection);
         SetUserSettingsFolder(home);
         Shell().programFolder = home.string() + "/";
         History().AddSearchLogEntry(AllGlassesSearch());
@@ -80,9 +80,9 @@ protected:
     }
     void TearDown() override {
         CloseWindow();
-        SetGlassSelection(nullptr);
-        SetCustomPlot(nullptr);
-        SetHistoryLogs(nullptr);
+        SetSelectionService(nullptr);
+        SetCustomPlotService(nullptr);
+        SetHistoryService(nullptr);
         ResetHistoryState();
         ResetSelection();
         ResetShell();
@@ -191,14 +191,14 @@ TEST_F(HistoryWindowTest, ALoggedStatementNeverRunsTheListsDecide) {
         edited.Sql = sql;
         edited.Where = "hand-edited";
         History().AddSearchLogEntry(edited);
-        Selection().lastSearchWhere = "the selector's";
+        SelectionData().lastSearchWhere = "the selector's";
         ASSERT_TRUE(ApplySearch(HistoryLogsState().search.entries[static_cast<std::size_t>(SearchPosition("Edited"))]));
         EXPECT_EQ(GetSelectionCount(), 1);
         EXPECT_EQ(Catalogue().currentGlass.GlassID, 1);
         EXPECT_EQ(Catalogue().selectionSql.find(sql), std::string::npos);
         EXPECT_EQ(History().CurrentSearchLogEntry().Sql, sql) << "the stored texts stay as they were";
-        EXPECT_EQ(Selection().lastSearchWhere, "the selector's");
-        EXPECT_NE(Selection().selectionWhere.find("K"), std::string::npos) << Selection().selectionWhere;
+        EXPECT_EQ(SelectionData().lastSearchWhere, "the selector's");
+        EXPECT_NE(SelectionData().selectionWhere.find("K"), std::string::npos) << SelectionData().selectionWhere;
         Recordset all = db.OpenRecordset("SELECT * FROM GlassData", RecordsetType::Dynaset, {"GlassData"});
         all.MoveLast();
         EXPECT_EQ(all.RecordCount(), 3);

@@ -16,7 +16,7 @@
 #include <algorithm>
 
 #include "catalogue/SelectionCache.h"
-#include "history/HistoryLogs.h"
+#include "history/HistoryService.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Database.h"
 #include "platform/runtime/SafeFile.h"
@@ -116,7 +116,7 @@ protected:
     };
     Snapshot Take() const {
         Snapshot s{Catalogue().selectionSql, GetSelectionCount(), Catalogue().currentGlass.GlassName,
-                   Catalogue().glassCache.Count(), {}, Selection().selectionWhere, SelectionNames(),
+                   Catalogue().glassCache.Count(), {}, SelectionData().selectionWhere, SelectionNames(),
                    window->Status().ForTest().pnlGlassNos->Caption().toStdString()};
         for (int id = 1; id <= GetHighestGlassId(); ++id) s.positions.push_back(GlassIdIndex(id));
         return s;
@@ -271,7 +271,7 @@ TEST_F(SelectorTest, ASearchBringsTheWholeProgramInStepAndKeepsTheCurrentGlass) 
     s.comSearch[0]->click();
 
     EXPECT_FALSE(s.isVisible());
-    EXPECT_EQ(Selection().selectionFetches, 1);
+    EXPECT_EQ(SelectionData().selectionFetches, 1);
     EXPECT_EQ(SelectionNames(), (std::vector<std::string>{"K7", "N-BK7"}));  // by nd
     EXPECT_EQ(window->Status().ForTest().pnlGlassNos->Caption(), "2 of 6");
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "N-BK7");
@@ -280,8 +280,8 @@ TEST_F(SelectorTest, ASearchBringsTheWholeProgramInStepAndKeepsTheCurrentGlass) 
     EXPECT_EQ(GlassIdIndex(2), 0);
     EXPECT_EQ(Catalogue().glassCache.Count(), 2);
     EXPECT_EQ(Catalogue().selectionSql, window->Data().RecordSource());
-    EXPECT_NE(Selection().selectionWhere.find("'Schott'"), std::string::npos);
-    EXPECT_NE(Selection().selectionWhere.find(" 50"), std::string::npos);
+    EXPECT_NE(SelectionData().selectionWhere.find("'Schott'"), std::string::npos);
+    EXPECT_NE(SelectionData().selectionWhere.find(" 50"), std::string::npos);
     EXPECT_TRUE(s.comSearch[2]->isEnabled());
     // The notices reach the views in their order (below); the spreadsheet also shows the kept glass;
     // then the logs follow.
@@ -301,7 +301,7 @@ TEST_F(SelectorTest, ASearchBringsTheWholeProgramInStepAndKeepsTheCurrentGlass) 
     const SearchCriteria logged = History().CurrentSearchLogEntry();
     EXPECT_EQ(logged.Name, "Schott high V");
     EXPECT_EQ(logged.Sql, Catalogue().selectionSql);
-    EXPECT_EQ(logged.Where, Selection().selectionWhere);
+    EXPECT_EQ(logged.Where, SelectionData().selectionWhere);
 }
 
 TEST_F(SelectorTest, AGlassOutsideTheNewSelectionGivesWayToTheFirstInSortOrder) {
@@ -428,7 +428,7 @@ TEST_F(SelectorTest, CriteriaFilesSaveAndLoadThroughTheWindow) {
     const SearchCriteria saved = s.CurrentCriteria();
     s.SaveCriteriaFile();
     ASSERT_TRUE(fs::exists(file.string() + ".SEA"));
-    EXPECT_EQ(Selection().lastCriteriaFolder, file.parent_path().string() + "/");
+    EXPECT_EQ(SelectionData().lastCriteriaFolder, file.parent_path().string() + "/");
     s.ClearCriteria();
     TestAccess::Parts(s).txtSearch->SetText(QStringLiteral("kept"));
     s.LoadCriteriaFile();

@@ -27,7 +27,7 @@
 #include "platform/ui/MessageBox.h"
 #include "shell/mainwindow/AMain.h"
 #include "shell/mainwindow/CNewMsg.h"
-#include "services/core/CSApplication.h"
+#include "services/ui/CSApplication.h"
 #include "shell/mainwindow/ExitRoutine.h"
 #include "services/info/HelpState.h"
 #include "shell/mainwindow/MenuCode.h"

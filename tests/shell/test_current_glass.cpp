@@ -13,9 +13,9 @@
 #include "platform/draw/MousePointer.h"
 #include "platform/ui/Screen.h"
 #include "shell/mainwindow/DataControlBar.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/ErrorCodes.h"
 #include "shell/mainwindow/GlassCombo.h"
-#include "history/HistoryLogs.h"
+#include "history/HistoryService.h"
 
 using namespace orv;
 using namespace orv::test;

@@ -23,7 +23,7 @@
 #include "platform/db/DataControl.h"
 #include "services/core/ShellPort.h"
 #include "shell/mainwindow/MainShellPort.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/ErrorCodes.h"
 #include "tests/platform/ui/PdfProbe.h"
 
 using namespace orv;

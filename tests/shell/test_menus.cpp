@@ -16,10 +16,10 @@
 #include "platform/runtime/RuntimeError.h"
 #include "platform/ui/Screen.h"
 #include "shell/mainwindow/DataControlBar.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/ErrorCodes.h"
 #include "shell/mainwindow/GlassCombo.h"
 #include "doublet/Achromat.h"
-#include "history/HistoryLogs.h"
+#include "history/HistoryService.h"
 #include "tests/support/TestAccess.h"
 
 using namespace orv;

@@ -17,7 +17,7 @@
 #include "MainWindowTestSupport.h"
 #include "platform/settings/UserSettings.h"
 #include "shell/mainwindow/CNewMsg.h"
-#include "services/core/CSApplication.h"
+#include "services/ui/CSApplication.h"
 
 using namespace orv;
 using namespace orv::test;

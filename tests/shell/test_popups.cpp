@@ -13,7 +13,7 @@
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Printer.h"
 #include "platform/ui/SpreadGrid.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/ErrorCodes.h"
 #include "shell/mainwindow/PopupMenus.h"
 #include "tests/support/RecordingHistory.h"
 #include "tests/platform/ui/PdfProbe.h"

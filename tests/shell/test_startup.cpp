@@ -25,7 +25,7 @@
 #include "services/common/FirstStart.h"
 #include "views/plot/PlotScales.h"
 #include "shell/mainwindow/DataControlBar.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/ErrorCodes.h"
 #include "shell/mainwindow/GlassCombo.h"
 #include "shell/mainwindow/MainWindowRules.h"
 #include "selection/QuickFinder.h"

@@ -13,7 +13,7 @@
 #include "platform/db/DataControl.h"
 #include "platform/ui/Menus.h"
 #include "shell/mainwindow/DataControlBar.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/ErrorCodes.h"
 #include "shell/mainwindow/GlassCombo.h"
 #include "shell/mainwindow/TagPanel.h"
 #include "services/core/UserOptions.h"

@@ -25,7 +25,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/SpreadGrid.h"
-#include "services/core/DialogPlacement.h"
+#include "services/ui/DialogPlacement.h"
 #include "services/core/UserOptions.h"
 #include "services/wavelengths/WavelengthDialog.h"
 #include "services/wavelengths/WavelengthPicker.h"

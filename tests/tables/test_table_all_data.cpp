@@ -325,11 +325,11 @@ TEST_F(TableAllDataTest, ANewSelectionListsItsGlassesInItsOwnOrder) {
     private:
         SpreadGrid* m_grid;
     } watch(TestAccess::Parts(*sheet).ss);
-    const long fetches = Selection().selectionFetches;
+    const long fetches = SelectionData().selectionFetches;
     PlainSelector selector;
     // Status ties: the grid's rows are the selection's rows, so each clicked row is its own glass.
     ASSERT_TRUE(RunSearch("SELECT * FROM GlassData WHERE GlassID >= 6 ORDER BY Status ASC;", selector));
-    EXPECT_EQ(Selection().selectionFetches, fetches + 1);  // the grid queries nothing itself
+    EXPECT_EQ(SelectionData().selectionFetches, fetches + 1);  // the grid queries nothing itself
     EXPECT_EQ(watch.seen, (std::vector<std::pair<QEvent::Type, int>>{{QEvent::Hide, kGlasses}, {QEvent::Show, kGlasses - 5}}));
     EXPECT_TRUE(TestAccess::Parts(*sheet).ss->isVisible());
     ASSERT_EQ(TestAccess::Parts(*sheet).ss->MaxRows(), kGlasses - 5);

@@ -8,7 +8,7 @@
 
 #include "catalogue/SelectionCache.h"
 #include "catalogue/schema/CatalogueSchema.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/ErrorCodes.h"
 #include "platform/runtime/Format.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menus.h"

@@ -18,7 +18,7 @@
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/MenuServices.h"
 #include "tables/TablesMenuWindows.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/ErrorCodes.h"
 #include "services/core/ShellPort.h"
 #include "shell/mainwindow/MainShellPort.h"
 #include "tables/TableMelt.h"

@@ -32,7 +32,7 @@
 #include "wavegraphs/WaveGraphsMenuWindows.h"
 #include "services/core/ShellPort.h"
 #include "shell/mainwindow/MainShellPort.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/ErrorCodes.h"
 #include "services/core/ShellState.h"
 #include "tests/shell/MainWindowTestSupport.h"
 #include "views/widgets/ScalesDialog.h"
