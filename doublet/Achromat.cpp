@@ -31,6 +31,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/SpreadGrid.h"
 #include "platform/ui/TextFit.h"
+#include "services/core/DataEntry.h"
 #include "services/core/DialogPlacement.h"
 #include "services/core/ErrorCodes.h"
 #include "services/core/IniFile.h"
@@ -165,7 +166,7 @@ Achromat::Achromat(QWidget* parent)
             if (on) OptDubTypeClick(i);
         });
     for (TextBox* box : {txtK, txtV}) {
-        connect(box, &TextBox::GotFocus, this, [box] { TheShellPort().SelectAllText(*box); });
+        connect(box, &TextBox::GotFocus, this, [box] { SelectAllText(*box); });
         connect(box, &TextBox::KeyDown, this, [this, box](int key, int) {
             if (key == 13) box == txtK ? ApplyPowerEntry() : ApplyVEntry();
         });
@@ -643,7 +644,7 @@ void Achromat::ApplyVEntry() { ApplyEntry(*txtV, Catalogue().doubletV); }
 
 void Achromat::ApplyEntry(TextBox& box, float& value) {
     const DoubletEntry typed = ReadDoubletBox(box.Text().toStdString(), [&box]() -> std::optional<std::string> {
-        if (!TheShellPort().IsValidNumber(box, false)) return std::nullopt;
+        if (!IsValidNumber(box, false)) return std::nullopt;
         return box.Text().toStdString();
     });
     if (typed.kind == DoubletEntry::OutOfRange) return RefuseNumber(box);
@@ -672,7 +673,7 @@ void Achromat::RefuseNumber(TextBox& box) {
            mb::Exclamation);
     // Selected, so that the next typing replaces it.
     ShowValueInForce(box);
-    TheShellPort().SelectAllText(box);
+    SelectAllText(box);
 }
 
 // --- Popup ---------------------------------------------------------------------------------------
