@@ -24,6 +24,8 @@
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/Orvane.h"
 #include "shell/mainwindow/MenuServices.h"
+#include "tests/support/TestAccess.h"
+#include "views/widgets/PlotWindow.h"
 
 namespace {
 
@@ -72,7 +74,8 @@ bool StartProgram(benchmark::State& state) {
 int MapRedraws() {
     int redraws = 0;
     for (const MapItem& m : kMaps)
-        if (auto* map = dynamic_cast<GlassMapWindow*>(OpenSingleWindow(m.formName))) redraws += map->RedrawCount();
+        if (auto* map = dynamic_cast<GlassMapWindow*>(OpenSingleWindow(m.formName)))
+            redraws += TestAccess::Parts<PlotWindow>(*map).RedrawCount;
     return redraws;
 }
 

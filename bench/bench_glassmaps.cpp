@@ -80,7 +80,7 @@ void BM_NdVdFullRedraw30k(benchmark::State& state) {
     for (auto _ : state) map->RedrawPlot();
     state.counters["plot_w"] = TestAccess::Parts<GlassMapWindow>(*map).pct->width();
     state.counters["plot_h"] = TestAccess::Parts<GlassMapWindow>(*map).pct->height();
-    state.counters["points"] = map->PointsDrawn();
+    state.counters["points"] = TestAccess::Parts<GlassPlotWindow>(*map).PointsDrawn;
     ResetProgram();
 }
 BENCHMARK(BM_NdVdFullRedraw30k)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -97,11 +97,11 @@ void BM_CurrentGlassMoveFourMaps30k(benchmark::State& state) {
             return;
         }
     int redraws = 0;
-    for (GlassMapWindow* m : maps) redraws -= m->RedrawCount();
+    for (GlassMapWindow* m : maps) redraws -= TestAccess::Parts<PlotWindow>(*m).RedrawCount;
     const std::string ids[2] = {"1200", "25000"};
     int k = 0;
     for (auto _ : state) GoToGlassId(ids[k++ & 1]);
-    for (GlassMapWindow* m : maps) redraws += m->RedrawCount();
+    for (GlassMapWindow* m : maps) redraws += TestAccess::Parts<PlotWindow>(*m).RedrawCount;
     state.counters["redraws"] = redraws;
     ResetProgram();
 }
@@ -146,7 +146,7 @@ void BM_PFdDensityFullRedraw30k(benchmark::State& state) {
     for (auto _ : state) map->RedrawPlot();
     state.counters["plot_w"] = TestAccess::Parts<GlassMapWindow>(*map).pct->width();
     state.counters["plot_h"] = TestAccess::Parts<GlassMapWindow>(*map).pct->height();
-    state.counters["points"] = map->PointsDrawn();
+    state.counters["points"] = TestAccess::Parts<GlassPlotWindow>(*map).PointsDrawn;
     ResetProgram();
 }
 BENCHMARK(BM_PFdDensityFullRedraw30k)
@@ -167,7 +167,7 @@ void BM_CurrentGlassMovePFdDensity30k(benchmark::State& state) {
             return;
         }
     int redraws = 0;
-    for (GlassMapWindow* m : maps) redraws -= m->RedrawCount();
+    for (GlassMapWindow* m : maps) redraws -= TestAccess::Parts<PlotWindow>(*m).RedrawCount;
     // Two glasses of the selection, far apart in it.
     const std::int32_t ids[2] = {Catalogue().glassCache.GlassIdAt(1200), Catalogue().glassCache.GlassIdAt(25000)};
     int k = 0;
@@ -177,7 +177,7 @@ void BM_CurrentGlassMovePFdDensity30k(benchmark::State& state) {
         GoToGlassInSelection(id);
         moved += Catalogue().currentGlass.GlassID == id;
     }
-    for (GlassMapWindow* m : maps) redraws += m->RedrawCount();
+    for (GlassMapWindow* m : maps) redraws += TestAccess::Parts<PlotWindow>(*m).RedrawCount;
     state.counters["redraws"] = redraws;
     state.counters["moved_share"] = static_cast<double>(moved) / static_cast<double>(state.iterations());
     ResetProgram();

@@ -128,7 +128,7 @@ TEST_F(DataSheetRunTest, AbortOnPageThreeOfTwelveLeavesTheFourthGlassCurrent) {
     const std::vector<std::string> order = SelectionOrder();
     ASSERT_EQ(order.size(), 12u);
     int mainClicks = 0;
-    QToolButton* print = window->Tools().ForTest().comPrint;
+    QToolButton* print = TestAccess::Parts(window->Tools()).comPrint;
     QObject::connect(print, &QToolButton::clicked, [&mainClicks] { ++mainClicks; });
     std::vector<QString> captions;
     DataSheetsRun().afterPage = [&](int page) {

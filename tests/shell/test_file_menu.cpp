@@ -25,6 +25,7 @@
 #include "shell/mainwindow/MainShellPort.h"
 #include "services/core/ErrorCodes.h"
 #include "tests/platform/ui/PdfProbe.h"
+#include "tests/support/TestAccess.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -112,7 +113,7 @@ TEST_F(FileMenuTest, PrintingItemsReachTheirServices) {
     };
     const Case cases[] = {
         {[this] { window->Menu(MainMenu::File).Trigger(2); }, 1},
-        {[this] { window->Tools().ForTest().comPrint->click(); }, 1},
+        {[this] { TestAccess::Parts(window->Tools()).comPrint->click(); }, 1},
         {[this] { window->Menu(MainMenu::File).Trigger(4); }, 5},
     };
     const QString folder = QString::fromStdString((home / "sheets").string());
@@ -136,7 +137,7 @@ TEST_F(FileMenuTest, PrintingItemsReachTheirServices) {
     ThePrinter().SetPdfFolder(doubletFolder);
     Catalogue().doubletPower = 0.5f;
     window->FillOtherGlassCombo(window->Data().GetRecordset());
-    window->Status().ForTest().cmbOtherGlass->SetListIndex(2);
+    TestAccess::Parts(window->Status()).cmbOtherGlass->SetListIndex(2);
     ASSERT_TRUE(window->Menu(MainMenu::File).Enabled(6));
     boxes->Clear();
     window->Menu(MainMenu::File).Trigger(6);
@@ -206,8 +207,9 @@ TEST_F(FileMenuTest, WithoutAPrinterScreenDumpAndSetupLeadToAPdf) {
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<PrinterSetupDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
-        for (int i = 0; i < dialog->cmbPrinter->count(); ++i) destinations << dialog->cmbPrinter->itemText(i);
-        dialog->optLandscape->setChecked(true);
+        auto& parts = TestAccess::Parts(*dialog);
+        for (int i = 0; i < parts.cmbPrinter->count(); ++i) destinations << parts.cmbPrinter->itemText(i);
+        parts.optLandscape->setChecked(true);
         dialog->accept();
     });
     window->Menu(MainMenu::File).Trigger(11);

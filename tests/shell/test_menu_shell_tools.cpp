@@ -48,13 +48,13 @@ TEST_F(MenuShellToolsTest, DefineWavelengthsTellsTheViewsOnlyAfterOK) {
         ports.OpenSingle(plot);
     for (int type : {1, 5, 6, 7}) ports.OpenView(type, "type" + std::to_string(type));
     ASSERT_TRUE(window->Menu(MainMenu::Wavelength).Enabled(0));
-    ASSERT_TRUE(window->Tools().ForTest().comWavLen->isEnabled());
+    ASSERT_TRUE(TestAccess::Parts(window->Tools()).comWavLen->isEnabled());
 
-    WhenShown<TableWavSelector>([](TableWavSelector& d) { d.comWaveCancel->click(); });
-    window->Tools().ForTest().comWavLen->click();
+    WhenShown<TableWavSelector>([](TableWavSelector& d) { TestAccess::Parts(d).comWaveCancel->click(); });
+    TestAccess::Parts(window->Tools()).comWavLen->click();
     EXPECT_TRUE(ports.Messages().empty());
 
-    WhenShown<TableWavSelector>([](TableWavSelector& d) { d.comWaveOK->click(); });
+    WhenShown<TableWavSelector>([](TableWavSelector& d) { TestAccess::Parts(d).comWaveOK->click(); });
     window->Menu(MainMenu::Wavelength).Trigger(0);
     EXPECT_EQ(ports.Messages(),
               (std::vector<std::string>{"GraphNdVd:ReScaleNdVdPlot", "GraphCustom:ReScaleCustomPlot",

@@ -108,7 +108,8 @@ TEST_F(MenuTest, MenuTreeFollowsTheDesign) {
 
 TEST_F(MenuTest, ToolbarButtonsStandInTheirOrderWithTheirTips) {
     std::vector<QToolButton*> buttons;
-    for (QToolButton* b : window->Tools().ForTest().pnlToolBar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+    for (QToolButton* b :
+         TestAccess::Parts(window->Tools()).pnlToolBar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
         buttons.push_back(b);
     std::sort(buttons.begin(), buttons.end(),
               [](QToolButton* a, QToolButton* b) { return ControlRect(a).left < ControlRect(b).left; });
@@ -134,12 +135,13 @@ TEST_F(MenuTest, ToolbarButtonsStandInTheirOrderWithTheirTips) {
             EXPECT_GE(r.left, before.left + before.width) << buttons[i]->objectName().toStdString();
         }
     }
-    EXPECT_EQ(window->Tools().ForTest().grpTable(16)->toolTip(), "Index data for selected glasses [mini catalog] at current waveband");
-    EXPECT_EQ(window->Tools().ForTest().rowButtons.at("comEcoGlass")->toolTip(), "Load glass comparison form");
-    EXPECT_EQ(window->Tools().ForTest().grpView(10)->toolTip(), "History log");
+    EXPECT_EQ(TestAccess::Parts(window->Tools()).grpTable(16)->toolTip(),
+              "Index data for selected glasses [mini catalog] at current waveband");
+    EXPECT_EQ(TestAccess::Parts(window->Tools()).rowButtons.at("comEcoGlass")->toolTip(), "Load glass comparison form");
+    EXPECT_EQ(TestAccess::Parts(window->Tools()).grpView(10)->toolTip(), "History log");
     // The custom plot's button is shown by start-up; the doublet graph's waits for a doublet.
-    EXPECT_FALSE(window->Tools().ForTest().grpGraph(20)->isHidden());
-    EXPECT_TRUE(window->Tools().ForTest().grpGraph(22)->isHidden());
+    EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpGraph(20)->isHidden());
+    EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpGraph(22)->isHidden());
 }
 
 TEST_F(MenuTest, HiddenItemsAndMissingIndicesHaveNoCommand) {
@@ -171,8 +173,8 @@ TEST_F(MenuTest, TickAndButtonFollowTheRegistryViews) {
         int index;
     };
     const Case cases[] = {
-        {4, &window->Menu(MainMenu::Graphs), window->Tools().ForTest().grpGraph(6), 6},
-        {11, &window->Menu(MainMenu::Tables), window->Tools().ForTest().grpTable(8), 8},
+        {4, &window->Menu(MainMenu::Graphs), TestAccess::Parts(window->Tools()).grpGraph(6), 6},
+        {11, &window->Menu(MainMenu::Tables), TestAccess::Parts(window->Tools()).grpTable(8), 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -236,11 +238,12 @@ TEST_F(MenuTest, TickAndButtonFollowTheSingleWindow) {
         void (*send)();
     };
     const Case cases[] = {
-        {"GraphNdVd", &window->Menu(MainMenu::Graphs), window->Tools().ForTest().grpGraph(12), 12, "UpdateNdVdPlot",
-         SendUpdateNdVdPlot},
-        {"TableAllData", &window->Menu(MainMenu::Tables), window->Tools().ForTest().grpTable(14), 14,
+        {"GraphNdVd", &window->Menu(MainMenu::Graphs), TestAccess::Parts(window->Tools()).grpGraph(12), 12,
+         "UpdateNdVdPlot", SendUpdateNdVdPlot},
+        {"TableAllData", &window->Menu(MainMenu::Tables), TestAccess::Parts(window->Tools()).grpTable(14), 14,
          "ShowCurrentGlass", SendShowCurrentGlass},
-        {"frmHistoryLog", &window->Menu(MainMenu::View), window->Tools().ForTest().grpView(10), 10, nullptr, nullptr},
+        {"frmHistoryLog", &window->Menu(MainMenu::View), TestAccess::Parts(window->Tools()).grpView(10), 10, nullptr,
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.formName);
@@ -286,7 +289,7 @@ TEST_F(MenuTest, TickAndButtonFollowTheSingleWindow) {
 
 TEST_F(MenuTest, ClosingTheMainWindowClosesTheViewsAndReleasesTheirButtons) {
     RegisterTestView("GraphNdVd");
-    window->Tools().ForTest().grpGraph(12)->click();
+    TestAccess::Parts(window->Tools()).grpGraph(12)->click();
     Settle();
     ASSERT_EQ(OpenChildren(), 1);
     window->close();
@@ -294,7 +297,7 @@ TEST_F(MenuTest, ClosingTheMainWindowClosesTheViewsAndReleasesTheirButtons) {
     EXPECT_TRUE(ProgramEnding());
     EXPECT_EQ(made["GraphNdVd"], 1);
     EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(12));
-    EXPECT_FALSE(window->Tools().ForTest().grpGraph(12)->Value());
+    EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpGraph(12)->Value());
 }
 
 TEST_F(MenuTest, AFailingCommandIsShownOnceAndTheNextClickRuns) {
@@ -303,13 +306,13 @@ TEST_F(MenuTest, AFailingCommandIsShownOnceAndTheNextClickRuns) {
         if (fail) throw RuntimeError(5, "Invalid procedure call");
         return new TestView("PCs");
     });
-    window->Tools().ForTest().grpGraph(14)->click();
+    TestAccess::Parts(window->Tools()).grpGraph(14)->click();
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_EQ(boxes->Shown()[0].title, kGeneralErrorTitle);
     EXPECT_TRUE(boxes->Shown()[0].text.startsWith("Error:  5 Invalid procedure call"));
     EXPECT_FALSE(IsErrorPending());
     // The user's press did not open anything: the button follows the tick.
-    EXPECT_FALSE(window->Tools().ForTest().grpGraph(14)->Value());
+    EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpGraph(14)->Value());
     EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(14));
     EXPECT_EQ(MenuCodeGlobals().GraphMenuBusy, 0);
 
@@ -326,17 +329,17 @@ TEST_F(MenuTest, AFailingCommandIsShownOnceAndTheNextClickRuns) {
     EXPECT_TRUE(window->Area()->subWindowList().isEmpty());
     EXPECT_EQ(OpenSingleWindow("GraphPCsVd"), nullptr);
     EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(14));
-    EXPECT_FALSE(window->Tools().ForTest().grpGraph(14)->Value());
+    EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpGraph(14)->Value());
 
     fail = false;
     OfferWindowAs("GraphPCsVd", [&]() -> Form* {
         if (fail) throw RuntimeError(5, "Invalid procedure call");
         return new TestView("PCs");
     });
-    window->Tools().ForTest().grpGraph(14)->click();
+    TestAccess::Parts(window->Tools()).grpGraph(14)->click();
     Settle();
     EXPECT_EQ(OpenChildren(), 1);
-    EXPECT_TRUE(window->Tools().ForTest().grpGraph(14)->Value());
+    EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpGraph(14)->Value());
     EXPECT_EQ(boxes->Shown().size(), 2u);
 }
 
@@ -400,9 +403,9 @@ TEST_F(MenuTest, FindAGlassMakesItCurrentOrTheSecondGlass) {
     };
     Services().finder = {"N-BK7", false, false};
 
-    window->Status().ForTest().comFind2->click();
+    TestAccess::Parts(window->Status()).comFind2->click();
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "N-BK7");
-    EXPECT_EQ(window->Status().ForTest().Data1->Caption(), "3");
+    EXPECT_EQ(TestAccess::Parts(window->Status()).Data1->Caption(), "3");
     EXPECT_EQ(MenuCodeGlobals().SearchMenuFindType, 4);
 
     // Meant as the second glass: the current glass stays, the second glass and its box move.
@@ -413,8 +416,8 @@ TEST_F(MenuTest, FindAGlassMakesItCurrentOrTheSecondGlass) {
     window->Menu(MainMenu::Search).Trigger(2);
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "N-BK7");
     EXPECT_EQ(Catalogue().otherGlass.GlassName, "S-BSL7");
-    EXPECT_EQ(window->Status().ForTest().cmbOtherGlass->ListIndex(), 4);
-    EXPECT_FALSE(window->Glass().ForTest().pnldubGlassA(0)->isHidden());
+    EXPECT_EQ(TestAccess::Parts(window->Status()).cmbOtherGlass->ListIndex(), 4);
+    EXPECT_FALSE(TestAccess::Parts(window->Glass()).pnldubGlassA(0)->isHidden());
     ASSERT_FALSE(History().OtherGlassLog().empty());
     EXPECT_EQ(History().OtherGlassLog()[0].GlassID, 5);
     EXPECT_TRUE(boxes->Shown().empty());
@@ -423,7 +426,7 @@ TEST_F(MenuTest, FindAGlassMakesItCurrentOrTheSecondGlass) {
     answerId = 77;
     for (bool oldStyle : {false, true}) {
         Services().finder.FinderOldStyleNames = oldStyle;
-        window->Tools().ForTest().comFind->click();
+        TestAccess::Parts(window->Tools()).comFind->click();
     }
     ASSERT_EQ(boxes->Shown().size(), 2u);
     EXPECT_EQ(boxes->Shown()[0].text, "N-BK7 is not in the current selection of glasses from the database.");
@@ -451,15 +454,15 @@ TEST_F(MenuTest, SelectGlassesRefillsTheSecondGlassBoxOnlyWithADoublet) {
         });
         return selector;
     };
-    window->Status().ForTest().cmbOtherGlass->Clear();
-    window->Tools().ForTest().comSearch->click();
+    TestAccess::Parts(window->Status()).cmbOtherGlass->Clear();
+    TestAccess::Parts(window->Tools()).comSearch->click();
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(window->Status().ForTest().cmbOtherGlass->ListCount(), 0);
+    EXPECT_EQ(TestAccess::Parts(window->Status()).cmbOtherGlass->ListCount(), 0);
 
     Catalogue().doubletPower = 2.0f;
     window->Menu(MainMenu::Search).Trigger(0);
     EXPECT_EQ(shown, 2);
-    EXPECT_EQ(window->Status().ForTest().cmbOtherGlass->ListCount(), 5);
+    EXPECT_EQ(TestAccess::Parts(window->Status()).cmbOtherGlass->ListCount(), 5);
 }
 
 // The Tables menu's tools are rows like the windows: the obsolete glasses shown modally and let go
@@ -481,14 +484,14 @@ TEST_F(MenuTest, TheTablesMenusToolsRunFromTheirRowsByItemAndButton) {
                   ToolMenuItem({ViewMenuKind::Table, tableitem::GlassComparisons}, {}, [&] { ++comparisons; })});
     window->Menu(MainMenu::Tables).Trigger(tableitem::ObsoleteGlasses);
     EXPECT_EQ(obsolete, 1);
-    window->Tools().ForTest().rowButtons.at("comOldGlass")->click();
+    TestAccess::Parts(window->Tools()).rowButtons.at("comOldGlass")->click();
     EXPECT_EQ(obsolete, 2);
     Settle();
     EXPECT_TRUE(lastObsolete.isNull()) << "a closed modal tool is let go";
     EXPECT_EQ(OpenChildren(), 0);
 
     window->Menu(MainMenu::Tables).Trigger(tableitem::GlassComparisons);
-    window->Tools().ForTest().rowButtons.at("comEcoGlass")->click();
+    TestAccess::Parts(window->Tools()).rowButtons.at("comEcoGlass")->click();
     EXPECT_EQ(comparisons, 2);
     EXPECT_FALSE(window->Menu(MainMenu::Tables).Checked(tableitem::GlassComparisons));
 }
@@ -503,23 +506,23 @@ TEST_F(MenuTest, DoubletGraphIsOfferedWhileADoubletIsSet) {
         TestAccess::Parts(*dialog).Comm[Achromat::Search]->click();
         TestAccess::Parts(*dialog).Comm[Achromat::Close]->click();
     });
-    window->Tools().ForTest().comDoublet->click();
+    TestAccess::Parts(window->Tools()).comDoublet->click();
     EXPECT_TRUE(window->Menu(MainMenu::Graphs).Enabled(22));
-    EXPECT_FALSE(window->Tools().ForTest().grpGraph(22)->isHidden());
-    EXPECT_TRUE(window->Tools().ForTest().grpGraph(22)->isEnabled());
+    EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpGraph(22)->isHidden());
+    EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpGraph(22)->isEnabled());
 
     window->Menu(MainMenu::Graphs).Trigger(22);
     Settle();
     ASSERT_EQ(OpenChildren(), 1);
-    EXPECT_TRUE(window->Tools().ForTest().grpGraph(22)->Value());
+    EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpGraph(22)->Value());
 
     // K = 0 in the power box gives the doublet up and closes its graph.
-    window->Glass().ForTest().txtDubGlassA->SetText("0");
+    TestAccess::Parts(window->Glass()).txtDubGlassA->SetText("0");
     window->txtDubGlassA_KeyDown(13, 0);
     Settle();
     EXPECT_EQ(OpenChildren(), 0);
     EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(22));
     EXPECT_FALSE(window->Menu(MainMenu::Graphs).Enabled(22));
-    EXPECT_TRUE(window->Tools().ForTest().grpGraph(22)->isHidden());
-    EXPECT_FALSE(window->Tools().ForTest().grpGraph(22)->Value());
+    EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpGraph(22)->isHidden());
+    EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpGraph(22)->Value());
 }

@@ -106,7 +106,7 @@ TEST_F(TableAllDataTest, OpensWithFourColumnsAndTheCurrentGlassRow) {
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->Caption(), "Glass Data SpreadSheet");
     EXPECT_TRUE(window->Menu(MainMenu::Tables).Checked(14));
-    EXPECT_TRUE(window->Tools().ForTest().grpTable(14)->Value());
+    EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpTable(14)->Value());
     EXPECT_TRUE(TestAccess::Parts(*sheet).ss->isVisible());
     EXPECT_EQ(TestAccess::Parts(*sheet).ss->MaxCols(), 5);
     EXPECT_EQ(TestAccess::Parts(*sheet).ss->MaxRows(), kGlasses);
@@ -127,7 +127,7 @@ TEST_F(TableAllDataTest, OpensWithFourColumnsAndTheCurrentGlassRow) {
     TableMenuCommand(14);
     QApplication::processEvents();
     EXPECT_FALSE(window->Menu(MainMenu::Tables).Checked(14));
-    EXPECT_FALSE(window->Tools().ForTest().grpTable(14)->Value());
+    EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpTable(14)->Value());
     EXPECT_NE(ReadFile(home / "Orvel.INI").find("TableAllData="), std::string::npos);
     sheet = Open();
     ASSERT_NE(sheet, nullptr);
@@ -235,7 +235,7 @@ TEST_F(TableAllDataTest, ARowClickMovesEveryViewOnceAndMovesFollowTheGrid) {
     const int row = RowOf(2);
     ClickCell(*sheet, 3, row);
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "F2");
-    EXPECT_EQ(window->Status().ForTest().cmbCurrGlass->Text(), "F2");
+    EXPECT_EQ(TestAccess::Parts(window->Status()).cmbCurrGlass->Text(), "F2");
     EXPECT_EQ(SelectedRow(*sheet), row);
     EXPECT_EQ(sheet->CurrentMessageState(), TableAllData::MessageState::Idle);
     // The glass moved once: one pointer notice to the map.

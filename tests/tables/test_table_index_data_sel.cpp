@@ -85,7 +85,7 @@ TEST_F(IndexDataSelTest, OpensWithARowPerListedGlassAndClosesAgain) {
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->Caption(), "Data for current waveband [selected glasses]");
     EXPECT_TRUE(window->Menu(MainMenu::Tables).Checked(16));
-    EXPECT_TRUE(window->Tools().ForTest().grpTable(16)->Value());
+    EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpTable(16)->Value());
     EXPECT_EQ(TestAccess::Parts(*t).ssRefind->MaxCols(), 23);
     EXPECT_EQ(Names(*t), (QStringList{"K7", "F2", "N-BK7", "H-K9L", "S-BSL7", "UV CODE", "LAST"}));
     // The "#" cell is the cache position: the blank name leaves a gap.
@@ -103,7 +103,7 @@ TEST_F(IndexDataSelTest, OpensWithARowPerListedGlassAndClosesAgain) {
     TableMenuCommand(16);
     QApplication::processEvents();
     EXPECT_FALSE(window->Menu(MainMenu::Tables).Checked(16));
-    EXPECT_FALSE(window->Tools().ForTest().grpTable(16)->Value());
+    EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpTable(16)->Value());
     EXPECT_NE(ReadFile(home / "Orvel.INI").find("TableIndexDataSel="), std::string::npos);
     ASSERT_NE(Open(), nullptr);
 }

@@ -94,7 +94,7 @@ TEST_F(MeltWindowTest, OpensOnFAndCAndReopensAtTheKeptWavelengths) {
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->Caption(), "Melt Data Calculator");
     EXPECT_TRUE(window->Menu(MainMenu::Tables).Checked(26));
-    EXPECT_TRUE(window->Tools().ForTest().grpTable(26)->Value());
+    EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpTable(26)->Value());
     EXPECT_EQ(TestAccess::Parts(*m).txtWav[1]->Text(), "486.1327nm");
     EXPECT_EQ(TestAccess::Parts(*m).txtWav[2]->Text(), "656.2725nm");
     EXPECT_NEAR(TestAccess::Parts(*m).txtMeltN->Text().toDouble(), NBK7Index(587.5618), 2e-6);
@@ -119,7 +119,7 @@ TEST_F(MeltWindowTest, OpensOnFAndCAndReopensAtTheKeptWavelengths) {
     TestAccess::Parts(*m).comClose->click();
     EXPECT_EQ(OpenSingleWindow("TableMelt"), nullptr);
     EXPECT_FALSE(window->Menu(MainMenu::Tables).Checked(26));
-    EXPECT_FALSE(window->Tools().ForTest().grpTable(26)->Value());
+    EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpTable(26)->Value());
 
     m = Toggle();
     ASSERT_NE(m, nullptr);

@@ -153,9 +153,9 @@ protected:
     }
     static std::string Caption(const WaveGraph& v) { return v.Caption().toStdString(); }
     static std::string Panel(const Panel3D* p) { return p->Caption().toStdString(); }
-    std::string ReadoutY() const { return window->ReadoutForTest().lblCurrY->Caption().toStdString(); }
-    std::string ReadoutX() const { return window->ReadoutForTest().lblCurrX->Caption().toStdString(); }
-    std::string ReadoutYName() const { return window->ReadoutForTest().pnlCurrY->Caption().toStdString(); }
+    std::string ReadoutY() const { return TestAccess::Parts(window->Status()).lblCurrY->Caption().toStdString(); }
+    std::string ReadoutX() const { return TestAccess::Parts(window->Status()).lblCurrX->Caption().toStdString(); }
+    std::string ReadoutYName() const { return TestAccess::Parts(window->Status()).pnlCurrY->Caption().toStdString(); }
     int BoxesSaying(const QString& text) const {
         int n = 0;
         for (const BoxRequest& b : boxes->Shown()) n += b.text.contains(text);
@@ -320,7 +320,7 @@ TEST_F(WaveGraphsTest, ReadOutCrossHairAndAutoScale) {
     EXPECT_EQ(ReadoutX(), " 587.562");
     EXPECT_EQ(ReadoutY().substr(0, 6), "1.5168");
     EXPECT_EQ(ReadoutYName(), " n");
-    EXPECT_EQ(window->ReadoutForTest().pnlCurrX->Caption().toStdString(), " Wave");
+    EXPECT_EQ(TestAccess::Parts(window->Status()).pnlCurrX->Caption().toStdString(), " Wave");
     EXPECT_TRUE(TestAccess::Parts<WaveGraph>(*v).lneVert->Visible() &&
                 TestAccess::Parts<WaveGraph>(*v).lneHoriz->Visible());
     EXPECT_NEAR(TestAccess::Parts<WaveGraph>(*v).lneHoriz->Y1(), 1.5168, 1e-3)
@@ -496,7 +496,7 @@ TEST_F(WaveGraphsTest, TheInternalTransmittanceGraphAndItsThicknessBox) {
     EXPECT_EQ(TestAccess::Parts(*v).txtThick->Text(), "12.0") << "rewritten at every redraw";
 
     // Read-out: "0.0" left of the data, the value within, "?" right of it; pnlCurrGlass untouched.
-    window->ReadoutForTest().pnlCurrGlass->SetCaption(QStringLiteral("kept"));
+    TestAccess::Parts(window->Status()).pnlCurrGlass->SetCaption(QStringLiteral("kept"));
     v->PlotMouseMove(0, 0, 200, 50);
     EXPECT_EQ(ReadoutY(), "0.0");
     EXPECT_EQ(ReadoutYName(), " T%");
@@ -504,7 +504,7 @@ TEST_F(WaveGraphsTest, TheInternalTransmittanceGraphAndItsThicknessBox) {
     EXPECT_NE(ReadoutY(), "?");
     v->PlotMouseMove(0, 0, 2501, 50);
     EXPECT_EQ(ReadoutY(), "?");
-    EXPECT_EQ(window->ReadoutForTest().pnlCurrGlass->Caption(), "kept");
+    EXPECT_EQ(TestAccess::Parts(window->Status()).pnlCurrGlass->Caption(), "kept");
 
     // A glass without data: the text in red at the centre, no grid, and the plot does nothing.
     Shell().glassNamesOption = false;
