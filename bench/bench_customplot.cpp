@@ -54,7 +54,7 @@ bool StartProgram(benchmark::State& state) {
 
 // Opens the plot with its picture at 1000 x 800 pixels.
 CustomPlotWindow* OpenPlot() {
-    GraphMenuCommand(20);
+    GraphMenuCommand(graphitem::CustomPlot);
     QApplication::processEvents();
     auto* w = dynamic_cast<CustomPlotWindow*>(OpenSingleWindow("GraphCustom"));
     if (!w) return nullptr;

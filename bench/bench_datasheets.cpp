@@ -38,8 +38,9 @@ struct MapItem {
     int menuIndex;
     const char* formName;
 };
-constexpr MapItem kMaps[] = {{12, "GraphNdVd"},  {14, "GraphPCsVd"}, {16, "GraphPdCVd"},
-                             {17, "GraphPFdVd"}, {18, "GraphPgFVd"}, {19, "GraphNdDensity"}};
+constexpr MapItem kMaps[] = {{graphitem::NdVd, "GraphNdVd"},   {graphitem::PCsVd, "GraphPCsVd"},
+                             {graphitem::PdCVd, "GraphPdCVd"}, {graphitem::PFdVd, "GraphPFdVd"},
+                             {graphitem::PgFVd, "GraphPgFVd"}, {graphitem::NdDensity, "GraphNdDensity"}};
 
 // The program on 100 synthetic glasses with the six maps open; documents go to a PDF folder.
 bool StartProgram(benchmark::State& state) {

@@ -72,7 +72,7 @@ void BM_NdVdFullRedraw30k(benchmark::State& state) {
     if (!StartProgram(state)) return;
     Shell().glassNamesOption = state.range(0) != 0;
     Shell().largeSpotOption = false;
-    GlassMapWindow* map = OpenMap(12, "GraphNdVd");
+    GlassMapWindow* map = OpenMap(graphitem::NdVd, "GraphNdVd");
     if (!map) {
         state.SkipWithError("no map");
         return;
@@ -89,8 +89,8 @@ BENCHMARK(BM_NdVdFullRedraw30k)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // does, with four maps open; redraws during the moves are counted (there must be none).
 void BM_CurrentGlassMoveFourMaps30k(benchmark::State& state) {
     if (!StartProgram(state)) return;
-    GlassMapWindow* maps[4] = {OpenMap(12, "GraphNdVd"), OpenMap(14, "GraphPCsVd"), OpenMap(16, "GraphPdCVd"),
-                               OpenMap(18, "GraphPgFVd")};
+    GlassMapWindow* maps[4] = {OpenMap(graphitem::NdVd, "GraphNdVd"), OpenMap(graphitem::PCsVd, "GraphPCsVd"),
+                               OpenMap(graphitem::PdCVd, "GraphPdCVd"), OpenMap(graphitem::PgFVd, "GraphPgFVd")};
     for (GlassMapWindow* m : maps)
         if (!m) {
             state.SkipWithError("no map");
@@ -110,7 +110,7 @@ BENCHMARK(BM_CurrentGlassMoveFourMaps30k)->Unit(benchmark::kMillisecond);
 // One marker placing on the n:V map.
 void BM_MarkerMove30k(benchmark::State& state) {
     if (!StartProgram(state)) return;
-    GlassMapWindow* map = OpenMap(12, "GraphNdVd");
+    GlassMapWindow* map = OpenMap(graphitem::NdVd, "GraphNdVd");
     if (!map) {
         state.SkipWithError("no map");
         return;
@@ -138,7 +138,7 @@ void BM_PFdDensityFullRedraw30k(benchmark::State& state) {
     Shell().glassNamesOption = options;
     Shell().largeSpotOption = options;
     const int item = static_cast<int>(state.range(0));
-    GlassMapWindow* map = OpenMap(item, item == 17 ? "GraphPFdVd" : "GraphNdDensity");
+    GlassMapWindow* map = OpenMap(item, item == graphitem::PFdVd ? "GraphPFdVd" : "GraphNdDensity");
     if (!map) {
         state.SkipWithError("no map");
         return;
@@ -150,17 +150,18 @@ void BM_PFdDensityFullRedraw30k(benchmark::State& state) {
     ResetProgram();
 }
 BENCHMARK(BM_PFdDensityFullRedraw30k)
-    ->Args({17, 0})
-    ->Args({17, 1})
-    ->Args({19, 0})
-    ->Args({19, 1})
+    ->Args({graphitem::PFdVd, 0})
+    ->Args({graphitem::PFdVd, 1})
+    ->Args({graphitem::NdDensity, 0})
+    ->Args({graphitem::NdDensity, 1})
     ->Unit(benchmark::kMillisecond);
 
 // The current glass moved between two glasses through the selection, as a click on a map does,
 // with both maps open.
 void BM_CurrentGlassMovePFdDensity30k(benchmark::State& state) {
     if (!StartProgram(state)) return;
-    GlassMapWindow* maps[2] = {OpenMap(17, "GraphPFdVd"), OpenMap(19, "GraphNdDensity")};
+    GlassMapWindow* maps[2] = {OpenMap(graphitem::PFdVd, "GraphPFdVd"),
+                               OpenMap(graphitem::NdDensity, "GraphNdDensity")};
     for (GlassMapWindow* m : maps)
         if (!m) {
             state.SkipWithError("no map");

@@ -102,7 +102,7 @@ protected:
     }
 
     CustomPlotWindow* Open() {
-        GraphMenuCommand(20);
+        GraphMenuCommand(graphitem::CustomPlot);
         QApplication::processEvents();
         boxes->Clear();  // the one-time tip on the plots' keys
         return dynamic_cast<CustomPlotWindow*>(OpenSingleWindow("GraphCustom"));
@@ -176,7 +176,7 @@ protected:
 TEST_F(CustomPlotWindowTest, OpensOnTheDefaultAxesLogsThemAndClosesFromTheMenu) {
     CustomPlotWindow* w = Open();
     ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(window->Menu(MainMenu::Graphs).Checked(20));
+    EXPECT_TRUE(window->Menu(MainMenu::Graphs).Checked(graphitem::CustomPlot));
     EXPECT_GE(TestAccess::Parts<PlotWindow>(*w).RedrawCount, 1);
     EXPECT_EQ(w->Caption(), "Vd : nd");
     EXPECT_EQ(TestAccess::Parts(*w).CurrentScale, View(1.4f, 2.1f, 95.0f, 20.0f));
@@ -187,9 +187,9 @@ TEST_F(CustomPlotWindowTest, OpensOnTheDefaultAxesLogsThemAndClosesFromTheMenu) 
     ASSERT_EQ(HistoryLogsState().axisX.entries.size(), 1u);
     EXPECT_EQ(CurrentAxis(HistoryLogsState().axisY).nAxisType, param::Abbe);
     EXPECT_TRUE(HistoryLogsState().customPlotOpen);
-    GraphMenuCommand(20);
+    GraphMenuCommand(graphitem::CustomPlot);
     QApplication::processEvents();
-    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(20));
+    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(graphitem::CustomPlot));
     EXPECT_FALSE(HistoryLogsState().customPlotOpen);
     EXPECT_NE(ReadFile(home / "Orvel.INI").find("GraphCustom="), std::string::npos);
 }
@@ -208,7 +208,7 @@ TEST_F(CustomPlotWindowTest, StoredAxesAreCheckedAndKeptOverARestart) {
     EXPECT_EQ(TestAccess::Parts(*w).AxisY.nTransField, 6);
     EXPECT_EQ(TestAccess::Parts(*w).AxisY.sTransWidth, 10.0f);
     EXPECT_FALSE(TestAccess::Parts(*w).AxisY.bRelDisp);
-    GraphMenuCommand(20);
+    GraphMenuCommand(graphitem::CustomPlot);
 
     // Axes chosen in the options dialog are stored and come back at the next start.
     SaveUserSetting("CustomPlot", "AxisX", "8");
@@ -427,7 +427,7 @@ TEST_F(CustomPlotWindowTest, ARightClickAsksForAUsablePowerOrDropsTheSecondGlass
         EXPECT_FLOAT_EQ(Catalogue().doubletPower, c.power);
         if (c.power != 0.0f) {
             EXPECT_EQ(Catalogue().otherGlass.GlassID, kB);
-            EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpGraph(22)->isHidden());
+            EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::DoubletGraph)->isHidden());
             ExpectMarkerAt(w, TestAccess::Parts(*w).pctBookMark, 1.70f, 40.0f);
         } else {
             EXPECT_LT(Catalogue().otherGlass.GlassID, 1) << "never a second glass without a power";

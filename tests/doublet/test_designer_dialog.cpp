@@ -64,7 +64,7 @@ protected:
             inside(*d);
             if (d->isVisible()) TestAccess::Parts(*d).Comm[Achromat::Close]->click();
         });
-        window->Menu(MainMenu::Doublets).Trigger(0);
+        window->Menu(MainMenu::Doublets).Trigger(doubletitem::DoubletMaker);
         EXPECT_TRUE(ran) << "the designer was not shown";
     }
 
@@ -125,8 +125,8 @@ TEST_F(DesignerTest, SearchListsThePartnersAndCloseMakesTheFirstTheSecondGlass) 
     ASSERT_EQ(TestAccess::Parts(window->Status()).cmbOtherGlass->ListCount(), 4);
     EXPECT_EQ(TestAccess::Parts(window->Status()).cmbOtherGlass->List(3), "SF5");
     EXPECT_EQ(TestAccess::Parts(window->Status()).cmbOtherGlass->ListIndex(), 0);
-    EXPECT_TRUE(window->Menu(MainMenu::Graphs).Enabled(22) ||
-                !TestAccess::Parts(window->Tools()).grpGraph(22)->isHidden());
+    EXPECT_TRUE(window->Menu(MainMenu::Graphs).Enabled(graphitem::DoubletGraph) ||
+                !TestAccess::Parts(window->Tools()).grpGraph(graphitem::DoubletGraph)->isHidden());
     // The partner is not logged.
     EXPECT_TRUE(History().OtherGlassLog().empty());
     EXPECT_FALSE(Shell().catalogueDb->InTransaction());
@@ -288,12 +288,12 @@ TEST_F(DesignerTest, ZeroPowerAndCloseDropTheSecondGlass) {
     StartOn(PairCatalogue(false));
     InDesigner([](Achromat& d) { Search(d, "1"); });
     ASSERT_EQ(OtherGlass(), "K7");
-    ASSERT_TRUE(window->Menu(MainMenu::Graphs).Enabled(22) ||
-                !TestAccess::Parts(window->Tools()).grpGraph(22)->isHidden());
+    ASSERT_TRUE(window->Menu(MainMenu::Graphs).Enabled(graphitem::DoubletGraph) ||
+                !TestAccess::Parts(window->Tools()).grpGraph(graphitem::DoubletGraph)->isHidden());
     InDesigner([](Achromat& d) { Type(*TestAccess::Parts(d).txtK, "0"); });
     EXPECT_LT(Catalogue().otherGlass.GlassID, 0);
-    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Enabled(22));
-    EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpGraph(22)->isHidden());
+    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Enabled(graphitem::DoubletGraph));
+    EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::DoubletGraph)->isHidden());
 }
 
 TEST_F(DesignerTest, CloseWithoutAPickInThisShowingKeepsTheSecondGlass) {

@@ -95,7 +95,7 @@ protected:
         TheShellPort().OfferDoubletGraph();
     }
     GraphDoublet* Open() {
-        GraphMenuCommand(22);
+        GraphMenuCommand(graphitem::DoubletGraph);
         QApplication::processEvents();
         auto* g = qobject_cast<GraphDoublet*>(OpenSingleWindow("GraphDoublet"));
         if (g) {
@@ -123,7 +123,7 @@ TEST_F(GraphDoubletTest, DefaultViewOfAnAchromat) {
     Doublet(kF2, 2.0f, 0.0f);
     GraphDoublet* g = Open();
     ASSERT_NE(g, nullptr);
-    EXPECT_TRUE(window->Menu(MainMenu::Graphs).Checked(22));
+    EXPECT_TRUE(window->Menu(MainMenu::Graphs).Checked(graphitem::DoubletGraph));
     EXPECT_EQ(Panel(TestAccess::Parts(*g).pnlWave[1]), "1060.0");
     EXPECT_EQ(Panel(TestAccess::Parts(*g).pnlWave[0]), "150.0");
     EXPECT_EQ(Panel(TestAccess::Parts(*g).pnlFocalLen[1]), ".99");
@@ -419,10 +419,10 @@ TEST_F(GraphDoubletTest, UserDefaultViewAndClosing) {
     EXPECT_EQ(Panel(TestAccess::Parts(*g).pnlWave[0]), "400.0");
     EXPECT_EQ(TestAccess::Parts(*g).FocalSamples.front().nm, 400.0f);
     // Graphs item 22 closes it again.
-    GraphMenuCommand(22);
+    GraphMenuCommand(graphitem::DoubletGraph);
     QApplication::processEvents();
     EXPECT_EQ(OpenSingleWindow("GraphDoublet"), nullptr);
-    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(22));
+    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(graphitem::DoubletGraph));
 }
 
 }  // namespace

@@ -78,11 +78,10 @@ protected:
         MapWindowTestBase::TearDown();
     }
 
-    GraphNdVd* OpenNdVd() { return Open<GraphNdVd>(12, "GraphNdVd"); }
-    GraphPartialDispersion* OpenPCs() { return Open<GraphPartialDispersion>(14, "GraphPCsVd"); }
-    GraphPartialDispersion* OpenPdC() { return Open<GraphPartialDispersion>(16, "GraphPdCVd"); }
-    GraphPartialDispersion* OpenPgF() { return Open<GraphPartialDispersion>(18, "GraphPgFVd"); }
-
+    GraphNdVd* OpenNdVd() { return Open<GraphNdVd>(graphitem::NdVd, "GraphNdVd"); }
+    GraphPartialDispersion* OpenPCs() { return Open<GraphPartialDispersion>(graphitem::PCsVd, "GraphPCsVd"); }
+    GraphPartialDispersion* OpenPdC() { return Open<GraphPartialDispersion>(graphitem::PdCVd, "GraphPdCVd"); }
+    GraphPartialDispersion* OpenPgF() { return Open<GraphPartialDispersion>(graphitem::PgFVd, "GraphPgFVd"); }
 
     // Whether the persistent image shows the colour where a point (x, y) of the view is set: a
     // 2-pixel point covers its rounded place and the pixels left of and above it (a pixel of
@@ -172,7 +171,7 @@ protected:
 TEST_F(GlassMapWindowTest, OpensDrawnWithItsTitlesAndClosesFromTheMenu) {
     GraphNdVd* map = OpenNdVd();
     ASSERT_NE(map, nullptr);
-    EXPECT_TRUE(window->Menu(MainMenu::Graphs).Checked(12));
+    EXPECT_TRUE(window->Menu(MainMenu::Graphs).Checked(graphitem::NdVd));
     EXPECT_GE(TestAccess::Parts<PlotWindow>(*map).RedrawCount, 1);  // the first drawing needs no resize from outside
     EXPECT_EQ(map->Caption(), "nd : Vd");
     EXPECT_EQ(TestAccess::Parts(*map).cmbGraphType->ListCount(), 5);
@@ -185,9 +184,9 @@ TEST_F(GlassMapWindowTest, OpensDrawnWithItsTitlesAndClosesFromTheMenu) {
     EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).pnlY[1]->Caption().toStdString(),
               Format(factory.Top, "0.0##", UserNumberLocale()));
     EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).LastXAxisName, "Vd");
-    GraphMenuCommand(12);
+    GraphMenuCommand(graphitem::NdVd);
     QApplication::processEvents();
-    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(12));
+    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(graphitem::NdVd));
     EXPECT_EQ(OpenSingleWindow("GraphNdVd"), nullptr);
     EXPECT_NE(ReadFile(home / "Orvel.INI").find("GraphNdVd="), std::string::npos);
 }
@@ -592,7 +591,9 @@ TEST_F(GlassMapWindowTest, ARightClickAsksForThePowerUntilItIsUsable) {
         EXPECT_FLOAT_EQ(Catalogue().doubletPower, c.power);
         if (c.power != 0.0f) {
             EXPECT_EQ(Catalogue().otherGlass.GlassID, kB);
-            EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpGraph(22)->isHidden());  // the doublet graph is offered
+            EXPECT_FALSE(TestAccess::Parts(window->Tools())
+                             .grpGraph(graphitem::DoubletGraph)
+                             ->isHidden());  // the doublet graph is offered
             // The other open map's green cross moved to the glass.
             ExpectMarkerAt(pcs, TestAccess::Parts<GlassMapWindow>(*pcs).pctBookMark, 40,
                            static_cast<float>(PlotValuesOf(Catalogue().otherGlass).PCs));
@@ -785,7 +786,7 @@ TEST_F(GlassMapWindowTest, EachMapAnswersOnlyItsOwnMessages) {
 TEST_F(GlassMapWindowTest, HoverNamesTheGlassUnderTheMouse) {
     // Armed at load, the P(g,F) map's hover timer looks at (0, 0) once and blanks the panel. Its
     // tick is delivered here, before any event runs, rather than waited for.
-    GraphMenuCommand(18);
+    GraphMenuCommand(graphitem::PgFVd);
     auto* pgf = dynamic_cast<GraphPartialDispersion*>(OpenSingleWindow("GraphPgFVd"));
     ASSERT_NE(pgf, nullptr);
     ASSERT_TRUE(TestAccess::Parts<GlassMapWindow>(*pgf).Timer2->isActive()) << "armed at load";

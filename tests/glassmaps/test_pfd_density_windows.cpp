@@ -62,8 +62,8 @@ protected:
         StartWithMaps(MapCatalogue(), kA);
     }
 
-    GraphPFdVd* OpenPFd() { return Open<GraphPFdVd>(17, "GraphPFdVd"); }
-    GraphNdDensity* OpenDensity() { return Open<GraphNdDensity>(19, "GraphNdDensity"); }
+    GraphPFdVd* OpenPFd() { return Open<GraphPFdVd>(graphitem::PFdVd, "GraphPFdVd"); }
+    GraphNdDensity* OpenDensity() { return Open<GraphNdDensity>(graphitem::NdDensity, "GraphNdDensity"); }
 
     // The Short analysis wavelength moved, as the wavelength command does it.
     static void MoveShort(float nm) {
@@ -120,10 +120,10 @@ TEST_F(PFdDensityWindowTest, MenuOpensOneWindowEachWithItsDefaultViewAndTexts) {
     GraphNdDensity* nd = OpenDensity();
     ASSERT_NE(pfd, nullptr);
     ASSERT_NE(nd, nullptr);
-    EXPECT_TRUE(window->Menu(MainMenu::Graphs).Checked(17));
-    EXPECT_TRUE(window->Menu(MainMenu::Graphs).Checked(19));
-    EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpGraph(17)->Value());
-    EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpGraph(19)->Value());
+    EXPECT_TRUE(window->Menu(MainMenu::Graphs).Checked(graphitem::PFdVd));
+    EXPECT_TRUE(window->Menu(MainMenu::Graphs).Checked(graphitem::NdDensity));
+    EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::PFdVd)->Value());
+    EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::NdDensity)->Value());
     EXPECT_EQ(pfd->FormTag(), 4);
     EXPECT_EQ(nd->FormTag(), 1);
 
@@ -150,10 +150,10 @@ TEST_F(PFdDensityWindowTest, MenuOpensOneWindowEachWithItsDefaultViewAndTexts) {
     // The menu item again closes it and stores its place; the next opening restores it.
     OuterWindow(nd)->move(40, 30);
     const QPoint placed = OuterWindow(nd)->pos();
-    GraphMenuCommand(19);
+    GraphMenuCommand(graphitem::NdDensity);
     QApplication::processEvents();
-    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(19));
-    EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpGraph(19)->Value());
+    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(graphitem::NdDensity));
+    EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::NdDensity)->Value());
     EXPECT_NE(ReadFile(home / "Orvel.INI").find("GraphNdDensity= 1,"), std::string::npos);
     nd = OpenDensity();
     ASSERT_NE(nd, nullptr);

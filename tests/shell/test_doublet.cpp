@@ -49,7 +49,7 @@ protected:
         EXPECT_EQ(!TestAccess::Parts(window->Glass()).pnldubGlassA(1)->isHidden(), shown);
         EXPECT_EQ(!TestAccess::Parts(window->Status()).cmbOtherGlass->isHidden(), shown);
         EXPECT_EQ(!TestAccess::Parts(window->Status()).spnOtherGlass->isHidden(), shown);
-        EXPECT_EQ(window->Menu(MainMenu::File).Enabled(6), shown);
+        EXPECT_EQ(window->Menu(MainMenu::File).Enabled(fileitem::PrintDoublet), shown);
         return shown;
     }
 
@@ -111,16 +111,16 @@ TEST_F(DoubletTest, ZeroPowerGivesTheDoubletUp) {
     ports.OpenSingle("GraphNdVd");
     // The doublet graph is open, with its item ticked and enabled and its button shown.
     ports.OpenSingle("GraphDoublet");
-    ASSERT_TRUE(window->Menu(MainMenu::Graphs).Checked(22));
-    window->Menu(MainMenu::Graphs).SetEnabled(22, true);
-    TestAccess::Parts(window->Tools()).grpGraph(22)->show();
+    ASSERT_TRUE(window->Menu(MainMenu::Graphs).Checked(graphitem::DoubletGraph));
+    window->Menu(MainMenu::Graphs).SetEnabled(graphitem::DoubletGraph, true);
+    TestAccess::Parts(window->Tools()).grpGraph(graphitem::DoubletGraph)->show();
     Catalogue().doubletV = 45.0f;
 
     TypePower("0");
     EXPECT_EQ(OpenSingleWindow("GraphDoublet"), nullptr);
-    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(22));
-    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Enabled(22));
-    EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpGraph(22)->isHidden());
+    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(graphitem::DoubletGraph));
+    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Enabled(graphitem::DoubletGraph));
+    EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::DoubletGraph)->isHidden());
     EXPECT_FALSE(PanelShown());
     EXPECT_EQ(TestAccess::Parts(window->Glass()).txtDubGlassA->Text(), "");
     EXPECT_EQ(Catalogue().doubletPower, 0.0f);
@@ -266,7 +266,7 @@ TEST_F(DoubletTest, DoubletMakerSetsADoubletUpAndCloseWithoutAPickChangesNothing
         dialog->GridClick(1, 3);
         TestAccess::Parts(*dialog).Comm[Achromat::Close]->click();
     });
-    window->Menu(MainMenu::Doublets).Trigger(0);
+    window->Menu(MainMenu::Doublets).Trigger(doubletitem::DoubletMaker);
     EXPECT_EQ(Catalogue().doubletPower, 2.5f);
     EXPECT_EQ(Catalogue().doubletV, 0.0f);
     EXPECT_EQ(Catalogue().otherGlass.GlassName, "H-K9L");
@@ -276,9 +276,9 @@ TEST_F(DoubletTest, DoubletMakerSetsADoubletUpAndCloseWithoutAPickChangesNothing
     EXPECT_EQ(TestAccess::Parts(window->Status()).cmbOtherGlass->ListCount(), 4);
     EXPECT_EQ(TestAccess::Parts(window->Status()).cmbOtherGlass->ListIndex(), 2);
     // The doublet graph is offered: its button shows and its item is enabled.
-    EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpGraph(22)->isHidden());
-    EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpGraph(22)->isEnabled());
-    EXPECT_TRUE(window->Menu(MainMenu::Graphs).Enabled(22));
+    EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::DoubletGraph)->isHidden());
+    EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::DoubletGraph)->isEnabled());
+    EXPECT_TRUE(window->Menu(MainMenu::Graphs).Enabled(graphitem::DoubletGraph));
     // Close only hides the designer.
     EXPECT_TRUE(Shell().doubletDesignerOpen);
     EXPECT_TRUE(boxes->Shown().empty());
@@ -288,7 +288,7 @@ TEST_F(DoubletTest, DoubletMakerSetsADoubletUpAndCloseWithoutAPickChangesNothing
         ASSERT_NE(dialog, nullptr);
         TestAccess::Parts(*dialog).Comm[Achromat::Close]->click();
     });
-    window->Menu(MainMenu::Doublets).Trigger(0);
+    window->Menu(MainMenu::Doublets).Trigger(doubletitem::DoubletMaker);
     EXPECT_EQ(Catalogue().doubletPower, 2.5f);
     EXPECT_EQ(Catalogue().otherGlass.GlassName, "H-K9L");
     EXPECT_TRUE(PanelShown());

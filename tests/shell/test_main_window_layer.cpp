@@ -81,7 +81,7 @@ TEST_F(MainWindowLayerTest, DoubletDesignerTakesEnterInItsPowerBoxAndClosesOnEsc
         closedOnEsc = alive && !alive->isVisible();
         if (alive && alive->isVisible()) alive->hide();
     });
-    window->Menu(MainMenu::Doublets).Trigger(0);
+    window->Menu(MainMenu::Doublets).Trigger(doubletitem::DoubletMaker);
     EXPECT_TRUE(stayedOnEnter);
     EXPECT_TRUE(closedOnEsc);
     EXPECT_EQ(Catalogue().doubletPower, 2.5f);

@@ -67,11 +67,11 @@ TEST_F(MenuTest, MenuTreeFollowsTheDesign) {
     };
     for (const auto& [index, expected] : menus)
         EXPECT_EQ(Shown(window->TopMenu(index)), expected) << "mnu(" << index << ")";
-    EXPECT_EQ(Shown(window->Menu(MainMenu::File).Item(0)->menu()), "Current &Glass|Current &Selection");
+    EXPECT_EQ(Shown(window->Menu(MainMenu::File).Item(fileitem::Export)->menu()), "Current &Glass|Current &Selection");
 
     // Hidden items keep their captions; the Help item's "F1" stands 33 blanks after its caption.
-    EXPECT_EQ(window->Menu(MainMenu::Help).Caption(0), "&Help" + QString(33, ' ') + "F1");
-    EXPECT_FALSE(window->Menu(MainMenu::Help).Enabled(4));
+    EXPECT_EQ(window->Menu(MainMenu::Help).Caption(helpitem::HelpKey), "&Help" + QString(33, ' ') + "F1");
+    EXPECT_FALSE(window->Menu(MainMenu::Help).Enabled(helpitem::SearchHelp));
     for (auto [array, index] : std::vector<std::pair<MenuArray*, int>>{{&window->Menu(MainMenu::Graphs), 13},
                                                                        {&window->Menu(MainMenu::View), 4},
                                                                        {&window->Menu(MainMenu::Doublets), 2},
@@ -135,25 +135,26 @@ TEST_F(MenuTest, ToolbarButtonsStandInTheirOrderWithTheirTips) {
             EXPECT_GE(r.left, before.left + before.width) << buttons[i]->objectName().toStdString();
         }
     }
-    EXPECT_EQ(TestAccess::Parts(window->Tools()).grpTable(16)->toolTip(),
+    EXPECT_EQ(TestAccess::Parts(window->Tools()).grpTable(tableitem::IndexDataSelection)->toolTip(),
               "Index data for selected glasses [mini catalog] at current waveband");
     EXPECT_EQ(TestAccess::Parts(window->Tools()).rowButtons.at("comEcoGlass")->toolTip(), "Load glass comparison form");
-    EXPECT_EQ(TestAccess::Parts(window->Tools()).grpView(10)->toolTip(), "History log");
+    EXPECT_EQ(TestAccess::Parts(window->Tools()).grpView(viewitem::HistoryLog)->toolTip(), "History log");
     // The custom plot's button is shown by start-up; the doublet graph's waits for a doublet.
-    EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpGraph(20)->isHidden());
-    EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpGraph(22)->isHidden());
+    EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::CustomPlot)->isHidden());
+    EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::DoubletGraph)->isHidden());
 }
 
 TEST_F(MenuTest, HiddenItemsAndMissingIndicesHaveNoCommand) {
     for (const char* name : {"GraphNdVd", "TableAllData", "frmHistoryLog"}) RegisterTestView(name);
-    GraphMenuCommand(13);
+    // The numbers are indexes without an item.
+    GraphMenuCommand(graphitem::InverseNdVd);
     GraphMenuCommand(10);
     TableMenuCommand(3);
-    ViewMenuCommand(4);
-    DoubletMenuCommand(2);
+    ViewMenuCommand(viewitem::ToolTips);
+    DoubletMenuCommand(doubletitem::Options);
     SearchMenuCommand(1);
-    WindowMenuCommand(2 + 1);
-    FileMenuCommand(0);
+    WindowMenuCommand(windowitem::TileHorizontally + 1);
+    FileMenuCommand(fileitem::Export);
     Settle();
     EXPECT_EQ(OpenChildren(), 0);
     EXPECT_TRUE(made.empty());
@@ -173,8 +174,12 @@ TEST_F(MenuTest, TickAndButtonFollowTheRegistryViews) {
         int index;
     };
     const Case cases[] = {
-        {4, &window->Menu(MainMenu::Graphs), TestAccess::Parts(window->Tools()).grpGraph(6), 6},
-        {11, &window->Menu(MainMenu::Tables), TestAccess::Parts(window->Tools()).grpTable(8), 8},
+        {4, &window->Menu(MainMenu::Graphs),
+         TestAccess::Parts(window->Tools()).grpGraph(graphitem::InternalTransmittance),
+         graphitem::InternalTransmittance},
+        {11, &window->Menu(MainMenu::Tables),
+         TestAccess::Parts(window->Tools()).grpTable(tableitem::TemperatureCoefficients),
+         tableitem::TemperatureCoefficients},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -238,12 +243,13 @@ TEST_F(MenuTest, TickAndButtonFollowTheSingleWindow) {
         void (*send)();
     };
     const Case cases[] = {
-        {"GraphNdVd", &window->Menu(MainMenu::Graphs), TestAccess::Parts(window->Tools()).grpGraph(12), 12,
-         "UpdateNdVdPlot", SendUpdateNdVdPlot},
-        {"TableAllData", &window->Menu(MainMenu::Tables), TestAccess::Parts(window->Tools()).grpTable(14), 14,
-         "ShowCurrentGlass", SendShowCurrentGlass},
-        {"frmHistoryLog", &window->Menu(MainMenu::View), TestAccess::Parts(window->Tools()).grpView(10), 10, nullptr,
-         nullptr},
+        {"GraphNdVd", &window->Menu(MainMenu::Graphs), TestAccess::Parts(window->Tools()).grpGraph(graphitem::NdVd),
+         graphitem::NdVd, "UpdateNdVdPlot", SendUpdateNdVdPlot},
+        {"TableAllData", &window->Menu(MainMenu::Tables),
+         TestAccess::Parts(window->Tools()).grpTable(tableitem::Selection), tableitem::Selection, "ShowCurrentGlass",
+         SendShowCurrentGlass},
+        {"frmHistoryLog", &window->Menu(MainMenu::View),
+         TestAccess::Parts(window->Tools()).grpView(viewitem::HistoryLog), viewitem::HistoryLog, nullptr, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.formName);
@@ -289,15 +295,15 @@ TEST_F(MenuTest, TickAndButtonFollowTheSingleWindow) {
 
 TEST_F(MenuTest, ClosingTheMainWindowClosesTheViewsAndReleasesTheirButtons) {
     RegisterTestView("GraphNdVd");
-    TestAccess::Parts(window->Tools()).grpGraph(12)->click();
+    TestAccess::Parts(window->Tools()).grpGraph(graphitem::NdVd)->click();
     Settle();
     ASSERT_EQ(OpenChildren(), 1);
     window->close();
     Settle();
     EXPECT_TRUE(ProgramEnding());
     EXPECT_EQ(made["GraphNdVd"], 1);
-    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(12));
-    EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpGraph(12)->Value());
+    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(graphitem::NdVd));
+    EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::NdVd)->Value());
 }
 
 TEST_F(MenuTest, AFailingCommandIsShownOnceAndTheNextClickRuns) {
@@ -306,14 +312,14 @@ TEST_F(MenuTest, AFailingCommandIsShownOnceAndTheNextClickRuns) {
         if (fail) throw RuntimeError(5, "Invalid procedure call");
         return new TestView("PCs");
     });
-    TestAccess::Parts(window->Tools()).grpGraph(14)->click();
+    TestAccess::Parts(window->Tools()).grpGraph(graphitem::PCsVd)->click();
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_EQ(boxes->Shown()[0].title, kGeneralErrorTitle);
     EXPECT_TRUE(boxes->Shown()[0].text.startsWith("Error:  5 Invalid procedure call"));
     EXPECT_FALSE(IsErrorPending());
     // The user's press did not open anything: the button follows the tick.
-    EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpGraph(14)->Value());
-    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(14));
+    EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::PCsVd)->Value());
+    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(graphitem::PCsVd));
     EXPECT_EQ(MenuCodeGlobals().GraphMenuBusy, 0);
 
     // A window whose own load fails is dropped: nothing stays open, ticked or pressed.
@@ -322,34 +328,34 @@ TEST_F(MenuTest, AFailingCommandIsShownOnceAndTheNextClickRuns) {
         void OnLoad() override { throw RuntimeError(75, "Path/File access error"); }
     };
     OfferWindowAs("GraphPCsVd", []() -> Form* { return new FailingView; });
-    window->Menu(MainMenu::Graphs).Trigger(14);
+    window->Menu(MainMenu::Graphs).Trigger(graphitem::PCsVd);
     Settle();
     ASSERT_EQ(boxes->Shown().size(), 2u);
     EXPECT_TRUE(boxes->Shown()[1].text.startsWith("Error:  75 "));
     EXPECT_TRUE(window->Area()->subWindowList().isEmpty());
     EXPECT_EQ(OpenSingleWindow("GraphPCsVd"), nullptr);
-    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(14));
-    EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpGraph(14)->Value());
+    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(graphitem::PCsVd));
+    EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::PCsVd)->Value());
 
     fail = false;
     OfferWindowAs("GraphPCsVd", [&]() -> Form* {
         if (fail) throw RuntimeError(5, "Invalid procedure call");
         return new TestView("PCs");
     });
-    TestAccess::Parts(window->Tools()).grpGraph(14)->click();
+    TestAccess::Parts(window->Tools()).grpGraph(graphitem::PCsVd)->click();
     Settle();
     EXPECT_EQ(OpenChildren(), 1);
-    EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpGraph(14)->Value());
+    EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::PCsVd)->Value());
     EXPECT_EQ(boxes->Shown().size(), 2u);
 }
 
 TEST_F(MenuTest, CommandsIgnoreClicksWhileAnErrorIsPending) {
     RegisterTestView("GraphNdVd");
     RecordError("test", 5, "Invalid procedure call");
-    GraphMenuCommand(12);
+    GraphMenuCommand(graphitem::NdVd);
     EXPECT_TRUE(made.empty());
     ClearPendingError();
-    GraphMenuCommand(12);
+    GraphMenuCommand(graphitem::NdVd);
     EXPECT_EQ(made["GraphNdVd"], 1);
 }
 
@@ -357,31 +363,31 @@ TEST_F(MenuTest, WindowMenuArrangesAndListsTheChildWindows) {
     RegisterTestView("GraphNdVd");
     RegisterTestView("TableAllData");
     // Nothing to arrange or list: the items are offered once there is a child window.
-    emit window->TopMenu(12)->aboutToShow();
+    emit window->TopMenu(topmenu::Window)->aboutToShow();
     for (int index : {0, 4, 8}) EXPECT_FALSE(window->Menu(MainMenu::Window).Enabled(index));
-    window->Menu(MainMenu::Graphs).Trigger(12);
-    window->Menu(MainMenu::Tables).Trigger(14);
+    window->Menu(MainMenu::Graphs).Trigger(graphitem::NdVd);
+    window->Menu(MainMenu::Tables).Trigger(tableitem::Selection);
     Settle();
-    emit window->TopMenu(12)->aboutToShow();
+    emit window->TopMenu(topmenu::Window)->aboutToShow();
     for (int index : {0, 4, 8}) EXPECT_TRUE(window->Menu(MainMenu::Window).Enabled(index));
     const QList<QMdiSubWindow*> subs = window->Area()->subWindowList();
     ASSERT_EQ(subs.size(), 2);
     const QRect area = window->Area()->viewport()->rect();
 
-    window->Menu(MainMenu::Window).Trigger(4);  // side by side, full height
+    window->Menu(MainMenu::Window).Trigger(windowitem::TileVertically);  // side by side, full height
     EXPECT_EQ(subs[0]->geometry().top(), 0);
     EXPECT_EQ(subs[1]->geometry().top(), 0);
     EXPECT_EQ(subs[0]->height(), area.height());
     EXPECT_NE(subs[0]->geometry().left(), subs[1]->geometry().left());
 
-    window->Menu(MainMenu::Window).Trigger(0);  // cascade
+    window->Menu(MainMenu::Window).Trigger(windowitem::Cascade);
     EXPECT_NE(subs[0]->geometry().top(), subs[1]->geometry().top());
 
-    WindowMenuCommand(2);  // the hidden item: one above the other, full width
+    WindowMenuCommand(windowitem::TileHorizontally);  // the hidden item: one above the other, full width
     EXPECT_EQ(subs[0]->width(), area.width());
     EXPECT_NE(subs[0]->geometry().top(), subs[1]->geometry().top());
 
-    QMenu* list = window->Menu(MainMenu::Window).Item(8)->menu();
+    QMenu* list = window->Menu(MainMenu::Window).Item(windowitem::Windows)->menu();
     emit list->aboutToShow();
     QStringList listed;
     for (const QAction* a : list->actions())
@@ -413,7 +419,7 @@ TEST_F(MenuTest, FindAGlassMakesItCurrentOrTheSecondGlass) {
     window->FillOtherGlassCombo(window->Data().GetRecordset());
     Services().finder.FinderSecondGlass = true;
     answerId = 5;
-    window->Menu(MainMenu::Search).Trigger(2);
+    window->Menu(MainMenu::Search).Trigger(searchitem::FindGlass);
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "N-BK7");
     EXPECT_EQ(Catalogue().otherGlass.GlassName, "S-BSL7");
     EXPECT_EQ(TestAccess::Parts(window->Status()).cmbOtherGlass->ListIndex(), 4);
@@ -439,7 +445,7 @@ TEST_F(MenuTest, FindAGlassMakesItCurrentOrTheSecondGlass) {
     // Cancelled: nothing moves; the find type goes to the finder from one call to the next.
     ok = false;
     answerId = 1;
-    window->Menu(MainMenu::Search).Trigger(2);
+    window->Menu(MainMenu::Search).Trigger(searchitem::FindGlass);
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "N-BK7");
     EXPECT_EQ(typesSeen, (std::vector<std::int32_t>{0, 4, 4, 4, 4}));
 }
@@ -460,7 +466,7 @@ TEST_F(MenuTest, SelectGlassesRefillsTheSecondGlassBoxOnlyWithADoublet) {
     EXPECT_EQ(TestAccess::Parts(window->Status()).cmbOtherGlass->ListCount(), 0);
 
     Catalogue().doubletPower = 2.0f;
-    window->Menu(MainMenu::Search).Trigger(0);
+    window->Menu(MainMenu::Search).Trigger(searchitem::SelectGlasses);
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(TestAccess::Parts(window->Status()).cmbOtherGlass->ListCount(), 5);
 }
@@ -498,7 +504,7 @@ TEST_F(MenuTest, TheTablesMenusToolsRunFromTheirRowsByItemAndButton) {
 
 TEST_F(MenuTest, DoubletGraphIsOfferedWhileADoubletIsSet) {
     RegisterTestView("GraphDoublet");
-    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Enabled(22));
+    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Enabled(graphitem::DoubletGraph));
     QTimer::singleShot(0, [this] {
         auto* dialog = window->findChild<Achromat*>();
         ASSERT_NE(dialog, nullptr);
@@ -507,22 +513,22 @@ TEST_F(MenuTest, DoubletGraphIsOfferedWhileADoubletIsSet) {
         TestAccess::Parts(*dialog).Comm[Achromat::Close]->click();
     });
     TestAccess::Parts(window->Tools()).comDoublet->click();
-    EXPECT_TRUE(window->Menu(MainMenu::Graphs).Enabled(22));
-    EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpGraph(22)->isHidden());
-    EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpGraph(22)->isEnabled());
+    EXPECT_TRUE(window->Menu(MainMenu::Graphs).Enabled(graphitem::DoubletGraph));
+    EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::DoubletGraph)->isHidden());
+    EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::DoubletGraph)->isEnabled());
 
-    window->Menu(MainMenu::Graphs).Trigger(22);
+    window->Menu(MainMenu::Graphs).Trigger(graphitem::DoubletGraph);
     Settle();
     ASSERT_EQ(OpenChildren(), 1);
-    EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpGraph(22)->Value());
+    EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::DoubletGraph)->Value());
 
     // K = 0 in the power box gives the doublet up and closes its graph.
     TestAccess::Parts(window->Glass()).txtDubGlassA->SetText("0");
     window->txtDubGlassA_KeyDown(13, 0);
     Settle();
     EXPECT_EQ(OpenChildren(), 0);
-    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(22));
-    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Enabled(22));
-    EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpGraph(22)->isHidden());
-    EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpGraph(22)->Value());
+    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(graphitem::DoubletGraph));
+    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Enabled(graphitem::DoubletGraph));
+    EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::DoubletGraph)->isHidden());
+    EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::DoubletGraph)->Value());
 }

@@ -282,23 +282,23 @@ TEST_F(StartupTest, SettingsGiveTheWindowItsSwitches) {
         }
         ASSERT_TRUE(Restart());
         EXPECT_EQ(!TestAccess::Parts(window->Tools()).pnlToolBar->isHidden(), c.toolbar);
-        EXPECT_EQ(window->Menu(MainMenu::View).Checked(0), c.toolbar);
+        EXPECT_EQ(window->Menu(MainMenu::View).Checked(viewitem::Toolbar), c.toolbar);
         EXPECT_EQ(!TestAccess::Parts(window->Side()).pnlSideBar->isHidden(), c.sidebar);
-        EXPECT_EQ(window->Menu(MainMenu::View).Checked(1), c.sidebar);
-        EXPECT_EQ(window->Menu(MainMenu::Spots).Checked(1), c.largeSpot);
+        EXPECT_EQ(window->Menu(MainMenu::View).Checked(viewitem::Sidebar), c.sidebar);
+        EXPECT_EQ(window->Menu(MainMenu::Spots).Checked(spotsitem::LargePoints), c.largeSpot);
         EXPECT_EQ(Shell().largeSpotOption, c.largeSpot);
-        EXPECT_EQ(window->Menu(MainMenu::Spots).Checked(2), c.thickLines);
-        EXPECT_EQ(window->Menu(MainMenu::GlassNames).Checked(1), c.glassNames);
+        EXPECT_EQ(window->Menu(MainMenu::Spots).Checked(spotsitem::ThickCurves), c.thickLines);
+        EXPECT_EQ(window->Menu(MainMenu::GlassNames).Checked(glassnamesitem::NamesOnPlots), c.glassNames);
         EXPECT_EQ(Shell().glassNamesOption, c.glassNames);
-        EXPECT_EQ(window->Menu(MainMenu::View).Checked(6), c.glassTips);
+        EXPECT_EQ(window->Menu(MainMenu::View).Checked(viewitem::GlassTips), c.glassTips);
         // The custom plot and its colour options are always offered.
-        EXPECT_TRUE(window->Menu(MainMenu::Graphs).Visible(20));
-        EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpGraph(20)->isHidden());
-        EXPECT_TRUE(window->Menu(MainMenu::PlotColours).Visible(1));
+        EXPECT_TRUE(window->Menu(MainMenu::Graphs).Visible(graphitem::CustomPlot));
+        EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::CustomPlot)->isHidden());
+        EXPECT_TRUE(window->Menu(MainMenu::PlotColours).Visible(plotcoloursitem::Options));
         // No doublet at start.
         EXPECT_TRUE(TestAccess::Parts(window->Glass()).pnldubGlassA(0)->isHidden());
-        EXPECT_FALSE(window->Menu(MainMenu::File).Enabled(6));
-        EXPECT_FALSE(window->Menu(MainMenu::Graphs).Enabled(22));
+        EXPECT_FALSE(window->Menu(MainMenu::File).Enabled(fileitem::PrintDoublet));
+        EXPECT_FALSE(window->Menu(MainMenu::Graphs).Enabled(graphitem::DoubletGraph));
     }
 }
 
@@ -476,7 +476,7 @@ TEST_F(StartupTest, ExitFromTheFileMenuWritesTheHistoryButNoPlacement) {
     ASSERT_TRUE(Start());
     window->Data().MoveLast();
     Orvane* exiting = window;
-    EXPECT_EQ(RunProgram([exiting] { exiting->Menu(MainMenu::File).Trigger(13); }), 0);
+    EXPECT_EQ(RunProgram([exiting] { exiting->Menu(MainMenu::File).Trigger(fileitem::Exit); }), 0);
     ExpectCatalogueClosed();
     EXPECT_FALSE(ProfileFile(home / "Orvel.INI").ReadValue("FormPosMDI_Orvane", "fTop").has_value());
     EXPECT_EQ(GlassesIn(HistoryFileIn(home)),
@@ -489,7 +489,7 @@ TEST_F(StartupTest, PendingErrorNeverBlocksTheExit) {
     boxes->Clear();
     RecordError("test", 5, "Invalid procedure call");
     Orvane* exiting = window;
-    EXPECT_EQ(RunProgram([exiting] { exiting->Menu(MainMenu::File).Trigger(13); }), 0);
+    EXPECT_EQ(RunProgram([exiting] { exiting->Menu(MainMenu::File).Trigger(fileitem::Exit); }), 0);
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_EQ(boxes->Shown()[0].title, kGeneralErrorTitle);
     EXPECT_TRUE(fs::exists(HistoryFileIn(home)));
@@ -502,7 +502,7 @@ TEST_F(StartupTest, HistoryThatCannotBeWrittenIsReportedAndTheProgramStillEnds) 
     // A file where the history folder belongs.
     std::ofstream(home / "HistoryLogs") << "x";
     Orvane* exiting = window;
-    EXPECT_EQ(RunProgram([exiting] { exiting->Menu(MainMenu::File).Trigger(13); }), 0);
+    EXPECT_EQ(RunProgram([exiting] { exiting->Menu(MainMenu::File).Trigger(fileitem::Exit); }), 0);
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_EQ(boxes->Shown()[0].text.toStdString(),
               "The history log could not be saved. Cannot write \"" + HistoryFileIn(home).string() +
@@ -564,7 +564,7 @@ TEST_F(StartupTest, TheHistoryLogIsReplacedWholeOrNotAtAll) {
         window->Data().MoveLast();
         if (c.disk == Disk::Full) SafeFiles().faultError = ENOSPC;
         Orvane* exiting = window;
-        EXPECT_EQ(RunProgram([exiting] { exiting->Menu(MainMenu::File).Trigger(13); }), 0);
+        EXPECT_EQ(RunProgram([exiting] { exiting->Menu(MainMenu::File).Trigger(fileitem::Exit); }), 0);
         SafeFiles() = {};
         ExpectCatalogueClosed();
         if (c.reason) {

@@ -38,13 +38,13 @@ CatalogueContent TagCatalogue() {
 }
 
 // The glass maps and the custom plot by their Graphs menu items.
-constexpr std::array<std::pair<int, const char*>, 7> kMapWindows = {{{12, "GraphNdVd"},
-                                                                      {14, "GraphPCsVd"},
-                                                                      {16, "GraphPdCVd"},
-                                                                      {17, "GraphPFdVd"},
-                                                                      {18, "GraphPgFVd"},
-                                                                      {19, "GraphNdDensity"},
-                                                                      {20, "GraphCustom"}}};
+constexpr std::array<std::pair<int, const char*>, 7> kMapWindows = {{{graphitem::NdVd, "GraphNdVd"},
+                                                                     {graphitem::PCsVd, "GraphPCsVd"},
+                                                                     {graphitem::PdCVd, "GraphPdCVd"},
+                                                                     {graphitem::PFdVd, "GraphPFdVd"},
+                                                                     {graphitem::PgFVd, "GraphPgFVd"},
+                                                                     {graphitem::NdDensity, "GraphNdDensity"},
+                                                                     {graphitem::CustomPlot, "GraphCustom"}}};
 
 class TaggedGlassTest : public MainWindowTest {
 protected:
@@ -107,7 +107,7 @@ protected:
 };
 
 TEST_F(TaggedGlassTest, TickingTagsTheCurrentGlassAndUntickingFreesTheSlot) {
-    OpenViews(19);
+    OpenViews(graphitem::NdDensity);
     MoveTo(3);
     ports.deliveries.clear();
     Click(2);

@@ -83,7 +83,10 @@ protected:
     }
     // The Tables menu item of each view type 6 to 12.
     static int MenuItem(int type) {
-        static const int items[] = {0, 1, 2, 4, 6, 8, 10};
+        static const int items[] = {tableitem::RefractiveIndices,   tableitem::IndicesWaveband,
+                                    tableitem::DispersionConstants, tableitem::PartialDispersion,
+                                    tableitem::Transmittance,       tableitem::TemperatureCoefficients,
+                                    tableitem::OtherProperties};
         return items[type - 6];
     }
     template <class T>
@@ -120,7 +123,7 @@ protected:
 TEST_F(PerGlassTablesTest, RefractiveIndexTableFromTheMenuFillsLocksAndCopies) {
     TableRefInd* v = Open<TableRefInd>();
     ASSERT_NE(v, nullptr);
-    EXPECT_TRUE(window->Menu(MainMenu::Tables).Checked(0));
+    EXPECT_TRUE(window->Menu(MainMenu::Tables).Checked(tableitem::RefractiveIndices));
     EXPECT_EQ(v->Caption().toStdString(), "N-BK7 " + SupplierDisplayName("SCHOTT") + " - Refractive indices");
     EXPECT_EQ(Cell(v, 1, 0), " ");
     EXPECT_EQ(Cell(v, 1, 13), "nd");
@@ -135,14 +138,14 @@ TEST_F(PerGlassTablesTest, RefractiveIndexTableFromTheMenuFillsLocksAndCopies) {
     EXPECT_TRUE(Grid(v)->Locked(5, 24));
     EXPECT_NEAR(Grid(v)->RowHeight(0), 2 * Grid(v)->RowHeight(1), 1.0);
 
-    Popup(v, 4);  // "Copy table data to clipboard": the heading row comes along
+    Popup(v, tablepopupitem::CopyTableData);  // "Copy table data to clipboard": the heading row comes along
     const QString copied = QGuiApplication::clipboard()->text();
     EXPECT_TRUE(copied.contains(QStringLiteral("WaveLen (nm)\tIndex-calc\tIndex-real\terror\r\n"))) << copied.toStdString();
     EXPECT_TRUE(copied.contains(QStringLiteral("nd\t587.5618\t")));
 
-    TableMenuCommand(0);  // the ticked item closes every window of the type
+    TableMenuCommand(tableitem::RefractiveIndices);  // the ticked item closes every window of the type
     QApplication::processEvents();
-    EXPECT_FALSE(window->Menu(MainMenu::Tables).Checked(0));
+    EXPECT_FALSE(window->Menu(MainMenu::Tables).Checked(tableitem::RefractiveIndices));
     EXPECT_EQ(FormsRegistry().CountFormsType(6), 0);
 }
 
@@ -164,27 +167,27 @@ TEST_F(PerGlassTablesTest, LockUnlockCancelAndCloneAsTheTableSeesThem) {
     TableRefInd* v = Open<TableRefInd>();
     ASSERT_NE(v, nullptr);
     const std::string bk7Index = Cell(v, 3, 13);
-    Popup(v, 10);  // "Always display glass N-BK7 [SCHOTT]"
+    Popup(v, tablepopupitem::AlwaysCurrent);  // "Always display glass N-BK7 [SCHOTT]"
     EXPECT_TRUE(v->IsLocked());
     GoTo(1);
     EXPECT_EQ(Caption(v).substr(0, 6), "*N-BK7");
     EXPECT_EQ(Cell(v, 3, 13), bk7Index);
 
     // A clone of a locked window opens unlocked on the current glass.
-    Popup(v, 8);
+    Popup(v, tablepopupitem::CloneTable);
     TableRefInd* clone = Window<TableRefInd>(2);
     ASSERT_NE(clone, nullptr);
     EXPECT_FALSE(clone->IsLocked());
     EXPECT_EQ(Caption(clone).substr(0, 3), "K7 ");
 
     // Unlocking shows the current glass at once.
-    Popup(v, 10);
+    Popup(v, tablepopupitem::AlwaysCurrent);
     EXPECT_FALSE(v->IsLocked());
     EXPECT_EQ(Caption(v).substr(0, 3), "K7 ");
     EXPECT_NE(Cell(v, 3, 13), bk7Index);
 
     // "Always display glass ..." and Cancel (no finder here) still locks, on the glass shown.
-    Popup(v, 12);
+    Popup(v, tablepopupitem::AlwaysSelected);
     EXPECT_TRUE(v->IsLocked());
     GoTo(kBk7);
     EXPECT_EQ(Caption(v).substr(0, 4), "*K7 ");
@@ -276,7 +279,7 @@ TEST_F(PerGlassTablesTest, TitlesShowWholeAtTheDefaultSize) {
         ASSERT_NE(v, nullptr);
         ASSERT_EQ(v->Caption().left(10), "TWO POINTS");
         EXPECT_TRUE(TitleShowsWhole(*v)) << Caption(v);
-        Popup(v, 10);
+        Popup(v, tablepopupitem::AlwaysCurrent);
         ASSERT_EQ(v->Caption().left(1), "*");
         EXPECT_TRUE(TitleShowsWhole(*v)) << Caption(v);
     }
@@ -330,7 +333,7 @@ TEST_F(PerGlassTablesTest, TransmissionTableFollowsTheCurveAndLocksOnAChosenGlas
         id = kBk7;
         return true;
     };
-    Popup(v, 12);
+    Popup(v, tablepopupitem::AlwaysSelected);
     EXPECT_TRUE(v->IsLocked());
     EXPECT_EQ(Grid(v)->MaxRows(), bk7Rows);
     GoTo(kHoya);

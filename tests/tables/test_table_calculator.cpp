@@ -107,7 +107,7 @@ protected:
     void GoTo(int glassId) { GoToGlassId(std::to_string(glassId)); }
 
     TableCalculator* Open() {
-        TableMenuCommand(18);
+        TableMenuCommand(tableitem::Calculator);
         return qobject_cast<TableCalculator*>(OpenSingleWindow("TableCalculator"));
     }
 
@@ -136,8 +136,8 @@ TEST_F(CalculatorTest, OpensFromTheTablesMenuAtTheDLineAndClosesAgain) {
     TableCalculator* calc = Open();
     ASSERT_NE(calc, nullptr);
     EXPECT_EQ(calc->Caption(), "Calculator");
-    EXPECT_TRUE(window->Menu(MainMenu::Tables).Checked(18));
-    EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpTable(18)->Value());
+    EXPECT_TRUE(window->Menu(MainMenu::Tables).Checked(tableitem::Calculator));
+    EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpTable(tableitem::Calculator)->Value());
     EXPECT_EQ(TestAccess::Parts(*calc).txtWave->Text(), "587.5618");
     EXPECT_EQ(TestAccess::Parts(*calc).txtThick->Text(), "25");
     EXPECT_EQ(TestAccess::Parts(*calc).frm1->title(), "Results: ");
@@ -160,10 +160,10 @@ TEST_F(CalculatorTest, OpensFromTheTablesMenuAtTheDLineAndClosesAgain) {
     EXPECT_TRUE(boxes->Shown().empty());
 
     // Closing from the menu unticks the item, releases the button and keeps the window's place.
-    TableMenuCommand(18);
+    TableMenuCommand(tableitem::Calculator);
     QApplication::processEvents();
-    EXPECT_FALSE(window->Menu(MainMenu::Tables).Checked(18));
-    EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpTable(18)->Value());
+    EXPECT_FALSE(window->Menu(MainMenu::Tables).Checked(tableitem::Calculator));
+    EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpTable(tableitem::Calculator)->Value());
     EXPECT_EQ(OpenSingleWindow("TableCalculator"), nullptr);
     EXPECT_NE(ReadFile(home / "Orvel.INI").find("CalculatorNew="), std::string::npos);
     // Opened again, it starts from the d line and 25 mm.
