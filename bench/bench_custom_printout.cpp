@@ -61,7 +61,7 @@ CustomPlotWindow* StartWithPlot(benchmark::State& state) {
     QApplication::processEvents();
     Shell().glassNamesOption = false;
     Shell().largeSpotOption = false;
-    GraphMenuCommand(20);
+    GraphMenuCommand(graphitem::CustomPlot);
     QApplication::processEvents();
     auto* w = dynamic_cast<CustomPlotWindow*>(OpenSingleWindow("GraphCustom"));
     if (!w) {

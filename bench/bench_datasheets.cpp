@@ -24,6 +24,8 @@
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/Orvane.h"
 #include "shell/mainwindow/MenuServices.h"
+#include "tests/support/TestAccess.h"
+#include "views/widgets/PlotWindow.h"
 
 namespace {
 
@@ -36,8 +38,9 @@ struct MapItem {
     int menuIndex;
     const char* formName;
 };
-constexpr MapItem kMaps[] = {{12, "GraphNdVd"},  {14, "GraphPCsVd"}, {16, "GraphPdCVd"},
-                             {17, "GraphPFdVd"}, {18, "GraphPgFVd"}, {19, "GraphNdDensity"}};
+constexpr MapItem kMaps[] = {{graphitem::NdVd, "GraphNdVd"},   {graphitem::PCsVd, "GraphPCsVd"},
+                             {graphitem::PdCVd, "GraphPdCVd"}, {graphitem::PFdVd, "GraphPFdVd"},
+                             {graphitem::PgFVd, "GraphPgFVd"}, {graphitem::NdDensity, "GraphNdDensity"}};
 
 // The program on 100 synthetic glasses with the six maps open; documents go to a PDF folder.
 bool StartProgram(benchmark::State& state) {
@@ -72,7 +75,8 @@ bool StartProgram(benchmark::State& state) {
 int MapRedraws() {
     int redraws = 0;
     for (const MapItem& m : kMaps)
-        if (auto* map = dynamic_cast<GlassMapWindow*>(OpenSingleWindow(m.formName))) redraws += map->RedrawCount();
+        if (auto* map = dynamic_cast<GlassMapWindow*>(OpenSingleWindow(m.formName)))
+            redraws += TestAccess::Parts<PlotWindow>(*map).RedrawCount;
     return redraws;
 }
 

@@ -51,7 +51,8 @@ long ResidentKiB() {
 }
 
 // The six glass maps (Graphs menu items) and the five wavelength graphs (registry view types).
-constexpr int kMapMenuItems[] = {12, 14, 16, 17, 18, 19};
+constexpr int kMapMenuItems[] = {graphitem::NdVd,  graphitem::PCsVd, graphitem::PdCVd,
+                                 graphitem::PFdVd, graphitem::PgFVd, graphitem::NdDensity};
 
 void OpenEveryView() {
     for (int item : kMapMenuItems) {

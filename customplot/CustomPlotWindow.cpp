@@ -397,7 +397,7 @@ void CustomPlotWindow::DrawGlassPoints(PictureBox& target) {
             // One glass that cannot be drawn does not stop the others.
         }
     }
-    if (&target == pctCustom) m_pointsDrawn = drawn;
+    if (&target == pctCustom) PointsDrawn = drawn;
     SetPictureFont(target, remembered);
     target.SetAutoRedraw(false);
     target.SetDrawWidth(1);

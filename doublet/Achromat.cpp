@@ -30,6 +30,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/SpreadGrid.h"
 #include "platform/ui/TextFit.h"
+#include "services/ui/DataEntry.h"
 #include "services/ui/DialogPlacement.h"
 #include "services/ui/ErrorCodes.h"
 #include "services/core/IniFile.h"
@@ -164,7 +165,7 @@ Achromat::Achromat(QWidget* parent)
             if (on) OptDubTypeClick(i);
         });
     for (TextBox* box : {txtK, txtV}) {
-        connect(box, &TextBox::GotFocus, this, [box] { TheShellPort().SelectAllText(*box); });
+        connect(box, &TextBox::GotFocus, this, [box] { SelectAllText(*box); });
         connect(box, &TextBox::KeyDown, this, [this, box](int key, int) {
             if (key == 13) box == txtK ? ApplyPowerEntry() : ApplyVEntry();
         });
@@ -642,7 +643,7 @@ void Achromat::ApplyVEntry() { ApplyEntry(*txtV, Catalogue().doubletV); }
 
 void Achromat::ApplyEntry(TextBox& box, float& value) {
     const DoubletEntry typed = ReadDoubletBox(box.Text().toStdString(), [&box]() -> std::optional<std::string> {
-        if (!TheShellPort().IsValidNumber(box, false)) return std::nullopt;
+        if (!IsValidNumber(box, false)) return std::nullopt;
         return box.Text().toStdString();
     });
     if (typed.kind == DoubletEntry::OutOfRange) return RefuseNumber(box);
@@ -671,7 +672,7 @@ void Achromat::RefuseNumber(TextBox& box) {
            mb::Exclamation);
     // Selected, so that the next typing replaces it.
     ShowValueInForce(box);
-    TheShellPort().SelectAllText(box);
+    SelectAllText(box);
 }
 
 // --- Popup ---------------------------------------------------------------------------------------

@@ -141,7 +141,7 @@ void Orvane::OnLoad() {
     History().SetGlassLogSuspended(false);
 
     CSApplication().ThisFormPosnGet(this, -1, 0);
-    NewMsg().UseThisTimer(m_newMsgTimer);
+    NewMsg().UseThisTimer(tmrNewMsg);
     NewMsg().Display(0, true, 250);
 }
 

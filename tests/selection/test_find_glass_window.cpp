@@ -278,7 +278,7 @@ TEST_F(FindGlassDialogTest, SearchMenuSetsTheSecondGlassOrWarns) {
         Type(d, 0, QStringLiteral("s-b"));
         ClickMatch(d, 0);
     });
-    window->Menu(MainMenu::Search).Trigger(2);
+    window->Menu(MainMenu::Search).Trigger(searchitem::FindGlass);
     EXPECT_TRUE(ran);
     EXPECT_EQ(Catalogue().otherGlass.GlassName, "S-BSL7");
     EXPECT_EQ(Catalogue().currentGlass.GlassName, current);
@@ -290,7 +290,7 @@ TEST_F(FindGlassDialogTest, SearchMenuSetsTheSecondGlassOrWarns) {
         TestAccess::Parts(d).lstGlassesPrevious->itemClicked(TestAccess::Parts(d).lstGlassesPrevious->item(0));
     });
     NewBoxes();
-    window->Menu(MainMenu::Search).Trigger(2);
+    window->Menu(MainMenu::Search).Trigger(searchitem::FindGlass);
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_EQ(boxes->Shown()[0].text, "S-B is not in the current selection of glasses from the database.");
     EXPECT_EQ(boxes->Shown()[0].title, "MODERN NAME");
@@ -303,7 +303,7 @@ TEST_F(FindGlassDialogTest, SearchMenuSetsTheSecondGlassOrWarns) {
         TestAccess::Parts(d).txtSearchValue[0]->SetText(QStringLiteral("h"));
         ClickMatch(d, 0);
     });
-    window->Menu(MainMenu::Search).Trigger(2);
+    window->Menu(MainMenu::Search).Trigger(searchitem::FindGlass);
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "H-K9L");
     EXPECT_FALSE(Services().finder.FinderSecondGlass);
 }

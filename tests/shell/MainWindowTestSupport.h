@@ -47,6 +47,7 @@
 #include "views/registry/ViewsState.h"
 #include "tests/data/CatalogueFixtures.h"
 #include "tests/support/ProgramMenuWindows.h"
+#include "tests/support/TestAccess.h"
 
 namespace orv::test {
 
@@ -225,7 +226,7 @@ protected:
         return ok;
     }
     void HoldWhatsNewNotes() {
-        window->NewMsgTimerForTest().stop();
+        TestAccess::Parts(*window).tmrNewMsg->stop();
         NewMsg().UseThisTimer(nullptr);
     }
 
