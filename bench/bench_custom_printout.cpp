@@ -12,7 +12,7 @@
 
 #include "BenchProgram.h"
 #include "catalogue/CatalogueState.h"
-#include "customplot/CustomPlot.h"
+#include "customplot/CustomPlotService.h"
 #include "customplot/CustomPlotState.h"
 #include "customplot/CustomPlotWindow.h"
 #include "customplot/CustomPrintRun.h"
@@ -61,7 +61,7 @@ CustomPlotWindow* StartWithPlot(benchmark::State& state) {
     QApplication::processEvents();
     Shell().glassNamesOption = false;
     Shell().largeSpotOption = false;
-    GraphMenuCommand(20);
+    GraphMenuCommand(graphitem::CustomPlot);
     QApplication::processEvents();
     auto* w = dynamic_cast<CustomPlotWindow*>(OpenSingleWindow("GraphCustom"));
     if (!w) {

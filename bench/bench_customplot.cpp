@@ -15,7 +15,7 @@
 #include "BenchReset.h"
 #include "catalogue/CatalogueState.h"
 #include "catalogue/SelectionCache.h"
-#include "customplot/CustomPlot.h"
+#include "customplot/CustomPlotService.h"
 #include "customplot/CustomPlotData.h"
 #include "customplot/CustomPlotWindow.h"
 #include "platform/ui/PictureBox.h"
@@ -54,7 +54,7 @@ bool StartProgram(benchmark::State& state) {
 
 // Opens the plot with its picture at 1000 x 800 pixels.
 CustomPlotWindow* OpenPlot() {
-    GraphMenuCommand(20);
+    GraphMenuCommand(graphitem::CustomPlot);
     QApplication::processEvents();
     auto* w = dynamic_cast<CustomPlotWindow*>(OpenSingleWindow("GraphCustom"));
     if (!w) return nullptr;
@@ -80,7 +80,7 @@ void BM_CustomFullRedraw30k(benchmark::State& state) {
     for (auto _ : state) w->RedrawPlot();
     state.counters["plot_w"] = TestAccess::Parts(*w).pctCustom->width();
     state.counters["plot_h"] = TestAccess::Parts(*w).pctCustom->height();
-    state.counters["points"] = w->PointsDrawn();
+    state.counters["points"] = TestAccess::Parts<GlassPlotWindow>(*w).PointsDrawn;
     ResetProgram();
 }
 BENCHMARK(BM_CustomFullRedraw30k)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMillisecond);
@@ -102,7 +102,7 @@ void BM_CustomRebuildAndRedraw30k(benchmark::State& state) {
         w->InvalidateData();
         w->RedrawPlot();
     }
-    state.counters["points"] = w->PointsDrawn();
+    state.counters["points"] = TestAccess::Parts<GlassPlotWindow>(*w).PointsDrawn;
     ResetProgram();
 }
 BENCHMARK(BM_CustomRebuildAndRedraw30k)->Arg(0)->Arg(10)->Unit(benchmark::kMillisecond);
@@ -132,7 +132,7 @@ void BM_CurrentGlassMoveCustom30k(benchmark::State& state) {
         state.SkipWithError("no plot");
         return;
     }
-    const int before = w->RedrawCount();
+    const int before = TestAccess::Parts<PlotWindow>(*w).RedrawCount;
     const std::int32_t ids[2] = {Catalogue().glassCache.GlassIdAt(1200), Catalogue().glassCache.GlassIdAt(25000)};
     int k = 0;
     long moved = 0;
@@ -141,7 +141,7 @@ void BM_CurrentGlassMoveCustom30k(benchmark::State& state) {
         GoToGlassInSelection(id);
         moved += Catalogue().currentGlass.GlassID == id;
     }
-    state.counters["redraws"] = w->RedrawCount() - before;
+    state.counters["redraws"] = TestAccess::Parts<PlotWindow>(*w).RedrawCount - before;
     state.counters["moved_share"] = static_cast<double>(moved) / static_cast<double>(state.iterations());
     ResetProgram();
 }

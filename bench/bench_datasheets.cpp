@@ -13,7 +13,7 @@
 #include "catalogue/CatalogueState.h"
 #include "catalogue/SelectionCache.h"
 #include "datasheets/DataSheetRun.h"
-#include "datasheets/DataSheets.h"
+#include "datasheets/DataSheetsService.h"
 #include "glassmaps/GlassMapWindow.h"
 #include "platform/db/DataControl.h"
 #include "platform/ui/MessageBox.h"
@@ -24,6 +24,8 @@
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/Orvane.h"
 #include "shell/mainwindow/MenuServices.h"
+#include "tests/support/TestAccess.h"
+#include "views/widgets/PlotWindow.h"
 
 namespace {
 
@@ -36,8 +38,9 @@ struct MapItem {
     int menuIndex;
     const char* formName;
 };
-constexpr MapItem kMaps[] = {{12, "GraphNdVd"},  {14, "GraphPCsVd"}, {16, "GraphPdCVd"},
-                             {17, "GraphPFdVd"}, {18, "GraphPgFVd"}, {19, "GraphNdDensity"}};
+constexpr MapItem kMaps[] = {{graphitem::NdVd, "GraphNdVd"},   {graphitem::PCsVd, "GraphPCsVd"},
+                             {graphitem::PdCVd, "GraphPdCVd"}, {graphitem::PFdVd, "GraphPFdVd"},
+                             {graphitem::PgFVd, "GraphPgFVd"}, {graphitem::NdDensity, "GraphNdDensity"}};
 
 // The program on 100 synthetic glasses with the six maps open; documents go to a PDF folder.
 bool StartProgram(benchmark::State& state) {
@@ -72,7 +75,8 @@ bool StartProgram(benchmark::State& state) {
 int MapRedraws() {
     int redraws = 0;
     for (const MapItem& m : kMaps)
-        if (auto* map = dynamic_cast<GlassMapWindow*>(OpenSingleWindow(m.formName))) redraws += map->RedrawCount();
+        if (auto* map = dynamic_cast<GlassMapWindow*>(OpenSingleWindow(m.formName)))
+            redraws += TestAccess::Parts<PlotWindow>(*map).RedrawCount;
     return redraws;
 }
 
@@ -85,7 +89,7 @@ void Finish() {
 void BM_SheetRun100MapsOpen(benchmark::State& state) {
     if (!StartProgram(state)) return;
     const int before = MapRedraws();
-    for (auto _ : state) GlassDataSheets().PrintDataSheetsSelected();
+    for (auto _ : state) DataSheets().PrintDataSheetsSelected();
     state.SetItemsProcessed(state.iterations() * GetSelectionCount());
     state.counters["redraws_per_page"] = static_cast<double>(MapRedraws() - before) /
                                          static_cast<double>(state.iterations() * GetSelectionCount());

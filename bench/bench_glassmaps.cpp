@@ -72,7 +72,7 @@ void BM_NdVdFullRedraw30k(benchmark::State& state) {
     if (!StartProgram(state)) return;
     Shell().glassNamesOption = state.range(0) != 0;
     Shell().largeSpotOption = false;
-    GlassMapWindow* map = OpenMap(12, "GraphNdVd");
+    GlassMapWindow* map = OpenMap(graphitem::NdVd, "GraphNdVd");
     if (!map) {
         state.SkipWithError("no map");
         return;
@@ -80,7 +80,7 @@ void BM_NdVdFullRedraw30k(benchmark::State& state) {
     for (auto _ : state) map->RedrawPlot();
     state.counters["plot_w"] = TestAccess::Parts<GlassMapWindow>(*map).pct->width();
     state.counters["plot_h"] = TestAccess::Parts<GlassMapWindow>(*map).pct->height();
-    state.counters["points"] = map->PointsDrawn();
+    state.counters["points"] = TestAccess::Parts<GlassPlotWindow>(*map).PointsDrawn;
     ResetProgram();
 }
 BENCHMARK(BM_NdVdFullRedraw30k)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -89,19 +89,19 @@ BENCHMARK(BM_NdVdFullRedraw30k)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // does, with four maps open; redraws during the moves are counted (there must be none).
 void BM_CurrentGlassMoveFourMaps30k(benchmark::State& state) {
     if (!StartProgram(state)) return;
-    GlassMapWindow* maps[4] = {OpenMap(12, "GraphNdVd"), OpenMap(14, "GraphPCsVd"), OpenMap(16, "GraphPdCVd"),
-                               OpenMap(18, "GraphPgFVd")};
+    GlassMapWindow* maps[4] = {OpenMap(graphitem::NdVd, "GraphNdVd"), OpenMap(graphitem::PCsVd, "GraphPCsVd"),
+                               OpenMap(graphitem::PdCVd, "GraphPdCVd"), OpenMap(graphitem::PgFVd, "GraphPgFVd")};
     for (GlassMapWindow* m : maps)
         if (!m) {
             state.SkipWithError("no map");
             return;
         }
     int redraws = 0;
-    for (GlassMapWindow* m : maps) redraws -= m->RedrawCount();
+    for (GlassMapWindow* m : maps) redraws -= TestAccess::Parts<PlotWindow>(*m).RedrawCount;
     const std::string ids[2] = {"1200", "25000"};
     int k = 0;
     for (auto _ : state) GoToGlassId(ids[k++ & 1]);
-    for (GlassMapWindow* m : maps) redraws += m->RedrawCount();
+    for (GlassMapWindow* m : maps) redraws += TestAccess::Parts<PlotWindow>(*m).RedrawCount;
     state.counters["redraws"] = redraws;
     ResetProgram();
 }
@@ -110,7 +110,7 @@ BENCHMARK(BM_CurrentGlassMoveFourMaps30k)->Unit(benchmark::kMillisecond);
 // One marker placing on the n:V map.
 void BM_MarkerMove30k(benchmark::State& state) {
     if (!StartProgram(state)) return;
-    GlassMapWindow* map = OpenMap(12, "GraphNdVd");
+    GlassMapWindow* map = OpenMap(graphitem::NdVd, "GraphNdVd");
     if (!map) {
         state.SkipWithError("no map");
         return;
@@ -138,7 +138,7 @@ void BM_PFdDensityFullRedraw30k(benchmark::State& state) {
     Shell().glassNamesOption = options;
     Shell().largeSpotOption = options;
     const int item = static_cast<int>(state.range(0));
-    GlassMapWindow* map = OpenMap(item, item == 17 ? "GraphPFdVd" : "GraphNdDensity");
+    GlassMapWindow* map = OpenMap(item, item == graphitem::PFdVd ? "GraphPFdVd" : "GraphNdDensity");
     if (!map) {
         state.SkipWithError("no map");
         return;
@@ -146,28 +146,29 @@ void BM_PFdDensityFullRedraw30k(benchmark::State& state) {
     for (auto _ : state) map->RedrawPlot();
     state.counters["plot_w"] = TestAccess::Parts<GlassMapWindow>(*map).pct->width();
     state.counters["plot_h"] = TestAccess::Parts<GlassMapWindow>(*map).pct->height();
-    state.counters["points"] = map->PointsDrawn();
+    state.counters["points"] = TestAccess::Parts<GlassPlotWindow>(*map).PointsDrawn;
     ResetProgram();
 }
 BENCHMARK(BM_PFdDensityFullRedraw30k)
-    ->Args({17, 0})
-    ->Args({17, 1})
-    ->Args({19, 0})
-    ->Args({19, 1})
+    ->Args({graphitem::PFdVd, 0})
+    ->Args({graphitem::PFdVd, 1})
+    ->Args({graphitem::NdDensity, 0})
+    ->Args({graphitem::NdDensity, 1})
     ->Unit(benchmark::kMillisecond);
 
 // The current glass moved between two glasses through the selection, as a click on a map does,
 // with both maps open.
 void BM_CurrentGlassMovePFdDensity30k(benchmark::State& state) {
     if (!StartProgram(state)) return;
-    GlassMapWindow* maps[2] = {OpenMap(17, "GraphPFdVd"), OpenMap(19, "GraphNdDensity")};
+    GlassMapWindow* maps[2] = {OpenMap(graphitem::PFdVd, "GraphPFdVd"),
+                               OpenMap(graphitem::NdDensity, "GraphNdDensity")};
     for (GlassMapWindow* m : maps)
         if (!m) {
             state.SkipWithError("no map");
             return;
         }
     int redraws = 0;
-    for (GlassMapWindow* m : maps) redraws -= m->RedrawCount();
+    for (GlassMapWindow* m : maps) redraws -= TestAccess::Parts<PlotWindow>(*m).RedrawCount;
     // Two glasses of the selection, far apart in it.
     const std::int32_t ids[2] = {Catalogue().glassCache.GlassIdAt(1200), Catalogue().glassCache.GlassIdAt(25000)};
     int k = 0;
@@ -177,7 +178,7 @@ void BM_CurrentGlassMovePFdDensity30k(benchmark::State& state) {
         GoToGlassInSelection(id);
         moved += Catalogue().currentGlass.GlassID == id;
     }
-    for (GlassMapWindow* m : maps) redraws += m->RedrawCount();
+    for (GlassMapWindow* m : maps) redraws += TestAccess::Parts<PlotWindow>(*m).RedrawCount;
     state.counters["redraws"] = redraws;
     state.counters["moved_share"] = static_cast<double>(moved) / static_cast<double>(state.iterations());
     ResetProgram();

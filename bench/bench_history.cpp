@@ -13,7 +13,7 @@
 #include "BenchProgram.h"
 #include "BenchReset.h"
 #include "catalogue/CatalogueState.h"
-#include "history/HistoryLogs.h"
+#include "history/HistoryService.h"
 #include "history/HistoryState.h"
 #include "history/HistorySubsystem.h"
 #include "history/LogRules.h"
@@ -66,7 +66,7 @@ void BM_SearchLogClickToViewsUpdated(benchmark::State& state) {
     bool all = false;
     long clicks = 0;
     std::int64_t selected = 0;
-    const long fetchesBefore = Selection().selectionFetches;
+    const long fetchesBefore = SelectionData().selectionFetches;
     for (auto _ : state) {
         all = !all;
         ApplyLogEntry(loglist::Search, SearchPosition(all ? kAllGlassesName : "V above 45"));
@@ -76,7 +76,7 @@ void BM_SearchLogClickToViewsUpdated(benchmark::State& state) {
     state.counters["glasses"] = Catalogue().catalogueCount;
     state.counters["selected_avg"] = clicks ? static_cast<double>(selected) / clicks : 0;
     state.counters["fetches_per_click"] =
-        clicks ? static_cast<double>(Selection().selectionFetches - fetchesBefore) / clicks : 0;
+        clicks ? static_cast<double>(SelectionData().selectionFetches - fetchesBefore) / clicks : 0;
     ResetProgram();
 }
 BENCHMARK(BM_SearchLogClickToViewsUpdated)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(12);

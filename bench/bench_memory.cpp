@@ -21,6 +21,7 @@
 #include "BenchProgram.h"
 #include "catalogue/CatalogueState.h"
 #include "data/CatalogueBuilder.h"
+#include "glassmaps/GlassMapsMenuWindows.h"
 #include "platform/settings/AppPath.h"
 #include "services/common/FirstStart.h"
 #include "platform/settings/CataloguePassword.h"
@@ -51,7 +52,8 @@ long ResidentKiB() {
 }
 
 // The six glass maps (Graphs menu items) and the five wavelength graphs (registry view types).
-constexpr int kMapMenuItems[] = {12, 14, 16, 17, 18, 19};
+constexpr int kMapMenuItems[] = {graphitem::NdVd,  graphitem::PCsVd, graphitem::PdCVd,
+                                 graphitem::PFdVd, graphitem::PgFVd, graphitem::NdDensity};
 
 void OpenEveryView() {
     for (int item : kMapMenuItems) {

@@ -123,7 +123,8 @@ void BM_SearchClickToViewsUpdated(benchmark::State& state) {
     }
     state.counters["glasses"] = Catalogue().catalogueCount;
     state.counters["selected_avg"] = searches ? static_cast<double>(selected) / searches : 0;
-    state.counters["fetches_per_search"] = searches ? static_cast<double>(Selection().selectionFetches) / searches : 0;
+    state.counters["fetches_per_search"] =
+        searches ? static_cast<double>(SelectionData().selectionFetches) / searches : 0;
     ResetProgram();
 }
 BENCHMARK(BM_SearchClickToViewsUpdated)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(12);

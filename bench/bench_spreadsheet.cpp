@@ -90,11 +90,11 @@ public:
 void BM_SpreadsheetOpenToFirstPaint(benchmark::State& state) {
     if (!StartProgram(state)) return;
     for (auto _ : state) {
-        TableMenuCommand(14);
+        TableMenuCommand(tableitem::Selection);
         TableAllData* sheet = Sheet();
         Paint(*sheet);
         state.PauseTiming();
-        TableMenuCommand(14);
+        TableMenuCommand(tableitem::Selection);
         QApplication::processEvents();
         state.ResumeTiming();
     }
@@ -105,7 +105,7 @@ BENCHMARK(BM_SpreadsheetOpenToFirstPaint)->Unit(benchmark::kMillisecond)->Iterat
 
 void BM_SpreadsheetAllGroupsRebuild(benchmark::State& state) {
     if (!StartProgram(state)) return;
-    TableMenuCommand(14);
+    TableMenuCommand(tableitem::Selection);
     TableAllData* sheet = Sheet();
     sheet->resize(1200, 700);
     for (auto _ : state) {
@@ -119,7 +119,7 @@ BENCHMARK(BM_SpreadsheetAllGroupsRebuild)->Unit(benchmark::kMillisecond)->Iterat
 
 void BM_SpreadsheetScrollToEnd(benchmark::State& state) {
     if (!StartProgram(state)) return;
-    TableMenuCommand(14);
+    TableMenuCommand(tableitem::Selection);
     TableAllData* sheet = Sheet();
     sheet->resize(1200, 700);
     TickAll(*sheet);
@@ -136,7 +136,7 @@ BENCHMARK(BM_SpreadsheetScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(
 
 void BM_SpreadsheetFullRefresh(benchmark::State& state) {
     if (!StartProgram(state)) return;
-    TableMenuCommand(14);
+    TableMenuCommand(tableitem::Selection);
     TableAllData* sheet = Sheet();
     sheet->resize(1200, 700);
     TickAll(*sheet);
@@ -154,13 +154,13 @@ void BM_SelectionRunWithSheet(benchmark::State& state) {
     if (!StartProgram(state)) return;
     const bool open = state.range(0) != 0;
     if (open) {
-        TableMenuCommand(14);
+        TableMenuCommand(tableitem::Selection);
         Sheet()->resize(1200, 700);
         TickAll(*Sheet());
     }
     PlainSelector selector;
     bool above = false;
-    const long fetches = Selection().selectionFetches;
+    const long fetches = SelectionData().selectionFetches;
     long runs = 0;
     for (auto _ : state) {
         above = !above;
@@ -170,7 +170,8 @@ void BM_SelectionRunWithSheet(benchmark::State& state) {
         if (open) Paint(*Sheet());
         ++runs;
     }
-    state.counters["fetches_per_run"] = runs ? static_cast<double>(Selection().selectionFetches - fetches) / runs : 0;
+    state.counters["fetches_per_run"] =
+        runs ? static_cast<double>(SelectionData().selectionFetches - fetches) / runs : 0;
     state.counters["selected"] = Catalogue().selectionSize;
     ResetProgram();
 }
@@ -178,7 +179,7 @@ BENCHMARK(BM_SelectionRunWithSheet)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecon
 
 void BM_IndexDataSelBuild(benchmark::State& state) {
     if (!StartProgram(state)) return;
-    TableMenuCommand(16);
+    TableMenuCommand(tableitem::IndexDataSelection);
     auto* table = qobject_cast<TableIndexDataSel*>(OpenSingleWindow("TableIndexDataSel"));
     table->resize(1200, 700);
     for (auto _ : state) {
@@ -193,7 +194,7 @@ BENCHMARK(BM_IndexDataSelBuild)->Unit(benchmark::kMillisecond)->Iterations(10);
 // Alternating descending and ascending sorts by the Abbe number column, painted.
 void BM_IndexDataSelSort(benchmark::State& state) {
     if (!StartProgram(state)) return;
-    TableMenuCommand(16);
+    TableMenuCommand(tableitem::IndexDataSelection);
     auto* table = qobject_cast<TableIndexDataSel*>(OpenSingleWindow("TableIndexDataSel"));
     table->resize(1200, 700);
     bool ascending = false;

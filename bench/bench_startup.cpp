@@ -25,6 +25,7 @@
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/MenuServices.h"
 #include "tests/support/ProgramMenuWindows.h"
+#include "tests/support/TestAccess.h"
 #include "shell/mainwindow/Orvane.h"
 #include "shell/mainwindow/StatusBar.h"
 #include "services/core/CatalogueSession.h"
@@ -136,11 +137,11 @@ void BM_CurrentGlassMove(benchmark::State& state) {
         test::OfferWindowAs(single.name, [] { return new QuietWindow; });
         single.command(single.index);
     }
-    const int n = w->Status().ForTest().cmbCurrGlass->ListCount();
+    const int n = TestAccess::Parts(w->Status()).cmbCurrGlass->ListCount();
     int index = 0;
     for (auto _ : state) {
         index = (index + 7919) % n;  // glasses all over the selection
-        w->Status().ForTest().cmbCurrGlass->SetListIndex(index);
+        TestAccess::Parts(w->Status()).cmbCurrGlass->SetListIndex(index);
         benchmark::DoNotOptimize(Catalogue().currentGlass.nMid);
     }
     state.counters["glasses"] = n;

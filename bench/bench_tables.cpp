@@ -96,7 +96,10 @@ static void BM_CurrentGlassMoveWithTablesOpen(benchmark::State& state) {
     orv::InstallMainShellPort();
     orv::OfferWindows(orv::TablesMenuWindows());
     QApplication::processEvents();
-    const int items[] = {0, 1, 2, 4, 6, 8, 10};
+    namespace item = orv::tableitem;
+    const int items[] = {item::RefractiveIndices, item::IndicesWaveband, item::DispersionConstants,
+                         item::PartialDispersion, item::Transmittance,   item::TemperatureCoefficients,
+                         item::OtherProperties};
     const int perType = static_cast<int>(state.range(1));
     const int firstType = state.range(2) == 0 ? 6 : static_cast<int>(state.range(2));
     const int lastType = state.range(2) == 0 ? 12 : std::max(firstType, static_cast<int>(state.range(3)));

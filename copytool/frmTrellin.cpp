@@ -58,8 +58,8 @@ void UsePathLook(Label* label) {
 
 frmTrellin::frmTrellin(QWidget* parent)
     : Form(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                       Qt::MSWindowsFixedSizeDialogHint),
-      cmdSetup(this) {
+                       Qt::MSWindowsFixedSizeDialogHint) {
+    cmdSetup.parent = this;
     SetCaption(QStringLiteral("Copy existing user defined glasses data"));
 
     lblTitle = MakeLabel(this, QStringLiteral("OrvaneTD Utility: copy existing user defined glasses to new database"));

@@ -16,15 +16,41 @@ namespace orv {
 class CheckBox3D;
 class Label;
 
-class frmTrellin : public Form {
+// The window's controls: its own, reached from outside only by tests (TestAccess).
+struct frmTrellinParts {
+    Label* lblTitle = nullptr;
+    QTabWidget* ssTab = nullptr;
+    Label* lblGlassNos = nullptr;
+    QListWidget* lstUserGlasses = nullptr;
+    CheckBox3D* chkCopyAllGlasses = nullptr;
+    Label* lblWarning = nullptr;
+    Label* lblPathOldDesc = nullptr;
+    Label* lblPathOld = nullptr;
+    QPushButton* comPathOld = nullptr;
+    Label* lblPathNewDesc = nullptr;
+    Label* lblPathNew = nullptr;
+    Label* lblNotes = nullptr;
+    QPushButton* comViewGlasses = nullptr;
+    QPushButton* comCopyGlasses = nullptr;
+    QPushButton* comEnd = nullptr;
+    CommonDialog cmdSetup;
+};
+
+class frmTrellin : public Form, protected frmTrellinParts {
     Q_OBJECT
+    friend struct TestAccess;
+    using Parts = frmTrellinParts;
+
 public:
     explicit frmTrellin(QWidget* parent = nullptr);
     ~frmTrellin() override;
 
+protected:
+    void OnLoad() override;
+
+private:
     // The notes shown on the paths tab.
     static QString NotesText();
-
     // lblPathOld and lblPathNew show the two folders.
     void ShowDbPaths();
     // Lists the glasses afresh and fills the list; a file that cannot be read gives a message and
@@ -35,28 +61,6 @@ public:
     // Lets the user pick the older file; a file named "Calyx.mdb" (in any case) sets its folder.
     void ChooseOldDatabase();
 
-    // Controls, named as the window's design names them.
-    Label* lblTitle;
-    QTabWidget* ssTab;
-    Label* lblGlassNos;
-    QListWidget* lstUserGlasses;
-    CheckBox3D* chkCopyAllGlasses;
-    Label* lblWarning;
-    Label* lblPathOldDesc;
-    Label* lblPathOld;
-    QPushButton* comPathOld;
-    Label* lblPathNewDesc;
-    Label* lblPathNew;
-    Label* lblNotes;
-    QPushButton* comViewGlasses;
-    QPushButton* comCopyGlasses;
-    QPushButton* comEnd;
-    CommonDialog cmdSetup;
-
-protected:
-    void OnLoad() override;
-
-private:
     void comViewGlasses_Click();
     void comCopyGlasses_Click();
     void comPathOld_Click();

@@ -14,8 +14,8 @@
 #include "platform/draw/FontMap.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Screen.h"
-#include "services/core/CSWindow.h"
-#include "services/core/DataEntry.h"
+#include "services/ui/CSWindow.h"
+#include "services/ui/DataEntry.h"
 #include "views/style/ColourDialogRules.h"
 #include "views/widgets/DialogIcon.h"
 

@@ -6,7 +6,7 @@
 #include "customplot/CustomPrintoutDialog.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Printer.h"
-#include "selection/GlassSelection.h"
+#include "selection/SelectionService.h"
 #include "services/core/ShellPort.h"
 #include "services/core/ShellState.h"
 #include "services/info/MakerDetails.h"
@@ -28,7 +28,7 @@ void CustomPlotWindow::PrintClick() {
     PreparePrintoutSettings(st.printSettings, printer, SettingsFilePath());
     PrintoutPreviewHooks hooks;
     hooks.computeLayout = [&printer](PrintoutSettings& s, PrintLayout& l) {
-        ComputePrintLayout(s, l, printer, GetPlotColourScheme().Kind, GlassSelections().SelectionWhere());
+        ComputePrintLayout(s, l, printer, GetPlotColourScheme().Kind, Selection().SelectionWhere());
     };
     hooks.drawPlot = [this](PictureBox& box) { PG_Preview(box); };
     if (PopCustomPrintout::ShowPrintoutOptions(st.printSettings, st.printLayout, std::move(hooks),
@@ -52,7 +52,7 @@ void CustomPlotWindow::PrintCustomPlot() {
     job.largeSpots = Shell().largeSpotOption;
     job.glassNames = Shell().glassNamesOption;
     job.scheme = GetPlotColourScheme();
-    job.selectionWhere = GlassSelections().SelectionWhere();
+    job.selectionWhere = Selection().SelectionWhere();
     job.webAddress = MakerWebAddress();
     RunCustomPrintout(ThePrinter(), job);
 }

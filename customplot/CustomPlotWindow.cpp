@@ -17,7 +17,7 @@
 #include "customplot/CustomOptionsDialog.h"
 #include "customplot/CustomPlotState.h"
 #include "customplot/CustomScalesDialog.h"
-#include "history/HistoryLogs.h"
+#include "history/HistoryService.h"
 #include "platform/db/DataControl.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/NumberLocale.h"
@@ -26,11 +26,11 @@
 #include "platform/draw/MousePointer.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Screen.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/ErrorCodes.h"
 #include "services/core/IniFile.h"
 #include "services/core/ShellPort.h"
 #include "services/core/ShellState.h"
-#include "services/core/WindowPositions.h"
+#include "services/ui/WindowPositions.h"
 #include "views/plot/AxisLabels.h"
 #include "views/plot/ParamCatalogue.h"
 #include "views/plot/PlotFrameworkState.h"
@@ -280,7 +280,7 @@ void CustomPlotWindow::OptionsClick() {
     PlotAxisSpec y = AxisY;
     if (PopCustomOptions::Display(x, y, TheShellPort().MainWindow()) != -1) return;
     ApplyAxes(x, y);
-    HistoryLogs& history = History();
+    HistoryService& history = History();
     history.SaveAxisXSetting(AxisX);
     history.AddAxisXLogEntry(AxisX);
     history.SaveAxisYSetting(AxisY);
@@ -397,7 +397,7 @@ void CustomPlotWindow::DrawGlassPoints(PictureBox& target) {
             // One glass that cannot be drawn does not stop the others.
         }
     }
-    if (&target == pctCustom) m_pointsDrawn = drawn;
+    if (&target == pctCustom) PointsDrawn = drawn;
     SetPictureFont(target, remembered);
     target.SetAutoRedraw(false);
     target.SetDrawWidth(1);

@@ -13,7 +13,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Printer.h"
 #include "platform/ui/PrinterInputGuard.h"
-#include "printing/Printing.h"
+#include "printing/PrintingService.h"
 #include "views/style/HouseStyle.h"
 
 namespace orv {
@@ -92,7 +92,7 @@ void PrintDataSheetPage() {
     printer.NewPage();
 }
 
-void DataSheetPrinter::PrintDataSheetCurrent() {
+void PrintDataSheetCurrent() {
     if (DataSheetsRun().running) return;
     RunInputGuard run(false);
     Printer& printer = ThePrinter();
@@ -106,14 +106,14 @@ void DataSheetPrinter::PrintDataSheetCurrent() {
     }
 }
 
-void DataSheetPrinter::PrintDataSheetsSelected() {
+void PrintDataSheetsSelected() {
     if (DataSheetsRun().running) return;
     const int pages = GetSelectionCount();
     if (pages > kSheetPagesWithoutQuestion &&
         MsgBox(SheetRunQuestion(pages), mb::YesNo + mb::Question + mb::DefaultButton2) != mb::Yes)
         return;
 
-    Printouts& printing = Printing();
+    PrintingService& printing = Printing();
     Printer& printer = ThePrinter();
     RunInputGuard run(true);
     PrinterStateKeeper keep(printer);

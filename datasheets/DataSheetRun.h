@@ -12,15 +12,12 @@
 // on to the File command, which reports it once.
 #include <functional>
 
-#include "datasheets/DataSheets.h"
-
 namespace orv {
 
-class DataSheetPrinter final : public DataSheets {
-public:
-    void PrintDataSheetCurrent() override;
-    void PrintDataSheetsSelected() override;
-};
+// The run of the current glass's page, and that of every glass of the selection; nothing while a
+// run is under way.
+void PrintDataSheetCurrent();
+void PrintDataSheetsSelected();
 
 // Draws the current glass's page in its maker's style and finishes the page on the printer.
 void PrintDataSheetPage();

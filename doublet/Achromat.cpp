@@ -18,7 +18,6 @@
 #include "catalogue/schema/CatalogueSchema.h"
 #include "catalogue/DoubletPower.h"
 #include "doublet/DesignerNumbers.h"
-#include "doublet/DoubletPrintout.h"
 #include "doublet/DoubletState.h"
 #include "doublet/GlassPairs.h"
 #include "platform/db/DbError.h"
@@ -31,8 +30,9 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/SpreadGrid.h"
 #include "platform/ui/TextFit.h"
-#include "services/core/DialogPlacement.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/DataEntry.h"
+#include "services/ui/DialogPlacement.h"
+#include "services/ui/ErrorCodes.h"
 #include "services/core/IniFile.h"
 #include "services/core/ShellPort.h"
 #include "services/core/ShellState.h"
@@ -165,7 +165,7 @@ Achromat::Achromat(QWidget* parent)
             if (on) OptDubTypeClick(i);
         });
     for (TextBox* box : {txtK, txtV}) {
-        connect(box, &TextBox::GotFocus, this, [box] { TheShellPort().SelectAllText(*box); });
+        connect(box, &TextBox::GotFocus, this, [box] { SelectAllText(*box); });
         connect(box, &TextBox::KeyDown, this, [this, box](int key, int) {
             if (key == 13) box == txtK ? ApplyPowerEntry() : ApplyVEntry();
         });
@@ -636,7 +636,7 @@ void Achromat::ApplyVEntry() { ApplyEntry(*txtV, Catalogue().doubletV); }
 
 void Achromat::ApplyEntry(TextBox& box, float& value) {
     const DoubletEntry typed = ReadDoubletBox(box.Text().toStdString(), [&box]() -> std::optional<std::string> {
-        if (!TheShellPort().IsValidNumber(box, false)) return std::nullopt;
+        if (!IsValidNumber(box, false)) return std::nullopt;
         return box.Text().toStdString();
     });
     if (typed.kind == DoubletEntry::OutOfRange) return RefuseNumber(box);
@@ -665,7 +665,7 @@ void Achromat::RefuseNumber(TextBox& box) {
            mb::Exclamation);
     // Selected, so that the next typing replaces it.
     ShowValueInForce(box);
-    TheShellPort().SelectAllText(box);
+    SelectAllText(box);
 }
 
 // --- Popup ---------------------------------------------------------------------------------------
@@ -679,18 +679,5 @@ bool Achromat::eventFilter(QObject* watched, QEvent* event) {
     }
     return Form::eventFilter(watched, event);
 }
-
-// --- The installed designer ----------------------------------------------------------------------
-
-void DoubletDesignerDialog::ShowDoubletDesigner(QWidget* owner) {
-    // One dialog per main window; a dialog destroyed by other means than Close is made anew.
-    if (m_dialog && m_dialog->parentWidget() != owner) delete m_dialog.data();
-    if (!m_dialog) m_dialog = new Achromat(owner);
-    int positionCode = 0;
-    int modal = 1;
-    ShowDialogAt(m_dialog, owner, positionCode, modal);
-}
-
-void DoubletDesignerDialog::PrintDoubletSheet() { ::orv::PrintDoubletSheet(); }
 
 }  // namespace orv

@@ -8,10 +8,8 @@
 #include <array>
 #include <cstdint>
 #include <vector>
-#include <QPointer>
 #include <QString>
 
-#include "doublet/DoubletDesigner.h"
 #include "doublet/PairLayout.h"
 #include "doublet/PairSheet.h"
 #include "platform/db/DataControl.h"
@@ -142,17 +140,6 @@ private:
     bool m_loading = false;
     // Set when a box left for a pressed button refused its number: the button's step does not run.
     bool m_entryRefused = false;
-};
-
-// The doublet designer that the composition root installs: the one Achromat dialog, created at
-// the first opening on the owner and shown modally at every opening, and the doublet sheet.
-class DoubletDesignerDialog final : public DoubletDesigner {
-public:
-    void ShowDoubletDesigner(QWidget* owner) override;
-    void PrintDoubletSheet() override;
-
-private:
-    QPointer<Achromat> m_dialog;
 };
 
 }  // namespace orv

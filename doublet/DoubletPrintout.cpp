@@ -27,7 +27,7 @@
 #include "platform/draw/MousePointer.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Printer.h"
-#include "printing/Printing.h"
+#include "printing/PrintingService.h"
 #include "services/info/MakerDetails.h"
 #include "views/plot/PlotScales.h"
 

@@ -1,11 +1,20 @@
 #include "equivalents/EquivalentsService.h"
 
-#include "equivalents/ComparisonLists.h"
+#include <stdexcept>
 
 namespace orv {
 
-void EquivalentsService::LoadComparisonLists(const Recordset& recordset) { orv::LoadComparisonLists(recordset); }
+namespace {
+EquivalentsService* installed = nullptr;
+}  // namespace
 
-void ResetEquivalentsState() { ResetComparisonLists(); }
+EquivalentsService::~EquivalentsService() = default;
+
+EquivalentsService& Equivalents() {
+    if (!installed) throw std::logic_error("no glass equivalents are installed");
+    return *installed;
+}
+
+void SetEquivalentsService(EquivalentsService* equivalents) { installed = equivalents; }
 
 }  // namespace orv

@@ -1,16 +1,23 @@
 #pragma once
-// The glass equivalents' answer to start-up (Equivalents.h): the comparison lists are built from
-// the record set of the main window's load.
-#include "equivalents/Equivalents.h"
-
+// What start-up calls of the glass equivalents (equivalents/). Callers reach it through
+// Equivalents(); the composition root installs the implementation
+// (shell/root/RegisterSubsystems.cpp): EquivalentsSubsystem (equivalents/EquivalentsSubsystem.h).
 namespace orv {
 
-class EquivalentsService final : public Equivalents {
+class Recordset;
+
+class EquivalentsService {
 public:
-    void LoadComparisonLists(const Recordset& recordset) override;
+    virtual ~EquivalentsService();
+
+    // Builds the comparison lists of the equivalents window from the counting record set.
+    virtual void LoadComparisonLists(const Recordset& recordset) = 0;
 };
 
-// Puts the subsystem's program-wide state (the comparison lists) back to its start.
-void ResetEquivalentsState();
+// The installed glass equivalents; calling it before the composition root installed them is a
+// fault of the program's wiring and throws std::logic_error.
+EquivalentsService& Equivalents();
+// Installs the glass equivalents (not owned); nullptr: none.
+void SetEquivalentsService(EquivalentsService* equivalents);
 
 }  // namespace orv

@@ -22,8 +22,8 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/SpreadGrid.h"
 #include "platform/ui/TextFit.h"
-#include "services/core/CSWindow.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/CSWindow.h"
+#include "services/ui/ErrorCodes.h"
 #include "services/core/ShellPort.h"
 
 namespace orv {

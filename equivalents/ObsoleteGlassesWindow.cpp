@@ -27,8 +27,9 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/SpreadGrid.h"
-#include "services/core/DialogPlacement.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/DataEntry.h"
+#include "services/ui/DialogPlacement.h"
+#include "services/ui/ErrorCodes.h"
 #include "services/core/ShellPort.h"
 #include "services/core/ShellState.h"
 
@@ -226,7 +227,7 @@ ObsoleteGlassesWindow::ObsoleteGlassesWindow(QWidget* parent)
             m_listSource = row;
         });
     });
-    connect(txtNearestNos, &TextBox::GotFocus, this, [this] { TheShellPort().SelectAllText(*txtNearestNos); });
+    connect(txtNearestNos, &TextBox::GotFocus, this, [this] { SelectAllText(*txtNearestNos); });
     connect(txtNearestNos, &TextBox::KeyDown, this, [this](int key, int) {
         if (key == 13) Guarded("txtNearestNos", [this] { ApplyEquivalentCount(); });
     });
@@ -403,9 +404,8 @@ void ObsoleteGlassesWindow::LayoutResultGrid() {
 }
 
 void ObsoleteGlassesWindow::ApplyEquivalentCount() {
-    ShellPort& shell = TheShellPort();
     bool number = IsNumeric(txtNearestNos->Text().toStdString(), UserNumberLocale().AlsoPoint());
-    if (!number) number = shell.IsValidNumber(*txtNearestNos, false);
+    if (!number) number = IsValidNumber(*txtNearestNos, false);
     if (!number) return;
     long v = 0;
     bool inRange = true;

@@ -96,12 +96,12 @@ void GlassMapWindow::DrawGlassPoints() {
     GetGlassNameFont(nameFont);
     SetPictureFont(*pct, nameFont);
     const int n = std::min(data.Count(), static_cast<int>(m_xs.size()));
-    m_pointsDrawn = 0;
+    PointsDrawn = 0;
     for (int i = 0; i < n; ++i) {
         const float x = m_xs[static_cast<std::size_t>(i)];
         const float y = m_ys[static_cast<std::size_t>(i)];
         if (!(x > minX && x < maxX && y > s.Bottom && y < s.Top)) continue;
-        ++m_pointsDrawn;
+        ++PointsDrawn;
         const bool out = m_points.Extrapolated(data.values[static_cast<std::size_t>(i)]);
         const ColourValue colour = out ? kBlue : data.colours[static_cast<std::size_t>(i)];
         if (large) {

@@ -13,7 +13,7 @@
 #include "glassmaps/GlassMapsState.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/PictureBox.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/ErrorCodes.h"
 #include "services/core/ShellPort.h"
 #include "views/plot/PlotMarks.h"
 #include "views/registry/ViewNotification.h"

@@ -5,7 +5,7 @@
 // accessor, so a test resets it with ResetHistoryState().
 #include <vector>
 
-#include "history/HistoryLogs.h"
+#include "history/HistoryService.h"
 
 namespace orv {
 

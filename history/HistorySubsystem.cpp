@@ -3,13 +3,13 @@
 #include <QListWidget>
 
 #include "catalogue/CatalogueState.h"
-#include "customplot/CustomPlot.h"
+#include "customplot/CustomPlotService.h"
 #include "history/AxisSettings.h"
 #include "history/HistoryFile.h"
 #include "history/HistoryWindow.h"
 #include "history/LogRules.h"
 #include "platform/ui/MessageBox.h"
-#include "selection/GlassSelection.h"
+#include "selection/SelectionService.h"
 #include "services/core/ShellPort.h"
 #include "services/core/ShellState.h"
 #include "views/registry/ViewNotification.h"
@@ -241,9 +241,9 @@ void ApplyLogEntry(int list, int position) {
             log.current = position;
             const PlotAxisSpec axis = log.entries[static_cast<std::size_t>(position)];
             if (vertical)
-                CustomPlots().SetCustomPlotAxisY(axis);
+                CustomPlot().SetCustomPlotAxisY(axis);
             else
-                CustomPlots().SetCustomPlotAxisX(axis);
+                CustomPlot().SetCustomPlotAxisX(axis);
             SaveAxisSetting(vertical, axis);
             return;
         }
@@ -274,14 +274,14 @@ void ApplyLogEntry(int list, int position) {
 bool ApplySearch(const SearchCriteria& search) {
     // The statement comes from the record's lists; its stored statement and WHERE texts are kept
     // for the file alone. The selector's last built WHERE text stays the selector's.
-    const std::string sql = GlassSelections().SearchStatement(search);
+    const std::string sql = Selection().SearchStatement(search);
     if (sql.empty()) {
         MsgBox(QStringLiteral("There is an error in the database query") + QString::fromStdString(Shell().lineBreak) +
                    QStringLiteral("Orvane will return to previous selection"),
                mb::Exclamation | mb::OKOnly);
         return false;
     }
-    return GlassSelections().RunSearch(sql, search);
+    return Selection().RunSearch(sql, search);
 }
 
 // ------------------------------------------------------------------ the history file

@@ -1,17 +1,17 @@
 #pragma once
-// The history logs as the program installs them (history/HistoryLogs.h): the glass and
+// The history logs as the program installs them (history/HistoryService.h): the glass and
 // second-glass logs, the axis, colour-code and search logs in HistoryLogsState(), the history
 // window's lists kept in step while it is open, the re-applying of a logged entry, and the history
 // file read at start-up and written at exit.
 #include <string>
 
-#include "history/HistoryLogs.h"
+#include "history/HistoryService.h"
 
 namespace orv {
 
 class Form;
 
-class HistorySubsystem final : public HistoryLogs {
+class HistorySubsystem final : public HistoryService {
 public:
     void SetGlassLogSuspended(bool suspended) override;
     void LogCurrentGlass() override;

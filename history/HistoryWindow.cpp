@@ -24,8 +24,8 @@
 #include "platform/draw/MousePointer.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TextFit.h"
-#include "services/core/CSWindow.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/CSWindow.h"
+#include "services/ui/ErrorCodes.h"
 #include "services/core/ShellPort.h"
 #include "services/core/UserOptions.h"
 #include "views/registry/ViewNotification.h"
@@ -112,9 +112,9 @@ void HistoryWindow::OnLoad() {
     TheShellPort().SetProgramIcon(this);
     m_filling = true;
     HistoryState& s = HistoryLogsState();
-    m_position = {0, 1, 2, 3, 4, 5};
-    m_hidden = {};
-    m_hidden[loglist::AxisY] = m_hidden[loglist::AxisX] = !s.customPlotOpen;
+    ColumnPosition = {0, 1, 2, 3, 4, 5};
+    ColumnHidden = {};
+    ColumnHidden[loglist::AxisY] = ColumnHidden[loglist::AxisX] = !s.customPlotOpen;
     if (QMdiSubWindow* sub = SubWindow()) sub->setWindowFlags(sub->windowFlags() & ~Qt::WindowMaximizeButtonHint);
     CSWindow().OnTop(this, -1);
 
@@ -170,7 +170,7 @@ double HistoryWindow::TitlesWidth() const {
     int shown = 0;
     int widest = 0;
     for (std::size_t c = 0; c < 6; ++c) {
-        const bool hidden = c == static_cast<std::size_t>(loglist::OtherGlass) ? !m_dubColumn : m_hidden[c];
+        const bool hidden = c == static_cast<std::size_t>(loglist::OtherGlass) ? !m_dubColumn : ColumnHidden[c];
         if (hidden) continue;
         ++shown;
         widest = std::max(widest, NeededTextWidth(lblLog[c], lblLog[c]->text()));
@@ -218,15 +218,15 @@ void HistoryWindow::LayoutLogPanel() {
 }
 
 void HistoryWindow::LayoutLogColumns(double width, double height) {
-    m_hidden[loglist::OtherGlass] = !m_dubColumn;
-    const auto shown = static_cast<int>(std::count(m_hidden.begin(), m_hidden.end(), false));
+    ColumnHidden[loglist::OtherGlass] = !m_dubColumn;
+    const auto shown = static_cast<int>(std::count(ColumnHidden.begin(), ColumnHidden.end(), false));
     const double listHeight = std::round(height - 1.2 * kListTop);
     const double w = std::round((width - 60) / shown);
     int k = 0;
     for (int position = 0; position < 6; ++position) {
-        const auto column = static_cast<std::size_t>(
-            std::find(m_position.begin(), m_position.end(), position) - m_position.begin());
-        if (m_hidden[column]) {
+        const auto column = static_cast<std::size_t>(std::find(ColumnPosition.begin(), ColumnPosition.end(), position) -
+                                                     ColumnPosition.begin());
+        if (ColumnHidden[column]) {
             lblLog[column]->setVisible(false);
             lstLog[column]->setVisible(false);
             continue;
@@ -241,7 +241,7 @@ void HistoryWindow::LayoutLogColumns(double width, double height) {
 }
 
 void HistoryWindow::CustPlotStatus(bool loaded) {
-    m_hidden[loglist::AxisY] = m_hidden[loglist::AxisX] = !loaded;
+    ColumnHidden[loglist::AxisY] = ColumnHidden[loglist::AxisX] = !loaded;
     if (State() == WindowState::Minimized) return;
     LayoutLogPanel();
     // More columns may need more width for their titles.
@@ -310,10 +310,10 @@ void HistoryWindow::FillTexts(int list, const std::vector<std::string>& texts, b
 }
 
 void HistoryWindow::ClickTitle(int column) {
-    const int p = m_position[static_cast<std::size_t>(column)];
-    for (int& position : m_position)
+    const int p = ColumnPosition[static_cast<std::size_t>(column)];
+    for (int& position : ColumnPosition)
         if (position < p) ++position;
-    m_position[static_cast<std::size_t>(column)] = 0;
+    ColumnPosition[static_cast<std::size_t>(column)] = 0;
     LayoutLogPanel();
 }
 

@@ -18,8 +18,24 @@ class QFrame;
 
 namespace orv {
 
-class HistoryWindow final : public Form {
+// The window's controls and the place of its columns: its own, reached from outside only by tests
+// (TestAccess).
+struct HistoryWindowParts {
+    // State: the position of each column (0 the leftmost), whether each column is hidden.
+    std::array<int, 6> ColumnPosition{0, 1, 2, 3, 4, 5};
+    std::array<bool, 6> ColumnHidden{};
+
+    // Controls: each column's title over its list.
+    QFrame* pnlBarLog = nullptr;
+    std::array<QLabel*, 6> lblLog{};
+    std::array<QListWidget*, 6> lstLog{};
+};
+
+class HistoryWindow final : public Form, protected HistoryWindowParts {
     Q_OBJECT
+    friend struct TestAccess;
+    using Parts = HistoryWindowParts;
+
 public:
     explicit HistoryWindow(QWidget* parent = nullptr);
     ~HistoryWindow() override;
@@ -36,17 +52,6 @@ public:
     // Brings a plot or search list (0 to 3) in step with its log; `selectCurrent` selects the
     // log's current entry without re-applying it.
     void ShowLog(int list, bool selectCurrent);
-
-    // For tests and the layout: the column at each position, whether each column is hidden, the
-    // list and title of a column.
-    const std::array<int, 6>& Positions() const { return m_position; }
-    bool ColumnHidden(int column) const { return m_hidden[static_cast<std::size_t>(column)]; }
-    QListWidget* List(int column) const { return lstLog[static_cast<std::size_t>(column)]; }
-    QLabel* Title(int column) const { return lblLog[static_cast<std::size_t>(column)]; }
-    // A click on the title of a column, on an entry, a right press at a point of a list.
-    void ClickTitle(int column);
-    void ClickEntry(int column, int row);
-    void RightPress(int column, const QPoint& point);
 
 protected:
     void OnLoad() override;
@@ -65,12 +70,12 @@ private:
     void LayoutLogColumns(double width, double height);
     void FillTexts(int list, const std::vector<std::string>& texts, bool select, int position);
     int NearestEntry(int column, const QPoint& point) const;
+    // A click on the title of a column (it moves first), on an entry (it is applied), a right
+    // press at a point of a list (the popup for the entry nearest to it).
+    void ClickTitle(int column);
+    void ClickEntry(int column, int row);
+    void RightPress(int column, const QPoint& point);
 
-    QFrame* pnlBarLog = nullptr;
-    std::array<QLabel*, 6> lblLog{};
-    std::array<QListWidget*, 6> lstLog{};
-    std::array<int, 6> m_position{0, 1, 2, 3, 4, 5};
-    std::array<bool, 6> m_hidden{};
     std::array<int, 6> m_selectedAtPress{-1, -1, -1, -1, -1, -1};
     bool m_dubColumn = false;
     bool m_filling = false;

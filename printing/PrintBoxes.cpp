@@ -8,8 +8,8 @@
 #include "platform/draw/MousePointer.h"
 #include "platform/ui/Screen.h"
 #include "printing/PrintServices.h"
-#include "services/core/CSWindow.h"
-#include "services/core/DialogPlacement.h"
+#include "services/ui/CSWindow.h"
+#include "services/ui/DialogPlacement.h"
 #include "services/core/ShellPort.h"
 
 namespace orv {

@@ -7,7 +7,7 @@
 #   3 platform/ui (the widget library)
 #   4 catalogue/schema (the catalogue file's schema and the rules of reading a glass from a row)
 #   5 catalogue
-#   6 services/: the services every subsystem uses (services/common, services/core,
+#   6 services/: the services every subsystem uses (services/common, services/core, services/ui,
 #     services/search, services/info, services/wavelengths)
 #   7 views/plot, views/registry
 #   8 views/style
@@ -57,16 +57,16 @@ layer_of() {
 # that no other calls lists none. shell/ (the main window and the composition root), tests/ and
 # bench/ may include any header of a subsystem.
 declare -A interface_headers=(
-  [selection]="selection/GlassSelection.h"
+  [selection]="selection/SelectionService.h"
   [glassmaps]=""
   [wavegraphs]=""
   [tables]=""
-  [doublet]="doublet/DoubletDesigner.h"
-  [customplot]="customplot/CustomPlot.h"
-  [equivalents]="equivalents/Equivalents.h"
-  [history]="history/HistoryLogs.h"
-  [printing]="printing/Printing.h"
-  [datasheets]="datasheets/DataSheets.h"
+  [doublet]="doublet/DoubletService.h"
+  [customplot]="customplot/CustomPlotService.h"
+  [equivalents]="equivalents/EquivalentsService.h"
+  [history]="history/HistoryService.h"
+  [printing]="printing/PrintingService.h"
+  [datasheets]="datasheets/DataSheetsService.h"
 )
 
 # Whether a header is one of the interface headers of its subsystem.

@@ -10,14 +10,14 @@
 #include <QTreeView>
 
 #include "catalogue/CatalogueState.h"
-#include "history/HistoryLogs.h"
+#include "history/HistoryService.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/Controls.h"
 #include "platform/draw/MousePointer.h"
 #include "platform/ui/Screen.h"
 #include "services/common/WindowIcons.h"
-#include "services/core/CSWindow.h"
-#include "services/core/DataEntry.h"
+#include "services/ui/CSWindow.h"
+#include "services/ui/DataEntry.h"
 #include "views/style/GlassStatus.h"
 
 namespace orv {

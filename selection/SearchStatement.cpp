@@ -84,7 +84,7 @@ std::string BuildWhereClause(const SearchCriteria& criteria) {
 
 std::string BuildSearchSql(const SearchCriteria& criteria, std::string& sWhere) {
     const std::string where = BuildWhereClause(criteria);
-    Selection().lastSearchWhere = where;
+    SelectionData().lastSearchWhere = where;
     sWhere = where;
     const std::string orderBy = BuildOrderBy(criteria);
 

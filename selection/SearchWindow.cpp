@@ -15,7 +15,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "history/HistoryLogs.h"
+#include "history/HistoryService.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/SafeFile.h"
 #include "platform/runtime/Strings.h"
@@ -27,9 +27,9 @@
 #include "selection/SearchStatement.h"
 #include "selection/SelectionState.h"
 #include "services/info/Help.h"
-#include "services/core/DataEntry.h"
-#include "services/core/DialogPlacement.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/DataEntry.h"
+#include "services/ui/DialogPlacement.h"
+#include "services/ui/ErrorCodes.h"
 #include "services/core/IniFile.h"
 #include "services/core/ShellPort.h"
 #include "services/core/ShellState.h"
@@ -446,7 +446,7 @@ void SearchWindow::HelpCommand(int index) {
 }
 
 bool SearchWindow::ChooseCriteriaFile(bool save) {
-    SelectionState& state = Selection();
+    SelectionState& state = SelectionData();
     CommonDialog& d = *m_fileDialog;
     d.fileName.clear();
     d.filter = QStringLiteral("Search Criteria (*.SEA)|*.SEA;*.sea");
@@ -482,7 +482,7 @@ void SearchWindow::SaveCriteriaFile() {
     const std::string text =
         CriteriaFileText(m_current, m_sortKeyCount, QDate::currentDate().toString(Qt::ISODate).toStdString());
     // Replaced whole or not at all: a failed save keeps the file that was there.
-    const FileWriteStatus written = WriteFileSafely(Selection().lastCriteriaFile, text);
+    const FileWriteStatus written = WriteFileSafely(SelectionData().lastCriteriaFile, text);
     if (!written)
         MsgBox(QStringLiteral("error in search save") + QString::fromStdString(Shell().lineBreak + written.Message()),
                mb::OKOnly);
@@ -491,7 +491,7 @@ void SearchWindow::SaveCriteriaFile() {
 void SearchWindow::LoadCriteriaFile() {
     SetMousePointer(pointer::Hourglass);
     if (!ChooseCriteriaFile(false)) return;
-    const std::string& path = Selection().lastCriteriaFile;
+    const std::string& path = SelectionData().lastCriteriaFile;
     CriteriaFileRead read = ReadCriteriaFile(path);
     if (!read.criteria) {
         // The record is read whole before anything is applied: the pages keep their criteria.

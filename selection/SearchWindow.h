@@ -56,6 +56,7 @@ struct SearchWindowParts {
     std::array<Label*, 3> lblSort{};
     TextBox* txtSearch = nullptr;
     std::array<QPushButton*, 10> comHlpGen{};
+    std::array<QPushButton*, 6> comSearch{};  // no comSearch(1)
 };
 
 class SearchWindow : public Form, public SelectionRunClient, protected SearchWindowParts {
@@ -93,8 +94,6 @@ public:
     void LoadCriteriaFile();
     // The help button of a page (0 to 9).
     void HelpCommand(int index);
-
-    std::array<QPushButton*, 6> comSearch{};  // no comSearch(1)
 
 protected:
     void OnLoad() override;

@@ -14,7 +14,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/draw/MousePointer.h"
 #include "selection/SearchStatement.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/ErrorCodes.h"
 
 namespace orv {
 

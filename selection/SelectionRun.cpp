@@ -9,7 +9,7 @@
 #include "catalogue/GlassRowColumns.h"
 #include "catalogue/SelectionCache.h"
 #include "catalogue/schema/CatalogueSchema.h"
-#include "history/HistoryLogs.h"
+#include "history/HistoryService.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -17,7 +17,7 @@
 #include "platform/draw/MousePointer.h"
 #include "selection/SearchStatement.h"
 #include "selection/SelectionState.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/ErrorCodes.h"
 #include "services/core/ShellPort.h"
 #include "services/core/ShellState.h"
 #include "views/registry/ViewNotification.h"
@@ -61,7 +61,7 @@ Prepared Prepare(const std::string& sql) {
     Prepared p;
     // Only the rowids of the rows picked are fetched; the rows come from those read at start-up.
     p.rows = CatalogueDatabase().SelectFromHeld(state.catalogueRows, sql, SelectionTables());
-    ++Selection().selectionFetches;
+    ++SelectionData().selectionFetches;
     p.count = static_cast<std::int32_t>(p.rows.RecordCount());
     if (p.count == 0) return p;
     CacheLoan loan(state);
@@ -149,7 +149,7 @@ bool RunSearch(const std::string& sSql, SelectionRunClient& selector) {
     state.glassIdIndex = std::move(p.index);
     state.selectionSize = p.count;
     state.selectionSql = sSql;
-    Selection().selectionWhere = std::move(where);
+    SelectionData().selectionWhere = std::move(where);
     DataControl& data1 = SelectionControl();
     data1.SetRecordSource(sSql);
     data1.SetReadableTables(SelectionTables());

@@ -2,11 +2,11 @@
 
 namespace orv {
 
-SelectionState& Selection() {
+SelectionState& SelectionData() {
     static SelectionState state;
     return state;
 }
 
-void ResetSelection() { Selection() = SelectionState{}; }
+void ResetSelection() { SelectionData() = SelectionState{}; }
 
 }  // namespace orv

@@ -30,7 +30,7 @@ private:
 }  // namespace
 
 std::string SelectionSubsystem::SearchStatement(const SearchCriteria& criteria) {
-    SelectionState& selection = Selection();
+    SelectionState& selection = SelectionData();
     const std::string selectorWhere = selection.lastSearchWhere;
     std::string sql;
     try {
@@ -48,7 +48,7 @@ bool SelectionSubsystem::RunSearch(const std::string& sql, const SearchCriteria&
     return ::orv::RunSearch(sql, run);
 }
 
-std::string SelectionSubsystem::SelectionWhere() { return Selection().selectionWhere; }
+std::string SelectionSubsystem::SelectionWhere() { return SelectionData().selectionWhere; }
 
 bool SelectionSubsystem::FindGlass(std::string& szGlass, std::int32_t& nGlassID, std::int32_t& nFindGlassType) {
     return ShowQuickFinder(szGlass, nGlassID, nFindGlassType);

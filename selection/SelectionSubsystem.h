@@ -1,11 +1,11 @@
 #pragma once
 // The glass selection that the composition root installs: statements from the selector's builder,
 // runs through the selector's run (selection/SelectionRun.h) and the selection state's WHERE text.
-#include "selection/GlassSelection.h"
+#include "selection/SelectionService.h"
 
 namespace orv {
 
-class SelectionSubsystem final : public GlassSelection {
+class SelectionSubsystem final : public SelectionService {
 public:
     std::string SearchStatement(const SearchCriteria& criteria) override;
     bool RunSearch(const std::string& sql, const SearchCriteria& criteria) override;

@@ -14,7 +14,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/SpreadGrid.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/ErrorCodes.h"
 #include "tables/PerGlassContent.h"
 #include "services/core/ShellPort.h"
 #include "tables/TablesState.h"
@@ -70,15 +70,15 @@ PerGlassTable::PerGlassTable(const TableSpec& spec, QWidget* parent)
     f.setBold(true);
     setFont(f);
 
-    m_grid = new SpreadGrid(this);
-    m_grid->SetMaxCols(spec.cols);
-    m_grid->SetMaxRows(spec.rows);
-    m_grid->setMouseTracking(true);
-    connect(m_grid, &SpreadGrid::MouseDown, this, [this](int button, int, double, double) { ShowTablePopup(button); });
+    ss = new SpreadGrid(this);
+    ss->SetMaxCols(spec.cols);
+    ss->SetMaxRows(spec.rows);
+    ss->setMouseTracking(true);
+    connect(ss, &SpreadGrid::MouseDown, this, [this](int button, int, double, double) { ShowTablePopup(button); });
     if (spec.clearOnGridMove)
-        connect(m_grid, &SpreadGrid::MouseMove, this, [] { ClearCurrentGlassPanel(); });
+        connect(ss, &SpreadGrid::MouseMove, this, [] { ClearCurrentGlassPanel(); });
     else
-        connect(m_grid, &SpreadGrid::Click, this, [] { ClearCurrentGlassPanel(); });
+        connect(ss, &SpreadGrid::Click, this, [] { ClearCurrentGlassPanel(); });
     connect(this, &Form::Resized, this, [this] { OnResized(); });
 }
 
@@ -95,7 +95,7 @@ void PerGlassTable::OnViewLoad() {
 }
 
 void PerGlassTable::LoadSteps() {
-    ApplyStyleToTableForm(*this, *m_grid);
+    ApplyStyleToTableForm(*this, *ss);
     Guarded(m_spec.setupProcedure, [this] {
         if (!TablesErrorPending()) Setup();
     });
@@ -141,11 +141,11 @@ void PerGlassTable::FitTitle() {
 void PerGlassTable::Guarded(const char* procedure, const std::function<void()>& body) { orv::Guarded(procedure, body); }
 
 void PerGlassTable::FillBlock(const GridBlock& block, const std::string& text, bool lock) {
-    m_grid->SetClip(block, QString::fromStdString(text));
-    if (lock) m_grid->SetLock(block, true);
+    ss->SetClip(block, QString::fromStdString(text));
+    if (lock) ss->SetLock(block, true);
 }
 
-void PerGlassTable::DoubleHeadingRow() { m_grid->SetRowHeight(0, 2.0 * m_grid->RowHeight(1)); }
+void PerGlassTable::DoubleHeadingRow() { ss->SetRowHeight(0, 2.0 * ss->RowHeight(1)); }
 
 void PerGlassTable::ReportUnknownFormula(const std::string& text) {
     const GlassRecord& glass = ShownGlass();
@@ -159,7 +159,7 @@ void PerGlassTable::ReportUnknownFormula(const std::string& text) {
     MsgBox(QString::fromStdString(text.empty() ? glass.GlassName + " " + glass.Source + "Not yet implemented" : text));
 }
 
-void PerGlassTable::LayoutControls() { m_grid->setGeometry(0, 0, width(), height()); }
+void PerGlassTable::LayoutControls() { ss->setGeometry(0, 0, width(), height()); }
 
 void PerGlassTable::OnResized() {
     if (State() == WindowState::Minimized) return;
@@ -173,7 +173,7 @@ void PerGlassTable::OnResized() {
 
 void PerGlassTable::ShowTablePopup(int button) {
     if (button != 2) return;
-    TheShellPort().ShowTablePopup(this, m_grid);
+    TheShellPort().ShowTablePopup(this, ss);
 }
 
 void PerGlassTable::ClearCurrentGlassPanel() {

@@ -35,15 +35,24 @@ struct TableSpec {
     bool clearOnGridMove = false;
 };
 
-class PerGlassTable : public RegistryViewForm {
+// The frame's grid: its own, reached from outside only by tests (TestAccess).
+struct PerGlassTableParts {
+    SpreadGrid* ss = nullptr;
+};
+
+class PerGlassTable : public RegistryViewForm, protected PerGlassTableParts {
     Q_OBJECT
+    friend struct TestAccess;
+    using Parts = PerGlassTableParts;
+
 public:
     int FormType() const override { return m_spec.formType; }
     const TableSpec& Spec() const { return m_spec; }
-    SpreadGrid* Grid() const { return m_grid; }
 
 protected:
     explicit PerGlassTable(const TableSpec& spec, QWidget* parent = nullptr);
+
+    SpreadGrid* Grid() const { return ss; }
 
     // The load's steps between the icon and the position: the style, then Setup and Update; a
     // table that orders them otherwise overrides it.
@@ -84,7 +93,6 @@ private:
     void OnResized();
 
     TableSpec m_spec;
-    SpreadGrid* m_grid = nullptr;
     std::string m_reportedGlass;
 };
 

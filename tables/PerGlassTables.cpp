@@ -265,7 +265,7 @@ TableTemp::TableTemp(QWidget* parent) : PerGlassTable(TempSpec(), parent) {}
 void TableTemp::OnViewLoad() {
     PerGlassTable::OnViewLoad();
     // The first message after the load builds the layout again, even for the same glass.
-    m_layoutSource.clear();
+    LayoutSource.clear();
 }
 
 void TableTemp::Refill() {
@@ -277,7 +277,7 @@ void TableTemp::Refill() {
 
 void TableTemp::Setup() {
     const GlassRecord& glass = ShownGlass();
-    if (glass.Source == m_layoutSource && glass.S1 == m_layoutKind) return;
+    if (glass.Source == LayoutSource && glass.S1 == LayoutKind) return;
     const TempLayout layout = TempLayoutFor(glass.Source, glass.S1);
     SpreadGrid& grid = *Grid();
     {
@@ -292,22 +292,22 @@ void TableTemp::Setup() {
         grid.SetColWidth(0, grid.MaxTextColWidth(0) * 2.0);
         for (int col = 1; col <= layout.cols; ++col) grid.SetColWidth(col, std::max(8.0, grid.MaxTextColWidth(col) + 1));
     }
-    m_layoutRows = layout.rows;
-    m_layoutCols = layout.cols;
-    m_layoutSource = glass.Source;
-    m_layoutKind = glass.S1;
-    ++m_layoutBuilds;
+    LayoutRows = layout.rows;
+    LayoutCols = layout.cols;
+    LayoutSource = glass.Source;
+    LayoutKind = glass.S1;
+    ++LayoutBuilds;
 }
 
 void TableTemp::UpdateValues() {
-    const std::string text = FitBlockText(TempValuesText(ShownGlass()), m_layoutCols, m_layoutRows);
+    const std::string text = FitBlockText(TempValuesText(ShownGlass()), LayoutCols, LayoutRows);
     GridRedrawOff redraw(*Grid());
-    FillBlock({1, 1, m_layoutCols, m_layoutRows}, text);
+    FillBlock({1, 1, LayoutCols, LayoutRows}, text);
 }
 
 void TableTemp::BlankValues() {
     GridRedrawOff redraw(*Grid());
-    FillBlock({1, 1, m_layoutCols, m_layoutRows}, EmptyBlockText(m_layoutCols, m_layoutRows));
+    FillBlock({1, 1, LayoutCols, LayoutRows}, EmptyBlockText(LayoutCols, LayoutRows));
 }
 
 // --- Other properties table ---------------------------------------------------------------

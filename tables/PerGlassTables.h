@@ -61,16 +61,24 @@ protected:
     void BlankValues() override;
 };
 
-class TableTemp : public PerGlassTable {
+// The temperature table's layout: its own, reached from outside only by tests (TestAccess).
+struct TableTempParts {
+    // The value block's size, the maker and kind it was built for, and how many times it was built.
+    int LayoutRows = 6;
+    int LayoutCols = 3;
+    std::string LayoutSource;
+    std::int32_t LayoutKind = 0;
+    int LayoutBuilds = 0;
+};
+
+class TableTemp : public PerGlassTable, protected TableTempParts {
     Q_OBJECT
+    friend struct TestAccess;
+    using Parts = TableTempParts;
+
 public:
     static constexpr int kFormType = 11;
     explicit TableTemp(QWidget* parent = nullptr);
-
-    int LayoutRows() const { return m_layoutRows; }
-    int LayoutCols() const { return m_layoutCols; }
-    // How many times the layout was built (tests).
-    int LayoutBuilds() const { return m_layoutBuilds; }
 
 protected:
     void OnViewLoad() override;
@@ -79,13 +87,6 @@ protected:
     void Setup() override;
     void UpdateValues() override;
     void BlankValues() override;
-
-private:
-    int m_layoutRows = 6;
-    int m_layoutCols = 3;
-    std::string m_layoutSource;
-    std::int32_t m_layoutKind = 0;
-    int m_layoutBuilds = 0;
 };
 
 class TableOther : public PerGlassTable {

@@ -16,9 +16,10 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/SpreadGrid.h"
 #include "platform/ui/TextFit.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/ErrorCodes.h"
 #include "services/core/IniFile.h"
 #include "services/core/ShellPort.h"
+#include "services/ui/WindowPositions.h"
 #include "tables/TablesState.h"
 #include "views/widgets/PrintSpreadGrid.h"
 #include "views/widgets/WindowStyle.h"
@@ -105,11 +106,10 @@ TableAllData::~TableAllData() = default;
 
 void TableAllData::OnLoad() {
     SetMousePointer(pointer::Hourglass);
-    ShellPort& shell = TheShellPort();
-    shell.SetProgramIcon(this);
+    TheShellPort().SetProgramIcon(this);
     ApplyStyleToTableForm(*this, *ss);
     m_state = MessageState::Idle;
-    shell.RestoreWindowPosition(this, kPositionKey, kDesignedLeft, kDesignedTop);
+    if (!RestoreWindowPosition(this, kPositionKey)) PlaceAtDesignedPlace(this, kDesignedLeft, kDesignedTop);
     // The grid stays hidden while it is set up.
     ss->hide();
     ss->SetColsFrozen(2);
@@ -121,8 +121,7 @@ void TableAllData::OnLoad() {
 }
 
 void TableAllData::OnUnload() {
-    ShellPort& shell = TheShellPort();
-    shell.SaveWindowPosition(kPositionKey, this);
+    SaveWindowPosition(kPositionKey, this);
     ss->hide();
 }
 

@@ -17,9 +17,11 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/draw/MousePointer.h"
 #include "platform/ui/Screen.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/DataEntry.h"
+#include "services/ui/ErrorCodes.h"
 #include "tables/CalculatorCompute.h"
 #include "services/core/ShellPort.h"
+#include "services/ui/WindowPositions.h"
 #include "tables/TablesState.h"
 
 namespace orv {
@@ -111,9 +113,7 @@ TableCalculator::TableCalculator(QWidget* parent) : Form(parent) {
     lblTotTrans = values[5];
 
     for (TextBox* box : {txtWave, txtThick}) {
-        connect(box, &TextBox::GotFocus, this, [box] {
-            TheShellPort().SelectAllText(*box);
-        });
+        connect(box, &TextBox::GotFocus, this, [box] { SelectAllText(*box); });
     }
     connect(txtWave, &TextBox::KeyDown, this, [this](int key, int) {
         if (key == 13) Guarded("txtWave", [this] { CalculatorCommitWave(); });
@@ -135,15 +135,14 @@ TableCalculator::~TableCalculator() = default;
 
 void TableCalculator::OnLoad() {
     SetMousePointer(pointer::Hourglass);
-    ShellPort& shell = TheShellPort();
-    shell.SetProgramIcon(this);
+    TheShellPort().SetProgramIcon(this);
     if (QMdiSubWindow* sub = SubWindow()) {
         // A fixed border: no maximise button and no resizing.
         sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
         sub->setFixedSize(sub->size());
     }
-    shell.RestoreWindowPosition(this, kPositionKey, kDesignedLeft, kDesignedTop);
+    if (!RestoreWindowPosition(this, kPositionKey)) PlaceAtDesignedPlace(this, kDesignedLeft, kDesignedTop);
     const CatalogueState& cat = Catalogue();
     m_wave = static_cast<float>(cat.lineTable[cat.namedLines.d].Wave);
     m_thick = kStartThickness;
@@ -153,9 +152,7 @@ void TableCalculator::OnLoad() {
     SetMousePointer(pointer::Default);
 }
 
-void TableCalculator::OnUnload() {
-    TheShellPort().SaveWindowPosition(kPositionKey, this);
-}
+void TableCalculator::OnUnload() { SaveWindowPosition(kPositionKey, this); }
 
 void TableCalculator::ShowWave() { txtWave->SetText(Shortest(m_wave)); }
 void TableCalculator::ShowThick() { txtThick->SetText(Shortest(m_thick)); }
@@ -167,8 +164,7 @@ bool TableCalculator::OnMessage(ViewMessage message) {
 }
 
 bool TableCalculator::ReadBox(TextBox& box, float& value) {
-    ShellPort& shell = TheShellPort();
-    if (!shell.IsValidNumber(box, false)) return false;
+    if (!IsValidNumber(box, false)) return false;
     const std::string text = Trim(box.Text().toStdString());
     if (text.empty()) return false;
     // One conversion in the user's number style, for the test and for the value kept. A number

@@ -23,6 +23,7 @@ struct TableCalculatorParts {
     TextBox* txtWave = nullptr;
     TextBox* txtThick = nullptr;
     QToolButton* comWavSel = nullptr;
+    QGroupBox* frm1 = nullptr;  // frm(1): the results
     Label* lblIndex[3] = {};
     Label* lblRefLoss = nullptr;
     Label* lblIntTrans = nullptr;
@@ -46,8 +47,6 @@ public:
     void CommitThickness();
     void WaveSelectClick();
     void CalculatorCompute();
-
-    QGroupBox* frm1 = nullptr;  // frm(1)
 
 protected:
     void OnLoad() override;

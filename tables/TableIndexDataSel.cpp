@@ -9,8 +9,9 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/SpreadGrid.h"
 #include "platform/ui/TextFit.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/ErrorCodes.h"
 #include "services/core/ShellPort.h"
+#include "services/ui/WindowPositions.h"
 #include "tables/TablesState.h"
 #include "views/widgets/PrintSpreadGrid.h"
 
@@ -52,17 +53,14 @@ TableIndexDataSel::~TableIndexDataSel() = default;
 
 void TableIndexDataSel::OnLoad() {
     SetMousePointer(pointer::Hourglass);
-    ShellPort& shell = TheShellPort();
-    shell.SetProgramIcon(this);
+    TheShellPort().SetProgramIcon(this);
     FillWaveDataHeadings();
     FillWaveDataGrid();
-    shell.RestoreWindowPosition(this, kPositionKey, kDesignedLeft, kDesignedTop);
+    if (!RestoreWindowPosition(this, kPositionKey)) PlaceAtDesignedPlace(this, kDesignedLeft, kDesignedTop);
     SetMousePointer(pointer::Default);
 }
 
-void TableIndexDataSel::OnUnload() {
-    TheShellPort().SaveWindowPosition(kPositionKey, this);
-}
+void TableIndexDataSel::OnUnload() { SaveWindowPosition(kPositionKey, this); }
 
 bool TableIndexDataSel::OnMessage(ViewMessage message) {
     if (message != ViewMessage::Update) return false;

@@ -13,10 +13,12 @@
 #include "platform/draw/MousePointer.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/SpreadGrid.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/DataEntry.h"
+#include "services/ui/ErrorCodes.h"
 #include "tables/MeltPrintout.h"
 #include "tables/MeltTableCompute.h"
 #include "services/core/ShellPort.h"
+#include "services/ui/WindowPositions.h"
 #include "tables/TablesState.h"
 
 namespace orv {
@@ -121,9 +123,7 @@ TableMelt::TableMelt(QWidget* parent) : Form(parent) {
     for (const Box& b : {Box{txtWav[1], 0, 1}, Box{txtWav[2], 0, 2}, Box{txtMeltIndex[1], 1, 1},
                          Box{txtMeltIndex[2], 1, 2}, Box{txtMeltN, 2, 0}, Box{txtMeltV, 3, 0}}) {
         TextBox* t = b.box;
-        connect(t, &TextBox::GotFocus, this, [t] {
-            TheShellPort().SelectAllText(*t);
-        });
+        connect(t, &TextBox::GotFocus, this, [t] { SelectAllText(*t); });
         connect(t, &TextBox::KeyDown, this, [this, b](int key, int) {
             if (key == 13) BoxCommit(*b.box, b.kind, b.i);
         });
@@ -134,9 +134,8 @@ TableMelt::TableMelt(QWidget* parent) : Form(parent) {
 TableMelt::~TableMelt() = default;
 
 void TableMelt::OnLoad() {
-    ShellPort& shell = TheShellPort();
-    shell.SetProgramIcon(this);
-    shell.RestoreWindowPosition(this, kPositionKey, kDesignedLeft, kDesignedTop);
+    TheShellPort().SetProgramIcon(this);
+    if (!RestoreWindowPosition(this, kPositionKey)) PlaceAtDesignedPlace(this, kDesignedLeft, kDesignedTop);
     frmNV->move(frmN1N2->x(), 0);
     // The option buttons open on "n1, n2"; the printout's header follows the same mode.
     MeltWindowState& s = MeltState();
@@ -151,9 +150,7 @@ void TableMelt::OnLoad() {
     SetMousePointer(pointer::Default);
 }
 
-void TableMelt::OnUnload() {
-    TheShellPort().SaveWindowPosition(kPositionKey, this);
-}
+void TableMelt::OnUnload() { SaveWindowPosition(kPositionKey, this); }
 
 void TableMelt::SetChangesState(bool enabled) {
     MeltState().changesMade = enabled;
@@ -195,8 +192,7 @@ bool TableMelt::OnMessage(ViewMessage message) {
 
 void TableMelt::BoxCommit(TextBox& box, int kind, int i) {
     Guarded("txtMelt", [&] {
-        ShellPort& shell = TheShellPort();
-        if (!shell.IsValidNumber(box, false)) return;
+        if (!IsValidNumber(box, false)) return;
         const std::string text = box.Text().toStdString();
         if (Trim(text).empty()) return;
         MeltWindowState& s = MeltState();
@@ -206,8 +202,8 @@ void TableMelt::BoxCommit(TextBox& box, int kind, int i) {
             case 0:
                 if (MeltWavelengthUnchanged(s, i, text)) return;
                 // Both wavelength boxes lose their "nm" before the pair is checked.
-                shell.IsValidNumber(*txtWav[1], false);
-                shell.IsValidNumber(*txtWav[2], false);
+                IsValidNumber(*txtWav[1], false);
+                IsValidNumber(*txtWav[2], false);
                 result = CommitMeltWavelength(s, i, txtWav[1]->Text().toStdString(), txtWav[2]->Text().toStdString());
                 break;
             case 1: result = CommitMeltIndex(s, i, text); break;

@@ -13,9 +13,9 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Screen.h"
-#include "services/core/DataEntry.h"
+#include "services/ui/DataEntry.h"
 #include "services/core/ShellState.h"
-#include "services/core/WindowPositions.h"
+#include "services/ui/WindowPositions.h"
 #include "views/registry/ViewHost.h"
 
 namespace orv {

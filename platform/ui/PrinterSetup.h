@@ -23,18 +23,24 @@ void SetPrinterSetupHook(PrinterSetupHook hook);
 // Shows the dialog for ThePrinter(); true when the user confirmed it.
 bool ShowPrinterSetup(QWidget* parent = nullptr);
 
-class PrinterSetupDialog : public QDialog {
+// The dialog's controls: its own, reached from outside only by tests (TestAccess).
+struct PrinterSetupParts {
+    QComboBox* cmbPrinter = nullptr;
+    QComboBox* cmbPaper = nullptr;
+    QRadioButton* optPortrait = nullptr;
+    QRadioButton* optLandscape = nullptr;
+};
+
+class PrinterSetupDialog : public QDialog, protected PrinterSetupParts {
     Q_OBJECT
+    friend struct TestAccess;
+    using Parts = PrinterSetupParts;
+
 public:
     PrinterSetupDialog(Printer& printer, QWidget* parent = nullptr);
 
     // Gives the printer the choice shown (OK does it).
     void Apply();
-
-    QComboBox* cmbPrinter;
-    QComboBox* cmbPaper;
-    QRadioButton* optPortrait;
-    QRadioButton* optLandscape;
 
 private:
     void FillPapers();

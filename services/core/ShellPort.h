@@ -1,18 +1,19 @@
 #pragma once
-// The one way a subsystem reaches the main window and the services it wires up: the error record,
-// number entry, window placement, the program's icon, the wavelength picker, the graph and table
-// popups, the what's-new notes, the makers' display names, the main window itself, its read-out,
-// its glass boxes and the second glass's panels. The view windows' part that the view registry
-// needs (ticks of the view items, the frame, the lock's finder) is the port's second half,
-// ViewHost (views/registry/ViewHost.h), which has no widgets.
+// The one way a subsystem reaches what the main window itself provides: the error record, the
+// program's icon, the wavelength picker, the graph and table popups, the what's-new notes, the
+// makers' display names, the main window itself, its read-out, its glass boxes and the second
+// glass's panels. The view windows' part that the view registry needs (ticks of the view items,
+// the frame, the lock's finder) is the port's second half, ViewHost (views/registry/ViewHost.h),
+// which has no widgets.
 //
 // The main window implements it once (shell/mainwindow/MainShellPort) and the composition root
 // installs it (InstallShellPort). Until then, and in tests that install nothing, TheShellPort() is
 // NoShell: every call does nothing and every question gets the answer of a program without a main
 // window (see NoShell). A test that watches a call derives its double from NoShell.
 //
-// What every window uses directly is not repeated here: the guard of an event handler (Guarded,
-// services/core/ErrorCodes.h) and message boxes (MsgBox, platform/ui/MessageBox.h).
+// What every window uses directly is not here: number entry (services/ui/DataEntry.h), window
+// placement (services/ui/WindowPositions.h), the guard of an event handler (Guarded,
+// services/ui/ErrorCodes.h) and message boxes (MsgBox, platform/ui/MessageBox.h).
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,7 +24,6 @@ namespace orv {
 
 class Recordset;
 class SpreadGrid;
-class TextBox;
 
 class ShellPort {
 public:
@@ -40,17 +40,6 @@ public:
     virtual void Message(const std::string& text, bool warning) = 0;
     // The text between the lines of a composed message.
     virtual std::string LineBreak() = 0;
-
-    // --- Number entry and placement ---
-    // Selects the whole text of a number box (on focus).
-    virtual void SelectAllText(TextBox& box) = 0;
-    // Whether the box holds a number, cleaning it to its number characters when that makes one.
-    virtual bool IsValidNumber(TextBox& box, bool showMessage) = 0;
-    // Window placement under a key of the settings file: the saved place, else the designed place
-    // (left and top in twips), moved and if need be shrunk to lie wholly inside the workspace.
-    virtual void RestoreWindowPosition(QWidget* window, const std::string& key, double designedLeft,
-                                       double designedTop) = 0;
-    virtual void SaveWindowPosition(const std::string& key, QWidget* window) = 0;
 
     // --- The main window's services ---
     // The main window (parent of the Scales dialog), or nullptr.
@@ -113,7 +102,7 @@ public:
 };
 
 // The port of a program without a main window: calls do nothing; no error is pending and none is
-// recorded, the line break is CR LF, every box holds a number, no wavelength is picked, a maker's
+// recorded, the line break is CR LF, no wavelength is picked, a maker's
 // name is its code, there is no main window and no tip.
 class NoShell : public ShellPort {
 public:
@@ -121,10 +110,6 @@ public:
     bool RecordError(std::string_view, int, std::string_view) override { return false; }
     void Message(const std::string&, bool) override {}
     std::string LineBreak() override { return "\r\n"; }
-    void SelectAllText(TextBox&) override {}
-    bool IsValidNumber(TextBox&, bool) override { return true; }
-    void RestoreWindowPosition(QWidget*, const std::string&, double, double) override {}
-    void SaveWindowPosition(const std::string&, QWidget*) override {}
     QWidget* MainWindow() override { return nullptr; }
     void SetProgramIcon(QWidget*) override {}
     bool PickWavelength(float&) override { return false; }

@@ -11,8 +11,8 @@
 #include "platform/draw/MousePointer.h"
 #include "platform/ui/Screen.h"
 #include "services/info/Artwork.h"
-#include "services/core/CSApplication.h"
-#include "services/core/CSWindow.h"
+#include "services/ui/CSApplication.h"
+#include "services/ui/CSWindow.h"
 #include "services/info/MakerDetails.h"
 #include "services/common/WindowIcons.h"
 

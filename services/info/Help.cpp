@@ -3,8 +3,8 @@
 #include <QString>
 #include <QTextBrowser>
 
-#include "services/core/CSApplication.h"
-#include "services/core/CSWindow.h"
+#include "services/ui/CSApplication.h"
+#include "services/ui/CSWindow.h"
 #include "services/info/HelpFile.h"
 #include "services/info/HelpState.h"
 #include "services/info/WebLaunch.h"
@@ -12,21 +12,22 @@
 
 namespace orv {
 
-HelpWindow::HelpWindow() : Form(nullptr, Qt::Window), m_browser(new QTextBrowser(this)) {
+HelpWindow::HelpWindow() : Form(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("frmHelp"));
-    m_browser->setObjectName(QStringLiteral("txtHelp"));
-    m_browser->setOpenLinks(true);
-    m_browser->setOpenExternalLinks(false);
+    txtHelp = new QTextBrowser(this);
+    txtHelp->setObjectName(QStringLiteral("txtHelp"));
+    txtHelp->setOpenLinks(true);
+    txtHelp->setOpenExternalLinks(false);
     SetCaption(QString::fromStdString(CSApplication().Title()) + QStringLiteral(" Help"));
     SetIcon(ProgramIcon(QStringLiteral("DOD2014")));
     SetClientSize(9600, 7800);
-    m_browser->setGeometry(rect());
+    txtHelp->setGeometry(rect());
 }
 
-void HelpWindow::OnResize() { m_browser->setGeometry(rect()); }
+void HelpWindow::OnResize() { txtHelp->setGeometry(rect()); }
 
 void HelpWindow::ShowPage(const QUrl& page) {
-    m_browser->setSource(page);
+    txtHelp->setSource(page);
     if (!IsLoaded()) {
         EnsureLoaded();
         CSWindow().Center(this);
@@ -35,7 +36,7 @@ void HelpWindow::ShowPage(const QUrl& page) {
     activateWindow();
 }
 
-QUrl HelpWindow::Source() const { return m_browser->source(); }
+QUrl HelpWindow::Source() const { return txtHelp->source(); }
 
 HelpWindow* HelpWindow::Current() {
     auto* window = qobject_cast<HelpWindow*>(HelpGlobals().helpWindow.data());

@@ -27,25 +27,29 @@ void ShowHelpTopic(const std::string& page, const std::string& topic);
 // shows the pages is a program of its own and stays.
 void QuitHelp();
 
+// The help window's page view: its own, reached from outside only by tests (TestAccess).
+struct HelpWindowParts {
+    QTextBrowser* txtHelp = nullptr;
+};
+
 // The program's own help window: one window, reused, that shows the help pages and follows their
 // links.
-class HelpWindow : public Form {
+class HelpWindow : public Form, protected HelpWindowParts {
     Q_OBJECT
+    friend struct TestAccess;
+    using Parts = HelpWindowParts;
+
 public:
     HelpWindow();
     // Shows the page (the window is brought to the front).
     void ShowPage(const QUrl& page);
     QUrl Source() const;
-    QTextBrowser* Browser() const { return m_browser; }
 
     // The open help window, or nullptr.
     static HelpWindow* Current();
 
 protected:
     void OnResize() override;
-
-private:
-    QTextBrowser* m_browser;
 };
 
 }  // namespace orv

@@ -49,6 +49,8 @@ struct WavelengthDialogParts {
     Label* lblMovingWave = nullptr;
     ComboBox* cmbWaveBands = nullptr;
     QToolButton* comWaveBandAdd = nullptr;
+    QPushButton* comWaveOK = nullptr;      // comWave(0)
+    QPushButton* comWaveCancel = nullptr;  // comWave(2)
 };
 
 class TableWavSelector : public Form, protected WavelengthDialogParts {
@@ -79,9 +81,6 @@ public:
     // A pointer label dragged over or dropped on the band at (x, u), u = ln nm.
     void BandDragOver(QWidget* source, double x, double u, int state);
     void BandDragDrop(QWidget* source, double x, double u);
-
-    QPushButton* comWaveOK = nullptr;      // comWave(0)
-    QPushButton* comWaveCancel = nullptr;  // comWave(2)
 
 protected:
     void OnLoad() override;

@@ -11,7 +11,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/SpreadGrid.h"
-#include "services/core/CSWindow.h"
+#include "services/ui/CSWindow.h"
 #include "services/core/ShellState.h"
 #include "services/core/UserOptions.h"
 #include "services/common/WindowIcons.h"

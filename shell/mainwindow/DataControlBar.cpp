@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "platform/draw/ColourValue.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/ErrorCodes.h"
 
 namespace orv {
 
@@ -25,14 +25,14 @@ DataControlBar::DataControlBar(QWidget* parent) : QLabel(parent) {
     setFrameShadow(QFrame::Sunken);
     setObjectName(QStringLiteral("Data1"));
     setAlignment(Qt::AlignCenter);
-    m_first = MoveButton(this, QStringLiteral("|\u25C0"), QStringLiteral("First glass"));
-    m_previous = MoveButton(this, QStringLiteral("\u25C0"), QStringLiteral("Previous glass"));
-    m_next = MoveButton(this, QStringLiteral("\u25B6"), QStringLiteral("Next glass"));
-    m_last = MoveButton(this, QStringLiteral("\u25B6|"), QStringLiteral("Last glass"));
-    connect(m_first, &QToolButton::clicked, this, [this] { Move(&DataControl::MoveFirst); });
-    connect(m_previous, &QToolButton::clicked, this, [this] { Move(&DataControl::MovePrevious); });
-    connect(m_next, &QToolButton::clicked, this, [this] { Move(&DataControl::MoveNext); });
-    connect(m_last, &QToolButton::clicked, this, [this] { Move(&DataControl::MoveLast); });
+    comFirst = MoveButton(this, QStringLiteral("|\u25C0"), QStringLiteral("First glass"));
+    comPrevious = MoveButton(this, QStringLiteral("\u25C0"), QStringLiteral("Previous glass"));
+    comNext = MoveButton(this, QStringLiteral("\u25B6"), QStringLiteral("Next glass"));
+    comLast = MoveButton(this, QStringLiteral("\u25B6|"), QStringLiteral("Last glass"));
+    connect(comFirst, &QToolButton::clicked, this, [this] { Move(&DataControl::MoveFirst); });
+    connect(comPrevious, &QToolButton::clicked, this, [this] { Move(&DataControl::MovePrevious); });
+    connect(comNext, &QToolButton::clicked, this, [this] { Move(&DataControl::MoveNext); });
+    connect(comLast, &QToolButton::clicked, this, [this] { Move(&DataControl::MoveLast); });
     PlaceButtons();
 }
 
@@ -63,10 +63,10 @@ void DataControlBar::PlaceButtons() {
     const QRect r = rect().adjusted(frame, frame, -frame, -frame);
     const int h = std::max(0, r.height());
     const int w = h + 4;
-    m_first->setGeometry(r.left(), r.top(), w, h);
-    m_previous->setGeometry(r.left() + w, r.top(), w, h);
-    m_next->setGeometry(r.right() + 1 - 2 * w, r.top(), w, h);
-    m_last->setGeometry(r.right() + 1 - w, r.top(), w, h);
+    comFirst->setGeometry(r.left(), r.top(), w, h);
+    comPrevious->setGeometry(r.left() + w, r.top(), w, h);
+    comNext->setGeometry(r.right() + 1 - 2 * w, r.top(), w, h);
+    comLast->setGeometry(r.right() + 1 - w, r.top(), w, h);
     // One pixel more on each side than the buttons take, for the frame the label's need leaves out.
     const QMargins margins(2 * w + 1, 0, 2 * w + 1, 0);
     if (contentsMargins() != margins) setContentsMargins(margins);

@@ -17,8 +17,19 @@ class QToolButton;
 
 namespace orv {
 
-class DataControlBar : public QLabel {
+// The bar's move buttons: its own, reached from outside only by tests (TestAccess).
+struct DataControlBarParts {
+    QToolButton* comFirst = nullptr;
+    QToolButton* comPrevious = nullptr;
+    QToolButton* comNext = nullptr;
+    QToolButton* comLast = nullptr;
+};
+
+class DataControlBar : public QLabel, protected DataControlBarParts {
     Q_OBJECT
+    friend struct TestAccess;
+    using Parts = DataControlBarParts;
+
 public:
     explicit DataControlBar(QWidget* parent = nullptr);
     ~DataControlBar() override;
@@ -30,11 +41,6 @@ public:
     void SetCaption(const QString& caption);
     void SetBackColor(ColourValue bgr);
 
-    QToolButton* FirstButton() const { return m_first; }
-    QToolButton* PreviousButton() const { return m_previous; }
-    QToolButton* NextButton() const { return m_next; }
-    QToolButton* LastButton() const { return m_last; }
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
@@ -45,10 +51,6 @@ private:
     void PlaceButtons();
 
     DataControl m_control;
-    QToolButton* m_first;
-    QToolButton* m_previous;
-    QToolButton* m_next;
-    QToolButton* m_last;
 };
 
 }  // namespace orv

@@ -3,10 +3,10 @@
 #include <QCoreApplication>
 #include <QThread>
 
-#include "services/core/ErrorCodes.h"
+#include "services/ui/ErrorCodes.h"
 #include "services/info/Help.h"
 #include "services/core/ShellState.h"
-#include "history/HistoryLogs.h"
+#include "history/HistoryService.h"
 
 namespace orv {
 

@@ -3,13 +3,14 @@
 #include "platform/draw/MousePointer.h"
 #include "platform/ui/PrinterSetup.h"
 #include "services/common/CCommonDialog.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/ErrorCodes.h"
 #include "shell/mainwindow/ExitRoutine.h"
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/Orvane.h"
 #include "shell/mainwindow/MenuItems.h"
-#include "datasheets/DataSheets.h"
-#include "printing/Printing.h"
+#include "datasheets/DataSheetsService.h"
+#include "doublet/DoubletService.h"
+#include "printing/PrintingService.h"
 
 namespace orv {
 
@@ -31,9 +32,9 @@ void FileMenuCommand(int Index) {
     Guarded("mnuFile", [Index] {
         Orvane& w = RequireMainWindow();
         switch (Index) {
-            case fileitem::PrintCurrent: GlassDataSheets().PrintDataSheetCurrent(); break;
-            case fileitem::PrintSelected: GlassDataSheets().PrintDataSheetsSelected(); break;
-            case fileitem::PrintDoublet: Printing().PrintDoublet(); break;
+            case fileitem::PrintCurrent: DataSheets().PrintDataSheetCurrent(); break;
+            case fileitem::PrintSelected: DataSheets().PrintDataSheetsSelected(); break;
+            case fileitem::PrintDoublet: Doublet().PrintDoubletSheet(); break;
             case fileitem::PrinterOptions: Printing().ShowPrinterOptions(); break;
             case fileitem::ScreenDump: Printing().ScreenDumpToPrinter(&w, 1, nullptr); break;
             case fileitem::PrinterSetup: ShowPrinterSetup(&w); break;

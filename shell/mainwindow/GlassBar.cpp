@@ -12,7 +12,7 @@
 #include "platform/db/FieldValue.h"
 #include "platform/ui/Screen.h"
 #include "services/common/WindowIcons.h"
-#include "services/core/DataEntry.h"
+#include "services/ui/DataEntry.h"
 #include "shell/mainwindow/BarControls.h"
 #include "shell/mainwindow/MainWindowRules.h"
 #include "shell/mainwindow/Orvane.h"
@@ -32,44 +32,44 @@ constexpr ColourValue kTagColours[3] = {0xFF0000, 0x00FF00, 0xFF00FF};
 }  // namespace
 
 GlassBar::GlassBar(QWidget* parent, double width) : Panel3D(parent) {
-    c.pnlMainBar = this;
+    pnlMainBar = this;
     SetUpPanel(this, QStringLiteral("pnlMainBar"), 0, 0, width, 720);
     BuildNameAndValues();
     BuildDoubletPanel();
     BuildTagPanel();
 
-    c.comLogo = MakeButton(this, QStringLiteral("comLogo"), 13200, 60, 2130, 510, QString::fromLatin1(kMakerName));
-    c.comLogo->setIcon(ProgramIcon(QStringLiteral("DOD2014")));
-    c.comLogo->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    SetPointSize(c.comLogo, 9.75, true);
+    comLogo = MakeButton(this, QStringLiteral("comLogo"), 13200, 60, 2130, 510, QString::fromLatin1(kMakerName));
+    comLogo->setIcon(ProgramIcon(QStringLiteral("DOD2014")));
+    comLogo->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    SetPointSize(comLogo, 9.75, true);
 
-    connect(c.txtDubGlassA, &TextBox::GotFocus, this, &GlassBar::DoubletPowerFocused);
-    connect(c.txtDubGlassA, &TextBox::KeyDown, this, &GlassBar::DoubletPowerKeyDown);
+    connect(txtDubGlassA, &TextBox::GotFocus, this, &GlassBar::DoubletPowerFocused);
+    connect(txtDubGlassA, &TextBox::KeyDown, this, &GlassBar::DoubletPowerKeyDown);
     for (int i = 0; i < 3; ++i) {
-        connect(c.chkTagGlass(i), &CheckBox3D::Click, this, [this, i] { emit TagBoxClicked(i); });
-        connect(c.lblTagGlass(i), &Label::Click, this, [this, i] { emit TagColourClicked(i); });
+        connect(chkTagGlass(i), &CheckBox3D::Click, this, [this, i] { emit TagBoxClicked(i); });
+        connect(lblTagGlass(i), &Label::Click, this, [this, i] { emit TagColourClicked(i); });
     }
-    connect(c.comLogo, &QToolButton::clicked, this, &GlassBar::LogoClicked);
+    connect(comLogo, &QToolButton::clicked, this, &GlassBar::LogoClicked);
 }
 
 void GlassBar::BuildNameAndValues() {
-    c.pnlNameCode = MakePanel(this, QStringLiteral("pnlNameCode"), 0, 0, 2235, 570, QStringLiteral("Glass Name"),
-                              Qt::AlignLeft | Qt::AlignVCenter);
-    c.pnlNameCode->SetForeColor(0xFFFFFF);
-    SetPointSize(c.pnlNameCode, 9.75, true);
-    c.lblName = MakeLabel(c.pnlNameCode, QStringLiteral("lblName"), 0, 0, 100, 100);
-    c.lblCode = MakeLabel(c.pnlNameCode, QStringLiteral("lblCode"), 0, 0, 100, 100);
-    c.lblSupplier = MakeLabel(c.pnlNameCode, QStringLiteral("lblSupplier"), 0, 0, 100, 100);
-    for (Label* hidden : {c.lblName, c.lblCode, c.lblSupplier}) hidden->hide();
+    pnlNameCode = MakePanel(this, QStringLiteral("pnlNameCode"), 0, 0, 2235, 570, QStringLiteral("Glass Name"),
+                            Qt::AlignLeft | Qt::AlignVCenter);
+    pnlNameCode->SetForeColor(0xFFFFFF);
+    SetPointSize(pnlNameCode, 9.75, true);
+    lblName = MakeLabel(pnlNameCode, QStringLiteral("lblName"), 0, 0, 100, 100);
+    lblCode = MakeLabel(pnlNameCode, QStringLiteral("lblCode"), 0, 0, 100, 100);
+    lblSupplier = MakeLabel(pnlNameCode, QStringLiteral("lblSupplier"), 0, 0, 100, 100);
+    for (Label* hidden : {lblName, lblCode, lblSupplier}) hidden->hide();
 
-    c.lblStatus = MakeLabel(this, QStringLiteral("lblStatus"), 0, 540, 2235, 195);
-    c.lblStatus->SetBackColor(0x000000);
-    c.lblStatus->SetForeColor(0xFFFFFF);
-    c.lblStatus->setAlignment(Qt::AlignCenter);
-    SetPointSize(c.lblStatus, 6.75, false);
+    lblStatus = MakeLabel(this, QStringLiteral("lblStatus"), 0, 540, 2235, 195);
+    lblStatus->SetBackColor(0x000000);
+    lblStatus->SetForeColor(0xFFFFFF);
+    lblStatus->setAlignment(Qt::AlignCenter);
+    SetPointSize(lblStatus, 6.75, false);
 
-    c.pnlSupplier = MakePanel(this, QStringLiteral("pnlSupplier"), 2250, 60, 1095, 315);
-    c.pnlOldName = MakePanel(this, QStringLiteral("pnlOldName"), 2250, 360, 1095, 315);
+    pnlSupplier = MakePanel(this, QStringLiteral("pnlSupplier"), 2250, 60, 1095, 315);
+    pnlOldName = MakePanel(this, QStringLiteral("pnlOldName"), 2250, 360, 1095, 315);
 
     struct ValueCell {
         double left, top, width;
@@ -78,15 +78,15 @@ void GlassBar::BuildNameAndValues() {
         Label** target;
     };
     const ValueCell cells[6] = {
-        {3330, 60, 1305, "nd: ", "lblNd", &c.lblNd},       {3330, 360, 1305, "ne: ", "lblNe", &c.lblNe},
-        {4680, 60, 1095, "Vd: ", "lblVd", &c.lblVd},       {4680, 360, 1095, "Ve: ", "lblVe", &c.lblVe},
-        {5820, 60, 1785, "nF-nC:", "lblNfNc", &c.lblNfNc}, {5820, 360, 1785, "nF'-nC':", "lblNf_Nc_", &c.lblNf_Nc_},
+        {3330, 60, 1305, "nd: ", "lblNd", &lblNd},       {3330, 360, 1305, "ne: ", "lblNe", &lblNe},
+        {4680, 60, 1095, "Vd: ", "lblVd", &lblVd},       {4680, 360, 1095, "Ve: ", "lblVe", &lblVe},
+        {5820, 60, 1785, "nF-nC:", "lblNfNc", &lblNfNc}, {5820, 360, 1785, "nF'-nC':", "lblNf_Nc_", &lblNf_Nc_},
     };
     for (int i = 0; i < 6; ++i) {
         const ValueCell& cell = cells[i];
         Panel3D* panel = MakePanel(this, Indexed("pnl1", i), cell.left, cell.top, cell.width, 315,
                                    QString::fromLatin1(cell.caption), Qt::AlignLeft | Qt::AlignVCenter);
-        c.pnl1.Set(i, panel);
+        pnl1.Set(i, panel);
         const double labelLeft = cell.width > 1500 ? 780 : 420;
         Label* value =
             MakeLabel(panel, QString::fromLatin1(cell.label), labelLeft, 45, cell.width - labelLeft - 45, 225);
@@ -99,27 +99,27 @@ void GlassBar::BuildDoubletPanel() {
     Panel3D* dub0 = MakePanel(this, Indexed("pnldubGlassA", 0), 7650, 120, 2100, 315);
     Panel3D* dub1 = MakePanel(this, Indexed("pnldubGlassA", 1), 7650, 360, 2100, 315, QStringLiteral("Doublet Power:"),
                               Qt::AlignLeft | Qt::AlignVCenter);
-    c.pnldubGlassA.Set(0, dub0);
-    c.pnldubGlassA.Set(1, dub1);
-    c.lblDubGlassA = MakeLabel(dub0, QStringLiteral("lblDubGlassA"), 45, 30, 2010, 255);
-    c.lblDubGlassA->setAlignment(Qt::AlignCenter);
-    c.txtDubGlassA = Place(new TextBox(dub1), QStringLiteral("txtDubGlassA"), 1425, 15, 635, 285);
+    pnldubGlassA.Set(0, dub0);
+    pnldubGlassA.Set(1, dub1);
+    lblDubGlassA = MakeLabel(dub0, QStringLiteral("lblDubGlassA"), 45, 30, 2010, 255);
+    lblDubGlassA->setAlignment(Qt::AlignCenter);
+    txtDubGlassA = Place(new TextBox(dub1), QStringLiteral("txtDubGlassA"), 1425, 15, 635, 285);
     dub0->hide();
     dub1->hide();
 }
 
 void GlassBar::BuildTagPanel() {
-    c.pnlTagGlass = MakePanel(this, QStringLiteral("pnlTagGlass"), 9810, 0, 2355, 705);
+    pnlTagGlass = MakePanel(this, QStringLiteral("pnlTagGlass"), 9810, 0, 2355, 705);
     for (int i = 0; i < 3; ++i) {
         // wide enough for the caption in our font
-        auto* box = Place(new CheckBox3D(c.pnlTagGlass), Indexed("chkTagGlass", i), 240, 240.0 * i, 2100, 255);
+        auto* box = Place(new CheckBox3D(pnlTagGlass), Indexed("chkTagGlass", i), 240, 240.0 * i, 2100, 255);
         box->SetBackColor(0xE0E0E0);
         if (i == 0) box->setText(QStringLiteral("Check to tag glass"));
-        c.chkTagGlass.Set(i, box);
-        Label* colour = MakeLabel(c.pnlTagGlass, Indexed("lblTagGlass", i), 15, 30 + 240.0 * i, 195, 195);
+        chkTagGlass.Set(i, box);
+        Label* colour = MakeLabel(pnlTagGlass, Indexed("lblTagGlass", i), 15, 30 + 240.0 * i, 195, 195);
         colour->SetCaption(QStringLiteral(" %1").arg(i + 1));
         colour->SetBackColor(kTagColours[i]);
-        c.lblTagGlass.Set(i, colour);
+        lblTagGlass.Set(i, colour);
     }
 }
 
@@ -127,80 +127,80 @@ void GlassBar::BindFields(DataControl& data) {
     auto bindLabel = [&data](const char* field, Label* label) {
         data.BindField(field, [label](const FieldValue& v) { label->SetCaption(BoundFieldText(v)); });
     };
-    bindLabel(col::GlassName, c.lblName);
-    bindLabel(col::GlassCode, c.lblCode);
-    bindLabel(col::Source, c.lblSupplier);
-    Panel3D* oldName = c.pnlOldName;
+    bindLabel(col::GlassName, lblName);
+    bindLabel(col::GlassCode, lblCode);
+    bindLabel(col::Source, lblSupplier);
+    Panel3D* oldName = pnlOldName;
     data.BindField(col::SchottName, [oldName](const FieldValue& v) { oldName->SetCaption(BoundFieldText(v)); });
-    bindLabel(col::nd, c.lblNd);
-    bindLabel(col::ne, c.lblNe);
-    bindLabel(col::Vd, c.lblVd);
-    bindLabel(col::Ve, c.lblVe);
-    bindLabel(col::nF_nC, c.lblNfNc);
-    bindLabel(col::nFd_nCd, c.lblNf_Nc_);
+    bindLabel(col::nd, lblNd);
+    bindLabel(col::ne, lblNe);
+    bindLabel(col::Vd, lblVd);
+    bindLabel(col::Ve, lblVe);
+    bindLabel(col::nF_nC, lblNfNc);
+    bindLabel(col::nFd_nCd, lblNf_Nc_);
 }
 
 void GlassBar::ShowBoundGlass() {
-    c.pnlNameCode->SetCaption(QString::fromStdString(
-        NameCodeCaption(c.lblName->Caption().toStdString(), c.lblCode->Caption().toStdString())));
-    c.pnlSupplier->SetCaption(QString::fromStdString(SupplierDisplayName(c.lblSupplier->Caption().toStdString())));
+    pnlNameCode->SetCaption(
+        QString::fromStdString(NameCodeCaption(lblName->Caption().toStdString(), lblCode->Caption().toStdString())));
+    pnlSupplier->SetCaption(QString::fromStdString(SupplierDisplayName(lblSupplier->Caption().toStdString())));
 }
 
-void GlassBar::SetStatusLine(const QString& text) { c.lblStatus->SetCaption(text); }
+void GlassBar::SetStatusLine(const QString& text) { lblStatus->SetCaption(text); }
 
 void GlassBar::ShowDoubletPanel(const QString& secondGlass, const QString& power) {
-    c.lblDubGlassA->SetCaption(secondGlass);
-    c.txtDubGlassA->SetText(power);
-    c.pnldubGlassA(0)->setVisible(true);
-    c.pnldubGlassA(1)->setVisible(true);
+    lblDubGlassA->SetCaption(secondGlass);
+    txtDubGlassA->SetText(power);
+    pnldubGlassA(0)->setVisible(true);
+    pnldubGlassA(1)->setVisible(true);
 }
 
 void GlassBar::HideDoubletPanel() {
-    c.txtDubGlassA->SetText(QString());
-    c.pnldubGlassA(0)->setVisible(false);
-    c.pnldubGlassA(1)->setVisible(false);
+    txtDubGlassA->SetText(QString());
+    pnldubGlassA(0)->setVisible(false);
+    pnldubGlassA(1)->setVisible(false);
 }
 
-bool GlassBar::DoubletPanelShown() const { return !c.pnldubGlassA(0)->isHidden(); }
+bool GlassBar::DoubletPanelShown() const { return !pnldubGlassA(0)->isHidden(); }
 
-QString GlassBar::DoubletPowerText() const { return c.txtDubGlassA->Text(); }
+QString GlassBar::DoubletPowerText() const { return txtDubGlassA->Text(); }
 
 void GlassBar::ShowDoubletPower(const QString& power) {
-    c.txtDubGlassA->SetText(power);
-    SelectAllText(*c.txtDubGlassA);
+    txtDubGlassA->SetText(power);
+    SelectAllText(*txtDubGlassA);
 }
 
-void GlassBar::SelectDoubletPower() { SelectAllText(*c.txtDubGlassA); }
+void GlassBar::SelectDoubletPower() { SelectAllText(*txtDubGlassA); }
 
-bool GlassBar::DoubletPowerIsNumber() { return IsValidNumber(*c.txtDubGlassA); }
+bool GlassBar::DoubletPowerIsNumber() { return IsValidNumber(*txtDubGlassA); }
 
-void GlassBar::SetTagCaption(int slot, const QString& caption) { c.chkTagGlass(slot)->setText(caption); }
+void GlassBar::SetTagCaption(int slot, const QString& caption) { chkTagGlass(slot)->setText(caption); }
 
-void GlassBar::SetTagTicked(int slot, bool ticked) { c.chkTagGlass(slot)->SetValue(ticked); }
+void GlassBar::SetTagTicked(int slot, bool ticked) { chkTagGlass(slot)->SetValue(ticked); }
 
-bool GlassBar::TagTicked(int slot) const { return c.chkTagGlass(slot)->Value(); }
+bool GlassBar::TagTicked(int slot) const { return chkTagGlass(slot)->Value(); }
 
-void GlassBar::ShowTagColour(int slot) { c.lblTagGlass(slot)->show(); }
+void GlassBar::ShowTagColour(int slot) { lblTagGlass(slot)->show(); }
 
 void GlassBar::PlaceLogoButton(double frameWidth) {
     const double pixel = TwipsPerPixelY();
-    const double left = LogoLeft(frameWidth, ControlRect(c.comLogo).width, pixel);
+    const double left = LogoLeft(frameWidth, ControlRect(comLogo).width, pixel);
     const bool doubletShown = DoubletPanelShown();
     if (left == m_logoMemoLeft && doubletShown == m_logoMemoVisible) return;
-    const TwipsRect tag = ControlRect(c.pnlTagGlass);
+    const TwipsRect tag = ControlRect(pnlTagGlass);
     const LogoPlacement place = orv::PlaceLogo(left, tag.left, tag.width, pixel);
     if (place.visible) {
-        const TwipsRect logo = ControlRect(c.comLogo);
-        PlaceControl(c.comLogo, place.left, logo.top, logo.width, logo.height);
-        c.comLogo->show();
+        const TwipsRect logo = ControlRect(comLogo);
+        PlaceControl(comLogo, place.left, logo.top, logo.width, logo.height);
+        comLogo->show();
     } else {
-        c.comLogo->hide();
+        comLogo->hide();
     }
     m_logoMemoLeft = left;
     m_logoMemoVisible = doubletShown;
 }
 
-QIcon GlassBar::LogoIcon() const { return c.comLogo->icon(); }
+QIcon GlassBar::LogoIcon() const { return comLogo->icon(); }
 
 void GlassBar::SetLongestTexts(const QStringList& names, const QStringList& makers, const QStringList& oldNames) {
     // Values show as single-precision numbers: at most seven digits, a point and a sign.
@@ -215,50 +215,49 @@ void GlassBar::SetLongestTexts(const QStringList& names, const QStringList& make
     QString maker;
     int widest = -1;
     for (const QString& m : makers)
-        if (const int w = c.chkTagGlass(0)->fontMetrics().horizontalAdvance(m); w > widest) {
+        if (const int w = chkTagGlass(0)->fontMetrics().horizontalAdvance(m); w > widest) {
             widest = w;
             maker = m;
         }
     for (const QString& n : names)
         tagCaptions << QString::fromStdString(TagSlotCaption(n.toStdString(), maker.toStdString()));
-    orv::SetLongestTexts(c.pnlNameCode, nameCode);
-    orv::SetLongestTexts(c.pnlSupplier, makers);
-    orv::SetLongestTexts(c.pnlOldName, oldNames);
-    for (Label* value : {c.lblNd, c.lblNe, c.lblVd, c.lblVe, c.lblNfNc, c.lblNf_Nc_})
-        orv::SetLongestTexts(value, number);
-    orv::SetLongestTexts(c.lblDubGlassA, secondGlass);
+    orv::SetLongestTexts(pnlNameCode, nameCode);
+    orv::SetLongestTexts(pnlSupplier, makers);
+    orv::SetLongestTexts(pnlOldName, oldNames);
+    for (Label* value : {lblNd, lblNe, lblVd, lblVe, lblNfNc, lblNf_Nc_}) orv::SetLongestTexts(value, number);
+    orv::SetLongestTexts(lblDubGlassA, secondGlass);
     // Every power the range takes shows whole in its box.
-    orv::SetLongestTexts(c.txtDubGlassA, {QString::fromStdString(WidestDoubletPowerText())});
-    for (int i = 0; i < 3; ++i) orv::SetLongestTexts(c.chkTagGlass(i), tagCaptions);
+    orv::SetLongestTexts(txtDubGlassA, {QString::fromStdString(WidestDoubletPowerText())});
+    for (int i = 0; i < 3; ++i) orv::SetLongestTexts(chkTagGlass(i), tagCaptions);
 }
 
 void GlassBar::AfterFit() {
-    c.lblStatus->resize(std::max(c.lblStatus->width(), c.pnlNameCode->width()), c.lblStatus->height());
+    lblStatus->resize(std::max(lblStatus->width(), pnlNameCode->width()), lblStatus->height());
 }
 
 int GlassBar::ReachableRight() const {
     int right = 0;
-    for (QWidget* w : {static_cast<QWidget*>(c.pnlTagGlass), static_cast<QWidget*>(c.pnldubGlassA(0)),
-                       static_cast<QWidget*>(c.pnldubGlassA(1))})
+    for (QWidget* w : {static_cast<QWidget*>(pnlTagGlass), static_cast<QWidget*>(pnldubGlassA(0)),
+                       static_cast<QWidget*>(pnldubGlassA(1))})
         right = std::max(right, RightEdge(w) + TwipsToPixelsX(60));
     return right;
 }
 
 void GlassBar::ApplyStyle(ColourValue, ColourValue a) {
-    for (Panel3D* panel : {c.pnlSupplier, c.pnlOldName, c.pnlMainBar}) StylePanel(*panel, a, true, true);
-    StylePanel(*c.pnlNameCode, 0x000000, true, true);
+    for (Panel3D* panel : {pnlSupplier, pnlOldName, pnlMainBar}) StylePanel(*panel, a, true, true);
+    StylePanel(*pnlNameCode, 0x000000, true, true);
     // The value labels are bound to the data control, which delivers a field again only when its
     // value changes: their captions are kept, so that they show the current glass at once.
-    Label* values[6] = {c.lblNd, c.lblNe, c.lblVd, c.lblVe, c.lblNfNc, c.lblNf_Nc_};
+    Label* values[6] = {lblNd, lblNe, lblVd, lblVe, lblNfNc, lblNf_Nc_};
     for (int i = 0; i < 6; ++i) {
-        StylePanel(*c.pnl1(i), a, true, true);
+        StylePanel(*pnl1(i), a, true, true);
         StyleLabel(*values[i], a, true, values[i]->Caption());
     }
-    StylePanel(*c.pnldubGlassA(0), a, true, true);
-    StyleLabel(*c.lblDubGlassA, a, true, QString());
-    StylePanel(*c.pnldubGlassA(1), a, true, true);
-    StylePanel(*c.pnlTagGlass, a, true, true);
-    for (int i = 0; i < 3; ++i) StyleCheckBox(*c.chkTagGlass(i), a);
+    StylePanel(*pnldubGlassA(0), a, true, true);
+    StyleLabel(*lblDubGlassA, a, true, QString());
+    StylePanel(*pnldubGlassA(1), a, true, true);
+    StylePanel(*pnlTagGlass, a, true, true);
+    for (int i = 0; i < 3; ++i) StyleCheckBox(*chkTagGlass(i), a);
 }
 
 }  // namespace orv

@@ -18,8 +18,37 @@ namespace orv {
 class DataControl;
 class TextBox;
 
-class GlassBar : public Panel3D {
+// The current-glass bar's controls: its own, reached from outside only by tests (TestAccess).
+struct GlassBarParts {
+    Panel3D* pnlMainBar = nullptr;
+    Panel3D* pnlNameCode = nullptr;  // " " name, CR LF, " " code of the current glass
+    Label* lblName = nullptr;        // hidden, bound to GlassName
+    Label* lblCode = nullptr;        // hidden, bound to GlassCode
+    Label* lblSupplier = nullptr;    // hidden, bound to Source
+    Label* lblStatus = nullptr;      // status text of the current glass
+    Panel3D* pnlSupplier = nullptr;  // the maker as shown
+    Panel3D* pnlOldName = nullptr;   // bound to SchottName
+    ControlArray<Panel3D> pnl1;      // 0 .. 5: "nd: ", "ne: ", "Vd: ", "Ve: ", "nF-nC:", "nF'-nC':"
+    Label* lblNd = nullptr;          // the bound value labels inside pnl1(0) .. pnl1(5)
+    Label* lblNe = nullptr;
+    Label* lblVd = nullptr;
+    Label* lblVe = nullptr;
+    Label* lblNfNc = nullptr;
+    Label* lblNf_Nc_ = nullptr;
+    ControlArray<Panel3D> pnldubGlassA;  // 0: the second glass, 1: "Doublet Power:"
+    Label* lblDubGlassA = nullptr;
+    TextBox* txtDubGlassA = nullptr;
+    Panel3D* pnlTagGlass = nullptr;
+    ControlArray<CheckBox3D> chkTagGlass;  // 0 .. 2
+    ControlArray<Label> lblTagGlass;       // 0 .. 2: " 1" blue, " 2" green, " 3" magenta
+    QToolButton* comLogo = nullptr;
+};
+
+class GlassBar : public Panel3D, protected GlassBarParts {
     Q_OBJECT
+    friend struct TestAccess;
+    using Parts = GlassBarParts;
+
 public:
     GlassBar(QWidget* parent, double width);
 
@@ -62,33 +91,6 @@ public:
     int ReachableRight() const;
     void ApplyStyle(ColourValue back, ColourValue accent);
 
-    // The bar's controls, for tests that look at what it shows.
-    struct Controls {
-        Panel3D* pnlMainBar;
-        Panel3D* pnlNameCode;        // " " name, CR LF, " " code of the current glass
-        Label* lblName;              // hidden, bound to GlassName
-        Label* lblCode;              // hidden, bound to GlassCode
-        Label* lblSupplier;          // hidden, bound to Source
-        Label* lblStatus;            // status text of the current glass
-        Panel3D* pnlSupplier;        // the maker as shown
-        Panel3D* pnlOldName;         // bound to SchottName
-        ControlArray<Panel3D> pnl1;  // 0 .. 5: "nd: ", "ne: ", "Vd: ", "Ve: ", "nF-nC:", "nF'-nC':"
-        Label* lblNd;                // the bound value labels inside pnl1(0) .. pnl1(5)
-        Label* lblNe;
-        Label* lblVd;
-        Label* lblVe;
-        Label* lblNfNc;
-        Label* lblNf_Nc_;
-        ControlArray<Panel3D> pnldubGlassA;  // 0: the second glass, 1: "Doublet Power:"
-        Label* lblDubGlassA;
-        TextBox* txtDubGlassA;
-        Panel3D* pnlTagGlass;
-        ControlArray<CheckBox3D> chkTagGlass;  // 0 .. 2
-        ControlArray<Label> lblTagGlass;       // 0 .. 2: " 1" blue, " 2" green, " 3" magenta
-        QToolButton* comLogo;
-    };
-    const Controls& ForTest() const { return c; }
-
 signals:
     void LogoClicked();
     void DoubletPowerFocused();
@@ -101,7 +103,6 @@ private:
     void BuildDoubletPanel();
     void BuildTagPanel();
 
-    Controls c{};
     double m_logoMemoLeft = 0;
     bool m_logoMemoVisible = false;
 };

@@ -2,15 +2,13 @@
 
 #include <vector>
 
-#include "history/HistoryLogs.h"
+#include "history/HistoryService.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/MessageBox.h"
-#include "services/core/DataEntry.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/ErrorCodes.h"
 #include "services/core/ShellPort.h"
 #include "services/core/ShellState.h"
-#include "services/core/WindowPositions.h"
 #include "services/wavelengths/WavelengthPicker.h"
 #include "shell/mainwindow/CNewMsg.h"
 #include "shell/mainwindow/GlassTip.h"
@@ -36,14 +34,6 @@ public:
         MsgBox(QString::fromStdString(text), mb::OKOnly + (warning ? mb::Exclamation : 0));
     }
     std::string LineBreak() override { return Shell().lineBreak; }
-
-    void SelectAllText(TextBox& box) override { orv::SelectAllText(box); }
-    bool IsValidNumber(TextBox& box, bool showMessage) override { return orv::IsValidNumber(box, showMessage); }
-    void RestoreWindowPosition(QWidget* window, const std::string& key, double designedLeft,
-                               double designedTop) override {
-        if (!orv::RestoreWindowPosition(window, key)) PlaceAtDesignedPlace(window, designedLeft, designedTop);
-    }
-    void SaveWindowPosition(const std::string& key, QWidget* window) override { orv::SaveWindowPosition(key, window); }
 
     QWidget* MainWindow() override { return orv::MainWindow(); }
     void SetProgramIcon(QWidget* window) override {

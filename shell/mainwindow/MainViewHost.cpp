@@ -16,7 +16,7 @@
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/MenuItems.h"
 #include "shell/mainwindow/Orvane.h"
-#include "selection/GlassSelection.h"
+#include "selection/SelectionService.h"
 #include "services/core/ShellState.h"
 #include "views/registry/ViewHost.h"
 
@@ -45,7 +45,7 @@ public:
         if (!w) return false;
         std::string name;
         std::int32_t id = 0;
-        if (!GlassSelections().FindGlass(name, id, LockFinderFindType())) return false;
+        if (!Selection().FindGlass(name, id, LockFinderFindType())) return false;
         Recordset found = w->Data().GetRecordset().Clone();
         if (!MoveToGlass(found, id)) {
             if (!Shell().catalogueDb) return false;

@@ -22,8 +22,8 @@
 #include "shell/mainwindow/SideBar.h"
 #include "shell/mainwindow/ToolBar.h"
 #include "services/info/AboutBox.h"
-#include "services/core/DialogPlacement.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/DialogPlacement.h"
+#include "services/ui/ErrorCodes.h"
 #include "services/info/Help.h"
 #include "services/core/IniFile.h"
 #include "shell/mainwindow/MenuServices.h"
@@ -33,8 +33,8 @@
 #include "shell/mainwindow/WavelengthCommand.h"
 #include "shell/mainwindow/MenuItems.h"
 #include "services/wavelengths/WavelengthDialog.h"
-#include "doublet/DoubletDesigner.h"
-#include "history/HistoryLogs.h"
+#include "doublet/DoubletService.h"
+#include "history/HistoryService.h"
 #include "views/registry/ViewNotification.h"
 #include "views/registry/ViewPort.h"
 #include "views/registry/ViewRegistry.h"
@@ -294,7 +294,7 @@ void DoubletMenuCommand(int Index) {
         if (Index != 0) return;
         Orvane& w = RequireMainWindow();
         SetMousePointer(pointer::Hourglass);
-        Doublets().ShowDoubletDesigner(&w);
+        Doublet().ShowDoubletDesigner(&w);
         SetMousePointer(pointer::Default);
         const CatalogueState& c = Catalogue();
         if (c.doubletPower == 0.0f || c.otherGlass.GlassID < 0) {

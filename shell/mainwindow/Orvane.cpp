@@ -77,20 +77,20 @@ Orvane::Orvane() {
     BuildBars();
 
     CMDialog = std::make_unique<CommonDialog>(this);
-    m_newMsgTimer = new QTimer(this);
-    m_newMsgTimer->setObjectName(QStringLiteral("tmrNewMsg"));
-    m_newMsgTimer->setInterval(1000);
-    m_glassTipTimer = new QTimer(this);
-    m_glassTipTimer->setObjectName(QStringLiteral("GlassTipTime"));
-    m_glassTipTimer->setInterval(5000);
-    m_glassTip = new Form(this, Qt::ToolTip | Qt::FramelessWindowHint);
-    m_glassTip->setObjectName(QStringLiteral("GlassTip"));
-    m_glassTip->SetClientSize(2610, 255);
-    Label* glassLabel = bars::MakeLabel(m_glassTip, QStringLiteral("lblGlass"), 0, 0, 2610, 255);
+    tmrNewMsg = new QTimer(this);
+    tmrNewMsg->setObjectName(QStringLiteral("tmrNewMsg"));
+    tmrNewMsg->setInterval(1000);
+    GlassTipTime = new QTimer(this);
+    GlassTipTime->setObjectName(QStringLiteral("GlassTipTime"));
+    GlassTipTime->setInterval(5000);
+    GlassTip = new Form(this, Qt::ToolTip | Qt::FramelessWindowHint);
+    GlassTip->setObjectName(QStringLiteral("GlassTip"));
+    GlassTip->SetClientSize(2610, 255);
+    Label* glassLabel = bars::MakeLabel(GlassTip, QStringLiteral("lblGlass"), 0, 0, 2610, 255);
     glassLabel->SetBackColor(0xE1FFFF);
     glassLabel->setAlignment(Qt::AlignCenter);
     glassLabel->setFrameShape(QFrame::Box);
-    m_glassTip->hide();
+    GlassTip->hide();
 
     Glass().BindFields(Data());
     Status().BindFields(Data());
@@ -135,7 +135,7 @@ void Orvane::ConnectHandlers() {
     connect(&glass, &GlassBar::DoubletPowerKeyDown, this, &Orvane::txtDubGlassA_KeyDown);
     connect(&glass, &GlassBar::TagBoxClicked, this, &Orvane::chkTagGlass_Click);
     connect(&glass, &GlassBar::TagColourClicked, this, &Orvane::lblTagGlass_Click);
-    connect(m_glassTipTimer, &QTimer::timeout, this, &Orvane::GlassTipTime_Timer);
+    connect(GlassTipTime, &QTimer::timeout, this, &Orvane::GlassTipTime_Timer);
     // The logo and the side bar's link offer the maker's web site.
     connect(&glass, &GlassBar::LogoClicked, this, [this] { OfferWebSite(this); });
     connect(&Side(), &SideBar::LinkClicked, this, [this] { OfferWebSite(this); });
@@ -171,17 +171,12 @@ QString Orvane::ReadoutSecondName() const { return Status().ReadoutSecondName();
 
 void Orvane::SetCurrentGlassCaption(const QString& text) { Status().SetHoverGlass(text); }
 
-Orvane::ReadoutControls Orvane::ReadoutForTest() const {
-    const StatusBar::Controls& c = Status().ForTest();
-    return {c.pnlCurrX, c.lblCurrX, c.pnlCurrY, c.lblCurrY, c.pnlCurrGlass};
-}
-
 void Orvane::FitReadoutLabels() { Status().FitReadoutLabels(); }
 
 
 void Orvane::HideGlassTip() {
-    m_glassTip->hide();
-    m_glassTipTimer->stop();
+    GlassTip->hide();
+    GlassTipTime->stop();
 }
 
 void Orvane::GlassTipTime_Timer() { HideGlassTip(); }

@@ -52,8 +52,27 @@ class RibbonButton;
 class SpinButton;
 class TextBox;
 
-class Orvane : public MdiFrame {
+// The main window's own timers, glass tip, common dialog and re-entry guards: reached from outside
+// only by tests (TestAccess).
+struct OrvaneParts {
+    // State: the guards of the glass combo box's click and of the reposition against re-entry, and
+    // the tag boxes' clicks ignored while code changes the boxes.
+    int CurrentGlassComboBusy = 0;
+    short RepositionBusy = 0;
+    bool TagClickSuppressed = false;
+
+    // Controls and timers.
+    std::unique_ptr<CommonDialog> CMDialog;
+    QTimer* tmrNewMsg = nullptr;     // lent to the what's-new notes
+    QTimer* GlassTipTime = nullptr;  // hides the glass tip
+    Form* GlassTip = nullptr;        // the glass tip window, never shown
+};
+
+class Orvane : public MdiFrame, protected OrvaneParts {
     Q_OBJECT
+    friend struct TestAccess;
+    using Parts = OrvaneParts;
+
 public:
     Orvane();
     ~Orvane() override;
@@ -72,14 +91,9 @@ public:
     // The plain command buttons of the toolbar and the status bar.
     void SetBarButtonEnabled(BarButton button, bool enabled);
 
-    // ---- Other parts of the window
-    std::unique_ptr<CommonDialog> CMDialog;
+    // ---- The glass tip
     // Hides the glass tip and stops its timer (the timer is only ever switched off).
     void HideGlassTip();
-    // The glass tip window, for tests that show it and see it hidden.
-    Form& GlassTipForTest() const { return *m_glassTip; }
-    // The timer lent to the what's-new notes, for tests that run or stop its ticks.
-    QTimer& NewMsgTimerForTest() const { return *m_newMsgTimer; }
 
     // ---- Menus (made from the tables in MainMenus.cpp)
     // The menu array of one menu, submenu or popup.
@@ -88,11 +102,6 @@ public:
     // The top-level menu of a topmenu index (the hidden popups included); run-time error 340 for
     // an index without one.
     QMenu* TopMenu(int index) const { return m_menus.top(index); }
-
-    // ---- Members
-    int CurrentGlassComboBusy = 0;
-    short RepositionBusy = 0;
-    bool TagClickSuppressed = false;
 
     // ---- Procedures
     // The caption: the maker's name, a blank, the application's title and version.
@@ -116,15 +125,6 @@ public:
     void ShowReadoutNames(const QString& firstName, const QString& secondName);
     QString ReadoutSecondName() const;
     void SetCurrentGlassCaption(const QString& text);
-    // The read-out's controls, for tests that look at what it shows.
-    struct ReadoutControls {
-        Panel3D* pnlCurrX;
-        Label* lblCurrX;
-        Panel3D* pnlCurrY;
-        Label* lblCurrY;
-        Panel3D* pnlCurrGlass;
-    };
-    ReadoutControls ReadoutForTest() const;
     void FitReadoutLabels();
     // The doublet panel, the second-glass box and spin button and the doublet print item, from
     // the doublet power and the second glass.
@@ -185,9 +185,6 @@ private:
     void LayOut();
 
     MainMenuSet m_menus;
-    QTimer* m_newMsgTimer;
-    QTimer* m_glassTipTimer;
-    Form* m_glassTip;  // the glass tip window, never shown
     GlassBar* m_glassBar;
     ToolBar* m_toolBar;
     StatusBar* m_statusBar;

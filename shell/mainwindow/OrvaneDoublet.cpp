@@ -15,14 +15,14 @@
 #include "shell/mainwindow/GlassBar.h"
 #include "shell/mainwindow/StatusBar.h"
 #include "shell/mainwindow/ToolBar.h"
-#include "services/core/DataEntry.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/DataEntry.h"
+#include "services/ui/ErrorCodes.h"
 #include "shell/mainwindow/GlassCombo.h"
 #include "shell/mainwindow/MainWindowRules.h"
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/Orvane.h"
 #include "shell/mainwindow/MenuItems.h"
-#include "history/HistoryLogs.h"
+#include "history/HistoryService.h"
 #include "views/registry/ViewNotification.h"
 
 namespace orv {

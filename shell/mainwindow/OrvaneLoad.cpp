@@ -19,9 +19,9 @@
 #include "shell/mainwindow/AMain.h"
 #include "services/common/CCommonDialog.h"
 #include "shell/mainwindow/CNewMsg.h"
-#include "services/core/CSApplication.h"
+#include "services/ui/CSApplication.h"
 #include "services/core/CatalogueSession.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/ErrorCodes.h"
 #include "shell/mainwindow/GlassBar.h"
 #include "shell/mainwindow/SideBar.h"
 #include "shell/mainwindow/StatusBar.h"
@@ -41,9 +41,9 @@
 #include "services/core/UserOptions.h"
 #include "services/common/WindowIcons.h"
 #include "catalogue/schema/CatalogueSchema.h"
-#include "history/HistoryLogs.h"
-#include "equivalents/Equivalents.h"
-#include "printing/Printing.h"
+#include "history/HistoryService.h"
+#include "equivalents/EquivalentsService.h"
+#include "printing/PrintingService.h"
 #include "selection/FinderFilters.h"
 #include "views/style/HouseStyle.h"
 #include "views/plot/GlassFamilyPoints.h"
@@ -107,7 +107,7 @@ void Orvane::OnLoad() {
     RestoreTaggedGlasses();
     TagClickSuppressed = false;
     ResetValidityFlags();
-    GlassEquivalents().LoadComparisonLists(counting);
+    Equivalents().LoadComparisonLists(counting);
     orv::FillCurrentGlassCombo(Status().GlassList(), counting);
     ShowCurrentGlassStatus();
     Printing().ResetPrintBaseSizes(10);
@@ -145,7 +145,7 @@ void Orvane::OnLoad() {
     History().SetGlassLogSuspended(false);
 
     CSApplication().ThisFormPosnGet(this, -1, 0);
-    NewMsg().UseThisTimer(m_newMsgTimer);
+    NewMsg().UseThisTimer(tmrNewMsg);
     NewMsg().Display(0, true, 250);
 }
 

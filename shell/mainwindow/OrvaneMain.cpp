@@ -7,7 +7,7 @@
 #include "platform/ui/MessageBox.h"
 #include "shell/mainwindow/AMain.h"
 #include "shell/mainwindow/ShutdownRequests.h"
-#include "services/core/CSApplication.h"
+#include "services/ui/CSApplication.h"
 #include "services/common/FirstStart.h"
 #include "services/common/WindowIcons.h"
 #include "shell/root/RegisterSubsystems.h"

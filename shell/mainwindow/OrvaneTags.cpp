@@ -13,7 +13,7 @@
 #include "shell/mainwindow/GlassBar.h"
 #include "shell/mainwindow/StatusBar.h"
 #include "shell/mainwindow/ToolBar.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/ErrorCodes.h"
 #include "shell/mainwindow/Orvane.h"
 #include "shell/mainwindow/TagPanel.h"
 
@@ -21,17 +21,17 @@ namespace orv {
 
 namespace {
 
-// Sets TagClickSuppressed for a change of a tag box made by code, and clears it however the
-// change ends.
+// Sets the main window's TagClickSuppressed for a change of a tag box made by code, and clears it
+// however the change ends.
 class SuppressTagClicks {
 public:
-    explicit SuppressTagClicks(Orvane& w) : m_w(w) { m_w.TagClickSuppressed = true; }
-    ~SuppressTagClicks() { m_w.TagClickSuppressed = false; }
+    explicit SuppressTagClicks(bool& suppressed) : m_suppressed(suppressed) { m_suppressed = true; }
+    ~SuppressTagClicks() { m_suppressed = false; }
     SuppressTagClicks(const SuppressTagClicks&) = delete;
     SuppressTagClicks& operator=(const SuppressTagClicks&) = delete;
 
 private:
-    Orvane& m_w;
+    bool& m_suppressed;
 };
 
 }  // namespace
@@ -50,7 +50,7 @@ void Orvane::SetTagSlot(int slot, int set, const GlassRecord& glass, bool fromOu
             Glass().SetTagCaption(slot, QString::fromStdString(TagSlotDesignCaption(slot)));
             FreeTaggedGlass(slot);
             // A free slot shows an empty box, so that ticking it tags again.
-            SuppressTagClicks suppress(*this);
+            SuppressTagClicks suppress(TagClickSuppressed);
             Glass().SetTagTicked(slot, false);
         }
         SendTaggedGlassesChanged();
@@ -59,7 +59,7 @@ void Orvane::SetTagSlot(int slot, int set, const GlassRecord& glass, bool fromOu
 
 void Orvane::ExtTagGlass(int nTagGlass) {
     {
-        SuppressTagClicks suppress(*this);
+        SuppressTagClicks suppress(TagClickSuppressed);
         Glass().SetTagTicked(nTagGlass, true);
     }
     GlassRecord glass;

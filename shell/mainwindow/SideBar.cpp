@@ -20,101 +20,101 @@ namespace orv {
 using namespace bars;
 
 SideBar::SideBar(QWidget* parent) : Panel3D(parent) {
-    c.pnlSideBar = this;
+    pnlSideBar = this;
     SetUpPanel(this, QStringLiteral("pnlSideBar"), 0, 0, 2895, 6000);
-    c.imgQuils = Place(new QLabel(this), QStringLiteral("imgQuils"), 0, 0, 2955, 795);
-    c.imgQuils->setPixmap(ProgramIcon(QStringLiteral("DOD2014")).pixmap(48, 48));
-    c.imgQuils->setAlignment(Qt::AlignCenter);
-    c.comSideBarHide = MakeButton(this, QStringLiteral("comSideBarHide"), 2640, 0, 250, 200, QStringLiteral("X"),
-                                  QStringLiteral("Click to hide side bar"));
-    SetPointSize(c.comSideBarHide, 6.75, true);
-    c.pnlSideNotes = MakePanel(this, QStringLiteral("pnlSideNotes"), 0, 795, 2895, 285, QStringLiteral("  Notes"),
-                               Qt::AlignLeft | Qt::AlignVCenter);
+    imgQuils = Place(new QLabel(this), QStringLiteral("imgQuils"), 0, 0, 2955, 795);
+    imgQuils->setPixmap(ProgramIcon(QStringLiteral("DOD2014")).pixmap(48, 48));
+    imgQuils->setAlignment(Qt::AlignCenter);
+    comSideBarHide = MakeButton(this, QStringLiteral("comSideBarHide"), 2640, 0, 250, 200, QStringLiteral("X"),
+                                QStringLiteral("Click to hide side bar"));
+    SetPointSize(comSideBarHide, 6.75, true);
+    pnlSideNotes = MakePanel(this, QStringLiteral("pnlSideNotes"), 0, 795, 2895, 285, QStringLiteral("  Notes"),
+                             Qt::AlignLeft | Qt::AlignVCenter);
     const double noteLeft[2] = {1500, 2250};
     const double noteWidth[2] = {690, 540};
     for (int i = 0; i < 2; ++i) {
-        Label* l = MakeLabel(c.pnlSideNotes, Indexed("lblSideNotes", i), noteLeft[i], 45, noteWidth[i], 195);
+        Label* l = MakeLabel(pnlSideNotes, Indexed("lblSideNotes", i), noteLeft[i], 45, noteWidth[i], 195);
         l->SetCaption(i == 0 ? QStringLiteral("previous") : QStringLiteral("next"));
         l->SetBackColor(0xE0E0E0);
         l->setCursor(Qt::PointingHandCursor);
         SetPointSize(l, 8.25, false);
-        c.lblSideNotes.Set(i, l);
+        lblSideNotes.Set(i, l);
     }
     // The note scrolls inside its place, so a long page stays readable in a low window.
-    c.scrSideNote = Place(new QScrollArea(this), QStringLiteral("scrSideNote"), 60, 1500, 2775, 3000);
-    c.scrSideNote->setFrameShape(QFrame::NoFrame);
-    c.scrSideNote->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    c.scrSideNote->setWidgetResizable(true);
-    c.lblSideNote = MakeLabel(this, QStringLiteral("lblSideNote"), 0, 0, 2775, 3000);
-    c.scrSideNote->setWidget(c.lblSideNote);
-    c.lblSideNote->setWordWrap(true);
-    c.lblSideNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    c.lblSideNote->SetUseMnemonic(true);
-    SetPointSize(c.lblSideNote, 8.25, true);
-    c.pnlSideLink = MakePanel(this, QStringLiteral("pnlSideLink"), 0, 5400, 2895, 600, QString::fromLatin1(kMakerName),
-                              Qt::AlignRight | Qt::AlignVCenter);
-    c.pnlSideLink->SetForeColor(0xFFFFFF);
-    auto* linkPicture = Place(new QLabel(c.pnlSideLink), QStringLiteral("pnlSideLinkPicture"), 60, 60, 480, 480);
+    scrSideNote = Place(new QScrollArea(this), QStringLiteral("scrSideNote"), 60, 1500, 2775, 3000);
+    scrSideNote->setFrameShape(QFrame::NoFrame);
+    scrSideNote->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrSideNote->setWidgetResizable(true);
+    lblSideNote = MakeLabel(this, QStringLiteral("lblSideNote"), 0, 0, 2775, 3000);
+    scrSideNote->setWidget(lblSideNote);
+    lblSideNote->setWordWrap(true);
+    lblSideNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblSideNote->SetUseMnemonic(true);
+    SetPointSize(lblSideNote, 8.25, true);
+    pnlSideLink = MakePanel(this, QStringLiteral("pnlSideLink"), 0, 5400, 2895, 600, QString::fromLatin1(kMakerName),
+                            Qt::AlignRight | Qt::AlignVCenter);
+    pnlSideLink->SetForeColor(0xFFFFFF);
+    auto* linkPicture = Place(new QLabel(pnlSideLink), QStringLiteral("pnlSideLinkPicture"), 60, 60, 480, 480);
     linkPicture->setAlignment(Qt::AlignCenter);
 
-    connect(c.lblSideNotes(0), &Label::Click, this, &SideBar::ShowPreviousNote);
-    connect(c.lblSideNotes(1), &Label::Click, this, &SideBar::ShowNextNote);
-    connect(c.comSideBarHide, &QToolButton::clicked, this, &SideBar::HideClicked);
-    connect(c.pnlSideLink, &Panel3D::Click, this, &SideBar::LinkClicked);
+    connect(lblSideNotes(0), &Label::Click, this, &SideBar::ShowPreviousNote);
+    connect(lblSideNotes(1), &Label::Click, this, &SideBar::ShowNextNote);
+    connect(comSideBarHide, &QToolButton::clicked, this, &SideBar::HideClicked);
+    connect(pnlSideLink, &Panel3D::Click, this, &SideBar::LinkClicked);
 }
 
 void SideBar::ShowFirstNote() {
-    ShowSideNote(*c.lblSideNote, 0);
-    for (int i = 0; i < 2; ++i) c.lblSideNotes(i)->setEnabled(!c.lblSideNote->Caption().trimmed().isEmpty());
+    ShowSideNote(*lblSideNote, 0);
+    for (int i = 0; i < 2; ++i) lblSideNotes(i)->setEnabled(!lblSideNote->Caption().trimmed().isEmpty());
 }
 
-void SideBar::ShowPreviousNote() { ShowPreviousSideNote(*c.lblSideNote); }
+void SideBar::ShowPreviousNote() { ShowPreviousSideNote(*lblSideNote); }
 
-void SideBar::ShowNextNote() { ShowNextSideNote(*c.lblSideNote); }
+void SideBar::ShowNextNote() { ShowNextSideNote(*lblSideNote); }
 
 void SideBar::SetLink(const QString& address, const QIcon& logo) {
-    if (auto* picture = c.pnlSideLink->findChild<QLabel*>(QStringLiteral("pnlSideLinkPicture")))
+    if (auto* picture = pnlSideLink->findChild<QLabel*>(QStringLiteral("pnlSideLinkPicture")))
         picture->setPixmap(logo.pixmap(32, 32));
-    c.pnlSideLink->SetCaption(address);
+    pnlSideLink->SetCaption(address);
 }
 
 void SideBar::PlaceLinkAtFoot(double innerHeight) {
-    const TwipsRect link = ControlRect(c.pnlSideLink);
-    PlaceControl(c.pnlSideLink, link.left, innerHeight - link.height, link.width, link.height);
+    const TwipsRect link = ControlRect(pnlSideLink);
+    PlaceControl(pnlSideLink, link.left, innerHeight - link.height, link.width, link.height);
 }
 
 void SideBar::LayOut(double innerHeight) {
     PlaceLinkAtFoot(innerHeight);
-    const TwipsRect link = ControlRect(c.pnlSideLink);
-    const TwipsRect notes = ControlRect(c.pnlSideNotes);
-    const double notesTop = ControlRect(c.imgQuils).height;
-    PlaceControl(c.pnlSideNotes, notes.left, notesTop, notes.width, notes.height);
+    const TwipsRect link = ControlRect(pnlSideLink);
+    const TwipsRect notes = ControlRect(pnlSideNotes);
+    const double notesTop = ControlRect(imgQuils).height;
+    PlaceControl(pnlSideNotes, notes.left, notesTop, notes.width, notes.height);
     // A frame too low for the note label leaves it as it was.
-    const TwipsRect note = ControlRect(c.scrSideNote);
+    const TwipsRect note = ControlRect(scrSideNote);
     const double noteTop = notesTop + 1.5 * notes.height;
     // The note ends above the link panel, so its last lines can be scrolled into view.
     const double noteBottom = innerHeight - link.height;
-    if (noteBottom - noteTop >= 0) PlaceControl(c.scrSideNote, note.left, noteTop, note.width, noteBottom - noteTop);
+    if (noteBottom - noteTop >= 0) PlaceControl(scrSideNote, note.left, noteTop, note.width, noteBottom - noteTop);
 }
 
 void SideBar::FitWidth() {
     int sideWidth = width();
-    for (QWidget* part : {static_cast<QWidget*>(c.pnlSideNotes), static_cast<QWidget*>(c.pnlSideLink)})
+    for (QWidget* part : {static_cast<QWidget*>(pnlSideNotes), static_cast<QWidget*>(pnlSideLink)})
         sideWidth = std::max(sideWidth, part->x() + part->width());
     if (sideWidth == width()) return;
     resize(sideWidth, height());
-    for (QWidget* part : {static_cast<QWidget*>(c.pnlSideNotes), static_cast<QWidget*>(c.pnlSideLink)})
+    for (QWidget* part : {static_cast<QWidget*>(pnlSideNotes), static_cast<QWidget*>(pnlSideLink)})
         part->resize(sideWidth, part->height());
 }
 
-int SideBar::MinimumHeight() const { return c.imgQuils->height() + c.pnlSideNotes->height() + c.pnlSideLink->height(); }
+int SideBar::MinimumHeight() const { return imgQuils->height() + pnlSideNotes->height() + pnlSideLink->height(); }
 
 void SideBar::ApplyStyle(ColourValue a) {
     StylePanel(*this, a, true, true);
-    StylePanel(*c.pnlSideNotes, 0xE0E0E0, true, true);
-    StyleLabel(*c.lblSideNotes(0), 0xE0E0E0, false, QStringLiteral("previous"));
-    StyleLabel(*c.lblSideNotes(1), 0xE0E0E0, false, QStringLiteral("next"));
-    StylePanel(*c.pnlSideLink, 0x000000, false, true);
+    StylePanel(*pnlSideNotes, 0xE0E0E0, true, true);
+    StyleLabel(*lblSideNotes(0), 0xE0E0E0, false, QStringLiteral("previous"));
+    StyleLabel(*lblSideNotes(1), 0xE0E0E0, false, QStringLiteral("next"));
+    StylePanel(*pnlSideLink, 0x000000, false, true);
 }
 
 }  // namespace orv

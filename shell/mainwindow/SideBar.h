@@ -12,8 +12,23 @@ class QToolButton;
 
 namespace orv {
 
-class SideBar : public Panel3D {
+// The side bar's controls: its own, reached from outside only by tests (TestAccess).
+struct SideBarParts {
+    Panel3D* pnlSideBar = nullptr;
+    QLabel* imgQuils = nullptr;
+    QToolButton* comSideBarHide = nullptr;
+    Panel3D* pnlSideNotes = nullptr;
+    ControlArray<Label> lblSideNotes;  // 0 "previous", 1 "next"
+    Label* lblSideNote = nullptr;
+    QScrollArea* scrSideNote = nullptr;  // holds lblSideNote
+    Panel3D* pnlSideLink = nullptr;
+};
+
+class SideBar : public Panel3D, protected SideBarParts {
     Q_OBJECT
+    friend struct TestAccess;
+    using Parts = SideBarParts;
+
 public:
     explicit SideBar(QWidget* parent);
 
@@ -34,25 +49,9 @@ public:
     int MinimumHeight() const;
     void ApplyStyle(ColourValue accent);
 
-    // The side bar's controls, for tests that look at what it shows.
-    struct Controls {
-        Panel3D* pnlSideBar;
-        QLabel* imgQuils;
-        QToolButton* comSideBarHide;
-        Panel3D* pnlSideNotes;
-        ControlArray<Label> lblSideNotes;  // 0 "previous", 1 "next"
-        Label* lblSideNote;
-        QScrollArea* scrSideNote;  // holds lblSideNote
-        Panel3D* pnlSideLink;
-    };
-    const Controls& ForTest() const { return c; }
-
 signals:
     void HideClicked();
     void LinkClicked();
-
-private:
-    Controls c{};
 };
 
 }  // namespace orv

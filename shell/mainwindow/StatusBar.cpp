@@ -36,93 +36,93 @@ void SetHouseFace(QWidget& w) {
 }  // namespace
 
 StatusBar::StatusBar(QWidget* parent, double width) : Panel3D(parent) {
-    c.pnlStatus = this;
+    pnlStatus = this;
     SetUpPanel(this, QStringLiteral("pnlStatus"), 0, 0, width, 480);
 
-    c.pnl = MakePanel(this, QStringLiteral("pnl"), 0, 30, 2025, 435);
-    c.cmbCurrGlass = Place(new GlassCombo(c.pnl), QStringLiteral("cmbCurrGlass"), 75, 45, 1485, 315);
-    c.comFind2 = MakeButton(c.pnl, QStringLiteral("comFind2"), 1560, 45, 375, 300, QStringLiteral("?"),
-                            QStringLiteral("Load Quick Glass Finder"));
+    pnl = MakePanel(this, QStringLiteral("pnl"), 0, 30, 2025, 435);
+    cmbCurrGlass = Place(new GlassCombo(pnl), QStringLiteral("cmbCurrGlass"), 75, 45, 1485, 315);
+    comFind2 = MakeButton(pnl, QStringLiteral("comFind2"), 1560, 45, 375, 300, QStringLiteral("?"),
+                          QStringLiteral("Load Quick Glass Finder"));
 
-    c.pnlDataControl = MakePanel(this, QStringLiteral("pnlDataControl"), 1980, 30, 1815, 435);
-    c.Data1 = Place(new DataControlBar(c.pnlDataControl), QStringLiteral("Data1"), 60, 30, 1695, 345);
+    pnlDataControl = MakePanel(this, QStringLiteral("pnlDataControl"), 1980, 30, 1815, 435);
+    Data1 = Place(new DataControlBar(pnlDataControl), QStringLiteral("Data1"), 60, 30, 1695, 345);
 
-    c.pnlGlassNos = MakePanel(this, QStringLiteral("pnlGlassNos"), 3795, 30, 1905, 435);
-    c.cmbOtherGlass = Place(new GlassCombo(c.pnlGlassNos), QStringLiteral("cmbOtherGlass"), 60, 60, 1515, 315);
-    c.spnOtherGlass = Place(new SpinButton(c.pnlGlassNos), QStringLiteral("spnOtherGlass"), 1590, 45, 255, 345);
-    c.cmbOtherGlass->hide();
-    c.spnOtherGlass->hide();
+    pnlGlassNos = MakePanel(this, QStringLiteral("pnlGlassNos"), 3795, 30, 1905, 435);
+    cmbOtherGlass = Place(new GlassCombo(pnlGlassNos), QStringLiteral("cmbOtherGlass"), 60, 60, 1515, 315);
+    spnOtherGlass = Place(new SpinButton(pnlGlassNos), QStringLiteral("spnOtherGlass"), 1590, 45, 255, 345);
+    cmbOtherGlass->hide();
+    spnOtherGlass->hide();
 
     BuildReadout();
     BuildToggles();
 
-    c.lblID = MakeLabel(this, QStringLiteral("lblID"), 15330, 0, 100, 100);
-    c.lblID->hide();
+    lblID = MakeLabel(this, QStringLiteral("lblID"), 15330, 0, 100, 100);
+    lblID->hide();
 
-    connect(c.cmbCurrGlass, &ComboBox::Click, this, &StatusBar::GlassPicked);
-    connect(c.lblID, &Label::Change, this, &StatusBar::GlassIdChanged);
-    connect(c.cmbOtherGlass, &ComboBox::Click, this, &StatusBar::OtherGlassPicked);
-    connect(c.spnOtherGlass, &SpinButton::SpinDown, this, &StatusBar::OtherGlassSpinDown);
-    connect(c.spnOtherGlass, &SpinButton::SpinUp, this, &StatusBar::OtherGlassSpinUp);
-    connect(c.comFind2, &QToolButton::clicked, this, [this] { emit ButtonClicked(BarButton::Find2); });
-    connect(c.comColCode, &QToolButton::clicked, this, [this] { emit ButtonClicked(BarButton::ColourCode); });
-    for (const auto& [index, button] : c.comToggle.Items())
+    connect(cmbCurrGlass, &ComboBox::Click, this, &StatusBar::GlassPicked);
+    connect(lblID, &Label::Change, this, &StatusBar::GlassIdChanged);
+    connect(cmbOtherGlass, &ComboBox::Click, this, &StatusBar::OtherGlassPicked);
+    connect(spnOtherGlass, &SpinButton::SpinDown, this, &StatusBar::OtherGlassSpinDown);
+    connect(spnOtherGlass, &SpinButton::SpinUp, this, &StatusBar::OtherGlassSpinUp);
+    connect(comFind2, &QToolButton::clicked, this, [this] { emit ButtonClicked(BarButton::Find2); });
+    connect(comColCode, &QToolButton::clicked, this, [this] { emit ButtonClicked(BarButton::ColourCode); });
+    for (const auto& [index, button] : comToggle.Items())
         connect(button, &QToolButton::clicked, this, [this, index = index] { emit ToggleClicked(index); });
 }
 
 void StatusBar::BuildReadout() {
-    c.pnlCurrX = MakePanel(this, QStringLiteral("pnlCurrX"), 5700, 105, 1815, 270, QStringLiteral("  X"),
-                           Qt::AlignLeft | Qt::AlignVCenter);
-    c.lblCurrX = MakeLabel(c.pnlCurrX, QStringLiteral("lblCurrX"), 600, 30, 1155, 210);
-    c.lblCurrX->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    c.pnlCurrY = MakePanel(this, QStringLiteral("pnlCurrY"), 7575, 105, 1815, 270, QStringLiteral("  Y"),
-                           Qt::AlignLeft | Qt::AlignVCenter);
-    c.lblCurrY = MakeLabel(c.pnlCurrY, QStringLiteral("lblCurrY"), 600, 30, 1155, 210);
-    c.lblCurrY->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    c.pnlCurrGlass = MakePanel(this, QStringLiteral("pnlCurrGlass"), 9390, 30, 1845, 420);
+    pnlCurrX = MakePanel(this, QStringLiteral("pnlCurrX"), 5700, 105, 1815, 270, QStringLiteral("  X"),
+                         Qt::AlignLeft | Qt::AlignVCenter);
+    lblCurrX = MakeLabel(pnlCurrX, QStringLiteral("lblCurrX"), 600, 30, 1155, 210);
+    lblCurrX->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    pnlCurrY = MakePanel(this, QStringLiteral("pnlCurrY"), 7575, 105, 1815, 270, QStringLiteral("  Y"),
+                         Qt::AlignLeft | Qt::AlignVCenter);
+    lblCurrY = MakeLabel(pnlCurrY, QStringLiteral("lblCurrY"), 600, 30, 1155, 210);
+    lblCurrY->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    pnlCurrGlass = MakePanel(this, QStringLiteral("pnlCurrGlass"), 9390, 30, 1845, 420);
 }
 
 void StatusBar::BuildToggles() {
-    c.pnlToggle = MakePanel(this, QStringLiteral("pnlToggle"), 11700, 15, 3495, 480);
-    c.pnlColCode = MakePanel(c.pnlToggle, QStringLiteral("pnlColCode"), 90, 90, 2085, 270,
-                             QStringLiteral("Colour code"), Qt::AlignLeft | Qt::AlignVCenter);
-    c.pnlColCode->setToolTip(QStringLiteral("colour scheme for plots"));
-    c.lblColCode = MakeLabel(c.pnlColCode, QStringLiteral("lblColCode"), 1080, 30, 690, 210);
-    c.comColCode = MakeButton(c.pnlColCode, QStringLiteral("comColCode"), 1785, 15, 285, 240, QStringLiteral("..."),
-                              QStringLiteral("change colour code option for plots"));
+    pnlToggle = MakePanel(this, QStringLiteral("pnlToggle"), 11700, 15, 3495, 480);
+    pnlColCode = MakePanel(pnlToggle, QStringLiteral("pnlColCode"), 90, 90, 2085, 270, QStringLiteral("Colour code"),
+                           Qt::AlignLeft | Qt::AlignVCenter);
+    pnlColCode->setToolTip(QStringLiteral("colour scheme for plots"));
+    lblColCode = MakeLabel(pnlColCode, QStringLiteral("lblColCode"), 1080, 30, 690, 210);
+    comColCode = MakeButton(pnlColCode, QStringLiteral("comColCode"), 1785, 15, 285, 240, QStringLiteral("..."),
+                            QStringLiteral("change colour code option for plots"));
     const char* toggleTips[3] = {"toggle dot size [small/large] on plots", "toggle [on/off] glass names on plots ",
                                  "toggle line thickness [thick/thin] on index/trans graphs"};
     const char* toggleText[3] = {"\xE2\x80\xA2", "Ab", "\xE2\x94\x81"};
     for (int i = 0; i < 3; ++i)
-        c.comToggle.Set(i, MakeButton(c.pnlToggle, Indexed("comToggle", i), 2250 + 390.0 * i, 60, 375, 345,
-                                      QString::fromUtf8(toggleText[i]), QString::fromLatin1(toggleTips[i])));
+        comToggle.Set(i, MakeButton(pnlToggle, Indexed("comToggle", i), 2250 + 390.0 * i, 60, 375, 345,
+                                    QString::fromUtf8(toggleText[i]), QString::fromLatin1(toggleTips[i])));
 }
 
-DataControl& StatusBar::Data() { return c.Data1->Control(); }
+DataControl& StatusBar::Data() { return Data1->Control(); }
 
-void StatusBar::SetPosition(const QString& caption) { c.Data1->SetCaption(caption); }
+void StatusBar::SetPosition(const QString& caption) { Data1->SetCaption(caption); }
 
 void StatusBar::BindFields(DataControl& data) {
-    Label* id = c.lblID;
+    Label* id = lblID;
     data.BindField(col::GlassID, [id](const FieldValue& v) { id->SetCaption(BoundFieldText(v)); });
 }
 
-QString StatusBar::GlassIdText() const { return c.lblID->Caption(); }
+QString StatusBar::GlassIdText() const { return lblID->Caption(); }
 
-void StatusBar::SetGlassCount(const QString& caption) { c.pnlGlassNos->SetCaption(caption); }
+void StatusBar::SetGlassCount(const QString& caption) { pnlGlassNos->SetCaption(caption); }
 
-std::int32_t StatusBar::PickedGlassId() const { return c.cmbCurrGlass->ItemData(c.cmbCurrGlass->ListIndex()); }
+std::int32_t StatusBar::PickedGlassId() const { return cmbCurrGlass->ItemData(cmbCurrGlass->ListIndex()); }
 
-void StatusBar::SelectGlassEntry(int index) { c.cmbCurrGlass->SetListIndex(index); }
+void StatusBar::SelectGlassEntry(int index) { cmbCurrGlass->SetListIndex(index); }
 
-GlassComboList& StatusBar::GlassList() { return *c.cmbCurrGlass; }
+GlassComboList& StatusBar::GlassList() { return *cmbCurrGlass; }
 
-std::int32_t StatusBar::PickedOtherGlassId() const { return c.cmbOtherGlass->ItemData(c.cmbOtherGlass->ListIndex()); }
+std::int32_t StatusBar::PickedOtherGlassId() const { return cmbOtherGlass->ItemData(cmbOtherGlass->ListIndex()); }
 
 bool StatusBar::SelectOtherGlassEntry(std::int32_t glassId) {
-    for (int i = 0; i < c.cmbOtherGlass->ListCount(); ++i) {
-        if (c.cmbOtherGlass->ItemData(i) == glassId) {
-            c.cmbOtherGlass->SetListIndex(i);
+    for (int i = 0; i < cmbOtherGlass->ListCount(); ++i) {
+        if (cmbOtherGlass->ItemData(i) == glassId) {
+            cmbOtherGlass->SetListIndex(i);
             return true;
         }
     }
@@ -130,38 +130,38 @@ bool StatusBar::SelectOtherGlassEntry(std::int32_t glassId) {
 }
 
 void StatusBar::StepOtherGlass(int step) {
-    const int index = c.cmbOtherGlass->ListIndex() + step;
-    if (index >= 0 && index < c.cmbOtherGlass->ListCount()) c.cmbOtherGlass->SetListIndex(index);
+    const int index = cmbOtherGlass->ListIndex() + step;
+    if (index >= 0 && index < cmbOtherGlass->ListCount()) cmbOtherGlass->SetListIndex(index);
 }
 
-GlassComboList& StatusBar::OtherGlassList() { return *c.cmbOtherGlass; }
+GlassComboList& StatusBar::OtherGlassList() { return *cmbOtherGlass; }
 
 void StatusBar::ShowOtherGlassControls(bool shown) {
-    c.cmbOtherGlass->setVisible(shown);
-    c.spnOtherGlass->setVisible(shown);
+    cmbOtherGlass->setVisible(shown);
+    spnOtherGlass->setVisible(shown);
 }
 
 void StatusBar::ShowReadout(const QString& first, const QString& second) {
-    c.lblCurrX->SetCaption(first);
-    c.lblCurrY->SetCaption(second);
+    lblCurrX->SetCaption(first);
+    lblCurrY->SetCaption(second);
 }
 
 void StatusBar::ShowReadoutNames(const QString& firstName, const QString& secondName) {
-    if (c.pnlCurrX->Caption() == firstName && c.pnlCurrY->Caption() == secondName) return;
-    c.pnlCurrX->SetCaption(firstName);
-    c.pnlCurrY->SetCaption(secondName);
+    if (pnlCurrX->Caption() == firstName && pnlCurrY->Caption() == secondName) return;
+    pnlCurrX->SetCaption(firstName);
+    pnlCurrY->SetCaption(secondName);
     FitReadoutLabels();
 }
 
-QString StatusBar::ReadoutSecondName() const { return c.pnlCurrY->Caption(); }
+QString StatusBar::ReadoutSecondName() const { return pnlCurrY->Caption(); }
 
-void StatusBar::SetHoverGlass(const QString& text) { c.pnlCurrGlass->SetCaption(text); }
+void StatusBar::SetHoverGlass(const QString& text) { pnlCurrGlass->SetCaption(text); }
 
 void StatusBar::FitReadoutLabels() {
     const int designedLeft = TwipsToPixelsX(600);
     // The value runs to the panel's designed right margin, also where the font made the panel wider.
     const int rightMargin = TwipsToPixelsX(1815 - (600 + 1155));
-    for (auto [panel, value] : {std::pair<Panel3D*, Label*>{c.pnlCurrX, c.lblCurrX}, {c.pnlCurrY, c.lblCurrY}}) {
+    for (auto [panel, value] : {std::pair<Panel3D*, Label*>{pnlCurrX, lblCurrX}, {pnlCurrY, lblCurrY}}) {
         const QFontMetrics fm(panel->font());
         const int captionRight = panel->CaptionRect().left() + fm.horizontalAdvance(panel->Caption()) + 2;
         const int right = std::max(value->x() + value->width(), panel->width() - rightMargin);
@@ -172,63 +172,62 @@ void StatusBar::FitReadoutLabels() {
 
 void StatusBar::LayOut(double frameWidth, bool maximised) {
     const double pixel = TwipsPerPixelY();
-    const TwipsRect combo = ControlRect(c.cmbCurrGlass);
-    const TwipsRect find = ControlRect(c.comFind2);
-    PlaceControl(c.comFind2, combo.left + combo.width + 2 * pixel, combo.top + 2 * pixel, find.width, find.height);
+    const TwipsRect combo = ControlRect(cmbCurrGlass);
+    const TwipsRect find = ControlRect(comFind2);
+    PlaceControl(comFind2, combo.left + combo.width + 2 * pixel, combo.top + 2 * pixel, find.width, find.height);
 
-    const TwipsRect toggle = ControlRect(c.pnlToggle);
-    const std::optional<double> x = ToggleLeft(frameWidth, toggle.width, maximised, ControlRect(c.pnlCurrGlass).left);
+    const TwipsRect toggle = ControlRect(pnlToggle);
+    const std::optional<double> x = ToggleLeft(frameWidth, toggle.width, maximised, ControlRect(pnlCurrGlass).left);
     if (x) {
-        PlaceControl(c.pnlToggle, *x, toggle.top, toggle.width, toggle.height);
-        c.pnlToggle->show();
+        PlaceControl(pnlToggle, *x, toggle.top, toggle.width, toggle.height);
+        pnlToggle->show();
     } else {
-        c.pnlToggle->hide();
+        pnlToggle->hide();
     }
 }
 
 void StatusBar::SetButtonEnabled(BarButton button, bool enabled) {
-    if (button == BarButton::Find2) c.comFind2->setEnabled(enabled);
-    if (button == BarButton::ColourCode) c.comColCode->setEnabled(enabled);
+    if (button == BarButton::Find2) comFind2->setEnabled(enabled);
+    if (button == BarButton::ColourCode) comColCode->setEnabled(enabled);
 }
 
 void StatusBar::SetLongestTexts(const QStringList& names, const QString& glassCount, const QString& lastPosition) {
-    orv::SetLongestTexts(c.cmbCurrGlass, names);
-    orv::SetLongestTexts(c.cmbOtherGlass, names);
-    orv::SetLongestTexts(c.pnlGlassNos, {glassCount});
-    orv::SetLongestTexts(c.Data1, {lastPosition});
+    orv::SetLongestTexts(cmbCurrGlass, names);
+    orv::SetLongestTexts(cmbOtherGlass, names);
+    orv::SetLongestTexts(pnlGlassNos, {glassCount});
+    orv::SetLongestTexts(Data1, {lastPosition});
     // A read-out panel holds its widest name (the second derivative's) beside the widest value.
-    for (Panel3D* panel : {c.pnlCurrX, c.pnlCurrY})
-        orv::SetLongestTexts(panel, {QStringLiteral("  d2n/dw2  -0.12345")});
+    for (Panel3D* panel : {pnlCurrX, pnlCurrY}) orv::SetLongestTexts(panel, {QStringLiteral("  d2n/dw2  -0.12345")});
 }
 
 int StatusBar::ReachableRight() const {
     const int margin = TwipsToPixelsX(190);
-    return RightEdge(c.pnlCurrGlass) + c.pnlToggle->width() + margin;
+    return RightEdge(pnlCurrGlass) + pnlToggle->width() + margin;
 }
 
 void StatusBar::ApplyStyle(ColourValue b, ColourValue a) {
-    c.Data1->SetBackColor(b);
-    SetHouseFace(*c.Data1);
-    SetHouseFace(*c.cmbCurrGlass);
+    Data1->SetBackColor(b);
+    SetHouseFace(*Data1);
+    SetHouseFace(*cmbCurrGlass);
     {
-        QPalette p = c.cmbCurrGlass->palette();
+        QPalette p = cmbCurrGlass->palette();
         p.setColor(QPalette::Base, ToQColor(b));
         p.setColor(QPalette::Button, ToQColor(b));
-        c.cmbCurrGlass->setPalette(p);
+        cmbCurrGlass->setPalette(p);
     }
     StylePanel(*this, a, false, true);
-    StylePanel(*c.pnl, a, true, true);
-    StylePanel(*c.pnlDataControl, a, true, true);
-    StylePanel(*c.pnlGlassNos, a, false, true);
-    StylePanel(*c.pnlCurrX, b, true, true);
-    StyleLabel(*c.lblCurrX, b, true, QString());
-    StylePanel(*c.pnlCurrY, b, true, true);
-    StyleLabel(*c.lblCurrY, b, true, QString());
-    StylePanel(*c.pnlCurrGlass, a, true, true);
-    StylePanel(*c.pnlToggle, a, false, false);
-    StylePanel(*c.pnlColCode, b, false, false);
-    StyleLabel(*c.lblColCode, b, false, QString());
-    c.lblColCode->raise();
+    StylePanel(*pnl, a, true, true);
+    StylePanel(*pnlDataControl, a, true, true);
+    StylePanel(*pnlGlassNos, a, false, true);
+    StylePanel(*pnlCurrX, b, true, true);
+    StyleLabel(*lblCurrX, b, true, QString());
+    StylePanel(*pnlCurrY, b, true, true);
+    StyleLabel(*lblCurrY, b, true, QString());
+    StylePanel(*pnlCurrGlass, a, true, true);
+    StylePanel(*pnlToggle, a, false, false);
+    StylePanel(*pnlColCode, b, false, false);
+    StyleLabel(*lblColCode, b, false, QString());
+    lblColCode->raise();
 }
 
 }  // namespace orv

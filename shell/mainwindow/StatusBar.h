@@ -23,8 +23,35 @@ class GlassCombo;
 class GlassComboList;
 class Recordset;
 
-class StatusBar : public Panel3D {
+// The status bar's controls: its own, reached from outside only by tests (TestAccess).
+struct StatusBarParts {
+    Panel3D* pnlStatus = nullptr;
+    Panel3D* pnl = nullptr;
+    GlassCombo* cmbCurrGlass = nullptr;
+    QToolButton* comFind2 = nullptr;
+    Panel3D* pnlDataControl = nullptr;
+    DataControlBar* Data1 = nullptr;
+    Panel3D* pnlGlassNos = nullptr;  // "n of m"
+    GlassCombo* cmbOtherGlass = nullptr;
+    SpinButton* spnOtherGlass = nullptr;
+    Panel3D* pnlCurrX = nullptr;
+    Label* lblCurrX = nullptr;
+    Panel3D* pnlCurrY = nullptr;
+    Label* lblCurrY = nullptr;
+    Panel3D* pnlCurrGlass = nullptr;
+    Panel3D* pnlToggle = nullptr;
+    Panel3D* pnlColCode = nullptr;
+    Label* lblColCode = nullptr;
+    QToolButton* comColCode = nullptr;
+    ControlArray<QToolButton> comToggle;  // 0 .. 2
+    Label* lblID = nullptr;               // hidden, bound to GlassID
+};
+
+class StatusBar : public Panel3D, protected StatusBarParts {
     Q_OBJECT
+    friend struct TestAccess;
+    using Parts = StatusBarParts;
+
 public:
     StatusBar(QWidget* parent, double width);
 
@@ -72,31 +99,6 @@ public:
     int ReachableRight() const;
     void ApplyStyle(ColourValue back, ColourValue accent);
 
-    // The status bar's controls, for tests that drive and read them.
-    struct Controls {
-        Panel3D* pnlStatus;
-        Panel3D* pnl;
-        GlassCombo* cmbCurrGlass;
-        QToolButton* comFind2;
-        Panel3D* pnlDataControl;
-        DataControlBar* Data1;
-        Panel3D* pnlGlassNos;  // "n of m"
-        GlassCombo* cmbOtherGlass;
-        SpinButton* spnOtherGlass;
-        Panel3D* pnlCurrX;
-        Label* lblCurrX;
-        Panel3D* pnlCurrY;
-        Label* lblCurrY;
-        Panel3D* pnlCurrGlass;
-        Panel3D* pnlToggle;
-        Panel3D* pnlColCode;
-        Label* lblColCode;
-        QToolButton* comColCode;
-        ControlArray<QToolButton> comToggle;  // 0 .. 2
-        Label* lblID;                         // hidden, bound to GlassID
-    };
-    const Controls& ForTest() const { return c; }
-
 signals:
     void GlassPicked();
     void GlassIdChanged();
@@ -109,8 +111,6 @@ signals:
 private:
     void BuildReadout();
     void BuildToggles();
-
-    Controls c{};
 };
 
 }  // namespace orv

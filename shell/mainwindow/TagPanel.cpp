@@ -6,7 +6,7 @@
 #include "shell/mainwindow/GlassBar.h"
 #include "shell/mainwindow/Orvane.h"
 #include "services/core/UserOptions.h"
-#include "history/HistoryLogs.h"
+#include "history/HistoryService.h"
 #include "views/registry/ViewNotification.h"
 
 namespace orv {

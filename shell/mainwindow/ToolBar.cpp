@@ -15,7 +15,7 @@ namespace orv {
 
 namespace {
 
-using C = ToolBar::Controls;
+using C = ToolBarParts;
 
 // The plain command buttons that no menu window stands for: after the Search menu's buttons the
 // first two, after the View menu's the last.
@@ -61,7 +61,7 @@ const char* ArrayName(ViewMenu menu) {
 }  // namespace
 
 ToolBar::ToolBar(QWidget* parent, double width, const std::vector<MenuWindow>& rows) : Panel3D(parent) {
-    c.pnlToolBar = this;
+    pnlToolBar = this;
     bars::SetUpPanel(this, QStringLiteral("pnlToolBar"), 0, 0, width, 405);
     QFont small = window()->font();
     small.setPointSizeF(6.75);
@@ -78,11 +78,11 @@ ToolBar::ToolBar(QWidget* parent, double width, const std::vector<MenuWindow>& r
     auto command = [&](const CommandButtonSpec& spec) {
         auto* button = new QToolButton(this);
         button->setObjectName(QString::fromLatin1(spec.name));
-        c.*spec.command = button;
+        this->*spec.command = button;
         place(button, spec.text, spec.tip, true);
     };
     // A menu window's button: a ribbon button of its menu's array, or a plain button of its name.
-    auto rowButtons = [&](ViewMenu menu) {
+    auto addRowButtons = [&](ViewMenu menu) {
         for (const MenuWindow* row : RowsOf(rows, menu)) {
             const int index = row->place.index;
             QToolButton* button = nullptr;
@@ -96,26 +96,26 @@ ToolBar::ToolBar(QWidget* parent, double width, const std::vector<MenuWindow>& r
             } else {
                 button = new QToolButton(this);
                 button->setObjectName(QString::fromStdString(row->entry.buttonName));
-                c.rowButtons[row->entry.buttonName] = button;
+                rowButtons[row->entry.buttonName] = button;
                 connect(button, &QToolButton::clicked, this, [this, menu, index] { emit RibbonClicked(menu, index); });
             }
             place(button, row->entry.buttonText, row->entry.buttonTip, row->entry.buttonShown);
         }
     };
-    rowButtons(ViewMenuKind::Table);
+    addRowButtons(ViewMenuKind::Table);
     left += kGroupGap;
-    rowButtons(ViewMenuKind::Graph);
+    addRowButtons(ViewMenuKind::Graph);
     left += kGroupGap;
-    rowButtons(ViewMenuKind::Search);
+    addRowButtons(ViewMenuKind::Search);
     for (const CommandButtonSpec& spec : kCommandButtons) command(spec);
-    rowButtons(ViewMenuKind::View);
+    addRowButtons(ViewMenuKind::View);
     command(kPrintButton);
     for (BarButton b : {BarButton::Doublet, BarButton::WavLen, BarButton::Print})
         connect(Button(b), &QToolButton::clicked, this, [this, b] { emit ButtonClicked(b); });
 }
 
 ControlArray<RibbonButton>& ToolBar::RibbonArray(ViewMenu menu) {
-    return menu == ViewMenu::Table ? c.grpTable : menu == ViewMenu::Graph ? c.grpGraph : c.grpView;
+    return menu == ViewMenu::Table ? grpTable : menu == ViewMenu::Graph ? grpGraph : grpView;
 }
 
 RibbonButton* ToolBar::Ribbon(ViewMenu menu, int index) const {
@@ -125,9 +125,9 @@ RibbonButton* ToolBar::Ribbon(ViewMenu menu, int index) const {
 
 QToolButton* ToolBar::Button(BarButton button) const {
     switch (button) {
-        case BarButton::Doublet: return c.comDoublet;
-        case BarButton::WavLen: return c.comWavLen;
-        case BarButton::Print: return c.comPrint;
+        case BarButton::Doublet: return comDoublet;
+        case BarButton::WavLen: return comWavLen;
+        case BarButton::Print: return comPrint;
         default: return nullptr;
     }
 }

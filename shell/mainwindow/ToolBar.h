@@ -19,8 +19,24 @@ class QToolButton;
 
 namespace orv {
 
-class ToolBar : public Panel3D {
+// The toolbar's buttons: its own, reached from outside only by tests (TestAccess).
+struct ToolBarParts {
+    Panel3D* pnlToolBar = nullptr;
+    ControlArray<RibbonButton> grpTable;  // pressed while the window of the Tables item is open
+    ControlArray<RibbonButton> grpGraph;  // the same for the Graphs items
+    ControlArray<RibbonButton> grpView;   // 10: the history window
+    // The plain buttons of menu windows, by the names their rows give them ("comOldGlass").
+    std::map<std::string, QToolButton*, std::less<>> rowButtons;
+    QToolButton* comDoublet = nullptr;
+    QToolButton* comWavLen = nullptr;
+    QToolButton* comPrint = nullptr;
+};
+
+class ToolBar : public Panel3D, protected ToolBarParts {
     Q_OBJECT
+    friend struct TestAccess;
+    using Parts = ToolBarParts;
+
 public:
     ToolBar(QWidget* parent, double width, const std::vector<MenuWindow>& rows);
 
@@ -38,20 +54,6 @@ public:
     int ReachableRight() const;
     void ApplyStyle(ColourValue accent);
 
-    // The toolbar's buttons, for tests that click them and look at their state.
-    struct Controls {
-        Panel3D* pnlToolBar;
-        ControlArray<RibbonButton> grpTable;  // pressed while the window of the Tables item is open
-        ControlArray<RibbonButton> grpGraph;  // the same for the Graphs items
-        ControlArray<RibbonButton> grpView;   // 10: the history window
-        // The plain buttons of menu windows, by the names their rows give them ("comOldGlass").
-        std::map<std::string, QToolButton*, std::less<>> rowButtons;
-        QToolButton* comDoublet;
-        QToolButton* comWavLen;
-        QToolButton* comPrint;
-    };
-    const Controls& ForTest() const { return c; }
-
 signals:
     // The buttons of menu windows pass their item's index alone (the pressed state a ribbon button
     // also carries is not used).
@@ -62,8 +64,6 @@ private:
     RibbonButton* Ribbon(ViewMenu menu, int index) const;
     ControlArray<RibbonButton>& RibbonArray(ViewMenu menu);
     QToolButton* Button(BarButton button) const;
-
-    Controls c{};
 };
 
 }  // namespace orv

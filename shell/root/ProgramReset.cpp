@@ -4,7 +4,7 @@
 #include "doublet/DoubletState.h"
 #include "customplot/CustomPlotState.h"
 #include "datasheets/DataSheetRun.h"
-#include "equivalents/EquivalentsService.h"
+#include "equivalents/EquivalentsSubsystem.h"
 #include "glassmaps/GlassMapsState.h"
 #include "history/HistoryState.h"
 #include "platform/settings/CataloguePassword.h"

@@ -1,23 +1,23 @@
 #include "shell/root/RegisterSubsystems.h"
 
-#include "customplot/CustomPlot.h"
-#include "customplot/CustomPlotImpl.h"
+#include "customplot/CustomPlotService.h"
+#include "customplot/CustomPlotSubsystem.h"
 #include "customplot/CustomPlotMenuWindows.h"
-#include "datasheets/DataSheetRun.h"
-#include "datasheets/DataSheets.h"
-#include "doublet/Achromat.h"
-#include "doublet/DoubletDesigner.h"
+#include "datasheets/DataSheetsSubsystem.h"
+#include "datasheets/DataSheetsService.h"
+#include "doublet/DoubletSubsystem.h"
+#include "doublet/DoubletService.h"
 #include "doublet/DoubletMenuWindows.h"
 #include "equivalents/EquivalentsMenuWindows.h"
-#include "equivalents/EquivalentsService.h"
+#include "equivalents/EquivalentsSubsystem.h"
 #include "glassmaps/GlassMapsMenuWindows.h"
-#include "history/HistoryLogs.h"
+#include "history/HistoryService.h"
 #include "history/HistoryMenuWindows.h"
 #include "history/HistorySubsystem.h"
-#include "printing/Printing.h"
-#include "printing/ProgramPrintouts.h"
-#include "selection/GlassSelection.h"
+#include "printing/PrintingService.h"
+#include "printing/PrintingSubsystem.h"
 #include "selection/SelectionMenuWindows.h"
+#include "selection/SelectionService.h"
 #include "selection/SelectionSubsystem.h"
 #include "shell/mainwindow/MainShellPort.h"
 #include "shell/mainwindow/MainViewHost.h"
@@ -33,19 +33,19 @@ void InstallSubsystems() {
     InstallMainViewHost();
     // Each lives as long as the program.
     static HistorySubsystem history;
-    static DoubletDesignerDialog doublet;
-    static CustomPlotImpl customPlot;
-    static EquivalentsService equivalents;
-    static ProgramPrintouts printouts;
-    static DataSheetPrinter dataSheets;
+    static DoubletSubsystem doublet;
+    static CustomPlotSubsystem customPlot;
+    static EquivalentsSubsystem equivalents;
+    static PrintingSubsystem printouts;
+    static DataSheetsSubsystem dataSheets;
     static SelectionSubsystem selection;
-    SetHistoryLogs(&history);
-    SetDoubletDesigner(&doublet);
-    SetCustomPlot(&customPlot);
-    SetEquivalents(&equivalents);
-    SetPrintouts(&printouts);
-    SetDataSheets(&dataSheets);
-    SetGlassSelection(&selection);
+    SetHistoryService(&history);
+    SetDoubletService(&doublet);
+    SetCustomPlotService(&customPlot);
+    SetEquivalentsService(&equivalents);
+    SetPrintingService(&printouts);
+    SetDataSheetsService(&dataSheets);
+    SetSelectionService(&selection);
 }
 
 // An event reaches the open windows in the order of these tables and of the rows in each: the

@@ -17,6 +17,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/UiState.h"
 #include "tests/copytool/CopyToolFixtures.h"
+#include "tests/support/TestAccess.h"
 #include "tests/support/TextFitCheck.h"
 
 namespace orv {
@@ -44,12 +45,13 @@ protected:
         ResetCopyTool();
     }
 
+    frmTrellinParts& Parts() const { return TestAccess::Parts(*window); }
     QStringList Entries() const {
         QStringList out;
-        for (int i = 0; i < window->lstUserGlasses->count(); ++i) out << window->lstUserGlasses->item(i)->text();
+        for (int i = 0; i < Parts().lstUserGlasses->count(); ++i) out << Parts().lstUserGlasses->item(i)->text();
         return out;
     }
-    void Tick(int row) { window->lstUserGlasses->item(row)->setCheckState(Qt::Checked); }
+    void Tick(int row) { Parts().lstUserGlasses->item(row)->setCheckState(Qt::Checked); }
 
     FixturePasswordSetting password;
     CopyToolFiles files;
@@ -67,25 +69,29 @@ TEST_F(TrellinWindowTest, ListsTicksAndCopiesSoTheMainProgramFindsTheGlasses) {
     files.BuildCurrent(current);
 
     EXPECT_EQ(window->Caption(), "Copy existing user defined glasses data");
-    EXPECT_EQ(window->ssTab->currentIndex(), 0);
-    EXPECT_EQ(window->lblPathNew->Caption().toStdString(), files.Folder());
-    EXPECT_EQ(window->lblPathOld->Caption().toStdString(), files.Folder());
-    EXPECT_EQ(window->lblNotes->Caption(), frmTrellin::NotesText());
-    EXPECT_FALSE(window->comCopyGlasses->isEnabled());
-    EXPECT_EQ(window->lstUserGlasses->count(), 0);
+    EXPECT_EQ(Parts().ssTab->currentIndex(), 0);
+    EXPECT_EQ(Parts().lblPathNew->Caption().toStdString(), files.Folder());
+    EXPECT_EQ(Parts().lblPathOld->Caption().toStdString(), files.Folder());
+    EXPECT_EQ(Parts().lblNotes->Caption(),
+              "In an earlier release of OrvaneTD the old glass database file [Calyx.MDB] was replaced by an "
+              "extended equivalent [CalyxExA.MDB].\r\n\r\nThe new database file, as supplied in this update, "
+              "obviously does NOT have any of your user defined glasses.\r\n\r\nThis utility will allow you to "
+              "easily and quickly copy some or all of these extra glasses to the new database.");
+    EXPECT_FALSE(Parts().comCopyGlasses->isEnabled());
+    EXPECT_EQ(Parts().lstUserGlasses->count(), 0);
 
     ScriptedBoxes boxes;
-    window->ssTab->setCurrentIndex(1);
-    window->comViewGlasses->click();
-    EXPECT_EQ(window->ssTab->currentIndex(), 0);
+    Parts().ssTab->setCurrentIndex(1);
+    Parts().comViewGlasses->click();
+    EXPECT_EQ(Parts().ssTab->currentIndex(), 0);
     EXPECT_EQ(Entries(), kAllEntries);
-    EXPECT_TRUE(window->comCopyGlasses->isEnabled());
-    for (int i = 0; i < window->lstUserGlasses->count(); ++i)
-        EXPECT_EQ(window->lstUserGlasses->item(i)->checkState(), Qt::Unchecked);
+    EXPECT_TRUE(Parts().comCopyGlasses->isEnabled());
+    for (int i = 0; i < Parts().lstUserGlasses->count(); ++i)
+        EXPECT_EQ(Parts().lstUserGlasses->item(i)->checkState(), Qt::Unchecked);
 
     Tick(0);
     Tick(2);
-    window->comCopyGlasses->click();
+    Parts().comCopyGlasses->click();
     EXPECT_EQ(Entries(), QStringList{"6 H-K9L HOYA"});
 
     EXPECT_TRUE(boxes.Shown().empty());
@@ -107,12 +113,12 @@ TEST_F(TrellinWindowTest, OneKeyTwiceInTheOlderFileIsReportedOnceAndTheFirstRowI
     files.BuildOlder(older);
 
     ScriptedBoxes boxes;
-    window->comViewGlasses->click();
+    Parts().comViewGlasses->click();
     EXPECT_EQ(Entries(), kAllEntries);
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_THAT(boxes.Shown()[0].text.toStdString(), HasSubstr("MYGLASS"));
 
-    window->comViewGlasses->click();
+    Parts().comViewGlasses->click();
     EXPECT_EQ(boxes.Shown().size(), 1u) << "the same doubles are not reported again";
 }
 
@@ -123,10 +129,10 @@ TEST_F(TrellinWindowTest, AFailedCopyIsReportedOnceAndTheListStays) {
     const fixtures::TableDump before = files.CurrentTable();
 
     ScriptedBoxes boxes;
-    window->comViewGlasses->click();
-    window->chkCopyAllGlasses->click();
+    Parts().comViewGlasses->click();
+    Parts().chkCopyAllGlasses->click();
     EXPECT_TRUE(CopyTool().CopyAllGlasses);
-    window->comCopyGlasses->click();
+    Parts().comCopyGlasses->click();
 
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].text.toStdString(),
@@ -134,32 +140,32 @@ TEST_F(TrellinWindowTest, AFailedCopyIsReportedOnceAndTheListStays) {
               "its nd holds the text \"not a number\", where the new database takes a number.");
     EXPECT_EQ(Entries(), kAllEntries);
     EXPECT_EQ(files.CurrentTable().rows, before.rows);
-    EXPECT_TRUE(window->chkCopyAllGlasses->Value());
+    EXPECT_TRUE(Parts().chkCopyAllGlasses->Value());
 }
 
 TEST_F(TrellinWindowTest, AHeldFileGivesAMessageAndTheWindowStaysUsable) {
     ScriptedBoxes boxes;
-    window->comViewGlasses->click();
+    Parts().comViewGlasses->click();
     ASSERT_EQ(Entries(), kAllEntries);
     Tick(1);
     {
         Database held = Database::Open(files.Current().string(), true, false, fixtures::FixturePassword());
-        window->comCopyGlasses->click();
+        Parts().comCopyGlasses->click();
         ASSERT_EQ(boxes.Shown().size(), 1u);
         EXPECT_THAT(boxes.Shown()[0].text.toStdString(), StartsWith("The glasses cannot be copied.\r\n\r\n3045\t"));
         EXPECT_EQ(Entries(), kAllEntries) << "nothing changed, so the list and its ticks stay";
-        EXPECT_EQ(window->lstUserGlasses->item(1)->checkState(), Qt::Checked);
+        EXPECT_EQ(Parts().lstUserGlasses->item(1)->checkState(), Qt::Checked);
 
-        window->comViewGlasses->click();
+        Parts().comViewGlasses->click();
         ASSERT_EQ(boxes.Shown().size(), 2u);
         const std::string text = boxes.Shown()[1].text.toStdString();
         EXPECT_THAT(text, StartsWith("The glasses cannot be listed.\r\n\r\n3045\t"));
         EXPECT_THAT(text, HasSubstr("Make sure that OrvaneTD is not running!"));
         EXPECT_THAT(text, ::testing::Not(HasSubstr(fixtures::FixturePassword())));
-        EXPECT_EQ(window->lstUserGlasses->count(), 0);
-        EXPECT_TRUE(window->comViewGlasses->isEnabled());
+        EXPECT_EQ(Parts().lstUserGlasses->count(), 0);
+        EXPECT_TRUE(Parts().comViewGlasses->isEnabled());
     }
-    window->comViewGlasses->click();
+    Parts().comViewGlasses->click();
     EXPECT_EQ(Entries(), kAllEntries);
     EXPECT_EQ(boxes.Shown().size(), 2u);
 }
@@ -180,19 +186,19 @@ TEST_F(TrellinWindowTest, TheOlderFileIsChosenByItsNameWithoutRegardToCase) {
         return true;
     };
     ScriptedBoxes boxes;
-    window->comViewGlasses->click();
+    Parts().comViewGlasses->click();
 
-    window->ssTab->setCurrentIndex(1);
-    window->comPathOld->click();  // cancelled
+    Parts().ssTab->setCurrentIndex(1);
+    Parts().comPathOld->click();  // cancelled
     answer = QString::fromStdString((files.folder / "Calyx.txt").string());
-    window->comPathOld->click();  // another name
+    Parts().comPathOld->click();  // another name
     EXPECT_EQ(GetOldDbFolder(), files.Folder());
     EXPECT_EQ(Entries(), kAllEntries);
 
     answer = QString::fromStdString((other / "calyx.MDB").string());
-    window->comPathOld->click();
+    Parts().comPathOld->click();
     EXPECT_EQ(GetOldDbFolder(), other.string() + "/");
-    EXPECT_EQ(window->lblPathOld->Caption().toStdString(), other.string() + "/");
+    EXPECT_EQ(Parts().lblPathOld->Caption().toStdString(), other.string() + "/");
     EXPECT_EQ(Entries(), QStringList{"3 OTHER GLASS USER"});
     EXPECT_TRUE(boxes.Shown().empty());
 
@@ -220,9 +226,9 @@ TEST_P(TrellinTextsFit, OnBothTabs) {
     window->SetDestroyOnUnload(false);
     window->ShowModeless();
     ScriptedBoxes boxes;
-    window->comViewGlasses->click();
-    for (int tab = 0; tab < window->ssTab->count(); ++tab) {
-        window->ssTab->setCurrentIndex(tab);
+    Parts().comViewGlasses->click();
+    for (int tab = 0; tab < Parts().ssTab->count(); ++tab) {
+        Parts().ssTab->setCurrentIndex(tab);
         std::string problems;
         for (const std::string& p : test::TextsThatDoNotFit(window.get())) problems += p + "\n";
         EXPECT_EQ(problems, "") << "tab " << tab;

@@ -19,12 +19,13 @@
 #include "catalogue/GlassRowReader.h"
 #include "catalogue/SelectionCache.h"
 #include "customplot/CustomOptionsDialog.h"
-#include "customplot/CustomPlot.h"
+#include "customplot/CustomPlotService.h"
 #include "customplot/CustomPlotRules.h"
 #include "customplot/CustomPlotState.h"
 #include "customplot/CustomPlotWindow.h"
 #include "customplot/CustomPrintoutDialog.h"
 #include "customplot/CustomScalesDialog.h"
+#include "doublet/DoubletMenuWindows.h"
 #include "history/HistoryState.h"
 #include "platform/runtime/Format.h"
 #include "platform/ui/Controls.h"
@@ -102,7 +103,7 @@ protected:
     }
 
     CustomPlotWindow* Open() {
-        GraphMenuCommand(20);
+        GraphMenuCommand(graphitem::CustomPlot);
         QApplication::processEvents();
         boxes->Clear();  // the one-time tip on the plots' keys
         return dynamic_cast<CustomPlotWindow*>(OpenSingleWindow("GraphCustom"));
@@ -176,8 +177,8 @@ protected:
 TEST_F(CustomPlotWindowTest, OpensOnTheDefaultAxesLogsThemAndClosesFromTheMenu) {
     CustomPlotWindow* w = Open();
     ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(window->Menu(MainMenu::Graphs).Checked(20));
-    EXPECT_GE(w->RedrawCount(), 1);
+    EXPECT_TRUE(window->Menu(MainMenu::Graphs).Checked(graphitem::CustomPlot));
+    EXPECT_GE(TestAccess::Parts<PlotWindow>(*w).RedrawCount, 1);
     EXPECT_EQ(w->Caption(), "Vd : nd");
     EXPECT_EQ(TestAccess::Parts(*w).CurrentScale, View(1.4f, 2.1f, 95.0f, 20.0f));
     EXPECT_EQ(TestAccess::Parts(*w).pnlX[1]->Caption(), "1.4");
@@ -187,9 +188,9 @@ TEST_F(CustomPlotWindowTest, OpensOnTheDefaultAxesLogsThemAndClosesFromTheMenu) 
     ASSERT_EQ(HistoryLogsState().axisX.entries.size(), 1u);
     EXPECT_EQ(CurrentAxis(HistoryLogsState().axisY).nAxisType, param::Abbe);
     EXPECT_TRUE(HistoryLogsState().customPlotOpen);
-    GraphMenuCommand(20);
+    GraphMenuCommand(graphitem::CustomPlot);
     QApplication::processEvents();
-    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(20));
+    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(graphitem::CustomPlot));
     EXPECT_FALSE(HistoryLogsState().customPlotOpen);
     EXPECT_NE(ReadFile(home / "Orvel.INI").find("GraphCustom="), std::string::npos);
 }
@@ -208,7 +209,7 @@ TEST_F(CustomPlotWindowTest, StoredAxesAreCheckedAndKeptOverARestart) {
     EXPECT_EQ(TestAccess::Parts(*w).AxisY.nTransField, 6);
     EXPECT_EQ(TestAccess::Parts(*w).AxisY.sTransWidth, 10.0f);
     EXPECT_FALSE(TestAccess::Parts(*w).AxisY.bRelDisp);
-    GraphMenuCommand(20);
+    GraphMenuCommand(graphitem::CustomPlot);
 
     // Axes chosen in the options dialog are stored and come back at the next start.
     SaveUserSetting("CustomPlot", "AxisX", "8");
@@ -268,7 +269,7 @@ TEST_F(CustomPlotWindowTest, PointsLandAtTheirPixelsEitherWayWithStrictEdges) {
     EXPECT_TRUE(ColourAt(w, 1.60, 60.0, pointColour));
     EXPECT_TRUE(ColourAt(w, 1.65, 50.0, QColor(0, 0, 255)));   // extrapolated: blue
     EXPECT_FALSE(ColourAt(w, 1.60, 60.0, QColor(0, 0, 255)));
-    EXPECT_EQ(w->PointsDrawn(), 8);
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*w).PointsDrawn, 8);
     // V across, running high to low.
     w->SetAxisX(Axis(param::Abbe));
     w->SetAxisY(Axis(param::Index));
@@ -277,9 +278,9 @@ TEST_F(CustomPlotWindowTest, PointsLandAtTheirPixelsEitherWayWithStrictEdges) {
     EXPECT_TRUE(ColourAt(w, 60.0, 1.60, pointColour));
     // Glasses on an edge are not drawn: C on the left (70) and B on the top (1.70).
     Show(w, View(70.0f, 20.0f, 2.1f, 1.4f));
-    EXPECT_EQ(w->PointsDrawn(), 7);
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*w).PointsDrawn, 7);
     Show(w, View(95.0f, 20.0f, 1.7f, 1.4f));
-    EXPECT_EQ(w->PointsDrawn(), 7);
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*w).PointsDrawn, 7);
     // Names start at the dot: ink right of and below it that the picture without names lacks.
     Outer(w)->resize(Outer(w)->size() + QSize(700, 550));
     QApplication::processEvents();
@@ -307,7 +308,7 @@ TEST_F(CustomPlotWindowTest, PointsLandAtTheirPixelsEitherWayWithStrictEdges) {
 TEST_F(CustomPlotWindowTest, MarkersFollowTheGlassesWithoutARedraw) {
     CustomPlotWindow* w = Open();
     ASSERT_NE(w, nullptr);
-    const int redraws = w->RedrawCount();
+    const int redraws = TestAccess::Parts<PlotWindow>(*w).RedrawCount;
     ExpectMarkerAt(w, TestAccess::Parts(*w).pctPointer, 1.60f, 60.0f);
     GoToGlassId(std::to_string(kB));
     ExpectMarkerAt(w, TestAccess::Parts(*w).pctPointer, 1.70f, 40.0f);
@@ -344,22 +345,22 @@ TEST_F(CustomPlotWindowTest, MarkersFollowTheGlassesWithoutARedraw) {
     QResizeEvent same(w->size(), w->size());
     QApplication::sendEvent(w, &same);
     ExpectMarkerAt(w, TestAccess::Parts(*w).pctPointer, 1.60f, 60.0f);
-    EXPECT_EQ(w->RedrawCount(), redraws);
+    EXPECT_EQ(TestAccess::Parts<PlotWindow>(*w).RedrawCount, redraws);
 
     // The crosses blink in step.
     w->BlinkTimer();
     EXPECT_EQ(TestAccess::Parts(*w).pctPointer->isHidden(), TestAccess::Parts(*w).pctBookMark->isHidden());
-    EXPECT_EQ(w->RedrawCount(), redraws);
+    EXPECT_EQ(TestAccess::Parts<PlotWindow>(*w).RedrawCount, redraws);
 }
 
 TEST_F(CustomPlotWindowTest, ALeftClickMakesTheNearestGlassCurrentEverywhere) {
     CustomPlotWindow* w = Open();
     ASSERT_NE(w, nullptr);
-    const int redraws = w->RedrawCount();
+    const int redraws = TestAccess::Parts<PlotWindow>(*w).RedrawCount;
     LeftClickAt(w, 1.701f, 40.5f);
     EXPECT_EQ(Catalogue().currentGlass.GlassID, kB);
     ExpectMarkerAt(w, TestAccess::Parts(*w).pctPointer, 1.70f, 40.0f);
-    EXPECT_EQ(w->RedrawCount(), redraws);
+    EXPECT_EQ(TestAccess::Parts<PlotWindow>(*w).RedrawCount, redraws);
     // Equally near two glasses: the later in the selection.
     LeftClickAt(w, 1.60f, 60.75f);
     EXPECT_EQ(Catalogue().currentGlass.GlassID, kTwinA);
@@ -427,7 +428,7 @@ TEST_F(CustomPlotWindowTest, ARightClickAsksForAUsablePowerOrDropsTheSecondGlass
         EXPECT_FLOAT_EQ(Catalogue().doubletPower, c.power);
         if (c.power != 0.0f) {
             EXPECT_EQ(Catalogue().otherGlass.GlassID, kB);
-            EXPECT_FALSE(window->Tools().ForTest().grpGraph(22)->isHidden());
+            EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::DoubletGraph)->isHidden());
             ExpectMarkerAt(w, TestAccess::Parts(*w).pctBookMark, 1.70f, 40.0f);
         } else {
             EXPECT_LT(Catalogue().otherGlass.GlassID, 1) << "never a second glass without a power";
@@ -448,12 +449,12 @@ TEST_F(CustomPlotWindowTest, TheBandZoomsBeyondTheLimitsAndPanKeepsTheSpan) {
     CustomPlotWindow* w = Open();
     ASSERT_NE(w, nullptr);
     const ScaleSet start = TestAccess::Parts(*w).CurrentScale;
-    const int redraws = w->RedrawCount();
+    const int redraws = TestAccess::Parts<PlotWindow>(*w).RedrawCount;
     const QImage before = TestAccess::Parts(*w).pctCustom->Image();
     // 0.0009 wide in n (limit 0.001): a click at the release point, nothing there.
     Band(w, 1.80f, 80.0f, 1.8009f, 90.0f);
     EXPECT_EQ(TestAccess::Parts(*w).CurrentScale, start);
-    EXPECT_EQ(w->RedrawCount(), redraws);
+    EXPECT_EQ(TestAccess::Parts<PlotWindow>(*w).RedrawCount, redraws);
     EXPECT_EQ(TestAccess::Parts(*w).pctCustom->Shown(), before);
     EXPECT_FALSE(w->IsZoomed());
     // Drawn from right to left and bottom to top: the band's rectangle.
@@ -545,27 +546,27 @@ TEST_F(CustomPlotWindowTest, HoverNamesTheGlassAndTipsOnlyWhenAsked) {
     CustomPlotWindow* w = Open();
     ASSERT_NE(w, nullptr);
     w->PlotMouseMove(0, 1.701f, 40.2f);
-    EXPECT_EQ(window->ReadoutForTest().lblCurrX->Caption(), "40.2");
-    EXPECT_EQ(window->ReadoutForTest().pnlCurrX->Caption(), "Vd");
+    EXPECT_EQ(TestAccess::Parts(window->Status()).lblCurrX->Caption(), "40.2");
+    EXPECT_EQ(TestAccess::Parts(window->Status()).pnlCurrX->Caption(), "Vd");
     EXPECT_TRUE(TestAccess::Parts(*w).Timer2->isActive());
     w->HoverTimer();
     EXPECT_FALSE(TestAccess::Parts(*w).Timer2->isActive());
-    EXPECT_EQ(window->ReadoutForTest().pnlCurrGlass->Caption(), "GLASS B");
+    EXPECT_EQ(TestAccess::Parts(window->Status()).pnlCurrGlass->Caption(), "GLASS B");
     w->PlotMouseMove(0, 1.65f, 50.1f);
     w->HoverTimer();
-    EXPECT_EQ(window->ReadoutForTest().pnlCurrGlass->Caption(), "EXTRA [Extrapolated]");
+    EXPECT_EQ(TestAccess::Parts(window->Status()).pnlCurrGlass->Caption(), "EXTRA [Extrapolated]");
     const bool tips = GlassTipsOption() == -1;
     EXPECT_EQ(TestAccess::Parts(*w).pctCustom->toolTip().isEmpty(), !tips);
     w->PlotMouseMove(0, 1.9f, 85.0f);
     w->HoverTimer();
-    EXPECT_EQ(window->ReadoutForTest().pnlCurrGlass->Caption(), "");
+    EXPECT_EQ(TestAccess::Parts(window->Status()).pnlCurrGlass->Caption(), "");
     EXPECT_TRUE(TestAccess::Parts(*w).pctCustom->toolTip().isEmpty());
 }
 
 TEST_F(CustomPlotWindowTest, TheOptionsDialogChangesTheAxesOnlyWithOK) {
     CustomPlotWindow* w = Open();
     ASSERT_NE(w, nullptr);
-    const int redraws = w->RedrawCount();
+    const int redraws = TestAccess::Parts<PlotWindow>(*w).RedrawCount;
     // Cancel after changes: nothing changes.
     WhenShown<PopCustomOptions>([](PopCustomOptions* d) {
         TestAccess::Parts(*d).optAxisX[8]->setChecked(true);
@@ -573,7 +574,7 @@ TEST_F(CustomPlotWindowTest, TheOptionsDialogChangesTheAxesOnlyWithOK) {
     });
     TestAccess::Parts(*w).comOptions->click();
     EXPECT_EQ(TestAccess::Parts(*w).AxisX.nAxisType, param::Index);
-    EXPECT_EQ(w->RedrawCount(), redraws);
+    EXPECT_EQ(TestAccess::Parts<PlotWindow>(*w).RedrawCount, redraws);
 
     // OK: relative PgF across, total transmittance at T400nm and 25 mm up.
     WhenShown<PopCustomOptions>([](PopCustomOptions* d) {
@@ -598,7 +599,7 @@ TEST_F(CustomPlotWindowTest, TheOptionsDialogChangesTheAxesOnlyWithOK) {
     EXPECT_EQ(TestAccess::Parts(*w).AxisY.nAxisType, param::TotTrans);
     EXPECT_EQ(TestAccess::Parts(*w).AxisY.nTransField, 5);
     EXPECT_EQ(TestAccess::Parts(*w).AxisY.sTransWidth, 25.0f);
-    EXPECT_GT(w->RedrawCount(), redraws);
+    EXPECT_GT(TestAccess::Parts<PlotWindow>(*w).RedrawCount, redraws);
     EXPECT_FLOAT_EQ(TestAccess::Parts(*w).CurrentScale.Left, -0.012f);
     EXPECT_FLOAT_EQ(TestAccess::Parts(*w).CurrentScale.Top, 100.0f);
     EXPECT_EQ(GetUserSetting("CustomPlot", "AxisY", ""), "11");
@@ -698,15 +699,15 @@ TEST_F(CustomPlotWindowTest, TheScalesDialogStoresUserScalesOnlyWithOK) {
 }
 
 TEST_F(CustomPlotWindowTest, TheAxisSettersReachTheOpenWindowWithoutLoggingOrStoring) {
-    CustomPlots().SetCustomPlotAxisX(Axis(3));  // no window: nothing happens
+    CustomPlot().SetCustomPlotAxisX(Axis(3));  // no window: nothing happens
     CustomPlotWindow* w = Open();
     ASSERT_NE(w, nullptr);
     const std::size_t logged = HistoryLogsState().axisX.entries.size();
-    CustomPlots().SetCustomPlotAxisX(Axis(9));
+    CustomPlot().SetCustomPlotAxisX(Axis(9));
     EXPECT_EQ(TestAccess::Parts(*w).AxisX.nAxisType, param::Density);
     EXPECT_FLOAT_EQ(TestAccess::Parts(*w).CurrentScale.Left, 2.0f);
     EXPECT_EQ(w->Caption(), "Vd : Density");
-    CustomPlots().SetCustomPlotAxisY(Axis(25));  // from outside: checked
+    CustomPlot().SetCustomPlotAxisY(Axis(25));  // from outside: checked
     EXPECT_EQ(TestAccess::Parts(*w).AxisY.nAxisType, param::Abbe);
     EXPECT_EQ(HistoryLogsState().axisX.entries.size(), logged);
     EXPECT_EQ(GetUserSetting("CustomPlot", "AxisX", "none"), "none");

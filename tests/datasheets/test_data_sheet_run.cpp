@@ -13,7 +13,7 @@
 #include "platform/db/DataControl.h"
 #include "platform/ui/Printer.h"
 #include "printing/PrintBoxes.h"
-#include "printing/Printing.h"
+#include "printing/PrintingService.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menus.h"
 #include "shell/mainwindow/ToolBar.h"
@@ -73,7 +73,7 @@ protected:
 
     QString PrintSelection() {
         const QString before = ThePrinter().LastDocumentFile();
-        window->Menu(MainMenu::File).Trigger(4);
+        window->Menu(MainMenu::File).Trigger(fileitem::PrintSelected);
         const QString file = ThePrinter().LastDocumentFile();
         return file == before ? QString() : file;
     }
@@ -128,7 +128,7 @@ TEST_F(DataSheetRunTest, AbortOnPageThreeOfTwelveLeavesTheFourthGlassCurrent) {
     const std::vector<std::string> order = SelectionOrder();
     ASSERT_EQ(order.size(), 12u);
     int mainClicks = 0;
-    QToolButton* print = window->Tools().ForTest().comPrint;
+    QToolButton* print = TestAccess::Parts(window->Tools()).comPrint;
     QObject::connect(print, &QToolButton::clicked, [&mainClicks] { ++mainClicks; });
     std::vector<QString> captions;
     DataSheetsRun().afterPage = [&](int page) {
@@ -187,7 +187,7 @@ TEST_F(DataSheetRunTest, TheCurrentGlassPrintsOnOnePage) {
     StartWith(Numbered(3));
     SelectionControl().MoveLast();
     const std::string name = Catalogue().currentGlass.GlassName;
-    window->Menu(MainMenu::File).Trigger(2);
+    window->Menu(MainMenu::File).Trigger(fileitem::PrintCurrent);
     const QString file = ThePrinter().LastDocumentFile();
     ASSERT_EQ(PdfPageCount(file), 1);
     EXPECT_TRUE(PdfText(file).contains(QString::fromStdString(name)));
@@ -202,7 +202,7 @@ TEST_F(DataSheetRunTest, AFailureOnPageTwoClosesTheBoxAndTheDocument) {
     Printer& printer = ThePrinter();
     const double size = printer.FontSize();
     const QString before = printer.LastDocumentFile();
-    window->Menu(MainMenu::File).Trigger(4);
+    window->Menu(MainMenu::File).Trigger(fileitem::PrintSelected);
     EXPECT_EQ(printer.LastDocumentFile(), before);
     EXPECT_FALSE(printer.DocumentOpen());
     EXPECT_EQ(printer.FontSize(), size);
@@ -213,7 +213,7 @@ TEST_F(DataSheetRunTest, AFailureOnPageTwoClosesTheBoxAndTheDocument) {
     // The next print works.
     SelectionControl().MoveFirst();
     boxes->Clear();
-    window->Menu(MainMenu::File).Trigger(2);
+    window->Menu(MainMenu::File).Trigger(fileitem::PrintCurrent);
     EXPECT_NE(printer.LastDocumentFile(), before);
     EXPECT_EQ(PdfPageCount(printer.LastDocumentFile()), 1);
     EXPECT_TRUE(boxes->Shown().empty());

@@ -16,8 +16,9 @@
 #include "catalogue/DoubletPower.h"
 #include "catalogue/SelectionCache.h"
 #include "doublet/Achromat.h"
+#include "doublet/DoubletMenuWindows.h"
 #include "doublet/DoubletState.h"
-#include "history/HistoryLogs.h"
+#include "history/HistoryService.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menus.h"
@@ -64,7 +65,7 @@ protected:
             inside(*d);
             if (d->isVisible()) TestAccess::Parts(*d).Comm[Achromat::Close]->click();
         });
-        window->Menu(MainMenu::Doublets).Trigger(0);
+        window->Menu(MainMenu::Doublets).Trigger(doubletitem::DoubletMaker);
         EXPECT_TRUE(ran) << "the designer was not shown";
     }
 
@@ -122,10 +123,11 @@ TEST_F(DesignerTest, SearchListsThePartnersAndCloseMakesTheFirstTheSecondGlass) 
     EXPECT_EQ(OtherGlass(), "K7");
     EXPECT_TRUE(GetDoubletPairsValid());
     // The second-glass box lists the partners in the list's order, the first chosen.
-    ASSERT_EQ(window->Status().ForTest().cmbOtherGlass->ListCount(), 4);
-    EXPECT_EQ(window->Status().ForTest().cmbOtherGlass->List(3), "SF5");
-    EXPECT_EQ(window->Status().ForTest().cmbOtherGlass->ListIndex(), 0);
-    EXPECT_TRUE(window->Menu(MainMenu::Graphs).Enabled(22) || !window->Tools().ForTest().grpGraph(22)->isHidden());
+    ASSERT_EQ(TestAccess::Parts(window->Status()).cmbOtherGlass->ListCount(), 4);
+    EXPECT_EQ(TestAccess::Parts(window->Status()).cmbOtherGlass->List(3), "SF5");
+    EXPECT_EQ(TestAccess::Parts(window->Status()).cmbOtherGlass->ListIndex(), 0);
+    EXPECT_TRUE(window->Menu(MainMenu::Graphs).Enabled(graphitem::DoubletGraph) ||
+                !TestAccess::Parts(window->Tools()).grpGraph(graphitem::DoubletGraph)->isHidden());
     // The partner is not logged.
     EXPECT_TRUE(History().OtherGlassLog().empty());
     EXPECT_FALSE(Shell().catalogueDb->InTransaction());
@@ -143,7 +145,7 @@ TEST_F(DesignerTest, ARowClickPicksItsGlassAndTheListSurvivesClose) {
         EXPECT_EQ(DoubletDesignerData().pickedRow, 4);
     });
     EXPECT_EQ(OtherGlass(), "SF5");
-    EXPECT_EQ(window->Status().ForTest().cmbOtherGlass->ListIndex(), 3);
+    EXPECT_EQ(TestAccess::Parts(window->Status()).cmbOtherGlass->ListIndex(), 3);
     // Reopened on another current glass: glass A is read again, the list and the pick are kept.
     MoveToGlass(pairglass::F2);
     InDesigner([this](Achromat& d) {
@@ -287,11 +289,12 @@ TEST_F(DesignerTest, ZeroPowerAndCloseDropTheSecondGlass) {
     StartOn(PairCatalogue(false));
     InDesigner([](Achromat& d) { Search(d, "1"); });
     ASSERT_EQ(OtherGlass(), "K7");
-    ASSERT_TRUE(window->Menu(MainMenu::Graphs).Enabled(22) || !window->Tools().ForTest().grpGraph(22)->isHidden());
+    ASSERT_TRUE(window->Menu(MainMenu::Graphs).Enabled(graphitem::DoubletGraph) ||
+                !TestAccess::Parts(window->Tools()).grpGraph(graphitem::DoubletGraph)->isHidden());
     InDesigner([](Achromat& d) { Type(*TestAccess::Parts(d).txtK, "0"); });
     EXPECT_LT(Catalogue().otherGlass.GlassID, 0);
-    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Enabled(22));
-    EXPECT_TRUE(window->Tools().ForTest().grpGraph(22)->isHidden());
+    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Enabled(graphitem::DoubletGraph));
+    EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::DoubletGraph)->isHidden());
 }
 
 TEST_F(DesignerTest, CloseWithoutAPickInThisShowingKeepsTheSecondGlass) {
@@ -299,7 +302,7 @@ TEST_F(DesignerTest, CloseWithoutAPickInThisShowingKeepsTheSecondGlass) {
     // No search ever: the second glass set in the main window stays.
     Catalogue().doubletPower = 1.0f;
     window->FillOtherGlassCombo(window->Data().GetRecordset());
-    window->Status().ForTest().cmbOtherGlass->SetListIndex(1);
+    TestAccess::Parts(window->Status()).cmbOtherGlass->SetListIndex(1);
     ASSERT_EQ(OtherGlass(), "F2");
     InDesigner([](Achromat&) {});
     EXPECT_EQ(OtherGlass(), "F2");
@@ -311,11 +314,11 @@ TEST_F(DesignerTest, CloseWithoutAPickInThisShowingKeepsTheSecondGlass) {
         d.GridClick(1, 4);
     });
     ASSERT_EQ(OtherGlass(), "SF5");
-    window->Status().ForTest().cmbOtherGlass->SetListIndex(1);
+    TestAccess::Parts(window->Status()).cmbOtherGlass->SetListIndex(1);
     ASSERT_EQ(OtherGlass(), "F2");
     InDesigner([](Achromat&) {});
     EXPECT_EQ(OtherGlass(), "F2");
-    EXPECT_EQ(window->Status().ForTest().cmbOtherGlass->ListIndex(), 1);
+    EXPECT_EQ(TestAccess::Parts(window->Status()).cmbOtherGlass->ListIndex(), 1);
 }
 
 TEST_F(DesignerTest, EscClosesLikeCloseAndTheDialogIsKept) {
@@ -501,7 +504,7 @@ TEST_F(DesignerTest, AGroupChangeKeepsThePickedPartner) {
         EXPECT_EQ(Partner(d), picked);
     });
     EXPECT_EQ(QString::fromStdString(OtherGlass()), picked);
-    const auto& combo = *window->Status().ForTest().cmbOtherGlass;
+    const auto& combo = *TestAccess::Parts(window->Status()).cmbOtherGlass;
     ASSERT_GE(combo.ListIndex(), 0);
     EXPECT_EQ(combo.List(combo.ListIndex()), picked);
 }

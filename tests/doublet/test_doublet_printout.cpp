@@ -25,7 +25,7 @@
 #include "platform/draw/MousePointer.h"
 #include "platform/ui/Printer.h"
 #include "printing/PrintServices.h"
-#include "printing/ProgramPrintouts.h"
+#include "printing/PrintingSubsystem.h"
 #include "tests/platform/ui/PdfProbe.h"
 #include "tests/printing/ExportFixture.h"
 #include "platform/ui/MessageBox.h"
@@ -89,7 +89,7 @@ protected:
         ResetPrintServices();
         ResetPrintBaseSizes(10);
         // The sheet reads the base sizes through the installed printouts.
-        SetPrintouts(&printouts);
+        SetPrintingService(&printouts);
         ResetThePrinter();
         ThePrinter().SetPdfFolder(folder.path());
         previousBoxes = SetBoxHook([this](const BoxRequest& box) {
@@ -103,7 +103,7 @@ protected:
         Catalogue().data1 = nullptr;
         ResetThePrinter();
         ResetCatalogue();
-        SetPrintouts(nullptr);
+        SetPrintingService(nullptr);
         ResetPrintServices();
     }
 
@@ -168,7 +168,7 @@ protected:
     std::vector<std::string> sinkMessages;
     std::unique_ptr<ExportCatalogue> catalogue;
     DataControl data1;
-    ProgramPrintouts printouts;
+    PrintingSubsystem printouts;
 };
 
 TEST_F(DoubletPrintoutTest, HeaderColumnsAndPowersFollowKAndV) {

@@ -94,7 +94,7 @@ protected:
         TheShellPort().OfferDoubletGraph();
     }
     GraphDoublet* Open() {
-        GraphMenuCommand(22);
+        GraphMenuCommand(graphitem::DoubletGraph);
         QApplication::processEvents();
         auto* g = qobject_cast<GraphDoublet*>(OpenSingleWindow("GraphDoublet"));
         if (g) {
@@ -105,8 +105,8 @@ protected:
         return g;
     }
     static std::string Panel(const Panel3D* p) { return p->Caption().toStdString(); }
-    std::string ReadoutY() const { return window->ReadoutForTest().lblCurrY->Caption().toStdString(); }
-    std::string ReadoutX() const { return window->ReadoutForTest().lblCurrX->Caption().toStdString(); }
+    std::string ReadoutY() const { return TestAccess::Parts(window->Status()).lblCurrY->Caption().toStdString(); }
+    std::string ReadoutX() const { return TestAccess::Parts(window->Status()).lblCurrX->Caption().toStdString(); }
     // Moves the mouse over the plot at a wavelength, in the middle of the view.
     void MoveTo(GraphDoublet& g, double nm) {
         g.PlotMouseMove(0, (TestAccess::Parts(g).ViewScale.Left + TestAccess::Parts(g).ViewScale.Right) / 2, nm);
@@ -122,7 +122,7 @@ TEST_F(GraphDoubletTest, DefaultViewOfAnAchromat) {
     Doublet(kF2, 2.0f, 0.0f);
     GraphDoublet* g = Open();
     ASSERT_NE(g, nullptr);
-    EXPECT_TRUE(window->Menu(MainMenu::Graphs).Checked(22));
+    EXPECT_TRUE(window->Menu(MainMenu::Graphs).Checked(graphitem::DoubletGraph));
     EXPECT_EQ(Panel(TestAccess::Parts(*g).pnlWave[1]), "1060.0");
     EXPECT_EQ(Panel(TestAccess::Parts(*g).pnlWave[0]), "150.0");
     EXPECT_EQ(Panel(TestAccess::Parts(*g).pnlFocalLen[1]), ".99");
@@ -296,8 +296,8 @@ TEST_F(GraphDoubletTest, ReadoutAndCursorLines) {
     // Inside both glasses' data: a value, both cursor lines.
     MoveTo(*g, 600.0);
     EXPECT_EQ(ReadoutX(), "600.0");
-    EXPECT_EQ(window->ReadoutForTest().pnlCurrX->Caption(), " Wave");
-    EXPECT_EQ(window->ReadoutForTest().pnlCurrY->Caption(), " F");
+    EXPECT_EQ(TestAccess::Parts(window->Status()).pnlCurrX->Caption(), " Wave");
+    EXPECT_EQ(TestAccess::Parts(window->Status()).pnlCurrY->Caption(), " F");
     EXPECT_NE(ReadoutY(), "    ?");
     EXPECT_EQ(ReadoutY()[0], ' ');
     EXPECT_TRUE(TestAccess::Parts(*g).lneVert->Visible() && TestAccess::Parts(*g).lneHoriz->Visible());
@@ -324,7 +324,7 @@ TEST_F(GraphDoubletTest, RubberBandZoomsFromTheOldSamples) {
     ASSERT_NE(g, nullptr);
     const ScaleSet start = TestAccess::Parts(*g).ViewScale;
     const std::vector<FocalSample> samples = TestAccess::Parts(*g).FocalSamples;
-    const int redraws = g->RedrawCount();
+    const int redraws = TestAccess::Parts<PlotWindow>(*g).RedrawCount;
     // Too narrow: nothing changes.
     Band(*g, 1.0, 800.0, 1.00005, 400.0);
     EXPECT_EQ(TestAccess::Parts(*g).ViewScale, start);
@@ -336,7 +336,7 @@ TEST_F(GraphDoubletTest, RubberBandZoomsFromTheOldSamples) {
     EXPECT_FLOAT_EQ(zoomed.Right, 1.004f);
     EXPECT_FLOAT_EQ(zoomed.Top, 800.0f);
     EXPECT_FLOAT_EQ(zoomed.Bottom, 400.0f);
-    EXPECT_EQ(g->RedrawCount(), redraws);
+    EXPECT_EQ(TestAccess::Parts<PlotWindow>(*g).RedrawCount, redraws);
     ASSERT_EQ(TestAccess::Parts(*g).FocalSamples.size(), samples.size());
     EXPECT_EQ(TestAccess::Parts(*g).FocalSamples.front().nm, samples.front().nm);
     EXPECT_EQ(Panel(TestAccess::Parts(*g).pnlWave[1]), "800.0");
@@ -418,10 +418,10 @@ TEST_F(GraphDoubletTest, UserDefaultViewAndClosing) {
     EXPECT_EQ(Panel(TestAccess::Parts(*g).pnlWave[0]), "400.0");
     EXPECT_EQ(TestAccess::Parts(*g).FocalSamples.front().nm, 400.0f);
     // Graphs item 22 closes it again.
-    GraphMenuCommand(22);
+    GraphMenuCommand(graphitem::DoubletGraph);
     QApplication::processEvents();
     EXPECT_EQ(OpenSingleWindow("GraphDoublet"), nullptr);
-    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(22));
+    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(graphitem::DoubletGraph));
 }
 
 }  // namespace

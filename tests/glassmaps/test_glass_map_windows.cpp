@@ -15,6 +15,7 @@
 #include "catalogue/DoubletPower.h"
 #include "catalogue/GlassRowReader.h"
 #include "catalogue/SelectionCache.h"
+#include "doublet/DoubletMenuWindows.h"
 #include "platform/runtime/Format.h"
 #include "platform/ui/Menus.h"
 #include "catalogue/SpectralLines.h"
@@ -77,11 +78,10 @@ protected:
         MapWindowTestBase::TearDown();
     }
 
-    GraphNdVd* OpenNdVd() { return Open<GraphNdVd>(12, "GraphNdVd"); }
-    GraphPartialDispersion* OpenPCs() { return Open<GraphPartialDispersion>(14, "GraphPCsVd"); }
-    GraphPartialDispersion* OpenPdC() { return Open<GraphPartialDispersion>(16, "GraphPdCVd"); }
-    GraphPartialDispersion* OpenPgF() { return Open<GraphPartialDispersion>(18, "GraphPgFVd"); }
-
+    GraphNdVd* OpenNdVd() { return Open<GraphNdVd>(graphitem::NdVd, "GraphNdVd"); }
+    GraphPartialDispersion* OpenPCs() { return Open<GraphPartialDispersion>(graphitem::PCsVd, "GraphPCsVd"); }
+    GraphPartialDispersion* OpenPdC() { return Open<GraphPartialDispersion>(graphitem::PdCVd, "GraphPdCVd"); }
+    GraphPartialDispersion* OpenPgF() { return Open<GraphPartialDispersion>(graphitem::PgFVd, "GraphPgFVd"); }
 
     // Whether the persistent image shows the colour where a point (x, y) of the view is set: a
     // 2-pixel point covers its rounded place and the pixels left of and above it (a pixel of
@@ -171,8 +171,8 @@ protected:
 TEST_F(GlassMapWindowTest, OpensDrawnWithItsTitlesAndClosesFromTheMenu) {
     GraphNdVd* map = OpenNdVd();
     ASSERT_NE(map, nullptr);
-    EXPECT_TRUE(window->Menu(MainMenu::Graphs).Checked(12));
-    EXPECT_GE(map->RedrawCount(), 1);  // the first drawing needs no resize from outside
+    EXPECT_TRUE(window->Menu(MainMenu::Graphs).Checked(graphitem::NdVd));
+    EXPECT_GE(TestAccess::Parts<PlotWindow>(*map).RedrawCount, 1);  // the first drawing needs no resize from outside
     EXPECT_EQ(map->Caption(), "nd : Vd");
     EXPECT_EQ(TestAccess::Parts(*map).cmbGraphType->ListCount(), 5);
     EXPECT_EQ(TestAccess::Parts(*map).cmbGraphType->List(4), "n:dn");
@@ -184,9 +184,9 @@ TEST_F(GlassMapWindowTest, OpensDrawnWithItsTitlesAndClosesFromTheMenu) {
     EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).pnlY[1]->Caption().toStdString(),
               Format(factory.Top, "0.0##", UserNumberLocale()));
     EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).LastXAxisName, "Vd");
-    GraphMenuCommand(12);
+    GraphMenuCommand(graphitem::NdVd);
     QApplication::processEvents();
-    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(12));
+    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(graphitem::NdVd));
     EXPECT_EQ(OpenSingleWindow("GraphNdVd"), nullptr);
     EXPECT_NE(ReadFile(home / "Orvel.INI").find("GraphNdVd="), std::string::npos);
 }
@@ -276,10 +276,10 @@ TEST_F(GlassMapWindowTest, AMapShownAtANewSizeDrawsAtThatSize) {
     outer->hide();
     outer->resize(outer->size() + QSize(400, 300));
     QApplication::processEvents();
-    const int redraws = map->RedrawCount();
+    const int redraws = TestAccess::Parts<PlotWindow>(*map).RedrawCount;
     outer->show();
     QApplication::processEvents();
-    EXPECT_GT(map->RedrawCount(), redraws);
+    EXPECT_GT(TestAccess::Parts<PlotWindow>(*map).RedrawCount, redraws);
     const QImage image = TestAccess::Parts<GlassMapWindow>(*map).pct->Image();
     ASSERT_EQ(image.size(), QSize(static_cast<int>(TestAccess::Parts<GlassMapWindow>(*map).pct->InnerWidthPixels()),
                                   static_cast<int>(TestAccess::Parts<GlassMapWindow>(*map).pct->InnerHeightPixels())));
@@ -321,13 +321,13 @@ TEST_F(GlassMapWindowTest, MovingOffThePlotBlanksTheHoverGlassButKeepsTheReadout
     Show(map, View(95, 20, 2.0f, 1.4f));
     map->PlotMouseMove(0, 60.0f, 1.6f);
     map->HoverTimer();
-    EXPECT_EQ(window->ReadoutForTest().pnlCurrGlass->Caption(), "GLASS A");
-    EXPECT_EQ(window->ReadoutForTest().lblCurrX->Caption(), "1.6");
+    EXPECT_EQ(TestAccess::Parts(window->Status()).pnlCurrGlass->Caption(), "GLASS A");
+    EXPECT_EQ(TestAccess::Parts(window->Status()).lblCurrX->Caption(), "1.6");
     QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(TestAccess::Parts<GlassMapWindow>(*map).frm, &move);
-    EXPECT_EQ(window->ReadoutForTest().pnlCurrGlass->Caption(), "");
-    EXPECT_EQ(window->ReadoutForTest().lblCurrX->Caption(), "1.6");
-    EXPECT_EQ(window->ReadoutForTest().pnlCurrX->Caption(), "nd");
+    EXPECT_EQ(TestAccess::Parts(window->Status()).pnlCurrGlass->Caption(), "");
+    EXPECT_EQ(TestAccess::Parts(window->Status()).lblCurrX->Caption(), "1.6");
+    EXPECT_EQ(TestAccess::Parts(window->Status()).pnlCurrX->Caption(), "nd");
 }
 
 // A selector that keeps its criteria to itself.
@@ -352,11 +352,11 @@ TEST_F(GlassMapWindowTest, ANewSelectionRedrawsEveryOpenMapFromItsGlasses) {
     QuietSelector selector;
     // K7 (60.41), A, C and TWIN A lie above Vd 55; F2, B and EXTRA below.
     ASSERT_TRUE(RunSearch("SELECT ALL * From GlassData WHERE Vd > 55 ORDER BY GlassID ASC;", selector));
-    EXPECT_EQ(map->PointsDrawn(), 4);
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*map).PointsDrawn, 4);
     EXPECT_EQ(MapData().Count(), 4);
     QApplication::processEvents();
     ASSERT_TRUE(RunSearch("SELECT ALL * From GlassData WHERE Vd < 55 ORDER BY GlassID ASC;", selector));
-    EXPECT_EQ(map->PointsDrawn(), 3);
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*map).PointsDrawn, 3);
     EXPECT_EQ(MapData().ids, (std::vector<std::int32_t>{2, kB, kExtra}));
     EXPECT_EQ(pdc->PlottedX().size(), 3u);
 }
@@ -396,7 +396,7 @@ TEST_F(GlassMapWindowTest, ExtrapolatedGlassesAreBlueAndEdgesExcludeStrictly) {
     Show(map, View(95, 20, 2.0f, 1.4f));
     EXPECT_TRUE(ColourAt(map, 50, 1.65, QColor(0, 0, 255)));
     EXPECT_FALSE(ColourAt(map, 60, 1.60, QColor(0, 0, 255)));
-    EXPECT_EQ(map->PointsDrawn(), 7);  // every glass, the extrapolated one included
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*map).PointsDrawn, 7);  // every glass, the extrapolated one included
     // Large spots: a square in the same colours.
     Shell().largeSpotOption = true;
     Show(map, View(95, 20, 2.0f, 1.4f));
@@ -414,7 +414,7 @@ TEST_F(GlassMapWindowTest, ExtrapolatedGlassesAreBlueAndEdgesExcludeStrictly) {
                           {View(70.01f, 39.99f, 1.7001f, 1.5499f), 5}};
     for (const Case& c : cases) {
         Show(map, c.view);
-        EXPECT_EQ(map->PointsDrawn(), c.drawn);
+        EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*map).PointsDrawn, c.drawn);
     }
 }
 
@@ -455,12 +455,12 @@ TEST_F(GlassMapWindowTest, MarkersFollowTheGlassesWithoutARedraw) {
     GraphNdVd* map = OpenNdVd();
     ASSERT_NE(map, nullptr);
     Show(map, View(95, 20, 2.0f, 1.4f));
-    const int redraws = map->RedrawCount();
+    const int redraws = TestAccess::Parts<PlotWindow>(*map).RedrawCount;
     ExpectMarkerAt(map, TestAccess::Parts<GlassMapWindow>(*map).pctPointer, 60, 1.60);
     // A new current glass moves the red cross and draws nothing.
     GoToGlassId(std::to_string(kB));
     ExpectMarkerAt(map, TestAccess::Parts<GlassMapWindow>(*map).pctPointer, 40, 1.70);
-    EXPECT_EQ(map->RedrawCount(), redraws);
+    EXPECT_EQ(TestAccess::Parts<PlotWindow>(*map).RedrawCount, redraws);
     // Out of view it waits above the plot.
     GoToGlassId(std::to_string(kC));
     TestAccess::Parts<GlassMapWindow>(*map).CurrentScale = View(65, 20, 2.0f, 1.4f);
@@ -483,7 +483,7 @@ TEST_F(GlassMapWindowTest, MarkersFollowTheGlassesWithoutARedraw) {
     EXPECT_FALSE(TestAccess::Parts<GlassMapWindow>(*map).shpTagGlass[1]->isHidden());
     ExpectMarkerAt(map, TestAccess::Parts<GlassMapWindow>(*map).shpTagGlass[1], 60, 1.60);
     EXPECT_TRUE(TestAccess::Parts<GlassMapWindow>(*map).shpTagGlass[2]->isHidden());
-    EXPECT_EQ(map->RedrawCount(), redraws);
+    EXPECT_EQ(TestAccess::Parts<PlotWindow>(*map).RedrawCount, redraws);
 
     // The crosses blink.
     const bool shown = TestAccess::Parts<GlassMapWindow>(*map).pctPointer->isVisible();
@@ -500,11 +500,11 @@ TEST_F(GlassMapWindowTest, AStoredGraphTypeOutsideTheFiveFallsBackToTheFirst) {
     EXPECT_EQ(GetUserSetting("GraphType", "NdVd", ""), "1");
     EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).CurrentScale.Left, PlotScalesOf(1).Sets[1].Left);
     // A pick is stored and opens on its own default view with one redraw.
-    const int redraws = map->RedrawCount();
+    const int redraws = TestAccess::Parts<PlotWindow>(*map).RedrawCount;
     TestAccess::Parts(*map).cmbGraphType->SetListIndex(2);
     QApplication::processEvents();
     EXPECT_EQ(map->CurrentGraphType(), 3);
-    EXPECT_EQ(map->RedrawCount(), redraws + 1);
+    EXPECT_EQ(TestAccess::Parts<PlotWindow>(*map).RedrawCount, redraws + 1);
     EXPECT_EQ(GetUserSetting("GraphType", "NdVd", ""), "3");
     EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).CurrentScale.Left, PlotScalesOf(3).Sets[1].Left);
     EXPECT_EQ(map->Caption(), "nd : 1/Vd");
@@ -517,11 +517,13 @@ TEST_F(GlassMapWindowTest, ALeftClickMakesTheNearestGlassCurrentInEveryMap) {
     ASSERT_NE(pgf, nullptr);
     Show(map, View(95, 20, 2.0f, 1.4f));
     Show(pgf, View(95, 20, 0.65f, 0.45f));
-    const int redraws = map->RedrawCount() + pgf->RedrawCount();
+    const int redraws =
+        TestAccess::Parts<PlotWindow>(*map).RedrawCount + TestAccess::Parts<PlotWindow>(*pgf).RedrawCount;
     LeftClickAt(map, 40.5f, 1.702f);
     EXPECT_EQ(Catalogue().currentGlass.GlassID, kB);
     ExpectMarkerAt(pgf, TestAccess::Parts<GlassMapWindow>(*pgf).pctPointer, 40, 0.58f);
-    EXPECT_EQ(map->RedrawCount() + pgf->RedrawCount(), redraws);
+    EXPECT_EQ(TestAccess::Parts<PlotWindow>(*map).RedrawCount + TestAccess::Parts<PlotWindow>(*pgf).RedrawCount,
+              redraws);
     // Of two glasses equally near, the later in the selection; far from any glass, nothing.
     LeftClickAt(map, 60.75f, 1.60f);
     EXPECT_EQ(Catalogue().currentGlass.GlassID, kTwinA);
@@ -588,7 +590,9 @@ TEST_F(GlassMapWindowTest, ARightClickAsksForThePowerUntilItIsUsable) {
         EXPECT_FLOAT_EQ(Catalogue().doubletPower, c.power);
         if (c.power != 0.0f) {
             EXPECT_EQ(Catalogue().otherGlass.GlassID, kB);
-            EXPECT_FALSE(window->Tools().ForTest().grpGraph(22)->isHidden());  // the doublet graph is offered
+            EXPECT_FALSE(TestAccess::Parts(window->Tools())
+                             .grpGraph(graphitem::DoubletGraph)
+                             ->isHidden());  // the doublet graph is offered
             // The other open map's green cross moved to the glass.
             ExpectMarkerAt(pcs, TestAccess::Parts<GlassMapWindow>(*pcs).pctBookMark, 40,
                            static_cast<float>(PlotValuesOf(Catalogue().otherGlass).PCs));
@@ -637,12 +641,12 @@ TEST_F(GlassMapWindowTest, TheRubberBandZoomsOnlyBeyondTheSmallestSpansAndLeaves
     GraphNdVd* map = OpenNdVd();
     ASSERT_NE(map, nullptr);
     const ScaleSet start = TestAccess::Parts<GlassMapWindow>(*map).CurrentScale;
-    const int redraws = map->RedrawCount();
+    const int redraws = TestAccess::Parts<PlotWindow>(*map).RedrawCount;
     const QImage before = TestAccess::Parts<GlassMapWindow>(*map).pct->Image();
     // 30 wide but 0.0005 high: a click at the release point (no glass there).
     Band(map, 60, 1.8f, 30, 1.8005f);
     EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).CurrentScale, start);
-    EXPECT_EQ(map->RedrawCount(), redraws);
+    EXPECT_EQ(TestAccess::Parts<PlotWindow>(*map).RedrawCount, redraws);
     EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).pct->Shown(), before);
     EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).pct->Image(), before);
     EXPECT_FALSE(map->IsZoomed());
@@ -690,16 +694,16 @@ TEST_F(GlassMapWindowTest, ZoomButtonsStopAtTheSmallestSpan) {
     // A band just above the smallest spans (0.1 by 0.001) of type 1.
     Band(map, 60.0f, 1.6f, 60.12f, 1.6012f);
     ASSERT_TRUE(map->IsZoomed());
-    int redraws = map->RedrawCount();
+    int redraws = TestAccess::Parts<PlotWindow>(*map).RedrawCount;
     map->ZoomOutClick();
-    EXPECT_EQ(map->RedrawCount(), redraws + 1);
-    redraws = map->RedrawCount();
+    EXPECT_EQ(TestAccess::Parts<PlotWindow>(*map).RedrawCount, redraws + 1);
+    redraws = TestAccess::Parts<PlotWindow>(*map).RedrawCount;
     map->ZoomInClick();  // back to 0.12 by 0.0012
     map->ZoomInClick();  // from above the spans: allowed, to 0.08 by 0.0008
-    EXPECT_EQ(map->RedrawCount(), redraws + 2);
+    EXPECT_EQ(TestAccess::Parts<PlotWindow>(*map).RedrawCount, redraws + 2);
     EXPECT_TRUE(boxes->Shown().empty());
     map->ZoomInClick();  // below the spans now: refused
-    EXPECT_EQ(map->RedrawCount(), redraws + 2);
+    EXPECT_EQ(TestAccess::Parts<PlotWindow>(*map).RedrawCount, redraws + 2);
     ASSERT_FALSE(boxes->Shown().empty());
     EXPECT_EQ(boxes->Shown().back().text, "Limit on zoom in has been reached.");
 }
@@ -758,19 +762,19 @@ TEST_F(GlassMapWindowTest, EachMapRedrawsOnceForANewSelectionAndLeavesOthersMess
     GraphPartialDispersion* pdc = OpenPdC();
     ASSERT_NE(pcs, nullptr);
     ASSERT_NE(pdc, nullptr);
-    const int redraws = pcs->RedrawCount();
+    const int redraws = TestAccess::Parts<PlotWindow>(*pcs).RedrawCount;
     Notify(ViewEvent::NewSelection);
     EXPECT_EQ(pcs->Unhandled(), ViewMessage::None);
-    EXPECT_EQ(pcs->RedrawCount(), redraws + 1);
+    EXPECT_EQ(TestAccess::Parts<PlotWindow>(*pcs).RedrawCount, redraws + 1);
     // A message of the selection table's is no map's.
     pcs->Post(ViewMessage::ShowCurrentGlass);
     EXPECT_EQ(pcs->Unhandled(), ViewMessage::ShowCurrentGlass);
-    EXPECT_EQ(pcs->RedrawCount(), redraws + 1);
+    EXPECT_EQ(TestAccess::Parts<PlotWindow>(*pcs).RedrawCount, redraws + 1);
     // A resize that keeps the plot's size draws nothing.
-    const int pdcRedraws = pdc->RedrawCount();
+    const int pdcRedraws = TestAccess::Parts<PlotWindow>(*pdc).RedrawCount;
     QResizeEvent same(pdc->size(), pdc->size());
     QApplication::sendEvent(pdc, &same);
-    EXPECT_EQ(pdc->RedrawCount(), pdcRedraws);
+    EXPECT_EQ(TestAccess::Parts<PlotWindow>(*pdc).RedrawCount, pdcRedraws);
     // Crosses stay while the selection is changing.
     const MarkerPlace before = Placed(pcs, TestAccess::Parts<GlassMapWindow>(*pcs).pctPointer);
     Shell().selectionChanging = true;
@@ -782,26 +786,26 @@ TEST_F(GlassMapWindowTest, EachMapRedrawsOnceForANewSelectionAndLeavesOthersMess
 TEST_F(GlassMapWindowTest, HoverNamesTheGlassUnderTheMouse) {
     // Armed at load, the P(g,F) map's hover timer looks at (0, 0) once and blanks the panel. Its
     // tick is delivered here, before any event runs, rather than waited for.
-    GraphMenuCommand(18);
+    GraphMenuCommand(graphitem::PgFVd);
     auto* pgf = dynamic_cast<GraphPartialDispersion*>(OpenSingleWindow("GraphPgFVd"));
     ASSERT_NE(pgf, nullptr);
     ASSERT_TRUE(TestAccess::Parts<GlassMapWindow>(*pgf).Timer2->isActive()) << "armed at load";
-    window->ReadoutForTest().pnlCurrGlass->SetCaption("stale");
+    TestAccess::Parts(window->Status()).pnlCurrGlass->SetCaption("stale");
     QMetaObject::invokeMethod(TestAccess::Parts<GlassMapWindow>(*pgf).Timer2, "timeout", Qt::DirectConnection);
-    EXPECT_EQ(window->ReadoutForTest().pnlCurrGlass->Caption(), "");
+    EXPECT_EQ(TestAccess::Parts(window->Status()).pnlCurrGlass->Caption(), "");
     EXPECT_FALSE(TestAccess::Parts<GlassMapWindow>(*pgf).Timer2->isActive()) << "once";
     QApplication::processEvents();
     boxes->Clear();  // the one-time tip on the plots' keys
     Show(pgf, View(95, 20, 0.65f, 0.45f));
     pgf->PlotMouseMove(0, 40.2f, 0.581f);
-    EXPECT_EQ(window->ReadoutForTest().pnlCurrX->Caption().toStdString(),
+    EXPECT_EQ(TestAccess::Parts(window->Status()).pnlCurrX->Caption().toStdString(),
               TestAccess::Parts<GlassMapWindow>(*pgf).LastYAxisName);
-    EXPECT_EQ(window->ReadoutForTest().lblCurrY->Caption(), "40.2");
+    EXPECT_EQ(TestAccess::Parts(window->Status()).lblCurrY->Caption(), "40.2");
     pgf->HoverTimer();
-    EXPECT_EQ(window->ReadoutForTest().pnlCurrGlass->Caption(), "GLASS B");
+    EXPECT_EQ(TestAccess::Parts(window->Status()).pnlCurrGlass->Caption(), "GLASS B");
     pgf->PlotMouseMove(0, 50.1f, 0.56f);
     pgf->HoverTimer();
-    EXPECT_EQ(window->ReadoutForTest().pnlCurrGlass->Caption(), "EXTRA [Extrapolated]");
+    EXPECT_EQ(TestAccess::Parts(window->Status()).pnlCurrGlass->Caption(), "EXTRA [Extrapolated]");
 }
 
 }  // namespace

@@ -62,8 +62,8 @@ protected:
         StartWithMaps(MapCatalogue(), kA);
     }
 
-    GraphPFdVd* OpenPFd() { return Open<GraphPFdVd>(17, "GraphPFdVd"); }
-    GraphNdDensity* OpenDensity() { return Open<GraphNdDensity>(19, "GraphNdDensity"); }
+    GraphPFdVd* OpenPFd() { return Open<GraphPFdVd>(graphitem::PFdVd, "GraphPFdVd"); }
+    GraphNdDensity* OpenDensity() { return Open<GraphNdDensity>(graphitem::NdDensity, "GraphNdDensity"); }
 
     // The Short analysis wavelength moved, as the wavelength command does it.
     static void MoveShort(float nm) {
@@ -120,10 +120,10 @@ TEST_F(PFdDensityWindowTest, MenuOpensOneWindowEachWithItsDefaultViewAndTexts) {
     GraphNdDensity* nd = OpenDensity();
     ASSERT_NE(pfd, nullptr);
     ASSERT_NE(nd, nullptr);
-    EXPECT_TRUE(window->Menu(MainMenu::Graphs).Checked(17));
-    EXPECT_TRUE(window->Menu(MainMenu::Graphs).Checked(19));
-    EXPECT_TRUE(window->Tools().ForTest().grpGraph(17)->Value());
-    EXPECT_TRUE(window->Tools().ForTest().grpGraph(19)->Value());
+    EXPECT_TRUE(window->Menu(MainMenu::Graphs).Checked(graphitem::PFdVd));
+    EXPECT_TRUE(window->Menu(MainMenu::Graphs).Checked(graphitem::NdDensity));
+    EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::PFdVd)->Value());
+    EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::NdDensity)->Value());
     EXPECT_EQ(pfd->FormTag(), 4);
     EXPECT_EQ(nd->FormTag(), 1);
 
@@ -150,10 +150,10 @@ TEST_F(PFdDensityWindowTest, MenuOpensOneWindowEachWithItsDefaultViewAndTexts) {
     // The menu item again closes it and stores its place; the next opening restores it.
     OuterWindow(nd)->move(40, 30);
     const QPoint placed = OuterWindow(nd)->pos();
-    GraphMenuCommand(19);
+    GraphMenuCommand(graphitem::NdDensity);
     QApplication::processEvents();
-    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(19));
-    EXPECT_FALSE(window->Tools().ForTest().grpGraph(19)->Value());
+    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(graphitem::NdDensity));
+    EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::NdDensity)->Value());
     EXPECT_NE(ReadFile(home / "Orvel.INI").find("GraphNdDensity= 1,"), std::string::npos);
     nd = OpenDensity();
     ASSERT_NE(nd, nullptr);
@@ -213,37 +213,37 @@ TEST_F(PFdDensityWindowTest, ReadoutInEachMapsFormatsAndTheHoverNamesExtrapolate
     GraphNdDensity* nd = OpenDensity();
     ASSERT_NE(nd, nullptr);
     nd->PlotMouseMove(0, 2.51f, 0.55f);
-    EXPECT_EQ(window->ReadoutForTest().lblCurrY->Caption(), "2.51");
-    EXPECT_EQ(window->ReadoutForTest().lblCurrX->Caption(), ".55");
-    EXPECT_EQ(window->ReadoutForTest().pnlCurrY->Caption(), " density");
+    EXPECT_EQ(TestAccess::Parts(window->Status()).lblCurrY->Caption(), "2.51");
+    EXPECT_EQ(TestAccess::Parts(window->Status()).lblCurrX->Caption(), ".55");
+    EXPECT_EQ(TestAccess::Parts(window->Status()).pnlCurrY->Caption(), " density");
     // C's data end at 500 nm, so its index at d is extrapolated.
     nd->PlotMouseMove(0, 2.5f, 1.55f);
     nd->HoverTimer();
-    EXPECT_EQ(window->ReadoutForTest().pnlCurrGlass->Caption(), "GLASS C [Extrapolated]");
+    EXPECT_EQ(TestAccess::Parts(window->Status()).pnlCurrGlass->Caption(), "GLASS C [Extrapolated]");
     nd->PlotMouseMove(0, 3.0f, 1.60f);
     nd->HoverTimer();
-    EXPECT_EQ(window->ReadoutForTest().pnlCurrGlass->Caption(), "GLASS A");
+    EXPECT_EQ(TestAccess::Parts(window->Status()).pnlCurrGlass->Caption(), "GLASS A");
     nd->PlotMouseMove(0, 6.5f, 2.0f);
     nd->HoverTimer();
-    EXPECT_EQ(window->ReadoutForTest().pnlCurrGlass->Caption(), "");
+    EXPECT_EQ(TestAccess::Parts(window->Status()).pnlCurrGlass->Caption(), "");
 }
 
 TEST_F(PFdDensityWindowTest, MessagesActEachTimeTagsMoveOnlySquaresOthersAreLeft) {
     GraphPFdVd* pfd = OpenPFd();
     ASSERT_NE(pfd, nullptr);
-    const int redraws = pfd->RedrawCount();
+    const int redraws = TestAccess::Parts<PlotWindow>(*pfd).RedrawCount;
     pfd->Post(ViewMessage::Update);
     pfd->Post(ViewMessage::Update);
-    EXPECT_EQ(pfd->RedrawCount(), redraws + 2);
+    EXPECT_EQ(TestAccess::Parts<PlotWindow>(*pfd).RedrawCount, redraws + 2);
     Catalogue().taggedGlasses[2] = Cached(kB);
     pfd->Post(ViewMessage::SmTaggedGlasses);
     EXPECT_FALSE(TestAccess::Parts<GlassMapWindow>(*pfd).shpTagGlass[2]->isHidden());
-    EXPECT_EQ(pfd->RedrawCount(), redraws + 2);
+    EXPECT_EQ(TestAccess::Parts<PlotWindow>(*pfd).RedrawCount, redraws + 2);
     for (ViewMessage m : {ViewMessage::SmRefresh, ViewMessage::SmRescaleDefault}) {
         pfd->Post(m);
         EXPECT_EQ(pfd->Unhandled(), m);
     }
-    EXPECT_EQ(pfd->RedrawCount(), redraws + 2);
+    EXPECT_EQ(TestAccess::Parts<PlotWindow>(*pfd).RedrawCount, redraws + 2);
 }
 
 TEST_F(PFdDensityWindowTest, CrossesMoveWithoutRedrawAndDensityTakesTheSecondGlassItself) {
@@ -251,12 +251,14 @@ TEST_F(PFdDensityWindowTest, CrossesMoveWithoutRedrawAndDensityTakesTheSecondGla
     GraphNdDensity* nd = OpenDensity();
     ASSERT_NE(pfd, nullptr);
     ASSERT_NE(nd, nullptr);
-    const int redraws = pfd->RedrawCount() + nd->RedrawCount();
+    const int redraws =
+        TestAccess::Parts<PlotWindow>(*pfd).RedrawCount + TestAccess::Parts<PlotWindow>(*nd).RedrawCount;
     ClickAt(nd, mouse::Left, 4.02f, 1.701f);  // B
     EXPECT_EQ(Catalogue().currentGlass.GlassID, kB);
     ExpectMarkerAt(nd, TestAccess::Parts<GlassMapWindow>(*nd).pctPointer, 4.0f, 1.70f);
     ExpectMarkerAt(pfd, TestAccess::Parts<GlassMapWindow>(*pfd).pctPointer, 40.0f, PlottedY(pfd, kB));
-    EXPECT_EQ(pfd->RedrawCount() + nd->RedrawCount(), redraws);
+    EXPECT_EQ(TestAccess::Parts<PlotWindow>(*pfd).RedrawCount + TestAccess::Parts<PlotWindow>(*nd).RedrawCount,
+              redraws);
 
     Catalogue().doubletPower = 2.0f;
     ClickAt(pfd, mouse::Right, 50.0f, PlottedY(pfd, kD));
@@ -266,7 +268,8 @@ TEST_F(PFdDensityWindowTest, CrossesMoveWithoutRedrawAndDensityTakesTheSecondGla
     Catalogue().otherGlass.density = 6.0f;
     nd->Post(ViewMessage::UpdatePointer);
     ExpectMarkerAt(nd, TestAccess::Parts<GlassMapWindow>(*nd).pctBookMark, 6.0f, 1.65f);
-    EXPECT_EQ(pfd->RedrawCount() + nd->RedrawCount(), redraws);
+    EXPECT_EQ(TestAccess::Parts<PlotWindow>(*pfd).RedrawCount + TestAccess::Parts<PlotWindow>(*nd).RedrawCount,
+              redraws);
 }
 
 // The map catalogue with two glasses more that have no density: none stored (E), and one beyond
@@ -295,8 +298,8 @@ TEST_F(NdDensityLackingTest, AGlassWithoutADensityIsNotDrawnMarkedOrMeasuredTher
         EXPECT_FLOAT_EQ(PlottedX(pfd, id), Cached(id).Vd) << id;
     }
     // Every glass lies inside both default views; n:density draws all but the two.
-    EXPECT_EQ(pfd->PointsDrawn(), 8);
-    EXPECT_EQ(nd->PointsDrawn(), 6);
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*pfd).PointsDrawn, 8);
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*nd).PointsDrawn, 6);
     EXPECT_TRUE(Parked(nd, TestAccess::Parts<GlassMapWindow>(*nd).pctPointer)) << "no place for the current glass";
     EXPECT_FALSE(Parked(pfd, TestAccess::Parts<GlassMapWindow>(*pfd).pctPointer));
     nd->ComputeDataExtents();

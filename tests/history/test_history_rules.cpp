@@ -10,7 +10,7 @@
 #include "history/AxisSettings.h"
 #include "history/LogRules.h"
 #include "platform/settings/UserSettings.h"
-#include "services/core/CSApplication.h"
+#include "services/ui/CSApplication.h"
 #include "tests/data/CatalogueFixtures.h"
 
 namespace orv {

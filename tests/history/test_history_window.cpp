@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "customplot/CustomPlot.h"
+#include "customplot/CustomPlotService.h"
 #include "history/HistoryFile.h"
 #include "history/HistoryState.h"
 #include "history/HistorySubsystem.h"
@@ -31,18 +31,19 @@
 #include "platform/ui/TextFit.h"
 #include "selection/SelectionState.h"
 #include "selection/SelectionSubsystem.h"
-#include "services/core/CSApplication.h"
+#include "services/ui/CSApplication.h"
 #include "services/core/ShellState.h"
 #include "services/core/UserOptions.h"
 #include "tests/catalogue/CatalogueDbFixture.h"
 #include "tests/data/CatalogueFixtures.h"
 #include "tests/support/ShellPortDouble.h"
+#include "tests/support/TestAccess.h"
 
 namespace orv {
 namespace {
 
 // Records the axes the history hands to the custom plot.
-class CustomPlotDouble final : public CustomPlot {
+class CustomPlotDouble final : public CustomPlotService {
 public:
     Form* NewCustomPlotWindow() override { return nullptr; }
     void SetCustomPlotAxisX(const PlotAxisSpec& axis) override { calls.push_back("X" + std::to_string(axis.nAxisType)); }
@@ -69,9 +70,9 @@ protected:
         OpenCatalogue(content);
         StartUp();
         ResetHistoryState();
-        SetHistoryLogs(&history);
-        SetCustomPlot(&plot);
-        SetGlassSelection(&selection);
+        SetHistoryService(&history);
+        SetCustomPlotService(&plot);
+        SetSelectionService(&selection);
         SetUserSettingsFolder(home);
         Shell().programFolder = home.string() + "/";
         History().AddSearchLogEntry(AllGlassesSearch());
@@ -80,9 +81,9 @@ protected:
     }
     void TearDown() override {
         CloseWindow();
-        SetGlassSelection(nullptr);
-        SetCustomPlot(nullptr);
-        SetHistoryLogs(nullptr);
+        SetSelectionService(nullptr);
+        SetCustomPlotService(nullptr);
+        SetHistoryService(nullptr);
         ResetHistoryState();
         ResetSelection();
         ResetShell();
@@ -105,11 +106,21 @@ protected:
         QApplication::processEvents();
         window = nullptr;
     }
+    QLabel* Title(int column) const { return TestAccess::Parts(*window).lblLog[static_cast<std::size_t>(column)]; }
+    QListWidget* List(int column) const { return TestAccess::Parts(*window).lstLog[static_cast<std::size_t>(column)]; }
+    // A left click on an entry, a right click at a point of a list, as the user makes them.
+    void ClickEntry(int column, int row) const {
+        QListWidget* list = List(column);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    }
+    void RightClick(int column, const QPoint& point) const {
+        QTest::mouseClick(List(column)->viewport(), Qt::RightButton, {}, point);
+    }
     // The titles shown, left to right.
     std::vector<std::string> ShownTitles() const {
         std::vector<std::pair<int, std::string>> shown;
         for (int c = 0; c < 6; ++c)
-            if (window->Title(c)->isVisible()) shown.emplace_back(window->Title(c)->x(), window->Title(c)->text().toStdString());
+            if (Title(c)->isVisible()) shown.emplace_back(Title(c)->x(), Title(c)->text().toStdString());
         std::sort(shown.begin(), shown.end());
         std::vector<std::string> titles;
         for (const auto& s : shown) titles.push_back(s.second);
@@ -127,7 +138,7 @@ protected:
     void ExpectColumnsFillTheWindow() const {
         int right = 0;
         for (int c = 0; c < 6; ++c)
-            if (window->List(c)->isVisible()) right = std::max(right, window->List(c)->geometry().right());
+            if (List(c)->isVisible()) right = std::max(right, List(c)->geometry().right());
         EXPECT_LT(right, window->width() - 1) << "a column runs past the right edge";
         EXPECT_GE(right, window->width() - 6) << "a strip is left at the right";
     }
@@ -174,13 +185,13 @@ TEST_F(HistoryWindowTest, AnEmptyResultKeepsTheSelectionAndTheEntryInUse) {
     const std::string selection = Catalogue().selectionSql;
     OpenWindow();
 
-    window->ClickEntry(loglist::Search, SearchPosition("Nothing"));
+    ClickEntry(loglist::Search, SearchPosition("Nothing"));
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_TRUE(boxes.Shown()[0].text.startsWith("No glasses meet your current search criteria."));
     EXPECT_EQ(GetSelectionCount(), 2);
     EXPECT_EQ(Catalogue().selectionSql, selection);
     EXPECT_EQ(HistoryLogsState().search.current, SearchPosition("High V"));
-    EXPECT_EQ(window->List(loglist::Search)->currentRow(), SearchPosition("High V"));
+    EXPECT_EQ(List(loglist::Search)->currentRow(), SearchPosition("High V"));
 }
 
 TEST_F(HistoryWindowTest, ALoggedStatementNeverRunsTheListsDecide) {
@@ -191,14 +202,14 @@ TEST_F(HistoryWindowTest, ALoggedStatementNeverRunsTheListsDecide) {
         edited.Sql = sql;
         edited.Where = "hand-edited";
         History().AddSearchLogEntry(edited);
-        Selection().lastSearchWhere = "the selector's";
+        SelectionData().lastSearchWhere = "the selector's";
         ASSERT_TRUE(ApplySearch(HistoryLogsState().search.entries[static_cast<std::size_t>(SearchPosition("Edited"))]));
         EXPECT_EQ(GetSelectionCount(), 1);
         EXPECT_EQ(Catalogue().currentGlass.GlassID, 1);
         EXPECT_EQ(Catalogue().selectionSql.find(sql), std::string::npos);
         EXPECT_EQ(History().CurrentSearchLogEntry().Sql, sql) << "the stored texts stay as they were";
-        EXPECT_EQ(Selection().lastSearchWhere, "the selector's");
-        EXPECT_NE(Selection().selectionWhere.find("K"), std::string::npos) << Selection().selectionWhere;
+        EXPECT_EQ(SelectionData().lastSearchWhere, "the selector's");
+        EXPECT_NE(SelectionData().selectionWhere.find("K"), std::string::npos) << SelectionData().selectionWhere;
         Recordset all = db.OpenRecordset("SELECT * FROM GlassData", RecordsetType::Dynaset, {"GlassData"});
         all.MoveLast();
         EXPECT_EQ(all.RecordCount(), 3);
@@ -215,12 +226,12 @@ TEST_F(HistoryWindowTest, TheColumnsFollowTheCustomPlotAndTheDoubletAndATitleCli
     History().ShowHideOtherGlassLog();
     EXPECT_EQ(ShownTitles().size(), 6u);
 
-    window->ClickTitle(3);  // the search column, at position 3
-    EXPECT_EQ(window->Positions(), (std::array<int, 6>{1, 2, 3, 0, 4, 5}));
+    QTest::mouseClick(Title(3), Qt::LeftButton);  // the search column, at position 3
+    EXPECT_EQ(TestAccess::Parts(*window).ColumnPosition, (std::array<int, 6>{1, 2, 3, 0, 4, 5}));
     EXPECT_EQ(ShownTitles().front(), "Search log:");
     // Equal widths side by side inside the window.
-    EXPECT_LT(window->List(5)->geometry().right(), window->width());
-    EXPECT_EQ(window->List(0)->width(), window->List(5)->width());
+    EXPECT_LT(List(5)->geometry().right(), window->width());
+    EXPECT_EQ(List(0)->width(), List(5)->width());
 
     History().NotifyCustomPlotStatus(false);
     Catalogue().doubletPower = 0.0f;
@@ -235,17 +246,17 @@ TEST_F(HistoryWindowTest, ATitleClickLeavesTheCurrentGlass) {
     HistoryLogsState().glassLog = {{3, "N-BK7", "SCHOTT"}, {2, "F2", "SCHOTT"}, {1, "K7", "SCHOTT"}};
     OpenWindow();
     LogEveryMove();
-    QListWidget* list = window->List(loglist::Glass);
-    window->ClickEntry(loglist::Glass, 1);
+    QListWidget* list = List(loglist::Glass);
+    ClickEntry(loglist::Glass, 1);
     ASSERT_EQ(Catalogue().currentGlass.GlassID, 2);
-    window->RightPress(loglist::Glass, list->visualItemRect(list->item(2)).center());
+    RightClick(loglist::Glass, list->visualItemRect(list->item(2)).center());
     History().DeleteLogItem();
     ASSERT_EQ(list->count(), 2);
 
     for (int click = 0; click < 2; ++click) {
         QFocusEvent focusIn(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
         QApplication::sendEvent(list, &focusIn);
-        QTest::mouseClick(window->Title(loglist::Search), Qt::LeftButton);
+        QTest::mouseClick(Title(loglist::Search), Qt::LeftButton);
         EXPECT_EQ(Catalogue().currentGlass.GlassID, 2) << "click " << click;
     }
     EXPECT_EQ(ShownTitles().front(), "Search log:");
@@ -282,29 +293,31 @@ TEST_F(HistoryWindowTest, AnAxisEntryReachesTheOpenCustomPlotOnlyWhenClicked) {
     History().AddAxisYLogEntry(PlotAxisSpec{6, 6, 10.0f, false});
     OpenWindow();
     History().AddAxisYLogEntry(PlotAxisSpec{3, 6, 10.0f, true});  // equal: highlighted, not applied
-    EXPECT_EQ(window->List(loglist::AxisY)->currentRow(), 1);
+    EXPECT_EQ(List(loglist::AxisY)->currentRow(), 1);
     EXPECT_TRUE(plot.calls.empty());
 
-    window->List(loglist::AxisY)->setCurrentRow(0);  // as a click on it does
+    List(loglist::AxisY)->setCurrentRow(0);  // as a click on it does
     EXPECT_EQ(plot.calls, (std::vector<std::string>{"Y6"}));
     EXPECT_EQ(HistoryLogsState().axisY.current, 0);
     EXPECT_EQ(GetSetting(kApplicationTitle, "CustomPlot", "AxisY"), "6");
 
     History().NotifyCustomPlotStatus(false);
-    window->ClickEntry(loglist::AxisY, 1);
+    ASSERT_EQ(List(loglist::AxisY)->currentRow(), 0);
+    List(loglist::AxisY)->setCurrentRow(1);  // the column is hidden now: as if chosen before
     EXPECT_EQ(plot.calls.size(), 1u) << "nothing while the custom plot is closed";
+    EXPECT_EQ(HistoryLogsState().axisY.current, 0);
 }
 
 TEST_F(HistoryWindowTest, AGlassPickKeepsItsPlaceAndAGlassOutsideTheSelectionIsNoMatch) {
     HistoryLogsState().glassLog = {{3, "N-BK7", "SCHOTT"}, {2, "F2", "SCHOTT"}, {99, "GONE", "NOWHERE"}};
     OpenWindow();
     LogEveryMove();
-    window->ClickEntry(loglist::Glass, 1);
+    ClickEntry(loglist::Glass, 1);
     EXPECT_EQ(Catalogue().currentGlass.GlassID, 2);
     EXPECT_EQ(HistoryLogsState().glassLog[0].GlassID, 3) << "a pick does not move the glass first";
     EXPECT_TRUE(boxes.Shown().empty());
 
-    window->ClickEntry(loglist::Glass, 2);
+    ClickEntry(loglist::Glass, 2);
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].text, "no match");
     EXPECT_EQ(Catalogue().currentGlass.GlassID, 2);
@@ -312,8 +325,8 @@ TEST_F(HistoryWindowTest, AGlassPickKeepsItsPlaceAndAGlassOutsideTheSelectionIsN
 
     // A glass chosen anew goes first, and the open list follows.
     MoveTo(1);
-    EXPECT_EQ(window->List(loglist::Glass)->item(0)->text(), "K7 - SCHOTT");
-    EXPECT_EQ(window->List(loglist::Glass)->item(0)->data(Qt::UserRole).toInt(), 1);
+    EXPECT_EQ(List(loglist::Glass)->item(0)->text(), "K7 - SCHOTT");
+    EXPECT_EQ(List(loglist::Glass)->item(0)->data(Qt::UserRole).toInt(), 1);
 }
 
 TEST_F(HistoryWindowTest, ARightPressTargetsTheNearestEntryAndThePopupActsOnIt) {
@@ -323,24 +336,24 @@ TEST_F(HistoryWindowTest, ARightPressTargetsTheNearestEntryAndThePopupActsOnIt) 
     std::vector<bool> popups;
     port.historyPopup = [&popups](bool deleteEnabled) { popups.push_back(deleteEnabled); };
     OpenWindow();
-    QListWidget* list = window->List(loglist::Search);
+    QListWidget* list = List(loglist::Search);
     const QRect last = list->visualItemRect(list->item(2));
-    window->RightPress(loglist::Search, QPoint(5, last.bottom() + 20));  // below the last entry
+    RightClick(loglist::Search, QPoint(5, last.bottom() + 20));  // below the last entry
     EXPECT_EQ(popups, std::vector<bool>{true});
     EXPECT_EQ(HistoryLogsState().popupItem, 2);
     History().DeleteLogItem();
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].text, "You cannot delete this default search pattern!");
 
-    window->RightPress(loglist::Search, list->visualItemRect(list->item(1)).center());
+    RightClick(loglist::Search, list->visualItemRect(list->item(1)).center());
     History().DeleteLogItem();
     EXPECT_EQ(list->count(), 2);
     EXPECT_EQ(list->item(1)->text(), kAllGlassesName);
 
-    window->RightPress(loglist::Glass, QPoint(5, 5));  // an empty list
+    RightClick(loglist::Glass, QPoint(5, 5));  // an empty list
     EXPECT_EQ(popups.back(), false);
 
-    window->RightPress(loglist::Search, QPoint(5, 5));
+    RightClick(loglist::Search, QPoint(5, 5));
     History().ClearLog();
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(list->item(0)->text(), "B");
@@ -374,7 +387,7 @@ TEST_F(HistoryWindowTest, EveryTitleShowsWholeAtTheDefaultSize) {
     const auto cutTitles = [this] {
         std::vector<std::string> cut;
         for (int c = 0; c < 6; ++c)
-            if (window->Title(c)->isVisible() && !TextFits(window->Title(c))) cut.push_back(window->Title(c)->text().toStdString());
+            if (Title(c)->isVisible() && !TextFits(Title(c))) cut.push_back(Title(c)->text().toStdString());
         return cut;
     };
     History().NotifyCustomPlotStatus(true);

@@ -38,9 +38,9 @@ expect pass platform/ui/A.cpp platform/draw/Canvas.h
 expect pass catalogue/A.cpp platform/draw/ColourValue.h
 expect fail platform/ui/A.cpp catalogue/GlassRecord.h
 expect fail catalogue/A.cpp views/style/HouseStyle.h
-expect fail views/A.cpp history/HistoryLogs.h
+expect fail views/A.cpp history/HistoryService.h
 expect fail printing/A.cpp shell/mainwindow/Orvane.h
-expect fail services/common/A.cpp services/core/ErrorCodes.h
+expect fail services/common/A.cpp services/ui/ErrorCodes.h
 expect fail services/core/A.cpp views/style/HouseStyle.h
 expect fail views/A.cpp shell/mainwindow/Orvane.h
 expect fail copytool/A.cpp catalogue/GlassRecord.h
@@ -49,8 +49,8 @@ expect fail catalogue/A.cpp ../views/style/HouseStyle.h
 expect pass platform/db/A.cpp platform/settings/ProfileFile.h
 expect pass catalogue/A.cpp catalogue/schema/CatalogueSchema.h
 expect pass history/A.cpp views/style/HouseStyle.h
-expect pass shell/mainwindow/A.cpp printing/Printing.h
-expect pass tables/A.cpp services/core/ErrorCodes.h
+expect pass shell/mainwindow/A.cpp printing/PrintingService.h
+expect pass tables/A.cpp services/ui/ErrorCodes.h
 expect pass copytool/A.cpp services/common/CCommonDialog.h
 expect pass copytool/A.cpp catalogue/schema/GlassRowRules.h
 expect fail copytool/A.cpp data/CatalogueBuilder.h
@@ -67,9 +67,9 @@ expect fail catalogue/A.cpp data/CatalogueBuilder.h
 expect pass history/A.cpp services/search/SearchCriteria.h
 # Across subsystems only the interface headers: from a subfolder too, and of a subsystem without one.
 expect fail history/A.cpp selection/SearchStatement.h
-expect pass history/A.cpp selection/GlassSelection.h
+expect pass history/A.cpp selection/SelectionService.h
 expect fail datasheets/core/A.cpp printing/PrintServices.h
-expect pass datasheets/core/A.cpp printing/Printing.h
+expect pass datasheets/core/A.cpp printing/PrintingService.h
 expect fail tables/A.cpp glassmaps/GlassMapData.h
 expect pass selection/A.cpp selection/SearchStatement.h
 expect pass shell/mainwindow/A.cpp selection/SearchStatement.h
@@ -85,7 +85,7 @@ expect fail platform/db/A.cpp './platform/ui/Form.h'
 expect fail history/A.cpp 'selection//SelectionState.h'
 expect fail history/A.cpp '<./selection/SelectionState.h>'
 expect fail platform/ui/A.cpp '../../catalogue/GlassRecord.h'
-expect pass history/A.cpp '<selection/GlassSelection.h>'
+expect pass history/A.cpp '<selection/SelectionService.h>'
 expect pass history/A.cpp '<QWidget>'
 expect pass selection/A.cpp SelectionState.h selection/SelectionState.h
 expect pass history/A.cpp selection/SelectionState.h history/selection/SelectionState.h

@@ -1,6 +1,5 @@
-// The print services: base sizes and the font-size box, the abort box of a multi-page print, the
-// doublet sheet handed to the doublet designer, and the export run as the menu starts it (one
-// message, the current glass left where it is).
+// The print services: base sizes and the font-size box, the abort box of a multi-page print, and
+// the export run as the menu starts it (one message, the current glass left where it is).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,14 +9,13 @@
 #include <fstream>
 
 #include "catalogue/CatalogueState.h"
-#include "doublet/DoubletDesigner.h"
 #include "platform/db/DataControl.h"
 #include "platform/ui/Controls.h"
 #include "platform/draw/MousePointer.h"
 #include "printing/CatalogueExport.h"
 #include "printing/PrintBoxes.h"
 #include "printing/PrintServices.h"
-#include "printing/ProgramPrintouts.h"
+#include "printing/PrintingSubsystem.h"
 #include "tests/printing/ExportFixture.h"
 #include "platform/ui/MessageBox.h"
 #include "tests/support/ShellPortDouble.h"
@@ -46,7 +44,7 @@ protected:
         SetMousePointer(pointer::Default);
     }
 
-    ProgramPrintouts printouts;
+    PrintingSubsystem printouts;
     std::vector<std::string> messages;
     BoxHook previousBoxes;
 };
@@ -79,21 +77,6 @@ TEST_F(PrintServicesTest, FontSizeBoxOpensOnEightPointsAndClosesOnOk) {
     EXPECT_FALSE(tenMarked);
     EXPECT_EQ(printouts.PrintFontSize(), 8);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-}
-
-// The File menu's doublet printout reaches the sheet through the doublet designer's interface.
-TEST_F(PrintServicesTest, DoubletPrintoutIsTheInstalledDesignersSheet) {
-    struct Designer final : DoubletDesigner {
-        void ShowDoubletDesigner(QWidget*) override { ++shown; }
-        void PrintDoubletSheet() override { ++printed; }
-        int shown = 0;
-        int printed = 0;
-    } designer;
-    SetDoubletDesigner(&designer);
-    printouts.PrintDoublet();
-    SetDoubletDesigner(nullptr);
-    EXPECT_EQ(designer.printed, 1);
-    EXPECT_EQ(designer.shown, 0);
 }
 
 TEST_F(PrintServicesTest, AbortBoxAsksTheRunToStopOnceAndTheFlagLastsUntilCleared) {

@@ -20,7 +20,8 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menus.h"
 #include "selection/FindGlassWindow.h"
-#include "selection/GlassSelection.h"
+#include "selection/SelectionMenuWindows.h"
+#include "selection/SelectionService.h"
 #include "selection/QuickFinder.h"
 #include "shell/mainwindow/DataControlBar.h"
 #include "shell/mainwindow/MenuServices.h"
@@ -64,7 +65,7 @@ protected:
     bool Open(std::int32_t& id, std::int32_t& type, std::function<void(FindGlassWindow&)> action) {
         WhenShown(std::move(action));
         std::string szGlass = "unchanged";
-        const bool picked = GlassSelections().FindGlass(szGlass, id, type);
+        const bool picked = Selection().FindGlass(szGlass, id, type);
         EXPECT_TRUE(ran);
         EXPECT_EQ(szGlass.empty(), picked);
         return picked;
@@ -278,7 +279,7 @@ TEST_F(FindGlassDialogTest, SearchMenuSetsTheSecondGlassOrWarns) {
         Type(d, 0, QStringLiteral("s-b"));
         ClickMatch(d, 0);
     });
-    window->Menu(MainMenu::Search).Trigger(2);
+    window->Menu(MainMenu::Search).Trigger(searchitem::FindGlass);
     EXPECT_TRUE(ran);
     EXPECT_EQ(Catalogue().otherGlass.GlassName, "S-BSL7");
     EXPECT_EQ(Catalogue().currentGlass.GlassName, current);
@@ -290,7 +291,7 @@ TEST_F(FindGlassDialogTest, SearchMenuSetsTheSecondGlassOrWarns) {
         TestAccess::Parts(d).lstGlassesPrevious->itemClicked(TestAccess::Parts(d).lstGlassesPrevious->item(0));
     });
     NewBoxes();
-    window->Menu(MainMenu::Search).Trigger(2);
+    window->Menu(MainMenu::Search).Trigger(searchitem::FindGlass);
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_EQ(boxes->Shown()[0].text, "S-B is not in the current selection of glasses from the database.");
     EXPECT_EQ(boxes->Shown()[0].title, "MODERN NAME");
@@ -303,7 +304,7 @@ TEST_F(FindGlassDialogTest, SearchMenuSetsTheSecondGlassOrWarns) {
         TestAccess::Parts(d).txtSearchValue[0]->SetText(QStringLiteral("h"));
         ClickMatch(d, 0);
     });
-    window->Menu(MainMenu::Search).Trigger(2);
+    window->Menu(MainMenu::Search).Trigger(searchitem::FindGlass);
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "H-K9L");
     EXPECT_FALSE(Finder().finderSecondGlass);
 }

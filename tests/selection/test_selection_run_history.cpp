@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "history/HistoryLogs.h"
+#include "history/HistoryService.h"
 #include "platform/ui/MessageBox.h"
 #include "selection/SelectionRun.h"
 #include "selection/SelectionState.h"
@@ -17,7 +17,7 @@ namespace orv {
 namespace {
 
 // Records the calls it receives by name; holds no logs.
-class RecordingHistory final : public HistoryLogs {
+class RecordingHistory final : public HistoryService {
 public:
     std::vector<std::string> calls;
 
@@ -76,10 +76,10 @@ protected:
         content.glasses.push_back(fixtures::CompleteGlass(3, "N-BK7", "SCHOTT"));
         OpenCatalogue(content);
         StartUp();
-        SetHistoryLogs(&history);
+        SetHistoryService(&history);
     }
     void TearDown() override {
-        SetHistoryLogs(nullptr);
+        SetHistoryService(nullptr);
         ResetSelection();
         ResetShell();
         CatalogueDbTest::TearDown();

@@ -16,7 +16,7 @@
 #include <algorithm>
 
 #include "catalogue/SelectionCache.h"
-#include "history/HistoryLogs.h"
+#include "history/HistoryService.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Database.h"
 #include "platform/runtime/SafeFile.h"
@@ -88,7 +88,8 @@ protected:
 
     std::vector<std::string> SelectionNames() const {
         std::vector<std::string> names;
-        for (int i = 0; i < window->Status().ForTest().cmbCurrGlass->ListCount(); ++i) names.push_back(window->Status().ForTest().cmbCurrGlass->List(i).toStdString());
+        for (int i = 0; i < TestAccess::Parts(window->Status()).cmbCurrGlass->ListCount(); ++i)
+            names.push_back(TestAccess::Parts(window->Status()).cmbCurrGlass->List(i).toStdString());
         return names;
     }
 
@@ -113,9 +114,14 @@ protected:
         bool operator==(const Snapshot&) const = default;
     };
     Snapshot Take() const {
-        Snapshot s{Catalogue().selectionSql, GetSelectionCount(), Catalogue().currentGlass.GlassName,
-                   Catalogue().glassCache.Count(), {}, Selection().selectionWhere, SelectionNames(),
-                   window->Status().ForTest().pnlGlassNos->Caption().toStdString()};
+        Snapshot s{Catalogue().selectionSql,
+                   GetSelectionCount(),
+                   Catalogue().currentGlass.GlassName,
+                   Catalogue().glassCache.Count(),
+                   {},
+                   SelectionData().selectionWhere,
+                   SelectionNames(),
+                   TestAccess::Parts(window->Status()).pnlGlassNos->Caption().toStdString()};
         for (int id = 1; id <= GetHighestGlassId(); ++id) s.positions.push_back(GlassIdIndex(id));
         return s;
     }
@@ -266,21 +272,21 @@ TEST_F(SelectorTest, ASearchBringsTheWholeProgramInStepAndKeepsTheCurrentGlass) 
     EnterSchottAboveVd50ByNd(s);
     RecordingHistory history;
     ports.deliveries.clear();
-    s.comSearch[0]->click();
+    TestAccess::Parts(s).comSearch[0]->click();
 
     EXPECT_FALSE(s.isVisible());
-    EXPECT_EQ(Selection().selectionFetches, 1);
+    EXPECT_EQ(SelectionData().selectionFetches, 1);
     EXPECT_EQ(SelectionNames(), (std::vector<std::string>{"K7", "N-BK7"}));  // by nd
-    EXPECT_EQ(window->Status().ForTest().pnlGlassNos->Caption(), "2 of 6");
+    EXPECT_EQ(TestAccess::Parts(window->Status()).pnlGlassNos->Caption(), "2 of 6");
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "N-BK7");
-    EXPECT_EQ(window->Status().ForTest().cmbCurrGlass->ListIndex(), 1);
+    EXPECT_EQ(TestAccess::Parts(window->Status()).cmbCurrGlass->ListIndex(), 1);
     EXPECT_EQ(GlassIdIndex(3), 2);
     EXPECT_EQ(GlassIdIndex(2), 0);
     EXPECT_EQ(Catalogue().glassCache.Count(), 2);
     EXPECT_EQ(Catalogue().selectionSql, window->Data().RecordSource());
-    EXPECT_NE(Selection().selectionWhere.find("'Schott'"), std::string::npos);
-    EXPECT_NE(Selection().selectionWhere.find(" 50"), std::string::npos);
-    EXPECT_TRUE(s.comSearch[2]->isEnabled());
+    EXPECT_NE(SelectionData().selectionWhere.find("'Schott'"), std::string::npos);
+    EXPECT_NE(SelectionData().selectionWhere.find(" 50"), std::string::npos);
+    EXPECT_TRUE(TestAccess::Parts(s).comSearch[2]->isEnabled());
     // The notices reach the views in their order (below); the spreadsheet also shows the kept glass;
     // then the logs follow.
     const std::vector<std::string> messages = ports.Messages();
@@ -299,7 +305,7 @@ TEST_F(SelectorTest, ASearchBringsTheWholeProgramInStepAndKeepsTheCurrentGlass) 
     const SearchCriteria logged = History().CurrentSearchLogEntry();
     EXPECT_EQ(logged.Name, "Schott high V");
     EXPECT_EQ(logged.Sql, Catalogue().selectionSql);
-    EXPECT_EQ(logged.Where, Selection().selectionWhere);
+    EXPECT_EQ(logged.Where, SelectionData().selectionWhere);
 }
 
 TEST_F(SelectorTest, AGlassOutsideTheNewSelectionGivesWayToTheFirstInSortOrder) {
@@ -308,8 +314,8 @@ TEST_F(SelectorTest, AGlassOutsideTheNewSelectionGivesWayToTheFirstInSortOrder) 
     EnterSchottAboveVd50ByNd(s);
     s.SearchCommand();
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "K7");
-    EXPECT_EQ(window->Status().ForTest().cmbCurrGlass->ListIndex(), 0);
-    EXPECT_EQ(window->Status().ForTest().cmbCurrGlass->Text(), "K7");
+    EXPECT_EQ(TestAccess::Parts(window->Status()).cmbCurrGlass->ListIndex(), 0);
+    EXPECT_EQ(TestAccess::Parts(window->Status()).cmbCurrGlass->Text(), "K7");
 }
 
 TEST_F(SelectorTest, EmptyAndFailingStatementsRestoreEverything) {
@@ -394,8 +400,8 @@ TEST_F(SelectorTest, ClearEmptiesThePagesAndWaitsForASearch) {
     TestAccess::Parts(s).txtTransThick->SetText(QStringLiteral("10"));
     TestAccess::Parts(s).optNullChem[0]->setChecked(true);
     TestAccess::Parts(s).lstStatusIncECO->item(0)->setCheckState(Qt::Unchecked);
-    s.comSearch[2]->click();
-    EXPECT_FALSE(s.comSearch[2]->isEnabled());
+    TestAccess::Parts(s).comSearch[2]->click();
+    EXPECT_FALSE(TestAccess::Parts(s).comSearch[2]->isEnabled());
     EXPECT_EQ(TestAccess::Parts(s).txtSearch->Text(), "Schott high V");
     EXPECT_EQ(TestAccess::Parts(s).txtTransThick->Text(), "");
     EXPECT_EQ(TestAccess::Parts(s).txtGen[5]->Text(), "");
@@ -407,7 +413,7 @@ TEST_F(SelectorTest, ClearEmptiesThePagesAndWaitsForASearch) {
     EXPECT_EQ(s.SortKeyCount(), 1);
     EXPECT_EQ(TestAccess::Parts(s).lblSort[0]->Caption(), "[Default]");
     s.SearchCommand();
-    EXPECT_TRUE(s.comSearch[2]->isEnabled());
+    EXPECT_TRUE(TestAccess::Parts(s).comSearch[2]->isEnabled());
 }
 
 TEST_F(SelectorTest, CriteriaFilesSaveAndLoadThroughTheWindow) {
@@ -426,7 +432,7 @@ TEST_F(SelectorTest, CriteriaFilesSaveAndLoadThroughTheWindow) {
     const SearchCriteria saved = s.CurrentCriteria();
     s.SaveCriteriaFile();
     ASSERT_TRUE(fs::exists(file.string() + ".SEA"));
-    EXPECT_EQ(Selection().lastCriteriaFolder, file.parent_path().string() + "/");
+    EXPECT_EQ(SelectionData().lastCriteriaFolder, file.parent_path().string() + "/");
     s.ClearCriteria();
     TestAccess::Parts(s).txtSearch->SetText(QStringLiteral("kept"));
     s.LoadCriteriaFile();
@@ -498,7 +504,7 @@ TEST_F(SelectorTest, TheWindowHasNineTabsAndNoSecondButton) {
     SearchWindow& s = Show();
     ASSERT_EQ(TestAccess::Parts(s).SSTab1->count(), 9);
     EXPECT_EQ(TestAccess::Parts(s).SSTab1->tabText(7), "Availability && Types");
-    EXPECT_EQ(s.comSearch[1], nullptr);
+    EXPECT_EQ(TestAccess::Parts(s).comSearch[1], nullptr);
     EXPECT_EQ(s.Caption(), "Glass Browser (Search facility)");
     QTest::keyClick(&s, Qt::Key_Escape);
     EXPECT_FALSE(s.isVisible());

@@ -27,7 +27,7 @@
 #include "platform/ui/MessageBox.h"
 #include "shell/mainwindow/AMain.h"
 #include "shell/mainwindow/CNewMsg.h"
-#include "services/core/CSApplication.h"
+#include "services/ui/CSApplication.h"
 #include "shell/mainwindow/ExitRoutine.h"
 #include "services/info/HelpState.h"
 #include "shell/mainwindow/MenuCode.h"
@@ -47,6 +47,7 @@
 #include "views/registry/ViewsState.h"
 #include "tests/data/CatalogueFixtures.h"
 #include "tests/support/ProgramMenuWindows.h"
+#include "tests/support/TestAccess.h"
 
 namespace orv::test {
 
@@ -225,7 +226,7 @@ protected:
         return ok;
     }
     void HoldWhatsNewNotes() {
-        window->NewMsgTimerForTest().stop();
+        TestAccess::Parts(*window).tmrNewMsg->stop();
         NewMsg().UseThisTimer(nullptr);
     }
 

@@ -9,6 +9,7 @@
 #include "shell/mainwindow/DataControlBar.h"
 #include "shell/mainwindow/GlassCombo.h"
 #include "shell/mainwindow/MainWindowRules.h"
+#include "tests/support/TestAccess.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -54,8 +55,8 @@ TEST_F(BadCatalogueTest, ACatalogueWithBadRowsStartsWithOneMessageNamingThem) {
     EXPECT_THAT(text, HasSubstr("does not know; their indices are taken as 0:\r\n    ODD, USER"));
 
     // The two glasses that cannot be read are out of the selection and its counts.
-    EXPECT_EQ(window->Status().ForTest().pnlGlassNos->Caption().toStdString(), GlassCountCaption(7, 7));
-    EXPECT_EQ(window->Status().ForTest().cmbCurrGlass->count(), 7);
+    EXPECT_EQ(TestAccess::Parts(window->Status()).pnlGlassNos->Caption().toStdString(), GlassCountCaption(7, 7));
+    EXPECT_EQ(TestAccess::Parts(window->Status()).cmbCurrGlass->count(), 7);
     EXPECT_EQ(GlassIdIndex(6), 0);
     EXPECT_EQ(Catalogue().glassCache.Record(GlassIdIndex(8)).Price, missing::Mechanical);
 
@@ -78,7 +79,7 @@ TEST_F(BadCatalogueTest, FortyOneUnknownFormulaCodesGiveOneMessageAtStart) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_THAT(shown[0].text.toStdString(), HasSubstr("ODD0, USER"));
     EXPECT_THAT(shown[0].text.toStdString(), HasSubstr("... and 21 more"));
-    EXPECT_EQ(window->Status().ForTest().pnlGlassNos->Caption().toStdString(), GlassCountCaption(46, 46));
+    EXPECT_EQ(TestAccess::Parts(window->Status()).pnlGlassNos->Caption().toStdString(), GlassCountCaption(46, 46));
 }
 
 TEST_F(BadCatalogueTest, MissingColumns) {

@@ -13,9 +13,10 @@
 #include "platform/draw/MousePointer.h"
 #include "platform/ui/Screen.h"
 #include "shell/mainwindow/DataControlBar.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/ErrorCodes.h"
 #include "shell/mainwindow/GlassCombo.h"
-#include "history/HistoryLogs.h"
+#include "history/HistoryService.h"
+#include "tests/support/TestAccess.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -27,18 +28,18 @@ protected:
         ASSERT_TRUE(Start());
         boxes->Clear();
     }
-    std::string NameCode() const { return window->Glass().ForTest().pnlNameCode->Caption().toStdString(); }
+    std::string NameCode() const { return TestAccess::Parts(window->Glass()).pnlNameCode->Caption().toStdString(); }
 };
 
 TEST_F(CurrentGlassTest, GlassPickedInTheComboBoxBecomesCurrentInOneStep) {
     StartOn(SmallCatalogue());
-    window->Status().ForTest().cmbCurrGlass->SetListIndex(3);  // H-K9L of CHENGDU
+    TestAccess::Parts(window->Status()).cmbCurrGlass->SetListIndex(3);  // H-K9L of CHENGDU
     EXPECT_EQ(NameCode(), " H-K9L\r\n 517642");
-    EXPECT_EQ(window->Glass().ForTest().pnlSupplier->Caption(), "CDGM");
-    EXPECT_EQ(window->Glass().ForTest().lblSupplier->Caption(), "CHENGDU");
-    EXPECT_EQ(window->Glass().ForTest().lblStatus->Caption(), "Recommended ECO");
-    EXPECT_EQ(window->Status().ForTest().Data1->Caption(), "4");
-    EXPECT_EQ(window->Status().ForTest().cmbCurrGlass->ListIndex(), 3);
+    EXPECT_EQ(TestAccess::Parts(window->Glass()).pnlSupplier->Caption(), "CDGM");
+    EXPECT_EQ(TestAccess::Parts(window->Glass()).lblSupplier->Caption(), "CHENGDU");
+    EXPECT_EQ(TestAccess::Parts(window->Glass()).lblStatus->Caption(), "Recommended ECO");
+    EXPECT_EQ(TestAccess::Parts(window->Status()).Data1->Caption(), "4");
+    EXPECT_EQ(TestAccess::Parts(window->Status()).cmbCurrGlass->ListIndex(), 3);
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "H-K9L");
     EXPECT_EQ(Catalogue().currentGlass.GlassID, 4);
     ASSERT_EQ(History().GlassLog().size(), 1u);
@@ -49,27 +50,27 @@ TEST_F(CurrentGlassTest, GlassPickedInTheComboBoxBecomesCurrentInOneStep) {
 TEST_F(CurrentGlassTest, MoveButtonsMoveTheCurrentGlassAndTheComboBoxFollows) {
     StartOn(SmallCatalogue());
     auto click = [&](QToolButton* b) { QTest::mouseClick(b, Qt::LeftButton); };
-    DataControlBar& data = *window->Status().ForTest().Data1;
+    DataControlBar& data = *TestAccess::Parts(window->Status()).Data1;
 
-    click(data.NextButton());
+    click(TestAccess::Parts(data).comNext);
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "F2");
-    EXPECT_EQ(window->Status().ForTest().cmbCurrGlass->ListIndex(), 1);
+    EXPECT_EQ(TestAccess::Parts(window->Status()).cmbCurrGlass->ListIndex(), 1);
     EXPECT_EQ(data.Caption(), "2");
 
-    click(data.LastButton());
+    click(TestAccess::Parts(data).comLast);
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "S-BSL7");
-    EXPECT_EQ(window->Status().ForTest().cmbCurrGlass->ListIndex(), 4);
+    EXPECT_EQ(TestAccess::Parts(window->Status()).cmbCurrGlass->ListIndex(), 4);
     EXPECT_EQ(NameCode(), " S-BSL7\r\n 517642");
 
     // At the last glass "next" moves nowhere and notifies nobody.
-    click(data.NextButton());
+    click(TestAccess::Parts(data).comNext);
     EXPECT_EQ(data.Caption(), "5");
     EXPECT_EQ(History().GlassLog().size(), 2u);
 
-    click(data.FirstButton());
-    click(data.PreviousButton());
+    click(TestAccess::Parts(data).comFirst);
+    click(TestAccess::Parts(data).comPrevious);
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "K7");
-    EXPECT_EQ(window->Status().ForTest().cmbCurrGlass->ListIndex(), 0);
+    EXPECT_EQ(TestAccess::Parts(window->Status()).cmbCurrGlass->ListIndex(), 0);
     EXPECT_EQ(History().GlassLog().size(), 3u);
     EXPECT_TRUE(boxes->Shown().empty());
 }
@@ -88,7 +89,7 @@ TEST_F(CurrentGlassTest, OpenViewsHearOfTheMoveInTheirFixedOrder) {
     }
     ASSERT_TRUE(ports.deliveries.empty());
 
-    window->Status().ForTest().cmbCurrGlass->SetListIndex(2);  // N-BK7
+    TestAccess::Parts(window->Status()).cmbCurrGlass->SetListIndex(2);  // N-BK7
 
     // The markers of the maps and the selection table move while the current glass is still the
     // old one (they find the new glass through the current row); every other view reads the
@@ -111,22 +112,22 @@ TEST_F(CurrentGlassTest, OpenViewsHearOfTheMoveInTheirFixedOrder) {
 
     // The next move reaches every view again.
     ports.deliveries.clear();
-    window->Status().ForTest().cmbCurrGlass->SetListIndex(4);
+    TestAccess::Parts(window->Status()).cmbCurrGlass->SetListIndex(4);
     EXPECT_EQ(ports.deliveries.size(), expected.size()) << ::testing::PrintToString(ports.Messages());
     EXPECT_EQ(ports.deliveries[8], (Delivery{"type6A", "1", "S-BSL7"}));
 }
 
 TEST_F(CurrentGlassTest, GlassOutsideTheRecordSetGivesNoMatchAndNoMove) {
     StartOn(SmallCatalogue());
-    window->Status().ForTest().cmbCurrGlass->SetListIndex(1);
-    window->Status().ForTest().cmbCurrGlass->AddItem(std::string("GONE"), 99);
-    window->Status().ForTest().cmbCurrGlass->SetListIndex(5);
+    TestAccess::Parts(window->Status()).cmbCurrGlass->SetListIndex(1);
+    TestAccess::Parts(window->Status()).cmbCurrGlass->AddItem(std::string("GONE"), 99);
+    TestAccess::Parts(window->Status()).cmbCurrGlass->SetListIndex(5);
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_EQ(boxes->Shown()[0].text, "no match");
     EXPECT_EQ(boxes->Shown()[0].style, mb::OKOnly);
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "F2");
-    EXPECT_EQ(window->Status().ForTest().Data1->Caption(), "2");
-    EXPECT_EQ(window->CurrentGlassComboBusy, 0);
+    EXPECT_EQ(TestAccess::Parts(window->Status()).Data1->Caption(), "2");
+    EXPECT_EQ(TestAccess::Parts(*window).CurrentGlassComboBusy, 0);
 }
 
 TEST_F(CurrentGlassTest, AMoveThatFailsIsReportedOnceAndTheNextMoveWorks) {
@@ -142,15 +143,15 @@ TEST_F(CurrentGlassTest, AMoveThatFailsIsReportedOnceAndTheNextMoveWorks) {
             throw RuntimeError(InvalidUseOfNull, "Invalid use of Null");
         }
     };
-    window->Status().ForTest().cmbCurrGlass->SetListIndex(4);
+    TestAccess::Parts(window->Status()).cmbCurrGlass->SetListIndex(4);
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_EQ(boxes->Shown()[0].title, kGeneralErrorTitle);
     EXPECT_TRUE(boxes->Shown()[0].text.startsWith("Error:  94 ")) << boxes->Shown()[0].text.toStdString();
     EXPECT_FALSE(IsErrorPending());
-    EXPECT_EQ(window->RepositionBusy, 0);
+    EXPECT_EQ(TestAccess::Parts(*window).RepositionBusy, 0);
     EXPECT_EQ(MousePointer(), pointer::Default);
 
-    window->Status().ForTest().cmbCurrGlass->SetListIndex(2);
+    TestAccess::Parts(window->Status()).cmbCurrGlass->SetListIndex(2);
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "N-BK7");
     EXPECT_EQ(NameCode(), " N-BK7\r\n 517642");
     EXPECT_EQ(boxes->Shown().size(), 1u);
@@ -165,12 +166,12 @@ TEST_F(CurrentGlassTest, MoveMadeInsideTheRepositionDoesNotRunTheRoadAgain) {
     ports.onDelivery = [&](const std::string&, ViewMessage) {
         if (++received == 1) window->Data().MoveNext();  // re-enters the handler
     };
-    window->Status().ForTest().cmbCurrGlass->SetListIndex(1);
+    TestAccess::Parts(window->Status()).cmbCurrGlass->SetListIndex(1);
     EXPECT_EQ(received, 1);  // the nested move's notices were not sent
-    EXPECT_EQ(window->RepositionBusy, 0);
+    EXPECT_EQ(TestAccess::Parts(*window).RepositionBusy, 0);
     EXPECT_EQ(History().GlassLog().size(), 1u);
     // The next event runs the whole road again.
-    window->Status().ForTest().cmbCurrGlass->SetListIndex(4);
+    TestAccess::Parts(window->Status()).cmbCurrGlass->SetListIndex(4);
     EXPECT_EQ(received, 2);
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "S-BSL7");
     EXPECT_EQ(NameCode(), " S-BSL7\r\n 517642");
@@ -180,7 +181,7 @@ TEST_F(CurrentGlassTest, MoveMadeInsideTheRepositionDoesNotRunTheRoadAgain) {
 TEST_F(CurrentGlassTest, HandlersDoNothingWhileAnErrorIsPending) {
     StartOn(SmallCatalogue());
     RecordError("elsewhere", 5, "Invalid procedure call");
-    window->Status().ForTest().cmbCurrGlass->SetListIndex(2);
+    TestAccess::Parts(window->Status()).cmbCurrGlass->SetListIndex(2);
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "K7");
     ClearPendingError();
 }
@@ -189,20 +190,20 @@ TEST_F(CurrentGlassTest, StatusLineIsEmptyWithoutAGlassOfTheSelection) {
     StartOn(SmallCatalogue());
     for (const char* id : {"", "99999", "0"}) {
         SCOPED_TRACE(id);
-        window->Status().ForTest().cmbCurrGlass->SetListIndex(2);
-        window->Status().ForTest().lblID->SetCaption(QString::fromLatin1(id));
+        TestAccess::Parts(window->Status()).cmbCurrGlass->SetListIndex(2);
+        TestAccess::Parts(window->Status()).lblID->SetCaption(QString::fromLatin1(id));
         ShowCurrentGlassStatus();
-        EXPECT_EQ(window->Status().ForTest().Data1->Caption(), "");
-        EXPECT_EQ(window->Glass().ForTest().lblStatus->Caption(), "");
-        EXPECT_EQ(window->Status().ForTest().cmbCurrGlass->ListIndex(), -1);
+        EXPECT_EQ(TestAccess::Parts(window->Status()).Data1->Caption(), "");
+        EXPECT_EQ(TestAccess::Parts(window->Glass()).lblStatus->Caption(), "");
+        EXPECT_EQ(TestAccess::Parts(window->Status()).cmbCurrGlass->ListIndex(), -1);
     }
     EXPECT_TRUE(boxes->Shown().empty());
     EXPECT_FALSE(IsErrorPending());
     // The third glass again: its position, its status, its combo entry.
-    window->Status().ForTest().lblID->SetCaption(QString::number(Catalogue().glassCache[3].GlassID));
+    TestAccess::Parts(window->Status()).lblID->SetCaption(QString::number(Catalogue().glassCache[3].GlassID));
     ShowCurrentGlassStatus();
-    EXPECT_EQ(window->Status().ForTest().Data1->Caption(), "3");
-    EXPECT_EQ(window->Status().ForTest().cmbCurrGlass->ListIndex(), 2);
+    EXPECT_EQ(TestAccess::Parts(window->Status()).Data1->Caption(), "3");
+    EXPECT_EQ(TestAccess::Parts(window->Status()).cmbCurrGlass->ListIndex(), 2);
 }
 
 TEST_F(CurrentGlassTest, TheCounterShowsEveryDigitOfAFiveDigitPosition) {
@@ -210,35 +211,36 @@ TEST_F(CurrentGlassTest, TheCounterShowsEveryDigitOfAFiveDigitPosition) {
     StartOn(SyntheticCatalogueContent(10012, 20240611));
     window->show();
     QApplication::processEvents();
-    DataControlBar& data = *window->Status().ForTest().Data1;
-    QTest::mouseClick(data.LastButton(), Qt::LeftButton);
+    DataControlBar& data = *TestAccess::Parts(window->Status()).Data1;
+    QTest::mouseClick(TestAccess::Parts(data).comLast, Qt::LeftButton);
     EXPECT_EQ(data.Caption(), "10012");
-    data.PreviousButton()->click();
+    TestAccess::Parts(data).comPrevious->click();
     EXPECT_EQ(data.Caption(), "10011");
     // The caption has its width between the move buttons, and the bar shows whole in its panel,
     // clear of the glass counts beside it.
-    const int room = data.NextButton()->x() - (data.PreviousButton()->x() + data.PreviousButton()->width());
+    const int room = TestAccess::Parts(data).comNext->x() -
+                     (TestAccess::Parts(data).comPrevious->x() + TestAccess::Parts(data).comPrevious->width());
     EXPECT_GE(room, data.fontMetrics().horizontalAdvance(data.Caption())) << room;
-    const Panel3D* panel = window->Status().ForTest().pnlDataControl;
+    const Panel3D* panel = TestAccess::Parts(window->Status()).pnlDataControl;
     EXPECT_TRUE(panel->contentsRect().contains(data.geometry())) << "the bar in its panel";
-    EXPECT_LE(panel->x() + panel->width(), window->Status().ForTest().pnlGlassNos->x());
+    EXPECT_LE(panel->x() + panel->width(), TestAccess::Parts(window->Status()).pnlGlassNos->x());
     EXPECT_TRUE(boxes->Shown().empty());
 }
 
 TEST_F(CurrentGlassTest, SideNotePagesWrapAtBothEnds) {
     StartOn(SmallCatalogue());
     EXPECT_EQ(HouseStyle().currentSideNote, 0);
-    EXPECT_TRUE(window->Side().ForTest().lblSideNote->text().startsWith("New in this version"));
+    EXPECT_TRUE(TestAccess::Parts(window->Side()).lblSideNote->text().startsWith("New in this version"));
     // Back from the first page: the last page with a text (slot 9 is empty).
-    QTest::mouseClick(window->Side().ForTest().lblSideNotes(0), Qt::LeftButton);
+    QTest::mouseClick(TestAccess::Parts(window->Side()).lblSideNotes(0), Qt::LeftButton);
     EXPECT_EQ(HouseStyle().currentSideNote, 8);
-    QTest::mouseClick(window->Side().ForTest().lblSideNotes(1), Qt::LeftButton);
+    QTest::mouseClick(TestAccess::Parts(window->Side()).lblSideNotes(1), Qt::LeftButton);
     EXPECT_EQ(HouseStyle().currentSideNote, 0);
-    QTest::mouseClick(window->Side().ForTest().lblSideNotes(1), Qt::LeftButton);
+    QTest::mouseClick(TestAccess::Parts(window->Side()).lblSideNotes(1), Qt::LeftButton);
     EXPECT_EQ(HouseStyle().currentSideNote, 1);
-    EXPECT_TRUE(window->Side().ForTest().lblSideNote->text().startsWith("Summary"));
-    EXPECT_TRUE(window->Side().ForTest().lblSideNotes(0)->isEnabled());
-    EXPECT_TRUE(window->Side().ForTest().lblSideNotes(1)->isEnabled());
+    EXPECT_TRUE(TestAccess::Parts(window->Side()).lblSideNote->text().startsWith("Summary"));
+    EXPECT_TRUE(TestAccess::Parts(window->Side()).lblSideNotes(0)->isEnabled());
+    EXPECT_TRUE(TestAccess::Parts(window->Side()).lblSideNotes(1)->isEnabled());
 }
 
 TEST_F(CurrentGlassTest, NarrowFrameHidesTheLogoAndTheTogglePanel) {
@@ -252,10 +254,10 @@ TEST_F(CurrentGlassTest, NarrowFrameHidesTheLogoAndTheTogglePanel) {
     };
     // The logo needs the tag panel's right edge + 1 pixel < width - its width - 20 pixels; the
     // toggle panel needs width - its width - 190 >= the left of the glass read-out.
-    const TwipsRect tag = ControlRect(window->Glass().ForTest().pnlTagGlass);
-    const double logoWidth = ControlRect(window->Glass().ForTest().comLogo).width;
-    const double toggleWidth = ControlRect(window->Status().ForTest().pnlToggle).width;
-    const double readOut = ControlRect(window->ReadoutForTest().pnlCurrGlass).left;
+    const TwipsRect tag = ControlRect(TestAccess::Parts(window->Glass()).pnlTagGlass);
+    const double logoWidth = ControlRect(TestAccess::Parts(window->Glass()).comLogo).width;
+    const double toggleWidth = ControlRect(TestAccess::Parts(window->Status()).pnlToggle).width;
+    const double readOut = ControlRect(TestAccess::Parts(window->Status()).pnlCurrGlass).left;
     const double logoNeeds = tag.left + tag.width + px + logoWidth + 20 * px;
     const double toggleNeeds = readOut + toggleWidth + 190;
     ASSERT_GT(logoNeeds, toggleNeeds + 4 * px);
@@ -268,16 +270,17 @@ TEST_F(CurrentGlassTest, NarrowFrameHidesTheLogoAndTheTogglePanel) {
         window->resize(TwipsToPixelsX(c.widthTwips) - (window->frameGeometry().width() - window->width()), 700);
         QApplication::processEvents();
         const double width = window->Width();
-        EXPECT_EQ(!window->Glass().ForTest().comLogo->isHidden(), c.logo);
+        EXPECT_EQ(!TestAccess::Parts(window->Glass()).comLogo->isHidden(), c.logo);
         if (c.logo) {
-            EXPECT_NEAR(ControlRect(window->Glass().ForTest().comLogo).left, width - logoWidth - 20 * px, px);
+            EXPECT_NEAR(ControlRect(TestAccess::Parts(window->Glass()).comLogo).left, width - logoWidth - 20 * px, px);
         }
-        EXPECT_EQ(!window->Status().ForTest().pnlToggle->isHidden(), c.toggle);
+        EXPECT_EQ(!TestAccess::Parts(window->Status()).pnlToggle->isHidden(), c.toggle);
         if (c.toggle) {
-            EXPECT_NEAR(ControlRect(window->Status().ForTest().pnlToggle).left, width - toggleWidth - 190, px);
+            EXPECT_NEAR(ControlRect(TestAccess::Parts(window->Status()).pnlToggle).left, width - toggleWidth - 190, px);
         }
         // The side bar's link panel sits at its foot.
-        EXPECT_EQ(window->Side().ForTest().pnlSideLink->geometry().bottom(), window->Side().ForTest().pnlSideBar->height() - 1);
+        EXPECT_EQ(TestAccess::Parts(window->Side()).pnlSideLink->geometry().bottom(),
+                  TestAccess::Parts(window->Side()).pnlSideBar->height() - 1);
     }
 }
 
@@ -312,7 +315,7 @@ TEST_F(CurrentGlassTest, CatalogueMessagesAboutAGlassComeUpOncePerMove) {
     CatalogueContent content = SmallCatalogue();
     content.glasses.push_back(fixtures::CompleteGlass(6, "ODD", "HOYA").Set("PolyType", std::string("Xyz")));
     StartOn(content);
-    window->Status().ForTest().cmbCurrGlass->SetListIndex(5);
+    TestAccess::Parts(window->Status()).cmbCurrGlass->SetListIndex(5);
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_EQ(boxes->Shown()[0].text, "ODD HOYANot yet implemented");
     EXPECT_EQ(boxes->Shown()[0].title, "OrvaneTD");

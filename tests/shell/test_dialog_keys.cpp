@@ -22,7 +22,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 #include "services/info/AboutBox.h"
-#include "services/core/DialogPlacement.h"
+#include "services/ui/DialogPlacement.h"
 #include "services/wavelengths/WavelengthDialog.h"
 #include "platform/ui/SpreadGrid.h"
 #include "services/wavelengths/WavelengthPicker.h"

@@ -12,13 +12,14 @@
 #include "doublet/Achromat.h"
 #include "catalogue/DoubletPower.h"
 #include "catalogue/SelectionCache.h"
+#include "doublet/DoubletMenuWindows.h"
 #include "platform/ui/TextFit.h"
 #include "platform/ui/Menus.h"
 #include "shell/mainwindow/DataControlBar.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/ErrorCodes.h"
 #include "shell/mainwindow/GlassCombo.h"
 #include "shell/mainwindow/MenuCode.h"
-#include "history/HistoryLogs.h"
+#include "history/HistoryService.h"
 #include "services/core/ShellPort.h"
 #include "shell/mainwindow/MainShellPort.h"
 #include "tests/support/TestAccess.h"
@@ -40,24 +41,24 @@ protected:
     void SetUpDoublet(float power, int listIndex) {
         Catalogue().doubletPower = power;
         window->FillOtherGlassCombo(window->Data().GetRecordset());
-        window->Status().ForTest().cmbOtherGlass->SetListIndex(listIndex);
+        TestAccess::Parts(window->Status()).cmbOtherGlass->SetListIndex(listIndex);
     }
 
     bool PanelShown() const {
-        const bool shown = !window->Glass().ForTest().pnldubGlassA(0)->isHidden();
+        const bool shown = !TestAccess::Parts(window->Glass()).pnldubGlassA(0)->isHidden();
         // The four controls and the print item always go together.
-        EXPECT_EQ(!window->Glass().ForTest().pnldubGlassA(1)->isHidden(), shown);
-        EXPECT_EQ(!window->Status().ForTest().cmbOtherGlass->isHidden(), shown);
-        EXPECT_EQ(!window->Status().ForTest().spnOtherGlass->isHidden(), shown);
-        EXPECT_EQ(window->Menu(MainMenu::File).Enabled(6), shown);
+        EXPECT_EQ(!TestAccess::Parts(window->Glass()).pnldubGlassA(1)->isHidden(), shown);
+        EXPECT_EQ(!TestAccess::Parts(window->Status()).cmbOtherGlass->isHidden(), shown);
+        EXPECT_EQ(!TestAccess::Parts(window->Status()).spnOtherGlass->isHidden(), shown);
+        EXPECT_EQ(window->Menu(MainMenu::File).Enabled(fileitem::PrintDoublet), shown);
         return shown;
     }
 
     void TypePower(const QString& text) {
-        window->Glass().ForTest().txtDubGlassA->setFocus();
-        window->Glass().ForTest().txtDubGlassA->selectAll();
-        QTest::keyClicks(window->Glass().ForTest().txtDubGlassA, text);
-        QTest::keyClick(window->Glass().ForTest().txtDubGlassA, Qt::Key_Return);
+        TestAccess::Parts(window->Glass()).txtDubGlassA->setFocus();
+        TestAccess::Parts(window->Glass()).txtDubGlassA->selectAll();
+        QTest::keyClicks(TestAccess::Parts(window->Glass()).txtDubGlassA, text);
+        QTest::keyClick(TestAccess::Parts(window->Glass()).txtDubGlassA, Qt::Key_Return);
     }
 };
 
@@ -70,14 +71,14 @@ TEST_F(DoubletTest, SecondGlassAndPowerShowTheDoubletPanel) {
 
     SetUpDoublet(0.5f, 2);
     EXPECT_TRUE(PanelShown());
-    EXPECT_EQ(window->Glass().ForTest().lblDubGlassA->Caption(), "N-BK7: 517642");
-    EXPECT_EQ(window->Glass().ForTest().txtDubGlassA->Text(), ".5");
+    EXPECT_EQ(TestAccess::Parts(window->Glass()).lblDubGlassA->Caption(), "N-BK7: 517642");
+    EXPECT_EQ(TestAccess::Parts(window->Glass()).txtDubGlassA->Text(), ".5");
     EXPECT_EQ(Catalogue().otherGlass.GlassName, "N-BK7");
     ASSERT_EQ(History().OtherGlassLog().size(), 1u);
     EXPECT_EQ(History().OtherGlassLog()[0].GlassID, 3);
     // The current glass stays.
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "K7");
-    EXPECT_EQ(window->Status().ForTest().Data1->Caption(), "1");
+    EXPECT_EQ(TestAccess::Parts(window->Status()).Data1->Caption(), "1");
     EXPECT_EQ(ports.Messages(), (std::vector<std::string>{
                                     "GraphNdVd:UpdatePointer", "GraphPCsVd:UpdatePointer",
                                     "GraphPdCVd:UpdatePointer", "GraphPFdVd:UpdatePointer",
@@ -85,7 +86,7 @@ TEST_F(DoubletTest, SecondGlassAndPowerShowTheDoubletPanel) {
                                     "GraphCustom:UpdatePointer", "GraphDoublet:Update"}));
 
     // A second glass chosen stays when the current glass changes.
-    window->Status().ForTest().cmbCurrGlass->SetListIndex(4);
+    TestAccess::Parts(window->Status()).cmbCurrGlass->SetListIndex(4);
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "S-BSL7");
     EXPECT_EQ(Catalogue().otherGlass.GlassName, "N-BK7");
     EXPECT_TRUE(PanelShown());
@@ -101,7 +102,7 @@ TEST_F(DoubletTest, PowerIsShownWithOneToThreeDecimals) {
         SCOPED_TRACE(c.power);
         SetUpDoublet(c.power, 1);
         window->UpdateDoubletPanel();
-        EXPECT_EQ(window->Glass().ForTest().txtDubGlassA->Text(), c.text);
+        EXPECT_EQ(TestAccess::Parts(window->Glass()).txtDubGlassA->Text(), c.text);
     }
 }
 
@@ -111,18 +112,18 @@ TEST_F(DoubletTest, ZeroPowerGivesTheDoubletUp) {
     ports.OpenSingle("GraphNdVd");
     // The doublet graph is open, with its item ticked and enabled and its button shown.
     ports.OpenSingle("GraphDoublet");
-    ASSERT_TRUE(window->Menu(MainMenu::Graphs).Checked(22));
-    window->Menu(MainMenu::Graphs).SetEnabled(22, true);
-    window->Tools().ForTest().grpGraph(22)->show();
+    ASSERT_TRUE(window->Menu(MainMenu::Graphs).Checked(graphitem::DoubletGraph));
+    window->Menu(MainMenu::Graphs).SetEnabled(graphitem::DoubletGraph, true);
+    TestAccess::Parts(window->Tools()).grpGraph(graphitem::DoubletGraph)->show();
     Catalogue().doubletV = 45.0f;
 
     TypePower("0");
     EXPECT_EQ(OpenSingleWindow("GraphDoublet"), nullptr);
-    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(22));
-    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Enabled(22));
-    EXPECT_TRUE(window->Tools().ForTest().grpGraph(22)->isHidden());
+    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(graphitem::DoubletGraph));
+    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Enabled(graphitem::DoubletGraph));
+    EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::DoubletGraph)->isHidden());
     EXPECT_FALSE(PanelShown());
-    EXPECT_EQ(window->Glass().ForTest().txtDubGlassA->Text(), "");
+    EXPECT_EQ(TestAccess::Parts(window->Glass()).txtDubGlassA->Text(), "");
     EXPECT_EQ(Catalogue().doubletPower, 0.0f);
     EXPECT_EQ(Catalogue().doubletV, 0.0f);
     EXPECT_LT(Catalogue().otherGlass.GlassID, 0);
@@ -140,7 +141,7 @@ TEST_F(DoubletTest, NonZeroPowerMovesTheMarkersAndKeepsTheTypedText) {
 
     TypePower("-2.50");
     EXPECT_EQ(Catalogue().doubletPower, -2.5f);
-    EXPECT_EQ(window->Glass().ForTest().txtDubGlassA->Text(), "-2.50");
+    EXPECT_EQ(TestAccess::Parts(window->Glass()).txtDubGlassA->Text(), "-2.50");
     EXPECT_FALSE(GetDoubletPairsValid());
     EXPECT_TRUE(PanelShown());
     EXPECT_EQ(ports.Messages(), (std::vector<std::string>{
@@ -152,7 +153,7 @@ TEST_F(DoubletTest, NonZeroPowerMovesTheMarkersAndKeepsTheTypedText) {
 
 TEST_F(DoubletTest, ARefusedPowerLeavesKAsItWasAndTheBoxShowsIt) {
     SetUpDoublet(0.5f, 2);
-    TextBox& box = *window->Glass().ForTest().txtDubGlassA;
+    TextBox& box = *TestAccess::Parts(window->Glass()).txtDubGlassA;
     TypePower("abc");
     EXPECT_EQ(Catalogue().doubletPower, 0.5f);
     EXPECT_EQ(box.Text(), ".5");
@@ -207,22 +208,22 @@ TEST_F(DoubletTest, ARefusedPowerLeavesKAsItWasAndTheBoxShowsIt) {
 TEST_F(DoubletTest, SpinButtonStepsThroughTheSecondGlassList) {
     Catalogue().doubletPower = 1.0f;
     window->FillOtherGlassCombo(window->Data().GetRecordset());
-    ASSERT_EQ(window->Status().ForTest().cmbOtherGlass->ListIndex(), -1);
-    QToolButton* down = window->Status().ForTest().spnOtherGlass->DownButton();
-    QToolButton* up = window->Status().ForTest().spnOtherGlass->UpButton();
+    ASSERT_EQ(TestAccess::Parts(window->Status()).cmbOtherGlass->ListIndex(), -1);
+    QToolButton* down = TestAccess::Parts(window->Status()).spnOtherGlass->DownButton();
+    QToolButton* up = TestAccess::Parts(window->Status()).spnOtherGlass->UpButton();
 
     // From no selection, down takes the first glass.
     down->click();
-    EXPECT_EQ(window->Status().ForTest().cmbOtherGlass->ListIndex(), 0);
+    EXPECT_EQ(TestAccess::Parts(window->Status()).cmbOtherGlass->ListIndex(), 0);
     EXPECT_EQ(Catalogue().otherGlass.GlassName, "K7");
     EXPECT_TRUE(PanelShown());
     up->click();  // at the first entry: nothing
-    EXPECT_EQ(window->Status().ForTest().cmbOtherGlass->ListIndex(), 0);
+    EXPECT_EQ(TestAccess::Parts(window->Status()).cmbOtherGlass->ListIndex(), 0);
     for (int i = 0; i < 4; ++i) down->click();
     EXPECT_EQ(Catalogue().otherGlass.GlassName, "S-BSL7");
     const std::size_t logged = History().OtherGlassLog().size();
     down->click();  // at the last entry: nothing
-    EXPECT_EQ(window->Status().ForTest().cmbOtherGlass->ListIndex(), 4);
+    EXPECT_EQ(TestAccess::Parts(window->Status()).cmbOtherGlass->ListIndex(), 4);
     EXPECT_EQ(History().OtherGlassLog().size(), logged);
     up->click();
     EXPECT_EQ(Catalogue().otherGlass.GlassName, "H-K9L");
@@ -230,8 +231,8 @@ TEST_F(DoubletTest, SpinButtonStepsThroughTheSecondGlassList) {
 
 TEST_F(DoubletTest, SecondGlassOutsideTheSelectionGivesNoMatch) {
     SetUpDoublet(1.0f, 1);
-    window->Status().ForTest().cmbOtherGlass->AddItem(std::string("GONE"), 99);
-    window->Status().ForTest().cmbOtherGlass->SetListIndex(5);
+    TestAccess::Parts(window->Status()).cmbOtherGlass->AddItem(std::string("GONE"), 99);
+    TestAccess::Parts(window->Status()).cmbOtherGlass->SetListIndex(5);
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_EQ(boxes->Shown()[0].text, "no match");
     EXPECT_EQ(Catalogue().otherGlass.GlassName, "F2");
@@ -242,13 +243,13 @@ TEST_F(DoubletTest, SelectingTheSecondGlassInTheBoxFromCodeReadsNothing) {
     const std::size_t logged = History().OtherGlassLog().size();
     Catalogue().otherGlass.GlassID = 5;
     window->SelectOtherGlassInCombo();
-    EXPECT_EQ(window->Status().ForTest().cmbOtherGlass->ListIndex(), 4);
+    EXPECT_EQ(TestAccess::Parts(window->Status()).cmbOtherGlass->ListIndex(), 4);
     EXPECT_EQ(History().OtherGlassLog().size(), logged);
     EXPECT_FALSE(Catalogue().comboRefilling);
     // A glass the box does not list leaves the selection.
     Catalogue().otherGlass.GlassID = 77;
     window->SelectOtherGlassInCombo();
-    EXPECT_EQ(window->Status().ForTest().cmbOtherGlass->ListIndex(), 4);
+    EXPECT_EQ(TestAccess::Parts(window->Status()).cmbOtherGlass->ListIndex(), 4);
 }
 
 TEST_F(DoubletTest, DoubletMakerSetsADoubletUpAndCloseWithoutAPickChangesNothing) {
@@ -266,19 +267,19 @@ TEST_F(DoubletTest, DoubletMakerSetsADoubletUpAndCloseWithoutAPickChangesNothing
         dialog->GridClick(1, 3);
         TestAccess::Parts(*dialog).Comm[Achromat::Close]->click();
     });
-    window->Menu(MainMenu::Doublets).Trigger(0);
+    window->Menu(MainMenu::Doublets).Trigger(doubletitem::DoubletMaker);
     EXPECT_EQ(Catalogue().doubletPower, 2.5f);
     EXPECT_EQ(Catalogue().doubletV, 0.0f);
     EXPECT_EQ(Catalogue().otherGlass.GlassName, "H-K9L");
     EXPECT_TRUE(PanelShown());
-    EXPECT_EQ(window->Glass().ForTest().txtDubGlassA->Text(), "2.5");
+    EXPECT_EQ(TestAccess::Parts(window->Glass()).txtDubGlassA->Text(), "2.5");
     // The second-glass box lists the four partners in the designer's order.
-    EXPECT_EQ(window->Status().ForTest().cmbOtherGlass->ListCount(), 4);
-    EXPECT_EQ(window->Status().ForTest().cmbOtherGlass->ListIndex(), 2);
+    EXPECT_EQ(TestAccess::Parts(window->Status()).cmbOtherGlass->ListCount(), 4);
+    EXPECT_EQ(TestAccess::Parts(window->Status()).cmbOtherGlass->ListIndex(), 2);
     // The doublet graph is offered: its button shows and its item is enabled.
-    EXPECT_FALSE(window->Tools().ForTest().grpGraph(22)->isHidden());
-    EXPECT_TRUE(window->Tools().ForTest().grpGraph(22)->isEnabled());
-    EXPECT_TRUE(window->Menu(MainMenu::Graphs).Enabled(22));
+    EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::DoubletGraph)->isHidden());
+    EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::DoubletGraph)->isEnabled());
+    EXPECT_TRUE(window->Menu(MainMenu::Graphs).Enabled(graphitem::DoubletGraph));
     // Close only hides the designer.
     ASSERT_NE(window->findChild<Achromat*>(), nullptr);
     EXPECT_FALSE(window->findChild<Achromat*>()->isVisible());
@@ -289,7 +290,7 @@ TEST_F(DoubletTest, DoubletMakerSetsADoubletUpAndCloseWithoutAPickChangesNothing
         ASSERT_NE(dialog, nullptr);
         TestAccess::Parts(*dialog).Comm[Achromat::Close]->click();
     });
-    window->Menu(MainMenu::Doublets).Trigger(0);
+    window->Menu(MainMenu::Doublets).Trigger(doubletitem::DoubletMaker);
     EXPECT_EQ(Catalogue().doubletPower, 2.5f);
     EXPECT_EQ(Catalogue().otherGlass.GlassName, "H-K9L");
     EXPECT_TRUE(PanelShown());

@@ -9,7 +9,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/UiState.h"
 #include "services/common/CCommonDialog.h"
-#include "services/core/DataEntry.h"
+#include "services/ui/DataEntry.h"
 #include "services/common/WindowIcons.h"
 
 using namespace orv;

@@ -5,7 +5,7 @@
 #include "platform/runtime/RuntimeError.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/draw/MousePointer.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/ErrorCodes.h"
 
 using namespace orv;
 

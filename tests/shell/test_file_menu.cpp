@@ -23,8 +23,9 @@
 #include "platform/db/DataControl.h"
 #include "services/core/ShellPort.h"
 #include "shell/mainwindow/MainShellPort.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/ErrorCodes.h"
 #include "tests/platform/ui/PdfProbe.h"
+#include "tests/support/TestAccess.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -70,7 +71,7 @@ TEST_F(FileMenuTest, ExportAsksForTheFileAndTheFilterDecidesTheFormat) {
     // the current glass stays where it was.
     const auto current = Catalogue().currentGlass.GlassID;
     ASSERT_EQ(current, 3);
-    window->Menu(MainMenu::Export).Trigger(0);
+    window->Menu(MainMenu::Export).Trigger(exportitem::CurrentGlass);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].filter, "Zemax AGF (*.AGF)|*.AGF|OSLO GLC (*.GLC)|*.GLC");
     EXPECT_EQ(seen[0].filterIndex, 1);
@@ -84,7 +85,7 @@ TEST_F(FileMenuTest, ExportAsksForTheFileAndTheFilterDecidesTheFormat) {
 
     // The selection as AGF: the two glasses without transmission data are named in one warning.
     answer = {true, file("all.GLC"), 1};
-    window->Menu(MainMenu::Export).Trigger(1);
+    window->Menu(MainMenu::Export).Trigger(exportitem::CurrentSelection);
     EXPECT_EQ(seen.back().dialogTitle, "Save current selection in AGF/GLC format");
     const std::string agf = read("all.GLC");
     EXPECT_EQ(agf.rfind("NM N-BK7 2 ", 0), 0u) << agf;
@@ -96,9 +97,9 @@ TEST_F(FileMenuTest, ExportAsksForTheFileAndTheFilterDecidesTheFormat) {
     // A filter that is neither ends the command; a cancelled dialog ends it silently.
     boxes->Clear();
     answer = {true, file("x.AGF"), 3};
-    window->Menu(MainMenu::Export).Trigger(0);
+    window->Menu(MainMenu::Export).Trigger(exportitem::CurrentGlass);
     answer = {false, "", 1};
-    window->Menu(MainMenu::Export).Trigger(1);
+    window->Menu(MainMenu::Export).Trigger(exportitem::CurrentSelection);
     EXPECT_FALSE(fs::exists(out / "x.AGF"));
     EXPECT_TRUE(boxes->Shown().empty());
     InstallShellPort(nullptr);
@@ -111,9 +112,9 @@ TEST_F(FileMenuTest, PrintingItemsReachTheirServices) {
         int pages;
     };
     const Case cases[] = {
-        {[this] { window->Menu(MainMenu::File).Trigger(2); }, 1},
-        {[this] { window->Tools().ForTest().comPrint->click(); }, 1},
-        {[this] { window->Menu(MainMenu::File).Trigger(4); }, 5},
+        {[this] { window->Menu(MainMenu::File).Trigger(fileitem::PrintCurrent); }, 1},
+        {[this] { TestAccess::Parts(window->Tools()).comPrint->click(); }, 1},
+        {[this] { window->Menu(MainMenu::File).Trigger(fileitem::PrintSelected); }, 5},
     };
     const QString folder = QString::fromStdString((home / "sheets").string());
     QDir().mkpath(folder);
@@ -130,16 +131,16 @@ TEST_F(FileMenuTest, PrintingItemsReachTheirServices) {
         previous = file;
     }
     // The doublet sheet: the item is enabled once a doublet is set up, and prints its page.
-    EXPECT_FALSE(window->Menu(MainMenu::File).Enabled(6));
+    EXPECT_FALSE(window->Menu(MainMenu::File).Enabled(fileitem::PrintDoublet));
     const QString doubletFolder = QString::fromStdString((home / "printouts").string());
     QDir().mkpath(doubletFolder);
     ThePrinter().SetPdfFolder(doubletFolder);
     Catalogue().doubletPower = 0.5f;
     window->FillOtherGlassCombo(window->Data().GetRecordset());
-    window->Status().ForTest().cmbOtherGlass->SetListIndex(2);
-    ASSERT_TRUE(window->Menu(MainMenu::File).Enabled(6));
+    TestAccess::Parts(window->Status()).cmbOtherGlass->SetListIndex(2);
+    ASSERT_TRUE(window->Menu(MainMenu::File).Enabled(fileitem::PrintDoublet));
     boxes->Clear();
-    window->Menu(MainMenu::File).Trigger(6);
+    window->Menu(MainMenu::File).Trigger(fileitem::PrintDoublet);
     EXPECT_TRUE(boxes->Shown().empty());
     const QString doubletFile = ThePrinter().LastDocumentFile();
     ASSERT_FALSE(doubletFile.isEmpty());
@@ -152,7 +153,7 @@ TEST_F(FileMenuTest, PrintingItemsReachTheirServices) {
     // While an error is pending, the File items do nothing.
     boxes->Clear();
     RecordError("test", 5, "Invalid procedure call");
-    window->Menu(MainMenu::File).Trigger(2);
+    window->Menu(MainMenu::File).Trigger(fileitem::PrintCurrent);
     EXPECT_EQ(ThePrinter().LastDocumentFile(), previous);
     EXPECT_TRUE(boxes->Shown().empty());
     ClearPendingError();
@@ -162,7 +163,7 @@ TEST_F(FileMenuTest, ScreenDumpPrintsTheMainWindowOnOnePage) {
     const QString folder = QString::fromStdString((home / "printouts").string());
     QDir().mkpath(folder);
     ThePrinter().SetPdfFolder(folder);
-    window->Menu(MainMenu::File).Trigger(10);
+    window->Menu(MainMenu::File).Trigger(fileitem::ScreenDump);
     EXPECT_TRUE(boxes->Shown().empty());
     const QString file = ThePrinter().LastDocumentFile();
     ASSERT_FALSE(file.isEmpty());
@@ -179,7 +180,7 @@ TEST_F(FileMenuTest, PrinterSetupOpensTheSetupDialogOfTheProgramsPrinter) {
         ++shown;
         return false;
     });
-    window->Menu(MainMenu::File).Trigger(11);
+    window->Menu(MainMenu::File).Trigger(fileitem::PrinterSetup);
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(boxes->Shown().empty());
 }
@@ -206,14 +207,15 @@ TEST_F(FileMenuTest, WithoutAPrinterScreenDumpAndSetupLeadToAPdf) {
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<PrinterSetupDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
-        for (int i = 0; i < dialog->cmbPrinter->count(); ++i) destinations << dialog->cmbPrinter->itemText(i);
-        dialog->optLandscape->setChecked(true);
+        auto& parts = TestAccess::Parts(*dialog);
+        for (int i = 0; i < parts.cmbPrinter->count(); ++i) destinations << parts.cmbPrinter->itemText(i);
+        parts.optLandscape->setChecked(true);
         dialog->accept();
     });
-    window->Menu(MainMenu::File).Trigger(11);
+    window->Menu(MainMenu::File).Trigger(fileitem::PrinterSetup);
     EXPECT_EQ(destinations, QStringList{kPrintToPdfFile});
 
-    window->Menu(MainMenu::File).Trigger(10);
+    window->Menu(MainMenu::File).Trigger(fileitem::ScreenDump);
     EXPECT_TRUE(boxes->Shown().empty());
     EXPECT_EQ(asked, 1);
     ASSERT_TRUE(QFileInfo::exists(file));

@@ -17,6 +17,7 @@
 #include "services/info/Help.h"
 #include "services/info/HelpFile.h"
 #include "services/info/HelpState.h"
+#include "tests/support/TestAccess.h"
 
 using namespace orv;
 namespace fs = std::filesystem;
@@ -118,10 +119,11 @@ TEST_F(Help, WithoutABrowserTheHelpWindowShowsTheStartPage) {
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->Source(), QUrl::fromLocalFile(QString::fromStdString(StartPage())));
-    EXPECT_EQ(window->Browser()->toPlainText(), "start");
+    EXPECT_EQ(TestAccess::Parts(*window).txtHelp->toPlainText(), "start");
 
     // Moved on to another page, the next help command brings the same window back to the start.
-    window->Browser()->setSource(QUrl::fromLocalFile(QString::fromStdString(dir.Folder() + "Help/tags.html")));
+    TestAccess::Parts(*window).txtHelp->setSource(
+        QUrl::fromLocalFile(QString::fromStdString(dir.Folder() + "Help/tags.html")));
     ShowHelp(kHelpOnHelp, 0);
     EXPECT_EQ(HelpWindow::Current(), window);
     EXPECT_EQ(window->Source(), QUrl::fromLocalFile(QString::fromStdString(StartPage())));

@@ -49,7 +49,7 @@ protected:
 
 TEST_F(MainWindowLayerTest, TypingANameWithBlanksFindsTheGlass) {
     StartOn(LabCatalogue());
-    GlassCombo* combo = window->Status().ForTest().cmbCurrGlass;
+    GlassCombo* combo = TestAccess::Parts(window->Status()).cmbCurrGlass;
     combo->setFocus();
     QTest::keyClicks(combo, "LAB CROWN 1");
     EXPECT_EQ(combo->Text(), "LAB CROWN 1");
@@ -81,7 +81,7 @@ TEST_F(MainWindowLayerTest, DoubletDesignerTakesEnterInItsPowerBoxAndClosesOnEsc
         closedOnEsc = alive && !alive->isVisible();
         if (alive && alive->isVisible()) alive->hide();
     });
-    window->Menu(MainMenu::Doublets).Trigger(0);
+    window->Menu(MainMenu::Doublets).Trigger(doubletitem::DoubletMaker);
     EXPECT_TRUE(stayedOnEnter);
     EXPECT_TRUE(closedOnEsc);
     EXPECT_EQ(Catalogue().doubletPower, 2.5f);
@@ -140,16 +140,17 @@ TEST_P(MainWindowTextsFit, BarsHoldTheLongestTextsAndStayReachableAtTheMinimumSi
     ASSERT_TRUE(MoveToGlass(window->Data().GetRecordset(), 20));
     Catalogue().doubletPower = 2.5f;
     window->FillOtherGlassCombo(window->Data().GetRecordset());
-    window->Status().ForTest().cmbOtherGlass->SetListIndex(window->Status().ForTest().cmbOtherGlass->FindItemData(20));
-    ASSERT_FALSE(window->Status().ForTest().cmbOtherGlass->isHidden());
-    window->Glass().ForTest().chkTagGlass(0)->SetValue(true);
-    ASSERT_TRUE(window->Glass().ForTest().chkTagGlass(0)->text().contains("O'BRIEN TEST GLASS 1"));
+    TestAccess::Parts(window->Status())
+        .cmbOtherGlass->SetListIndex(TestAccess::Parts(window->Status()).cmbOtherGlass->FindItemData(20));
+    ASSERT_FALSE(TestAccess::Parts(window->Status()).cmbOtherGlass->isHidden());
+    TestAccess::Parts(window->Glass()).chkTagGlass(0)->SetValue(true);
+    ASSERT_TRUE(TestAccess::Parts(window->Glass()).chkTagGlass(0)->text().contains("O'BRIEN TEST GLASS 1"));
     // The widest read-out: the second derivative's name beside a long value.
     window->ShowReadoutNames("d2n/dw2", "d2n/dw2");
     window->ShowReadout("-0.12345", "-0.12345");
     window->show();
     QApplication::processEvents();
-    EXPECT_EQ(window->Glass().ForTest().pnlSupplier->Caption(), "UILLMARSH OPTICAL");
+    EXPECT_EQ(TestAccess::Parts(window->Glass()).pnlSupplier->Caption(), "UILLMARSH OPTICAL");
     EXPECT_EQ(Joined(TextsThatDoNotFit(window)), "");
 
     // The smallest window (here without the limit of the test's small screen): every bar control
@@ -158,8 +159,9 @@ TEST_P(MainWindowTextsFit, BarsHoldTheLongestTextsAndStayReachableAtTheMinimumSi
     window->setMinimumSize(0, 0);
     window->resize(least);
     QApplication::processEvents();
-    for (QWidget* bar : {static_cast<QWidget*>(window->Glass().ForTest().pnlMainBar), static_cast<QWidget*>(window->Tools().ForTest().pnlToolBar),
-                         static_cast<QWidget*>(window->Status().ForTest().pnlStatus)}) {
+    for (QWidget* bar : {static_cast<QWidget*>(TestAccess::Parts(window->Glass()).pnlMainBar),
+                         static_cast<QWidget*>(TestAccess::Parts(window->Tools()).pnlToolBar),
+                         static_cast<QWidget*>(TestAccess::Parts(window->Status()).pnlStatus)}) {
         SCOPED_TRACE(bar->objectName().toStdString());
         EXPECT_EQ(Joined(Overlaps(bar)), "");
         for (QObject* o : bar->children()) {
@@ -168,7 +170,7 @@ TEST_P(MainWindowTextsFit, BarsHoldTheLongestTextsAndStayReachableAtTheMinimumSi
             }
         }
     }
-    EXPECT_FALSE(window->Status().ForTest().pnlToggle->isHidden());
+    EXPECT_FALSE(TestAccess::Parts(window->Status()).pnlToggle->isHidden());
     EXPECT_EQ(Joined(TextsThatDoNotFit(window)), "");
 }
 

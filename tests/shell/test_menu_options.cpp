@@ -24,6 +24,7 @@
 #include "views/style/HouseStyle.h"
 #include "views/style/PlotColours.h"
 #include "tests/support/TestAccess.h"
+#include "views/widgets/PlotColourMenuWindows.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -64,17 +65,17 @@ TEST_F(MenuOptionsTest, DisplayOptionsToggleTellTheViewsAndSurviveARestart) {
     std::vector<std::string> namesMessages = kPlotRedraws;
     namesMessages.insert(namesMessages.end(), kGraphRefreshes.begin(), kGraphRefreshes.end());
     const Case cases[] = {
-        {"large points (menu)", [](Orvane& w) { w.Menu(MainMenu::Spots).Trigger(1); }, &ShellState::largeSpotOption,
-         MainMenu::Spots, 1, "OptionLargeSpot", false, kPlotRedraws},
-        {"large points (button)", [](Orvane& w) { w.Status().ForTest().comToggle(0)->click(); },
+        {"large points (menu)", [](Orvane& w) { w.Menu(MainMenu::Spots).Trigger(spotsitem::LargePoints); },
          &ShellState::largeSpotOption, MainMenu::Spots, 1, "OptionLargeSpot", false, kPlotRedraws},
-        {"thick curves (menu)", [](Orvane& w) { w.Menu(MainMenu::Spots).Trigger(2); }, &ShellState::thickLinesOption,
-         MainMenu::Spots, 2, "OptionThickLines", false, kGraphRefreshes},
-        {"thick curves (button)", [](Orvane& w) { w.Status().ForTest().comToggle(2)->click(); },
+        {"large points (button)", [](Orvane& w) { TestAccess::Parts(w.Status()).comToggle(0)->click(); },
+         &ShellState::largeSpotOption, MainMenu::Spots, 1, "OptionLargeSpot", false, kPlotRedraws},
+        {"thick curves (menu)", [](Orvane& w) { w.Menu(MainMenu::Spots).Trigger(spotsitem::ThickCurves); },
          &ShellState::thickLinesOption, MainMenu::Spots, 2, "OptionThickLines", false, kGraphRefreshes},
-        {"glass names (menu)", [](Orvane& w) { w.Menu(MainMenu::GlassNames).Trigger(1); },
+        {"thick curves (button)", [](Orvane& w) { TestAccess::Parts(w.Status()).comToggle(2)->click(); },
+         &ShellState::thickLinesOption, MainMenu::Spots, 2, "OptionThickLines", false, kGraphRefreshes},
+        {"glass names (menu)", [](Orvane& w) { w.Menu(MainMenu::GlassNames).Trigger(glassnamesitem::NamesOnPlots); },
          &ShellState::glassNamesOption, MainMenu::GlassNames, 1, "OptionGlassNamesOnPlots1", true, namesMessages},
-        {"glass names (button)", [](Orvane& w) { w.Status().ForTest().comToggle(1)->click(); },
+        {"glass names (button)", [](Orvane& w) { TestAccess::Parts(w.Status()).comToggle(1)->click(); },
          &ShellState::glassNamesOption, MainMenu::GlassNames, 1, "OptionGlassNamesOnPlots1", true, namesMessages},
     };
     for (const Case& c : cases) {
@@ -101,47 +102,47 @@ TEST_F(MenuOptionsTest, DisplayOptionsToggleTellTheViewsAndSurviveARestart) {
 }
 
 TEST_F(MenuOptionsTest, ToolbarAndSideBarHideAndComeBackAtTheNextStart) {
-    window->Menu(MainMenu::View).Trigger(0);
-    EXPECT_TRUE(window->Tools().ForTest().pnlToolBar->isHidden());
-    EXPECT_FALSE(window->Menu(MainMenu::View).Checked(0));
+    window->Menu(MainMenu::View).Trigger(viewitem::Toolbar);
+    EXPECT_TRUE(TestAccess::Parts(window->Tools()).pnlToolBar->isHidden());
+    EXPECT_FALSE(window->Menu(MainMenu::View).Checked(viewitem::Toolbar));
     EXPECT_FALSE(GetUserBool("ViewOptions", "Toolbar1", true));
     // The link panel sits at the foot of the enlarged inner area.
-    const TwipsRect link = ControlRect(window->Side().ForTest().pnlSideLink);
+    const TwipsRect link = ControlRect(TestAccess::Parts(window->Side()).pnlSideLink);
     EXPECT_NEAR(link.top + link.height, PixelsToTwipsY(window->Area()->height()), 15);
 
-    window->Side().ForTest().comSideBarHide->click();
-    EXPECT_TRUE(window->Side().ForTest().pnlSideBar->isHidden());
-    EXPECT_FALSE(window->Menu(MainMenu::View).Checked(1));
+    TestAccess::Parts(window->Side()).comSideBarHide->click();
+    EXPECT_TRUE(TestAccess::Parts(window->Side()).pnlSideBar->isHidden());
+    EXPECT_FALSE(window->Menu(MainMenu::View).Checked(viewitem::Sidebar));
     EXPECT_FALSE(GetUserBool("ViewOptions", "Sidebar2", true));
 
     ASSERT_TRUE(Restart());
-    EXPECT_TRUE(window->Tools().ForTest().pnlToolBar->isHidden());
-    EXPECT_TRUE(window->Side().ForTest().pnlSideBar->isHidden());
-    EXPECT_FALSE(window->Menu(MainMenu::View).Checked(0));
-    EXPECT_FALSE(window->Menu(MainMenu::View).Checked(1));
+    EXPECT_TRUE(TestAccess::Parts(window->Tools()).pnlToolBar->isHidden());
+    EXPECT_TRUE(TestAccess::Parts(window->Side()).pnlSideBar->isHidden());
+    EXPECT_FALSE(window->Menu(MainMenu::View).Checked(viewitem::Toolbar));
+    EXPECT_FALSE(window->Menu(MainMenu::View).Checked(viewitem::Sidebar));
 
-    window->Menu(MainMenu::View).Trigger(0);
-    window->Menu(MainMenu::View).Trigger(1);
-    EXPECT_FALSE(window->Tools().ForTest().pnlToolBar->isHidden());
-    EXPECT_FALSE(window->Side().ForTest().pnlSideBar->isHidden());
+    window->Menu(MainMenu::View).Trigger(viewitem::Toolbar);
+    window->Menu(MainMenu::View).Trigger(viewitem::Sidebar);
+    EXPECT_FALSE(TestAccess::Parts(window->Tools()).pnlToolBar->isHidden());
+    EXPECT_FALSE(TestAccess::Parts(window->Side()).pnlSideBar->isHidden());
     ASSERT_TRUE(Restart());
-    EXPECT_TRUE(window->Menu(MainMenu::View).Checked(0));
-    EXPECT_TRUE(window->Menu(MainMenu::View).Checked(1));
-    EXPECT_FALSE(window->Tools().ForTest().pnlToolBar->isHidden());
+    EXPECT_TRUE(window->Menu(MainMenu::View).Checked(viewitem::Toolbar));
+    EXPECT_TRUE(window->Menu(MainMenu::View).Checked(viewitem::Sidebar));
+    EXPECT_FALSE(TestAccess::Parts(window->Tools()).pnlToolBar->isHidden());
 }
 
 TEST_F(MenuOptionsTest, GlassTipsAreWrittenToTheSettingsFile) {
-    ASSERT_TRUE(window->Menu(MainMenu::View).Checked(6));
-    window->GlassTipForTest().show();
-    window->Menu(MainMenu::View).Trigger(6);
-    EXPECT_FALSE(window->Menu(MainMenu::View).Checked(6));
+    ASSERT_TRUE(window->Menu(MainMenu::View).Checked(viewitem::GlassTips));
+    TestAccess::Parts(*window).GlassTip->show();
+    window->Menu(MainMenu::View).Trigger(viewitem::GlassTips);
+    EXPECT_FALSE(window->Menu(MainMenu::View).Checked(viewitem::GlassTips));
     EXPECT_EQ(GlassTipsOption(), 0);
-    EXPECT_TRUE(window->GlassTipForTest().isHidden());
+    EXPECT_TRUE(TestAccess::Parts(*window).GlassTip->isHidden());
     EXPECT_EQ(ProfileFile(home / "Orvel.INI").ReadValue("Tips", "GlassTips"), "0");
 
     ASSERT_TRUE(Restart());
-    EXPECT_FALSE(window->Menu(MainMenu::View).Checked(6));
-    window->Menu(MainMenu::View).Trigger(6);
+    EXPECT_FALSE(window->Menu(MainMenu::View).Checked(viewitem::GlassTips));
+    window->Menu(MainMenu::View).Trigger(viewitem::GlassTips);
     EXPECT_EQ(GlassTipsOption(), -1);
     EXPECT_EQ(ProfileFile(home / "Orvel.INI").ReadValue("Tips", "GlassTips"), "-1");
 }
@@ -165,13 +166,13 @@ TEST_F(MenuOptionsTest, GlassNameFontIsChosenInTheFontDialogAndKept) {
         return ok;
     };
     // Cancelled: font, settings and plots stay.
-    window->Menu(MainMenu::GlassNames).Trigger(2);
+    window->Menu(MainMenu::GlassNames).Trigger(glassnamesitem::NameOptions);
     EXPECT_EQ(GlassNameFont().Name, "Small Fonts");
     EXPECT_EQ(GetUserSetting("Options", "GPFont", "none"), "none");
     EXPECT_TRUE(ports.Messages().empty());
 
     ok = true;
-    window->Menu(MainMenu::GlassNames).Trigger(2);
+    window->Menu(MainMenu::GlassNames).Trigger(glassnamesitem::NameOptions);
     EXPECT_EQ(offered, (std::vector<QString>{"Small Fonts", "Small Fonts"}));
     EXPECT_EQ(GlassNameFont().Name, "DejaVu Sans");
     EXPECT_EQ(GlassNameFont().Size, 11);
@@ -205,7 +206,7 @@ TEST_F(MenuOptionsTest, TheItemAndTheColourButtonRunThePlotColourTool) {
     MenuWindow row = *OfferedWindow("popPlotCustColour");
     row.run = [&shown] { ++shown; };
     OfferWindows({row});
-    window->Status().ForTest().comColCode->click();
+    TestAccess::Parts(window->Status()).comColCode->click();
     EXPECT_EQ(shown, 1);
     window->Menu(MainMenu::PlotColours).Trigger(row.place.index);
     EXPECT_EQ(shown, 2);
@@ -238,13 +239,13 @@ TEST_F(MenuOptionsTest, PlotColourDialogStoresAndRedrawsOnlyOnOK) {
         });
     };
     answerWith(false);
-    window->Menu(MainMenu::PlotColours).Trigger(1);
+    window->Menu(MainMenu::PlotColours).Trigger(plotcoloursitem::Options);
     EXPECT_TRUE(ports.Messages().empty());
     EXPECT_EQ(read(), before);
     EXPECT_EQ(GetPlotColourScheme().Kind, scheme::ByStatus);
 
     answerWith(true);
-    window->Menu(MainMenu::PlotColours).Trigger(1);
+    window->Menu(MainMenu::PlotColours).Trigger(plotcoloursitem::Options);
     EXPECT_EQ(ports.Messages(), kPlotRedraws);
     EXPECT_EQ(GetPlotColourScheme().Kind, scheme::ByMaker);
     const std::vector<char> after = read();

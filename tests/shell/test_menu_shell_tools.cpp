@@ -47,15 +47,15 @@ TEST_F(MenuShellToolsTest, DefineWavelengthsTellsTheViewsOnlyAfterOK) {
                              "GraphCustom", "GraphDoublet", "TableIndexDataSel"})
         ports.OpenSingle(plot);
     for (int type : {1, 5, 6, 7}) ports.OpenView(type, "type" + std::to_string(type));
-    ASSERT_TRUE(window->Menu(MainMenu::Wavelength).Enabled(0));
-    ASSERT_TRUE(window->Tools().ForTest().comWavLen->isEnabled());
+    ASSERT_TRUE(window->Menu(MainMenu::Wavelength).Enabled(waveitem::DefineWavelengths));
+    ASSERT_TRUE(TestAccess::Parts(window->Tools()).comWavLen->isEnabled());
 
-    WhenShown<TableWavSelector>([](TableWavSelector& d) { d.comWaveCancel->click(); });
-    window->Tools().ForTest().comWavLen->click();
+    WhenShown<TableWavSelector>([](TableWavSelector& d) { TestAccess::Parts(d).comWaveCancel->click(); });
+    TestAccess::Parts(window->Tools()).comWavLen->click();
     EXPECT_TRUE(ports.Messages().empty());
 
-    WhenShown<TableWavSelector>([](TableWavSelector& d) { d.comWaveOK->click(); });
-    window->Menu(MainMenu::Wavelength).Trigger(0);
+    WhenShown<TableWavSelector>([](TableWavSelector& d) { TestAccess::Parts(d).comWaveOK->click(); });
+    window->Menu(MainMenu::Wavelength).Trigger(waveitem::DefineWavelengths);
     EXPECT_EQ(ports.Messages(),
               (std::vector<std::string>{"GraphNdVd:ReScale", "GraphPCsVd:ReScale",
                                         "GraphPdCVd:ReScale", "GraphPFdVd:ReScale",
@@ -69,29 +69,29 @@ TEST_F(MenuShellToolsTest, ARightPressOnTheWavelengthDialogShowsTheGraphPopup) {
     // The dialog hands a right press to the shell port's graph popup.
     InstallMainShellPort();
     TestView dialog("Analysis Wavelengths [nm]");
-    QTimer::singleShot(0, [this] { window->TopMenu(16)->close(); });
+    QTimer::singleShot(0, [this] { window->TopMenu(topmenu::GraphPopup)->close(); });
     TheShellPort().ShowGraphPopup(&dialog);
     InstallShellPort(nullptr);
     EXPECT_EQ(PopupTargetForm(), &dialog);
-    EXPECT_TRUE(window->Menu(MainMenu::GraphPopup).Visible(0));
-    EXPECT_FALSE(window->Menu(MainMenu::GraphPopup).Visible(6));
+    EXPECT_TRUE(window->Menu(MainMenu::GraphPopup).Visible(graphpopupitem::DumpToPrinter));
+    EXPECT_FALSE(window->Menu(MainMenu::GraphPopup).Visible(graphpopupitem::CloneGraph));
 }
 
 TEST_F(MenuShellToolsTest, HelpItemsOpenTheHelpWhileThePagesAreThere) {
     // No help in a fresh folder: the help items cannot do anything and are disabled.
-    EXPECT_FALSE(window->Menu(MainMenu::Help).Enabled(2));
-    EXPECT_FALSE(window->Menu(MainMenu::Help).Enabled(6));
-    EXPECT_TRUE(window->Menu(MainMenu::Help).Enabled(16));
+    EXPECT_FALSE(window->Menu(MainMenu::Help).Enabled(helpitem::Contents));
+    EXPECT_FALSE(window->Menu(MainMenu::Help).Enabled(helpitem::HowToUseHelp));
+    EXPECT_TRUE(window->Menu(MainMenu::Help).Enabled(helpitem::About));
 
     SeedProgramFolder(home.string() + "/", ORVANE_SHIPPED_DIR, "");
     ASSERT_TRUE(Restart());
     ASSERT_FALSE(HelpPath().empty());
-    EXPECT_TRUE(window->Menu(MainMenu::Help).Enabled(2));
-    EXPECT_TRUE(window->Menu(MainMenu::Help).Enabled(6));
+    EXPECT_TRUE(window->Menu(MainMenu::Help).Enabled(helpitem::Contents));
+    EXPECT_TRUE(window->Menu(MainMenu::Help).Enabled(helpitem::HowToUseHelp));
     shelltest::BrowserStandIn browser;
-    window->Menu(MainMenu::Help).Trigger(2);
-    window->Menu(MainMenu::Help).Trigger(6);
-    HelpMenuCommand(0);  // the hidden item has no command
+    window->Menu(MainMenu::Help).Trigger(helpitem::Contents);
+    window->Menu(MainMenu::Help).Trigger(helpitem::HowToUseHelp);
+    HelpMenuCommand(helpitem::HelpKey);  // the hidden item has no command
     // F1, anywhere in the program.
     QShortcut* f1 = nullptr;
     for (QShortcut* s : window->findChildren<QShortcut*>())
@@ -110,7 +110,7 @@ TEST_F(MenuShellToolsTest, AboutItemShowsTheAboutBox) {
         caption = box.windowTitle();
         TestAccess::Parts(box).cmdOK->click();
     });
-    window->Menu(MainMenu::Help).Trigger(16);
+    window->Menu(MainMenu::Help).Trigger(helpitem::About);
     EXPECT_EQ(caption, "About OrvaneTD");
     EXPECT_TRUE(boxes->Shown().empty());
 }

@@ -15,17 +15,23 @@
 #include "MenuTestSupport.h"
 #include "catalogue/GlassRowReader.h"
 #include "catalogue/SelectionCache.h"
+#include "customplot/CustomPlotMenuWindows.h"
+#include "doublet/DoubletMenuWindows.h"
+#include "glassmaps/GlassMapsMenuWindows.h"
+#include "history/HistoryMenuWindows.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/ui/Screen.h"
 #include "shell/mainwindow/DataControlBar.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/ErrorCodes.h"
 #include "shell/mainwindow/GlassCombo.h"
 #include "doublet/Achromat.h"
 #include "equivalents/EquivalentsMenuWindows.h"
+#include "history/HistoryService.h"
 #include "selection/QuickFinder.h"
 #include "selection/SelectionMenuWindows.h"
-#include "history/HistoryLogs.h"
+#include "tables/TablesMenuWindows.h"
 #include "tests/support/TestAccess.h"
+#include "wavegraphs/WaveGraphsMenuWindows.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -72,11 +78,11 @@ TEST_F(MenuTest, MenuTreeFollowsTheDesign) {
     };
     for (const auto& [index, expected] : menus)
         EXPECT_EQ(Shown(window->TopMenu(index)).toStdString(), expected.toStdString()) << "mnu(" << index << ")";
-    EXPECT_EQ(Shown(window->Menu(MainMenu::File).Item(0)->menu()), "Current &Glass|Current &Selection");
+    EXPECT_EQ(Shown(window->Menu(MainMenu::File).Item(fileitem::Export)->menu()), "Current &Glass|Current &Selection");
 
     // Hidden items keep their captions; the Help item's "F1" stands 33 blanks after its caption.
-    EXPECT_EQ(window->Menu(MainMenu::Help).Caption(0), "&Help" + QString(33, ' ') + "F1");
-    EXPECT_FALSE(window->Menu(MainMenu::Help).Enabled(4));
+    EXPECT_EQ(window->Menu(MainMenu::Help).Caption(helpitem::HelpKey), "&Help" + QString(33, ' ') + "F1");
+    EXPECT_FALSE(window->Menu(MainMenu::Help).Enabled(helpitem::SearchHelp));
     for (auto [array, index] : std::vector<std::pair<MenuArray*, int>>{{&window->Menu(MainMenu::Graphs), 13},
                                                                        {&window->Menu(MainMenu::View), 4},
                                                                        {&window->Menu(MainMenu::Doublets), 2},
@@ -113,7 +119,8 @@ TEST_F(MenuTest, MenuTreeFollowsTheDesign) {
 
 TEST_F(MenuTest, ToolbarButtonsStandInTheirOrderWithTheirTips) {
     std::vector<QToolButton*> buttons;
-    for (QToolButton* b : window->Tools().ForTest().pnlToolBar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+    for (QToolButton* b :
+         TestAccess::Parts(window->Tools()).pnlToolBar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
         buttons.push_back(b);
     std::sort(buttons.begin(), buttons.end(),
               [](QToolButton* a, QToolButton* b) { return ControlRect(a).left < ControlRect(b).left; });
@@ -139,24 +146,26 @@ TEST_F(MenuTest, ToolbarButtonsStandInTheirOrderWithTheirTips) {
             EXPECT_GE(r.left, before.left + before.width) << buttons[i]->objectName().toStdString();
         }
     }
-    EXPECT_EQ(window->Tools().ForTest().grpTable(16)->toolTip(), "Index data for selected glasses [mini catalog] at current waveband");
-    EXPECT_EQ(window->Tools().ForTest().rowButtons.at("comEcoGlass")->toolTip(), "Load glass comparison form");
-    EXPECT_EQ(window->Tools().ForTest().grpView(10)->toolTip(), "History log");
+    EXPECT_EQ(TestAccess::Parts(window->Tools()).grpTable(tableitem::IndexDataSelection)->toolTip(),
+              "Index data for selected glasses [mini catalog] at current waveband");
+    EXPECT_EQ(TestAccess::Parts(window->Tools()).rowButtons.at("comEcoGlass")->toolTip(), "Load glass comparison form");
+    EXPECT_EQ(TestAccess::Parts(window->Tools()).grpView(viewitem::HistoryLog)->toolTip(), "History log");
     // The custom plot's button is shown by start-up; the doublet graph's waits for a doublet.
-    EXPECT_FALSE(window->Tools().ForTest().grpGraph(20)->isHidden());
-    EXPECT_TRUE(window->Tools().ForTest().grpGraph(22)->isHidden());
+    EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::CustomPlot)->isHidden());
+    EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::DoubletGraph)->isHidden());
 }
 
 TEST_F(MenuTest, HiddenItemsAndMissingIndicesHaveNoCommand) {
     for (const char* name : {"GraphNdVd", "TableAllData", "frmHistoryLog"}) RegisterTestView(name);
-    GraphMenuCommand(13);
+    // The numbers are indexes without an item.
+    GraphMenuCommand(graphitem::InverseNdVd);
     GraphMenuCommand(10);
     TableMenuCommand(3);
-    ViewMenuCommand(4);
-    DoubletMenuCommand(2);
+    ViewMenuCommand(viewitem::ToolTips);
+    DoubletMenuCommand(doubletitem::Options);
     SearchMenuCommand(1);
-    WindowMenuCommand(2 + 1);
-    FileMenuCommand(0);
+    WindowMenuCommand(windowitem::TileHorizontally + 1);
+    FileMenuCommand(fileitem::Export);
     Settle();
     EXPECT_EQ(OpenChildren(), 0);
     EXPECT_TRUE(made.empty());
@@ -176,8 +185,12 @@ TEST_F(MenuTest, TickAndButtonFollowTheRegistryViews) {
         int index;
     };
     const Case cases[] = {
-        {4, &window->Menu(MainMenu::Graphs), window->Tools().ForTest().grpGraph(6), 6},
-        {11, &window->Menu(MainMenu::Tables), window->Tools().ForTest().grpTable(8), 8},
+        {4, &window->Menu(MainMenu::Graphs),
+         TestAccess::Parts(window->Tools()).grpGraph(graphitem::InternalTransmittance),
+         graphitem::InternalTransmittance},
+        {11, &window->Menu(MainMenu::Tables),
+         TestAccess::Parts(window->Tools()).grpTable(tableitem::TemperatureCoefficients),
+         tableitem::TemperatureCoefficients},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -241,11 +254,13 @@ TEST_F(MenuTest, TickAndButtonFollowTheSingleWindow) {
         std::optional<ViewEvent> event;
     };
     const Case cases[] = {
-        {"GraphNdVd", &window->Menu(MainMenu::Graphs), window->Tools().ForTest().grpGraph(12), 12, "Update",
-         ViewEvent::PointStyleChanged},
-        {"TableAllData", &window->Menu(MainMenu::Tables), window->Tools().ForTest().grpTable(14), 14,
-         "ShowCurrentGlass", ViewEvent::CurrentGlassMoved},
-        {"frmHistoryLog", &window->Menu(MainMenu::View), window->Tools().ForTest().grpView(10), 10, nullptr, {}},
+        {"GraphNdVd", &window->Menu(MainMenu::Graphs), TestAccess::Parts(window->Tools()).grpGraph(graphitem::NdVd),
+         graphitem::NdVd, "Update", ViewEvent::PointStyleChanged},
+        {"TableAllData", &window->Menu(MainMenu::Tables),
+         TestAccess::Parts(window->Tools()).grpTable(tableitem::Selection), tableitem::Selection, "ShowCurrentGlass",
+         ViewEvent::CurrentGlassMoved},
+        {"frmHistoryLog", &window->Menu(MainMenu::View),
+         TestAccess::Parts(window->Tools()).grpView(viewitem::HistoryLog), viewitem::HistoryLog, nullptr, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.formName);
@@ -291,15 +306,15 @@ TEST_F(MenuTest, TickAndButtonFollowTheSingleWindow) {
 
 TEST_F(MenuTest, ClosingTheMainWindowClosesTheViewsAndReleasesTheirButtons) {
     RegisterTestView("GraphNdVd");
-    window->Tools().ForTest().grpGraph(12)->click();
+    TestAccess::Parts(window->Tools()).grpGraph(graphitem::NdVd)->click();
     Settle();
     ASSERT_EQ(OpenChildren(), 1);
     window->close();
     Settle();
     EXPECT_TRUE(ProgramEnding());
     EXPECT_EQ(made["GraphNdVd"], 1);
-    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(12));
-    EXPECT_FALSE(window->Tools().ForTest().grpGraph(12)->Value());
+    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(graphitem::NdVd));
+    EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::NdVd)->Value());
 }
 
 TEST_F(MenuTest, AFailingCommandIsShownOnceAndTheNextClickRuns) {
@@ -308,14 +323,14 @@ TEST_F(MenuTest, AFailingCommandIsShownOnceAndTheNextClickRuns) {
         if (fail) throw RuntimeError(5, "Invalid procedure call");
         return new TestView("PCs");
     });
-    window->Tools().ForTest().grpGraph(14)->click();
+    TestAccess::Parts(window->Tools()).grpGraph(graphitem::PCsVd)->click();
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_EQ(boxes->Shown()[0].title, kGeneralErrorTitle);
     EXPECT_TRUE(boxes->Shown()[0].text.startsWith("Error:  5 Invalid procedure call"));
     EXPECT_FALSE(IsErrorPending());
     // The user's press did not open anything: the button follows the tick.
-    EXPECT_FALSE(window->Tools().ForTest().grpGraph(14)->Value());
-    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(14));
+    EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::PCsVd)->Value());
+    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(graphitem::PCsVd));
     EXPECT_EQ(MenuCodeGlobals().GraphMenuBusy, 0);
 
     // A window whose own load fails is dropped: nothing stays open, ticked or pressed.
@@ -324,34 +339,34 @@ TEST_F(MenuTest, AFailingCommandIsShownOnceAndTheNextClickRuns) {
         void OnLoad() override { throw RuntimeError(75, "Path/File access error"); }
     };
     OfferWindowAs("GraphPCsVd", []() -> Form* { return new FailingView; });
-    window->Menu(MainMenu::Graphs).Trigger(14);
+    window->Menu(MainMenu::Graphs).Trigger(graphitem::PCsVd);
     Settle();
     ASSERT_EQ(boxes->Shown().size(), 2u);
     EXPECT_TRUE(boxes->Shown()[1].text.startsWith("Error:  75 "));
     EXPECT_TRUE(window->Area()->subWindowList().isEmpty());
     EXPECT_EQ(OpenSingleWindow("GraphPCsVd"), nullptr);
-    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(14));
-    EXPECT_FALSE(window->Tools().ForTest().grpGraph(14)->Value());
+    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(graphitem::PCsVd));
+    EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::PCsVd)->Value());
 
     fail = false;
     OfferWindowAs("GraphPCsVd", [&]() -> Form* {
         if (fail) throw RuntimeError(5, "Invalid procedure call");
         return new TestView("PCs");
     });
-    window->Tools().ForTest().grpGraph(14)->click();
+    TestAccess::Parts(window->Tools()).grpGraph(graphitem::PCsVd)->click();
     Settle();
     EXPECT_EQ(OpenChildren(), 1);
-    EXPECT_TRUE(window->Tools().ForTest().grpGraph(14)->Value());
+    EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::PCsVd)->Value());
     EXPECT_EQ(boxes->Shown().size(), 2u);
 }
 
 TEST_F(MenuTest, CommandsIgnoreClicksWhileAnErrorIsPending) {
     RegisterTestView("GraphNdVd");
     RecordError("test", 5, "Invalid procedure call");
-    GraphMenuCommand(12);
+    GraphMenuCommand(graphitem::NdVd);
     EXPECT_TRUE(made.empty());
     ClearPendingError();
-    GraphMenuCommand(12);
+    GraphMenuCommand(graphitem::NdVd);
     EXPECT_EQ(made["GraphNdVd"], 1);
 }
 
@@ -359,31 +374,31 @@ TEST_F(MenuTest, WindowMenuArrangesAndListsTheChildWindows) {
     RegisterTestView("GraphNdVd");
     RegisterTestView("TableAllData");
     // Nothing to arrange or list: the items are offered once there is a child window.
-    emit window->TopMenu(12)->aboutToShow();
+    emit window->TopMenu(topmenu::Window)->aboutToShow();
     for (int index : {0, 4, 8}) EXPECT_FALSE(window->Menu(MainMenu::Window).Enabled(index));
-    window->Menu(MainMenu::Graphs).Trigger(12);
-    window->Menu(MainMenu::Tables).Trigger(14);
+    window->Menu(MainMenu::Graphs).Trigger(graphitem::NdVd);
+    window->Menu(MainMenu::Tables).Trigger(tableitem::Selection);
     Settle();
-    emit window->TopMenu(12)->aboutToShow();
+    emit window->TopMenu(topmenu::Window)->aboutToShow();
     for (int index : {0, 4, 8}) EXPECT_TRUE(window->Menu(MainMenu::Window).Enabled(index));
     const QList<QMdiSubWindow*> subs = window->Area()->subWindowList();
     ASSERT_EQ(subs.size(), 2);
     const QRect area = window->Area()->viewport()->rect();
 
-    window->Menu(MainMenu::Window).Trigger(4);  // side by side, full height
+    window->Menu(MainMenu::Window).Trigger(windowitem::TileVertically);  // side by side, full height
     EXPECT_EQ(subs[0]->geometry().top(), 0);
     EXPECT_EQ(subs[1]->geometry().top(), 0);
     EXPECT_EQ(subs[0]->height(), area.height());
     EXPECT_NE(subs[0]->geometry().left(), subs[1]->geometry().left());
 
-    window->Menu(MainMenu::Window).Trigger(0);  // cascade
+    window->Menu(MainMenu::Window).Trigger(windowitem::Cascade);
     EXPECT_NE(subs[0]->geometry().top(), subs[1]->geometry().top());
 
-    WindowMenuCommand(2);  // the hidden item: one above the other, full width
+    WindowMenuCommand(windowitem::TileHorizontally);  // the hidden item: one above the other, full width
     EXPECT_EQ(subs[0]->width(), area.width());
     EXPECT_NE(subs[0]->geometry().top(), subs[1]->geometry().top());
 
-    QMenu* list = window->Menu(MainMenu::Window).Item(8)->menu();
+    QMenu* list = window->Menu(MainMenu::Window).Item(windowitem::Windows)->menu();
     emit list->aboutToShow();
     QStringList listed;
     for (const QAction* a : list->actions())
@@ -405,9 +420,9 @@ TEST_F(MenuTest, FindAGlassMakesItCurrentOrTheSecondGlass) {
     };
     Finder().finderText = "N-BK7";
 
-    window->Status().ForTest().comFind2->click();
+    TestAccess::Parts(window->Status()).comFind2->click();
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "N-BK7");
-    EXPECT_EQ(window->Status().ForTest().Data1->Caption(), "3");
+    EXPECT_EQ(TestAccess::Parts(window->Status()).Data1->Caption(), "3");
     EXPECT_EQ(Finder().searchFindType, 4);
 
     // Meant as the second glass: the current glass stays, the second glass and its box move.
@@ -415,11 +430,11 @@ TEST_F(MenuTest, FindAGlassMakesItCurrentOrTheSecondGlass) {
     window->FillOtherGlassCombo(window->Data().GetRecordset());
     Finder().finderSecondGlass = true;
     answerId = 5;
-    window->Menu(MainMenu::Search).Trigger(2);
+    window->Menu(MainMenu::Search).Trigger(searchitem::FindGlass);
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "N-BK7");
     EXPECT_EQ(Catalogue().otherGlass.GlassName, "S-BSL7");
-    EXPECT_EQ(window->Status().ForTest().cmbOtherGlass->ListIndex(), 4);
-    EXPECT_FALSE(window->Glass().ForTest().pnldubGlassA(0)->isHidden());
+    EXPECT_EQ(TestAccess::Parts(window->Status()).cmbOtherGlass->ListIndex(), 4);
+    EXPECT_FALSE(TestAccess::Parts(window->Glass()).pnldubGlassA(0)->isHidden());
     ASSERT_FALSE(History().OtherGlassLog().empty());
     EXPECT_EQ(History().OtherGlassLog()[0].GlassID, 5);
     EXPECT_TRUE(boxes->Shown().empty());
@@ -428,7 +443,7 @@ TEST_F(MenuTest, FindAGlassMakesItCurrentOrTheSecondGlass) {
     answerId = 77;
     for (bool oldStyle : {false, true}) {
         Finder().finderOldStyleNames = oldStyle;
-        window->Tools().ForTest().rowButtons.at("comFind")->click();
+        TestAccess::Parts(window->Tools()).rowButtons.at("comFind")->click();
     }
     ASSERT_EQ(boxes->Shown().size(), 2u);
     EXPECT_EQ(boxes->Shown()[0].text, "N-BK7 is not in the current selection of glasses from the database.");
@@ -441,7 +456,7 @@ TEST_F(MenuTest, FindAGlassMakesItCurrentOrTheSecondGlass) {
     // Cancelled: nothing moves; the find type goes to the finder from one call to the next.
     ok = false;
     answerId = 1;
-    window->Menu(MainMenu::Search).Trigger(2);
+    window->Menu(MainMenu::Search).Trigger(searchitem::FindGlass);
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "N-BK7");
     EXPECT_EQ(typesSeen, (std::vector<std::int32_t>{0, 4, 4, 4, 4}));
 }
@@ -458,17 +473,17 @@ TEST_F(MenuTest, SelectGlassesRefillsTheSecondGlassBoxOnlyWithADoublet) {
                 }
         });
     };
-    window->Status().ForTest().cmbOtherGlass->Clear();
+    TestAccess::Parts(window->Status()).cmbOtherGlass->Clear();
     leaveWhenShown();
-    window->Tools().ForTest().rowButtons.at("comSearch")->click();
+    TestAccess::Parts(window->Tools()).rowButtons.at("comSearch")->click();
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(window->Status().ForTest().cmbOtherGlass->ListCount(), 0);
+    EXPECT_EQ(TestAccess::Parts(window->Status()).cmbOtherGlass->ListCount(), 0);
 
     Catalogue().doubletPower = 2.0f;
     leaveWhenShown();
     window->Menu(MainMenu::Search).Trigger(searchitem::SelectGlasses);
     EXPECT_EQ(shown, 2);
-    EXPECT_EQ(window->Status().ForTest().cmbOtherGlass->ListCount(), 5);
+    EXPECT_EQ(TestAccess::Parts(window->Status()).cmbOtherGlass->ListCount(), 5);
 }
 
 // The Tables menu's tools are rows like the windows: the obsolete glasses shown modally and let go
@@ -492,21 +507,21 @@ TEST_F(MenuTest, TheTablesMenusToolsRunFromTheirRowsByItemAndButton) {
                                [&] { ++comparisons; }, DumpHeader::ShownGlass())});
     window->Menu(MainMenu::Tables).Trigger(tableitem::ObsoleteGlasses);
     EXPECT_EQ(obsolete, 1);
-    window->Tools().ForTest().rowButtons.at("comOldGlass")->click();
+    TestAccess::Parts(window->Tools()).rowButtons.at("comOldGlass")->click();
     EXPECT_EQ(obsolete, 2);
     Settle();
     EXPECT_TRUE(lastObsolete.isNull()) << "a closed modal tool is let go";
     EXPECT_EQ(OpenChildren(), 0);
 
     window->Menu(MainMenu::Tables).Trigger(tableitem::GlassComparisons);
-    window->Tools().ForTest().rowButtons.at("comEcoGlass")->click();
+    TestAccess::Parts(window->Tools()).rowButtons.at("comEcoGlass")->click();
     EXPECT_EQ(comparisons, 2);
     EXPECT_FALSE(window->Menu(MainMenu::Tables).Checked(tableitem::GlassComparisons));
 }
 
 TEST_F(MenuTest, DoubletGraphIsOfferedWhileADoubletIsSet) {
     RegisterTestView("GraphDoublet");
-    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Enabled(22));
+    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Enabled(graphitem::DoubletGraph));
     QTimer::singleShot(0, [this] {
         auto* dialog = window->findChild<Achromat*>();
         ASSERT_NE(dialog, nullptr);
@@ -514,25 +529,25 @@ TEST_F(MenuTest, DoubletGraphIsOfferedWhileADoubletIsSet) {
         TestAccess::Parts(*dialog).Comm[Achromat::Search]->click();
         TestAccess::Parts(*dialog).Comm[Achromat::Close]->click();
     });
-    window->Tools().ForTest().comDoublet->click();
-    EXPECT_TRUE(window->Menu(MainMenu::Graphs).Enabled(22));
-    EXPECT_FALSE(window->Tools().ForTest().grpGraph(22)->isHidden());
-    EXPECT_TRUE(window->Tools().ForTest().grpGraph(22)->isEnabled());
+    TestAccess::Parts(window->Tools()).comDoublet->click();
+    EXPECT_TRUE(window->Menu(MainMenu::Graphs).Enabled(graphitem::DoubletGraph));
+    EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::DoubletGraph)->isHidden());
+    EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::DoubletGraph)->isEnabled());
 
-    window->Menu(MainMenu::Graphs).Trigger(22);
+    window->Menu(MainMenu::Graphs).Trigger(graphitem::DoubletGraph);
     Settle();
     ASSERT_EQ(OpenChildren(), 1);
-    EXPECT_TRUE(window->Tools().ForTest().grpGraph(22)->Value());
+    EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::DoubletGraph)->Value());
 
     // K = 0 in the power box gives the doublet up and closes its graph.
-    window->Glass().ForTest().txtDubGlassA->SetText("0");
+    TestAccess::Parts(window->Glass()).txtDubGlassA->SetText("0");
     window->txtDubGlassA_KeyDown(13, 0);
     Settle();
     EXPECT_EQ(OpenChildren(), 0);
-    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(22));
-    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Enabled(22));
-    EXPECT_TRUE(window->Tools().ForTest().grpGraph(22)->isHidden());
-    EXPECT_FALSE(window->Tools().ForTest().grpGraph(22)->Value());
+    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(graphitem::DoubletGraph));
+    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Enabled(graphitem::DoubletGraph));
+    EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::DoubletGraph)->isHidden());
+    EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::DoubletGraph)->Value());
 }
 
 // Every window of the program's rows handles each message its row declares: a window that does

@@ -17,7 +17,8 @@
 #include "MainWindowTestSupport.h"
 #include "platform/settings/UserSettings.h"
 #include "shell/mainwindow/CNewMsg.h"
-#include "services/core/CSApplication.h"
+#include "services/ui/CSApplication.h"
+#include "tests/support/TestAccess.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -213,13 +214,13 @@ TEST_F(NewMsgStartTest, NoteSilencedByNoStaysSilentAfterRestart) {
     boxes->Answer(mb::No);   // the what's-new note
     ASSERT_TRUE(Start());
     EXPECT_TRUE(BoxesTitled(NoteTitle(0)).empty());
-    EXPECT_EQ(window->NewMsgTimerForTest().interval(), 250);
-    Tick(window->NewMsgTimerForTest());
+    EXPECT_EQ(TestAccess::Parts(*window).tmrNewMsg->interval(), 250);
+    Tick(*TestAccess::Parts(*window).tmrNewMsg);
     EXPECT_EQ(BoxesTitled(NoteTitle(0)).size(), 1u);
     EXPECT_EQ(GetSetting(kApplicationTitle, kSection, "NewMsgOVIntro"), "-1");
 
     ASSERT_TRUE(Restart());
-    Tick(window->NewMsgTimerForTest());
+    Tick(*TestAccess::Parts(*window).tmrNewMsg);
     EXPECT_EQ(BoxesTitled(NoteTitle(0)).size(), 1u);
     EXPECT_EQ(BoxesTitled("Initial Message").size(), 2u);
 }

@@ -14,7 +14,7 @@
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Printer.h"
 #include "platform/ui/SpreadGrid.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/ErrorCodes.h"
 #include "shell/mainwindow/PopupMenus.h"
 #include "tests/support/RecordingHistory.h"
 #include "tests/platform/ui/PdfProbe.h"
@@ -58,8 +58,9 @@ TEST_F(PopupTest, GraphPopupIsFullForWavelengthGraphsOnly) {
 
     PrepareGraphPopup(graph);
     EXPECT_EQ(GraphItems(), (std::vector<int>{0, 2, 4, 6, 7, 8, 10}));
-    EXPECT_EQ(window->Menu(MainMenu::GraphPopup).Caption(8), "Always display glass K7 [SCHOTT]");
-    EXPECT_EQ(window->Menu(MainMenu::GraphPopup).Caption(10), "Always display glass ...");
+    EXPECT_EQ(window->Menu(MainMenu::GraphPopup).Caption(graphpopupitem::AlwaysCurrent),
+              "Always display glass K7 [SCHOTT]");
+    EXPECT_EQ(window->Menu(MainMenu::GraphPopup).Caption(graphpopupitem::AlwaysSelected), "Always display glass ...");
 
     // A glass map, or a view of another kind, gets the two dump items alone, whatever came before.
     for (QWidget* shortOne : {static_cast<QWidget*>(map), static_cast<QWidget*>(table)}) {
@@ -76,11 +77,12 @@ TEST_F(PopupTest, TablePopupIsFullForPerGlassTablesAndEndsWithItsSeparatorOtherw
     auto* melt = Child<TestView>("Melt Predictor");
     PrepareTablePopup(table);
     EXPECT_EQ(TableItems(), (std::vector<int>{0, 2, 4, 6, 8, 9, 10, 12}));
-    EXPECT_EQ(window->Menu(MainMenu::TablePopup).Caption(10), "Always display glass K7 [SCHOTT]");
-    EXPECT_EQ(window->Menu(MainMenu::TablePopup).Caption(12), "Always display glass ...");
+    EXPECT_EQ(window->Menu(MainMenu::TablePopup).Caption(tablepopupitem::AlwaysCurrent),
+              "Always display glass K7 [SCHOTT]");
+    EXPECT_EQ(window->Menu(MainMenu::TablePopup).Caption(tablepopupitem::AlwaysSelected), "Always display glass ...");
     PrepareTablePopup(melt);
     EXPECT_EQ(TableItems(), (std::vector<int>{0, 2, 6}));
-    EXPECT_FALSE(window->TopMenu(17)->separatorsCollapsible());
+    EXPECT_FALSE(window->TopMenu(topmenu::TablePopup)->separatorsCollapsible());
 }
 
 TEST_F(PopupTest, LockItemsLockAndUnlockTheTargetAndCloneMakesAnother) {
@@ -169,7 +171,7 @@ TEST_F(PopupTest, ALockOnAChosenGlassReachesGlassesOutsideTheSelectionAndCancelK
 TEST_F(PopupTest, ViewCommandsOnAWindowThatIsNoViewAreReportedOnce) {
     auto* map = Child<TestView>("nd : Vd");
     MenuCodeGlobals().PopupTargetForm = map;
-    GraphPopupCommand(6);
+    GraphPopupCommand(graphpopupitem::CloneGraph);
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_TRUE(boxes->Shown()[0].text.startsWith("Error:  438 "));
     EXPECT_FALSE(IsErrorPending());
@@ -185,7 +187,7 @@ TEST_F(PopupTest, CopyTableDataPutsEveryRowWithTheHeadingsOnTheClipboard) {
     PrepareTablePopup(table);
     MenuCodeGlobals().PopupTargetForm = table;
     MenuCodeGlobals().PopupGrid = grid;
-    window->Menu(MainMenu::TablePopup).Trigger(4);
+    window->Menu(MainMenu::TablePopup).Trigger(tablepopupitem::CopyTableData);
     // The grid's own clipboard format: every row ends with CR LF.
     EXPECT_EQ(ClipboardText().toStdString(), "\tnd\tVd\r\nK7\t1.5111\t60.41\r\nF2\t1.6200\t36.37\r\n");
     EXPECT_FALSE(grid->SelectedBlock().has_value());
@@ -201,7 +203,7 @@ TEST_F(PopupTest, DumpToPrinterFramesTheWindowUnderItsHeader) {
     graph->SetCaption("Index graph");
     PrepareGraphPopup(graph);
     MenuCodeGlobals().PopupTargetForm = graph;
-    window->Menu(MainMenu::GraphPopup).Trigger(0);
+    window->Menu(MainMenu::GraphPopup).Trigger(graphpopupitem::DumpToPrinter);
     ResetThePrinter();
     EXPECT_TRUE(boxes->Shown().empty());
     const QStringList files = QDir(folder).entryList({"*.pdf"});
@@ -217,9 +219,9 @@ TEST_F(PopupTest, CopyToClipboardAsksWhetherToTakeTheFrame) {
     auto* graph = Child<TestRegistryView>(4);
     MenuCodeGlobals().PopupTargetForm = graph;
     boxes->Answer(mb::Yes).Answer(mb::No);
-    window->Menu(MainMenu::GraphPopup).Trigger(2);
+    window->Menu(MainMenu::GraphPopup).Trigger(graphpopupitem::CopyToClipboard);
     const QImage whole = ClipboardImage();
-    window->Menu(MainMenu::TablePopup).Trigger(2);
+    window->Menu(MainMenu::TablePopup).Trigger(tablepopupitem::CopyToClipboard);
     const QImage inside = ClipboardImage();
     ASSERT_EQ(boxes->Shown().size(), 2u);
     EXPECT_EQ(boxes->Shown()[0].text, "Include form header & borders?");
@@ -230,15 +232,15 @@ TEST_F(PopupTest, CopyToClipboardAsksWhetherToTakeTheFrame) {
     // A maximised window is taken inside its frame without asking.
     graph->SetState(WindowState::Maximized);
     boxes->Clear();
-    window->Menu(MainMenu::GraphPopup).Trigger(2);
+    window->Menu(MainMenu::GraphPopup).Trigger(graphpopupitem::CopyToClipboard);
     EXPECT_TRUE(boxes->Shown().empty());
     EXPECT_EQ(ClipboardImage().size(), graph->size());
 }
 
 TEST_F(PopupTest, HistoryPopupItemsReachTheHistoryWindowsCommands) {
     RecordingHistory history;
-    window->Menu(MainMenu::HistoryPopup).Trigger(0);
-    window->Menu(MainMenu::HistoryPopup).Trigger(1);
-    HistoryPopupCommand(2);
+    window->Menu(MainMenu::HistoryPopup).Trigger(historypopupitem::DeleteItem);
+    window->Menu(MainMenu::HistoryPopup).Trigger(historypopupitem::ClearLog);
+    HistoryPopupCommand(2);  // no item there: nothing
     EXPECT_EQ(history.calls, (std::vector<std::string>{"DeleteLogItem", "ClearLog"}));
 }

@@ -4,7 +4,7 @@
 #include "catalogue/CatalogueState.h"
 #include "platform/runtime/NumberLocale.h"
 #include "platform/settings/UserSettings.h"
-#include "services/core/CSApplication.h"
+#include "services/ui/CSApplication.h"
 #include "services/core/IniFile.h"
 #include "services/core/UserOptions.h"
 

@@ -17,7 +17,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/draw/MousePointer.h"
 #include "services/info/AboutBox.h"
-#include "services/core/CSApplication.h"
+#include "services/ui/CSApplication.h"
 #include "services/info/Contact.h"
 #include "services/info/HelpState.h"
 #include "services/info/MakerDetails.h"

@@ -15,6 +15,8 @@
 #include "MainWindowTestSupport.h"
 #include "catalogue/Dispersion.h"
 #include "catalogue/SelectionCache.h"
+#include "customplot/CustomPlotMenuWindows.h"
+#include "doublet/DoubletMenuWindows.h"
 #include "equivalents/ComparisonLists.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Database.h"
@@ -25,7 +27,7 @@
 #include "services/common/FirstStart.h"
 #include "views/plot/PlotScales.h"
 #include "shell/mainwindow/DataControlBar.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/ErrorCodes.h"
 #include "shell/mainwindow/GlassCombo.h"
 #include "shell/mainwindow/MainWindowRules.h"
 #include "selection/QuickFinder.h"
@@ -34,6 +36,8 @@
 #include "views/style/HouseStyle.h"
 #include "history/HistoryFile.h"
 #include "tests/support/RecordingHistory.h"
+#include "tests/support/TestAccess.h"
+#include "views/widgets/PlotColourMenuWindows.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -50,7 +54,7 @@ std::vector<LoggedGlass> GlassesIn(const fs::path& file) {
     return read.glassLog;
 }
 
-std::string NameCodeOf(const Orvane& w) { return w.Glass().ForTest().pnlNameCode->Caption().toStdString(); }
+std::string NameCodeOf(const Orvane& w) { return TestAccess::Parts(w.Glass()).pnlNameCode->Caption().toStdString(); }
 
 }  // namespace
 
@@ -71,18 +75,18 @@ TEST_F(StartupTest, FirstStartShowsTheFirstGlassOfTheCatalogue) {
     EXPECT_EQ(window->Caption(), QString("Braxel OrvaneTD ") + kVersionText);
 
     // The bar shows the table's first row, K7.
-    EXPECT_EQ(window->Glass().ForTest().pnlNameCode->Caption(), " K7\r\n 511604");
-    EXPECT_EQ(window->Glass().ForTest().pnlSupplier->Caption(), "SCHOTT");
-    EXPECT_EQ(window->Glass().ForTest().pnlOldName->Caption(), "K7");
-    EXPECT_EQ(window->Glass().ForTest().lblNd->Caption(), "1.51112");
-    EXPECT_EQ(window->Glass().ForTest().lblVd->Caption(), "60.41");
-    EXPECT_EQ(window->Glass().ForTest().lblNfNc->Caption(), "0.008461");
-    EXPECT_EQ(window->Glass().ForTest().lblStatus->Caption(), "Recommended");
-    EXPECT_EQ(window->Status().ForTest().pnlGlassNos->Caption(), "5 of 5");
-    EXPECT_EQ(window->Status().ForTest().Data1->Caption(), "1");
-    EXPECT_EQ(window->Status().ForTest().cmbCurrGlass->ListCount(), 5);
-    EXPECT_EQ(window->Status().ForTest().cmbCurrGlass->ListIndex(), 0);
-    EXPECT_EQ(window->Status().ForTest().cmbCurrGlass->ItemData(2), 3);
+    EXPECT_EQ(TestAccess::Parts(window->Glass()).pnlNameCode->Caption(), " K7\r\n 511604");
+    EXPECT_EQ(TestAccess::Parts(window->Glass()).pnlSupplier->Caption(), "SCHOTT");
+    EXPECT_EQ(TestAccess::Parts(window->Glass()).pnlOldName->Caption(), "K7");
+    EXPECT_EQ(TestAccess::Parts(window->Glass()).lblNd->Caption(), "1.51112");
+    EXPECT_EQ(TestAccess::Parts(window->Glass()).lblVd->Caption(), "60.41");
+    EXPECT_EQ(TestAccess::Parts(window->Glass()).lblNfNc->Caption(), "0.008461");
+    EXPECT_EQ(TestAccess::Parts(window->Glass()).lblStatus->Caption(), "Recommended");
+    EXPECT_EQ(TestAccess::Parts(window->Status()).pnlGlassNos->Caption(), "5 of 5");
+    EXPECT_EQ(TestAccess::Parts(window->Status()).Data1->Caption(), "1");
+    EXPECT_EQ(TestAccess::Parts(window->Status()).cmbCurrGlass->ListCount(), 5);
+    EXPECT_EQ(TestAccess::Parts(window->Status()).cmbCurrGlass->ListIndex(), 0);
+    EXPECT_EQ(TestAccess::Parts(window->Status()).cmbCurrGlass->ItemData(2), 3);
 
     // The current glass is read and derived; the first positioning is not logged.
     const GlassRecord& current = Catalogue().currentGlass;
@@ -115,12 +119,13 @@ TEST_F(StartupTest, NewUserStartsOnTheShippedSampleCatalogue) {
     ASSERT_TRUE(Start());
     const long glasses = GetCatalogueCount();
     EXPECT_GT(glasses, 100);
-    EXPECT_EQ(window->Status().ForTest().pnlGlassNos->Caption().toStdString(), std::to_string(glasses) + " of " + std::to_string(glasses));
-    EXPECT_EQ(window->Status().ForTest().cmbCurrGlass->ListCount(), glasses);
+    EXPECT_EQ(TestAccess::Parts(window->Status()).pnlGlassNos->Caption().toStdString(),
+              std::to_string(glasses) + " of " + std::to_string(glasses));
+    EXPECT_EQ(TestAccess::Parts(window->Status()).cmbCurrGlass->ListCount(), glasses);
     EXPECT_EQ(NameCodeOf(*window), " " + Catalogue().glassCache[1].GlassName + "\r\n " +
                                         std::to_string(Catalogue().glassCache[1].GlassCode));
     EXPECT_EQ(Catalogue().currentGlass.GlassID, Catalogue().glassCache[1].GlassID);
-    EXPECT_EQ(window->Status().ForTest().Data1->Caption(), "1");
+    EXPECT_EQ(TestAccess::Parts(window->Status()).Data1->Caption(), "1");
     EXPECT_EQ(BoxesTitled("Initial Message").size(), 1u);
     EXPECT_EQ(boxes->Shown().size(), 1u);  // every glass of the sample evaluates without a message
 }
@@ -152,7 +157,7 @@ TEST_F(StartupTest, AFirstStartOnAFullDiskFailsOnceNamingTheCauseAndARestartSays
     EXPECT_TRUE(roomy.note.empty()) << roomy.note;
     ASSERT_TRUE(Main(roomy));
     window = MainWindow();
-    window->NewMsgTimerForTest().stop();
+    TestAccess::Parts(*window).tmrNewMsg->stop();
     EXPECT_EQ(boxes->Shown().size(), 1u) << "the disclaimer only";
 
     // The catalogue deleted later is put back, and the start says so; help pages are put back
@@ -171,7 +176,7 @@ TEST_F(StartupTest, AFirstStartOnAFullDiskFailsOnceNamingTheCauseAndARestartSays
     EXPECT_TRUE(fs::exists(helpPage));
     ASSERT_TRUE(Main(again));
     window = MainWindow();
-    window->NewMsgTimerForTest().stop();
+    TestAccess::Parts(*window).tmrNewMsg->stop();
     ASSERT_EQ(boxes->Shown().size(), 2u);
     EXPECT_EQ(boxes->Shown()[0].text.toStdString(), again.note);
     EXPECT_EQ(mb::Icon(boxes->Shown()[0].style), mb::Information);
@@ -279,24 +284,24 @@ TEST_F(StartupTest, SettingsGiveTheWindowItsSwitches) {
             ProfileFile(home / "Orvel.INI").WriteString("Tips", "GlassTips", "0");
         }
         ASSERT_TRUE(Restart());
-        EXPECT_EQ(!window->Tools().ForTest().pnlToolBar->isHidden(), c.toolbar);
-        EXPECT_EQ(window->Menu(MainMenu::View).Checked(0), c.toolbar);
-        EXPECT_EQ(!window->Side().ForTest().pnlSideBar->isHidden(), c.sidebar);
-        EXPECT_EQ(window->Menu(MainMenu::View).Checked(1), c.sidebar);
-        EXPECT_EQ(window->Menu(MainMenu::Spots).Checked(1), c.largeSpot);
+        EXPECT_EQ(!TestAccess::Parts(window->Tools()).pnlToolBar->isHidden(), c.toolbar);
+        EXPECT_EQ(window->Menu(MainMenu::View).Checked(viewitem::Toolbar), c.toolbar);
+        EXPECT_EQ(!TestAccess::Parts(window->Side()).pnlSideBar->isHidden(), c.sidebar);
+        EXPECT_EQ(window->Menu(MainMenu::View).Checked(viewitem::Sidebar), c.sidebar);
+        EXPECT_EQ(window->Menu(MainMenu::Spots).Checked(spotsitem::LargePoints), c.largeSpot);
         EXPECT_EQ(Shell().largeSpotOption, c.largeSpot);
-        EXPECT_EQ(window->Menu(MainMenu::Spots).Checked(2), c.thickLines);
-        EXPECT_EQ(window->Menu(MainMenu::GlassNames).Checked(1), c.glassNames);
+        EXPECT_EQ(window->Menu(MainMenu::Spots).Checked(spotsitem::ThickCurves), c.thickLines);
+        EXPECT_EQ(window->Menu(MainMenu::GlassNames).Checked(glassnamesitem::NamesOnPlots), c.glassNames);
         EXPECT_EQ(Shell().glassNamesOption, c.glassNames);
-        EXPECT_EQ(window->Menu(MainMenu::View).Checked(6), c.glassTips);
+        EXPECT_EQ(window->Menu(MainMenu::View).Checked(viewitem::GlassTips), c.glassTips);
         // The custom plot and its colour options are always offered.
-        EXPECT_TRUE(window->Menu(MainMenu::Graphs).Visible(20));
-        EXPECT_FALSE(window->Tools().ForTest().grpGraph(20)->isHidden());
-        EXPECT_TRUE(window->Menu(MainMenu::PlotColours).Visible(1));
+        EXPECT_TRUE(window->Menu(MainMenu::Graphs).Visible(graphitem::CustomPlot));
+        EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::CustomPlot)->isHidden());
+        EXPECT_TRUE(window->Menu(MainMenu::PlotColours).Visible(plotcoloursitem::Options));
         // No doublet at start.
-        EXPECT_TRUE(window->Glass().ForTest().pnldubGlassA(0)->isHidden());
-        EXPECT_FALSE(window->Menu(MainMenu::File).Enabled(6));
-        EXPECT_FALSE(window->Menu(MainMenu::Graphs).Enabled(22));
+        EXPECT_TRUE(TestAccess::Parts(window->Glass()).pnldubGlassA(0)->isHidden());
+        EXPECT_FALSE(window->Menu(MainMenu::File).Enabled(fileitem::PrintDoublet));
+        EXPECT_FALSE(window->Menu(MainMenu::Graphs).Enabled(graphitem::DoubletGraph));
     }
 }
 
@@ -474,7 +479,7 @@ TEST_F(StartupTest, ExitFromTheFileMenuWritesTheHistoryButNoPlacement) {
     ASSERT_TRUE(Start());
     window->Data().MoveLast();
     Orvane* exiting = window;
-    EXPECT_EQ(RunProgram([exiting] { exiting->Menu(MainMenu::File).Trigger(13); }), 0);
+    EXPECT_EQ(RunProgram([exiting] { exiting->Menu(MainMenu::File).Trigger(fileitem::Exit); }), 0);
     ExpectCatalogueClosed();
     EXPECT_FALSE(ProfileFile(home / "Orvel.INI").ReadValue("FormPosMDI_Orvane", "fTop").has_value());
     EXPECT_EQ(GlassesIn(HistoryFileIn(home)),
@@ -487,7 +492,7 @@ TEST_F(StartupTest, PendingErrorNeverBlocksTheExit) {
     boxes->Clear();
     RecordError("test", 5, "Invalid procedure call");
     Orvane* exiting = window;
-    EXPECT_EQ(RunProgram([exiting] { exiting->Menu(MainMenu::File).Trigger(13); }), 0);
+    EXPECT_EQ(RunProgram([exiting] { exiting->Menu(MainMenu::File).Trigger(fileitem::Exit); }), 0);
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_EQ(boxes->Shown()[0].title, kGeneralErrorTitle);
     EXPECT_TRUE(fs::exists(HistoryFileIn(home)));
@@ -500,7 +505,7 @@ TEST_F(StartupTest, HistoryThatCannotBeWrittenIsReportedAndTheProgramStillEnds) 
     // A file where the history folder belongs.
     std::ofstream(home / "HistoryLogs") << "x";
     Orvane* exiting = window;
-    EXPECT_EQ(RunProgram([exiting] { exiting->Menu(MainMenu::File).Trigger(13); }), 0);
+    EXPECT_EQ(RunProgram([exiting] { exiting->Menu(MainMenu::File).Trigger(fileitem::Exit); }), 0);
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_EQ(boxes->Shown()[0].text.toStdString(),
               "The history log could not be saved. Cannot write \"" + HistoryFileIn(home).string() +
@@ -562,7 +567,7 @@ TEST_F(StartupTest, TheHistoryLogIsReplacedWholeOrNotAtAll) {
         window->Data().MoveLast();
         if (c.disk == Disk::Full) SafeFiles().faultError = ENOSPC;
         Orvane* exiting = window;
-        EXPECT_EQ(RunProgram([exiting] { exiting->Menu(MainMenu::File).Trigger(13); }), 0);
+        EXPECT_EQ(RunProgram([exiting] { exiting->Menu(MainMenu::File).Trigger(fileitem::Exit); }), 0);
         SafeFiles() = {};
         ExpectCatalogueClosed();
         if (c.reason) {

@@ -12,6 +12,7 @@
 #include "services/common/FirstStart.h"
 #include "services/info/HelpFile.h"
 #include "services/info/Splash.h"
+#include "tests/support/TestAccess.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -85,12 +86,12 @@ TEST_F(StartupPeriphery, TheLoadFindsTheShippedHelp) {
 TEST_F(StartupPeriphery, LogoAndSideBarLinkOfferTheMakersWebSite) {
     InstallCatalogue(SmallCatalogue());
     ASSERT_TRUE(Start());
-    EXPECT_EQ(window->Side().ForTest().pnlSideLink->Caption(), "https://braxel.example.com/");
+    EXPECT_EQ(TestAccess::Parts(window->Side()).pnlSideLink->Caption(), "https://braxel.example.com/");
     shelltest::BrowserStandIn browser;
     NewBoxes();
     boxes->Answer(mb::Yes).Answer(mb::Yes);
-    window->Glass().ForTest().comLogo->click();
-    QTest::mouseClick(window->Side().ForTest().pnlSideLink, Qt::LeftButton);
+    TestAccess::Parts(window->Glass()).comLogo->click();
+    QTest::mouseClick(TestAccess::Parts(window->Side()).pnlSideLink, Qt::LeftButton);
     ASSERT_EQ(boxes->Shown().size(), 2u);
     for (const BoxRequest& shown : boxes->Shown())
         EXPECT_TRUE(shown.text.endsWith("Do you want to visit the Braxel website NOW?")) << shown.text.toStdString();

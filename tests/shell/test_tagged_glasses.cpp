@@ -10,13 +10,16 @@
 #include "catalogue/SelectionCache.h"
 #include "catalogue/TagSlots.h"
 #include "catalogue/Transmission.h"
+#include "customplot/CustomPlotMenuWindows.h"
+#include "glassmaps/GlassMapsMenuWindows.h"
 #include "platform/db/DataControl.h"
 #include "platform/ui/Menus.h"
 #include "shell/mainwindow/DataControlBar.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/ErrorCodes.h"
 #include "shell/mainwindow/GlassCombo.h"
 #include "shell/mainwindow/TagPanel.h"
 #include "services/core/UserOptions.h"
+#include "tests/support/TestAccess.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -37,13 +40,13 @@ CatalogueContent TagCatalogue() {
 }
 
 // The glass maps and the custom plot by their Graphs menu items.
-constexpr std::array<std::pair<int, const char*>, 7> kMapWindows = {{{12, "GraphNdVd"},
-                                                                      {14, "GraphPCsVd"},
-                                                                      {16, "GraphPdCVd"},
-                                                                      {17, "GraphPFdVd"},
-                                                                      {18, "GraphPgFVd"},
-                                                                      {19, "GraphNdDensity"},
-                                                                      {20, "GraphCustom"}}};
+constexpr std::array<std::pair<int, const char*>, 7> kMapWindows = {{{graphitem::NdVd, "GraphNdVd"},
+                                                                     {graphitem::PCsVd, "GraphPCsVd"},
+                                                                     {graphitem::PdCVd, "GraphPdCVd"},
+                                                                     {graphitem::PFdVd, "GraphPFdVd"},
+                                                                     {graphitem::PgFVd, "GraphPgFVd"},
+                                                                     {graphitem::NdDensity, "GraphNdDensity"},
+                                                                     {graphitem::CustomPlot, "GraphCustom"}}};
 
 class TaggedGlassTest : public MainWindowTest {
 protected:
@@ -75,7 +78,7 @@ protected:
     void MoveTo(std::int32_t glassId) { ASSERT_TRUE(MoveToGlass(window->Data().GetRecordset(), glassId)); }
 
     // Ticks or unticks a box as the user does.
-    void Click(int slot) { window->Glass().ForTest().chkTagGlass(slot)->click(); }
+    void Click(int slot) { TestAccess::Parts(window->Glass()).chkTagGlass(slot)->click(); }
 
     // Another window tags a glass of the catalogue.
     void TagFromOutside(int slot, const std::string& name, const std::string& maker) {
@@ -85,8 +88,10 @@ protected:
         window->ExtTagGlass(slot);
     }
 
-    std::string Caption(int slot) const { return window->Glass().ForTest().chkTagGlass(slot)->text().toStdString(); }
-    bool Ticked(int slot) const { return window->Glass().ForTest().chkTagGlass(slot)->Value(); }
+    std::string Caption(int slot) const {
+        return TestAccess::Parts(window->Glass()).chkTagGlass(slot)->text().toStdString();
+    }
+    bool Ticked(int slot) const { return TestAccess::Parts(window->Glass()).chkTagGlass(slot)->Value(); }
     const GlassRecord& Slot(int slot) const { return Catalogue().taggedGlasses[static_cast<std::size_t>(slot)]; }
     std::int32_t CurrentId() const {
         return static_cast<std::int32_t>(window->Data().GetRecordset().Field("GlassID").ToInteger());
@@ -104,7 +109,7 @@ protected:
 };
 
 TEST_F(TaggedGlassTest, TickingTagsTheCurrentGlassAndUntickingFreesTheSlot) {
-    OpenViews(19);
+    OpenViews(graphitem::NdDensity);
     MoveTo(3);
     ports.deliveries.clear();
     Click(2);
@@ -115,7 +120,7 @@ TEST_F(TaggedGlassTest, TickingTagsTheCurrentGlassAndUntickingFreesTheSlot) {
     EXPECT_EQ(Catalogue().taggedTransmission[2], Catalogue().currentTransmission);
     EXPECT_EQ(Caption(2), "N-BK7  SCHOTT");
     EXPECT_EQ(ReadTaggedGlassSetting(2), "N-BK7|SCHOTT");
-    EXPECT_TRUE(window->Glass().ForTest().lblTagGlass(2)->isVisibleTo(window));
+    EXPECT_TRUE(TestAccess::Parts(window->Glass()).lblTagGlass(2)->isVisibleTo(window));
     EXPECT_EQ(ports.Messages(), OneRoundOfNotices(19));
     // The other slots are untouched.
     EXPECT_TRUE(IsTagSlotFree(0));
@@ -174,15 +179,15 @@ TEST_F(TaggedGlassTest, AnotherWindowReplacesAndFreesASlot) {
     EXPECT_EQ(ports.Messages(), OneRoundOfNotices(0));
     Click(0);
     EXPECT_EQ(Slot(0).GlassName, "N-BK7");
-    EXPECT_FALSE(window->TagClickSuppressed);
+    EXPECT_FALSE(TestAccess::Parts(*window).TagClickSuppressed);
     EXPECT_TRUE(boxes->Shown().empty());
 }
 
 TEST_F(TaggedGlassTest, CodeThatSuppressesClicksTagsNothingAndErrorsGoToTheErrorBox) {
-    window->TagClickSuppressed = true;
-    window->Glass().ForTest().chkTagGlass(1)->SetValue(true);
+    TestAccess::Parts(*window).TagClickSuppressed = true;
+    TestAccess::Parts(window->Glass()).chkTagGlass(1)->SetValue(true);
     window->SetTagSlot(1, 1, Catalogue().glassCache[1], false);
-    window->TagClickSuppressed = false;
+    TestAccess::Parts(*window).TagClickSuppressed = false;
     EXPECT_TRUE(IsTagSlotFree(1));
     EXPECT_EQ(ReadTaggedGlassSetting(1), "");
 
@@ -219,7 +224,7 @@ TEST_F(TaggedGlassTest, TagsComeBackAtTheNextStart) {
         EXPECT_EQ(ReadTaggedGlassSetting(slot), stored[slot]) << "restoring writes nothing";
         EXPECT_NE(Slot(slot).VAnalysis, 0.0f);
     }
-    EXPECT_FALSE(window->TagClickSuppressed);
+    EXPECT_FALSE(TestAccess::Parts(*window).TagClickSuppressed);
     // Restored glasses carry the curve the same glass gets when tagged now, not the raw one.
     MoveTo(5);
     Click(0);
@@ -236,7 +241,9 @@ TEST_F(TaggedGlassTest, TagsComeBackAtTheNextStart) {
 }
 
 TEST_F(TaggedGlassTest, NamesWithLettersBeyondAsciiAreFoundOnClickAndAtRestart) {
-    auto clickLabel = [&](int slot) { QTest::mouseClick(window->Glass().ForTest().lblTagGlass(slot), Qt::LeftButton); };
+    auto clickLabel = [&](int slot) {
+        QTest::mouseClick(TestAccess::Parts(window->Glass()).lblTagGlass(slot), Qt::LeftButton);
+    };
     MoveTo(8);
     Click(0);
     TagFromOutside(1, "стекло-1", "žar");
@@ -285,7 +292,9 @@ TEST_F(TaggedGlassTest, StoredValuesThatNameNoGlassAreDroppedAndKept) {
 }
 
 TEST_F(TaggedGlassTest, ColourLabelMakesTheTaggedGlassCurrent) {
-    auto clickLabel = [&](int slot) { QTest::mouseClick(window->Glass().ForTest().lblTagGlass(slot), Qt::LeftButton); };
+    auto clickLabel = [&](int slot) {
+        QTest::mouseClick(TestAccess::Parts(window->Glass()).lblTagGlass(slot), Qt::LeftButton);
+    };
     MoveTo(6);
     Click(0);
     TagFromOutside(2, "S-BSL7", "OHARA");
@@ -294,7 +303,7 @@ TEST_F(TaggedGlassTest, ColourLabelMakesTheTaggedGlassCurrent) {
     clickLabel(0);
     EXPECT_EQ(CurrentId(), 6);
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "O'HARA'S TEST");
-    EXPECT_EQ(window->Status().ForTest().cmbCurrGlass->ListIndex(), 5);
+    EXPECT_EQ(TestAccess::Parts(window->Status()).cmbCurrGlass->ListIndex(), 5);
 
     clickLabel(1);  // never tagged
     EXPECT_EQ(CurrentId(), 6);

@@ -74,7 +74,7 @@ TEST_F(WavelengthCommandTest, TheELineSetReachesEveryHeldGlassAndSurvivesARestar
     WhenDialogShown([](TableWavSelector& d) {
         EXPECT_EQ(TestAccess::Parts(d).lblMovingWave->Caption(), "All at default value");
         TestAccess::Parts(d).cmbWaveBands->SetListIndex(1);  // "e,C',F',s,g - standard 2"
-        d.comWaveOK->click();
+        TestAccess::Parts(d).comWaveOK->click();
     });
     DefineWavelengthsCommand();
     EXPECT_TRUE(Catalogue().lineFlags.IsELineSet);
@@ -95,7 +95,7 @@ TEST_F(WavelengthCommandTest, TheELineSetReachesEveryHeldGlassAndSurvivesARestar
     // The dialog opens on the chosen set.
     WhenDialogShown([](TableWavSelector& d) {
         EXPECT_EQ(TestAccess::Parts(d).cmbWaveBands->Text(), "e,C',F',s,g - standard 2");
-        d.comWaveCancel->click();
+        TestAccess::Parts(d).comWaveCancel->click();
     });
     DefineWavelengthsCommand();
     EXPECT_TRUE(Catalogue().lineFlags.IsELineSet);
@@ -107,7 +107,7 @@ TEST_F(WavelengthCommandTest, ACustomSetAndItsWavebandSurviveARestart) {
     WhenDialogShown([](TableWavSelector& d) {
         TypeValue(d, 2, "550");
         TestAccess::Parts(d).comWaveBandAdd->click();
-        d.comWaveOK->click();
+        TestAccess::Parts(d).comWaveOK->click();
     });
     DefineWavelengthsCommand();
     ExpectHeldGlassesAt(550.0);
@@ -122,7 +122,7 @@ TEST_F(WavelengthCommandTest, ACustomSetAndItsWavebandSurviveARestart) {
     WhenDialogShown([](TableWavSelector& d) {
         EXPECT_EQ(TestAccess::Parts(d).cmbWaveBands->Text(), "Mid at 550");
         TestAccess::Parts(d).cmbWaveBands->SetListIndex(0);  // back to the d-line set
-        d.comWaveOK->click();
+        TestAccess::Parts(d).comWaveOK->click();
     });
     DefineWavelengthsCommand();
     EXPECT_TRUE(Catalogue().lineFlags.IsDLineSet);

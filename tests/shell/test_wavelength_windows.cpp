@@ -25,7 +25,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/SpreadGrid.h"
-#include "services/core/DialogPlacement.h"
+#include "services/ui/DialogPlacement.h"
 #include "services/core/UserOptions.h"
 #include "services/wavelengths/WavelengthDialog.h"
 #include "services/wavelengths/WavelengthPicker.h"
@@ -359,7 +359,7 @@ TEST_F(WavelengthDialogWindow, OkPublishesAndCancelChangesNothing) {
     boxes.AnswerText("Blue");
     Type(2, "550");
     TestAccess::Parts(*dialog).comWaveBandAdd->click();
-    dialog->comWaveCancel->click();
+    TestAccess::Parts(*dialog).comWaveCancel->click();
     QApplication::processEvents();
     EXPECT_EQ(DialogResult(), 2);
     EXPECT_TRUE(dialog.isNull()) << "the dialog unloads";
@@ -373,7 +373,7 @@ TEST_F(WavelengthDialogWindow, OkPublishesAndCancelChangesNothing) {
     Type(2, "550");
     boxes.AnswerText("Blue");
     TestAccess::Parts(*dialog).comWaveBandAdd->click();
-    dialog->comWaveOK->click();
+    TestAccess::Parts(*dialog).comWaveOK->click();
     EXPECT_EQ(DialogResult(), 1);
     const SpectralLine& mid = Catalogue().analysis.Mid;
     EXPECT_EQ(mid.Wave, 550.0);
@@ -394,7 +394,7 @@ TEST_F(WavelengthDialogWindow, OkPublishesAndCancelChangesNothing) {
     EXPECT_EQ(dialog->Working()[2], 550.0f);
     EXPECT_EQ(TestAccess::Parts(*dialog).cmbWaveBands->Text(), "Blue");
     TestAccess::Parts(*dialog).cmbWaveBands->SetListIndex(0);
-    dialog->comWaveOK->click();
+    TestAccess::Parts(*dialog).comWaveOK->click();
     EXPECT_EQ(folder.ReadIni().find("WavMid=550"), std::string::npos);
     EXPECT_NE(folder.ReadIni().find("WavMid=0"), std::string::npos);
     EXPECT_EQ(Analysis(), kDefaults);
@@ -411,7 +411,7 @@ TEST_F(WavelengthDialogWindow, AFailedWavebandSaveWarnsOnceNamingTheFileAndTheCa
     SafeFiles().faultError = ENOSPC;  // the disk is full
     ScriptedBoxes boxes;
     TestAccess::Parts(*dialog).cmbWaveBands->SetListIndex(1);
-    dialog->comWaveOK->click();
+    TestAccess::Parts(*dialog).comWaveOK->click();
     SafeFiles() = {};
     ASSERT_EQ(boxes.Shown().size(), 1u);
     const std::string text = boxes.Shown()[0].text.toStdString();
@@ -439,7 +439,7 @@ TEST_F(WavelengthDialogWindow, OkWritesBackTheLinesItDidNotLoadOrChange) {
     ASSERT_EQ(TestAccess::Parts(*dialog).cmbWaveBands->ListCount(), 4);
     TestAccess::Parts(*dialog).cmbWaveBands->SetListIndex(2);
     EXPECT_EQ(dialog->Working()[0], 700.5f) << "\"700,5\" loads in a comma locale";
-    dialog->comWaveOK->click();
+    TestAccess::Parts(*dialog).comWaveOK->click();
     EXPECT_EQ(ReadUserFile("WaveBand.lst"), file) << "nothing touched: the file as it was";
 
     // A waveband added: the file gains its line and keeps the rest.
@@ -449,7 +449,7 @@ TEST_F(WavelengthDialogWindow, OkWritesBackTheLinesItDidNotLoadOrChange) {
     boxes.AnswerText("Mine");
     Type(2, "550");
     TestAccess::Parts(*dialog).comWaveBandAdd->click();
-    dialog->comWaveOK->click();
+    TestAccess::Parts(*dialog).comWaveOK->click();
     EXPECT_EQ(ReadUserFile("WaveBand.lst"), file + "Mine|700.5|600|550|450|400\r\n");
 }
 
@@ -461,7 +461,7 @@ TEST_F(WavelengthDialogWindow, WavelengthsFromTheSettingsOffTheBandAreMovedOntoI
     dialog->ShowModeless();
     EXPECT_EQ(dialog->Working()[4], 145.0f);
     EXPECT_EQ(dialog->Working()[0], 2500.0f);
-    dialog->comWaveOK->click();
+    TestAccess::Parts(*dialog).comWaveOK->click();
     EXPECT_EQ(Catalogue().analysis.VShort.Wave, 145.0);
     EXPECT_EQ(Catalogue().analysis.VLong.Wave, 2500.0);
 }
@@ -497,7 +497,7 @@ TEST_F(WavelengthCommand, OkRecomputesTheGlassesAndNotifiesTheViews) {
 
     WhenShown<TableWavSelector>([](TableWavSelector* d) {
         EXPECT_TRUE(d->isModal());
-        d->comWaveCancel->click();
+        TestAccess::Parts(*d).comWaveCancel->click();
     });
     EXPECT_EQ(RunWavelengthCommand(&mainWindow, [&] { ++notified; }), 2);
     EXPECT_EQ(notified, 0);
@@ -505,7 +505,7 @@ TEST_F(WavelengthCommand, OkRecomputesTheGlassesAndNotifiesTheViews) {
 
     WhenShown<TableWavSelector>([](TableWavSelector* d) {
         TestAccess::Parts(*d).cmbWaveBands->SetListIndex(1);
-        d->comWaveOK->click();
+        TestAccess::Parts(*d).comWaveOK->click();
     });
     EXPECT_EQ(RunWavelengthCommand(&mainWindow, [&] { ++notified; }), 1);
     EXPECT_EQ(notified, 1);

@@ -11,9 +11,9 @@
 #include "platform/settings/ProfileFile.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MdiFrame.h"
-#include "services/core/CSApplication.h"
-#include "services/core/CSWindow.h"
-#include "services/core/DialogPlacement.h"
+#include "services/ui/CSApplication.h"
+#include "services/ui/CSWindow.h"
+#include "services/ui/DialogPlacement.h"
 #include "tests/support/ShellPortDouble.h"
 
 using namespace orv;

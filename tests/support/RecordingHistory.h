@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "history/HistoryLogs.h"
+#include "history/HistoryService.h"
 
 namespace orv::test {
 
-class RecordingHistory final : public HistoryLogs {
+class RecordingHistory final : public HistoryService {
 public:
-    RecordingHistory() : m_inner(History()) { SetHistoryLogs(this); }
-    ~RecordingHistory() override { SetHistoryLogs(&m_inner); }
+    RecordingHistory() : m_inner(History()) { SetHistoryService(this); }
+    ~RecordingHistory() override { SetHistoryService(&m_inner); }
     RecordingHistory(const RecordingHistory&) = delete;
     RecordingHistory& operator=(const RecordingHistory&) = delete;
 
@@ -49,7 +49,7 @@ public:
 
 private:
     void Note(const char* name) { calls.emplace_back(name); }
-    HistoryLogs& m_inner;
+    HistoryService& m_inner;
 };
 
 }  // namespace orv::test

@@ -43,13 +43,6 @@ public:
             m_inner.Message(text, warning);
     }
     std::string LineBreak() override { return lineBreak ? lineBreak() : m_inner.LineBreak(); }
-    void SelectAllText(TextBox& box) override { m_inner.SelectAllText(box); }
-    bool IsValidNumber(TextBox& box, bool showMessage) override { return m_inner.IsValidNumber(box, showMessage); }
-    void RestoreWindowPosition(QWidget* window, const std::string& key, double designedLeft,
-                               double designedTop) override {
-        m_inner.RestoreWindowPosition(window, key, designedLeft, designedTop);
-    }
-    void SaveWindowPosition(const std::string& key, QWidget* window) override { m_inner.SaveWindowPosition(key, window); }
     QWidget* MainWindow() override { return m_inner.MainWindow(); }
     void SetProgramIcon(QWidget* window) override { m_inner.SetProgramIcon(window); }
     bool PickWavelength(float& nm) override { return pickWavelength ? pickWavelength(nm) : m_inner.PickWavelength(nm); }

@@ -30,6 +30,7 @@
 #include "tables/TablesState.h"
 #include "tests/shell/MainWindowTestSupport.h"
 #include "tests/support/ShellPortDouble.h"
+#include "tests/support/TestAccess.h"
 
 namespace orv::test {
 namespace {
@@ -82,7 +83,10 @@ protected:
     }
     // The Tables menu item of each view type 6 to 12.
     static int MenuItem(int type) {
-        static const int items[] = {0, 1, 2, 4, 6, 8, 10};
+        static const int items[] = {tableitem::RefractiveIndices,   tableitem::IndicesWaveband,
+                                    tableitem::DispersionConstants, tableitem::PartialDispersion,
+                                    tableitem::Transmittance,       tableitem::TemperatureCoefficients,
+                                    tableitem::OtherProperties};
         return items[type - 6];
     }
     template <class T>
@@ -102,7 +106,7 @@ protected:
     void Popup(PerGlassTable* view, int item) {
         PrepareTablePopup(view);
         MenuCodeGlobals().PopupTargetForm = view;
-        MenuCodeGlobals().PopupGrid = view->Grid();
+        MenuCodeGlobals().PopupGrid = Grid(view);
         window->Menu(MainMenu::TablePopup).Trigger(item);
         QApplication::processEvents();
     }
@@ -112,13 +116,14 @@ protected:
         return n;
     }
     static std::string Caption(const QWidget* w) { return w->windowTitle().toStdString(); }
-    static std::string Cell(const PerGlassTable* v, int col, int row) { return v->Grid()->Text(col, row).toStdString(); }
+    static SpreadGrid* Grid(const PerGlassTable* v) { return TestAccess::Parts(*v).ss; }
+    static std::string Cell(const PerGlassTable* v, int col, int row) { return Grid(v)->Text(col, row).toStdString(); }
 };
 
 TEST_F(PerGlassTablesTest, RefractiveIndexTableFromTheMenuFillsLocksAndCopies) {
     TableRefInd* v = Open<TableRefInd>();
     ASSERT_NE(v, nullptr);
-    EXPECT_TRUE(window->Menu(MainMenu::Tables).Checked(0));
+    EXPECT_TRUE(window->Menu(MainMenu::Tables).Checked(tableitem::RefractiveIndices));
     EXPECT_EQ(v->Caption().toStdString(), "N-BK7 " + SupplierDisplayName("SCHOTT") + " - Refractive indices");
     EXPECT_EQ(Cell(v, 1, 0), " ");
     EXPECT_EQ(Cell(v, 1, 13), "nd");
@@ -129,18 +134,18 @@ TEST_F(PerGlassTablesTest, RefractiveIndexTableFromTheMenuFillsLocksAndCopies) {
     EXPECT_EQ(Cell(v, 3, 23), "");
     EXPECT_EQ(Cell(v, 3, 24), "");
     EXPECT_NE(Cell(v, 3, 22), "");
-    EXPECT_TRUE(v->Grid()->Locked(1, 0));
-    EXPECT_TRUE(v->Grid()->Locked(5, 24));
-    EXPECT_NEAR(v->Grid()->RowHeight(0), 2 * v->Grid()->RowHeight(1), 1.0);
+    EXPECT_TRUE(Grid(v)->Locked(1, 0));
+    EXPECT_TRUE(Grid(v)->Locked(5, 24));
+    EXPECT_NEAR(Grid(v)->RowHeight(0), 2 * Grid(v)->RowHeight(1), 1.0);
 
-    Popup(v, 4);  // "Copy table data to clipboard": the heading row comes along
+    Popup(v, tablepopupitem::CopyTableData);  // "Copy table data to clipboard": the heading row comes along
     const QString copied = QGuiApplication::clipboard()->text();
     EXPECT_TRUE(copied.contains(QStringLiteral("WaveLen (nm)\tIndex-calc\tIndex-real\terror\r\n"))) << copied.toStdString();
     EXPECT_TRUE(copied.contains(QStringLiteral("nd\t587.5618\t")));
 
-    TableMenuCommand(0);  // the ticked item closes every window of the type
+    TableMenuCommand(tableitem::RefractiveIndices);  // the ticked item closes every window of the type
     QApplication::processEvents();
-    EXPECT_FALSE(window->Menu(MainMenu::Tables).Checked(0));
+    EXPECT_FALSE(window->Menu(MainMenu::Tables).Checked(tableitem::RefractiveIndices));
     EXPECT_EQ(FormsRegistry().CountFormsType(6), 0);
 }
 
@@ -152,38 +157,38 @@ TEST_F(PerGlassTablesTest, WavebandTableLocksOnlyItsHeadingsAndFitsItsColumns) {
     EXPECT_EQ(Cell(v, 1, 3), " nd");
     EXPECT_EQ(Cell(v, 1, 13), " Vd");
     EXPECT_EQ(Cell(v, 1, 23), " dPgF");
-    EXPECT_TRUE(v->Grid()->Locked(2, 0));
-    EXPECT_FALSE(v->Grid()->Locked(2, 3));
+    EXPECT_TRUE(Grid(v)->Locked(2, 0));
+    EXPECT_FALSE(Grid(v)->Locked(2, 3));
     for (int col = 1; col <= 3; ++col)
-        EXPECT_DOUBLE_EQ(v->Grid()->ColWidth(col), v->Grid()->MaxTextColWidth(col) + 2) << col;
+        EXPECT_DOUBLE_EQ(Grid(v)->ColWidth(col), Grid(v)->MaxTextColWidth(col) + 2) << col;
 }
 
 TEST_F(PerGlassTablesTest, LockUnlockCancelAndCloneAsTheTableSeesThem) {
     TableRefInd* v = Open<TableRefInd>();
     ASSERT_NE(v, nullptr);
     const std::string bk7Index = Cell(v, 3, 13);
-    Popup(v, 10);  // "Always display glass N-BK7 [SCHOTT]"
+    Popup(v, tablepopupitem::AlwaysCurrent);  // "Always display glass N-BK7 [SCHOTT]"
     EXPECT_TRUE(v->IsLocked());
     GoTo(1);
     EXPECT_EQ(Caption(v).substr(0, 6), "*N-BK7");
     EXPECT_EQ(Cell(v, 3, 13), bk7Index);
 
     // A clone of a locked window opens unlocked on the current glass.
-    Popup(v, 8);
+    Popup(v, tablepopupitem::CloneTable);
     TableRefInd* clone = Window<TableRefInd>(2);
     ASSERT_NE(clone, nullptr);
     EXPECT_FALSE(clone->IsLocked());
     EXPECT_EQ(Caption(clone).substr(0, 3), "K7 ");
 
     // Unlocking shows the current glass at once.
-    Popup(v, 10);
+    Popup(v, tablepopupitem::AlwaysCurrent);
     EXPECT_FALSE(v->IsLocked());
     EXPECT_EQ(Caption(v).substr(0, 3), "K7 ");
     EXPECT_NE(Cell(v, 3, 13), bk7Index);
 
     // "Always display glass ..." and Cancel in the finder still locks, on the glass shown.
     Finder().display = [](std::string&, std::int32_t&, std::int32_t&) { return false; };
-    Popup(v, 12);
+    Popup(v, tablepopupitem::AlwaysSelected);
     EXPECT_TRUE(v->IsLocked());
     GoTo(kBk7);
     EXPECT_EQ(Caption(v).substr(0, 4), "*K7 ");
@@ -203,7 +208,7 @@ TEST_F(PerGlassTablesTest, OnlyTheRightButtonOpensThePopup) {
     port.tablePopup = [&popups](QWidget*, SpreadGrid*) { ++popups; };
     TablePartDisp* v = Open<TablePartDisp>();
     ASSERT_NE(v, nullptr);
-    QWidget* cells = v->Grid()->viewport();
+    QWidget* cells = Grid(v)->viewport();
     for (QWidget* target : {static_cast<QWidget*>(v), cells}) {
         QTest::mousePress(target, Qt::LeftButton, {}, QPoint(3, 3));
         QTest::mouseRelease(target, Qt::LeftButton, {}, QPoint(3, 3));
@@ -275,7 +280,7 @@ TEST_F(PerGlassTablesTest, TitlesShowWholeAtTheDefaultSize) {
         ASSERT_NE(v, nullptr);
         ASSERT_EQ(v->Caption().left(10), "TWO POINTS");
         EXPECT_TRUE(TitleShowsWhole(*v)) << Caption(v);
-        Popup(v, 10);
+        Popup(v, tablepopupitem::AlwaysCurrent);
         ASSERT_EQ(v->Caption().left(1), "*");
         EXPECT_TRUE(TitleShowsWhole(*v)) << Caption(v);
     }
@@ -315,11 +320,11 @@ TEST_F(PerGlassTablesTest, TransmissionTableFollowsTheCurveAndLocksOnAChosenGlas
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->Caption().toStdString(), "N-BK7 " + SupplierDisplayName("SCHOTT") + " - Transmsission [Internal]");
     EXPECT_EQ(Cell(v, 1, 0), "WaveLen (nm)");
-    const int bk7Rows = v->Grid()->MaxRows();
+    const int bk7Rows = Grid(v)->MaxRows();
     EXPECT_GT(bk7Rows, 2);
     EXPECT_EQ(Cell(v, 1, 1), "2500.0");
     GoTo(kTwoPoints);
-    ASSERT_EQ(v->Grid()->MaxRows(), 2);
+    ASSERT_EQ(Grid(v)->MaxRows(), 2);
     EXPECT_EQ(Cell(v, 1, 1), "700.0");
     EXPECT_EQ(Cell(v, 4, 2), "0.01000");
     EXPECT_EQ(Cell(v, 2, 2), "0.951");
@@ -329,39 +334,39 @@ TEST_F(PerGlassTablesTest, TransmissionTableFollowsTheCurveAndLocksOnAChosenGlas
         id = kBk7;
         return true;
     };
-    Popup(v, 12);
+    Popup(v, tablepopupitem::AlwaysSelected);
     EXPECT_TRUE(v->IsLocked());
-    EXPECT_EQ(v->Grid()->MaxRows(), bk7Rows);
+    EXPECT_EQ(Grid(v)->MaxRows(), bk7Rows);
     GoTo(kHoya);
     EXPECT_EQ(Caption(v).substr(0, 6), "*N-BK7");
-    EXPECT_EQ(v->Grid()->MaxRows(), bk7Rows);
+    EXPECT_EQ(Grid(v)->MaxRows(), bk7Rows);
 }
 
 TEST_F(PerGlassTablesTest, TemperatureLayoutFollowsMakerAndKindOnly) {
     TableTemp* v = Open<TableTemp>();
     ASSERT_NE(v, nullptr);
-    EXPECT_EQ(v->LayoutRows(), 3);
-    EXPECT_EQ(v->LayoutCols(), 6);
+    EXPECT_EQ(TestAccess::Parts(*v).LayoutRows, 3);
+    EXPECT_EQ(TestAccess::Parts(*v).LayoutCols, 6);
     EXPECT_EQ(Cell(v, 1, 0), "1060.0 rel");
     EXPECT_EQ(Cell(v, 0, 1), "-40/-20");
     EXPECT_EQ(Cell(v, 1, 1), "2.4");
-    const int builds = v->LayoutBuilds();
+    const int builds = TestAccess::Parts(*v).LayoutBuilds;
     GoTo(1);  // K7, SCHOTT: the load emptied the layout's maker, so it is built once more
-    EXPECT_EQ(v->LayoutBuilds(), builds + 1);
+    EXPECT_EQ(TestAccess::Parts(*v).LayoutBuilds, builds + 1);
     GoTo(2);  // F2, SCHOTT: layout kept
-    EXPECT_EQ(v->LayoutBuilds(), builds + 1);
+    EXPECT_EQ(TestAccess::Parts(*v).LayoutBuilds, builds + 1);
     GoTo(kHoya);
-    EXPECT_EQ(v->LayoutBuilds(), builds + 2);
-    EXPECT_EQ(v->Grid()->MaxRows(), 6);
-    EXPECT_EQ(v->Grid()->MaxCols(), 2);
+    EXPECT_EQ(TestAccess::Parts(*v).LayoutBuilds, builds + 2);
+    EXPECT_EQ(Grid(v)->MaxRows(), 6);
+    EXPECT_EQ(Grid(v)->MaxCols(), 2);
     EXPECT_EQ(Cell(v, 1, 0), "632.8rel");
     EXPECT_EQ(Cell(v, 0, 2), "-20/-0");
     EXPECT_EQ(Cell(v, 0, 0), "    [C]");
     EXPECT_EQ(Cell(v, 2, 4), "3.2");  // TT4 "2.6;3.2;3.8": values beyond the two columns go
     EXPECT_EQ(Cell(v, 1, 6), "2.8");
-    EXPECT_GT(v->Grid()->ColWidth(0), 0.0);
+    EXPECT_GT(Grid(v)->ColWidth(0), 0.0);
     GoTo(kTwoPoints);  // QUILLMARSH: one cell "unspecified"
-    EXPECT_EQ(v->Grid()->MaxCols(), 1);
+    EXPECT_EQ(Grid(v)->MaxCols(), 1);
     EXPECT_EQ(Cell(v, 1, 0), "unspecified");
     EXPECT_EQ(Cell(v, 0, 1), "");
 }
@@ -375,11 +380,11 @@ TEST_F(PerGlassTablesTest, OtherPropertiesReadTheGlassRow) {
     EXPECT_EQ(Cell(v, 2, 24), "Recommended");
     EXPECT_EQ(Cell(v, 2, 25), "ECO");
     EXPECT_EQ(Cell(v, 2, 26), "Non Moldable");
-    EXPECT_TRUE(v->Grid()->Locked(2, 3));
-    EXPECT_TRUE(v->Grid()->Locked(3, 28));
+    EXPECT_TRUE(Grid(v)->Locked(2, 3));
+    EXPECT_TRUE(Grid(v)->Locked(3, 28));
     // The table sets no column headings: its heading row shows none (no "A", "B", "C").
-    for (int c = 0; c < v->Grid()->model()->columnCount(); ++c)
-        EXPECT_EQ(v->Grid()->model()->headerData(c, Qt::Horizontal).toString(), "") << "column " << c + 1;
+    for (int c = 0; c < Grid(v)->model()->columnCount(); ++c)
+        EXPECT_EQ(Grid(v)->model()->headerData(c, Qt::Horizontal).toString(), "") << "column " << c + 1;
     GoTo(kSparse);
     EXPECT_EQ(Cell(v, 2, 3), "");
     EXPECT_EQ(Cell(v, 2, 13), "");

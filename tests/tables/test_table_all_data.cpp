@@ -74,7 +74,7 @@ protected:
         MainWindowTest::SetUp();
         StartWith(SheetCatalogue());
     }
-    TableAllData* Open() { return OpenTable<TableAllData>(14, "TableAllData"); }
+    TableAllData* Open() { return OpenTable<TableAllData>(tableitem::Selection, "TableAllData"); }
 
     static int RowOf(int glassId) { return GlassIdIndex(glassId); }
     static QString Cell(const TableAllData& s, int col, int row) {
@@ -104,8 +104,8 @@ TEST_F(TableAllDataTest, OpensWithFourColumnsAndTheCurrentGlassRow) {
     TableAllData* sheet = Open();
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->Caption(), "Glass Data SpreadSheet");
-    EXPECT_TRUE(window->Menu(MainMenu::Tables).Checked(14));
-    EXPECT_TRUE(window->Tools().ForTest().grpTable(14)->Value());
+    EXPECT_TRUE(window->Menu(MainMenu::Tables).Checked(tableitem::Selection));
+    EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpTable(tableitem::Selection)->Value());
     EXPECT_TRUE(TestAccess::Parts(*sheet).ss->isVisible());
     EXPECT_EQ(TestAccess::Parts(*sheet).ss->MaxCols(), 5);
     EXPECT_EQ(TestAccess::Parts(*sheet).ss->MaxRows(), kGlasses);
@@ -123,10 +123,10 @@ TEST_F(TableAllDataTest, OpensWithFourColumnsAndTheCurrentGlassRow) {
 
     // Closing unticks the item and keeps the place; the next opening starts with every box unticked.
     Tick(*sheet, 7, true);
-    TableMenuCommand(14);
+    TableMenuCommand(tableitem::Selection);
     QApplication::processEvents();
-    EXPECT_FALSE(window->Menu(MainMenu::Tables).Checked(14));
-    EXPECT_FALSE(window->Tools().ForTest().grpTable(14)->Value());
+    EXPECT_FALSE(window->Menu(MainMenu::Tables).Checked(tableitem::Selection));
+    EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpTable(tableitem::Selection)->Value());
     EXPECT_NE(ReadFile(home / "Orvel.INI").find("TableAllData="), std::string::npos);
     sheet = Open();
     ASSERT_NE(sheet, nullptr);
@@ -234,7 +234,7 @@ TEST_F(TableAllDataTest, ARowClickMovesEveryViewOnceAndMovesFollowTheGrid) {
     const int row = RowOf(2);
     ClickCell(*sheet, 3, row);
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "F2");
-    EXPECT_EQ(window->Status().ForTest().cmbCurrGlass->Text(), "F2");
+    EXPECT_EQ(TestAccess::Parts(window->Status()).cmbCurrGlass->Text(), "F2");
     EXPECT_EQ(SelectedRow(*sheet), row);
     EXPECT_EQ(sheet->CurrentMessageState(), TableAllData::MessageState::Idle);
     // The glass moved once: one pointer notice to the map.
@@ -324,11 +324,11 @@ TEST_F(TableAllDataTest, ANewSelectionListsItsGlassesInItsOwnOrder) {
     private:
         SpreadGrid* m_grid;
     } watch(TestAccess::Parts(*sheet).ss);
-    const long fetches = Selection().selectionFetches;
+    const long fetches = SelectionData().selectionFetches;
     PlainSelector selector;
     // Status ties: the grid's rows are the selection's rows, so each clicked row is its own glass.
     ASSERT_TRUE(RunSearch("SELECT * FROM GlassData WHERE GlassID >= 6 ORDER BY Status ASC;", selector));
-    EXPECT_EQ(Selection().selectionFetches, fetches + 1);  // the grid queries nothing itself
+    EXPECT_EQ(SelectionData().selectionFetches, fetches + 1);  // the grid queries nothing itself
     EXPECT_EQ(watch.seen, (std::vector<std::pair<QEvent::Type, int>>{{QEvent::Hide, kGlasses}, {QEvent::Show, kGlasses - 5}}));
     EXPECT_TRUE(TestAccess::Parts(*sheet).ss->isVisible());
     ASSERT_EQ(TestAccess::Parts(*sheet).ss->MaxRows(), kGlasses - 5);

@@ -9,7 +9,7 @@
 #include "views/registry/ViewNotification.h"
 #include "catalogue/SelectionCache.h"
 #include "catalogue/schema/CatalogueSchema.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/ErrorCodes.h"
 #include "platform/runtime/Format.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menus.h"
@@ -107,7 +107,7 @@ protected:
     void GoTo(int glassId) { GoToGlassId(std::to_string(glassId)); }
 
     TableCalculator* Open() {
-        TableMenuCommand(18);
+        TableMenuCommand(tableitem::Calculator);
         return qobject_cast<TableCalculator*>(OpenSingleWindow("TableCalculator"));
     }
 
@@ -136,11 +136,11 @@ TEST_F(CalculatorTest, OpensFromTheTablesMenuAtTheDLineAndClosesAgain) {
     TableCalculator* calc = Open();
     ASSERT_NE(calc, nullptr);
     EXPECT_EQ(calc->Caption(), "Calculator");
-    EXPECT_TRUE(window->Menu(MainMenu::Tables).Checked(18));
-    EXPECT_TRUE(window->Tools().ForTest().grpTable(18)->Value());
+    EXPECT_TRUE(window->Menu(MainMenu::Tables).Checked(tableitem::Calculator));
+    EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpTable(tableitem::Calculator)->Value());
     EXPECT_EQ(TestAccess::Parts(*calc).txtWave->Text(), "587.5618");
     EXPECT_EQ(TestAccess::Parts(*calc).txtThick->Text(), "25");
-    EXPECT_EQ(calc->frm1->title(), "Results: ");
+    EXPECT_EQ(TestAccess::Parts(*calc).frm1->title(), "Results: ");
 
     const std::vector<std::string> r = Results(*calc);
     EXPECT_EQ(r[0], "1.5168");
@@ -160,10 +160,10 @@ TEST_F(CalculatorTest, OpensFromTheTablesMenuAtTheDLineAndClosesAgain) {
     EXPECT_TRUE(boxes->Shown().empty());
 
     // Closing from the menu unticks the item, releases the button and keeps the window's place.
-    TableMenuCommand(18);
+    TableMenuCommand(tableitem::Calculator);
     QApplication::processEvents();
-    EXPECT_FALSE(window->Menu(MainMenu::Tables).Checked(18));
-    EXPECT_FALSE(window->Tools().ForTest().grpTable(18)->Value());
+    EXPECT_FALSE(window->Menu(MainMenu::Tables).Checked(tableitem::Calculator));
+    EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpTable(tableitem::Calculator)->Value());
     EXPECT_EQ(OpenSingleWindow("TableCalculator"), nullptr);
     EXPECT_NE(ReadFile(home / "Orvel.INI").find("CalculatorNew="), std::string::npos);
     // Opened again, it starts from the d line and 25 mm.
@@ -308,13 +308,13 @@ TEST_F(CalculatorTest, ResultTextsOfTheOtherGlasses) {
                 NBK7Slope(587.5618), 2e-4);
 
     GoTo(kOnePoint);
-    EXPECT_EQ(calc->frm1->title(), "Results: No transmission data");
+    EXPECT_EQ(TestAccess::Parts(*calc).frm1->title(), "Results: No transmission data");
     EXPECT_EQ(TestAccess::Parts(*calc).lblIntTrans->Caption(), "");
     EXPECT_EQ(TestAccess::Parts(*calc).lblTotTrans->Caption(), "");
 
     // Beyond the last absorption value.
     GoTo(kTwoPoints);
-    EXPECT_EQ(calc->frm1->title(), "Results: ");
+    EXPECT_EQ(TestAccess::Parts(*calc).frm1->title(), "Results: ");
     Type(TestAccess::Parts(*calc).txtWave, "1000");
     EXPECT_EQ(TestAccess::Parts(*calc).lblIntTrans->Caption(), "  undefined ");
     EXPECT_EQ(TestAccess::Parts(*calc).lblTotTrans->Caption(), "?");
@@ -331,7 +331,7 @@ TEST_F(CalculatorTest, AComputeErrorBlanksTheValuesSilently) {
     Type(TestAccess::Parts(*calc).txtWave, "500");
     const std::vector<std::string> r = Results(*calc);
     EXPECT_EQ(r, (std::vector<std::string>{"", "", "", loss.toStdString(), "", ""}));
-    EXPECT_EQ(calc->frm1->title(), "Results: ");
+    EXPECT_EQ(TestAccess::Parts(*calc).frm1->title(), "Results: ");
     EXPECT_TRUE(boxes->Shown().empty());
     EXPECT_TRUE(PendingError().ErrorText.empty());
 }
@@ -361,9 +361,9 @@ TEST_F(CalculatorTest, PopupPointerAndWavelengthPicker) {
     std::vector<QWidget*> popups;
     ShellPortDouble port;
     port.graphPopup = [&](QWidget* w) { popups.push_back(w); };
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{TestAccess::Parts(*calc).lblIndex[1], TestAccess::Parts(*calc).lblTotTrans,
-                                         TestAccess::Parts(*calc).txtWave, calc->frm1, TestAccess::Parts(*calc).pnl[4]})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             TestAccess::Parts(*calc).lblIndex[1], TestAccess::Parts(*calc).lblTotTrans,
+             TestAccess::Parts(*calc).txtWave, TestAccess::Parts(*calc).frm1, TestAccess::Parts(*calc).pnl[4]})
         QTest::mousePress(w, Qt::RightButton, {}, QPoint(5, 5));
     QTest::mousePress(TestAccess::Parts(*calc).lblIndex[0], Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(popups, std::vector<QWidget*>(5, calc));
@@ -372,11 +372,11 @@ TEST_F(CalculatorTest, PopupPointerAndWavelengthPicker) {
     for (int i : {0, 2}) EXPECT_TRUE(window->Menu(MainMenu::GraphPopup).Visible(i)) << i;
     for (int i : {4, 6, 7, 8, 10}) EXPECT_FALSE(window->Menu(MainMenu::GraphPopup).Visible(i)) << i;
 
-    window->ReadoutForTest().pnlCurrGlass->SetCaption("N-BK7");
+    TestAccess::Parts(window->Status()).pnlCurrGlass->SetCaption("N-BK7");
     QMouseEvent move(QEvent::MouseMove, QPointF(20, 20), calc->mapToGlobal(QPointF(20, 20)), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QApplication::sendEvent(calc, &move);
-    EXPECT_EQ(window->ReadoutForTest().pnlCurrGlass->Caption(), "");
+    EXPECT_EQ(TestAccess::Parts(window->Status()).pnlCurrGlass->Caption(), "");
 
     // A pick goes through the wavelength rules; Cancel changes nothing.
     float answer = 486.1327f;

@@ -64,7 +64,7 @@ protected:
         return dynamic_cast<TableDispCon*>(FormsRegistry().Node(8).Group().ItemFInt(n));
     }
     TableDispCon* Open() {
-        TableMenuCommand(2);
+        TableMenuCommand(tableitem::DispersionConstants);
         return Window();
     }
     // Chooses an item of the table popup for the window, as its right-button press prepares it.
@@ -92,7 +92,7 @@ TEST_F(DispConTest, OpensFromTheMenuAndListsAnExtendedSeriesInItsOrder) {
     TableDispCon* v = Open();
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->FormType(), 8);
-    EXPECT_TRUE(window->Menu(MainMenu::Tables).Checked(2));
+    EXPECT_TRUE(window->Menu(MainMenu::Tables).Checked(tableitem::DispersionConstants));
     EXPECT_EQ(v->Caption().toStdString(), Expected("SERIES", "SCHOTT", false));
     EXPECT_EQ(Rows(*v), (std::vector<std::string>{"A0 6.00000000e+00", "A+1 7.00000000e+00", "A+2 8.00000000e+00",
                                                   "A+3 9.00000000e+00", "A+4 1.00000000e+01", "A_1 5.00000000e+00",
@@ -104,7 +104,7 @@ TEST_F(DispConTest, OpensFromTheMenuAndListsAnExtendedSeriesInItsOrder) {
                      TestAccess::Parts(*v).ssDispCon->MaxTextColWidth(2) * 1.1);
     EXPECT_EQ(TestAccess::Parts(*v).pnlPoly->Caption().toStdString(), "Schott Ext Polynomial:  365.0 - 2325.0nm");
     // "Copy table data to clipboard" takes the whole grid as block text.
-    Popup(v, 4);
+    Popup(v, tablepopupitem::CopyTableData);
     EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("A0\t6.00000000e+00\r\nA+1\t7.00000000e+00"));
     EXPECT_TRUE(boxes->Shown().empty());
 
@@ -120,16 +120,16 @@ TEST_F(DispConTest, OpensFromTheMenuAndListsAnExtendedSeriesInItsOrder) {
     EXPECT_EQ(v->Caption().toStdString(), Expected("UNKNOWN", "QUILLMARSH", false));
 
     // Chosen again from the menu, the ticked item closes the window.
-    TableMenuCommand(2);
+    TableMenuCommand(tableitem::DispersionConstants);
     QApplication::processEvents();
-    EXPECT_FALSE(window->Menu(MainMenu::Tables).Checked(2));
+    EXPECT_FALSE(window->Menu(MainMenu::Tables).Checked(tableitem::DispersionConstants));
     EXPECT_EQ(FormsRegistry().CountFormsType(8), 0);
 }
 
 TEST_F(DispConTest, LockKeepsTheGlassUnlockRereadsAndACloneFollowsTheCurrentGlass) {
     TableDispCon* v = Open();
     ASSERT_NE(v, nullptr);
-    Popup(v, 10);  // "Always display glass SERIES [...]"
+    Popup(v, tablepopupitem::AlwaysCurrent);  // "Always display glass SERIES [...]"
     EXPECT_TRUE(v->IsLocked());
     EXPECT_EQ(v->Caption().toStdString(), Expected("SERIES", "SCHOTT", true));
 
@@ -139,7 +139,7 @@ TEST_F(DispConTest, LockKeepsTheGlassUnlockRereadsAndACloneFollowsTheCurrentGlas
     EXPECT_EQ(TestAccess::Parts(*v).ssDispCon->MaxRows(), 10);
 
     // A clone of the locked window opens unlocked on the current glass (K7, a Sellmeier glass).
-    Popup(v, 8);
+    Popup(v, tablepopupitem::CloneTable);
     ASSERT_EQ(FormsRegistry().CountFormsType(8), 2);
     TableDispCon* clone = Window(2);
     ASSERT_NE(clone, nullptr);
@@ -152,7 +152,7 @@ TEST_F(DispConTest, LockKeepsTheGlassUnlockRereadsAndACloneFollowsTheCurrentGlas
     EXPECT_EQ(v->ShownGlass().GlassName, "SERIES");
 
     // Unlocking shows the current glass at once, without waiting for the next glass change.
-    Popup(v, 10);
+    Popup(v, tablepopupitem::AlwaysCurrent);
     EXPECT_FALSE(v->IsLocked());
     EXPECT_EQ(v->Caption().toStdString(), Expected("K7", "SCHOTT", false));
     EXPECT_EQ(TestAccess::Parts(*v).ssDispCon->MaxRows(), 6);

@@ -45,7 +45,9 @@ protected:
         MainWindowTest::SetUp();
         StartWith(WaveCatalogue());
     }
-    TableIndexDataSel* Open() { return OpenTable<TableIndexDataSel>(16, "TableIndexDataSel"); }
+    TableIndexDataSel* Open() {
+        return OpenTable<TableIndexDataSel>(tableitem::IndexDataSelection, "TableIndexDataSel");
+    }
     static QStringList Column(const TableIndexDataSel& t, int col) {
         QStringList out;
         for (int r = 1; r <= TestAccess::Parts(t).ssRefind->MaxRows(); ++r)
@@ -84,8 +86,8 @@ TEST_F(IndexDataSelTest, OpensWithARowPerListedGlassAndClosesAgain) {
     TableIndexDataSel* t = Open();
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->Caption(), "Data for current waveband [selected glasses]");
-    EXPECT_TRUE(window->Menu(MainMenu::Tables).Checked(16));
-    EXPECT_TRUE(window->Tools().ForTest().grpTable(16)->Value());
+    EXPECT_TRUE(window->Menu(MainMenu::Tables).Checked(tableitem::IndexDataSelection));
+    EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpTable(tableitem::IndexDataSelection)->Value());
     EXPECT_EQ(TestAccess::Parts(*t).ssRefind->MaxCols(), 23);
     EXPECT_EQ(Names(*t), (QStringList{"K7", "F2", "N-BK7", "H-K9L", "S-BSL7", "UV CODE", "LAST"}));
     // The "#" cell is the cache position: the blank name leaves a gap.
@@ -100,10 +102,10 @@ TEST_F(IndexDataSelTest, OpensWithARowPerListedGlassAndClosesAgain) {
     for (int col = 20; col <= 23; ++col)
         EXPECT_EQ(TestAccess::Parts(*t).ssRefind->ShownText(col, 1).remove('-'), "0.00000") << col;
 
-    TableMenuCommand(16);
+    TableMenuCommand(tableitem::IndexDataSelection);
     QApplication::processEvents();
-    EXPECT_FALSE(window->Menu(MainMenu::Tables).Checked(16));
-    EXPECT_FALSE(window->Tools().ForTest().grpTable(16)->Value());
+    EXPECT_FALSE(window->Menu(MainMenu::Tables).Checked(tableitem::IndexDataSelection));
+    EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpTable(tableitem::IndexDataSelection)->Value());
     EXPECT_NE(ReadFile(home / "Orvel.INI").find("TableIndexDataSel="), std::string::npos);
     ASSERT_NE(Open(), nullptr);
 }
@@ -202,7 +204,10 @@ TEST_F(IndexDataSelTest, FirstPlacementLiesInsideTheWorkspace) {
     const struct {
         int menuIndex;
         const char* formName;
-    } tables[] = {{14, "TableAllData"}, {16, "TableIndexDataSel"}, {18, "TableCalculator"}, {26, "TableMelt"}};
+    } tables[] = {{tableitem::Selection, "TableAllData"},
+                  {tableitem::IndexDataSelection, "TableIndexDataSel"},
+                  {tableitem::Calculator, "TableCalculator"},
+                  {tableitem::MeltPredictor, "TableMelt"}};
     for (const auto& table : tables) {
         SCOPED_TRACE(table.formName);
         TableMenuCommand(table.menuIndex);

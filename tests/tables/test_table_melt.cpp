@@ -18,7 +18,7 @@
 #include "shell/mainwindow/MenuCode.h"
 #include "shell/mainwindow/MenuServices.h"
 #include "tables/TablesMenuWindows.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/ErrorCodes.h"
 #include "services/core/ShellPort.h"
 #include "shell/mainwindow/MainShellPort.h"
 #include "tables/TableMelt.h"
@@ -78,7 +78,7 @@ protected:
     }
 
     TableMelt* Toggle() {
-        TableMenuCommand(26);
+        TableMenuCommand(tableitem::MeltPredictor);
         return qobject_cast<TableMelt*>(OpenSingleWindow("TableMelt"));
     }
     static void Type(TextBox* box, const QString& text) {
@@ -92,8 +92,8 @@ TEST_F(MeltWindowTest, OpensOnFAndCAndReopensAtTheKeptWavelengths) {
     TableMelt* m = Toggle();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->Caption(), "Melt Data Calculator");
-    EXPECT_TRUE(window->Menu(MainMenu::Tables).Checked(26));
-    EXPECT_TRUE(window->Tools().ForTest().grpTable(26)->Value());
+    EXPECT_TRUE(window->Menu(MainMenu::Tables).Checked(tableitem::MeltPredictor));
+    EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpTable(tableitem::MeltPredictor)->Value());
     EXPECT_EQ(TestAccess::Parts(*m).txtWav[1]->Text(), "486.1327nm");
     EXPECT_EQ(TestAccess::Parts(*m).txtWav[2]->Text(), "656.2725nm");
     EXPECT_NEAR(TestAccess::Parts(*m).txtMeltN->Text().toDouble(), NBK7Index(587.5618), 2e-6);
@@ -117,8 +117,8 @@ TEST_F(MeltWindowTest, OpensOnFAndCAndReopensAtTheKeptWavelengths) {
     EXPECT_TRUE(TestAccess::Parts(*m).com[3]->isEnabled());
     TestAccess::Parts(*m).comClose->click();
     EXPECT_EQ(OpenSingleWindow("TableMelt"), nullptr);
-    EXPECT_FALSE(window->Menu(MainMenu::Tables).Checked(26));
-    EXPECT_FALSE(window->Tools().ForTest().grpTable(26)->Value());
+    EXPECT_FALSE(window->Menu(MainMenu::Tables).Checked(tableitem::MeltPredictor));
+    EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpTable(tableitem::MeltPredictor)->Value());
 
     m = Toggle();
     ASSERT_NE(m, nullptr);

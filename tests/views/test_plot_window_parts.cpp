@@ -21,6 +21,7 @@
 #include "views/widgets/GlassPlotWindow.h"
 #include "views/widgets/GraphParts.h"
 #include "views/widgets/PlotWindow.h"
+#include "tests/support/TestAccess.h"
 #include "views/widgets/TwipsBox.h"
 
 namespace orv::test {
@@ -110,22 +111,22 @@ TEST(PlotWindowTest, DrawsWhenItShowsWithoutADrawingAtItsSizeAndNotWhileLoading)
     w.resize(300, 200);
     w.show();
     Settle();
-    EXPECT_GE(w.RedrawCount(), 1);
+    EXPECT_GE(TestAccess::Parts<PlotWindow>(w).RedrawCount, 1);
     EXPECT_FALSE(w.Undrawn());
 
-    int redraws = w.RedrawCount();
+    int redraws = TestAccess::Parts<PlotWindow>(w).RedrawCount;
     w.hide();
     w.show();
     Settle();
-    EXPECT_EQ(w.RedrawCount(), redraws) << "shown again at the size of its drawing";
+    EXPECT_EQ(TestAccess::Parts<PlotWindow>(w).RedrawCount, redraws) << "shown again at the size of its drawing";
 
     w.hide();
     w.resize(420, 310);
     Settle();
-    redraws = w.RedrawCount();
+    redraws = TestAccess::Parts<PlotWindow>(w).RedrawCount;
     w.show();
     Settle();
-    EXPECT_GT(w.RedrawCount(), redraws);
+    EXPECT_GT(TestAccess::Parts<PlotWindow>(w).RedrawCount, redraws);
     EXPECT_EQ(w.plot->size(), QSize(380, 270));
     EXPECT_FALSE(w.Undrawn());
 

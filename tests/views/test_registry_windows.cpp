@@ -15,7 +15,7 @@
 #include "tests/data/CatalogueFixtures.h"
 #include "views/widgets/RegistryViewForm.h"
 #include "services/core/ShellState.h"
-#include "services/core/WindowPositions.h"
+#include "services/ui/WindowPositions.h"
 
 using namespace orv;
 using namespace orv::test;

@@ -13,7 +13,7 @@
 #include "platform/runtime/NumberLocale.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/UiState.h"
-#include "services/core/DialogPlacement.h"
+#include "services/ui/DialogPlacement.h"
 #include "views/widgets/ScalesDialog.h"
 #include "views/plot/ScalesRules.h"
 #include "tests/support/TextFitCheck.h"

@@ -33,7 +33,7 @@
 #include "wavegraphs/WaveGraphsMenuWindows.h"
 #include "services/core/ShellPort.h"
 #include "shell/mainwindow/MainShellPort.h"
-#include "services/core/ErrorCodes.h"
+#include "services/ui/ErrorCodes.h"
 #include "services/core/ShellState.h"
 #include "tests/shell/MainWindowTestSupport.h"
 #include "views/widgets/ScalesDialog.h"
@@ -154,9 +154,9 @@ protected:
     }
     static std::string Caption(const WaveGraph& v) { return v.Caption().toStdString(); }
     static std::string Panel(const Panel3D* p) { return p->Caption().toStdString(); }
-    std::string ReadoutY() const { return window->ReadoutForTest().lblCurrY->Caption().toStdString(); }
-    std::string ReadoutX() const { return window->ReadoutForTest().lblCurrX->Caption().toStdString(); }
-    std::string ReadoutYName() const { return window->ReadoutForTest().pnlCurrY->Caption().toStdString(); }
+    std::string ReadoutY() const { return TestAccess::Parts(window->Status()).lblCurrY->Caption().toStdString(); }
+    std::string ReadoutX() const { return TestAccess::Parts(window->Status()).lblCurrX->Caption().toStdString(); }
+    std::string ReadoutYName() const { return TestAccess::Parts(window->Status()).pnlCurrY->Caption().toStdString(); }
     int BoxesSaying(const QString& text) const {
         int n = 0;
         for (const BoxRequest& b : boxes->Shown()) n += b.text.contains(text);
@@ -181,10 +181,10 @@ protected:
 };
 
 TEST_F(WaveGraphsTest, TheIndexGraphDrawsOnShowingAndFollowsTheCurrentGlass) {
-    GraphNWave* v = Open<GraphNWave>(0, 1);
+    GraphNWave* v = Open<GraphNWave>(graphitem::RefractiveIndex, 1);
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->FormType(), 1);
-    EXPECT_TRUE(window->Menu(MainMenu::Graphs).Checked(0));
+    EXPECT_TRUE(window->Menu(MainMenu::Graphs).Checked(graphitem::RefractiveIndex));
     EXPECT_TRUE(TestAccess::Parts<WaveGraph>(*v).frmGraph->isVisible());
     EXPECT_EQ(Caption(*v), "N-BK7 SCHOTT - Refractive index : Wavelength");
     EXPECT_EQ(Panel(TestAccess::Parts<WaveGraph>(*v).pnlY[1]), "2.1");
@@ -210,16 +210,16 @@ TEST_F(WaveGraphsTest, TheIndexGraphDrawsOnShowingAndFollowsTheCurrentGlass) {
     EXPECT_TRUE(boxes->Shown().empty());
 
     // A clone opens beside it; the ticked menu item then closes both.
-    Popup(v, 6);
+    Popup(v, graphpopupitem::CloneGraph);
     EXPECT_EQ(FormsRegistry().CountFormsType(1), 2);
-    GraphMenuCommand(0);
+    GraphMenuCommand(graphitem::RefractiveIndex);
     QApplication::processEvents();
     EXPECT_EQ(FormsRegistry().CountFormsType(1), 0);
-    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(0));
+    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(graphitem::RefractiveIndex));
 }
 
 TEST_F(WaveGraphsTest, MessagesTagsAndTheOptionsReachTheImage) {
-    GraphNWave* v = Open<GraphNWave>(0, 1);
+    GraphNWave* v = Open<GraphNWave>(graphitem::RefractiveIndex, 1);
     ASSERT_NE(v, nullptr);
     Tag(0, 2);  // F2 in slot 0, then back to N-BK7
     GoTo(kBk7);
@@ -251,7 +251,7 @@ TEST_F(WaveGraphsTest, MessagesTagsAndTheOptionsReachTheImage) {
 }
 
 TEST_F(WaveGraphsTest, BandZoomLeavesNoTraceAndResizeGoesBackToTheDefaultView) {
-    GraphNWave* v = Open<GraphNWave>(0, 1);
+    GraphNWave* v = Open<GraphNWave>(graphitem::RefractiveIndex, 1);
     ASSERT_NE(v, nullptr);
     v->PlotMouseDown(1, 0, 900, 1.6);
     EXPECT_TRUE(TestAccess::Parts<WaveGraph>(*v).Band.Active());
@@ -315,13 +315,13 @@ TEST_F(WaveGraphsTest, BandZoomLeavesNoTraceAndResizeGoesBackToTheDefaultView) {
 }
 
 TEST_F(WaveGraphsTest, ReadOutCrossHairAndAutoScale) {
-    GraphNWave* v = Open<GraphNWave>(0, 1);
+    GraphNWave* v = Open<GraphNWave>(graphitem::RefractiveIndex, 1);
     ASSERT_NE(v, nullptr);
     v->PlotMouseMove(0, 0, 587.5618, 1.7);
     EXPECT_EQ(ReadoutX(), " 587.562");
     EXPECT_EQ(ReadoutY().substr(0, 6), "1.5168");
     EXPECT_EQ(ReadoutYName(), " n");
-    EXPECT_EQ(window->ReadoutForTest().pnlCurrX->Caption().toStdString(), " Wave");
+    EXPECT_EQ(TestAccess::Parts(window->Status()).pnlCurrX->Caption().toStdString(), " Wave");
     EXPECT_TRUE(TestAccess::Parts<WaveGraph>(*v).lneVert->Visible() &&
                 TestAccess::Parts<WaveGraph>(*v).lneHoriz->Visible());
     EXPECT_NEAR(TestAccess::Parts<WaveGraph>(*v).lneHoriz->Y1(), 1.5168, 1e-3)
@@ -357,11 +357,12 @@ TEST_F(WaveGraphsTest, ReadOutCrossHairAndAutoScale) {
 }
 
 TEST_F(WaveGraphsTest, LockCloneAndCaptionFromThePopup) {
-    GraphNWave* v = Open<GraphNWave>(0, 1);
+    GraphNWave* v = Open<GraphNWave>(graphitem::RefractiveIndex, 1);
     ASSERT_NE(v, nullptr);
     PrepareGraphPopup(v);
-    EXPECT_EQ(window->Menu(MainMenu::GraphPopup).Caption(8).toStdString(), "Always display glass N-BK7 [SCHOTT]");
-    Popup(v, 8);
+    EXPECT_EQ(window->Menu(MainMenu::GraphPopup).Caption(graphpopupitem::AlwaysCurrent).toStdString(),
+              "Always display glass N-BK7 [SCHOTT]");
+    Popup(v, graphpopupitem::AlwaysCurrent);
     EXPECT_TRUE(v->IsLocked());
     EXPECT_EQ(Caption(*v), "*N-BK7 SCHOTT - Refractive index : Wavelength");
     GoTo(1);
@@ -369,7 +370,7 @@ TEST_F(WaveGraphsTest, LockCloneAndCaptionFromThePopup) {
 
     // "Always display glass ..." answered Cancel: still locked on the glass it showed.
     Finder().display = [](std::string&, std::int32_t&, std::int32_t&) { return false; };
-    Popup(v, 10);
+    Popup(v, graphpopupitem::AlwaysSelected);
     EXPECT_TRUE(v->IsLocked());
     EXPECT_EQ(v->ShownGlass().GlassName, "N-BK7");
     // Answered with F2: locked on F2.
@@ -377,24 +378,24 @@ TEST_F(WaveGraphsTest, LockCloneAndCaptionFromThePopup) {
         id = 2;
         return true;
     };
-    Popup(v, 10);
+    Popup(v, graphpopupitem::AlwaysSelected);
     EXPECT_EQ(Caption(*v), "*F2 SCHOTT - Refractive index : Wavelength");
 
     // A clone of the locked window opens unlocked on the current glass.
-    Popup(v, 6);
+    Popup(v, graphpopupitem::CloneGraph);
     GraphNWave* clone = Window<GraphNWave>(1, 2);
     ASSERT_NE(clone, nullptr);
     EXPECT_FALSE(clone->IsLocked());
     EXPECT_EQ(Caption(*clone), "K7 SCHOTT - Refractive index : Wavelength");
 
     // Unlocking brings the current glass back at once.
-    Popup(v, 8);
+    Popup(v, graphpopupitem::AlwaysCurrent);
     EXPECT_FALSE(v->IsLocked());
     EXPECT_EQ(Caption(*v), "K7 SCHOTT - Refractive index : Wavelength");
 }
 
 TEST_F(WaveGraphsTest, AnUnknownFormulaIsReportedOncePerWindowAndDrawsNothing) {
-    GraphNWave* v = Open<GraphNWave>(0, 1);
+    GraphNWave* v = Open<GraphNWave>(graphitem::RefractiveIndex, 1);
     ASSERT_NE(v, nullptr);
     GoTo(kUnknown);  // the main window has its own notice; the graph adds one
     ASSERT_GE(BoxesSaying("UNKNOWN QUILLMARSHNot yet implemented"), 1);
@@ -411,12 +412,12 @@ TEST_F(WaveGraphsTest, AnUnknownFormulaIsReportedOncePerWindowAndDrawsNothing) {
     QApplication::processEvents();
     EXPECT_TRUE(boxes->Shown().empty()) << "once per glass per window";
     // A clone is another window: it says so once for itself.
-    Popup(v, 6);
+    Popup(v, graphpopupitem::CloneGraph);
     EXPECT_EQ(BoxesSaying("Not yet implemented"), 1);
 }
 
 TEST_F(WaveGraphsTest, AReadOutThatFailsWarnsAndGoesBackToTheDefaultView) {
-    GraphNWave* v = Open<GraphNWave>(0, 1);
+    GraphNWave* v = Open<GraphNWave>(graphitem::RefractiveIndex, 1);
     ASSERT_NE(v, nullptr);
     v->PlotMouseDown(1, 0, 900, 1.6);
     v->PlotMouseUp(1, 0, 500, 1.5);
@@ -437,8 +438,8 @@ TEST_F(WaveGraphsTest, AReadOutThatFailsWarnsAndGoesBackToTheDefaultView) {
 }
 
 TEST_F(WaveGraphsTest, TheDerivativeGraphsTheirPanelsNamesAndLegendCorners) {
-    auto* first = Open<GraphNDWave>(2, 2);
-    auto* second = Open<GraphNDDWave>(4, 3);
+    auto* first = Open<GraphNDWave>(graphitem::FirstDerivative, 2);
+    auto* second = Open<GraphNDDWave>(graphitem::SecondDerivative, 3);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(Panel(TestAccess::Parts<WaveGraph>(*first).pnlY[1]), "0.0");
@@ -454,7 +455,7 @@ TEST_F(WaveGraphsTest, TheDerivativeGraphsTheirPanelsNamesAndLegendCorners) {
     EXPECT_EQ(ReadoutY().substr(0, 2), "-.");
     second->PlotMouseMove(0, 0, 1000, 5);
     EXPECT_EQ(ReadoutYName(), "d2n/dw2");
-    GraphNWave* index = Open<GraphNWave>(0, 1);
+    GraphNWave* index = Open<GraphNWave>(graphitem::RefractiveIndex, 1);
     index->PlotMouseMove(0, 0, 1000, 1.5);
     EXPECT_EQ(ReadoutYName(), " n");
 
@@ -474,7 +475,7 @@ TEST_F(WaveGraphsTest, TheDerivativeGraphsTheirPanelsNamesAndLegendCorners) {
 }
 
 TEST_F(WaveGraphsTest, TheInternalTransmittanceGraphAndItsThicknessBox) {
-    auto* v = Open<GraphIntTran>(6, 4);
+    auto* v = Open<GraphIntTran>(graphitem::InternalTransmittance, 4);
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(Panel(TestAccess::Parts<WaveGraph>(*v).pnlY[1]), "100.0");
     EXPECT_EQ(Panel(TestAccess::Parts<WaveGraph>(*v).pnlY[0]), "0.0");
@@ -497,7 +498,7 @@ TEST_F(WaveGraphsTest, TheInternalTransmittanceGraphAndItsThicknessBox) {
     EXPECT_EQ(TestAccess::Parts(*v).txtThick->Text(), "12.0") << "rewritten at every redraw";
 
     // Read-out: "0.0" left of the data, the value within, "?" right of it; pnlCurrGlass untouched.
-    window->ReadoutForTest().pnlCurrGlass->SetCaption(QStringLiteral("kept"));
+    TestAccess::Parts(window->Status()).pnlCurrGlass->SetCaption(QStringLiteral("kept"));
     v->PlotMouseMove(0, 0, 200, 50);
     EXPECT_EQ(ReadoutY(), "0.0");
     EXPECT_EQ(ReadoutYName(), " T%");
@@ -505,7 +506,7 @@ TEST_F(WaveGraphsTest, TheInternalTransmittanceGraphAndItsThicknessBox) {
     EXPECT_NE(ReadoutY(), "?");
     v->PlotMouseMove(0, 0, 2501, 50);
     EXPECT_EQ(ReadoutY(), "?");
-    EXPECT_EQ(window->ReadoutForTest().pnlCurrGlass->Caption(), "kept");
+    EXPECT_EQ(TestAccess::Parts(window->Status()).pnlCurrGlass->Caption(), "kept");
 
     // A glass without data: the text in red at the centre, no grid, and the plot does nothing.
     Shell().glassNamesOption = false;
@@ -545,12 +546,12 @@ TEST_F(WaveGraphsTest, TheInternalTransmittanceGraphAndItsThicknessBox) {
         id = kBk7;
         return true;
     };
-    Popup(v, 10);
+    Popup(v, graphpopupitem::AlwaysSelected);
     EXPECT_EQ(v->ShownGlass().GlassName, "N-BK7");
     EXPECT_GT(v->ShownTransmission().Count(), 10);
     Finder().display = [](std::string&, std::int32_t&, std::int32_t&) { return false; };
     GoTo(kBare);
-    Popup(v, 10);
+    Popup(v, graphpopupitem::AlwaysSelected);
     EXPECT_EQ(v->ShownGlass().GlassName, "N-BK7");
     EXPECT_GT(v->ShownTransmission().Count(), 10);
     // Locked, the read-out goes by the range of the glass shown (N-BK7's data reach 2500 nm; the
@@ -562,8 +563,8 @@ TEST_F(WaveGraphsTest, TheInternalTransmittanceGraphAndItsThicknessBox) {
 }
 
 TEST_F(WaveGraphsTest, TheTotalGraphMultipliesBySurfaceLossesAndDrawsThick) {
-    auto* total = Open<GraphTotTran>(8, 5);
-    auto* internal = Open<GraphIntTran>(6, 4);
+    auto* total = Open<GraphTotTran>(graphitem::TotalTransmission, 5);
+    auto* internal = Open<GraphIntTran>(graphitem::InternalTransmittance, 4);
     ASSERT_NE(total, nullptr);
     ASSERT_NE(internal, nullptr);
     EXPECT_EQ(Caption(*total), "N-BK7 SCHOTT - Total Transmission : Wavelength");
@@ -603,7 +604,7 @@ TEST_F(WaveGraphsTest, TheTotalGraphMultipliesBySurfaceLossesAndDrawsThick) {
 
 TEST_F(WaveGraphsTest, TheTotalGraphKeepsItsOwnPlacementStartingFromTheIndexGraphs) {
     ProfileFile(SettingsFilePath()).WriteString("Positions", "GraphNWave", "1,600,450,7500,5000");
-    GraphMenuCommand(8);
+    GraphMenuCommand(graphitem::TotalTransmission);
     QApplication::processEvents();
     auto* total = Window<GraphTotTran>(5);
     ASSERT_NE(total, nullptr);
@@ -612,13 +613,13 @@ TEST_F(WaveGraphsTest, TheTotalGraphKeepsItsOwnPlacementStartingFromTheIndexGrap
     EXPECT_NEAR(total->Top(), 450, 2 * TwipsPerPixelY());
     total->Move(1200, 900, 6900, 4700);
     QApplication::processEvents();
-    GraphMenuCommand(8);  // closes it: its placement goes under its own key
+    GraphMenuCommand(graphitem::TotalTransmission);  // closes it: its placement goes under its own key
     QApplication::processEvents();
     const std::string kept = ProfileFile(SettingsFilePath()).ReadString("Positions", "GraphTotTran", "", 80);
     EXPECT_NE(kept.find("1200"), std::string::npos) << kept;
     EXPECT_EQ(ProfileFile(SettingsFilePath()).ReadString("Positions", "GraphNWave", "", 80), "1,600,450,7500,5000");
     // Opened again, it takes its own place.
-    GraphMenuCommand(8);
+    GraphMenuCommand(graphitem::TotalTransmission);
     QApplication::processEvents();
     total = Window<GraphTotTran>(5);
     ASSERT_NE(total, nullptr);
@@ -628,7 +629,7 @@ TEST_F(WaveGraphsTest, TheTotalGraphKeepsItsOwnPlacementStartingFromTheIndexGrap
 // A graph resized while hidden (behind a maximised map) draws at its new size when it shows, as
 // a fresh drawing would.
 TEST_F(WaveGraphsTest, AGraphShownAtANewSizeDrawsAtThatSize) {
-    GraphNWave* v = Open<GraphNWave>(0, 1);
+    GraphNWave* v = Open<GraphNWave>(graphitem::RefractiveIndex, 1);
     ASSERT_NE(v, nullptr);
     QWidget* outer = v->SubWindow();
     outer->hide();
@@ -644,7 +645,7 @@ TEST_F(WaveGraphsTest, AGraphShownAtANewSizeDrawsAtThatSize) {
 
 // Windows without a saved place, and their clones stepped off them, lie wholly in the frame.
 TEST_F(WaveGraphsTest, GraphsAndClonesOpenWhollyInsideTheFrame) {
-    GraphNWave* v = Open<GraphNWave>(0, 1);
+    GraphNWave* v = Open<GraphNWave>(graphitem::RefractiveIndex, 1);
     ASSERT_NE(v, nullptr);
     const QRect area = v->SubWindow()->mdiArea()->viewport()->rect();
     // The first graph in the frame's bottom-right corner: each clone would step out of it.

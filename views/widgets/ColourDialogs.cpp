@@ -17,8 +17,8 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Screen.h"
 #include "services/common/CCommonDialog.h"
-#include "services/core/CSWindow.h"
-#include "services/core/DataEntry.h"
+#include "services/ui/CSWindow.h"
+#include "services/ui/DataEntry.h"
 #include "views/plot/ParamCatalogue.h"
 #include "views/widgets/DialogIcon.h"
 

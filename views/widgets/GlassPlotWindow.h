@@ -13,8 +13,17 @@ class QTimer;
 
 namespace orv {
 
-class GlassPlotWindow : public PlotWindow {
+// What the glass plot's last redraw drew: its own, reached from outside only by tests and
+// benchmarks (TestAccess).
+struct GlassPlotWindowParts {
+    // Glass points the last redraw drew (those strictly inside the view).
+    int PointsDrawn = 0;
+};
+
+class GlassPlotWindow : public PlotWindow, protected GlassPlotWindowParts {
     Q_OBJECT
+    friend struct TestAccess;
+    using Parts = GlassPlotWindowParts;
 
 public:
     ~GlassPlotWindow() override;
@@ -31,8 +40,6 @@ public:
     virtual void PlotClick() = 0;
     virtual void BlinkTimer() = 0;
     virtual void HoverTimer() = 0;
-    // Glass points the last redraw drew (those strictly inside the view).
-    int PointsDrawn() const { return m_pointsDrawn; }
 
 protected:
     explicit GlassPlotWindow(QWidget* parent);
@@ -55,7 +62,6 @@ protected:
 
     // The mouse on the plot: the band, the click and the hover point.
     GlassPlotMouse m_mouse;
-    int m_pointsDrawn = 0;
 
 private:
     QWidget* m_frame = nullptr;

@@ -17,7 +17,7 @@ void PlotWindow::ShowPlotPopup(int button) {
 }
 
 void PlotWindow::NoteRedrawn() {
-    ++m_redrawCount;
+    ++RedrawCount;
     m_drawn = true;
     m_drawnSize = PlotPicture()->size();
 }

@@ -11,14 +11,21 @@
 
 namespace orv {
 
-class PlotWindow : public Form, public ViewPort {
+// The window's count of its drawings: its own, reached from outside only by tests and benchmarks
+// (TestAccess).
+struct PlotWindowParts {
+    // Full redraws since the window opened.
+    int RedrawCount = 0;
+};
+
+class PlotWindow : public Form, public ViewPort, protected PlotWindowParts {
     Q_OBJECT
+    friend struct TestAccess;
+    using Parts = PlotWindowParts;
 
 public:
     ~PlotWindow() override;
 
-    // Full redraws since the window opened (tests and benchmarks).
-    int RedrawCount() const { return m_redrawCount; }
     // The graph popup over this window for the right button; any other does nothing.
     void ShowPlotPopup(int button);
 
@@ -48,7 +55,6 @@ private:
     bool m_formLoading = false;
     bool m_drawn = false;
     QSize m_drawnSize;  // the picture's size at its last full drawing
-    int m_redrawCount = 0;
 };
 
 }  // namespace orv

@@ -3,7 +3,7 @@
 #include <QMdiSubWindow>
 
 #include "platform/ui/Screen.h"
-#include "services/core/WindowPositions.h"
+#include "services/ui/WindowPositions.h"
 #include "views/registry/ViewHost.h"
 
 namespace orv {

@@ -25,6 +25,7 @@
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/UiState.h"
+#include "tests/support/TestAccess.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -268,10 +269,11 @@ TEST_F(PrinterTest, WithoutAPrinterTheSetupChoosesPdfAndAPrintAsksForTheFile) {
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<PrinterSetupDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
-        for (int i = 0; i < dialog->cmbPrinter->count(); ++i) listed << dialog->cmbPrinter->itemText(i);
-        EXPECT_EQ(dialog->cmbPrinter->currentText(), kPrintToPdfFile);
-        dialog->cmbPaper->setCurrentIndex(dialog->cmbPaper->findData(int(QPageSize::A5)));
-        dialog->optLandscape->setChecked(true);
+        auto& parts = TestAccess::Parts(*dialog);
+        for (int i = 0; i < parts.cmbPrinter->count(); ++i) listed << parts.cmbPrinter->itemText(i);
+        EXPECT_EQ(parts.cmbPrinter->currentText(), kPrintToPdfFile);
+        parts.cmbPaper->setCurrentIndex(parts.cmbPaper->findData(int(QPageSize::A5)));
+        parts.optLandscape->setChecked(true);
         QTest::keyClick(dialog, Qt::Key_Return);
     });
     EXPECT_TRUE(ShowPrinterSetup());
@@ -319,8 +321,9 @@ TEST_F(PrinterTest, SetupListsTheInstalledPrintersAndEscCancels) {
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<PrinterSetupDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
-        for (int i = 0; i < dialog->cmbPrinter->count(); ++i) listed << dialog->cmbPrinter->itemText(i);
-        dialog->optLandscape->setChecked(true);
+        auto& parts = TestAccess::Parts(*dialog);
+        for (int i = 0; i < parts.cmbPrinter->count(); ++i) listed << parts.cmbPrinter->itemText(i);
+        parts.optLandscape->setChecked(true);
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     EXPECT_FALSE(ShowPrinterSetup());

@@ -1,10 +1,9 @@
-#include "printing/ProgramPrintouts.h"
+#include "printing/PrintingSubsystem.h"
 
 #include <exception>
 #include <filesystem>
 
 #include "catalogue/CatalogueState.h"
-#include "doublet/DoubletDesigner.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/RuntimeError.h"
@@ -14,21 +13,19 @@
 #include "printing/PrintBoxes.h"
 #include "printing/PrintServices.h"
 #include "printing/ScreenDump.h"
-#include "services/core/CSWindow.h"
-#include "services/core/DialogPlacement.h"
+#include "services/ui/CSWindow.h"
+#include "services/ui/DialogPlacement.h"
 
 namespace orv {
 
-void ProgramPrintouts::PrintDoublet() { Doublets().PrintDoubletSheet(); }
+void PrintingSubsystem::ShowPrinterOptions() { FontSizeBox::Display(); }
 
-void ProgramPrintouts::ShowPrinterOptions() { FontSizeBox::Display(); }
+void PrintingSubsystem::ResetPrintBaseSizes(short size) { ::orv::ResetPrintBaseSizes(size); }
+short PrintingSubsystem::PrintFontSize() { return GetPrintFontSize(); }
+short PrintingSubsystem::PrintHeaderTop() { return GetPrintHeaderTop(); }
+short PrintingSubsystem::PrintColumnBase() { return GetPrintColumnBase(); }
 
-void ProgramPrintouts::ResetPrintBaseSizes(short size) { ::orv::ResetPrintBaseSizes(size); }
-short ProgramPrintouts::PrintFontSize() { return GetPrintFontSize(); }
-short ProgramPrintouts::PrintHeaderTop() { return GetPrintHeaderTop(); }
-short ProgramPrintouts::PrintColumnBase() { return GetPrintColumnBase(); }
-
-void ProgramPrintouts::ShowPrintAbort() {
+void PrintingSubsystem::ShowPrintAbort() {
     if (!m_abortBox) {
         StoreDialogPlacement(0, 0, 0);  // centred on the screen
         m_abortBox = new PrintAbortBox;
@@ -38,32 +35,32 @@ void ProgramPrintouts::ShowPrintAbort() {
     m_abortBox->ShowModeless();
 }
 
-void ProgramPrintouts::SetPrintAbortProgress(const QString& text) {
+void PrintingSubsystem::SetPrintAbortProgress(const QString& text) {
     if (m_abortBox) m_abortBox->SetProgress(text);
 }
 
-void ProgramPrintouts::ClosePrintAbort() {
+void PrintingSubsystem::ClosePrintAbort() {
     if (m_abortBox) m_abortBox->Unload();
 }
 
-void ProgramPrintouts::SetPrintAbortRequested(bool requested) { ::orv::SetPrintAbortRequested(requested); }
-bool ProgramPrintouts::IsPrintAbortRequested() { return ::orv::IsPrintAbortRequested(); }
+void PrintingSubsystem::SetPrintAbortRequested(bool requested) { ::orv::SetPrintAbortRequested(requested); }
+bool PrintingSubsystem::IsPrintAbortRequested() { return ::orv::IsPrintAbortRequested(); }
 
-void ProgramPrintouts::ScreenDumpToPrinter(QWidget* window, short mode, const DumpHeader* header) {
+void PrintingSubsystem::ScreenDumpToPrinter(QWidget* window, short mode, const DumpHeader* header) {
     ::orv::ScreenDumpToPrinter(window, mode, ViewDumpHeader(window, header));
 }
 
-void ProgramPrintouts::ScreenDumpToClipboard(QWidget* window) { ::orv::ScreenDumpToClipboard(window); }
+void PrintingSubsystem::ScreenDumpToClipboard(QWidget* window) { ::orv::ScreenDumpToClipboard(window); }
 
-void ProgramPrintouts::ExportCurrentGlass(const QString& folder, const QString& fileName, short& format) {
+void PrintingSubsystem::ExportCurrentGlass(const QString& folder, const QString& fileName, short& format) {
     Export(folder, fileName, format, false);
 }
 
-void ProgramPrintouts::ExportSelection(const QString& folder, const QString& fileName, short& format) {
+void PrintingSubsystem::ExportSelection(const QString& folder, const QString& fileName, short& format) {
     Export(folder, fileName, format, true);
 }
 
-void ProgramPrintouts::Export(const QString& folder, const QString& fileName, short format, bool wholeSet) {
+void PrintingSubsystem::Export(const QString& folder, const QString& fileName, short format, bool wholeSet) {
     SetMousePointer(pointer::Hourglass);
     const std::string head = format == exportformat::Glc ? "GLC file save: " : "AGF file save: ";
     std::string message;

@@ -1,18 +1,15 @@
 #pragma once
-// The program's printouts: the doublet sheet, the print services, the font-size and abort boxes and
-// the export of glasses.
+// The printing that the composition root installs (printing/PrintingService.h): the print
+// services, the font-size and abort boxes and the export of glasses.
 #include <QPointer>
 
 #include "printing/PrintBoxes.h"
-#include "printing/Printing.h"
+#include "printing/PrintingService.h"
 
 namespace orv {
 
-class ProgramPrintouts final : public Printouts {
+class PrintingSubsystem final : public PrintingService {
 public:
-    // The doublet sheet of the current and the second glass, which the doublet designer prints
-    // (DoubletDesigner::PrintDoubletSheet).
-    void PrintDoublet() override;
     void ShowPrinterOptions() override;
     void ResetPrintBaseSizes(short size) override;
     short PrintFontSize() override;

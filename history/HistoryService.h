@@ -33,9 +33,9 @@ inline constexpr int kSearchLogLimit = 26;
 inline constexpr const char* kAllGlassesName = "All Glasses";
 inline constexpr const char* kAllGlassesSql = "SELECT ALL * From GlassData";
 
-class HistoryLogs {
+class HistoryService {
 public:
-    virtual ~HistoryLogs();
+    virtual ~HistoryService();
 
     // While suspended, LogCurrentGlass logs nothing.
     virtual void SetGlassLogSuspended(bool suspended) = 0;
@@ -95,9 +95,9 @@ public:
 
 // The installed history logs; calling it before the composition root installed them is a fault
 // of the program's wiring and throws std::logic_error.
-HistoryLogs& History();
+HistoryService& History();
 // Installs the history logs (not owned); nullptr: none.
-void SetHistoryLogs(HistoryLogs* logs);
+void SetHistoryService(HistoryService* logs);
 
 // Status elements 0 to 2, 5, 6, 9 and 10 that hold no Boolean become True; then each group (0 to
 // 2, 5 and 6, 9 and 10) whose elements are all False becomes all True.

@@ -1,16 +1,17 @@
 #pragma once
 // What the shell needs of the custom plot (customplot/): its window, which the notices then reach
-// through the view registry like every other view. Callers reach it through CustomPlots(); the
-// composition root installs the implementation (shell/root/RegisterSubsystems.cpp).
+// through the view registry like every other view. Callers reach it through CustomPlot(); the
+// composition root installs the implementation (shell/root/RegisterSubsystems.cpp):
+// CustomPlotSubsystem (customplot/CustomPlotSubsystem.h).
 #include "views/plot/ParamCatalogue.h"
 
 namespace orv {
 
 class Form;
 
-class CustomPlot {
+class CustomPlotService {
 public:
-    virtual ~CustomPlot();
+    virtual ~CustomPlotService();
 
     // A new custom plot window.
     virtual Form* NewCustomPlotWindow() = 0;
@@ -22,8 +23,8 @@ public:
 
 // The installed custom plot; calling it before the composition root installed one is a fault of
 // the program's wiring and throws std::logic_error.
-CustomPlot& CustomPlots();
+CustomPlotService& CustomPlot();
 // Installs the custom plot (not owned); nullptr: none.
-void SetCustomPlot(CustomPlot* plot);
+void SetCustomPlotService(CustomPlotService* plot);
 
 }  // namespace orv

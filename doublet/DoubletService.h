@@ -1,14 +1,14 @@
 #pragma once
-// What the shell and the printouts call of the doublet designer (doublet/). Callers reach it
-// through Doublets(); the composition root installs the implementation
-// (shell/root/RegisterSubsystems.cpp): the doublet designer dialog (doublet/Achromat.h).
+// What the shell calls of the doublet designer (doublet/). Callers reach it through Doublet(); the
+// composition root installs the implementation (shell/root/RegisterSubsystems.cpp):
+// DoubletSubsystem (doublet/DoubletSubsystem.h).
 class QWidget;
 
 namespace orv {
 
-class DoubletDesigner {
+class DoubletService {
 public:
-    virtual ~DoubletDesigner();
+    virtual ~DoubletService();
 
     // Shows the doublet designer modally over owner; returns when the user closes it. The doublet
     // power K and the pseudo-glass V are then those of the dialog; a pair picked in this showing
@@ -24,8 +24,8 @@ public:
 
 // The installed doublet designer; calling it before the composition root installed one is a fault
 // of the program's wiring and throws std::logic_error.
-DoubletDesigner& Doublets();
+DoubletService& Doublet();
 // Installs the doublet designer (not owned); nullptr: none.
-void SetDoubletDesigner(DoubletDesigner* designer);
+void SetDoubletService(DoubletService* designer);
 
 }  // namespace orv

@@ -1,4 +1,4 @@
-#include "services/core/DialogPlacement.h"
+#include "services/ui/DialogPlacement.h"
 
 #include <QDialog>
 #include <QPointer>

@@ -1,21 +1,21 @@
-#include "history/HistoryLogs.h"
+#include "history/HistoryService.h"
 
 #include <stdexcept>
 
 namespace orv {
 
 namespace {
-HistoryLogs* installed = nullptr;
+HistoryService* installed = nullptr;
 }  // namespace
 
-HistoryLogs::~HistoryLogs() = default;
+HistoryService::~HistoryService() = default;
 
-HistoryLogs& History() {
+HistoryService& History() {
     if (!installed) throw std::logic_error("no history logs are installed");
     return *installed;
 }
 
-void SetHistoryLogs(HistoryLogs* logs) { installed = logs; }
+void SetHistoryService(HistoryService* logs) { installed = logs; }
 
 void NormaliseSearchFlags(std::array<CriterionValue, 16>& status) {
     static constexpr int kGroups[3][3] = {{0, 1, 2}, {5, 6, -1}, {9, 10, -1}};

@@ -1,4 +1,4 @@
-#include "services/core/WindowPositions.h"
+#include "services/ui/WindowPositions.h"
 
 #include <QGuiApplication>
 #include <QMdiArea>

@@ -1,4 +1,4 @@
-#include "services/core/DataEntry.h"
+#include "services/ui/DataEntry.h"
 
 #include "platform/runtime/NumberParse.h"
 #include "platform/ui/Controls.h"

@@ -1,12 +1,12 @@
 #pragma once
 // What the File menu calls of the glass data sheets (datasheets/). Callers reach it through
-// GlassDataSheets(); the composition root installs the implementation
-// (shell/root/RegisterSubsystems.cpp): DataSheetPrinter (DataSheetRun.h).
+// DataSheets(); the composition root installs the implementation
+// (shell/root/RegisterSubsystems.cpp): DataSheetsSubsystem (datasheets/DataSheetsSubsystem.h).
 namespace orv {
 
-class DataSheets {
+class DataSheetsService {
 public:
-    virtual ~DataSheets();
+    virtual ~DataSheetsService();
 
     // The data sheet of the current glass, and those of every glass of the selection, on the
     // printer.
@@ -16,8 +16,8 @@ public:
 
 // The installed data sheets; calling it before the composition root installed them is a fault of
 // the program's wiring and throws std::logic_error.
-DataSheets& GlassDataSheets();
+DataSheetsService& DataSheets();
 // Installs the data sheets (not owned); nullptr: none.
-void SetDataSheets(DataSheets* sheets);
+void SetDataSheetsService(DataSheetsService* sheets);
 
 }  // namespace orv

@@ -1,4 +1,4 @@
-#include "customplot/CustomPlotImpl.h"
+#include "customplot/CustomPlotSubsystem.h"
 
 #include "customplot/CustomPlotState.h"
 #include "customplot/CustomPlotWindow.h"
@@ -12,13 +12,13 @@ CustomPlotState& CustomPlotGlobals() {
 
 void ResetCustomPlot() { CustomPlotGlobals() = CustomPlotState{}; }
 
-Form* CustomPlotImpl::NewCustomPlotWindow() { return new CustomPlotWindow; }
+Form* CustomPlotSubsystem::NewCustomPlotWindow() { return new CustomPlotWindow; }
 
-void CustomPlotImpl::SetCustomPlotAxisX(const PlotAxisSpec& axis) {
+void CustomPlotSubsystem::SetCustomPlotAxisX(const PlotAxisSpec& axis) {
     if (CustomPlotWindow* w = OpenCustomPlot()) w->SetAxisX(axis);
 }
 
-void CustomPlotImpl::SetCustomPlotAxisY(const PlotAxisSpec& axis) {
+void CustomPlotSubsystem::SetCustomPlotAxisY(const PlotAxisSpec& axis) {
     if (CustomPlotWindow* w = OpenCustomPlot()) w->SetAxisY(axis);
 }
 

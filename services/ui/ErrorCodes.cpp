@@ -1,4 +1,4 @@
-#include "services/core/ErrorCodes.h"
+#include "services/ui/ErrorCodes.h"
 
 #include <QString>
 #include <exception>

@@ -1,4 +1,4 @@
-#include "services/core/CSApplication.h"
+#include "services/ui/CSApplication.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -1,9 +1,11 @@
 #pragma once
-// What the menus and the other subsystems call of printing: the doublet sheet, the printer options
-// box, the print services (base sizes, the abort box and flag of a multi-page print), the screen
-// dumps and the export of glasses to AGF and GLC files. The grid printout is the views'
-// (views/widgets/PrintSpreadGrid.h). The composition root installs the
-// implementation (ProgramPrintouts, shell/root/RegisterSubsystems.cpp).
+// What the menus and the other subsystems call of printing: the printer options box, the print
+// services (base sizes, the abort box and flag of a multi-page print), the screen dumps and the
+// export of glasses to AGF and GLC files. The grid printout is the views'
+// (views/widgets/PrintSpreadGrid.h); the doublet sheet is the doublet designer's
+// (doublet/DoubletService.h). Callers reach it through Printing(); the composition root installs
+// the implementation (shell/root/RegisterSubsystems.cpp): PrintingSubsystem
+// (printing/PrintingSubsystem.h).
 #include <QString>
 
 class QWidget;
@@ -12,12 +14,10 @@ namespace orv {
 
 struct DumpHeader;
 
-class Printouts {
+class PrintingService {
 public:
-    virtual ~Printouts();
+    virtual ~PrintingService();
 
-    // The doublet sheet on the program's printer.
-    virtual void PrintDoublet() = 0;
     // The printer options box (the base font size of the doublet sheet).
     virtual void ShowPrinterOptions() = 0;
     // Sets the base sizes of the printouts; start-up calls it with 10.
@@ -51,8 +51,8 @@ public:
 
 // The installed printouts; calling it before the composition root installed them is a fault of
 // the program's wiring and throws std::logic_error.
-Printouts& Printing();
+PrintingService& Printing();
 // Installs the printouts (not owned); nullptr: none.
-void SetPrintouts(Printouts* printouts);
+void SetPrintingService(PrintingService* printouts);
 
 }  // namespace orv

@@ -1,7 +1,7 @@
 #pragma once
 // What the other subsystems call of the glass selection (selection/): the statement of a criteria
 // record, running a statement as the selection, and the selection in force. Callers reach it
-// through GlassSelections(); the composition root installs the implementation
+// through Selection(); the composition root installs the implementation
 // (shell/root/RegisterSubsystems.cpp): SelectionSubsystem (selection/SelectionSubsystem.h).
 #include <cstdint>
 #include <string>
@@ -10,9 +10,9 @@
 
 namespace orv {
 
-class GlassSelection {
+class SelectionService {
 public:
-    virtual ~GlassSelection();
+    virtual ~SelectionService();
 
     // The selection statement the criteria record makes, as the selector builds it from the
     // record's lists, or "" when the record makes none. The selector's last built WHERE text stays
@@ -32,8 +32,8 @@ public:
 
 // The installed selection; calling it before the composition root installed one is a fault of
 // the program's wiring and throws std::logic_error.
-GlassSelection& GlassSelections();
+SelectionService& Selection();
 // Installs the selection (not owned); nullptr: none.
-void SetGlassSelection(GlassSelection* selection);
+void SetSelectionService(SelectionService* selection);
 
 }  // namespace orv

@@ -1,4 +1,4 @@
-#include "services/core/CSWindow.h"
+#include "services/ui/CSWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
