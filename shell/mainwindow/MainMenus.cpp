@@ -7,6 +7,8 @@
 #include <QShortcut>
 #include <algorithm>
 #include <span>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "platform/ui/Controls.h"
@@ -280,6 +282,12 @@ std::vector<MenuItemToAdd> MenuItems(const MenuTable& table, const MenuWindowTab
             if (MainMenuOf(row.place.menu) == array) run.push_back(FromRow(row));
         std::stable_sort(run.begin(), run.end(),
                          [](const MenuItemToAdd& a, const MenuItemToAdd& b) { return a.index < b.index; });
+        // A row on one of the menu's own items (a separator too) would replace it unseen.
+        for (std::size_t i = 1; i < run.size(); ++i)
+            if (run[i].index == run[i - 1].index)
+                throw std::logic_error("The menu item " + std::to_string(run[i].index) + " (\"" +
+                                       run[i - 1].caption.toStdString() + "\", \"" + run[i].caption.toStdString() +
+                                       "\") is taken twice");
         items.insert(items.end(), run.begin(), run.end());
     }
     return items;

@@ -621,3 +621,17 @@ TEST_F(MenuTest, EachWindowsDumpNamesWhatItShows) {
     for (int type = kFirstViewType; type <= kLastViewType; ++type)
         EXPECT_EQ(OfferedRegistryView(type)->dumpHeader.kind, K::ShownGlass) << type;
 }
+
+// A row placed on one of a menu's own items (a separator here) would replace it unseen: building
+// the menus refuses it, naming both.
+TEST_F(MainWindowTest, ARowOnAMenusOwnItemIsRefused) {
+    InstallCatalogue(SmallCatalogue());
+    OfferWindows({SingleMenuWindow({ViewMenuKind::Table, 12}, {.caption = "&Stray"}, "Stray", nullptr, {},
+                                   DumpHeader::Nothing())});
+    try {
+        Start();
+        FAIL() << "the menus were built";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("item 12 (\"-\", \"&Stray\")"), std::string::npos) << e.what();
+    }
+}
