@@ -1,20 +1,17 @@
 #include "customplot/CustomPlotService.h"
 
-#include <stdexcept>
+#include "platform/runtime/InstalledService.h"
 
 namespace orv {
 
 namespace {
-CustomPlotService* installed = nullptr;
+InstalledService<CustomPlotService> installed("no custom plot is installed");
 }  // namespace
 
 CustomPlotService::~CustomPlotService() = default;
 
-CustomPlotService& CustomPlot() {
-    if (!installed) throw std::logic_error("no custom plot is installed");
-    return *installed;
-}
+CustomPlotService& CustomPlot() { return installed.Get(); }
 
-void SetCustomPlotService(CustomPlotService* plot) { installed = plot; }
+void SetCustomPlotService(CustomPlotService* plot) { installed.Install(plot); }
 
 }  // namespace orv

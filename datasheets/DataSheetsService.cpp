@@ -1,20 +1,17 @@
 #include "datasheets/DataSheetsService.h"
 
-#include <stdexcept>
+#include "platform/runtime/InstalledService.h"
 
 namespace orv {
 
 namespace {
-DataSheetsService* installed = nullptr;
+InstalledService<DataSheetsService> installed("no data sheets are installed");
 }  // namespace
 
 DataSheetsService::~DataSheetsService() = default;
 
-DataSheetsService& DataSheets() {
-    if (!installed) throw std::logic_error("no data sheets are installed");
-    return *installed;
-}
+DataSheetsService& DataSheets() { return installed.Get(); }
 
-void SetDataSheetsService(DataSheetsService* sheets) { installed = sheets; }
+void SetDataSheetsService(DataSheetsService* sheets) { installed.Install(sheets); }
 
 }  // namespace orv

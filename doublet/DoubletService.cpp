@@ -1,20 +1,17 @@
 #include "doublet/DoubletService.h"
 
-#include <stdexcept>
+#include "platform/runtime/InstalledService.h"
 
 namespace orv {
 
 namespace {
-DoubletService* installed = nullptr;
+InstalledService<DoubletService> installed("no doublet designer is installed");
 }  // namespace
 
 DoubletService::~DoubletService() = default;
 
-DoubletService& Doublet() {
-    if (!installed) throw std::logic_error("no doublet designer is installed");
-    return *installed;
-}
+DoubletService& Doublet() { return installed.Get(); }
 
-void SetDoubletService(DoubletService* designer) { installed = designer; }
+void SetDoubletService(DoubletService* designer) { installed.Install(designer); }
 
 }  // namespace orv

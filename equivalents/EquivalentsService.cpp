@@ -1,20 +1,17 @@
 #include "equivalents/EquivalentsService.h"
 
-#include <stdexcept>
+#include "platform/runtime/InstalledService.h"
 
 namespace orv {
 
 namespace {
-EquivalentsService* installed = nullptr;
+InstalledService<EquivalentsService> installed("no glass equivalents are installed");
 }  // namespace
 
 EquivalentsService::~EquivalentsService() = default;
 
-EquivalentsService& Equivalents() {
-    if (!installed) throw std::logic_error("no glass equivalents are installed");
-    return *installed;
-}
+EquivalentsService& Equivalents() { return installed.Get(); }
 
-void SetEquivalentsService(EquivalentsService* equivalents) { installed = equivalents; }
+void SetEquivalentsService(EquivalentsService* equivalents) { installed.Install(equivalents); }
 
 }  // namespace orv

@@ -1,21 +1,18 @@
 #include "history/HistoryService.h"
 
-#include <stdexcept>
+#include "platform/runtime/InstalledService.h"
 
 namespace orv {
 
 namespace {
-HistoryService* installed = nullptr;
+InstalledService<HistoryService> installed("no history logs are installed");
 }  // namespace
 
 HistoryService::~HistoryService() = default;
 
-HistoryService& History() {
-    if (!installed) throw std::logic_error("no history logs are installed");
-    return *installed;
-}
+HistoryService& History() { return installed.Get(); }
 
-void SetHistoryService(HistoryService* logs) { installed = logs; }
+void SetHistoryService(HistoryService* logs) { installed.Install(logs); }
 
 void NormaliseSearchFlags(std::array<CriterionValue, 16>& status) {
     static constexpr int kGroups[3][3] = {{0, 1, 2}, {5, 6, -1}, {9, 10, -1}};

@@ -1,20 +1,17 @@
 #include "printing/PrintingService.h"
 
-#include <stdexcept>
+#include "platform/runtime/InstalledService.h"
 
 namespace orv {
 
 namespace {
-PrintingService* installed = nullptr;
+InstalledService<PrintingService> installed("no printouts are installed");
 }  // namespace
 
 PrintingService::~PrintingService() = default;
 
-PrintingService& Printing() {
-    if (!installed) throw std::logic_error("no printouts are installed");
-    return *installed;
-}
+PrintingService& Printing() { return installed.Get(); }
 
-void SetPrintingService(PrintingService* printouts) { installed = printouts; }
+void SetPrintingService(PrintingService* printouts) { installed.Install(printouts); }
 
 }  // namespace orv

@@ -1,20 +1,17 @@
 #include "selection/SelectionService.h"
 
-#include <stdexcept>
+#include "platform/runtime/InstalledService.h"
 
 namespace orv {
 
 namespace {
-SelectionService* installed = nullptr;
+InstalledService<SelectionService> installed("no glass selection is installed");
 }  // namespace
 
 SelectionService::~SelectionService() = default;
 
-SelectionService& Selection() {
-    if (!installed) throw std::logic_error("no glass selection is installed");
-    return *installed;
-}
+SelectionService& Selection() { return installed.Get(); }
 
-void SetSelectionService(SelectionService* selection) { installed = selection; }
+void SetSelectionService(SelectionService* selection) { installed.Install(selection); }
 
 }  // namespace orv

@@ -10,29 +10,30 @@
 
 namespace orv::test {
 
-// The row of that form name from its subsystem's table, made by make instead; it keeps its place
-// and rule.
-inline void OfferWindowAs(const std::string& formName, std::function<Form*()> make) {
+// The first row of the program's tables that `is` picks, changed by `change` and offered: it keeps
+// its place and rule.
+template <class Is, class Change>
+void OfferProgramRow(Is is, Change change, const std::string& what) {
     for (const MenuWindowTable& table : ProgramMenuWindows())
         for (MenuWindow row : table)
-            if (row.formName == formName) {
-                row.make = std::move(make);
+            if (is(row)) {
+                change(row);
                 OfferWindows({row});
                 return;
             }
-    throw std::invalid_argument("no menu window " + formName);
+    throw std::invalid_argument("no menu window " + what);
 }
 
-// The row of that registry view type from its subsystem's table, its windows made by make instead.
+// The row of that form name, made by make instead.
+inline void OfferWindowAs(const std::string& formName, std::function<Form*()> make) {
+    OfferProgramRow([&](const MenuWindow& row) { return row.formName == formName; },
+                    [&](MenuWindow& row) { row.make = std::move(make); }, formName);
+}
+
+// The row of that registry view type, its windows made by make instead.
 inline void OfferViewAs(int viewType, RegistryViewFactory make) {
-    for (const MenuWindowTable& table : ProgramMenuWindows())
-        for (MenuWindow row : table)
-            if (row.viewType == viewType) {
-                row.makeView = std::move(make);
-                OfferWindows({row});
-                return;
-            }
-    throw std::invalid_argument("no registry view type " + std::to_string(viewType));
+    OfferProgramRow([&](const MenuWindow& row) { return row.viewType == viewType; },
+                    [&](MenuWindow& row) { row.makeView = std::move(make); }, "of view type " + std::to_string(viewType));
 }
 
 }  // namespace orv::test
