@@ -52,6 +52,7 @@ class TableIntTrans : public PerGlassTable {
 public:
     static constexpr int kFormType = 10;
     explicit TableIntTrans(QWidget* parent = nullptr);
+    bool KeepsTransmission() const override { return true; }
 
 protected:
     // At load the headings and the values go in as one block (no separate update).

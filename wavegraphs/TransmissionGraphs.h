@@ -26,6 +26,7 @@ public:
     // The thickness box's Enter: a number (cleaned of a unit) becomes the thickness and the
     // window redraws; anything else changes nothing.
     void ThicknessKeyDown(int keyCode);
+    bool KeepsTransmission() const override { return true; }
 
 protected:
     TransmissionGraph(const WaveGraphTraits& traits, QWidget* parent);

@@ -47,6 +47,8 @@ public:
         SetCaption(QStringLiteral("Registry view %1").arg(type));
     }
     int FormType() const override { return m_type; }
+    // As the program's transmission graphs and table.
+    bool KeepsTransmission() const override { return m_type == 4 || m_type == 5 || m_type == 10; }
     void Clone() override {
         ++clones;
         RegistryViewForm::Clone();

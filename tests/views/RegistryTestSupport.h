@@ -65,6 +65,8 @@ public:
     LoggingView(int type, EventLog& log) : m_type(type), m_log(log) {}
 
     int FormType() const override { return m_type; }
+    // As the program's transmission graphs and table.
+    bool KeepsTransmission() const override { return m_type == 4 || m_type == 5 || m_type == 10; }
     void Display(CForms* cFormParent, std::int32_t lKey) override {
         BeginDisplay(cFormParent, lKey);
         m_log.push_back(Name() + " load");

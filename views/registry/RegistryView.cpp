@@ -6,13 +6,11 @@
 
 namespace orv {
 
-bool LocksWithTransmission(int formType) { return formType == 4 || formType == 5 || formType == 10; }
-
 void RegistryViewCore::ChangeLockedState(bool bLocked, bool bFindGlass) {
     m_locked = bLocked;
     if (bFindGlass) {
         // The finder's answer is not looked at: after Cancel the window keeps the glass it had.
-        Host().FindGlassForLock(m_shownGlass, LocksWithTransmission(FormType()) ? &m_shownTransmission : nullptr);
+        Host().FindGlassForLock(m_shownGlass, KeepsTransmission() ? &m_shownTransmission : nullptr);
     }
     SendMsgToForm(*this, ViewMessage::SmRefresh);
 }
@@ -27,7 +25,7 @@ void RegistryViewCore::FollowCurrentGlass() {
     if (m_locked) return;
     const CatalogueState& c = Catalogue();
     m_shownGlass = c.currentGlass;
-    if (LocksWithTransmission(FormType())) m_shownTransmission = c.currentTransmission;
+    if (KeepsTransmission()) m_shownTransmission = c.currentTransmission;
 }
 
 void RegistryViewCore::BeginDisplay(CForms* cFormParent, std::int32_t lKey) {

@@ -43,13 +43,12 @@ public:
     virtual void ForceUnload() = 0;
     // Hides the cross-hair lines (graphs only; the others do nothing).
     virtual void CursorsHide() {}
+    // A view of the glass's transmission keeps the shown glass's transmission curve with it: it
+    // follows the current glass's and the lock's finder reads the chosen glass's.
+    virtual bool KeepsTransmission() const { return false; }
     // Moves the window by whole pixels, size unchanged (the registry's offset of a second window).
     virtual void MoveByPixels(int dx, int dy) = 0;
 };
-
-// The lock finder of a view type: the transmission views (types 4, 5 and 10) also take the chosen
-// glass's transmission curve.
-bool LocksWithTransmission(int formType);
 
 // The common part of every registry view that needs no window.
 class RegistryViewCore : public RegistryView {
