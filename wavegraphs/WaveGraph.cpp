@@ -16,6 +16,7 @@
 #include "platform/draw/MousePointer.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/TextFit.h"
 #include "services/ui/ErrorCodes.h"
 #include "services/core/ShellPort.h"
 #include "services/core/ShellState.h"
@@ -194,6 +195,11 @@ void WaveGraph::LayoutPlotWindow() {
     CursorsHide();
     const int clientW = width();
     const int clientH = height();
+    // The wavelength panels hold the widest number their pattern gives (four digits, with a
+    // decimal more for a fine zoom) in the style's font; never narrower than designed.
+    for (Panel3D* p : pnlWavelngth)
+        p->resize(std::max(TwipsToPixelsX(kWavePanelWidth), NeededTextWidth(p, QStringLiteral("8888.888"))),
+                  p->height());
     const GraphArea area{pctGraph, pnlY, pnlWavelngth, zoomPan->comResize, lblY, lblHoriz};
     if (!GraphAreaFits(area, clientW, clientH)) return;
     zoomPan->hscrPan->hide();

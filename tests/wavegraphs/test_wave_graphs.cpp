@@ -22,6 +22,7 @@
 #include "catalogue/TagSlots.h"
 #include "platform/settings/ProfileFile.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/TextFit.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Screen.h"
@@ -312,6 +313,20 @@ TEST_F(WaveGraphsTest, BandZoomLeavesNoTraceAndResizeGoesBackToTheDefaultView) {
     QApplication::processEvents();
     EXPECT_EQ(TestAccess::Parts<WaveGraph>(*v).pctGraph->geometry(), plot);
     EXPECT_TRUE(boxes->Shown().empty());
+}
+
+// Zoomed to four-digit wavelengths with two decimals, the wavelength panels show their numbers
+// whole, with the pan bar between them.
+TEST_F(WaveGraphsTest, WavelengthPanelsShowTheirNumbersWhole) {
+    GraphNWave* v = Open<GraphNWave>(graphitem::RefractiveIndex, 1);
+    ASSERT_NE(v, nullptr);
+    v->PlotMouseDown(1, 0, 487.54, 1.6);
+    v->PlotMouseUp(1, 0, 1162.41, 1.5);
+    const auto& parts = TestAccess::Parts<WaveGraph>(*v);
+    ASSERT_EQ(Panel(parts.pnlWavelngth[0]), "1162.41");
+    for (Panel3D* p : parts.pnlWavelngth) EXPECT_TRUE(TextFits(p)) << Panel(p);
+    EXPECT_LE(parts.pnlWavelngth[1]->geometry().right(), parts.zoomPan->hscrPan->x());
+    EXPECT_LE(parts.zoomPan->hscrPan->geometry().right(), parts.pnlWavelngth[0]->x());
 }
 
 TEST_F(WaveGraphsTest, ReadOutCrossHairAndAutoScale) {
