@@ -9,15 +9,10 @@
 #include <vector>
 
 #include "catalogue/CatalogueState.h"
-#include "catalogue/GlassRowReader.h"
-#include "catalogue/SelectionCache.h"
-#include "catalogue/Transmission.h"
-#include "platform/db/DataControl.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
-#include "platform/ui/MessageBox.h"
 #include "platform/draw/MousePointer.h"
 #include "shell/mainwindow/SideBar.h"
 #include "shell/mainwindow/ToolBar.h"
@@ -34,7 +29,6 @@
 #include "shell/mainwindow/MenuItems.h"
 #include "services/wavelengths/WavelengthDialog.h"
 #include "doublet/DoubletService.h"
-#include "history/HistoryService.h"
 #include "views/registry/ViewNotification.h"
 #include "views/registry/ViewPort.h"
 #include "views/registry/ViewRegistry.h"
