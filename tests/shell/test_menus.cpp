@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <map>
+#include <optional>
 
 #include "MenuTestSupport.h"
 #include "catalogue/GlassRowReader.h"
@@ -46,39 +48,94 @@ QString Shown(const QMenu* menu) {
     return captions.join(QLatin1Char('|'));
 }
 
+// Where each item of the main window's menus stands: its array and index.
+struct ItemPlace {
+    MainMenu array;
+    int index;
+};
+std::map<const QAction*, ItemPlace> ItemPlaces(Orvane& w) {
+    std::map<const QAction*, ItemPlace> places;
+    for (int a = 0; a < kMainMenuCount; ++a)
+        for (int index = 0; index < 64; ++index)
+            if (const QAction* item = w.Menu(static_cast<MainMenu>(a)).Item(index))
+                places[item] = {static_cast<MainMenu>(a), index};
+    return places;
+}
+
+// The main window's own items of a menu as shown, without the offered rows' items.
+QString OwnItemsShown(Orvane& w, const QMenu* menu, const MenuWindowTable& rows) {
+    const auto places = ItemPlaces(w);
+    QStringList captions;
+    for (const QAction* a : menu->actions()) {
+        const ItemPlace at = places.at(a);
+        const bool ofRow = std::any_of(rows.begin(), rows.end(), [&](const MenuWindow& row) {
+            return MainMenuOf(row.place.menu) == at.array && row.place.index == at.index;
+        });
+        if (a->isVisible() && !ofRow) captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    }
+    return captions.join(QLatin1Char('|'));
+}
+
 }  // namespace
 
+// The menus hold the main window's own items as designed and every offered row's item as the
+// row declares it, each array's items in the order of their indexes.
 TEST_F(MenuTest, MenuTreeFollowsTheDesign) {
     QStringList bar;
     for (const QAction* a : window->menuBar()->actions()) bar << a->text();
     EXPECT_EQ(bar.join('|'), "&File|&View|&Tables|&Graphs|&Search|&Doublets|&Wavelength|&Window|&Help");
 
+    const MenuWindowTable rows = OfferedWindows();
     const std::vector<std::pair<int, QString>> menus = {
-        {0, "&Export|-|Print |Print &Select Glasses|Print &Doublet Data|-|Screen &Dump|&Printer Setup|-|E&xit"},
-        {2, "Tool&bar|&Sidebar|-|&Glass Tips|-|&History Log"},
-        {4, "&Refractive Indices [set wavelengths]|Indices [current waveband]|&Dispersion Constants|"
-            "Relative &Partial Dispersion|&Transmittance|Temperature &Coefficients of Ref.Index|&Other Properties|-|"
-            "Current &Selection of Glasses|&Index data - current selection/waveband|C&alculator ...|-|"
-            "&Obsolete Glasses ...|-|&Melt Predictor ...|-|&Glass comparisons ..."},
-        // The custom plot and the plot colour items are shown by start-up.
-        {6, "&Refractive Index|Refractive Index (&1st deriv)|Refractive Index (&2nd deriv)|&Internal Transmittance|"
-            "&Total Transmission|-|&nd : Vd|&PCs : Vd|&PdC : Vd|&PFd : Vd|&PgF : Vd|&nd : Density|&Custom plot|-|"
-            "&Doublet Chromatic Abn|-|Large glass 'points'|Thick glass curves|-|Glass names on plots|"
-            "Glass name options ...|-|Plot colour options"},
-        {8, "&Select Glasses|&Find a Glass"},
-        {10, "&Doublet Maker"},
-        {11, "&Define Wavelengths"},
-        {12, "&Cascade |Tile &Vertically|-|&Windows"},
-        {14, "&Contents|&How to use Help|-|&About Orvane..."},
-        {16, "Dump to printer|Copy to clipboard|-|Clone this graph|-|Always display current glass|"
-             "Always display selected glass"},
-        {17, "Dump to printer|Copy to clipboard|Copy table data to clipboard|-|Clone this table|-|"
-             "Always display current glass|Always display selected glass"},
-        {18, "Delete item|Clear log"},
+        {topmenu::File, "&Export|-|Print |Print &Select Glasses|Print &Doublet Data|-|Screen &Dump|&Printer Setup|-|E&xit"},
+        {topmenu::View, "Tool&bar|&Sidebar|-|&Glass Tips|-"},
+        {topmenu::Tables, "-|-|-|-"},
+        // The plot colour separator is shown by start-up.
+        {topmenu::Graphs, "-|-|-|Large glass 'points'|Thick glass curves|-|Glass names on plots|"
+                          "Glass name options ...|-"},
+        {topmenu::Search, ""},
+        {topmenu::Doublets, "&Doublet Maker"},
+        {topmenu::Wavelength, "&Define Wavelengths"},
+        {topmenu::Window, "&Cascade |Tile &Vertically|-|&Windows"},
+        {topmenu::Help, "&Contents|&How to use Help|-|&About Orvane..."},
+        {topmenu::GraphPopup, "Dump to printer|Copy to clipboard|-|Clone this graph|-|Always display current glass|"
+                              "Always display selected glass"},
+        {topmenu::TablePopup, "Dump to printer|Copy to clipboard|Copy table data to clipboard|-|Clone this table|-|"
+                              "Always display current glass|Always display selected glass"},
+        {topmenu::HistoryPopup, "Delete item|Clear log"},
     };
     for (const auto& [index, expected] : menus)
-        EXPECT_EQ(Shown(window->TopMenu(index)).toStdString(), expected.toStdString()) << "mnu(" << index << ")";
+        EXPECT_EQ(OwnItemsShown(*window, window->TopMenu(index), rows).toStdString(), expected.toStdString())
+            << "mnu(" << index << ")";
     EXPECT_EQ(Shown(window->Menu(MainMenu::File).Item(fileitem::Export)->menu()), "Current &Glass|Current &Selection");
+
+    // Every row's item: its caption and shortcut, shown (the custom plot's and the plot colours'
+    // by start-up), enabled unless it waits for a doublet.
+    for (const MenuWindow& row : rows) {
+        const MenuArray& array = window->Menu(MainMenuOf(row.place.menu));
+        const QAction* item = array.Item(row.place.index);
+        ASSERT_NE(item, nullptr) << row.entry.caption;
+        EXPECT_EQ(item->text().toStdString(), row.entry.caption);
+        EXPECT_EQ(item->shortcut().toString().toStdString(), row.entry.shortcut) << row.entry.caption;
+        EXPECT_EQ(item->isVisible(), row.entry.start != MenuItemStart::Hidden) << row.entry.caption;
+        EXPECT_EQ(item->isEnabled(), row.rule == MenuRule::Always) << row.entry.caption;
+    }
+    // In each top menu the items of an array stand in the order of their indexes, and the arrays
+    // in the order of their places.
+    const auto places = ItemPlaces(*window);
+    for (const auto& [index, expected] : menus) {
+        std::optional<ItemPlace> last;
+        for (const QAction* a : window->TopMenu(index)->actions()) {
+            const ItemPlace at = places.at(a);
+            if (last) {
+                if (last->array == at.array)
+                    EXPECT_LT(last->index, at.index) << "mnu(" << index << ")";
+                else
+                    EXPECT_LT(static_cast<int>(last->array), static_cast<int>(at.array)) << "mnu(" << index << ")";
+            }
+            last = at;
+        }
+    }
 
     // Hidden items keep their captions; the Help item's "F1" stands 33 blanks after its caption.
     EXPECT_EQ(window->Menu(MainMenu::Help).Caption(helpitem::HelpKey), "&Help" + QString(33, ' ') + "F1");
@@ -98,18 +155,10 @@ TEST_F(MenuTest, MenuTreeFollowsTheDesign) {
     const Shortcut shortcuts[] = {
         {&window->Menu(MainMenu::Export), 0, "Ctrl+F2"},
         {&window->Menu(MainMenu::Export), 1, "Ctrl+F3"},
-        {&window->Menu(MainMenu::View), 10, "F9"},
-        {&window->Menu(MainMenu::Graphs), 0, "Ctrl+R"},
-        {&window->Menu(MainMenu::Graphs), 6, "Ctrl+I"},
-        {&window->Menu(MainMenu::Graphs), 8, "Ctrl+T"},
-        {&window->Menu(MainMenu::Graphs), 12, "Ctrl+N"},
         {&window->Menu(MainMenu::Spots), 1, "F6"},
         {&window->Menu(MainMenu::Spots), 2, "F7"},
         {&window->Menu(MainMenu::GlassNames), 1, "Shift+F6"},
         {&window->Menu(MainMenu::GlassNames), 2, "Shift+F7"},
-        {&window->Menu(MainMenu::PlotColours), 1, "F8"},
-        {&window->Menu(MainMenu::Search), 0, "F2"},
-        {&window->Menu(MainMenu::Search), 2, "Ctrl+F"},
         {&window->Menu(MainMenu::Doublets), 0, "F3"},
         {&window->Menu(MainMenu::Wavelength), 0, "F4"},
     };
@@ -117,6 +166,8 @@ TEST_F(MenuTest, MenuTreeFollowsTheDesign) {
         EXPECT_EQ(s.array->Item(s.index)->shortcut().toString(), s.keys) << s.array->Caption(s.index).toStdString();
 }
 
+// The toolbar: the rows' buttons of the Tables, Graphs and Search menus in the order of their
+// items, the doublet and wavelength buttons, the View menu's rows' buttons, the print button.
 TEST_F(MenuTest, ToolbarButtonsStandInTheirOrderWithTheirTips) {
     std::vector<QToolButton*> buttons;
     for (QToolButton* b :
@@ -126,16 +177,37 @@ TEST_F(MenuTest, ToolbarButtonsStandInTheirOrderWithTheirTips) {
               [](QToolButton* a, QToolButton* b) { return ControlRect(a).left < ControlRect(b).left; });
     QStringList names;
     for (QToolButton* b : buttons) names << b->objectName();
-    EXPECT_EQ(names.join(' '),
-              "grpTable(0) grpTable(1) grpTable(2) grpTable(4) grpTable(6) grpTable(8) grpTable(10) grpTable(14) "
-              "grpTable(16) grpTable(18) comOldGlass grpTable(26) comEcoGlass grpGraph(0) grpGraph(2) grpGraph(4) "
-              "grpGraph(6) grpGraph(8) grpGraph(12) grpGraph(14) grpGraph(16) grpGraph(17) grpGraph(18) "
-              "grpGraph(19) grpGraph(20) grpGraph(22) comSearch comFind comDoublet comWavLen grpView(10) comPrint");
-    ASSERT_EQ(buttons.size(), 32u);
+
+    const MenuWindowTable rows = OfferedWindows();
+    QStringList expected;
+    std::map<QString, const MenuWindow*> rowOf;  // a row's button by its name
+    auto rowButtons = [&](ViewMenuKind menu, const char* ribbons) {
+        std::vector<const MenuWindow*> of;
+        for (const MenuWindow& row : rows)
+            if (row.place.menu == menu && !row.entry.buttonText.empty()) of.push_back(&row);
+        std::sort(of.begin(), of.end(), [](auto* a, auto* b) { return a->place.index < b->place.index; });
+        for (const MenuWindow* row : of) {
+            const QString name = row->entry.buttonName.empty()
+                                     ? QStringLiteral("%1(%2)").arg(ribbons).arg(row->place.index)
+                                     : QString::fromStdString(row->entry.buttonName);
+            expected << name;
+            rowOf[name] = row;
+        }
+    };
+    rowButtons(ViewMenuKind::Table, "grpTable");
+    rowButtons(ViewMenuKind::Graph, "grpGraph");
+    rowButtons(ViewMenuKind::Search, "");
+    expected << "comDoublet" << "comWavLen";
+    rowButtons(ViewMenuKind::View, "grpView");
+    expected << "comPrint";
+    EXPECT_EQ(names.join(' ').toStdString(), expected.join(' ').toStdString());
+    // The program's buttons today: thirteen of the Tables menu, thirteen of the Graphs menu.
+    EXPECT_GE(buttons.size(), 32u);
     EXPECT_NEAR(ControlRect(buttons.front()).left, 60, 15);
-    // Designed 375 wide and 390 apart; a button whose text needs more is wider, and the buttons
-    // after it move along, keeping their gaps.
-    EXPECT_GE(ControlRect(buttons.back()).left, 12270 - 15);
+    // Designed 375 wide and 390 apart, with a wider gap after the Tables' and the Graphs' buttons;
+    // a button whose text needs more is wider, and the buttons after it move along, keeping their
+    // gaps.
+    EXPECT_GE(ControlRect(buttons.back()).left, 60 + 390 * static_cast<int>(buttons.size() - 1) + 2 * 60 - 15);
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const TwipsRect r = ControlRect(buttons[i]);
         EXPECT_NEAR(r.top, 30, 15);
@@ -145,6 +217,13 @@ TEST_F(MenuTest, ToolbarButtonsStandInTheirOrderWithTheirTips) {
             const TwipsRect before = ControlRect(buttons[i - 1]);
             EXPECT_GE(r.left, before.left + before.width) << buttons[i]->objectName().toStdString();
         }
+    }
+    // Each row's button shows its row's text and tip.
+    for (QToolButton* b : buttons) {
+        const auto row = rowOf.find(b->objectName());
+        if (row == rowOf.end()) continue;
+        EXPECT_EQ(b->text().toStdString(), row->second->entry.buttonText);
+        EXPECT_EQ(b->toolTip().toStdString(), row->second->entry.buttonTip);
     }
     EXPECT_EQ(TestAccess::Parts(window->Tools()).grpTable(tableitem::IndexDataSelection)->toolTip(),
               "Index data for selected glasses [mini catalog] at current waveband");
