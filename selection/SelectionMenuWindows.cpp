@@ -22,14 +22,19 @@ namespace {
 
 // The criteria selector, shown modally over the main window. One selector window lives for the
 // run: hidden, never unloaded, between shows, so the criteria in force outlive a show. It installs
-// a new selection itself; the second-glass box then lists the selection as it stands.
+// a new selection itself; the second-glass box then lists the selection as it stands and still
+// shows the second glass.
 void ShowSelector() {
     SetMousePointer(pointer::Hourglass);
     QPointer<Form> selector = SearchWindow::Instance();
     int positionCode = 0;
     int modal = 1;
     ShowDialogAt(selector, TheShellPort().MainWindow(), positionCode, modal);
-    if (Catalogue().doubletPower != 0.0f) TheShellPort().FillOtherGlassCombo(SelectionControl().GetRecordset());
+    if (Catalogue().doubletPower != 0.0f) {
+        ShellPort& shell = TheShellPort();
+        shell.FillOtherGlassCombo(SelectionControl().GetRecordset());
+        shell.SelectOtherGlassInCombo();
+    }
     SetMousePointer(pointer::Default);
 }
 

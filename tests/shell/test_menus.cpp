@@ -558,11 +558,17 @@ TEST_F(MenuTest, SelectGlassesRefillsTheSecondGlassBoxOnlyWithADoublet) {
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(TestAccess::Parts(window->Status()).cmbOtherGlass->ListCount(), 0);
 
-    Catalogue().doubletPower = 2.0f;
+    // With a doublet the box is refilled and still shows the second glass.
+    CatalogueState& c = Catalogue();
+    c.doubletPower = 2.0f;
+    Recordset rows = window->Data().GetRecordset().Clone();
+    ASSERT_TRUE(MoveToGlass(rows, 5));
+    ReadGlassRecord(rows, c.otherGlass, false);
     leaveWhenShown();
     window->Menu(MainMenu::Search).Trigger(searchitem::SelectGlasses);
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(TestAccess::Parts(window->Status()).cmbOtherGlass->ListCount(), 5);
+    EXPECT_EQ(TestAccess::Parts(window->Status()).cmbOtherGlass->Text(), "S-BSL7");
 }
 
 // The Tables menu's tools are rows like the windows: the obsolete glasses shown modally and let go
