@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QStyleOption>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -248,6 +249,7 @@ QString ShownText(const QWidget* w) {
     if (auto* label = qobject_cast<const QLabel*>(w)) return label->pixmap().isNull() ? label->text() : QString();
     if (auto* button = qobject_cast<const QAbstractButton*>(w)) return button->text();
     if (auto* combo = qobject_cast<const QComboBox*>(w)) return combo->currentText();
+    if (auto* box = qobject_cast<const QGroupBox*>(w)) return box->title();
     return {};
 }
 
@@ -268,6 +270,15 @@ int NeededTextWidth(const QWidget* w, const QString& text) {
         const int indicator = style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, w);
         const int spacing = style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr, w);
         return indicator + spacing + WidestLine(fm, text, true) + 4;
+    }
+    if (auto* box = qobject_cast<const QGroupBox*>(w)) {
+        // The title stands inside the frame's corner: the style's offset on either side.
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect label = style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+        return WidestLine(fm, text, true) + 2 * std::max(0, label.left()) + 2;
     }
     if (auto* tool = qobject_cast<const QToolButton*>(w)) {
         int icon = 0;

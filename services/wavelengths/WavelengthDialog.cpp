@@ -114,6 +114,12 @@ TableWavSelector::TableWavSelector(QWidget* parent)
     for (int i = 0; i < 5; ++i) {
         frm[i] = new QGroupBox(pnl[1]);
         PlaceControl(frm[i], 60, 360 + i * 780, 2610, 720);
+        // Room for the caption of any named line at the position, which may be chosen later.
+        QStringList captions;
+        for (const NamedWavelengthList* lines : {&WavesFraun(), &WavesLaser()})
+            for (const NamedWavelength& line : *lines)
+                captions << QString::fromStdString(WavePositionCaption(i, line.Wave));
+        SetLongestTexts(frm[i], captions);
         frm[i]->installEventFilter(this);
         spnWav[i] = new SpinButton(frm[i]);
         PlaceControl(spnWav[i], 90, 270, 240, 375);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -163,6 +164,22 @@ TEST_P(DialogTextsFit, WavelengthDialogWithALongWavebandName) {
     dialog->ShowModeless();
     TestAccess::Parts(*dialog).cmbWaveBands->SetListIndex(TestAccess::Parts(*dialog).cmbWaveBands->ListCount() - 1);
     EXPECT_EQ(Joined(orv::test::TextsThatDoNotFit(dialog)), "");
+    dialog->Unload();
+}
+
+// A position's frame is titled with the named line its wavelength falls on: every named line's
+// title fits at every position, so choosing a line later never cuts it.
+TEST_P(DialogTextsFit, WavelengthDialogFramesHoldEveryLinesTitle) {
+    QPointer<TableWavSelector> dialog = new TableWavSelector;
+    dialog->ShowModeless();
+    for (int i = 0; i < 5; ++i) {
+        QGroupBox* frame = TestAccess::Parts(*dialog).frm[i];
+        for (const NamedWavelengthList* lines : {&WavesFraun(), &WavesLaser()})
+            for (const NamedWavelength& line : *lines) {
+                frame->setTitle(QString::fromStdString(WavePositionCaption(i, line.Wave)));
+                EXPECT_EQ(Joined(orv::test::TextsThatDoNotFit(frame)), "") << "position " << i;
+            }
+    }
     dialog->Unload();
 }
 

@@ -1,17 +1,20 @@
 #pragma once
-// Walks a window's shown labels, panels, buttons, check boxes, combo boxes and tab pages and
+// Walks a window's shown labels, panels, buttons, check boxes, combo boxes, group box titles and
+// tab pages and
 // lists every text that does not fit its control, measured with the control's font
 // (QFontMetrics) against the rectangle the control draws its text in.
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -90,6 +93,17 @@ inline std::vector<std::string> TextsThatDoNotFit(QWidget* root) {
             const QRect room = w->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
             const int need = fm.horizontalAdvance(combo->currentText());
             if (need > room.width()) out.push_back(Describe(w, combo->currentText(), need, room.width()));
+        } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
+            if (box->title().isEmpty()) continue;
+            // The title starts at the style's indent in the frame's corner and must end inside it.
+            QStyleOptionGroupBox opt;
+            opt.initFrom(box);
+            opt.text = box->title();
+            opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+            const int indent = std::max(0, w->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, box).left());
+            const int need = WidestLineOf(fm, box->title(), true);
+            const int room = box->width() - 2 * indent;
+            if (need > room) out.push_back(Describe(w, box->title(), need, room));
         } else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
             QTabBar* bar = tabs->tabBar();
             const QFontMetrics barMetrics = bar->fontMetrics();
