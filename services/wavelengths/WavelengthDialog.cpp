@@ -111,14 +111,15 @@ TableWavSelector::TableWavSelector(QWidget* parent)
     SetLongestTexts(lblMovingWave, {QString::fromStdString(WaveStatusText(StandardAnalysisWaves())),
                                     QString::fromStdString(WaveStatusText(FiveWaves{}))});
     lblMovingWave->installEventFilter(this);
+    // A frame's title names the line its wavelength falls on, which may be chosen later: every
+    // frame has room for any named line's title at any position, so the five stay one width.
+    QStringList captions;
+    for (int i = 0; i < 5; ++i)
+        for (const NamedWavelengthList* lines : {&WavesFraun(), &WavesLaser()})
+            for (const NamedWavelength& line : *lines) captions << QString::fromStdString(WavePositionCaption(i, line.Wave));
     for (int i = 0; i < 5; ++i) {
         frm[i] = new QGroupBox(pnl[1]);
         PlaceControl(frm[i], 60, 360 + i * 780, 2610, 720);
-        // Room for the caption of any named line at the position, which may be chosen later.
-        QStringList captions;
-        for (const NamedWavelengthList* lines : {&WavesFraun(), &WavesLaser()})
-            for (const NamedWavelength& line : *lines)
-                captions << QString::fromStdString(WavePositionCaption(i, line.Wave));
         SetLongestTexts(frm[i], captions);
         frm[i]->installEventFilter(this);
         spnWav[i] = new SpinButton(frm[i]);

@@ -168,12 +168,14 @@ TEST_P(DialogTextsFit, WavelengthDialogWithALongWavebandName) {
 }
 
 // A position's frame is titled with the named line its wavelength falls on: every named line's
-// title fits at every position, so choosing a line later never cuts it.
+// title fits at every position, so choosing a line later never cuts it; the five frames stay one
+// width.
 TEST_P(DialogTextsFit, WavelengthDialogFramesHoldEveryLinesTitle) {
     QPointer<TableWavSelector> dialog = new TableWavSelector;
     dialog->ShowModeless();
     for (int i = 0; i < 5; ++i) {
         QGroupBox* frame = TestAccess::Parts(*dialog).frm[i];
+        EXPECT_EQ(frame->width(), TestAccess::Parts(*dialog).frm[0]->width()) << "position " << i;
         for (const NamedWavelengthList* lines : {&WavesFraun(), &WavesLaser()})
             for (const NamedWavelength& line : *lines) {
                 frame->setTitle(QString::fromStdString(WavePositionCaption(i, line.Wave)));
