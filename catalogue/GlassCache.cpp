@@ -191,6 +191,17 @@ std::string_view GlassCache::NameAt(int pos) const {
     return m_formulaTexts.Get(m_formulas[slot].name);
 }
 
+std::vector<std::string_view> GlassCache::LongestNames(std::size_t most) const {
+    std::vector<std::string_view> names;
+    names.reserve(m_entries.size());
+    for (int pos = 1; pos <= Count(); ++pos) names.push_back(NameAt(pos));
+    const std::size_t keep = std::min(most, names.size());
+    std::partial_sort(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(keep), names.end(),
+                      [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
+    names.resize(keep);
+    return names;
+}
+
 std::string_view GlassCache::MakerAt(int pos) const {
     const std::size_t slot = Slot(pos);
     if (const GlassRecord* held = Held(pos)) return held->Source;

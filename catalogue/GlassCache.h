@@ -59,6 +59,9 @@ public:
     // Reset or load).
     std::string_view NameAt(int pos) const;
     std::string_view MakerAt(int pos) const;
+    // The longest glass names by their number of characters, longest first, at most `most`: what
+    // a control that shows any glass's name is told to fit (the fit measures them in its font).
+    std::vector<std::string_view> LongestNames(std::size_t most = 6) const;
     // One catalogue field of every glass, index i for position i + 1, as Record would give it:
     // read from the loaded rows a whole column at a time by the row reader's rules, without
     // building records, for a pass over the selection that needs a few values of each glass. A

@@ -59,20 +59,11 @@ Database& PairDatabase() {
     return *db;
 }
 
-// The longest glass names of the selection by their number of characters (a few, which the text
-// fit measures in the labels' font).
+// The selection's longest glass names, for the labels that show any of them.
 QStringList LongestSelectionNames() {
-    constexpr std::size_t kKeep = 6;
-    const GlassCache& glasses = Catalogue().glassCache;
-    std::vector<std::string_view> names;
-    names.reserve(static_cast<std::size_t>(glasses.Count()));
-    for (int pos = 1; pos <= glasses.Count(); ++pos) names.push_back(glasses.NameAt(pos));
-    const std::size_t keep = std::min(kKeep, names.size());
-    std::partial_sort(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(keep), names.end(),
-                      [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
     QStringList longest;
-    for (std::size_t i = 0; i < keep; ++i)
-        longest << QString::fromUtf8(names[i].data(), static_cast<qsizetype>(names[i].size()));
+    for (std::string_view name : Catalogue().glassCache.LongestNames())
+        longest << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     return longest;
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <array>
 #include <string>
 #include <type_traits>
@@ -78,6 +79,18 @@ TEST_F(SelectionCacheTest, ACacheOfThreeGlassesHasThreePositions) {
     EXPECT_EQ(ErrorNumberOf([&] { (void)state.glassCache[0]; }), err::SubscriptOutOfRange);
     for (const GlassRecord& g : state.glassCache) EXPECT_NE(g.nMid, 0.0f) << g.GlassName;
     EXPECT_EQ(GetCatalogueCount(), 7);
+}
+
+TEST_F(SelectionCacheTest, LongestNamesComeLongestFirstFromTheSelection) {
+    const GlassCache& cache = Catalogue().glassCache;
+    std::vector<std::string_view> names = cache.LongestNames(4);
+    ASSERT_EQ(names.size(), 4u);
+    EXPECT_EQ(names[0], "BK7 HOYA");
+    std::sort(names.begin() + 1, names.end());  // three of five characters, in no set order
+    EXPECT_EQ(names, (std::vector<std::string_view>{"BK7 HOYA", "N-BK7", "N-SF6", "SIXTH"}));
+    // A selection of fewer glasses than asked for gives all of them.
+    ASSERT_TRUE(NewSelection("SELECT * FROM GlassData WHERE Source = 'OHARA'"));
+    EXPECT_EQ(cache.LongestNames(6), (std::vector<std::string_view>{"SIXTH", "LAST"}));
 }
 
 TEST_F(SelectionCacheTest, GlassIdIndexOfGlassesInAndOutOfTheSelection) {
