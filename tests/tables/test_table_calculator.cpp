@@ -14,7 +14,6 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menus.h"
 #include "shell/mainwindow/MenuCode.h"
-#include "shell/mainwindow/MenuServices.h"
 #include "shell/mainwindow/PopupMenus.h"
 #include "tables/TablesMenuWindows.h"
 #include "services/core/ShellPort.h"
@@ -94,7 +93,6 @@ protected:
         InstallCatalogue(CalculatorCatalogue());
         ASSERT_TRUE(Start());
         InstallMainShellPort();
-        OfferWindows(TablesMenuWindows());
         GoTo(kNBK7);
         boxes->Clear();
     }

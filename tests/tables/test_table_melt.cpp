@@ -16,7 +16,6 @@
 #include "platform/ui/Printer.h"
 #include "platform/ui/SpreadGrid.h"
 #include "shell/mainwindow/MenuCode.h"
-#include "shell/mainwindow/MenuServices.h"
 #include "tables/TablesMenuWindows.h"
 #include "services/ui/ErrorCodes.h"
 #include "services/core/ShellPort.h"
@@ -66,7 +65,6 @@ protected:
         InstallCatalogue(MeltCatalogue());
         ASSERT_TRUE(Start());
         InstallMainShellPort();
-        OfferWindows(TablesMenuWindows());
         GoToGlassId(std::to_string(kNBK7));
         boxes->Clear();
     }
