@@ -36,11 +36,6 @@ void AttachView(std::string_view formName, ViewPort* port) {
     if (OfferedRow* o = RowOf(formName)) o->port = port;
 }
 
-ViewPort* AttachedView(std::string_view formName) {
-    const OfferedRow* o = RowOf(formName);
-    return o ? o->port : nullptr;
-}
-
 bool IsViewOpen(std::string_view formName) {
     const OfferedRow* o = RowOf(formName);
     return o && Host().IsItemTicked(o->row.place);

@@ -17,7 +17,6 @@ class ViewPort;
 // The single-instance window's load attaches its port under its form name, its unload detaches it
 // (nullptr).
 void AttachView(std::string_view formName, ViewPort* port);
-ViewPort* AttachedView(std::string_view formName);
 // Whether the single-instance window of that form name is open: its row's item is ticked.
 bool IsViewOpen(std::string_view formName);
 
