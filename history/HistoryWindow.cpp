@@ -16,10 +16,10 @@
 #include "catalogue/SelectionCache.h"
 #include "catalogue/Transmission.h"
 #include "history/HistorySubsystem.h"
+#include "history/HistoryWindowPlace.h"
 #include "history/LogRules.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Recordset.h"
-#include "platform/runtime/NumberParse.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/draw/MousePointer.h"
 #include "platform/ui/Screen.h"
@@ -27,7 +27,6 @@
 #include "services/ui/CSWindow.h"
 #include "services/ui/ErrorCodes.h"
 #include "services/core/ShellPort.h"
-#include "services/core/UserOptions.h"
 #include "views/registry/ViewNotification.h"
 
 namespace orv {
@@ -36,7 +35,6 @@ namespace {
 
 HistoryWindow* openWindow = nullptr;
 
-constexpr const char* kSection = "HistoryLogs";
 constexpr double kTitleTop = 30, kTitleHeight = 195, kListTop = 270;
 
 constexpr const char* kTitles[6] = {"Y axis log:", "X axis log:", "Color code log:", "Search log:", "Glass log:",
@@ -45,16 +43,6 @@ constexpr const char* kTips[6] = {"Y axis for custom plot", "X axis for custom p
                                   "Searches", "current glasses", "doublet glasses"};
 
 bool DoubletPowerSet() { return Catalogue().doubletPower != 0.0f; }
-
-// A stored size or place as 16-bit whole twips; a value that is no such number gives the default.
-double StoredTwips(const char* key, const std::string& defaultValue) {
-    const std::string text = GetUserSetting(kSection, key, defaultValue);
-    try {
-        return CInt(text);
-    } catch (...) {
-        return CInt(defaultValue);
-    }
-}
 
 void FillGlassList(QListWidget& list, const std::vector<LoggedGlass>& log) {
     list.clear();
@@ -127,15 +115,8 @@ void HistoryWindow::OnLoad() {
     if (siblingsMaximized) {
         SetState(WindowState::Maximized);
     } else {
-        const double innerWidth = ContainerWidth(this), innerHeight = ContainerHeight(this);
-        double width = StoredTwips("Width", doublet ? "4000" : "3000");
-        width = std::min(width, doublet ? 5000.0 : 4000.0);
-        double height = std::min(StoredTwips("Height", "4000"), innerHeight);
-        double left = StoredTwips("Left", "0");
-        if (left < 0 || left > innerWidth - 1000) left = 0;
-        double top = StoredTwips("Top", "0");
-        if (top < 0 || top > innerHeight - 1000) top = 0;
-        Move(left, top, width, height);
+        const PlacementRect p = StoredHistoryWindowPlace(doublet, ContainerWidth(this), ContainerHeight(this));
+        Move(p.left, p.top, p.width, p.height);
     }
 
     Update();
@@ -202,12 +183,7 @@ void HistoryWindow::showEvent(QShowEvent* event) {
 }
 
 void HistoryWindow::OnUnload() {
-    if (State() == WindowState::Normal) {
-        SaveUserSetting(kSection, "Width", std::to_string(std::lround(Width())));
-        SaveUserSetting(kSection, "Height", std::to_string(std::lround(Height())));
-        SaveUserSetting(kSection, "Left", std::to_string(std::lround(Left())));
-        SaveUserSetting(kSection, "Top", std::to_string(std::lround(Top())));
-    }
+    if (State() == WindowState::Normal) SaveHistoryWindowPlace({Left(), Top(), Width(), Height()});
     HistoryLogsState().windowOpen = false;
     if (openWindow == this) openWindow = nullptr;
 }

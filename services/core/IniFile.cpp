@@ -100,6 +100,28 @@ void SaveWavelengthSetting(int position, float nm) {
                    SettingsFilePath());
 }
 
+SavedFormPosition ReadFormPosition(const std::string& section) {
+    const std::string path = SettingsFilePath();
+    SavedFormPosition saved;
+    saved.present = !ReadIniString(section, "fTop", path).empty();
+    if (saved.present) {
+        saved.top = ReadIniInt(section, "fTop", path);
+        saved.left = ReadIniInt(section, "fLeft", path);
+        saved.height = ReadIniInt(section, "fWidth", path);
+        saved.width = ReadIniInt(section, "fHeight", path);
+    }
+    return saved;
+}
+
+void WriteFormPosition(const std::string& section, const PlacementRect& place) {
+    const std::string path = SettingsFilePath();
+    auto text = [](double v) { return CStr(static_cast<float>(v)); };
+    WriteIniString(section, "fTop", text(place.top), path);
+    WriteIniString(section, "fLeft", text(place.left), path);
+    WriteIniString(section, "fWidth", text(place.height), path);
+    WriteIniString(section, "fHeight", text(place.width), path);
+}
+
 short InitialMessageFlag(const std::string& folder, const std::string& noteName) {
     const char* key = NoteKey(noteName);
     if (!key) return 0;

@@ -3,6 +3,8 @@
 // the start-up reads, the one-time note flags and the writers of its sections.
 #include <string>
 
+#include "services/core/Placement.h"
+
 namespace orv {
 
 // The value trimmed, at most 199 characters; "" when the key is missing or empty.
@@ -47,6 +49,12 @@ void SaveWavelengthSetting(int position, float nm);
 // table reads 0 and writes nothing.
 short InitialMessageFlag(const std::string& folder, const std::string& noteName);
 void SetInitialMessageFlag(const std::string& folder, const std::string& noteName, short value);
+
+// A top-level window's placement in its section ("FormPosMDI_" & its form name): read as whole
+// numbers of 32 bits, the keys crossed ("fWidth" holds the height, "fHeight" the width); written
+// as the plain text of each single-precision value.
+SavedFormPosition ReadFormPosition(const std::string& section);
+void WriteFormPosition(const std::string& section, const PlacementRect& place);
 
 // The custom plot and its colour options are always offered.
 inline bool CustomPlotEnabled() { return true; }

@@ -29,6 +29,14 @@ void SaveUserBool(const std::string& section, const std::string& key, bool value
     SaveUserSetting(section, key, Str(value ? -1 : 0));
 }
 
+int GetUserLong(const std::string& section, const std::string& key, int defaultValue) {
+    try {
+        return CLng(GetUserSetting(section, key, std::to_string(defaultValue)));
+    } catch (const std::exception&) {
+        return defaultValue;
+    }
+}
+
 bool ReadLargeSpotOption() { return GetUserBool("Options", "OptionLargeSpot", false); }
 void SaveLargeSpotOption(bool on) { SaveUserBool("Options", "OptionLargeSpot", on); }
 bool ReadThickLinesOption() { return GetUserBool("Options", "OptionThickLines", false); }
@@ -45,13 +53,7 @@ void SaveTaggedGlassSetting(int slot, const std::string& nameAndMaker) {
     SaveUserSetting("TaggedGlass", std::to_string(slot), nameAndMaker);
 }
 
-int ReadWaveLineRow(const std::string& list) {
-    try {
-        return CLng(GetUserSetting("WaveLine", list, "0"));
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
+int ReadWaveLineRow(const std::string& list) { return GetUserLong("WaveLine", list, 0); }
 void SaveWaveLineRow(const std::string& list, int row) { SaveUserSetting("WaveLine", list, std::to_string(row)); }
 
 bool ReadNoteSilenced(const std::string& key) { return GetUserBool("CNM_NewUserMsg", key, false); }

@@ -13,6 +13,9 @@ std::string GetUserSetting(const std::string& section, const std::string& key, c
 void SaveUserSetting(const std::string& section, const std::string& key, const std::string& value);
 bool GetUserBool(const std::string& section, const std::string& key, bool defaultValue);
 void SaveUserBool(const std::string& section, const std::string& key, bool value);
+// A whole number of 32 bits (a fraction rounded half to even); a text that is no such number gives
+// the default.
+int GetUserLong(const std::string& section, const std::string& key, int defaultValue);
 
 // "Options": glass points drawn large, thick curves, glass names on plots.
 bool ReadLargeSpotOption();

@@ -6,7 +6,6 @@
 #include <QWidget>
 #include <fstream>
 
-#include "platform/runtime/Conversions.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageBox.h"
@@ -21,16 +20,7 @@ std::string FormPositionSection(const QWidget* frm) {
 }
 
 void CSApplication::ThisFormPosnGet(QWidget* frm, short bMainForm, short bPosnOnly) const {
-    const std::string path = SettingsFilePath();
-    const std::string section = FormPositionSection(frm);
-    SavedFormPosition saved;
-    saved.present = !ReadIniString(section, "fTop", path).empty();
-    if (saved.present) {
-        saved.top = ReadIniInt(section, "fTop", path);
-        saved.left = ReadIniInt(section, "fLeft", path);
-        saved.height = ReadIniInt(section, "fWidth", path);
-        saved.width = ReadIniInt(section, "fHeight", path);
-    }
+    const SavedFormPosition saved = ReadFormPosition(FormPositionSection(frm));
     // The kept measure is the frame's corner and the inner size (see KeptPlacement), saved and
     // restored alike; the screen's limits leave room for the frame where it is known already.
     const TwipsRect now = KeptPlacement(frm);
@@ -44,14 +34,8 @@ void CSApplication::ThisFormPosnGet(QWidget* frm, short bMainForm, short bPosnOn
 }
 
 void CSApplication::ThisFormPosnSave(QWidget* frm) const {
-    const std::string path = SettingsFilePath();
-    const std::string section = FormPositionSection(frm);
     const TwipsRect r = KeptPlacement(frm);
-    auto text = [](double v) { return CStr(static_cast<float>(v)); };
-    WriteIniString(section, "fTop", text(r.top), path);
-    WriteIniString(section, "fLeft", text(r.left), path);
-    WriteIniString(section, "fWidth", text(r.height), path);
-    WriteIniString(section, "fHeight", text(r.width), path);
+    WriteFormPosition(FormPositionSection(frm), {r.left, r.top, r.width, r.height});
 }
 
 std::string CSApplication::Copyright() const { return "Copyright \xC2\xA9 Braxel. All rights reserved."; }

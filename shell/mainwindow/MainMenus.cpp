@@ -242,27 +242,27 @@ struct MenuItemToAdd {
     QString caption;
     QKeySequence shortcut;
     ItemState state;
+    bool tickable;  // a window's item: tickable also while it starts hidden or disabled
 };
 
 MenuItemToAdd FromSpec(const MenuItemSpec& spec) {
-    return {spec.menu, spec.index, QString::fromUtf8(spec.caption), spec.shortcut, spec.state};
+    return {spec.menu, spec.index, QString::fromUtf8(spec.caption), spec.shortcut, spec.state, false};
 }
 
 ItemState StateOfStart(MenuItemStart start) {
     switch (start) {
-        case MenuItemStart::Normal: return S::Normal;
         case MenuItemStart::Hidden:
         case MenuItemStart::ShownByLoad: return S::Hidden;
         case MenuItemStart::Disabled: return S::Disabled;
-        case MenuItemStart::Tickable: break;
+        case MenuItemStart::Normal: break;
     }
-    return S::Tickable;
+    return S::Normal;
 }
 
 MenuItemToAdd FromRow(const MenuWindow& row) {
     return {MainMenuOf(row.place.menu), row.place.index, QString::fromStdString(row.entry.caption),
             QKeySequence::fromString(QString::fromStdString(row.entry.shortcut), QKeySequence::PortableText),
-            StateOfStart(row.entry.start)};
+            StateOfStart(row.entry.start), TicksItsItem(row)};
 }
 
 // A menu's items: its table's, array by array in the table's order (the Graphs menu's display
@@ -311,6 +311,7 @@ void AddMenuItem(MainMenuSet& m, const MenuItemToAdd& spec) {
         case S::Tickable: array->Item(spec.index)->setCheckable(true); break;
         case S::Normal: break;
     }
+    if (spec.tickable) array->Item(spec.index)->setCheckable(true);
 }
 
 }  // namespace

@@ -110,7 +110,9 @@ TEST_F(MenuTest, MenuTreeFollowsTheDesign) {
     EXPECT_EQ(Shown(window->Menu(MainMenu::File).Item(fileitem::Export)->menu()), "Current &Glass|Current &Selection");
 
     // Every row's item: its caption and shortcut, shown (the custom plot's and the plot colours'
-    // by start-up), enabled unless it waits for a doublet.
+    // by start-up), enabled unless it waits for a doublet, and tickable from the start when it
+    // opens a view window, before any window was opened (the custom plot's, shown by start-up, and
+    // the doublet graph's, disabled, too), never when it opens a modal window or runs a tool.
     for (const MenuWindow& row : rows) {
         const MenuArray& array = window->Menu(MainMenuOf(row.place.menu));
         const QAction* item = array.Item(row.place.index);
@@ -119,7 +121,10 @@ TEST_F(MenuTest, MenuTreeFollowsTheDesign) {
         EXPECT_EQ(item->shortcut().toString().toStdString(), row.entry.shortcut) << row.entry.caption;
         EXPECT_EQ(item->isVisible(), row.entry.start != MenuItemStart::Hidden) << row.entry.caption;
         EXPECT_EQ(item->isEnabled(), row.rule == MenuRule::Always) << row.entry.caption;
+        EXPECT_EQ(item->isCheckable(), TicksItsItem(row)) << row.entry.caption;
+        EXPECT_FALSE(item->isChecked()) << row.entry.caption;
     }
+    EXPECT_TRUE(window->Menu(MainMenu::Graphs).Item(graphitem::CustomPlot)->isCheckable());
     // In each top menu the items of an array stand in the order of their indexes, and the arrays
     // in the order of their places.
     const auto places = ItemPlaces(*window);

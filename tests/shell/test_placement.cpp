@@ -1,8 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "ShellTestSupport.h"
+#include "history/HistoryWindowPlace.h"
+#include "services/core/IniFile.h"
 #include "services/core/Placement.h"
 
 using namespace orv;
+
+namespace orv {
+// A place as its four numbers in a failure's message.
+void PrintTo(const PlacementRect& p, std::ostream* os) {
+    *os << "{" << p.left << ", " << p.top << ", " << p.width << ", " << p.height << "}";
+}
+}  // namespace orv
 
 TEST(SplitCommaList, TrimsOneLeadingAndAllTrailingBlanksAndPadsWithZero) {
     std::string parts[5];
@@ -79,6 +93,37 @@ TEST(FormPositionToApply, FollowsTheMainAndChildRules) {
     for (const auto& c : cases) {
         const PlacementRect p = FormPositionToApply(c.saved, 9000, 6550, c.mainForm, sw, sh);
         EXPECT_EQ(p, c.expected) << c.saved.top << "," << c.saved.left << "," << c.saved.height << "," << c.saved.width;
+    }
+}
+
+// A place kept on a screen 3840 pixels wide lies beyond 32767 twips: each way a window's place is
+// kept reads it back whole, and each keeps its own rule for a place beyond a smaller area.
+TEST(KeptPlaces, AreReadBackWholeBeyond16BitsAndStillBroughtIntoASmallerArea) {
+    shelltest::TempProgramFolder dir;
+    std::string positionsValue;
+    struct Keeper {
+        const char* what;
+        std::function<void(const PlacementRect&)> save;
+        std::function<PlacementRect(double areaWidth, double areaHeight)> read;
+        PlacementRect inSmallerArea;  // the place read within 28800 x 16200 twips (1920 x 1080)
+    };
+    const Keeper keepers[] = {
+        {"the history window (per-user settings)", SaveHistoryWindowPlace,
+         [](double w, double h) { return StoredHistoryWindowPlace(false, w, h); }, {0, 0, 4000, 2000}},
+        {"a child window ([Positions])",
+         [&](const PlacementRect& p) { positionsValue = SavedChildPlacement(p.left, p.top, p.width, p.height); },
+         [&](double w, double h) { return RestoredChildPlacement(positionsValue, w, h).value_or(PlacementRect{}); },
+         {24800, 0, 4000, 2000}},
+        {"the main window ([FormPosMDI_Orvane])",
+         [](const PlacementRect& p) { WriteFormPosition("FormPosMDI_Orvane", p); },
+         [](double w, double h) { return FormPositionToApply(ReadFormPosition("FormPosMDI_Orvane"), 0, 0, true, w, h); },
+         {24800, 14200, 4000, 2000}},
+    };
+    const PlacementRect kept{42990, 33015, 4000, 2000};
+    for (const Keeper& k : keepers) {
+        k.save(kept);
+        EXPECT_EQ(k.read(57600, 36000), kept) << k.what;
+        EXPECT_EQ(k.read(28800, 16200), k.inSmallerArea) << k.what;
     }
 }
 

@@ -34,9 +34,9 @@ enum class MenuRule {
     WhileDoublet,
 };
 
-// How a row's menu item starts.
+// How a row's menu item starts: shown, hidden or disabled. Whether it carries a tick does not
+// depend on it (TicksItsItem).
 enum class MenuItemStart {
-    Tickable,  // ticked while its window is open
     Normal,
     Hidden,
     Disabled,
@@ -50,7 +50,7 @@ enum class MenuItemStart {
 struct MenuEntry {
     std::string caption{};
     std::string shortcut{};  // a key sequence's portable text ("Ctrl+R", "F9"), or empty
-    MenuItemStart start = MenuItemStart::Tickable;
+    MenuItemStart start = MenuItemStart::Normal;
     std::string buttonText{};
     std::string buttonTip{};
     bool buttonShown = true;  // false: the button waits for start-up or for its rule
@@ -94,6 +94,11 @@ struct MenuWindow {
 };
 
 using MenuWindowTable = std::vector<MenuWindow>;
+
+// Whether the row's item carries a tick while its window is open, and so is tickable from the
+// start, hidden or disabled as it may start: a registry view type's or a single-instance window's
+// item; a modal window's or a tool's never.
+inline bool TicksItsItem(const MenuWindow& row) { return row.viewType != 0 || (row.make && !row.modal); }
 
 // A row of each kind; every argument is required.
 // A registry view type: its windows take the notices and their dumps name the glass each shows.
