@@ -364,6 +364,13 @@ Database Database::Open(const std::string& path, bool exclusive, bool readOnly, 
         if ((rc & 0xff) != SQLITE_NOTADB || password.empty()) break;
         conn->Close();
     }
+    // The engine opens a file it may not write for reading only, and says so only when a change
+    // fails ("attempt to write a readonly database"): a read-write open names the cause at once.
+    if (!readOnly && conn && conn->db && (rc == SQLITE_OK || (rc & 0xff) == SQLITE_READONLY) &&
+        sqlite3_db_readonly(conn->db, "main") == 1)
+        throw DbError(dberr::ReadOnly, "The catalogue file " + Quoted(path) +
+                                           " cannot be written (it is read-only), so it cannot be opened for changes. "
+                                           "Allow writing to that file.");
     if (rc != SQLITE_OK) RaiseOpenError(rc, path, conn ? conn->db : nullptr);
     sqlite3_commit_hook(conn->db, RefuseCommitToMovedFile, conn.get());
     dbdetail::RegisterJetFunctions(*conn);

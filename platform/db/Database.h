@@ -38,10 +38,10 @@ public:
     // Opens an existing file. A read-only open of a file whose journal a program left behind
     // when it was ended first rolls that unfinished change back. Errors, each naming the file
     // and never the password:
-    // 3024 the file does not exist; 3031 wrong password or not a catalogue file (or a damaged
-    // first page); 3045 the file is held by another connection or program; 3049 a damaged page
-    // (also raised by any later read that meets one); 3000 any other failure. A file of any
-    // layout of FileLayout.h opens.
+    // 3024 the file does not exist; 3027 a read-write open of a file that cannot be written;
+    // 3031 wrong password or not a catalogue file (or a damaged first page); 3045 the file is held
+    // by another connection or program; 3049 a damaged page (also raised by any later read that
+    // meets one); 3000 any other failure. A file of any layout of FileLayout.h opens.
     static Database Open(const std::string& path, bool exclusive, bool readOnly,
                          const std::string& password);
     // Creates a new empty file encrypted with the password in the given layout (FileLayout.h)

@@ -337,6 +337,28 @@ TEST(DatabaseWrite, AFolderThatCannotBeWrittenIsNamedAndNothingIsWritten) {
     }
 }
 
+TEST(DatabaseOpen, AFileThatCannotBeWrittenIsNamedWhenOpenedForChanges) {
+    for (const bool exclusive : {true, false}) {
+        SCOPED_TRACE(exclusive ? "exclusive" : "shared");
+        TempDir dir;
+        const std::string path = CatalogueIn(dir);
+        const std::string before = ContentOf(path);
+        {
+            testing_support::UnwritableFile readOnly(path);
+            ASSERT_TRUE(readOnly.RefusesWriting()) << "the file must refuse writing for this test to mean anything";
+            const DbError e = Raised([&] { Database::Open(path, exclusive, false, kPassword); });
+            EXPECT_EQ(e.Number(), dberr::ReadOnly);
+            EXPECT_NE(e.Description().find("The catalogue file \"" + path + "\" cannot be written"), std::string::npos)
+                << e.Description();
+            EXPECT_EQ(e.Description().find(kPassword), std::string::npos);
+            // For reading it opens.
+            EXPECT_EQ(Database::Open(path, exclusive, true, kPassword).OpenRecordset("GlassData").RecordCount(), 6);
+        }
+        EXPECT_EQ(ContentOf(path), before);
+        EXPECT_NO_THROW(Database::Open(path, exclusive, false, kPassword));
+    }
+}
+
 TEST(DatabaseWrite, ACatalogueMovedAsideOrReplacedIsSaidSoAndNeitherFileChanges) {
     struct Case {
         const char* what;
