@@ -9,8 +9,10 @@
 // A change that cannot reach the file for a cause outside it raises 3027 and writes nothing:
 // the file's folder refuses the journal that a change makes beside the file (the message names
 // the folder and says it cannot be written), or the file was moved aside, replaced or removed
-// since the open (the message says the file was moved or replaced; every commit is checked, and
-// such a commit is rolled back, so the file moved aside is not changed either).
+// since the open (the message says the file was moved or replaced; every change is checked before
+// it writes anything and Close leaves the journal at the path as it is, so nothing beside the file
+// now at the path is written; every commit is checked too and such a commit rolled back, so the
+// file moved aside is not changed either).
 #include <memory>
 #include <string>
 #include <vector>
