@@ -14,13 +14,6 @@ namespace orv {
 
 namespace {
 
-// Shows a message of the melt model, once per text while a scope is open.
-void ShowMeltMessage(const std::string& text, bool warning) {
-    TablesState& t = Tables();
-    if (t.meltScopeDepth > 0 && !t.meltMessagesShown.insert(text).second) return;
-    TheShellPort().Message(text, warning);
-}
-
 void ExtrapolationWarning() {
     const std::string lb = TablesLineBreak();
     ShowMeltMessage("Refractive index < 1" + lb + "is your wavelength selection forcing extrapolation" + lb +
@@ -98,6 +91,12 @@ bool FormMeltLine(const GlassRecord& glass, float a, float b, float l, MeltLine&
 }
 
 }  // namespace
+
+void ShowMeltMessage(const std::string& text, bool warning) {
+    TablesState& t = Tables();
+    if (t.meltScopeDepth > 0 && !t.meltMessagesShown.insert(text).second) return;
+    TheShellPort().Message(text, warning);
+}
 
 MeltMessageScope::MeltMessageScope() { ++Tables().meltScopeDepth; }
 

@@ -11,6 +11,7 @@
 // glasses, 1 + m = 0, a melt V of 0), is recorded and gives 0, never an infinity or NaN. The
 // warnings an evaluation shows are shown once per computation (MeltMessageScope).
 #include <cstdint>
+#include <string>
 
 #include "catalogue/GlassRecord.h"
 #include "catalogue/OneBased.h"
@@ -44,6 +45,10 @@ public:
     MeltMessageScope(const MeltMessageScope&) = delete;
     MeltMessageScope& operator=(const MeltMessageScope&) = delete;
 };
+
+// Shows a message of the melt model and of the computations built on it through the shell port
+// (warning: with the warning icon), once per text while a scope is open.
+void ShowMeltMessage(const std::string& text, bool warning);
 
 // The evaluators of "Sel", "Sch", "Scx" and "Cau" (nm as given; "Sch" and "Scx" round the
 // wavelength in µm to single first). n² below 1 ("Cau": not above 0) shows the extrapolation

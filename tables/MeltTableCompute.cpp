@@ -98,6 +98,30 @@ bool SameAsStored(float typed, float stored, const char* pattern) {
     return shown && typed == *shown;
 }
 
+// Every melt line divides by the glass's index difference at the two melt wavelengths, so a
+// glass with the same index at both (no dispersion there) has no melt: the message that names it.
+void ShowNoMeltForGlass(const GlassRecord& glass, const MeltData& melt, float index) {
+    ShowMeltMessage(glass.GlassName + " (" + TheShellPort().SupplierDisplayName(glass.Source) +
+                        "): its indices at " + Fmt(melt.Wave[1], "0.0###nm") + " and " + Fmt(melt.Wave[2], "0.0###nm") +
+                        " are equal (" + Fmt(index, "0.0000000") + "), so no melt can be derived for it.",
+                    true);
+}
+
+// Whether the glass's indices at the melt wavelengths differ, as a melt line needs; when they are
+// equal the message above is shown. An evaluation that fails counts as differing: the computation
+// that follows meets the fault again and reports it as what it is.
+bool MeltLineExists(MeltFaultTrap& trap, const GlassRecord& glass, const MeltData& melt) {
+    float index1 = 0.0f;
+    float index2 = 0.0f;
+    const bool evaluated = trap.Run([&] {
+        index1 = CalcIndexAtWav(glass, melt.Wave[1]);
+        index2 = CalcIndexAtWav(glass, melt.Wave[2]);
+    });
+    if (!evaluated || TablesErrorPending() || index1 != index2) return true;
+    ShowNoMeltForGlass(glass, melt, index1);
+    return false;
+}
+
 // Index(1) and Index(2) from MeltN and MeltV at the analysis wavelengths, which become the melt
 // wavelengths so that the model later uses the wavelengths the indices belong to.
 void DeriveFromNV(MeltWindowState& s, const GlassRecord& glass) {
@@ -105,7 +129,7 @@ void DeriveFromNV(MeltWindowState& s, const GlassRecord& glass) {
     s.melt.Wave[2] = LongWave();
     MeltMessageScope scope;
     MeltFaultTrap trap;
-    trap.Run([&] { MeltIndicesFromNV(glass, s.melt); });
+    if (MeltLineExists(trap, glass, s.melt)) trap.Run([&] { MeltIndicesFromNV(glass, s.melt); });
     trap.Report();
 }
 
@@ -134,6 +158,10 @@ void MeltFromCatalogue(MeltWindowState& s, const GlassRecord& glass) {
     m.Index[2] = CalcIndexAtWav(glass, m.Wave[2]);
     m.MeltN = CalcIndexAtWav(glass, MidWave());
     if (TablesErrorPending()) return;
+    if (m.Index[1] == m.Index[2]) {  // MeltV keeps its value
+        ShowNoMeltForGlass(glass, m, m.Index[1]);
+        return;
+    }
     try {
         m.MeltV = CSng(CheckedDivide(static_cast<double>(m.MeltN) - 1.0,
                                      static_cast<double>(m.Index[1]) - static_cast<double>(m.Index[2])));
@@ -163,6 +191,7 @@ void SelectNVDefinition(MeltWindowState& s, const GlassRecord& glass) {
 void ComputeMeltResults(MeltWindowState& s, const GlassRecord& glass) {
     MeltMessageScope scope;
     MeltFaultTrap trap;
+    const bool lineExists = MeltLineExists(trap, glass, s.melt);
     for (int i = 1; i <= 40; ++i) {
         MeltResultRow& r = s.results[i];
         const float w = s.waves[i];
@@ -170,7 +199,7 @@ void ComputeMeltResults(MeltWindowState& s, const GlassRecord& glass) {
         r.CatalogueIndex = 0.0f;
         trap.Run([&] { r.CatalogueIndex = CalcIndexAtWav(glass, w); });
         float melt = 0.0f;
-        const bool ok = trap.Run([&] { melt = MeltIndexAtWavelength(glass, s.melt, w); });
+        const bool ok = lineExists && trap.Run([&] { melt = MeltIndexAtWavelength(glass, s.melt, w); });
         s.predicted[i] = ok;
         r.MeltIndex = ok ? melt : 0.0f;
         r.Difference = ok ? melt - r.CatalogueIndex : 0.0f;

@@ -23,7 +23,8 @@ struct MeltWindowState {
 // The 40 wavelengths: fixed values with the F, d and C lines of the line table.
 void InitMeltWavelengths(MeltWindowState& s);
 // The melt made equal to the catalogue glass at the wavelengths in use. Equal indices at the two
-// wavelengths leave MeltV unchanged and report one division fault.
+// wavelengths leave MeltV unchanged and show a message that names the glass: no melt can be
+// derived for it.
 void MeltFromCatalogue(MeltWindowState& s, const GlassRecord& glass);
 // The Short and Long analysis wavelengths, then MeltFromCatalogue.
 void MeltDefaultWaves(MeltWindowState& s, const GlassRecord& glass);
@@ -32,8 +33,10 @@ void InitMeltFromGlass(MeltWindowState& s, const GlassRecord& glass);
 // Chooses "n, V": the default wavelengths and the catalogue melt.
 void SelectNVDefinition(MeltWindowState& s, const GlassRecord& glass);
 
-// Fills the results for the glass. A failing melt line at one wavelength marks that row only and
-// reports one fault for the whole table; each warning of the evaluators is shown once.
+// Fills the results for the glass. A glass with equal indices at the two melt wavelengths has no
+// melt: every row is marked and one message names the glass, as in MeltFromCatalogue. Otherwise a
+// failing melt line at one wavelength marks that row only and reports one fault for the whole
+// table. Each warning of the evaluators is shown once.
 void ComputeMeltResults(MeltWindowState& s, const GlassRecord& glass);
 // The grid's 20 lines (TAB between cells, CR LF after each): results r and r + 20 with the
 // spacer between; wavelengths below indexWvMin are bracketed on the left and blank on the right.
@@ -47,7 +50,9 @@ std::array<std::string, 6> MeltInputTexts(const MeltData& melt);
 enum class MeltCommit { Unchanged, Refresh };
 
 // Each takes the box's text after IsValidNumber's cleaning. A value outside its limits stores
-// nothing; storing one sets changesMade.
+// nothing; storing one sets changesMade. MeltN and MeltV derive the indices unless the glass has
+// equal indices at the Short and Long wavelengths, which one message tells as MeltFromCatalogue
+// does.
 MeltCommit CommitMeltIndex(MeltWindowState& s, int i, const std::string& text);
 MeltCommit CommitMeltN(MeltWindowState& s, const GlassRecord& glass, const std::string& text);
 MeltCommit CommitMeltV(MeltWindowState& s, const GlassRecord& glass, const std::string& text);

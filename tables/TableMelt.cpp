@@ -141,6 +141,8 @@ void TableMelt::OnLoad() {
     MeltWindowState& s = MeltState();
     s.melt.Mode = 0;
     s.changesMade = false;
+    // One action, one showing of each message: the catalogue melt and the table meet the same.
+    MeltMessageScope messages;
     InitMeltFromGlass(s, CurrentGlass());
     ShowMeltInputs();
     InitMeltWavelengths(s);
@@ -192,6 +194,7 @@ bool TableMelt::OnMessage(ViewMessage message) {
 
 void TableMelt::BoxCommit(TextBox& box, int kind, int i) {
     Guarded("txtMelt", [&] {
+        MeltMessageScope messages;
         if (!IsValidNumber(box, false)) return;
         const std::string text = box.Text().toStdString();
         if (Trim(text).empty()) return;
@@ -219,6 +222,7 @@ void TableMelt::BoxCommit(TextBox& box, int kind, int i) {
 
 void TableMelt::OptMeltTypeClick(int index) {
     Guarded("optMeltType", [&] {
+        MeltMessageScope messages;
         MeltWindowState& s = MeltState();
         s.melt.Mode = static_cast<std::int16_t>(index);
         if (index == 0) {
@@ -236,6 +240,7 @@ void TableMelt::OptMeltTypeClick(int index) {
 
 void TableMelt::ComClick(int index) {
     Guarded("com", [&] {
+        MeltMessageScope messages;
         MeltWindowState& s = MeltState();
         const GlassRecord& glass = CurrentGlass();
         switch (index) {

@@ -67,6 +67,20 @@ bool FolderRefusesNewFiles(const std::string& folder) {
     return errno == EACCES || errno == EPERM || errno == EROFS;
 }
 
+// Whether the file at the connection's path is no longer the one it opened (moved aside,
+// replaced or removed).
+bool FileHasMoved(Connection& conn) {
+    int moved = 0;
+    return sqlite3_file_control(conn.db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
+}
+
+[[noreturn]] void RaiseMoved(const Connection& conn) {
+    throw DbError(dberr::ReadOnly, "The catalogue file \"" + conn.path +
+                                       "\" was moved or replaced while it was open, so it cannot be changed: "
+                                       "nothing was written. Start the program again to open the file now at that "
+                                       "place.");
+}
+
 // A write refused for a cause outside the file's content: the file is no longer the one at its
 // path, or the folder refuses the journal that every change makes beside the file. Nothing of
 // the change reached the file in either case. Returns when the failure is of another cause.
@@ -76,11 +90,7 @@ void RaiseRefusedWrite(Connection& conn, int rc) {
     const bool moved = rc == SQLITE_READONLY_DBMOVED || ext == SQLITE_READONLY_DBMOVED ||
                        (conn.refusedMovedCommit && (rc == SQLITE_CONSTRAINT_COMMITHOOK || ext == SQLITE_CONSTRAINT_COMMITHOOK));
     conn.refusedMovedCommit = false;
-    if (moved)
-        throw DbError(dberr::ReadOnly, "The catalogue file \"" + conn.path +
-                                           "\" was moved or replaced while it was open, so it cannot be changed: "
-                                           "nothing was written. Start the program again to open the file now at that "
-                                           "place.");
+    if (moved) RaiseMoved(conn);
     if ((rc & 0xff) == SQLITE_CANTOPEN) {
         const std::string folder = FolderOf(conn.path);
         if (FolderRefusesNewFiles(folder))
@@ -92,6 +102,18 @@ void RaiseRefusedWrite(Connection& conn, int rc) {
 }
 
 }  // namespace
+
+void RefuseChangeToMovedFile(Connection& conn) {
+    if (conn.readOnly || (conn.inTransaction && conn.unmovedInTransaction)) return;
+    if (FileHasMoved(conn)) RaiseMoved(conn);
+    conn.unmovedInTransaction = conn.inTransaction;
+}
+
+void KeepJournalOfMovedFile(Connection& conn) {
+    // A persistent journal is not deleted on closing, and the engine writes nothing more to one
+    // whose transaction has ended.
+    if (!conn.readOnly && FileHasMoved(conn)) ExecOwnSql(conn.db, "PRAGMA journal_mode=PERSIST");
+}
 
 void RaiseEngineError(Connection& conn, int rc, const std::string& what) {
     RaiseRefusedWrite(conn, rc);
@@ -206,10 +228,8 @@ int KeyConnection(sqlite3* db, const std::string& password, const FileLayout& la
 // journal, which then stays open for the connection's later changes.)
 int RefuseCommitToMovedFile(void* arg) {
     auto* conn = static_cast<Connection*>(arg);
-    int moved = 0;
-    if (sqlite3_file_control(conn->db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK) return 0;
-    conn->refusedMovedCommit = moved != 0;
-    return moved != 0 ? 1 : 0;
+    conn->refusedMovedCommit = dbdetail::FileHasMoved(*conn);
+    return conn->refusedMovedCommit ? 1 : 0;
 }
 
 // A program ended in the middle of a change leaves the file's journal behind, which only a
@@ -364,6 +384,13 @@ Database Database::Open(const std::string& path, bool exclusive, bool readOnly, 
         if ((rc & 0xff) != SQLITE_NOTADB || password.empty()) break;
         conn->Close();
     }
+    // The engine opens a file it may not write for reading only, and says so only when a change
+    // fails ("attempt to write a readonly database"): a read-write open names the cause at once.
+    if (!readOnly && conn && conn->db && (rc == SQLITE_OK || (rc & 0xff) == SQLITE_READONLY) &&
+        sqlite3_db_readonly(conn->db, "main") == 1)
+        throw DbError(dberr::ReadOnly, "The catalogue file " + Quoted(path) +
+                                           " cannot be written (it is read-only), so it cannot be opened for changes. "
+                                           "Allow writing to that file.");
     if (rc != SQLITE_OK) RaiseOpenError(rc, path, conn ? conn->db : nullptr);
     sqlite3_commit_hook(conn->db, RefuseCommitToMovedFile, conn.get());
     dbdetail::RegisterJetFunctions(*conn);
@@ -572,6 +599,7 @@ Recordset Database::OpenRecordset(const std::string& select, const std::vector<F
 
 void Database::Execute(const std::string& sql) {
     Connection& conn = Conn();
+    dbdetail::RefuseChangeToMovedFile(conn);
     conn.functionError = 0;
     int rc = sqlite3_exec(conn.Handle(), sql.c_str(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
@@ -596,6 +624,7 @@ void Database::Execute(const std::string& sql, const std::vector<FieldValue>& pa
         throw DbError(dberr::EngineError, "The statement's parameters do not match the values given.");
     for (std::size_t i = 0; i < parameters.size(); ++i)
         dbdetail::BindValue(conn, raw, static_cast<int>(i + 1), parameters[i]);
+    if (!sqlite3_stmt_readonly(raw)) dbdetail::RefuseChangeToMovedFile(conn);
     conn.functionError = 0;
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
     }
@@ -612,6 +641,7 @@ void Database::BeginTrans() {
     int rc = ExecOwnSql(conn.Handle(), "BEGIN");
     if (rc != SQLITE_OK) dbdetail::RaiseEngineError(conn, rc, "The transaction cannot begin");
     conn.inTransaction = true;
+    conn.unmovedInTransaction = false;
     conn.undo.clear();
 }
 

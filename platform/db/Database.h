@@ -9,8 +9,10 @@
 // A change that cannot reach the file for a cause outside it raises 3027 and writes nothing:
 // the file's folder refuses the journal that a change makes beside the file (the message names
 // the folder and says it cannot be written), or the file was moved aside, replaced or removed
-// since the open (the message says the file was moved or replaced; every commit is checked, and
-// such a commit is rolled back, so the file moved aside is not changed either).
+// since the open (the message says the file was moved or replaced; every change is checked before
+// it writes anything and Close leaves the journal at the path as it is, so nothing beside the file
+// now at the path is written; every commit is checked too and such a commit rolled back, so the
+// file moved aside is not changed either).
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,10 +40,10 @@ public:
     // Opens an existing file. A read-only open of a file whose journal a program left behind
     // when it was ended first rolls that unfinished change back. Errors, each naming the file
     // and never the password:
-    // 3024 the file does not exist; 3031 wrong password or not a catalogue file (or a damaged
-    // first page); 3045 the file is held by another connection or program; 3049 a damaged page
-    // (also raised by any later read that meets one); 3000 any other failure. A file of any
-    // layout of FileLayout.h opens.
+    // 3024 the file does not exist; 3027 a read-write open of a file that cannot be written;
+    // 3031 wrong password or not a catalogue file (or a damaged first page); 3045 the file is held
+    // by another connection or program; 3049 a damaged page (also raised by any later read that
+    // meets one); 3000 any other failure. A file of any layout of FileLayout.h opens.
     static Database Open(const std::string& path, bool exclusive, bool readOnly,
                          const std::string& password);
     // Creates a new empty file encrypted with the password in the given layout (FileLayout.h)

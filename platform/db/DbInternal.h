@@ -64,6 +64,12 @@ struct UndoEntry {
     std::vector<FieldValue> old;
 };
 
+struct Connection;
+// Called as a connection closes: when its file was moved aside or replaced since the open, the
+// journal at its path is left as it is, which the engine would otherwise delete by name on
+// closing (a journal now beside another file, or that file's own).
+void KeepJournalOfMovedFile(Connection& conn);
+
 // One open SQLite connection with its transaction state.
 struct Connection {
     sqlite3* db = nullptr;
@@ -74,6 +80,9 @@ struct Connection {
     std::vector<UndoEntry> undo;
     // Set when a commit was refused because the file was no longer the one at `path`.
     bool refusedMovedCommit = false;
+    // The file was found at `path` before the first change of the transaction in progress
+    // (BeginTrans); its later changes are not checked again (RefuseChangeToMovedFile).
+    bool unmovedInTransaction = false;
 
     // Set by the Jet functions when they fail, so the caller reports the run-time error number.
     int functionError = 0;
@@ -82,6 +91,7 @@ struct Connection {
     ~Connection() { Close(); }
     void Close() {
         if (db) {
+            KeepJournalOfMovedFile(*this);
             sqlite3_close_v2(db);
             db = nullptr;
         }
@@ -380,6 +390,12 @@ inline int ExecOwnSql(sqlite3* db, const char* sql) { return sqlite3_exec(db, sq
 [[noreturn]] void RaiseDamaged(const std::string& path);
 // Raises the DbError for a failed SQLite call, naming what was being done.
 [[noreturn]] void RaiseEngineError(Connection& conn, int rc, const std::string& what);
+// Called before a statement that may change the file runs: raises 3027, the file moved or
+// replaced, when the file at the connection's path is no longer the one it opened. The engine
+// checks this only when it makes the journal, which in exclusive mode stays open from the first
+// change on, at the path beside the file: without this check a later change would write that
+// journal beside the file now at the path. Within a transaction only its first change is checked.
+void RefuseChangeToMovedFile(Connection& conn);
 
 // A prepared statement that finalizes itself.
 class Statement {

@@ -43,6 +43,7 @@ void PreparedStatement::Bind(const std::vector<FieldValue>& parameters) {
 void PreparedStatement::Run(const std::vector<FieldValue>& parameters) {
     Bind(parameters);
     sqlite3_stmt* stmt = m_stmt->stmt.get();
+    if (!sqlite3_stmt_readonly(stmt)) dbdetail::RefuseChangeToMovedFile(*m_conn);
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     }

@@ -549,6 +549,7 @@ void Recordset::Update() {
     RequireUpdatable("Update");
     RowStore& store = Store();
     auto& conn = *store.conn;
+    dbdetail::RefuseChangeToMovedFile(conn);
     const auto& names = store.fields->names;
     std::string table = dbdetail::QuoteIdentifier(store.table);
     std::vector<int> changed;
@@ -635,6 +636,7 @@ void Recordset::Delete() {
     if (store.IsDeleted(m_row)) throw DbError(dberr::RecordDeleted, "The current record has already been deleted.");
     DropEdit();
     auto& conn = *store.conn;
+    dbdetail::RefuseChangeToMovedFile(conn);
     dbdetail::Statement stmt(conn, "DELETE FROM " + dbdetail::QuoteIdentifier(store.table) + " WHERE rowid=?1");
     sqlite3_bind_int64(stmt.get(), 1, store.rowids[m_row]);
     int rc = sqlite3_step(stmt.get());

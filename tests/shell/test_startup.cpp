@@ -37,6 +37,7 @@
 #include "history/HistoryFile.h"
 #include "tests/support/RecordingHistory.h"
 #include "tests/support/TestAccess.h"
+#include "tests/support/UnwritableFolder.h"
 #include "views/widgets/PlotColourMenuWindows.h"
 
 using namespace orv;
@@ -341,7 +342,7 @@ TEST_F(StartupTest, DamagedColourFileStillStartsOnTheDefaults) {
 
 namespace {
 
-enum class Fault { Missing, WrongPassword, NotACatalogue, HeldOpen, NoReferenceGlasses, EmptyTable, NoPassword, Damaged };
+enum class Fault { Missing, WrongPassword, NotACatalogue, HeldOpen, ReadOnlyFile, NoReferenceGlasses, EmptyTable, NoPassword, Damaged };
 
 std::string FileBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -361,6 +362,7 @@ TEST_F(StartupTest, UnusableCatalogueEndsStartUpWithOneMessageAndWritesNothing) 
         {Fault::WrongPassword, 3031, "wrong password"},
         {Fault::NotACatalogue, 3031, "not a catalogue"},
         {Fault::HeldOpen, 3045, "in use"},
+        {Fault::ReadOnlyFile, 3027, "cannot be written (it is read-only)"},
         {Fault::NoReferenceGlasses, 3021, "K7"},
         {Fault::EmptyTable, 3021, "Reason:"},
         {Fault::NoPassword, 75, "Catalogue.key"},
@@ -376,6 +378,7 @@ TEST_F(StartupTest, UnusableCatalogueEndsStartUpWithOneMessageAndWritesNothing) 
         WriteKey(fixtures::FixturePassword());
         NewBoxes();
         std::optional<Database> holder;
+        std::optional<testing_support::UnwritableFile> readOnly;
         switch (c.fault) {
             case Fault::Missing: break;
             case Fault::WrongPassword:
@@ -386,6 +389,11 @@ TEST_F(StartupTest, UnusableCatalogueEndsStartUpWithOneMessageAndWritesNothing) 
             case Fault::HeldOpen:
                 InstallCatalogue(SmallCatalogue());
                 holder = Database::Open(CatalogueFile().string(), true, false, fixtures::FixturePassword());
+                break;
+            case Fault::ReadOnlyFile:
+                InstallCatalogue(SmallCatalogue());
+                readOnly.emplace(CatalogueFile());
+                ASSERT_TRUE(readOnly->RefusesWriting()) << "the catalogue must refuse writing for this case to mean anything";
                 break;
             case Fault::NoReferenceGlasses: {
                 CatalogueContent content;
@@ -438,6 +446,7 @@ TEST_F(StartupTest, UnusableCatalogueEndsStartUpWithOneMessageAndWritesNothing) 
 
         // The catalogue is released again.
         holder.reset();
+        readOnly.reset();
         if (c.fault != Fault::Missing && c.fault != Fault::NotACatalogue && c.fault != Fault::NoPassword &&
             c.fault != Fault::Damaged) {
             EXPECT_NO_THROW(Database::Open(CatalogueFile().string(), true, false, fixtures::FixturePassword()));

@@ -213,23 +213,50 @@ TEST_F(MeltTableTest, LowerFormulaLimitBracketsLeftAndBlanksRight) {
     }
 }
 
-TEST_F(MeltTableTest, ZeroDivisorsShowDashesKeepMeltVAndReportOnce) {
+// A glass with equal indices at the two melt wavelengths has no melt: every step that would divide
+// by their difference shows one message naming it instead of a fault, and keeps the melt.
+TEST_F(MeltTableTest, AGlassWithEqualIndicesHasNoMeltAndOneMessageNamesIt) {
     Open(NBK7());
-    const float v = s.melt.MeltV;
-    // n = 1.5 at every wavelength: equal indices at the two melt wavelengths.
-    GlassRecord flat = MakeGlass("FLAT", "QUILLMARSH", "Cau", {2.25, 0.0, 0.0});
-    glass = flat;
+    const MeltData before = s.melt;
+    // n = 1.5 at every wavelength.
+    glass = MakeGlass("FLAT", "QUILLMARSH", "Cau", {2.25, 0.0, 0.0});
+    const std::string named = "FLAT (QUILLMARSH): its indices at 486.1327nm and 656.2725nm are equal (1.5000000), so "
+                              "no melt can be derived for it.";
+    const auto expectOneMessage = [&](const char* step) {
+        SCOPED_TRACE(step);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, named);
+        EXPECT_TRUE(shown[0].warning);
+        EXPECT_TRUE(pendingText.empty()) << pendingText;
+        shown.clear();
+    };
     InitMeltFromGlass(s, glass);
-    EXPECT_EQ(s.melt.MeltV, v);
-    EXPECT_EQ(pendingNumber, 11);
-    ClearPending();
+    EXPECT_EQ(s.melt.MeltV, before.MeltV);
+    expectOneMessage("catalogue melt");
     ComputeMeltResults(s, glass);
-    EXPECT_EQ(pendingNumber, 11);  // one fault for the table
-    const auto rows = Cells(MeltGridText(s, glass.IndexWvMin));
+    expectOneMessage("table");
     for (int r = 1; r <= 20; ++r) {
         EXPECT_EQ(Cell(2, r), "1.500000");
         for (int col : {3, 4, 8, 9}) EXPECT_EQ(Cell(col, r), "---");
     }
+    SelectNVDefinition(s, glass);
+    shown.clear();
+    const MeltData catalogueMelt = s.melt;
+    ASSERT_EQ(CommitMeltV(s, glass, "60"), MeltCommit::Refresh);
+    expectOneMessage("n, V");
+    EXPECT_EQ(s.melt.Index, catalogueMelt.Index);
+}
+
+// Other zero divisors of the melt line (here equal V of the reference glasses) show dashes and
+// report one fault for the whole table; nothing infinite is written.
+TEST_F(MeltTableTest, AFailingMeltLineShowsDashesAndReportsOnce) {
+    Open(NBK7());
+    Catalogue().referenceGlasses[1] = K7();
+    ComputeMeltResults(s, glass);
+    EXPECT_EQ(pendingNumber, 11);
+    EXPECT_EQ(pendingProcedure, "MeltIndexAtWavelength");
+    for (int r = 1; r <= 20; ++r)
+        for (int col : {3, 4, 8, 9}) EXPECT_EQ(Cell(col, r), "---");
     const std::string text = MeltGridText(s, glass.IndexWvMin);
     EXPECT_EQ(text.find("inf"), std::string::npos);
     EXPECT_EQ(text.find("nan"), std::string::npos);
@@ -238,21 +265,23 @@ TEST_F(MeltTableTest, ZeroDivisorsShowDashesKeepMeltVAndReportOnce) {
 
 TEST_F(MeltTableTest, ExtrapolationAndUnknownFormulaWarnOncePerRecompute) {
     Open(NBK7());
-    // n² below 1 everywhere in the ultraviolet half.
+    // n² below 1 at every wavelength: the warning once, and with the index 1 everywhere no melt.
     glass = MakeGlass("LOW", "QUILLMARSH", "Sel", {-0.9, 0.0, 0.0, 0.0, 0.0, 0.0});
     ComputeMeltResults(s, glass);
-    ASSERT_EQ(shown.size(), 1u) << shown.back().text;
+    ASSERT_EQ(shown.size(), 2u) << shown.back().text;
     EXPECT_EQ(shown[0].text.rfind("Refractive index < 1", 0), 0u);
+    EXPECT_EQ(shown[1].text.rfind("LOW (QUILLMARSH): its indices at", 0), 0u) << shown[1].text;
     shown.clear();
     ClearPending();
     glass = MakeGlass("ODD", "QUILLMARSH", "Xyz", {});
     ComputeMeltResults(s, glass);
-    ASSERT_EQ(shown.size(), 1u);
+    // Every index 0: no melt can be derived either, which the second message says.
+    ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].text, "not yet implementedXyz");
-    EXPECT_EQ(pendingNumber, 11);  // every index 0: the melt line has no slope
-    ClearPending();  // as the handler's end shows it
+    EXPECT_EQ(shown[1].text.rfind("ODD (QUILLMARSH): its indices at", 0), 0u) << shown[1].text;
+    EXPECT_TRUE(pendingText.empty()) << pendingText;
     ComputeMeltResults(s, glass);
-    EXPECT_EQ(shown.size(), 2u);  // again at the next recompute
+    EXPECT_EQ(shown.size(), 4u);  // again at the next recompute
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ namespace {
 
 constexpr int kNBK7 = 3;
 constexpr int kCauchy = 4;  // "Cau", n² = 2.25 + 0.01 λ⁻²
+constexpr int kNoDispersion = 5;  // a copy of N-BK7 with every dispersion coefficient 0: n = 1
 
 CatalogueContent MeltCatalogue() {
     using fixtures::CompleteGlass;
@@ -45,6 +46,9 @@ CatalogueContent MeltCatalogue() {
     cauchy.Set("PolyType", std::string("Cau"));
     for (auto [k, c] : {std::pair{1, 2.25}, {2, 0.01}, {3, 0.0}}) cauchy.Set("C" + std::to_string(k), c);
     g.push_back(cauchy);
+    CatalogueRow flat = CompleteGlass(kNoDispersion, "N-BK7 COPY", "SCHOTT");
+    for (int k = 1; k <= 6; ++k) flat.Set("C" + std::to_string(k), 0.0);
+    g.push_back(flat);
     return content;
 }
 
@@ -170,6 +174,38 @@ TEST_F(MeltWindowTest, TypingModesAndANewCurrentGlass) {
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_EQ(popups[0].first, m);
     EXPECT_EQ(popups[0].second, TestAccess::Parts(*m).ssMelt);
+}
+
+// No melt can be derived for a glass with the index 1 everywhere: each recompute (a move to the
+// glass, a typed melt index, the catalogue melt, the opening) shows one message naming it and the
+// cause, never the error box, and the Melt and Diff cells read "---".
+TEST_F(MeltWindowTest, AGlassWithoutDispersionGivesOneMessageNamingItPerRecompute) {
+    TableMelt* m = Toggle();
+    ASSERT_NE(m, nullptr);
+    boxes->Clear();
+    const auto expectOneMessage = [&](const char* step) {
+        SCOPED_TRACE(step);
+        ASSERT_EQ(boxes->Shown().size(), 1u);
+        EXPECT_EQ(boxes->Shown()[0].text.toStdString(),
+                  "N-BK7 COPY (SCHOTT): its indices at 486.1327nm and 656.2725nm are equal (1.0000000), so no melt "
+                  "can be derived for it.");
+        EXPECT_FALSE(IsErrorPending());
+        for (int r = 1; r <= 20; ++r) {
+            EXPECT_TRUE(Cell(m, 2, r).contains(QStringLiteral("1.000000"))) << r;
+            for (int col : {3, 4, 8, 9}) EXPECT_EQ(Cell(m, col, r), "---") << r;
+        }
+        boxes->Clear();
+    };
+    GoToGlassId(std::to_string(kNoDispersion));
+    expectOneMessage("a move to the glass");
+    Type(TestAccess::Parts(*m).txtMeltIndex[1], "1.523");
+    expectOneMessage("a typed melt index");
+    TestAccess::Parts(*m).com[4]->click();
+    expectOneMessage("the catalogue melt");
+    Toggle();
+    m = Toggle();
+    ASSERT_NE(m, nullptr);
+    expectOneMessage("the opening");
 }
 
 // Numbers beyond single precision in any box are refused silently, as numbers out of the box's

@@ -6,8 +6,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
 
 #include "platform/db/Database.h"
+#include "platform/db/PreparedStatement.h"
 #include "tests/platform/db/DbTestSupport.h"
 #include "tests/support/UnwritableFolder.h"
 
@@ -255,7 +258,7 @@ TEST(Database, CreateRefusesAnExistingFile) {
 }
 
 // The ways a write can reach the file: a statement, a transaction's first write, a table record
-// set's new row, a prepared statement.
+// set's new row and deleted row, a statement with parameters, a prepared statement.
 struct WriteWay {
     const char* what;
     std::function<void(Database&)> write;
@@ -283,6 +286,13 @@ const std::vector<WriteWay>& WriteWays() {
              table.Update();
          }},
         {"parameters", [](Database& db) { db.Execute("DELETE FROM GlassData WHERE GlassID = ?", {FieldValue(3)}); }},
+        {"prepared statement",
+         [](Database& db) { PreparedStatement(db, "DELETE FROM GlassData WHERE GlassID = ?").Run({FieldValue(3)}); }},
+        {"deleted row",
+         [](Database& db) {
+             Recordset table = db.OpenRecordset("GlassData", RecordsetType::Table);
+             table.Delete();
+         }},
     };
     return ways;
 }
@@ -303,6 +313,17 @@ std::string ContentOf(const std::string& path) {
                             .OpenRecordset("SELECT count(*), total(Price), max(GlassID) FROM GlassData",
                                            RecordsetType::Dynaset, test::kFixtureTables);
     return r.Field(0).ToText() + " rows, prices " + r.Field(1).ToText() + ", highest " + r.Field(2).TextOr("none");
+}
+
+// The other files of a file's folder, each with its bytes.
+std::map<std::string, std::string> FilesBeside(const std::string& path) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path())) {
+        if (entry.path() == path) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
 }
 
 TEST(DatabaseWrite, AFolderThatCannotBeWrittenIsNamedAndNothingIsWritten) {
@@ -337,7 +358,29 @@ TEST(DatabaseWrite, AFolderThatCannotBeWrittenIsNamedAndNothingIsWritten) {
     }
 }
 
-TEST(DatabaseWrite, ACatalogueMovedAsideOrReplacedIsSaidSoAndNeitherFileChanges) {
+TEST(DatabaseOpen, AFileThatCannotBeWrittenIsNamedWhenOpenedForChanges) {
+    for (const bool exclusive : {true, false}) {
+        SCOPED_TRACE(exclusive ? "exclusive" : "shared");
+        TempDir dir;
+        const std::string path = CatalogueIn(dir);
+        const std::string before = ContentOf(path);
+        {
+            testing_support::UnwritableFile readOnly(path);
+            ASSERT_TRUE(readOnly.RefusesWriting()) << "the file must refuse writing for this test to mean anything";
+            const DbError e = Raised([&] { Database::Open(path, exclusive, false, kPassword); });
+            EXPECT_EQ(e.Number(), dberr::ReadOnly);
+            EXPECT_NE(e.Description().find("The catalogue file \"" + path + "\" cannot be written"), std::string::npos)
+                << e.Description();
+            EXPECT_EQ(e.Description().find(kPassword), std::string::npos);
+            // For reading it opens.
+            EXPECT_EQ(Database::Open(path, exclusive, true, kPassword).OpenRecordset("GlassData").RecordCount(), 6);
+        }
+        EXPECT_EQ(ContentOf(path), before);
+        EXPECT_NO_THROW(Database::Open(path, exclusive, false, kPassword));
+    }
+}
+
+TEST(DatabaseWrite, ACatalogueMovedAsideOrReplacedIsSaidSoAndNoFileThereIsWritten) {
     struct Case {
         const char* what;
         bool replace;
@@ -363,6 +406,7 @@ TEST(DatabaseWrite, ACatalogueMovedAsideOrReplacedIsSaidSoAndNeitherFileChanges)
             if (c.earlierChange) db.Execute("UPDATE GlassData SET Price = 2 WHERE GlassID = 3");
             std::filesystem::rename(path, aside);
             if (c.replace) std::filesystem::copy_file(aside, path);
+            const std::map<std::string, std::string> beside = FilesBeside(aside);
             const DbError e = Raised([&] { way.write(db); });
             EXPECT_EQ(e.Number(), dberr::ReadOnly);
             EXPECT_NE(e.Description().find("The catalogue file \"" + path + "\" was moved or replaced"),
@@ -371,6 +415,9 @@ TEST(DatabaseWrite, ACatalogueMovedAsideOrReplacedIsSaidSoAndNeitherFileChanges)
             EXPECT_NE(e.Description().find("nothing was written"), std::string::npos) << e.Description();
             EXPECT_FALSE(db.InTransaction());
             db.Close();
+            // Nothing was written beside the file moved aside: not the file now at its place, nor
+            // the journal that place has.
+            EXPECT_TRUE(FilesBeside(aside) == beside) << "a file beside the moved catalogue was written";
             EXPECT_EQ(ContentOf(aside), before);
             if (c.replace) {
                 EXPECT_EQ(ContentOf(path), before);
