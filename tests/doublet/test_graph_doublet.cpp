@@ -31,6 +31,7 @@
 #include "views/registry/ViewNotification.h"
 #include "tests/shell/MainWindowTestSupport.h"
 #include "tests/support/TestAccess.h"
+#include "tests/support/TextFitCheck.h"
 
 namespace orv::test {
 namespace {
@@ -359,6 +360,17 @@ TEST_F(GraphDoubletTest, RubberBandZoomsFromTheOldSamples) {
     EXPECT_EQ(TestAccess::Parts(*g).ViewScale, zoomed);
     EXPECT_EQ(TestAccess::Parts(*g).FocalSamples.front().nm, 400.0f);
     EXPECT_EQ(TestAccess::Parts(*g).FocalSamples.back().nm, 800.0f);
+}
+
+// Zoomed to the smallest spans (0.0001 by 1 nm), the axis-end panels show their numbers whole.
+TEST_F(GraphDoubletTest, AFineZoomShowsTheAxisEndNumbersWhole) {
+    Doublet(kF2, 2.0f, 0.0f);
+    GraphDoublet* g = Open();
+    ASSERT_NE(g, nullptr);
+    Band(*g, 1.00012, 587.5618, 1.00023, 588.6618);
+    ASSERT_FALSE(TestAccess::Parts(*g).zoomPan->comResize->isHidden());
+    EXPECT_EQ(Panel(TestAccess::Parts(*g).pnlWave[1]), "588.662");
+    for (const std::string& cut : TextsThatDoNotFit(g)) ADD_FAILURE() << cut;
 }
 
 TEST_F(GraphDoubletTest, ZoomButtonsPanBarsAndReScale) {

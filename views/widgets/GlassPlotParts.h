@@ -52,10 +52,12 @@ PictureBox* NewVerticalTitle(QWidget* frame, const TwipsRect& place);
 void BuildAxisTitles(QWidget* frame, Label* (&titles)[2], const TwipsRect& horizontal, const TwipsRect& hidden);
 
 // Lays the plot area out over the window's inner size (twips): the frame over the whole window,
-// the plot inside it leaving room for the limit panels, the bottom y-limit panel at the plot's
-// foot, the x-limit panels under the plot (the right one ending at its right edge) and the Resize
-// button level with them. While the window is smaller than two limit panels each way nothing is
-// placed and the result is false.
+// the plot inside it leaving room for the limit panels, which are as wide as the numbers they show
+// need (FitLimitPanels: the plot moves right of its designed left only as far as the y-limit
+// panels grow), the bottom y-limit panel at the plot's foot, the x-limit panels under the plot
+// (the left one under its left edge, the right one ending at its right edge) and the Resize button
+// level with them. While the window is smaller than two limit panels each way nothing is placed
+// and the result is false.
 bool LayOutGlassPlotArea(QFrame* frame, PictureBox* plot, Panel3D* const limitsY[2], Panel3D* const limitsX[2],
                          QWidget* resize, double innerWidth, double innerHeight, double twipsPerPixelY);
 
