@@ -339,7 +339,7 @@ void CustomPlotWindow::RedrawPlot() {
 }
 
 void CustomPlotWindow::ShowAxisLimits() {
-    ShowLimitPanels(CurrentScale, pnlY, pnlX);
+    ShowLimitPanels(CurrentScale, pnlY, pnlX, "0.0##", "#0.0#");
     const bool full = FullCaptionsOption() != 0;
     SetCaption(Q((full ? YAxisTitle() : YAxisShortName()) + " : " + (full ? XAxisTitle() : XAxisShortName())));
     DrawVerticalText(Q(YAxisTitle()), *pctLabel);

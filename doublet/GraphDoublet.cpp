@@ -26,7 +26,6 @@
 #include "services/ui/ErrorCodes.h"
 #include "services/core/ShellPort.h"
 #include "services/ui/WindowPositions.h"
-#include "views/plot/AxisLabels.h"
 #include "views/plot/PlotMarks.h"
 #include "views/plot/PlotZoom.h"
 #include "views/registry/ViewHost.h"
@@ -360,14 +359,8 @@ void GraphDoublet::SampleDoubletCurve() {
 }
 
 void GraphDoublet::ShowDoubletLabels() {
+    ShowLimitPanels(ViewScale, pnlWave, pnlFocalLen, "#.0##", "##.00#");
     const NumberLocale& loc = UserNumberLocale();
-    // Each end in its pattern, with the decimals a zoomed view needs to show the end itself.
-    const double spanY = ViewScale.Top - ViewScale.Bottom;
-    const double spanX = ViewScale.Right - ViewScale.Left;
-    pnlWave[1]->SetCaption(Q(AxisLimitText(ViewScale.Top, spanY, "#.0##", loc)));
-    pnlWave[0]->SetCaption(Q(AxisLimitText(ViewScale.Bottom, spanY, "#.0##", loc)));
-    pnlFocalLen[1]->SetCaption(Q(AxisLimitText(ViewScale.Left, spanX, "##.00#", loc)));
-    pnlFocalLen[0]->SetCaption(Q(AxisLimitText(ViewScale.Right, spanX, "##.00#", loc)));
     const CatalogueState& c = Catalogue();
     SetCaption(Q(DoubletCaption(c.currentGlass.GlassName, c.otherGlass.GlassName, c.doubletPower, c.doubletV, loc)));
     ShowElementPowers();

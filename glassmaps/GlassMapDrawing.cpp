@@ -62,7 +62,7 @@ void GlassMapWindow::RedrawPlot() {
 }
 
 void GlassMapWindow::ShowAxisLimits() {
-    ShowLimitPanels(CurrentScale, pnlY, pnlVd);
+    ShowLimitPanels(CurrentScale, pnlY, pnlVd, "0.0##", "#0.0#");
     SetCaption(Q(YAxisName() + " : " + XAxisName()));
     DrawVerticalText(Q(YAxisTitle()), *pctLabel);
     lbl[1]->SetCaption(Q(XAxisTitle()));

@@ -26,8 +26,6 @@
 #include "services/ui/ErrorCodes.h"
 #include "services/core/IniFile.h"
 #include "services/core/ShellPort.h"
-#include "views/plot/AxisLabels.h"
-#include "views/plot/PlotScales.h"
 #include "views/widgets/GraphParts.h"
 #include "views/widgets/TwipsBox.h"
 #include "views/widgets/WindowStyle.h"
@@ -244,16 +242,6 @@ void ChooseSecondGlassOnPlot(std::int32_t glassId, const std::string& plot, bool
     Notify(ViewEvent::SecondGlassChanged, plot);
     shell.UpdateDoubletPanel();
     shell.SelectOtherGlassInCombo();
-}
-
-void ShowLimitPanels(const ScaleSet& view, Panel3D* const limitsY[2], Panel3D* const limitsX[2]) {
-    const NumberLocale& loc = UserNumberLocale();
-    const double spanY = view.Top - view.Bottom;
-    const double spanX = view.Right - view.Left;
-    limitsY[1]->SetCaption(Q(AxisLimitText(view.Top, spanY, "0.0##", loc)));
-    limitsY[0]->SetCaption(Q(AxisLimitText(view.Bottom, spanY, "0.0##", loc)));
-    limitsX[1]->SetCaption(Q(AxisLimitText(view.Left, spanX, "#0.0#", loc)));
-    limitsX[0]->SetCaption(Q(AxisLimitText(view.Right, spanX, "#0.0#", loc)));
 }
 
 void ShowHoverTip(PictureBox& plot, bool glass, std::string tip, std::string name, bool extrapolated) {

@@ -20,7 +20,6 @@ class Label;
 class Panel3D;
 class PictureBox;
 class ShapeMarker;
-struct ScaleSet;
 
 // A glass plot window's plot area, as the window's own members that receive it: the frame over
 // the window, the plot picture, the crosses of the current (red) and the second glass (green) and
@@ -69,10 +68,6 @@ bool LayOutGlassPlotArea(QFrame* frame, PictureBox* plot, Panel3D* const limitsY
 // for the bar (the bar is then not placed).
 bool PlaceHorizontalTitleAndPanBar(Label* title, QWidget* panBar, Panel3D* const limitsX[2], bool zoomed,
                                    double twipsPerPixelX, double twipsPerPixelY);
-
-// The limit panels' texts for a view: the vertical limits to three decimals, the horizontal ones
-// to two, each with as many more as its axis's span needs.
-void ShowLimitPanels(const ScaleSet& view, Panel3D* const limitsY[2], Panel3D* const limitsX[2]);
 
 // The hover tip over a plotted glass: its name in the main window's read-out and, while glass tips
 // are on, the tip text as the plot's tool tip (plain text, never markup); an extrapolated point

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/runtime/NumberLocale.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TextFit.h"
+#include "views/plot/AxisLabels.h"
+#include "views/plot/PlotScales.h"
 
 namespace orv {
 
@@ -20,6 +23,17 @@ constexpr double kPlotGapTwips = 45;
 int PairWidth(Panel3D* const pair[2]) { return std::max(FittedWidth(pair[0]), FittedWidth(pair[1])); }
 
 }  // namespace
+
+void ShowLimitPanels(const ScaleSet& view, Panel3D* const limitsY[2], Panel3D* const limitsX[2], const char* formatY,
+                     const char* formatX) {
+    const NumberLocale& loc = UserNumberLocale();
+    const double spanY = view.Top - view.Bottom;
+    const double spanX = view.Right - view.Left;
+    limitsY[1]->SetCaption(QString::fromStdString(AxisLimitText(view.Top, spanY, formatY, loc)));
+    limitsY[0]->SetCaption(QString::fromStdString(AxisLimitText(view.Bottom, spanY, formatY, loc)));
+    limitsX[1]->SetCaption(QString::fromStdString(AxisLimitText(view.Left, spanX, formatX, loc)));
+    limitsX[0]->SetCaption(QString::fromStdString(AxisLimitText(view.Right, spanX, formatX, loc)));
+}
 
 int FitLimitPanels(Panel3D* const limitsY[2], Panel3D* const limitsX[2]) {
     for (Panel3D* const* pair : {limitsY, limitsX}) {

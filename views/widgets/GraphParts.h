@@ -10,7 +10,13 @@ namespace orv {
 
 class Panel3D;
 class PictureBox;
+struct ScaleSet;
 
+// The limit panels' texts for a view: each pair's ends in its format (formatY for the top and the
+// bottom, formatX for the left and the right), each with as many more decimals as its axis's span
+// needs to show the end itself (AxisLimitText).
+void ShowLimitPanels(const ScaleSet& view, Panel3D* const limitsY[2], Panel3D* const limitsX[2], const char* formatY,
+                     const char* formatX);
 // A plot's limit panels, the y pair ([1] top, [0] bottom) beside the plot and the x pair ([1] left,
 // [0] right) under it, each pair as wide as designed or, where a number it shows needs more, as
 // wide as its wider number needs (FittedWidth), the two of a pair alike, so that no number is shown
