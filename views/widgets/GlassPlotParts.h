@@ -1,7 +1,7 @@
 #pragma once
 // What the glass map windows and the custom plot window share: their plot area as it is built,
 // the mouse on the plot (the rubber band, the press and release a click picks from, the hover
-// point), the limit panels' texts and the hover tip.
+// point) and the hover tip.
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // What the wavelength graphs and the doublet graph share: the layout of the plot and the controls
-// around it in the frame, and the rubber band; and what every plot window's limit panels share:
-// room for the numbers they show.
+// around it in the frame, and the rubber band; and what the plot windows' limit panels share: the
+// texts of a view's ends, and room for the numbers they show.
 #include <QPoint>
 
 class QWidget;
