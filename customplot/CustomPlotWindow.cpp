@@ -43,6 +43,7 @@
 #include "views/style/HouseStyle.h"
 #include "views/style/RotatedText.h"
 #include "views/widgets/GlassPlotParts.h"
+#include "views/widgets/GraphParts.h"
 #include "views/widgets/PlotTips.h"
 #include "views/widgets/TwipsBox.h"
 
@@ -324,6 +325,9 @@ void CustomPlotWindow::RedrawPlot() {
     EnsureData();
     ApplyPlotScale(*pctCustom, CurrentScale);
     ShowAxisLimits();
+    // Limit panels too narrow (or wider than needed) for their new numbers: the window is laid out
+    // again, and the plot drawn at the size it then has.
+    if (!LimitPanelsFitted(pnlY, pnlX)) LayoutPlotWindow();
     DrawPlotGrid(*pctCustom);
     DrawGlassPoints(*pctCustom);
     PlaceTaggedGlassMarkers();
@@ -335,7 +339,7 @@ void CustomPlotWindow::RedrawPlot() {
 }
 
 void CustomPlotWindow::ShowAxisLimits() {
-    ShowLimitPanels(CurrentScale, pnlY, pnlX);
+    ShowLimitPanels(CurrentScale, pnlY, pnlX, "0.0##", "#0.0#");
     const bool full = FullCaptionsOption() != 0;
     SetCaption(Q((full ? YAxisTitle() : YAxisShortName()) + " : " + (full ? XAxisTitle() : XAxisShortName())));
     DrawVerticalText(Q(YAxisTitle()), *pctLabel);

@@ -10,6 +10,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/draw/Canvas.h"
 #include "services/info/MakerDetails.h"
+#include "views/plot/AxisLabels.h"
 #include "views/style/GlassNameFont.h"
 
 namespace orv {
@@ -105,7 +106,7 @@ void PrintAxes(Canvas& c, const CustomPrintJob& job) {
             if (values.size() > 1 && top - h < belowReach) values.pop_back();
             values.push_back(top);
         }
-        const std::vector<std::string> texts = VerticalTickLabels(values, job.steps.majorY);
+        const std::vector<std::string> texts = VerticalTickLabels(values, job.steps.majorY, bottom, top);
         for (std::size_t i = 0; i < values.size(); ++i) {
             const float y = values[i];
             const QString label = QStringLiteral("  ") + Q(texts[i]) + QStringLiteral(" ");
@@ -350,15 +351,21 @@ std::string VerticalTickPattern(float majorStep) {
     return "0." + std::string(static_cast<std::size_t>(decimals), '0');
 }
 
-std::vector<std::string> VerticalTickLabels(const std::vector<float>& values, float majorStep) {
+std::vector<std::string> VerticalTickLabels(const std::vector<float>& values, float majorStep, float bottom,
+                                            float top) {
     constexpr std::size_t kMostDecimals = 7;
     std::size_t decimals = VerticalTickPattern(majorStep).size() - 2;
+    const double span = static_cast<double>(top) - bottom;
     std::vector<std::string> labels(values.size());
     for (;; ++decimals) {
         const std::string pattern = "0." + std::string(decimals, '0');
         bool alike = false;
         for (std::size_t i = 0; i < values.size(); ++i) {
-            labels[i] = Format(values[i], pattern);
+            // An edge reads as itself, not as the nearest value of the pattern: on a zoomed axis
+            // that may lie far off the edge.
+            const bool edge = values[i] == bottom || values[i] == top;
+            labels[i] =
+                edge ? AxisLimitText(values[i], span, pattern, NumberLocale::Invariant()) : Format(values[i], pattern);
             alike = alike || (i > 0 && labels[i] == labels[i - 1]);
         }
         if (!alike || decimals >= kMostDecimals) return labels;

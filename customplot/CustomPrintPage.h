@@ -39,8 +39,10 @@ std::string CustomPrintFooter(const std::string& webAddress);
 // tell adjacent labels apart (up to 7).
 std::string VerticalTickPattern(float majorStep);
 // The vertical tick labels of the values, bottom first: in the pattern of the major step, with
-// more decimals (up to 7) where two neighbouring labels would otherwise read alike.
-std::vector<std::string> VerticalTickLabels(const std::vector<float>& values, float majorStep);
+// more decimals (up to 7) where two neighbouring labels would otherwise read alike. A value at an
+// edge of the axis (bottom, top) reads as the edge itself, with as many more decimals as it needs
+// to lie within a hundredth of the axis's span (AxisLimitText).
+std::vector<std::string> VerticalTickLabels(const std::vector<float>& values, float majorStep, float bottom, float top);
 
 // Draws the page. A glass point that fails to draw is skipped; other failures pass on. The
 // canvas is left with its font, fore colour black, line width 1, fill transparent, scale twips.

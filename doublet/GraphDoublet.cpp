@@ -98,6 +98,7 @@ GraphDoublet::GraphDoublet(QWidget* parent) : PlotWindow(parent) {
     pctDoublet = new PictureBox(frame);
     pctDoublet->setMouseTracking(true);
     PlaceControl(pctDoublet, 900, 180, 4575, 3735);
+    m_plotPlace = pctDoublet->pos();
     lneVert = pctDoublet->AddLine();
     lneHoriz = pctDoublet->AddLine();
     for (PictureLine* line : {lneVert, lneHoriz}) {
@@ -169,6 +170,9 @@ void GraphDoublet::OnLoad() {
     for (Panel3D* p : pnlWave) SetLongestTexts(p, {QStringLiteral("8888.888")});
     for (Panel3D* p : pnlFocalLen) SetLongestTexts(p, {QStringLiteral("88.888")});
     FitToTexts();
+    // The plot's place once the texts are fitted; the layout moves it right of that only as far
+    // as the axis-end panels grow for the numbers they show.
+    m_plotPlace = pctDoublet->pos();
     pctDoublet->show();
     SetDoubletDefaultScale();
     if (!RestoreWindowPosition(this, "GraphDoublet")) PlaceAtDesignedPlace(this, kDesignLeft, kDesignTop);
@@ -204,7 +208,7 @@ void GraphDoublet::LayOutDoubletWindow() {
     const int px = 1;
 
     frmDoublet->resize(innerW, innerH - pnlPowerA->height());
-    const int focalTop = LayOutGraphArea(area, pctDoublet->pos(), frmDoublet->width(), frmDoublet->height());
+    const int focalTop = LayOutGraphArea(area, m_plotPlace, frmDoublet->width(), frmDoublet->height());
 
     LayOutPanelRow();
 
@@ -325,6 +329,9 @@ void GraphDoublet::DrawLayers() {
     // An arithmetic fault in a layer ends the drawing there, without a message.
     try {
         ShowDoubletLabels();
+        // Axis-end panels too narrow (or wider than needed) for their new numbers: the window is
+        // laid out again, and the plot drawn at the size it then has.
+        if (!LimitPanelsFitted(pnlWave, pnlFocalLen)) LayOutDoubletWindow();
         DrawDoubletGrid();
         DrawPrincipalWaveLines(*pctDoublet, WavelengthAxis::Vertical);
         DrawDoubletCurve();
@@ -352,11 +359,8 @@ void GraphDoublet::SampleDoubletCurve() {
 }
 
 void GraphDoublet::ShowDoubletLabels() {
+    ShowLimitPanels(ViewScale, pnlWave, pnlFocalLen, "#.0##", "##.00#");
     const NumberLocale& loc = UserNumberLocale();
-    pnlWave[1]->SetCaption(Q(Format(ViewScale.Top, "#.0##", loc)));
-    pnlWave[0]->SetCaption(Q(Format(ViewScale.Bottom, "#.0##", loc)));
-    pnlFocalLen[1]->SetCaption(Q(Format(ViewScale.Left, "##.00#", loc)));
-    pnlFocalLen[0]->SetCaption(Q(Format(ViewScale.Right, "##.00#", loc)));
     const CatalogueState& c = Catalogue();
     SetCaption(Q(DoubletCaption(c.currentGlass.GlassName, c.otherGlass.GlassName, c.doubletPower, c.doubletV, loc)));
     ShowElementPowers();

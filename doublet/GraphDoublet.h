@@ -12,6 +12,7 @@
 #include <array>
 #include <memory>
 #include <vector>
+#include <QPoint>
 #include <QStringList>
 
 #include "doublet/DoubletFocal.h"
@@ -131,6 +132,8 @@ private:
     // The texts of the three panels under the plot when the row was last fitted to them.
     QStringList m_fittedCaptions;
     FocusLines m_focus;
+    // The plot's place as built and fitted to the texts at load (pixels in the frame).
+    QPoint m_plotPlace;
 };
 
 }  // namespace orv

@@ -19,6 +19,7 @@
 #include "views/style/GlassNameFont.h"
 #include "views/style/HouseStyle.h"
 #include "views/style/RotatedText.h"
+#include "views/widgets/GraphParts.h"
 
 namespace orv {
 
@@ -48,6 +49,9 @@ void GlassMapWindow::RedrawPlot() {
     PreparePoints();
     ApplyPlotScale(*pct, CurrentScale);
     ShowAxisLimits();
+    // Limit panels too narrow (or wider than needed) for their new numbers: the window is laid out
+    // again, and the plot drawn at the size it then has.
+    if (!LimitPanelsFitted(pnlY, pnlVd)) LayoutPlotWindow();
     DrawPlotGrid();
     DrawGlassPoints();
     PlaceTaggedGlassMarkers(CurrentScale);
@@ -58,7 +62,7 @@ void GlassMapWindow::RedrawPlot() {
 }
 
 void GlassMapWindow::ShowAxisLimits() {
-    ShowLimitPanels(CurrentScale, pnlY, pnlVd);
+    ShowLimitPanels(CurrentScale, pnlY, pnlVd, "0.0##", "#0.0#");
     SetCaption(Q(YAxisName() + " : " + XAxisName()));
     DrawVerticalText(Q(YAxisTitle()), *pctLabel);
     lbl[1]->SetCaption(Q(XAxisTitle()));

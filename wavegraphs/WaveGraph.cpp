@@ -101,6 +101,10 @@ WaveGraph::WaveGraph(const WaveGraphTraits& traits, QWidget* parent)
     pnlY[0] = limitPanel("", kLimitPanelWidth, kLimitPanelHeight);
     pnlWavelngth[1] = limitPanel("200", kWavePanelWidth, kWavePanelHeight);
     pnlWavelngth[0] = limitPanel("2500", kWavePanelWidth, kWavePanelHeight);
+    // The wavelength panels hold the widest number their pattern gives (four digits, with a
+    // decimal more for a fine zoom) whatever they show; the layout fits every limit panel to the
+    // numbers it shows (FitLimitPanels).
+    for (Panel3D* p : pnlWavelngth) SetLongestTexts(p, {QStringLiteral("8888.888")});
     PlaceControl(pnlY[1], kButtonLeft, kPlotTop, kLimitPanelWidth, kLimitPanelHeight);
     PlaceControl(pnlY[0], kButtonLeft, 3000, kLimitPanelWidth, kLimitPanelHeight);
     PlaceControl(pnlWavelngth[1], kPlotLeft, 3500, kWavePanelWidth, kWavePanelHeight);
@@ -195,11 +199,6 @@ void WaveGraph::LayoutPlotWindow() {
     CursorsHide();
     const int clientW = width();
     const int clientH = height();
-    // The wavelength panels hold the widest number their pattern gives (four digits, with a
-    // decimal more for a fine zoom) in the style's font; never narrower than designed.
-    for (Panel3D* p : pnlWavelngth)
-        p->resize(std::max(TwipsToPixelsX(kWavePanelWidth), NeededTextWidth(p, QStringLiteral("8888.888"))),
-                  p->height());
     const GraphArea area{pctGraph, pnlY, pnlWavelngth, zoomPan->comResize, lblY, lblHoriz};
     if (!GraphAreaFits(area, clientW, clientH)) return;
     zoomPan->hscrPan->hide();
@@ -246,6 +245,9 @@ void WaveGraph::RedrawPlot() {
 void WaveGraph::DrawLayers(bool withLegend) {
     ApplyPlotScale(*pctGraph, ViewScale);
     ShowAxisLimits();
+    // Limit panels too narrow (or wider than needed) for their new numbers: the window is laid out
+    // again, and the plot drawn at the size it then has.
+    if (!LimitPanelsFitted(pnlY, pnlWavelngth)) LayoutPlotWindow();
     pctGraph->SetAutoRedraw(true);
     DrawPlotGrid();
     DrawPrincipalWaveLines(*pctGraph, WavelengthAxis::Horizontal);

@@ -77,6 +77,13 @@ QStringList TextsOf(const QWidget* w) {
     return texts;
 }
 
+// The width the control's texts need: the widest of the one it shows and those it is told.
+int TextsWidth(const QWidget* w) {
+    int width = 0;
+    for (const QString& t : TextsOf(w)) width = std::max(width, NeededTextWidth(w, t));
+    return width;
+}
+
 int WrappedHeight(const QLabel* label, int width) {
     const QMargins m = label->contentsMargins();
     const int inner = width - m.left() - m.right() - 2 * label->margin();
@@ -143,7 +150,7 @@ QSize KeepCaptionClear(Panel3D* panel, QSize need) {
             indent = std::max(indent, c->geometry().right() + 2);
         }
         panel->SetCaptionIndent(indent);
-        for (const QString& t : TextsOf(panel)) need.setWidth(std::max(need.width(), NeededTextWidth(panel, t)));
+        need.setWidth(std::max(need.width(), TextsWidth(panel)));
         return need;
     }
     int firstLeft = INT_MAX;
@@ -170,7 +177,7 @@ QSize ItemNeed(const FitItem& it) {
     if (auto* label = qobject_cast<QLabel*>(it.w); label && label->wordWrap()) {
         need.setHeight(std::max(need.height(), WrappedHeight(label, need.width())));
     } else if (!qobject_cast<QTabWidget*>(it.w)) {
-        for (const QString& t : TextsOf(it.w)) need.setWidth(std::max(need.width(), NeededTextWidth(it.w, t)));
+        need.setWidth(std::max(need.width(), TextsWidth(it.w)));
     }
     if (auto* panel = qobject_cast<Panel3D*>(it.w)) need = KeepCaptionClear(panel, need);
     return need;
@@ -332,6 +339,8 @@ int NeededTextWidth(const QWidget* w, const QString& text) {
     }
     return 0;
 }
+
+int FittedWidth(QWidget* w) { return std::max(DesignRect(w).width(), TextsWidth(w)); }
 
 bool TextFits(const QWidget* w) {
     if (auto* label = qobject_cast<const QLabel*>(w); label && label->wordWrap())

@@ -26,6 +26,11 @@ int NeededTextWidth(const QWidget* control, const QString& text);
 QString ShownText(const QWidget* control);
 // Whether the control's present text fits it (word-wrapped labels: in width and height).
 bool TextFits(const QWidget* control);
+// The width FitTexts gives a control that holds no others: its designed width (its width when the
+// text fit first measured it), or the width its texts (the one it shows, the longest it is told)
+// need where that is more. For a control whose text changes while it is shown (a number), so
+// that its window can make room for it.
+int FittedWidth(QWidget* control);
 
 // Scales the fonts of root and every control below it by UiGlobals().fontScale, once.
 void ApplyFontScale(QWidget* root);

@@ -43,6 +43,7 @@
 #include "customplot/CustomPlotMenuWindows.h"
 #include "tests/shell/MainWindowTestSupport.h"
 #include "tests/support/ShellPortDouble.h"
+#include "tests/support/TextFitCheck.h"
 #include "tests/views/ViewsFixture.h"
 #include "views/plot/PlotFrameworkState.h"
 #include "tests/support/TestAccess.h"
@@ -540,6 +541,44 @@ TEST_F(CustomPlotWindowTest, ZoomedTheHorizontalTitleKeepsItsPlaceAndRoomBesideT
     w->ResizeClick();
     EXPECT_EQ(TestAccess::Parts(*w).lbl[1]->x(), TestAccess::Parts(*w).pnlX[1]->geometry().right() + 1);
     EXPECT_EQ(TestAccess::Parts(*w).lbl[1]->geometry().right() + 1, TestAccess::Parts(*w).pnlX[0]->x());
+}
+
+// Zoomed fine on nF-nC against Vd, by the rubber band or by six zooms in after it, the limit
+// panels show their numbers whole: the picture gives them the room. Back at the default view the
+// window has its designed layout.
+TEST_F(CustomPlotWindowTest, AFineZoomShowsTheLimitNumbersWhole) {
+    CustomPlotWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->SetAxisX(Axis(param::Abbe));
+    w->SetAxisY(Axis(param::Dispersion));
+    const auto& parts = TestAccess::Parts(*w);
+    const QRect designPlot = parts.pctCustom->geometry();
+    const int designWidth = parts.pnlY[0]->width();
+    struct Case {
+        const char* what;
+        float bandBottom, bandTop;  // the band from V 61.5 to 60.5
+        int zoomsIn;
+        const char* bottom;  // the lower limit panel's number
+    };
+    const Case cases[] = {
+        {"a band 0.0002 high", 0.010035f, 0.010235f, 0, "0.010035"},
+        {"six zooms in", 0.010035f, 0.012035f, 6, "0.010947"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Band(w, 61.5f, c.bandBottom, 60.5f, c.bandTop);
+        ASSERT_TRUE(w->IsZoomed());
+        for (int i = 0; i < c.zoomsIn; ++i) w->ZoomInClick();
+        EXPECT_TRUE(boxes->Shown().empty());
+        EXPECT_EQ(parts.pnlY[0]->Caption().toStdString(), c.bottom);
+        for (const std::string& cut : TextsThatDoNotFit(w)) ADD_FAILURE() << cut;
+        // The panels beside the plot, not over it.
+        EXPECT_LT(parts.pnlY[1]->geometry().right(), parts.pctCustom->x());
+        EXPECT_LE(parts.pnlX[1]->x(), parts.pctCustom->x());
+        w->ResizeClick();
+        EXPECT_EQ(parts.pnlY[0]->width(), designWidth);
+        EXPECT_EQ(parts.pctCustom->geometry(), designPlot);
+    }
 }
 
 TEST_F(CustomPlotWindowTest, HoverNamesTheGlassAndTipsOnlyWhenAsked) {

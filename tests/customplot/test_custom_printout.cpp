@@ -281,7 +281,7 @@ TEST_F(CustomPrintoutTest, VerticalTickLabelsCarryTheDecimalsTheirStepNeeds) {
     for (const auto& [step, pattern] : cases) EXPECT_EQ(VerticalTickPattern(step), pattern) << step;
 }
 
-TEST_F(CustomPrintoutTest, NeighbouringVerticalLabelsNeverReadAlike) {
+TEST_F(CustomPrintoutTest, NeighbouringVerticalLabelsDifferAndEdgesReadAsThemselves) {
     struct Case {
         const char* what;
         std::vector<float> values;
@@ -292,12 +292,16 @@ TEST_F(CustomPrintoutTest, NeighbouringVerticalLabelsNeverReadAlike) {
         {"the step's decimals suffice", {1.5f, 1.6f, 1.7f}, 0.1f, {"1.50", "1.60", "1.70"}},
         {"a finer step", {0.0f, 0.005f, 0.01f}, 0.005f, {"0.000", "0.005", "0.010"}},
         // A zoomed axis: the bottom edge and the top edge, closer than the step.
-        {"zoomed, edges only", {0.0216f, 0.02405f}, 0.01f, {"0.022", "0.024"}},
+        // The edges read as themselves, not as the nearest values of the step's decimals.
+        {"zoomed, edges only", {0.0216f, 0.02405f}, 0.01f, {"0.0216", "0.02405"}},
+        {"zoomed fine", {0.010035f, 0.0101183f}, 0.005f, {"0.010035", "0.010118"}},
         {"zoomed, a line and the top edge", {1.5f, 1.6f, 1.6004f}, 0.1f, {"1.5000", "1.6000", "1.6004"}},
         {"values the seventh decimal cannot part", {2.0f, 2.0f}, 0.1f, {"2.0000000", "2.0000000"}},
         {"no step", {0.25f}, 0.0f, {"0.25"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(VerticalTickLabels(c.values, c.step), c.labels) << c.what;
+    // The first value is the axis's bottom edge, the last its top edge.
+    for (const Case& c : cases)
+        EXPECT_EQ(VerticalTickLabels(c.values, c.step, c.values.front(), c.values.back()), c.labels) << c.what;
 }
 
 }  // namespace

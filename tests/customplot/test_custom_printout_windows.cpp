@@ -162,6 +162,8 @@ TEST_F(CustomPrintoutPageTest, TheEdgeLabelTakesThePlaceOfALineLabelItWouldRunIn
     }
 }
 
+// A zoomed vertical axis labels both its edges with their own values (each read back within a
+// tenth of the span of its edge), and neighbouring labels differ.
 TEST_F(CustomPrintoutPageTest, AZoomedVerticalAxisShowsBothEdgesWithLabelsThatDiffer) {
     struct Case {
         const char* what;
@@ -171,12 +173,15 @@ TEST_F(CustomPrintoutPageTest, AZoomedVerticalAxisShowsBothEdgesWithLabelsThatDi
     };
     const Case cases[] = {
         // Zoomed inside one major step: only the bottom line, so the top edge gets its own label.
-        {"zoomed", 0.0216f, 0.02405f, 0.01f, {"0.022", "0.024"}, {"0.02"}},
+        {"zoomed", 0.0216f, 0.02405f, 0.01f, {"0.0216", "0.02405"}, {"0.022", "0.024", "0.02"}},
+        // Zoomed fine: the step's decimals, and one more to tell the two apart, put the bottom
+        // edge far off its value ("0.0100").
+        {"zoomed fine", 0.010035f, 0.0101183f, 0.005f, {"0.010035", "0.010118"}, {"0.0100", "0.0101"}},
         // The top edge's label is well clear of the last line's.
         {"top edge between lines", 1.5f, 1.95f, 0.1f, {"1.50", "1.60", "1.95"}, {"1.500"}},
         // It would run into the label of the line at 1.9, which is left out; the step's decimals
         // still tell the labels apart.
-        {"top edge by a line", 1.5f, 1.905f, 0.1f, {"1.50", "1.80", "1.91"}, {"1.90", "1.900", "1.905"}},
+        {"top edge by a line", 1.5f, 1.905f, 0.1f, {"1.50", "1.80", "1.905"}, {"1.90", "1.900", "1.91"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -197,6 +202,20 @@ TEST_F(CustomPrintoutPageTest, AZoomedVerticalAxisShowsBothEdgesWithLabelsThatDi
         EXPECT_NEAR(low.yMax, bottom, 2.0);
         EXPECT_NEAR(high.yMin, top, 2.0);
         for (const char* word : c.absent) EXPECT_EQ(PdfWordBox(file, QString::fromLatin1(word)), std::nullopt) << word;
+        // The lowest and the highest number left of the plot, read as numbers: each within a
+        // tenth of the span of its edge.
+        std::optional<PdfWord> lowest, highest;
+        for (const PdfWord& w : PdfWords(file)) {
+            bool number = false;
+            w.text.toDouble(&number);
+            if (!number || w.box.xMax >= left || w.box.yMax < top - 10 || w.box.yMin > bottom + 10) continue;
+            if (!lowest || w.box.yMax > lowest->box.yMax) lowest = w;
+            if (!highest || w.box.yMin < highest->box.yMin) highest = w;
+        }
+        ASSERT_TRUE(lowest && highest);
+        const double tenth = (c.top - c.bottom) / 10.0;
+        EXPECT_NEAR(lowest->text.toDouble(), c.bottom, tenth) << lowest->text.toStdString();
+        EXPECT_NEAR(highest->text.toDouble(), c.top, tenth) << highest->text.toStdString();
     }
 }
 

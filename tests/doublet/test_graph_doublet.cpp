@@ -31,6 +31,7 @@
 #include "views/registry/ViewNotification.h"
 #include "tests/shell/MainWindowTestSupport.h"
 #include "tests/support/TestAccess.h"
+#include "tests/support/TextFitCheck.h"
 
 namespace orv::test {
 namespace {
@@ -125,7 +126,7 @@ TEST_F(GraphDoubletTest, DefaultViewOfAnAchromat) {
     EXPECT_TRUE(window->Menu(MainMenu::Graphs).Checked(graphitem::DoubletGraph));
     EXPECT_EQ(Panel(TestAccess::Parts(*g).pnlWave[1]), "1060.0");
     EXPECT_EQ(Panel(TestAccess::Parts(*g).pnlWave[0]), "150.0");
-    EXPECT_EQ(Panel(TestAccess::Parts(*g).pnlFocalLen[1]), ".99");
+    EXPECT_EQ(Panel(TestAccess::Parts(*g).pnlFocalLen[1]), "0.99");
     EXPECT_EQ(Panel(TestAccess::Parts(*g).pnlFocalLen[0]), "1.01");
     EXPECT_EQ(g->Caption().toStdString(), "Focal Length  N-BK7 - F2   K=2");
     // The curve runs from the higher short-wave limit to the lower IndexWvMax within the view.
@@ -361,6 +362,20 @@ TEST_F(GraphDoubletTest, RubberBandZoomsFromTheOldSamples) {
     EXPECT_EQ(TestAccess::Parts(*g).FocalSamples.back().nm, 800.0f);
 }
 
+// Zoomed to the smallest spans (0.0001 by 1 nm), the axis-end panels show each end itself, with
+// the decimals it needs (the pattern's own would read 1.00 at both ends), and whole.
+TEST_F(GraphDoubletTest, AFineZoomShowsTheAxisEndNumbersWhole) {
+    Doublet(kF2, 2.0f, 0.0f);
+    GraphDoublet* g = Open();
+    ASSERT_NE(g, nullptr);
+    Band(*g, 1.00012, 587.5618, 1.00023, 588.6618);
+    ASSERT_FALSE(TestAccess::Parts(*g).zoomPan->comResize->isHidden());
+    EXPECT_EQ(Panel(TestAccess::Parts(*g).pnlWave[1]), "588.662");
+    EXPECT_EQ(Panel(TestAccess::Parts(*g).pnlFocalLen[1]), "1.00012");
+    EXPECT_EQ(Panel(TestAccess::Parts(*g).pnlFocalLen[0]), "1.00023");
+    for (const std::string& cut : TextsThatDoNotFit(g)) ADD_FAILURE() << cut;
+}
+
 TEST_F(GraphDoubletTest, ZoomButtonsPanBarsAndReScale) {
     Doublet(kF2, 2.0f, 0.0f);
     GraphDoublet* g = Open();
@@ -414,7 +429,7 @@ TEST_F(GraphDoubletTest, UserDefaultViewAndClosing) {
     Doublet(kF2, 2.0f, 0.0f);
     GraphDoublet* g = Open();
     ASSERT_NE(g, nullptr);
-    EXPECT_EQ(Panel(TestAccess::Parts(*g).pnlFocalLen[1]), ".995");
+    EXPECT_EQ(Panel(TestAccess::Parts(*g).pnlFocalLen[1]), "0.995");
     EXPECT_EQ(Panel(TestAccess::Parts(*g).pnlWave[0]), "400.0");
     EXPECT_EQ(TestAccess::Parts(*g).FocalSamples.front().nm, 400.0f);
     // Graphs item 22 closes it again.

@@ -36,6 +36,7 @@
 #include "tests/shell/MainWindowTestSupport.h"
 #include "views/plot/PlotFrameworkState.h"
 #include "tests/support/ShellPortDouble.h"
+#include "tests/support/TextFitCheck.h"
 #include "shell/mainwindow/MenuServices.h"
 #include "tests/support/TestAccess.h"
 
@@ -313,6 +314,29 @@ TEST_F(GlassMapWindowTest, TheLimitPanelsShowAnEdgeWithTheDecimalsItNeeds) {
     EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).pnlY[1]->Caption(), "2.0");
     Show(map, View(95, 20, 2.0f, 1.4f));
     EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).pnlVd[1]->Caption(), "95.0");
+}
+
+// Zoomed to the smallest spans of the n:dn type, the limit panels show their numbers whole: the
+// picture gives them the room. Back at the default view the map has its designed layout.
+TEST_F(GlassMapWindowTest, AFineZoomShowsTheLimitNumbersWhole) {
+    GraphNdVd* map = OpenNdVd();
+    ASSERT_NE(map, nullptr);
+    map->SetCurrentGraphType(5);
+    const auto& parts = TestAccess::Parts<GlassMapWindow>(*map);
+    const QRect designPlot = parts.pct->geometry();
+    const int designWidths[2] = {parts.pnlY[0]->width(), parts.pnlVd[0]->width()};
+    Band(map, 0.010035f, 1.600035f, 0.010145f, 1.601135f);
+    ASSERT_TRUE(map->IsZoomed());
+    EXPECT_EQ(parts.pnlVd[1]->Caption().toStdString(), "0.01015");
+    EXPECT_EQ(parts.pnlY[0]->Caption().toStdString(), "1.60003");
+    for (const std::string& cut : TextsThatDoNotFit(map)) ADD_FAILURE() << cut;
+    EXPECT_LT(parts.pnlY[1]->geometry().right(), parts.pct->x());
+    EXPECT_LE(parts.pnlVd[1]->x(), parts.pct->x());
+    EXPECT_LE(parts.pnlVd[0]->geometry().right(), parts.pct->geometry().right());
+    map->ResizeClick();
+    EXPECT_EQ(parts.pnlY[0]->width(), designWidths[0]);
+    EXPECT_EQ(parts.pnlVd[0]->width(), designWidths[1]);
+    EXPECT_EQ(parts.pct->geometry(), designPlot);
 }
 
 TEST_F(GlassMapWindowTest, MovingOffThePlotBlanksTheHoverGlassButKeepsTheReadout) {

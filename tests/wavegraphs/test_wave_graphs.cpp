@@ -42,6 +42,7 @@
 #include "wavegraphs/TransmissionGraphs.h"
 #include "wavegraphs/WaveGraphsState.h"
 #include "tests/support/TestAccess.h"
+#include "tests/support/TextFitCheck.h"
 
 namespace orv::test {
 namespace {
@@ -327,6 +328,28 @@ TEST_F(WaveGraphsTest, WavelengthPanelsShowTheirNumbersWhole) {
     for (Panel3D* p : parts.pnlWavelngth) EXPECT_TRUE(TextFits(p)) << Panel(p);
     EXPECT_LE(parts.pnlWavelngth[1]->geometry().right(), parts.zoomPan->hscrPan->x());
     EXPECT_LE(parts.zoomPan->hscrPan->geometry().right(), parts.pnlWavelngth[0]->x());
+}
+
+// Zoomed to the smallest spans, where the limit numbers take the most digits (a sign, four
+// decimals), each index graph shows them whole.
+TEST_F(WaveGraphsTest, AFineZoomShowsTheLimitNumbersWhole) {
+    struct Case {
+        int item, type;
+        float bottom;  // of a band 0.0101 high, from 587.5618 to 588.6618 nm
+    };
+    const Case cases[] = {{graphitem::RefractiveIndex, GraphNWave::kFormType, 1.51234f},
+                          {graphitem::FirstDerivative, GraphNDWave::kFormType, -0.12351f},
+                          {graphitem::SecondDerivative, GraphNDDWave::kFormType, 5.12351f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        auto* v = Open<WaveGraph>(c.item, c.type);
+        ASSERT_NE(v, nullptr);
+        v->PlotMouseDown(1, 0, 587.5618, c.bottom);
+        v->PlotMouseUp(1, 0, 588.6618, c.bottom + 0.0101f);
+        ASSERT_TRUE(TestAccess::Parts<WaveGraph>(*v).zoomPan->Zoomed());
+        EXPECT_EQ(Panel(TestAccess::Parts<WaveGraph>(*v).pnlY[0]), Format(c.bottom, "0.0000"));
+        for (const std::string& cut : TextsThatDoNotFit(v)) ADD_FAILURE() << cut;
+    }
 }
 
 TEST_F(WaveGraphsTest, ReadOutCrossHairAndAutoScale) {

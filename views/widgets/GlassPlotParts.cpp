@@ -26,8 +26,7 @@
 #include "services/ui/ErrorCodes.h"
 #include "services/core/IniFile.h"
 #include "services/core/ShellPort.h"
-#include "views/plot/AxisLabels.h"
-#include "views/plot/PlotScales.h"
+#include "views/widgets/GraphParts.h"
 #include "views/widgets/TwipsBox.h"
 #include "views/widgets/WindowStyle.h"
 
@@ -38,6 +37,8 @@ namespace {
 constexpr ColourValue kBlack = 0x000000;
 constexpr ColourValue kMagenta = 0xFF00FF;  // RGB(255, 0, 255)
 constexpr double kMarkerTwips = 135;
+// The plot's designed left (twips in the frame).
+constexpr double kPlotLeft = 900;
 // The least inner size of a glass plot (twips): the vertical title between the zoom buttons and
 // the lower limit panel, and the pan bar and the horizontal title between the lower limit panels.
 constexpr double kLeastWidth = 3900, kLeastHeight = 2700;
@@ -59,7 +60,7 @@ void BuildGlassPlotArea(Form& window, int tagShape, const GlassPlotArea& a) {
     a.plot = new PictureBox(a.frame);
     a.plot->SetBackColor(0xFFFFFF);
     a.plot->setMouseTracking(true);
-    PlaceControl(a.plot, 900, 180, 4575, 3675);
+    PlaceControl(a.plot, kPlotLeft, 180, 4575, 3675);
 
     auto cross = [&a] {
         auto* p = new PictureBox(a.plot);
@@ -92,7 +93,7 @@ void BuildGlassPlotArea(Form& window, int tagShape, const GlassPlotArea& a) {
     };
     a.limitsY[1] = panel(60, 180, 795, 375);
     a.limitsY[0] = panel(60, 3540, 795, 375);
-    a.limitsX[1] = panel(900, 3960, 735, 315);
+    a.limitsX[1] = panel(kPlotLeft, 3960, 735, 315);
     a.limitsX[0] = panel(4740, 3960, 735, 315);
 }
 
@@ -134,7 +135,11 @@ bool LayOutGlassPlotArea(QFrame* frame, PictureBox* plot, Panel3D* const limitsY
     f.height = innerHeight + 3 * twipsPerPixelY;
     f.width = innerWidth;
     PutBox(frame, f);
+    // The plot at its designed left, or right of it as far as the limit panels grown for their
+    // numbers need.
+    const double leastLeft = PixelsToTwipsX(FitLimitPanels(limitsY, limitsX));
     TwipsBox p = BoxOf(plot);
+    p.left = std::max(kPlotLeft, leastLeft);
     p.width = f.width - 1.24 * BoxOf(limitsY[0]).width;
     p.height = f.height - 2 * BoxOf(limitsX[0]).height;
     PutBox(plot, p);
@@ -148,6 +153,9 @@ bool LayOutGlassPlotArea(QFrame* frame, PictureBox* plot, Panel3D* const limitsY
         r.top = xPanelTop;
         PutBox(limitsX[i], r);
     }
+    TwipsBox x1 = BoxOf(limitsX[1]);
+    x1.left = p.left;  // under the plot's left edge
+    PutBox(limitsX[1], x1);
     TwipsBox x0 = BoxOf(limitsX[0]);
     x0.left = p.Right() - x0.width;
     PutBox(limitsX[0], x0);
@@ -234,16 +242,6 @@ void ChooseSecondGlassOnPlot(std::int32_t glassId, const std::string& plot, bool
     Notify(ViewEvent::SecondGlassChanged, plot);
     shell.UpdateDoubletPanel();
     shell.SelectOtherGlassInCombo();
-}
-
-void ShowLimitPanels(const ScaleSet& view, Panel3D* const limitsY[2], Panel3D* const limitsX[2]) {
-    const NumberLocale& loc = UserNumberLocale();
-    const double spanY = view.Top - view.Bottom;
-    const double spanX = view.Right - view.Left;
-    limitsY[1]->SetCaption(Q(AxisLimitText(view.Top, spanY, "0.0##", loc)));
-    limitsY[0]->SetCaption(Q(AxisLimitText(view.Bottom, spanY, "0.0##", loc)));
-    limitsX[1]->SetCaption(Q(AxisLimitText(view.Left, spanX, "#0.0#", loc)));
-    limitsX[0]->SetCaption(Q(AxisLimitText(view.Right, spanX, "#0.0#", loc)));
 }
 
 void ShowHoverTip(PictureBox& plot, bool glass, std::string tip, std::string name, bool extrapolated) {

@@ -1,7 +1,7 @@
 #pragma once
 // What the glass map windows and the custom plot window share: their plot area as it is built,
 // the mouse on the plot (the rubber band, the press and release a click picks from, the hover
-// point), the limit panels' texts and the hover tip.
+// point) and the hover tip.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -20,7 +20,6 @@ class Label;
 class Panel3D;
 class PictureBox;
 class ShapeMarker;
-struct ScaleSet;
 
 // A glass plot window's plot area, as the window's own members that receive it: the frame over
 // the window, the plot picture, the crosses of the current (red) and the second glass (green) and
@@ -52,10 +51,12 @@ PictureBox* NewVerticalTitle(QWidget* frame, const TwipsRect& place);
 void BuildAxisTitles(QWidget* frame, Label* (&titles)[2], const TwipsRect& horizontal, const TwipsRect& hidden);
 
 // Lays the plot area out over the window's inner size (twips): the frame over the whole window,
-// the plot inside it leaving room for the limit panels, the bottom y-limit panel at the plot's
-// foot, the x-limit panels under the plot (the right one ending at its right edge) and the Resize
-// button level with them. While the window is smaller than two limit panels each way nothing is
-// placed and the result is false.
+// the plot inside it leaving room for the limit panels, which are as wide as the numbers they show
+// need (FitLimitPanels: the plot moves right of its designed left only as far as the y-limit
+// panels grow), the bottom y-limit panel at the plot's foot, the x-limit panels under the plot
+// (the left one under its left edge, the right one ending at its right edge) and the Resize button
+// level with them. While the window is smaller than two limit panels each way nothing is placed
+// and the result is false.
 bool LayOutGlassPlotArea(QFrame* frame, PictureBox* plot, Panel3D* const limitsY[2], Panel3D* const limitsX[2],
                          QWidget* resize, double innerWidth, double innerHeight, double twipsPerPixelY);
 
@@ -67,10 +68,6 @@ bool LayOutGlassPlotArea(QFrame* frame, PictureBox* plot, Panel3D* const limitsY
 // for the bar (the bar is then not placed).
 bool PlaceHorizontalTitleAndPanBar(Label* title, QWidget* panBar, Panel3D* const limitsX[2], bool zoomed,
                                    double twipsPerPixelX, double twipsPerPixelY);
-
-// The limit panels' texts for a view: the vertical limits to three decimals, the horizontal ones
-// to two, each with as many more as its axis's span needs.
-void ShowLimitPanels(const ScaleSet& view, Panel3D* const limitsY[2], Panel3D* const limitsX[2]);
 
 // The hover tip over a plotted glass: its name in the main window's read-out and, while glass tips
 // are on, the tip text as the plot's tool tip (plain text, never markup); an extrapolated point

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/runtime/NumberLocale.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/PictureBox.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/TextFit.h"
+#include "views/plot/AxisLabels.h"
+#include "views/plot/PlotScales.h"
 
 namespace orv {
 
@@ -11,15 +16,47 @@ namespace {
 
 constexpr ColourValue kBandColour = 0xFF00FF;  // magenta
 constexpr ColourValue kBlack = 0x000000;
+// The gap between the y-limit panels and the plot as every plot window has it designed (twips).
+constexpr double kPlotGapTwips = 45;
+
+// The width a pair of limit panels takes for the numbers they show.
+int PairWidth(Panel3D* const pair[2]) { return std::max(FittedWidth(pair[0]), FittedWidth(pair[1])); }
 
 }  // namespace
+
+void ShowLimitPanels(const ScaleSet& view, Panel3D* const limitsY[2], Panel3D* const limitsX[2], const char* formatY,
+                     const char* formatX) {
+    const NumberLocale& loc = UserNumberLocale();
+    const double spanY = view.Top - view.Bottom;
+    const double spanX = view.Right - view.Left;
+    limitsY[1]->SetCaption(QString::fromStdString(AxisLimitText(view.Top, spanY, formatY, loc)));
+    limitsY[0]->SetCaption(QString::fromStdString(AxisLimitText(view.Bottom, spanY, formatY, loc)));
+    limitsX[1]->SetCaption(QString::fromStdString(AxisLimitText(view.Left, spanX, formatX, loc)));
+    limitsX[0]->SetCaption(QString::fromStdString(AxisLimitText(view.Right, spanX, formatX, loc)));
+}
+
+int FitLimitPanels(Panel3D* const limitsY[2], Panel3D* const limitsX[2]) {
+    for (Panel3D* const* pair : {limitsY, limitsX}) {
+        const int width = PairWidth(pair);
+        for (int i = 0; i < 2; ++i) pair[i]->resize(width, pair[i]->height());
+    }
+    return limitsY[0]->x() + limitsY[0]->width() + TwipsToPixelsX(kPlotGapTwips);
+}
+
+bool LimitPanelsFitted(Panel3D* const limitsY[2], Panel3D* const limitsX[2]) {
+    for (Panel3D* const* pair : {limitsY, limitsX}) {
+        const int width = PairWidth(pair);
+        if (pair[0]->width() != width || pair[1]->width() != width) return false;
+    }
+    return true;
+}
 
 bool GraphAreaFits(const GraphArea& a, int width, int height) {
     return 2 * a.limitsY[0]->height() <= height && 2 * a.limitsX[0]->width() <= width;
 }
 
 int LayOutGraphArea(const GraphArea& a, QPoint plotPlace, int frameWidth, int frameHeight) {
-    const int left = plotPlace.x();
+    const int left = std::max(plotPlace.x(), FitLimitPanels(a.limitsY, a.limitsX));
     const int top = plotPlace.y();
     const int xPanelWidth = a.limitsX[0]->width();
     const int xPanelHeight = a.limitsX[0]->height();
@@ -29,7 +66,7 @@ int LayOutGraphArea(const GraphArea& a, QPoint plotPlace, int frameWidth, int fr
     a.plot->setGeometry(left, top, plotW, plotH);
     a.limitsY[0]->move(a.limitsY[0]->x(), top + plotH - a.limitsY[0]->height());
     const int xPanelTop = top + plotH + static_cast<int>(0.1 * xPanelHeight);
-    a.limitsX[1]->move(a.limitsX[1]->x(), xPanelTop);
+    a.limitsX[1]->move(left, xPanelTop);
     a.limitsX[0]->move(left + plotW - xPanelWidth, xPanelTop);
     a.resize->move(a.resize->x(), xPanelTop);
     a.yTitle->move(a.yTitle->x(), top + plotH / 2 - a.yTitle->height() / 2);

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace orv::test {
 
@@ -40,19 +41,31 @@ struct WordBox {
     double xMin, yMin, xMax, yMax;  // points from the page's top-left corner
 };
 
-// The box of the first occurrence of a word on a page.
-inline std::optional<WordBox> PdfWordBox(const QString& file, const QString& word, int page = 1) {
+struct PdfWord {
+    QString text;
+    WordBox box;
+};
+
+// Every word of a page with its box, in the order of the page's text.
+inline std::vector<PdfWord> PdfWords(const QString& file, int page = 1) {
     const QString html = RunTool(QStringLiteral("pdftotext"),
                                  {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
                                   QStringLiteral("-l"), QString::number(page), file, QStringLiteral("-")});
     const QRegularExpression re(QStringLiteral(
         "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    std::vector<PdfWord> words;
     for (auto it = re.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
-        if (m.captured(5) == word)
-            return WordBox{m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                           m.captured(4).toDouble()};
+        words.push_back({m.captured(5), WordBox{m.captured(1).toDouble(), m.captured(2).toDouble(),
+                                                m.captured(3).toDouble(), m.captured(4).toDouble()}});
     }
+    return words;
+}
+
+// The box of the first occurrence of a word on a page.
+inline std::optional<WordBox> PdfWordBox(const QString& file, const QString& word, int page = 1) {
+    for (const PdfWord& w : PdfWords(file, page))
+        if (w.text == word) return w.box;
     return std::nullopt;
 }
 
