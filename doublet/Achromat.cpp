@@ -590,7 +590,7 @@ bool Achromat::LoadCandidatePartner(std::int32_t glassId) {
 // partners in the list's order, only when a row was picked in this showing from pairs that are
 // still valid (pairs of an earlier glass or selection never replace a second glass chosen since).
 // Then the views hear of the second glass (the glass plots move their markers, an open doublet
-// graph redraws). The second glass is not logged.
+// graph redraws while a doublet remains). The second glass is not logged.
 void Achromat::CloseDoubletDesigner() {
     hide();
     CatalogueState& c = Catalogue();

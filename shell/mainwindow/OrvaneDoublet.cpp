@@ -33,7 +33,7 @@ constexpr int kEnterKey = 13;
 
 void Orvane::UpdateDoubletPanel() {
     const CatalogueState& c = Catalogue();
-    const bool shown = c.doubletPower != 0.0f && c.otherGlass.GlassID >= 0;
+    const bool shown = DoubletIsSet();
     if (shown)
         Glass().ShowDoubletPanel(
             QString::fromStdString(c.otherGlass.GlassName +

@@ -31,6 +31,7 @@
 #include "services/core/ShellState.h"
 #include "shell/mainwindow/DataControlBar.h"
 #include "shell/mainwindow/GlassCombo.h"
+#include "shell/mainwindow/MenuCode.h"
 #include "tests/doublet/PairFixture.h"
 #include "tests/platform/ui/PdfProbe.h"
 #include "tests/tables/SelectionTableFixture.h"
@@ -285,14 +286,28 @@ TEST_F(DesignerTest, PseudoGlassWithoutVIsAnAchromatAndAchromatSetsVToZeroAtOnce
     });
 }
 
-TEST_F(DesignerTest, ZeroPowerAndCloseDropTheSecondGlass) {
+TEST_F(DesignerTest, ZeroPowerAndCloseDropTheSecondGlassAndCloseTheGraphWithoutAWord) {
     StartOn(PairCatalogue(false));
-    InDesigner([](Achromat& d) { Search(d, "1"); });
-    ASSERT_EQ(OtherGlass(), "K7");
-    ASSERT_TRUE(window->Menu(MainMenu::Graphs).Enabled(graphitem::DoubletGraph) ||
-                !TestAccess::Parts(window->Tools()).grpGraph(graphitem::DoubletGraph)->isHidden());
+    InDesigner([](Achromat& d) {
+        Search(d, "1");
+        d.GridClick(1, 4);
+    });
+    ASSERT_EQ(OtherGlass(), "SF5");
+    ASSERT_TRUE(window->Menu(MainMenu::Graphs).Enabled(graphitem::DoubletGraph));
+    ASSERT_FALSE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::DoubletGraph)->isHidden());
+    // The doublet graph open on that doublet.
+    GraphMenuCommand(graphitem::DoubletGraph);
+    QApplication::processEvents();
+    ASSERT_NE(OpenSingleWindow("GraphDoublet"), nullptr);
+    boxes->Clear();  // the graphs' one-time tip
+
+    // K = 0 and Close: the second glass goes, and the graph with it, never drawn for the glass
+    // that is gone (its redraw would evaluate a cleared record and say so in a box).
     InDesigner([](Achromat& d) { Type(*TestAccess::Parts(d).txtK, "0"); });
+    EXPECT_EQ(Shown(), std::vector<std::string>{});
     EXPECT_LT(Catalogue().otherGlass.GlassID, 0);
+    EXPECT_EQ(OpenSingleWindow("GraphDoublet"), nullptr);
+    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(graphitem::DoubletGraph));
     EXPECT_FALSE(window->Menu(MainMenu::Graphs).Enabled(graphitem::DoubletGraph));
     EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::DoubletGraph)->isHidden());
 }
