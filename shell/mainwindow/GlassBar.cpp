@@ -172,8 +172,6 @@ void GlassBar::ShowDoubletPower(const QString& power) {
 
 void GlassBar::SelectDoubletPower() { SelectAllText(*txtDubGlassA); }
 
-bool GlassBar::DoubletPowerIsNumber() { return IsValidNumber(*txtDubGlassA); }
-
 void GlassBar::SetTagCaption(int slot, const QString& caption) { chkTagGlass(slot)->setText(caption); }
 
 void GlassBar::SetTagTicked(int slot, bool ticked) { chkTagGlass(slot)->SetValue(ticked); }

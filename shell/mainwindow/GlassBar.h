@@ -67,8 +67,6 @@ public:
     // Puts a power into the box, selected, as after a refused entry.
     void ShowDoubletPower(const QString& power);
     void SelectDoubletPower();
-    // The number check of the power's box (which cleans a text that is no number).
-    bool DoubletPowerIsNumber();
 
     // The tag panel's slots: the box's caption and tick, and the slot's colour label.
     void SetTagCaption(int slot, const QString& caption);
