@@ -66,6 +66,10 @@ public:
     QString DoubletPowerText() const;
     // Puts a power into the box, selected, as after a refused entry.
     void ShowDoubletPower(const QString& power);
+    // Whether the user edited the box's text since a text was put in or taken; taking it ends
+    // the edit.
+    bool DoubletPowerEdited() const;
+    void DoubletPowerTaken();
     void SelectDoubletPower();
 
     // The tag panel's slots: the box's caption and tick, and the slot's colour label.
@@ -93,6 +97,7 @@ signals:
     void LogoClicked();
     void DoubletPowerFocused();
     void DoubletPowerKeyDown(int keyCode, int shift);
+    void DoubletPowerLeft();
     void TagBoxClicked(int slot);
     void TagColourClicked(int slot);
 

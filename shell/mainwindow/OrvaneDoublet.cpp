@@ -83,8 +83,17 @@ void Orvane::spnOtherGlass_SpinUp() {
 void Orvane::txtDubGlassA_GotFocus() { Glass().SelectDoubletPower(); }
 
 void Orvane::txtDubGlassA_KeyDown(int KeyCode, int) {
-    Guarded("txtDubGlassA", [this, KeyCode] {
-        if (KeyCode != kEnterKey) return;
+    if (KeyCode == kEnterKey) ApplyDoubletPowerEntry();
+}
+
+// Leaving the box takes its text as Enter does; a text left as it was put there (the power in
+// force, or an entry already taken) changes nothing and is not taken again.
+void Orvane::txtDubGlassA_LostFocus() {
+    if (Glass().DoubletPowerEdited()) ApplyDoubletPowerEntry();
+}
+
+void Orvane::ApplyDoubletPowerEntry() {
+    Guarded("txtDubGlassA", [this] {
         const QString text = Glass().DoubletPowerText();
         const DoubletEntry typed = ReadDoubletText(text.toStdString());
         if (typed.kind != DoubletEntry::Number) {
@@ -97,6 +106,7 @@ void Orvane::txtDubGlassA_KeyDown(int KeyCode, int) {
         }
         // The box keeps the text as typed, cleaned to its number characters where it had others.
         if (QString::fromStdString(typed.taken) != text) Glass().ShowDoubletPower(QString::fromStdString(typed.taken));
+        Glass().DoubletPowerTaken();
         CatalogueState& c = Catalogue();
         // Any number of the range, negative ones included, becomes K.
         c.doubletPower = typed.value;
