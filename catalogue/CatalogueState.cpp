@@ -14,6 +14,11 @@ CatalogueState& Catalogue() { return Instance(); }
 
 void ResetCatalogue() { Instance() = CatalogueState{}; }
 
+bool DoubletIsSet() {
+    const CatalogueState& c = Instance();
+    return c.doubletPower != 0.0f && c.otherGlass.GlassID >= 0;
+}
+
 namespace {
 [[noreturn]] void RaiseObjectNotSet() {
     throw DbError(dberr::ObjectNotSet, RuntimeError::StandardDescription(err::ObjectNotSet));

@@ -90,6 +90,9 @@ CatalogueState& Catalogue();
 // Puts the state back to its start values (empty tables, empty records, no sink).
 void ResetCatalogue();
 
+// Whether a doublet is set: a power K other than 0 and a second glass.
+bool DoubletIsSet();
+
 // The installed catalogue database and selection data control; run-time error 91 when the shell
 // has not installed them.
 const Database& CatalogueDatabase();

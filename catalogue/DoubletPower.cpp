@@ -1,6 +1,7 @@
 #include "catalogue/DoubletPower.h"
 
 #include <cmath>
+#include <optional>
 
 #include "platform/runtime/Format.h"
 #include "platform/runtime/NumberParse.h"
@@ -72,16 +73,20 @@ DoubletEntry ReadDoubletEntry(std::string_view text, const NumberLocale& locale)
 
 DoubletEntry ReadDoubletEntry(std::string_view text) { return ReadDoubletEntry(text, UserNumberLocale().AlsoPoint()); }
 
-DoubletEntry ReadDoubletBox(std::string_view text, const std::function<std::optional<std::string>()>& clean) {
-    const DoubletEntry typed = ReadDoubletEntry(text);
-    if (typed.kind == DoubletEntry::OutOfRange) return typed;
-    if (typed.kind == DoubletEntry::Number && typed.whole) return typed;
-    const std::optional<std::string> cleaned = clean();
+DoubletEntry ReadDoubletText(std::string_view text) {
+    DoubletEntry typed = ReadDoubletEntry(text);
+    if (typed.kind == DoubletEntry::Blank || typed.kind == DoubletEntry::OutOfRange) return typed;
+    if (typed.kind == DoubletEntry::Number && typed.whole) {
+        typed.taken = std::string(text);
+        return typed;
+    }
+    const std::optional<std::string> cleaned = NumberBoxText(text, UserNumberLocale());
     if (!cleaned) return {DoubletEntry::NoNumber};
-    const DoubletEntry read = ReadDoubletEntry(*cleaned);
+    DoubletEntry read = ReadDoubletEntry(*cleaned);
     if (read.kind == DoubletEntry::OutOfRange) return read;
     if (read.kind != DoubletEntry::Number || !read.whole) return {DoubletEntry::NoNumber};
     if (typed.kind == DoubletEntry::Number && read.value != typed.value) return {DoubletEntry::NoNumber};
+    read.taken = *cleaned;
     return read;
 }
 

@@ -1,15 +1,13 @@
 #pragma once
 // The one rule of a typed doublet power, wherever it is typed: the main window's power box, the
 // doublet designer's K and V boxes and the power prompt of the glass maps and the custom plot all
-// read their text with ReadDoubletEntry, keep to one range and refuse with DoubletRangeMessage.
+// read their text with ReadDoubletText, keep to one range and refuse with DoubletRangeMessage.
 //
 // The range follows from how powers are shown: K and the two element powers appear with one to
 // three decimals ("#.0##") in the power box, in the doublet graph's panels and on the doublet
 // sheet. A size below 0.001 would show as .0 (and Enter on that text would give the doublet up);
 // a size above 1,000,000 makes texts too long for the room they have, the more so as the element
 // powers are K times the pair's ratio of Abbe numbers.
-#include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,18 +32,22 @@ struct DoubletEntry {
     Kind kind = Blank;
     float value = 0.0f;  // of a Number
     bool whole = false;  // the number is all the text holds, blanks aside
+    // Of a Number read by ReadDoubletText: the text taken, as typed or cleaned to its number
+    // characters, which a box shows as the number boxes' own cleaning would have left it.
+    std::string taken{};
 };
 DoubletEntry ReadDoubletEntry(std::string_view text, const NumberLocale& locale);
 // In the user's number style, also reading "." as the decimal point.
 DoubletEntry ReadDoubletEntry(std::string_view text);
 
-// How a power box takes its text when Enter is pressed or the box is left. A number outside the
+// How a typed power (or V) is taken in every place it is typed: a power box on Enter or when it is
+// left, the designer's Search, the plots' prompt. A blank text reads Blank. A number outside the
 // range is refused as typed (OutOfRange), before any cleaning could make another number of it. A
-// text that is a number as a whole is taken as it stands. Any other text goes through the box's
-// own cleaning, `clean`, which gives the text cleaned to its number characters or nothing when
-// even that is no number; the cleaned number is taken unless it differs from the number the text
-// began with ("1e5x" would become 15). A refused text reads NoNumber.
-DoubletEntry ReadDoubletBox(std::string_view text, const std::function<std::optional<std::string>()>& clean);
+// text that is a number as a whole is taken as it stands. Any other text is cleaned as the number
+// boxes clean theirs (NumberBoxText, in the user's number style): the cleaned number is taken
+// unless it differs from the number the text began with ("5abc" and "abc5" read 5, "1e5x" would
+// become 15 and "5a6" 56, so both are refused). A refused text reads NoNumber.
+DoubletEntry ReadDoubletText(std::string_view text);
 
 // The message that refuses a number outside the range: the entry's caption, what 0 means there,
 // the range and its cause, and the quantity that keeps its value. Numbers in the user's style.

@@ -365,16 +365,16 @@ void Achromat::Step(int index) {
 }
 
 void Achromat::RunSearch() {
-    // Each box by the number its text begins with, 0 for a text that begins with none. A number
-    // outside the range is refused with its cause, and nothing is searched: the search never
-    // runs with another K or V than the boxes show.
-    const DoubletEntry k = ReadDoubletEntry(txtK->Text().toStdString());
+    // Each box as Enter takes it, 0 for a text it refuses. A number outside the range is refused
+    // with its cause, and nothing is searched: the search never runs with another K or V than
+    // the boxes show.
+    const DoubletEntry k = ReadDoubletText(txtK->Text().toStdString());
     if (k.kind == DoubletEntry::OutOfRange) return RefuseNumber(*txtK);
     if (k.kind != DoubletEntry::Number || k.value == 0.0f) {
         MsgBox(QString::fromUtf8(kNoPowerWarning), mb::Exclamation);
         return;
     }
-    const DoubletEntry v = ReadDoubletEntry(txtV->Text().toStdString());
+    const DoubletEntry v = ReadDoubletText(txtV->Text().toStdString());
     if (v.kind == DoubletEntry::OutOfRange) return RefuseNumber(*txtV);
     CatalogueState& c = Catalogue();
     c.doubletPower = k.value;
@@ -590,7 +590,7 @@ bool Achromat::LoadCandidatePartner(std::int32_t glassId) {
 // partners in the list's order, only when a row was picked in this showing from pairs that are
 // still valid (pairs of an earlier glass or selection never replace a second glass chosen since).
 // Then the views hear of the second glass (the glass plots move their markers, an open doublet
-// graph redraws). The second glass is not logged.
+// graph redraws while a doublet remains). The second glass is not logged.
 void Achromat::CloseDoubletDesigner() {
     hide();
     CatalogueState& c = Catalogue();
@@ -626,10 +626,7 @@ void Achromat::ApplyPowerEntry() { ApplyEntry(*txtK, Catalogue().doubletPower); 
 void Achromat::ApplyVEntry() { ApplyEntry(*txtV, Catalogue().doubletV); }
 
 void Achromat::ApplyEntry(TextBox& box, float& value) {
-    const DoubletEntry typed = ReadDoubletBox(box.Text().toStdString(), [&box]() -> std::optional<std::string> {
-        if (!IsValidNumber(box, false)) return std::nullopt;
-        return box.Text().toStdString();
-    });
+    const DoubletEntry typed = ReadDoubletText(box.Text().toStdString());
     if (typed.kind == DoubletEntry::OutOfRange) return RefuseNumber(box);
     if (typed.kind == DoubletEntry::Number) {
         value = typed.value;

@@ -212,6 +212,18 @@ bool IsNumberBeyondRange(std::string_view text, const NumberLocale& loc) {
     }
 }
 
+bool IsNumberCharacter(char c) { return IsDigit(c) || c == '.' || c == ',' || c == '+' || c == '-'; }
+
+std::optional<std::string> NumberBoxText(std::string_view text, const NumberLocale& loc) {
+    if (IsNumeric(text, loc)) return std::string(text);
+    if (IsNumberBeyondRange(text, loc)) return std::nullopt;
+    std::string kept;
+    for (char c : text)
+        if (IsNumberCharacter(c)) kept += c;
+    if (!IsNumeric(kept, loc)) return std::nullopt;
+    return kept;
+}
+
 bool CBool(std::string_view text, const NumberLocale& loc) {
     size_t i = 0;
     size_t end = text.size();

@@ -15,9 +15,16 @@
 //   IsNumeric  whether CDbl would succeed.
 //   IsNumberBeyondRange  whether the text is a number in the locale's form whose value lies beyond
 //              double precision ("1e400"), where CDbl raises error 6.
+//   NumberBoxText  what a number box takes of a typed text: the text when it is a number in the
+//              locale; else its number characters (IsNumberCharacter) when they make one, unless
+//              the text is a number beyond double precision, which stripping would turn into
+//              another number ("1e400" into 1400); else nothing.
+//   IsNumberCharacter  "0" to "9", ".", ",", "+" and "-".
 //   CBool      "True"/"False" (any case) or a number (0 is false, any other true); else error 13.
 //   CInt/CLng  of a text: CDbl, then the integer conversion (half to even, error 6 when too large).
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/runtime/NumberLocale.h"
@@ -31,6 +38,8 @@ float CSng(std::string_view text, const NumberLocale& loc = NumberLocale::Invari
 float CSngOrInfinity(std::string_view text, const NumberLocale& loc = NumberLocale::Invariant());
 bool IsNumeric(std::string_view text, const NumberLocale& loc = NumberLocale::Invariant());
 bool IsNumberBeyondRange(std::string_view text, const NumberLocale& loc = NumberLocale::Invariant());
+std::optional<std::string> NumberBoxText(std::string_view text, const NumberLocale& loc);
+bool IsNumberCharacter(char c);
 bool CBool(std::string_view text, const NumberLocale& loc = NumberLocale::Invariant());
 std::int16_t CInt(std::string_view text, const NumberLocale& loc = NumberLocale::Invariant());
 std::int32_t CLng(std::string_view text, const NumberLocale& loc = NumberLocale::Invariant());

@@ -1,5 +1,8 @@
 #include "services/ui/DataEntry.h"
 
+#include <optional>
+#include <string>
+
 #include "platform/runtime/NumberParse.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
@@ -10,27 +13,16 @@ void SelectAllText(TextBox& box) { box.SetSelection(0, static_cast<int>(box.Text
 
 bool IsNumberText(const QString& text) { return IsNumeric(text.toStdString(), UserNumberLocale()); }
 
-bool IsNumberChar(QChar c) {
-    const char16_t u = c.unicode();
-    return (u >= u'0' && u <= u'9') || u == u'.' || u == u',' || u == u'+' || u == u'-';
-}
+bool IsNumberChar(QChar c) { return c.unicode() < 0x80 && IsNumberCharacter(static_cast<char>(c.unicode())); }
 
 bool CleanNumberText(TextBox& box) {
-    // A number too large for any box ("1e400") is refused as typed: stripping its exponent's
-    // letter would turn it into another number (1400).
-    if (IsNumberBeyondRange(box.Text().toStdString(), UserNumberLocale())) {
+    const std::optional<std::string> kept = NumberBoxText(box.Text().toStdString(), UserNumberLocale());
+    if (!kept) {
         box.Undo();
         return false;
     }
-    QString kept;
-    for (QChar c : box.Text())
-        if (IsNumberChar(c)) kept += c;
-    if (IsNumberText(kept)) {
-        box.SetText(kept);
-        return true;
-    }
-    box.Undo();
-    return false;
+    box.SetText(QString::fromStdString(*kept));
+    return true;
 }
 
 bool IsValidNumber(TextBox& box, bool showMessage) {

@@ -12,8 +12,9 @@ void SelectAllText(TextBox& box);
 
 // True when the box holds a number in the user's number style (digit grouping is refused, so
 // "1,5" is never 15). Otherwise the text is cleaned to its number characters and taken when that
-// is a number; else, and for a number beyond double precision ("1e400"), the user's last edit is
-// undone, the answer is false, and with showMessage the box "Invalid Number" is shown.
+// is a number (NumberBoxText, platform/runtime/NumberParse.h); else, and for a number beyond double
+// precision ("1e400"), the user's last edit is undone, the answer is false, and with showMessage
+// the box "Invalid Number" is shown.
 bool IsValidNumber(TextBox& box, bool showMessage = false);
 bool CleanNumberText(TextBox& box);
 // "0" to "9", ".", ",", "+" and "-".

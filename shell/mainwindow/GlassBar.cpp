@@ -45,6 +45,7 @@ GlassBar::GlassBar(QWidget* parent, double width) : Panel3D(parent) {
 
     connect(txtDubGlassA, &TextBox::GotFocus, this, &GlassBar::DoubletPowerFocused);
     connect(txtDubGlassA, &TextBox::KeyDown, this, &GlassBar::DoubletPowerKeyDown);
+    connect(txtDubGlassA, &TextBox::LostFocus, this, &GlassBar::DoubletPowerLeft);
     for (int i = 0; i < 3; ++i) {
         connect(chkTagGlass(i), &CheckBox3D::Click, this, [this, i] { emit TagBoxClicked(i); });
         connect(lblTagGlass(i), &Label::Click, this, [this, i] { emit TagColourClicked(i); });
@@ -172,7 +173,9 @@ void GlassBar::ShowDoubletPower(const QString& power) {
 
 void GlassBar::SelectDoubletPower() { SelectAllText(*txtDubGlassA); }
 
-bool GlassBar::DoubletPowerIsNumber() { return IsValidNumber(*txtDubGlassA); }
+bool GlassBar::DoubletPowerEdited() const { return txtDubGlassA->isModified(); }
+
+void GlassBar::DoubletPowerTaken() { txtDubGlassA->setModified(false); }
 
 void GlassBar::SetTagCaption(int slot, const QString& caption) { chkTagGlass(slot)->setText(caption); }
 

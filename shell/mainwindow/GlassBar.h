@@ -66,9 +66,11 @@ public:
     QString DoubletPowerText() const;
     // Puts a power into the box, selected, as after a refused entry.
     void ShowDoubletPower(const QString& power);
+    // Whether the user edited the box's text since a text was put in or taken; taking it ends
+    // the edit.
+    bool DoubletPowerEdited() const;
+    void DoubletPowerTaken();
     void SelectDoubletPower();
-    // The number check of the power's box (which cleans a text that is no number).
-    bool DoubletPowerIsNumber();
 
     // The tag panel's slots: the box's caption and tick, and the slot's colour label.
     void SetTagCaption(int slot, const QString& caption);
@@ -95,6 +97,7 @@ signals:
     void LogoClicked();
     void DoubletPowerFocused();
     void DoubletPowerKeyDown(int keyCode, int shift);
+    void DoubletPowerLeft();
     void TagBoxClicked(int slot);
     void TagColourClicked(int slot);
 

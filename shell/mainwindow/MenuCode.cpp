@@ -290,8 +290,7 @@ void DoubletMenuCommand(int Index) {
         SetMousePointer(pointer::Hourglass);
         Doublet().ShowDoubletDesigner(&w);
         SetMousePointer(pointer::Default);
-        const CatalogueState& c = Catalogue();
-        if (c.doubletPower == 0.0f || c.otherGlass.GlassID < 0) {
+        if (!DoubletIsSet()) {
             SetDoubletWindowsOffered(w, false);
             UnloadDoubletWindows();
         } else {

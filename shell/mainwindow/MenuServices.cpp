@@ -15,8 +15,7 @@ void OfferWindows(const MenuWindowTable& table) {
 }
 
 void ApplyCommandAvailability(Orvane& w) {
-    const CatalogueState& c = Catalogue();
-    SetDoubletWindowsOffered(w, c.doubletPower != 0.0f && c.otherGlass.GlassID >= 0);
+    SetDoubletWindowsOffered(w, DoubletIsSet());
     const bool help = !HelpPath().empty();
     for (int index : {helpitem::Contents, helpitem::HowToUseHelp}) w.Menu(MainMenu::Help).SetEnabled(index, help);
 }

@@ -133,6 +133,7 @@ void Orvane::ConnectHandlers() {
     GlassBar& glass = Glass();
     connect(&glass, &GlassBar::DoubletPowerFocused, this, &Orvane::txtDubGlassA_GotFocus);
     connect(&glass, &GlassBar::DoubletPowerKeyDown, this, &Orvane::txtDubGlassA_KeyDown);
+    connect(&glass, &GlassBar::DoubletPowerLeft, this, &Orvane::txtDubGlassA_LostFocus);
     connect(&glass, &GlassBar::TagBoxClicked, this, &Orvane::chkTagGlass_Click);
     connect(&glass, &GlassBar::TagColourClicked, this, &Orvane::lblTagGlass_Click);
     connect(GlassTipTime, &QTimer::timeout, this, &Orvane::GlassTipTime_Timer);

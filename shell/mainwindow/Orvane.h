@@ -150,6 +150,7 @@ public:
     void spnOtherGlass_SpinUp();
     void txtDubGlassA_GotFocus();
     void txtDubGlassA_KeyDown(int KeyCode, int Shift);
+    void txtDubGlassA_LostFocus();
     void GlassTipTime_Timer();
     // The display options of the Graphs menu and the toggle buttons of the status bar.
     void mnuSpots_Click(int Index);
@@ -183,6 +184,8 @@ private:
     void ConnectBars();
     void ConnectHandlers();
     void LayOut();
+    // The power box's text taken as the doublet power, on Enter or when the box is left.
+    void ApplyDoubletPowerEntry();
 
     MainMenuSet m_menus;
     GlassBar* m_glassBar;

@@ -1,6 +1,5 @@
 // The second glass and the doublet power: the doublet panel of the current-glass bar, the
 // second-glass combo box and spin button of the status bar, and the power entry.
-#include <optional>
 #include <string>
 
 #include "catalogue/CatalogueState.h"
@@ -15,7 +14,6 @@
 #include "shell/mainwindow/GlassBar.h"
 #include "shell/mainwindow/StatusBar.h"
 #include "shell/mainwindow/ToolBar.h"
-#include "services/ui/DataEntry.h"
 #include "services/ui/ErrorCodes.h"
 #include "shell/mainwindow/GlassCombo.h"
 #include "shell/mainwindow/MainWindowRules.h"
@@ -33,7 +31,7 @@ constexpr int kEnterKey = 13;
 
 void Orvane::UpdateDoubletPanel() {
     const CatalogueState& c = Catalogue();
-    const bool shown = c.doubletPower != 0.0f && c.otherGlass.GlassID >= 0;
+    const bool shown = DoubletIsSet();
     if (shown)
         Glass().ShowDoubletPanel(
             QString::fromStdString(c.otherGlass.GlassName +
@@ -85,13 +83,19 @@ void Orvane::spnOtherGlass_SpinUp() {
 void Orvane::txtDubGlassA_GotFocus() { Glass().SelectDoubletPower(); }
 
 void Orvane::txtDubGlassA_KeyDown(int KeyCode, int) {
-    Guarded("txtDubGlassA", [this, KeyCode] {
-        if (KeyCode != kEnterKey) return;
-        const DoubletEntry typed = ReadDoubletBox(Glass().DoubletPowerText().toStdString(),
-                                                  [this]() -> std::optional<std::string> {
-                                                      if (!Glass().DoubletPowerIsNumber()) return std::nullopt;
-                                                      return Glass().DoubletPowerText().toStdString();
-                                                  });
+    if (KeyCode == kEnterKey) ApplyDoubletPowerEntry();
+}
+
+// Leaving the box takes its text as Enter does; a text left as it was put there (the power in
+// force, or an entry already taken) changes nothing and is not taken again.
+void Orvane::txtDubGlassA_LostFocus() {
+    if (Glass().DoubletPowerEdited()) ApplyDoubletPowerEntry();
+}
+
+void Orvane::ApplyDoubletPowerEntry() {
+    Guarded("txtDubGlassA", [this] {
+        const QString text = Glass().DoubletPowerText();
+        const DoubletEntry typed = ReadDoubletText(text.toStdString());
         if (typed.kind != DoubletEntry::Number) {
             // Refused: a number outside the range with its message, any other text without a
             // word. K keeps its value, and the box shows it again.
@@ -100,6 +104,9 @@ void Orvane::txtDubGlassA_KeyDown(int KeyCode, int) {
             Glass().ShowDoubletPower(QString::fromStdString(DoubletPowerText(Catalogue().doubletPower)));
             return;
         }
+        // The box keeps the text as typed, cleaned to its number characters where it had others.
+        if (QString::fromStdString(typed.taken) != text) Glass().ShowDoubletPower(QString::fromStdString(typed.taken));
+        Glass().DoubletPowerTaken();
         CatalogueState& c = Catalogue();
         // Any number of the range, negative ones included, becomes K.
         c.doubletPower = typed.value;

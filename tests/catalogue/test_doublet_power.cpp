@@ -3,7 +3,6 @@
 // text a power is shown with.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 #include "catalogue/DoubletPower.h"
@@ -81,39 +80,42 @@ TEST_F(DoubletPowerTest, ATextReadsAsItsLeadingNumberWithinTheRange) {
     EXPECT_EQ(ReadDoubletEntry("0.25").value, 0.25f);
 }
 
-TEST_F(DoubletPowerTest, ABoxTakesAWholeNumberOrItsCleanedTextButNeverAnotherNumber) {
+TEST_F(DoubletPowerTest, ATypedTextIsTakenWholeOrCleanedButNeverAsAnotherNumber) {
     using K = DoubletEntry;
-    const std::optional<std::string> noNumber;
     struct Case {
         const char* text;
-        std::optional<std::string> cleaned;  // what the box's cleaning gives, if it is asked
+        bool comma;  // the user's decimal separator is ","
         DoubletEntry::Kind kind;
         float value;
-        bool cleans;  // whether the cleaning is asked
+        const char* taken;  // the text taken, of a Number
     };
     const Case cases[] = {
-        {"2.5", noNumber, K::Number, 2.5f, false},   // a whole number is taken as it stands
-        {" -3 ", noNumber, K::Number, -3.0f, false},
-        {"0", noNumber, K::Number, 0.0f, false},
-        {"1e7", noNumber, K::OutOfRange, 0.0f, false},  // refused as typed ...
-        {"1e40x", std::string("140"), K::OutOfRange, 0.0f, false},  // ... before cleaning could make 140 of it
-        {"12abc", std::string("12"), K::Number, 12.0f, true},
-        {"K=4", std::string("4"), K::Number, 4.0f, true},
-        {"1e5x", std::string("15"), K::NoNumber, 0.0f, true},  // the cleaning would make another number
-        {"abc", noNumber, K::NoNumber, 0.0f, true},
-        {"", noNumber, K::NoNumber, 0.0f, true},
-        {"x2000000", std::string("2000000"), K::OutOfRange, 0.0f, true},
+        {"2.5", false, K::Number, 2.5f, "2.5"},  // a whole number is taken as it stands
+        {" -3 ", false, K::Number, -3.0f, " -3 "},
+        {"2.5", true, K::Number, 2.5f, "2.5"},  // "." is read in a "," style too
+        {"0", false, K::Number, 0.0f, "0"},
+        {"", false, K::Blank, 0.0f, ""},
+        {"  ", false, K::Blank, 0.0f, ""},
+        {"1e7", false, K::OutOfRange, 0.0f, ""},    // refused as typed ...
+        {"1e40x", false, K::OutOfRange, 0.0f, ""},  // ... before cleaning could make 140 of it
+        {"1e400x", false, K::OutOfRange, 0.0f, ""},
+        {"12abc", false, K::Number, 12.0f, "12"},   // cleaned to the number it begins with
+        {"0abc", false, K::Number, 0.0f, "0"},
+        {"K=4", false, K::Number, 4.0f, "4"},       // or to the number of a text that begins with none
+        {"0,5 dioptres", true, K::Number, 0.5f, "0,5"},
+        {"1e5x", false, K::NoNumber, 0.0f, ""},     // the cleaning would make another number (15)
+        {"5a6", false, K::NoNumber, 0.0f, ""},      // (56)
+        {"1,5", false, K::NoNumber, 0.0f, ""},      // never 15
+        {"abc", false, K::NoNumber, 0.0f, ""},
+        {"x2000000", false, K::OutOfRange, 0.0f, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        bool asked = false;
-        const DoubletEntry e = ReadDoubletBox(c.text, [&] {
-            asked = true;
-            return c.cleaned;
-        });
+        UserNumberLocale() = c.comma ? NumberLocale::Separator(",") : NumberLocale::Invariant();
+        const DoubletEntry e = ReadDoubletText(c.text);
         EXPECT_EQ(e.kind, c.kind);
         EXPECT_EQ(e.value, c.value);
-        EXPECT_EQ(asked, c.cleans);
+        EXPECT_EQ(e.taken, c.taken);
     }
 }
 

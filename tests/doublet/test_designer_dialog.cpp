@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <map>
+#include <optional>
 
 #include "catalogue/DoubletPower.h"
 #include "catalogue/SelectionCache.h"
@@ -29,8 +31,12 @@
 #include "platform/settings/AppPath.h"
 #include "services/core/IniFile.h"
 #include "services/core/ShellState.h"
+#include "views/widgets/GlassPlotParts.h"
 #include "shell/mainwindow/DataControlBar.h"
+#include "shell/mainwindow/GlassBar.h"
 #include "shell/mainwindow/GlassCombo.h"
+#include "shell/mainwindow/MenuCode.h"
+#include "shell/mainwindow/StatusBar.h"
 #include "tests/doublet/PairFixture.h"
 #include "tests/platform/ui/PdfProbe.h"
 #include "tests/tables/SelectionTableFixture.h"
@@ -257,6 +263,74 @@ TEST_F(DesignerTest, ARefusedNumberIsToldNothingIsSearchedAndTheBoxShowsTheValue
     });
 }
 
+TEST_F(DesignerTest, ATypedPowerReadsTheSameInEveryPlaceItIsTyped) {
+    StartOn(PairCatalogue(false));
+    // What each place takes of a text: the number, or nothing when it refuses the text.
+    struct Case {
+        const char* text;
+        std::optional<float> value;
+    };
+    const Case cases[] = {
+        {"5abc", 5.0f},  {" -1.5 ", -1.5f},  // the number the text begins with
+        {"abc5", 5.0f},                      // the number characters of a text that begins with none
+        {"5a6", {}},     {"1e5x", {}},       // cleaning would make another number of it
+        {"abc", {}},
+    };
+    using Place = std::function<std::optional<float>(const char*)>;
+    // A place reads the text into a value that held kHeld; kHeld still there is a refusal.
+    constexpr float kHeld = 3.0f;
+    const auto read = [](float value) { return value == kHeld ? std::optional<float>{} : value; };
+    std::map<std::string, std::vector<std::optional<float>>> readings;
+    const auto readAll = [&](const std::string& name, const Place& place) {
+        for (const Case& c : cases) readings[name].push_back(place(c.text));
+    };
+
+    // The designer's K and V boxes, with Enter.
+    InDesigner([&](Achromat& d) {
+        TestAccess::Parts(d).optDubType[1]->setChecked(true);
+        readAll("designer K", [&](const char* text) {
+            Catalogue().doubletPower = kHeld;
+            Type(*TestAccess::Parts(d).txtK, text);
+            return read(Catalogue().doubletPower);
+        });
+        readAll("designer V", [&](const char* text) {
+            Catalogue().doubletV = kHeld;
+            Type(*TestAccess::Parts(d).txtV, text);
+            return read(Catalogue().doubletV);
+        });
+        Type(*TestAccess::Parts(d).txtK, "0");
+    });
+    // The power prompt of a right click on a glass plot, answered once; a refusal is told, and
+    // the prompt that follows cancelled.
+    readAll("prompt", [&](const char* text) {
+        Catalogue().doubletPower = 0.0f;
+        NewBoxes();
+        boxes->AnswerText(QString::fromLatin1(text)).Answer(mb::OK).Answer(mb::Cancel);
+        ChooseSecondGlassOnPlot(static_cast<std::int32_t>(pairglass::F2), "GraphNdVd", false, [] {});
+        const float k = Catalogue().doubletPower;
+        return k == 0.0f ? std::optional<float>{} : std::optional<float>{k};
+    });
+    // The main window's power box, with Enter.
+    Catalogue().doubletPower = 1.0f;
+    window->FillOtherGlassCombo(window->Data().GetRecordset());
+    TestAccess::Parts(window->Status()).cmbOtherGlass->SetListIndex(1);
+    TextBox& mainBox = *TestAccess::Parts(window->Glass()).txtDubGlassA;
+    readAll("main box", [&](const char* text) {
+        Catalogue().doubletPower = kHeld;
+        window->UpdateDoubletPanel();
+        mainBox.SetText(QString::fromLatin1(text));
+        QTest::keyClick(&mainBox, Qt::Key_Return);
+        return read(Catalogue().doubletPower);
+    });
+
+    for (const auto& [place, values] : readings) {
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            SCOPED_TRACE(place + " reading \"" + cases[i].text + "\"");
+            EXPECT_EQ(values[i], cases[i].value);
+        }
+    }
+}
+
 TEST_F(DesignerTest, PseudoGlassWithoutVIsAnAchromatAndAchromatSetsVToZeroAtOnce) {
     StartOn(PairCatalogue(false));
     InDesigner([this](Achromat& d) {
@@ -285,14 +359,28 @@ TEST_F(DesignerTest, PseudoGlassWithoutVIsAnAchromatAndAchromatSetsVToZeroAtOnce
     });
 }
 
-TEST_F(DesignerTest, ZeroPowerAndCloseDropTheSecondGlass) {
+TEST_F(DesignerTest, ZeroPowerAndCloseDropTheSecondGlassAndCloseTheGraphWithoutAWord) {
     StartOn(PairCatalogue(false));
-    InDesigner([](Achromat& d) { Search(d, "1"); });
-    ASSERT_EQ(OtherGlass(), "K7");
-    ASSERT_TRUE(window->Menu(MainMenu::Graphs).Enabled(graphitem::DoubletGraph) ||
-                !TestAccess::Parts(window->Tools()).grpGraph(graphitem::DoubletGraph)->isHidden());
+    InDesigner([](Achromat& d) {
+        Search(d, "1");
+        d.GridClick(1, 4);
+    });
+    ASSERT_EQ(OtherGlass(), "SF5");
+    ASSERT_TRUE(window->Menu(MainMenu::Graphs).Enabled(graphitem::DoubletGraph));
+    ASSERT_FALSE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::DoubletGraph)->isHidden());
+    // The doublet graph open on that doublet.
+    GraphMenuCommand(graphitem::DoubletGraph);
+    QApplication::processEvents();
+    ASSERT_NE(OpenSingleWindow("GraphDoublet"), nullptr);
+    boxes->Clear();  // the graphs' one-time tip
+
+    // K = 0 and Close: the second glass goes, and the graph with it, never drawn for the glass
+    // that is gone (its redraw would evaluate a cleared record and say so in a box).
     InDesigner([](Achromat& d) { Type(*TestAccess::Parts(d).txtK, "0"); });
+    EXPECT_EQ(Shown(), std::vector<std::string>{});
     EXPECT_LT(Catalogue().otherGlass.GlassID, 0);
+    EXPECT_EQ(OpenSingleWindow("GraphDoublet"), nullptr);
+    EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(graphitem::DoubletGraph));
     EXPECT_FALSE(window->Menu(MainMenu::Graphs).Enabled(graphitem::DoubletGraph));
     EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::DoubletGraph)->isHidden());
 }

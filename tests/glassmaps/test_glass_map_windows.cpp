@@ -581,7 +581,8 @@ TEST_F(GlassMapWindowTest, ARightClickAsksForThePowerUntilItIsUsable) {
         {{"1e6"}, false, 1e6f, 1, ""},  // the range's ends
         {{"-0.001"}, false, -0.001f, 1, ""},
         {{"abc", kOk, nullptr}, false, 0.0f, 3, noNumber},
-        {{"2abc", kOk, "0"}, false, 0.0f, 3, noNumber},
+        {{"2abc"}, false, 2.0f, 1, ""},  // as the power boxes take it
+        {{"5a6", kOk, "0"}, false, 0.0f, 3, noNumber},
         {{"1e40", kOk, "3"}, false, 3.0f, 3, outOfRange},
         {{"1e308", kOk, "4"}, false, 4.0f, 3, outOfRange},  // a number, too large to hold
         {{"1e-38", kOk, nullptr}, false, 0.0f, 3, outOfRange},  // too small: never a power of .0

@@ -320,7 +320,7 @@ TEST_F(PFdDensityWindowTest, PowerCancelAndANonNumberLeaveNoHalfSetPartner) {
     GraphNdDensity* nd = OpenDensity();
     ASSERT_NE(pfd, nullptr);
     ASSERT_NE(nd, nullptr);
-    for (std::vector<const char*> answers : {std::vector<const char*>{nullptr}, {"2x", nullptr}}) {
+    for (std::vector<const char*> answers : {std::vector<const char*>{nullptr}, {"2x3", nullptr}}) {
         Catalogue().doubletPower = 0.0f;
         NewBoxes();
         for (const char* a : answers) {

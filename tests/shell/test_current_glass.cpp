@@ -77,6 +77,9 @@ TEST_F(CurrentGlassTest, MoveButtonsMoveTheCurrentGlassAndTheComboBoxFollows) {
 
 TEST_F(CurrentGlassTest, OpenViewsHearOfTheMoveInTheirFixedOrder) {
     StartOn(SmallCatalogue());
+    // A doublet is set, so the doublet graph may be open.
+    Catalogue().doubletPower = 1.0f;
+    Catalogue().otherGlass.GlassID = 2;
     PortRecorder ports;
     for (const char* name : {"GraphNdVd", "GraphPCsVd", "GraphPdCVd", "GraphPFdVd", "GraphPgFVd", "GraphNdDensity",
                              "GraphCustom", "GraphDoublet", "TableAllData", "TableCalculator", "TableMelt",

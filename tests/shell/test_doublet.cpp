@@ -198,11 +198,58 @@ TEST_F(DoubletTest, ARefusedPowerLeavesKAsItWasAndTheBoxShowsIt) {
         window->UpdateDoubletPanel();
         EXPECT_LE(NeededTextWidth(&box, box.Text()), box.width()) << box.Text().toStdString();
     }
+}
 
-    // Keys other than Enter are the box's own.
-    box.SetText("3");
+TEST_F(DoubletTest, LeavingThePowerBoxAppliesItAsEnterDoes) {
+    SetUpDoublet(1.5f, 2);
+    PortRecorder ports;
+    ports.OpenSingle("GraphDoublet");
+    // The box gives up the focus only in the active window.
+    window->show();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    TextBox& box = *TestAccess::Parts(window->Glass()).txtDubGlassA;
+    const auto typeAndTab = [&](const char* text) {
+        box.setFocus();
+        box.selectAll();
+        QTest::keyClicks(&box, QString::fromLatin1(text));
+        QTest::keyClick(&box, Qt::Key_Tab);
+    };
+    TypePower("9");
+    ASSERT_EQ(Catalogue().doubletPower, 9.0f);
+    ports.deliveries.clear();
+
+    // Refused as on Enter: a number outside the range with its message, a text that is no number
+    // without one. K stays, the box shows it, and the graph is not told.
+    struct Refused {
+        const char* typed;
+        bool message;
+    };
+    for (const Refused r : {Refused{"1e308", true}, Refused{"abc", false}}) {
+        SCOPED_TRACE(r.typed);
+        boxes->Clear();
+        typeAndTab(r.typed);
+        ASSERT_FALSE(box.hasFocus()) << "the box was not left";
+        EXPECT_EQ(boxes->Shown().size(), r.message ? 1u : 0u);
+        EXPECT_EQ(Catalogue().doubletPower, 9.0f);
+        EXPECT_EQ(box.Text(), "9.0");
+        EXPECT_TRUE(ports.Messages().empty());
+    }
+
+    // A number is taken as on Enter, and the graph redrawn for it.
+    typeAndTab("7");
+    EXPECT_EQ(Catalogue().doubletPower, 7.0f);
+    EXPECT_EQ(box.Text(), "7");
+    EXPECT_EQ(ports.Messages(), std::vector<std::string>{"GraphDoublet:Update"});
+    // Entered and then left, or left untouched: nothing more happens.
+    TypePower("8");
+    ports.deliveries.clear();
     QTest::keyClick(&box, Qt::Key_Tab);
-    EXPECT_EQ(Catalogue().doubletPower, -2.0f);
+    box.setFocus();
+    QTest::keyClick(&box, Qt::Key_Tab);
+    EXPECT_EQ(Catalogue().doubletPower, 8.0f);
+    EXPECT_TRUE(ports.Messages().empty());
+    EXPECT_TRUE(boxes->Shown().empty());
 }
 
 TEST_F(DoubletTest, SpinButtonStepsThroughTheSecondGlassList) {

@@ -250,6 +250,9 @@ TEST_F(StartupTest, NoticesWaitWhileTheMainWindowLoads) {
     InstallCatalogue(SmallCatalogue());
     ASSERT_TRUE(Start());
     EXPECT_NO_THROW(FormsRegistry());  // the load made the registry
+    // A doublet is set, so the doublet graph may be open.
+    Catalogue().doubletPower = 1.0f;
+    Catalogue().otherGlass.GlassID = 2;
     PortRecorder ports;
     ports.OpenSingle("GraphNdVd");
     ports.OpenSingle("GraphDoublet");

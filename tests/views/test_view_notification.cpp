@@ -116,6 +116,31 @@ TEST_F(Notification, AClosedWindowHearsNothingAndNothingOpensOne) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(Notification, AWindowOfferedOnlyWhileADoubletIsSetHearsNothingWithoutOne) {
+    ports["Doublet"] = std::make_unique<LoggingPort>("Doublet", log);
+    OfferMenuWindows({SingleMenuWindow({ViewMenuKind::Table, 130}, {}, "Doublet", nullptr,
+                                       {{E::SecondGlassChanged, M::Update}}, DumpHeader::ShownGlass(),
+                                       MenuRule::WhileDoublet)});
+    Open("Plot");
+    Open("Doublet");
+    // The doublet given up, by K = 0 or by a cleared second glass, before the graph is closed.
+    GlassRecord& other = Catalogue().otherGlass;
+    struct Case {
+        float power;
+        std::int32_t otherGlass;
+        EventLog heard;
+    };
+    for (const Case& c : {Case{0.0f, 3, {"Plot:UpdatePointer"}}, Case{2.0f, -1, {"Plot:UpdatePointer"}},
+                          Case{2.0f, 3, {"Plot:UpdatePointer", "Doublet:Update"}}}) {
+        SCOPED_TRACE(c.power);
+        Catalogue().doubletPower = c.power;
+        other.GlassID = c.otherGlass;
+        log.clear();
+        Notify(E::SecondGlassChanged);
+        EXPECT_EQ(log, c.heard);
+    }
+}
+
 TEST_F(Notification, AWindowClosedByAnEarlierHandlerIsNotReachedAnyMore) {
     FormsRegistry().ManageForms(10);
     View(0).Clone();

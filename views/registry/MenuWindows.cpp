@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "catalogue/CatalogueState.h"
 #include "views/registry/ViewsState.h"
 
 namespace orv {
@@ -26,6 +27,14 @@ bool SameWindow(const MenuWindow& a, const MenuWindow& b) {
 }
 
 }  // namespace
+
+bool RuleHolds(MenuRule rule) {
+    switch (rule) {
+        case MenuRule::Always: return true;
+        case MenuRule::WhileDoublet: return DoubletIsSet();
+    }
+    return true;
+}
 
 void OfferMenuWindows(const MenuWindowTable& table) {
     std::vector<OfferedRow>& offered = Views().windows;

@@ -27,12 +27,14 @@ class RegistryView;
 // Makes a new, not yet shown window of one registry view type.
 using RegistryViewFactory = std::function<RegistryView*()>;
 
-// When the main window offers a row's item and button.
+// When the main window offers a row's item and button. A window whose rule does not hold shows
+// what is gone: it takes no notice then, and the main window closes it.
 enum class MenuRule {
     Always,
     // While a doublet is set: the button shows and the item is enabled only then.
     WhileDoublet,
 };
+bool RuleHolds(MenuRule rule);
 
 // How a row's menu item starts: shown, hidden or disabled. Whether it carries a tick does not
 // depend on it (TicksItsItem).

@@ -17,11 +17,13 @@ OfferedRow* RowOf(std::string_view formName) {
 }
 
 // One window's notice: a registry type's windows through the registry, a single window through its
-// port while its item is ticked.
+// port while its item is ticked. A window whose row's rule no longer holds (the doublet graph once
+// the doublet is given up) is not told: it would draw what is gone, and the main window closes it.
 void Deliver(const OfferedRow& offered, const ViewNotice& notice) {
     const ViewHost& host = Host();
     if (!notice.whileLoading && host.MainWindowLoading()) return;
     const MenuWindow& row = offered.row;
+    if (!RuleHolds(row.rule)) return;
     if (row.viewType != 0) {
         if (CManageForms* registry = Views().formsRegistry.get()) registry->SendMsgToSM(row.viewType, notice.message);
         return;

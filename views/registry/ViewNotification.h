@@ -4,7 +4,8 @@
 // through the registry (every open window of the type, in opening order), a single-instance window
 // through its port, only while its menu item on the main window is ticked (its load ticks it, its
 // unload clears it). A notice not declared to act while the main window loads waits for the load
-// to end. Nothing here opens a window.
+// to end, and a window whose row's rule does not hold (MenuRule) hears nothing. Nothing here opens
+// a window.
 #include <functional>
 #include <string_view>
 

@@ -211,8 +211,8 @@ void ChooseSecondGlassOnPlot(std::int32_t glassId, const std::string& plot, bool
         const QString text = InputBox(QStringLiteral("Enter power (K) for doublet"), ApplicationTitle(), QString());
         // The doublet power's rule, as in the power box and the designer; the answer is asked
         // again with the cause of a refusal.
-        const DoubletEntry answer = ReadDoubletEntry(text.toStdString());
-        if (answer.kind != DoubletEntry::Blank && !answer.whole) {
+        const DoubletEntry answer = ReadDoubletText(text.toStdString());
+        if (answer.kind == DoubletEntry::NoNumber) {
             MsgBox(QStringLiteral("The doublet power must be a number."), mb::OKOnly + mb::Exclamation);
             continue;
         }
