@@ -1,8 +1,8 @@
 // The selection spreadsheet on a synthetic catalogue of 30,000 glasses: opening it to its first
 // painted rows, a rebuild with all eight column groups, scrolling to the last row, a full refresh
-// ("UpdateAllDataTable"), and a selection run with the sheet open (all groups) against one with it
+// (its Update notice), and a selection run with the sheet open (all groups) against one with it
 // closed; the counters say how often the statement was fetched. Then the selection waveband table
-// on the same glasses: its build ("UpdateIndexDataTable") to the first painted rows, and a sort.
+// on the same glasses: its build (its Update notice) to the first painted rows, and a sort.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
