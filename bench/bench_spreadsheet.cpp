@@ -186,7 +186,7 @@ void BM_IndexDataSelBuild(benchmark::State& state) {
         table->Post(ViewMessage::Update);
         TestAccess::Parts(*table).ssRefind->viewport()->repaint();
     }
-    state.counters["rows"] = table->Table().Rows();
+    state.counters["rows"] = TestAccess::Parts(*table).Table.Rows();
     ResetProgram();
 }
 BENCHMARK(BM_IndexDataSelBuild)->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -203,7 +203,7 @@ void BM_IndexDataSelSort(benchmark::State& state) {
         table->SortWaveDataGrid(15, ascending);
         TestAccess::Parts(*table).ssRefind->viewport()->repaint();
     }
-    state.counters["rows"] = table->Table().Rows();
+    state.counters["rows"] = TestAccess::Parts(*table).Table.Rows();
     ResetProgram();
 }
 BENCHMARK(BM_IndexDataSelSort)->Unit(benchmark::kMillisecond)->Iterations(20);
