@@ -97,7 +97,7 @@ void BM_CustomPrintPreviewAfterMargin30k(benchmark::State& state) {
                                                                             : QStringLiteral("20"));
             dialog.ApplyMargin(true);
         }
-        state.counters["previews"] = dialog.FullPreviews();
+        state.counters["previews"] = TestAccess::Parts(dialog).FullPreviews;
         state.counters["plot_w"] = TestAccess::Parts(dialog).pctPlot->width();
         state.counters["plot_h"] = TestAccess::Parts(dialog).pctPlot->height();
     }

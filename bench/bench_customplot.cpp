@@ -99,7 +99,7 @@ void BM_CustomRebuildAndRedraw30k(benchmark::State& state) {
     w->SetAxisX(PlotAxisSpec{static_cast<short>(state.range(0)), 6, 10.0f, false});
     w->SetAxisY(PlotAxisSpec{3, 6, 10.0f, false});
     for (auto _ : state) {
-        w->InvalidateData();
+        TestAccess::Parts(*w).DataStale = true;
         w->RedrawPlot();
     }
     state.counters["points"] = TestAccess::Parts<GlassPlotWindow>(*w).PointsDrawn;

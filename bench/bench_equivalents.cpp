@@ -108,7 +108,7 @@ static void BM_OpenGlassComparison(benchmark::State& state) {
     for (auto _ : state) {
         GlassComparisonWindow window;
         window.EnsureLoaded();
-        benchmark::DoNotOptimize(window.QueryCount());
+        benchmark::DoNotOptimize(TestAccess::Parts(window).QueryCount);
     }
 }
 BENCHMARK(BM_OpenGlassComparison)->Unit(benchmark::kMillisecond);

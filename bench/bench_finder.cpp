@@ -73,10 +73,10 @@ void BM_KeystrokeToListFilled30k(benchmark::State& state) {
     int k = 0;
     for (auto _ : state) {
         orv::TestAccess::Parts(window).txtSearchValue[row]->SetText(texts[k++ % 2]);
-        benchmark::DoNotOptimize(window.MatchModel()->rowCount());
+        benchmark::DoNotOptimize(orv::TestAccess::Parts(window).MatchModel->rowCount());
     }
     orv::TestAccess::Parts(window).txtSearchValue[row]->SetText(texts[0]);
-    state.counters["matches"] = window.MatchModel()->rowCount();
+    state.counters["matches"] = orv::TestAccess::Parts(window).MatchModel->rowCount();
 }
 BENCHMARK(BM_KeystrokeToListFilled30k)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,8 @@
 // The selection spreadsheet on a synthetic catalogue of 30,000 glasses: opening it to its first
 // painted rows, a rebuild with all eight column groups, scrolling to the last row, a full refresh
-// ("UpdateAllDataTable"), and a selection run with the sheet open (all groups) against one with it
+// (its Update notice), and a selection run with the sheet open (all groups) against one with it
 // closed; the counters say how often the statement was fetched. Then the selection waveband table
-// on the same glasses: its build ("UpdateIndexDataTable") to the first painted rows, and a sort.
+// on the same glasses: its build (its Update notice) to the first painted rows, and a sort.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -186,7 +186,7 @@ void BM_IndexDataSelBuild(benchmark::State& state) {
         table->Post(ViewMessage::Update);
         TestAccess::Parts(*table).ssRefind->viewport()->repaint();
     }
-    state.counters["rows"] = table->Table().Rows();
+    state.counters["rows"] = TestAccess::Parts(*table).Table.Rows();
     ResetProgram();
 }
 BENCHMARK(BM_IndexDataSelBuild)->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -203,7 +203,7 @@ void BM_IndexDataSelSort(benchmark::State& state) {
         table->SortWaveDataGrid(15, ascending);
         TestAccess::Parts(*table).ssRefind->viewport()->repaint();
     }
-    state.counters["rows"] = table->Table().Rows();
+    state.counters["rows"] = TestAccess::Parts(*table).Table.Rows();
     ResetProgram();
 }
 BENCHMARK(BM_IndexDataSelSort)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -110,7 +110,8 @@ private:
 };
 
 // One pick in the glass combo box, with one window of every registry view and every
-// single-instance view open (small windows that do nothing with their notices).
+// single-instance view open, as the offered rows name them (small windows that do nothing with
+// their notices).
 void BM_CurrentGlassMove(benchmark::State& state) {
     EnsureApplication();
     const fs::path home = ProgramFolder(static_cast<int>(state.range(0)));
@@ -119,24 +120,20 @@ void BM_CurrentGlassMove(benchmark::State& state) {
     StartOrFail(state);
     Orvane* w = MainWindow();
     if (!w) return;
-    for (int type = 1; type <= 12; ++type) {
-        test::OfferViewAs(type, [type]() -> RegistryView* { return new QuietRegistryView(type); });
-        FormsRegistry().ManageForms(type);
+    int views = 0;
+    for (const MenuWindow& row : OfferedWindows()) {
+        if (row.viewType != 0) {
+            const int type = row.viewType;
+            test::OfferViewAs(type, [type]() -> RegistryView* { return new QuietRegistryView(type); });
+            FormsRegistry().ManageForms(type);
+            ++views;
+        } else if (row.make && !row.modal) {
+            test::OfferWindowAs(row.formName, [] { return new QuietWindow; });
+            RunMenuWindow(row.place.menu, row.place.index);
+            ++views;
+        }
     }
-    struct Single {
-        const char* name;
-        void (*command)(int);
-        int index;
-    };
-    for (const Single& single : {Single{"GraphNdVd", GraphMenuCommand, 12}, Single{"GraphPCsVd", GraphMenuCommand, 14},
-                                 Single{"GraphPdCVd", GraphMenuCommand, 16}, Single{"GraphPFdVd", GraphMenuCommand, 17},
-                                 Single{"GraphPgFVd", GraphMenuCommand, 18}, Single{"GraphNdDensity", GraphMenuCommand, 19},
-                                 Single{"GraphCustom", GraphMenuCommand, 20}, Single{"GraphDoublet", GraphMenuCommand, 22},
-                                 Single{"TableAllData", TableMenuCommand, 14}, Single{"TableCalculator", TableMenuCommand, 18},
-                                 Single{"TableMelt", TableMenuCommand, 26}}) {
-        test::OfferWindowAs(single.name, [] { return new QuietWindow; });
-        single.command(single.index);
-    }
+    state.counters["views"] = views;
     const int n = TestAccess::Parts(w->Status()).cmbCurrGlass->ListCount();
     int index = 0;
     for (auto _ : state) {

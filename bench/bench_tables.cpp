@@ -1,5 +1,5 @@
 // The melt predictor window on a move of the current glass: the 40 predictions recomputed for the
-// new glass and written into the grid (the work of the "UpdateMeltTable" notice). And a move of the
+// new glass and written into the grid (the work of its Update notice). And a move of the
 // current glass through a 30,000-glass catalogue with three windows of each per-glass table type
 // (6 to 12) open, from the move to every table refilled.
 #include <benchmark/benchmark.h>

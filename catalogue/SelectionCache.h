@@ -76,7 +76,7 @@ long SelectionRowOfGlass(const Recordset& rows, std::int32_t glassId);
 bool MoveToGlass(Recordset& rows, std::int32_t glassId);
 
 // Refills a combo box with the glasses of the record set, in its row order: the GlassName as the
-// item's text, the GlassID as its item data. ComboRefilling is true meanwhile. An empty record set
+// item's text, the GlassID as its item data. Catalogue().comboRefilling is true meanwhile. An empty record set
 // raises 3021 after the combo box is cleared.
 void FillCurrentGlassCombo(GlassComboList& combo, const Recordset& recordset);
 

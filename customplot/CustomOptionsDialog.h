@@ -47,10 +47,6 @@ public:
     // becomes 10.
     void Prepare(const PlotAxisSpec& xAxis, const PlotAxisSpec& yAxis);
 
-    const PlotAxisSpec& AxisX() const { return m_x; }
-    const PlotAxisSpec& AxisY() const { return m_y; }
-    int Result() const { return m_result; }
-
     // Event handlers; horizontal: the X controls, else the Y controls.
     void OptAxisClick(bool horizontal, int index);
     void ThicknessApply(bool horizontal);

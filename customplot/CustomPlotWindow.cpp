@@ -235,14 +235,14 @@ void CustomPlotWindow::LayoutPlotWindow() {
 bool CustomPlotWindow::OnMessage(ViewMessage message) {
     switch (message) {
         case ViewMessage::Update:
-            m_dataStale = true;
+            DataStale = true;
             RedrawPlot();
             return true;
         case ViewMessage::UpdatePointer:
             PlaceGlassMarkers();
             return true;
         case ViewMessage::ReScale:
-            m_dataStale = true;
+            DataStale = true;
             LoadDefaultScale();
             RedrawPlot();
             return true;
@@ -261,7 +261,7 @@ void CustomPlotWindow::LoadDefaultScale() { orv::LoadDefaultScale(AxisX, AxisY, 
 void CustomPlotWindow::ApplyAxes(const PlotAxisSpec& x, const PlotAxisSpec& y) {
     AxisX = CheckedAxis(x, kDefaultQuantityX);
     AxisY = CheckedAxis(y, kDefaultQuantityY);
-    m_dataStale = true;
+    DataStale = true;
 }
 
 void CustomPlotWindow::SetAxisX(const PlotAxisSpec& axis) {
@@ -309,9 +309,9 @@ void CustomPlotWindow::ComputeDataExtents() {
 
 void CustomPlotWindow::EnsureData() {
     // A selection of another size than the numbers were built for is a new selection.
-    if (m_dataStale || m_data.Count() != Catalogue().glassCache.Count()) {
+    if (DataStale || m_data.Count() != Catalogue().glassCache.Count()) {
         m_data.Build(AxisX, AxisY);
-        m_dataStale = false;
+        DataStale = false;
     }
 }
 

@@ -36,6 +36,8 @@ struct CustomPlotParts {
     ScaleSet CurrentScale;
     CustomGridSteps Steps;
     std::string LastXAxisName, LastYAxisName;
+    // The next redraw rebuilds the plotted numbers.
+    bool DataStale = true;
 
     // Controls.
     QFrame* fraCustom = nullptr;
@@ -64,8 +66,6 @@ class CustomPlotWindow : public GlassPlotWindow, protected CustomPlotParts {
 public:
     explicit CustomPlotWindow(QWidget* parent = nullptr);
     ~CustomPlotWindow() override;
-
-    static constexpr short FormTag() { return 6; }
 
     // Operations.
     void LoadDefaultScale();
@@ -109,10 +109,6 @@ public:
     void PrintClick();
 
     bool IsZoomed() const;
-    // The plotted numbers as the last redraw used them (cache order).
-    const CustomPlotData& Data() const { return m_data; }
-    // Makes the next redraw rebuild the plotted numbers.
-    void InvalidateData() { m_dataStale = true; }
 
 protected:
     void OnLoad() override;
@@ -132,7 +128,6 @@ private:
     void ApplyAxes(const PlotAxisSpec& x, const PlotAxisSpec& y);
 
     CustomPlotData m_data;
-    bool m_dataStale = true;
     bool m_blinkShown = false;  // the two crosses' phase of the blink
 };
 

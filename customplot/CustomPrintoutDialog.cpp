@@ -46,7 +46,9 @@ QString MarginText(float twips) {
 
 PopCustomPrintout::PopCustomPrintout(const PrintoutSettings& settings, const PrintLayout& layout,
                                      PrintoutPreviewHooks hooks, QWidget* parent)
-    : Form(parent, kDialogFlags), m_settings(settings), m_layout(layout), m_hooks(std::move(hooks)) {
+    : Form(parent, kDialogFlags), m_hooks(std::move(hooks)) {
+    Settings = settings;
+    Layout = layout;
     SetCaption(QStringLiteral("Printout options"));
     const QFont regular = MakeFont(kDialogFace, 8.25);
     setFont(regular);
@@ -206,8 +208,8 @@ int PopCustomPrintout::ShowPrintoutOptions(PrintoutSettings& settings, PrintLayo
     dialog.SetDestroyOnUnload(false);
     dialog.ShowModal();
     if (dialog.m_result == -1) {
-        settings = dialog.m_settings;
-        layout = dialog.m_layout;
+        settings = dialog.Settings;
+        layout = dialog.Layout;
     }
     return dialog.m_result;
 }
@@ -220,12 +222,12 @@ void PopCustomPrintout::OnLoad() {
     tabPrintOut->setCurrentIndex(0);
     ShowMargin(true);
     ShowMargin(false);
-    optPlotFillPaper[m_settings.PlotFillPaper ? 0 : 1]->setChecked(true);
-    PlotFillPaperClick(m_settings.PlotFillPaper ? 0 : 1, true);  // the alignment's enabled state
-    optPlotAlign[m_settings.PlotAlignLeft ? 0 : 1]->setChecked(true);
+    optPlotFillPaper[Settings.PlotFillPaper ? 0 : 1]->setChecked(true);
+    PlotFillPaperClick(Settings.PlotFillPaper ? 0 : 1, true);  // the alignment's enabled state
+    optPlotAlign[Settings.PlotAlignLeft ? 0 : 1]->setChecked(true);
     SetFontLabels();
-    hscrLegend->setValue(static_cast<int>(std::nearbyint(m_settings.LegendPercentLocnX * 10)));
-    vscrLegend->setValue(static_cast<int>(std::nearbyint(m_settings.LegendPercentLocnY * 10)));
+    hscrLegend->setValue(static_cast<int>(std::nearbyint(Settings.LegendPercentLocnX * 10)));
+    vscrLegend->setValue(static_cast<int>(std::nearbyint(Settings.LegendPercentLocnY * 10)));
     DrawPagePreview(false);
     if (!m_fontDialog) {
         m_commonDialog = std::make_unique<CommonDialog>(this);
@@ -237,13 +239,13 @@ void PopCustomPrintout::OnLoad() {
 
 void PopCustomPrintout::ShowMargin(bool horizontal) {
     if (horizontal)
-        txtPlotMarginHoriz->SetText(MarginText(m_settings.MargUserHoriz));
+        txtPlotMarginHoriz->SetText(MarginText(Settings.MargUserHoriz));
     else
-        txtPlotMarginVert->SetText(MarginText(m_settings.MargUserVert));
+        txtPlotMarginVert->SetText(MarginText(Settings.MargUserVert));
 }
 
 void PopCustomPrintout::Recompute() {
-    if (m_hooks.computeLayout) m_hooks.computeLayout(m_settings, m_layout);
+    if (m_hooks.computeLayout) m_hooks.computeLayout(Settings, Layout);
 }
 
 void PopCustomPrintout::ApplyMargin(bool horizontal) {
@@ -256,7 +258,7 @@ void PopCustomPrintout::ApplyMargin(bool horizontal) {
     } catch (const std::exception&) {
         return;
     }
-    float& margin = horizontal ? m_settings.MargUserHoriz : m_settings.MargUserVert;
+    float& margin = horizontal ? Settings.MargUserHoriz : Settings.MargUserVert;
     if (mm >= 0 && mm <= kMaxMarginMm)
         margin = static_cast<float>(mm * kTwipsPerMm);
     else
@@ -271,22 +273,22 @@ void PopCustomPrintout::PlotFillPaperClick(int index, bool value) {
         for (QRadioButton* o : optPlotAlign) o->setEnabled(index == 1);
     }
     if (m_loading || !value) return;
-    m_settings.PlotFillPaper = index == 0;
+    Settings.PlotFillPaper = index == 0;
     Recompute();
     DrawPagePreview(false);
 }
 
 void PopCustomPrintout::PlotAlignClick(int index, bool value) {
     if (m_loading || !value) return;
-    m_settings.PlotAlignLeft = index == 0;
+    Settings.PlotAlignLeft = index == 0;
     Recompute();
     DrawPagePreview(false);
 }
 
 void PopCustomPrintout::SetFontLabels() {
-    const std::pair<Label*, FontSpec*> rows[] = {{lblFontAxes, &m_settings.FontAxes},
-                                                 {lblFontLegend, &m_settings.FontLegend},
-                                                 {lblFontGlassNames, &m_settings.FontGlassNames}};
+    const std::pair<Label*, FontSpec*> rows[] = {{lblFontAxes, &Settings.FontAxes},
+                                                 {lblFontLegend, &Settings.FontLegend},
+                                                 {lblFontGlassNames, &Settings.FontGlassNames}};
     for (const auto& [label, spec] : rows) {
         if (QString::fromStdString(spec->Name).trimmed().isEmpty()) continue;
         if (spec->Size < 5 || spec->Size > 16) spec->Size = 8;
@@ -301,7 +303,7 @@ void PopCustomPrintout::SetFontLabels() {
 }
 
 void PopCustomPrintout::FontClick(int which) {
-    FontSpec& spec = which == 0 ? m_settings.FontAxes : which == 1 ? m_settings.FontGlassNames : m_settings.FontLegend;
+    FontSpec& spec = which == 0 ? Settings.FontAxes : which == 1 ? Settings.FontGlassNames : Settings.FontLegend;
     FontSpec copy = spec;
     if (!m_fontDialog) {
         m_commonDialog = std::make_unique<CommonDialog>(this);
@@ -315,18 +317,18 @@ void PopCustomPrintout::FontClick(int which) {
 void PopCustomPrintout::LegendBarChange(bool horizontal) {
     if (m_loading) return;
     if (horizontal)
-        m_settings.LegendPercentLocnX = static_cast<float>(hscrLegend->value()) / 10;
+        Settings.LegendPercentLocnX = static_cast<float>(hscrLegend->value()) / 10;
     else
-        m_settings.LegendPercentLocnY = static_cast<float>(vscrLegend->value()) / 10;
+        Settings.LegendPercentLocnY = static_cast<float>(vscrLegend->value()) / 10;
     Recompute();
     DrawPagePreview(true);
 }
 
 void PopCustomPrintout::AlignClick() {
-    const EdgeRect& f = m_layout.PlotFrame;
-    const EdgeRect& p = m_layout.PlotRect;
-    const double h = m_settings.LegendTitleHeight + m_settings.LegendColCodeHeight + m_settings.LegendSQLHeight;
-    const double w = m_settings.LegendWidth;
+    const EdgeRect& f = Layout.PlotFrame;
+    const EdgeRect& p = Layout.PlotRect;
+    const double h = Settings.LegendTitleHeight + Settings.LegendColCodeHeight + Settings.LegendSQLHeight;
+    const double w = Settings.LegendWidth;
     // A bar value from the legend's offset in the free room; nothing when there is no room.
     auto place = [](QScrollBar* bar, double offset, double room) {
         if (!(room > 0)) return;
@@ -349,12 +351,12 @@ void PopCustomPrintout::AlignClick() {
 }
 
 void PopCustomPrintout::DrawPagePreview(bool legendOnly) {
-    if (m_settings.PaperWidth <= 0) return;
-    const double k = static_cast<float>(kPaperWidth / static_cast<double>(m_settings.PaperWidth));
-    const PrintLayout& l = m_layout;
+    if (Settings.PaperWidth <= 0) return;
+    const double k = static_cast<float>(kPaperWidth / static_cast<double>(Settings.PaperWidth));
+    const PrintLayout& l = Layout;
     if (!legendOnly) {
-        SetCaption(QStringLiteral("Printer options: ") + QString::fromStdString(m_settings.Printer));
-        PlaceControl(pctPaper, 120, 120, kPaperWidth, k * m_settings.PaperHeight);
+        SetCaption(QStringLiteral("Printer options: ") + QString::fromStdString(Settings.Printer));
+        PlaceControl(pctPaper, 120, 120, kPaperWidth, k * Settings.PaperHeight);
         pctPaper->SetScaleMode(scalemode::Twips);
         const EdgeRect& a = l.PrintableArea;
         pctPrintArea->SetBackColor(pctPaper->BackColor());
@@ -374,7 +376,7 @@ void PopCustomPrintout::DrawPagePreview(bool legendOnly) {
     PlaceControl(pctLegend, k * g.left, k * g.top, k * (g.right - g.left), k * (g.bottom - g.top));
     pctLegend->raise();
     if (!legendOnly) {
-        ++m_fullPreviews;
+        ++FullPreviews;
         if (m_hooks.drawPlot) m_hooks.drawPlot(*pctPlot);
     }
 }

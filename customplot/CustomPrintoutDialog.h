@@ -30,8 +30,15 @@ struct PrintoutPreviewHooks {
     std::function<void(PictureBox&)> drawPlot;
 };
 
-// The window's controls: its own, reached from outside only by tests (TestAccess).
+// The dialog's copies, previews and controls: its own, reached from outside only by tests and
+// benchmarks (TestAccess).
 struct CustomPrintoutParts {
+    // State: the copies of the settings and the layout being edited, and the full previews drawn
+    // since the dialog loaded.
+    PrintoutSettings Settings;
+    PrintLayout Layout;
+    int FullPreviews = 0;
+
     // Controls.
     PictureBox* pctPaper = nullptr;
     PictureBox* pctPrintArea = nullptr;
@@ -72,12 +79,6 @@ public:
     static int ShowPrintoutOptions(PrintoutSettings& settings, PrintLayout& layout, PrintoutPreviewHooks hooks,
                                    QWidget* owner = nullptr);
 
-    int Result() const { return m_result; }
-    const PrintoutSettings& Settings() const { return m_settings; }
-    const PrintLayout& Layout() const { return m_layout; }
-    // Full previews drawn since the dialog loaded.
-    int FullPreviews() const { return m_fullPreviews; }
-
     // Event handlers.
     void ApplyMargin(bool horizontal);
     void PlotFillPaperClick(int index, bool value);
@@ -97,12 +98,9 @@ private:
     void Recompute();
     void ShowMargin(bool horizontal);
 
-    PrintoutSettings m_settings;
-    PrintLayout m_layout;
     PrintoutPreviewHooks m_hooks;
     int m_result = 0;
     bool m_loading = false;
-    int m_fullPreviews = 0;
     std::unique_ptr<CommonDialog> m_commonDialog;
     std::unique_ptr<CCommonDialog> m_fontDialog;
 };

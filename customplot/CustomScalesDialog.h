@@ -26,9 +26,6 @@ public:
     // Shows the dialog modally over owner and returns -1 after OK, 0 otherwise.
     static int Display(short xQuantity, bool xRelative, short yQuantity, bool yRelative, QWidget* owner = nullptr);
 
-    const CustomScalesEditor& Editor() const { return *m_editor; }
-    int Result() const { return m_result; }
-
     // Event handlers.
     void ComClick(int index);  // 0 OK, 1 Defaults, 2 Cancel
     void ApplyBox(bool xBox, int index);

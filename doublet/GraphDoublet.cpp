@@ -415,7 +415,7 @@ void GraphDoublet::DrawDoubletCurve() {
 }
 
 void GraphDoublet::DrawFocusLines() {
-    m_focus = FocusLines{};
+    DrawnFocusLines = FocusLines{};
     pnlD_C->SetCaption(QString());
     if (m_noDoublet) return;
     const AnalysisWavelengths& a = Catalogue().analysis;
@@ -433,7 +433,7 @@ void GraphDoublet::DrawFocusLines() {
     if (f.red) p.Line(f.fLong, ViewScale.Top, f.fLong, ViewScale.Bottom, kRed);
     p.Line(f.fMid, ViewScale.Top, f.fMid, ViewScale.Bottom, kGreen);
     p.Line(f.fShort, ViewScale.Top, f.fShort, ViewScale.Bottom, kBlue);
-    m_focus = f;
+    DrawnFocusLines = f;
     pnlD_C->SetCaption(Q(a.Mid.Name + "-" + a.Long.Name + ":  " +
                          Format(static_cast<float>(f.fMid - f.fLong), "#.00000", UserNumberLocale())));
 }

@@ -31,8 +31,8 @@ class Panel3D;
 class PictureBox;
 class PictureLine;
 
-// The focal-length graph's view, samples, band and controls: the window's own, reached from
-// outside only by tests (TestAccess).
+// The focal-length graph's view, samples, band, focus lines and controls: the window's own,
+// reached from outside only by tests (TestAccess).
 struct GraphDoubletParts {
     // The visible area: x the relative focal length (Left < Right), y the wavelength in nm (Top >
     // Bottom); the major grid steps (each minor step a fifth of its major step).
@@ -44,6 +44,14 @@ struct GraphDoubletParts {
     float SampleLow = 0.0f, SampleHigh = 0.0f;
     // The rubber band being dragged.
     GraphBand Band;
+    // What the last drawing of the focus lines drew; none while the two glasses have equal Abbe
+    // numbers at the analysis wavelengths or the drawing failed.
+    struct FocusLines {
+        bool drawn = false;
+        bool red = false;  // f_Long apart from f_Short
+        double fLong = 0.0, fMid = 0.0, fShort = 0.0;
+    };
+    FocusLines DrawnFocusLines;
 
     // Controls.
     QFrame* frmDoublet = nullptr;
@@ -74,15 +82,6 @@ public:
 
     // Hides both cursor lines.
     void CursorsHide();
-
-    // What the last drawing of the focus lines drew; none while the two glasses have equal Abbe
-    // numbers at the analysis wavelengths or the drawing failed.
-    struct FocusLines {
-        bool drawn = false;
-        bool red = false;  // f_Long apart from f_Short
-        double fLong = 0.0, fMid = 0.0, fShort = 0.0;
-    };
-    const FocusLines& DrawnFocusLines() const { return m_focus; }
 
     // Routines.
     void RedrawDoubletPlot();
@@ -131,7 +130,6 @@ private:
     bool m_noDoublet = false;
     // The texts of the three panels under the plot when the row was last fitted to them.
     QStringList m_fittedCaptions;
-    FocusLines m_focus;
     // The plot's place as built and fitted to the texts at load (pixels in the frame).
     QPoint m_plotPlace;
 };

@@ -5,23 +5,6 @@
 
 namespace orv {
 
-namespace {
-
-QString StoredText(const FieldValue& value) {
-    switch (value.GetKind()) {
-        case FieldValue::Kind::Null: return QString();
-        case FieldValue::Kind::Integer: return QString::number(value.RawInteger());
-        case FieldValue::Kind::Double: return QString::number(value.RawDouble(), 'g', 15);
-        case FieldValue::Kind::Text: {
-            const std::string_view t = value.TextView();
-            return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
-        }
-    }
-    return QString();
-}
-
-}  // namespace
-
 std::vector<PairColumn> FixedPairColumns() {
     const ColumnFormat text{CellKind::StaticText, 0, HAlign::Right};
     return {

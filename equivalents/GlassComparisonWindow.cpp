@@ -312,7 +312,7 @@ void GlassComparisonWindow::OnLoad() {
         box->SetListIndex(0);
     }
     m_sortFill = false;
-    m_mode = 0;
+    Mode = 0;
     FillList(1);
     FillList(2);
     cmbSelType->SetListIndex(0);
@@ -325,13 +325,8 @@ int GlassComparisonWindow::SelectedRow(int list) const {
     return i.isValid() ? i.row() : -1;
 }
 
-void GlassComparisonWindow::PickLine(int list, int row) {
-    QListView* view = list == 1 ? lstGlass1 : lstGlass2;
-    view->setCurrentIndex(view->model()->index(row, 0));
-}
-
 GlassList GlassComparisonWindow::ListOf(int list) const {
-    switch (m_mode) {
+    switch (Mode) {
         case 2: return GlassList::All;
         case 3: return list == 1 ? GlassList::Obsolete : GlassList::NonObsolete;
         default: return list == 1 ? GlassList::Eco : GlassList::NonEco;
@@ -367,16 +362,16 @@ void GlassComparisonWindow::ShowListControls(int list, bool shown) {
 
 void GlassComparisonWindow::ModeChanged() {
     SetMousePointer(pointer::Hourglass);
-    const int previous = m_mode;
-    m_mode = cmbSelType->ListIndex();
-    ShowListControls(1, m_mode != 1);
-    ShowListControls(2, m_mode != 0);
-    if (m_mode <= 1) {
+    const int previous = Mode;
+    Mode = cmbSelType->ListIndex();
+    ShowListControls(1, Mode != 1);
+    ShowListControls(2, Mode != 0);
+    if (Mode <= 1) {
         if (previous >= 2) {
             FillList(1);
             FillList(2);
         }
-    } else if (m_mode != previous) {
+    } else if (Mode != previous) {
         m_listRefill = true;
         FillList(1);
         m_listRefill = false;
@@ -400,11 +395,11 @@ void GlassComparisonWindow::LineClicked(int list) {
     if (row < 0) return;
     SetMousePointer(pointer::Hourglass);
     const std::int32_t position = ListModel(list).ItemData(row);
-    if (m_mode == 0 && list == 1) {
+    if (Mode == 0 && list == 1) {
         RunComparisonQuery(EcoPairQuery(ListEntry(GlassList::Eco, position)));
-    } else if (m_mode == 1 && list == 2) {
+    } else if (Mode == 1 && list == 2) {
         RunComparisonQuery(NonEcoPairQuery(ListEntry(GlassList::NonEco, position)));
-    } else if (m_mode >= 2) {
+    } else if (Mode >= 2) {
         const int row1 = SelectedRow(1);
         const int row2 = SelectedRow(2);
         if (row1 >= 0 && row2 >= 0)
@@ -416,7 +411,7 @@ void GlassComparisonWindow::LineClicked(int list) {
 
 void GlassComparisonWindow::TypedName(int list) {
     const std::string text = Trim(UCase((list == 1 ? txtGlass1 : txtGlass2)->Text().toStdString()));
-    const bool shown = list == 1 ? m_mode != 1 : m_mode != 0;
+    const bool shown = list == 1 ? Mode != 1 : Mode != 0;
     if (!shown) return;
     const std::int32_t id = FindInList(ListOf(list), text);
     if (id != -1) SelectListLineById(id, list);
@@ -446,7 +441,7 @@ void GlassComparisonWindow::SetUpComparisonGrids() {
 
 void GlassComparisonWindow::RunComparisonQuery(PairQuery query) {
     m_lastQuery = std::move(query);
-    ++m_queryCount;
+    ++QueryCount;
     Recordset rows = CatalogueDatabase().OpenRecordset(m_lastQuery.sql, m_lastQuery.parameters, {schema::GlassData});
     FillGrids(rows);
 }

@@ -43,9 +43,15 @@ private:
     std::vector<std::pair<QString, std::int32_t>> m_lines;
 };
 
-// The comparison window's controls, by their names in the window: the window's own, reached from
-// outside only by tests (TestAccess).
+// The comparison window's mode, its count of pair queries and its controls, by their names in the
+// window: the window's own, reached from outside only by tests and benchmarks (TestAccess).
 struct GlassComparisonParts {
+    // State: the entry of the selection-type box in force (0 eco to non-eco, 1 non-eco to eco, 2 any
+    // to any, 3 obsolete to current), and the pair queries run since the window opened.
+    int Mode = 0;
+    int QueryCount = 0;
+
+    // Controls.
     TextBox* txtGlass1 = nullptr;
     TextBox* txtGlass2 = nullptr;
     QListView* lstGlass1 = nullptr;
@@ -76,15 +82,9 @@ public:
     // frmTableEco.Display: opens the window modally and returns when it has closed.
     static void Display();
 
-    int Mode() const { return m_mode; }
-    // Pair queries run since the window opened, and the last one's text.
-    int QueryCount() const { return m_queryCount; }
-    const std::string& LastPairQuery() const { return m_lastQuery.sql; }
     ComparisonListModel& ListModel(int list) { return list == 1 ? m_model1 : m_model2; }
     // The selected line of list 1 or 2 (-1 for none).
     int SelectedRow(int list) const;
-    // A click on a line of list 1 or 2, as the user makes it.
-    void PickLine(int list, int row);
 
 protected:
     void OnLoad() override;
@@ -110,11 +110,9 @@ private:
     ComparisonListModel m_model1;
     ComparisonListModel m_model2;
     std::array<ListSort, 2> m_sort{ListSort::Name, ListSort::Name};
-    int m_mode = 0;
     bool m_loading = false;
     bool m_listRefill = false;
     bool m_sortFill = false;
-    int m_queryCount = 0;
     PairQuery m_lastQuery;
     // The transmission grid's fields, column 2 onward.
     std::vector<std::string> m_transFields;

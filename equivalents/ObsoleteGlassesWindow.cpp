@@ -224,7 +224,7 @@ ObsoleteGlassesWindow::ObsoleteGlassesWindow(QWidget* parent)
         if (row < 0) return;
         Guarded("lstGlassChoice", [this, row] {
             LoadGlassList(row == 0 ? schema::XGlass : schema::GlassData);
-            m_listSource = row;
+            ListSource = row;
         });
     });
     connect(txtNearestNos, &TextBox::GotFocus, this, [this] { SelectAllText(*txtNearestNos); });
@@ -262,21 +262,21 @@ void ObsoleteGlassesWindow::OnLoad() {
     PlaceDialog(this);
     SetMousePointer(pointer::Hourglass);
     TheShellPort().SetProgramIcon(this);
-    m_listSource = 0;
+    ListSource = 0;
     m_filter = 0;
     LoadGlassList(schema::XGlass);
 }
 
 std::string ObsoleteGlassesWindow::FieldName(const char* xglass, const char* glassData) const {
-    return m_listSource == 0 ? xglass : glassData;
+    return ListSource == 0 ? xglass : glassData;
 }
 
 void ObsoleteGlassesWindow::LoadGlassList(const std::string& table) {
     m_rows = CatalogueDatabase().OpenRecordset(table, RecordsetType::Dynaset);
     const bool obsolete = table == schema::XGlass;
-    m_listSource = obsolete ? 0 : 1;
+    ListSource = obsolete ? 0 : 1;
     frm[0]->setTitle(obsolete ? QStringLiteral("Obsolete Glasses") : QStringLiteral("All Glasses"));
-    m_count = 5;
+    EquivalentCount = 5;
     txtNearestNos->SetText(QStringLiteral("5"));
     ShowResultControls(false);
     comPrint->hide();
@@ -329,7 +329,7 @@ void ObsoleteGlassesWindow::FormatListColumns() {
 void ObsoleteGlassesWindow::FitListColumns() {
     // The obsolete glasses are few: every row is measured. Of the whole catalogue, the rows a
     // screen first shows are.
-    if (m_listSource == 0) {
+    if (ListSource == 0) {
         for (int c = 2; c <= 6; ++c) ssObs->FitColWidth(c, ssObs->MaxRows());
     } else {
         ssObs->FitColsToFirstRows(2, 6);
@@ -355,17 +355,12 @@ void ObsoleteGlassesWindow::Reposition(long record) {
     comPrint->hide();
 }
 
-void ObsoleteGlassesWindow::ClickListRow(int row) {
-    ssObs->SetActiveCell(2, row);
-    emit ssObs->Click(2, row);
-}
-
 void ObsoleteGlassesWindow::Sort(int option) {
     Guarded("OptObsoleteGlass", [this, option] {
         ssObs->hide();
-        const std::string table = m_listSource == 0 ? schema::XGlass : schema::GlassData;
+        const std::string table = ListSource == 0 ? schema::XGlass : schema::GlassData;
         const std::string sql = "SELECT ALL * From " + table + " ORDER BY " +
-                                kSortKeys[static_cast<std::size_t>(option)][static_cast<std::size_t>(m_listSource)];
+                                kSortKeys[static_cast<std::size_t>(option)][static_cast<std::size_t>(ListSource)];
         Recordset sorted = CatalogueDatabase().OpenRecordset(sql, RecordsetType::Dynaset, {table});
         m_rows = std::move(sorted);
         ssObs->RefreshVirtualRows();
@@ -385,7 +380,7 @@ void ObsoleteGlassesWindow::LayoutResultGrid() {
     const char* const samples[6] = {"GG", "GGGGGG", "GGGGGG", "1.5666 [+.0099] ", "13.45 [+3.45] ", "1.566666"};
     Grid->SetReDraw(false);
     Grid->SetMaxCols(5);
-    Grid->SetMaxRows(m_count);
+    Grid->SetMaxRows(EquivalentCount);
     for (int c = 0; c <= 5; ++c) {
         const auto k = static_cast<std::size_t>(c);
         m_designWidths[k] = std::round(PixelsToTwipsX(1) * metrics.horizontalAdvance(QString::fromLatin1(samples[c])));
@@ -393,8 +388,8 @@ void ObsoleteGlassesWindow::LayoutResultGrid() {
     }
     const char* const headings[6] = {"", "Name", "Source", "  nd", "  Vd", "Density"};
     for (int c = 0; c <= 5; ++c) Grid->SetText(c, 0, QString::fromLatin1(headings[c]));
-    for (int r = 1; r <= m_count; ++r) Grid->SetText(0, r, QStringLiteral(" %1").arg(r));
-    Grid->SetClip(GridBlock{1, 1, 5, m_count}, QString());
+    for (int r = 1; r <= EquivalentCount; ++r) Grid->SetText(0, r, QStringLiteral(" %1").arg(r));
+    Grid->SetClip(GridBlock{1, 1, 5, EquivalentCount}, QString());
     Grid->SetLock(GridBlock{-1, -1, -1, -1}, true);
     for (auto& row : m_table.rows) row.placeholder = true;
     SelectResultRow(1);
@@ -414,13 +409,13 @@ void ObsoleteGlassesWindow::ApplyEquivalentCount() {
     } catch (const RuntimeError&) {
         inRange = false;  // too large for a whole number
     }
-    if (inRange && v != m_count && v >= 1 && v <= kMaxEquivalents) {
-        m_count = static_cast<int>(v);
+    if (inRange && v != EquivalentCount && v >= 1 && v <= kMaxEquivalents) {
+        EquivalentCount = static_cast<int>(v);
         ShowResultControls(true);
         LayoutResultGrid();
         FindNearest();
     } else {
-        txtNearestNos->SetText(QString::number(m_count));
+        txtNearestNos->SetText(QString::number(EquivalentCount));
     }
 }
 
@@ -447,20 +442,20 @@ bool ObsoleteGlassesWindow::FindNearest() {
     const NumberLocale loc = UserNumberLocale().AlsoPoint();
     search.nd0 = CSng(lblNd->Caption().toStdString(), loc);
     search.Vd0 = CSng(lblVd->Caption().toStdString(), loc);
-    search.count = m_count;
+    search.count = EquivalentCount;
     search.weighting = HScroll1->value();
     search.maxWeighting = HScroll1->maximum();
     search.recommendedOnly = m_filter == 1;
     SetMousePointer(pointer::Hourglass);
-    ++m_searches;
+    ++SearchCount;
     const Recordset candidates = OpenEquivalentCandidates(CatalogueDatabase());
     FindNearestEquivalents(candidates, search, m_table);
     m_lastSearch = search;
     Grid->SetReDraw(false);
-    Grid->SetClip(GridBlock{1, 1, 5, m_count}, Q(EquivalentsBlock(EquivalentTexts(m_table, search))));
+    Grid->SetClip(GridBlock{1, 1, 5, EquivalentCount}, Q(EquivalentsBlock(EquivalentTexts(m_table, search))));
     // Every column wide enough for its values, and no narrower than its sample text.
     for (int c = 1; c <= 5; ++c) {
-        Grid->FitColWidth(c, m_count);
+        Grid->FitColWidth(c, EquivalentCount);
         const double least = m_designWidths[static_cast<std::size_t>(c)];
         if (Grid->ColWidthTwips(c) < least) Grid->SetColWidthTwips(c, least);
     }
@@ -509,14 +504,14 @@ void ObsoleteGlassesWindow::SelectResultRow(int row) {
 void ObsoleteGlassesWindow::UpdateTagButtons() {
     // A row that no glass reached has nothing to tag.
     const int row = Grid->ActiveRow();
-    const bool glass = row >= 1 && row <= m_count && !m_table.rows[static_cast<std::size_t>(row)].placeholder;
+    const bool glass = row >= 1 && row <= EquivalentCount && !m_table.rows[static_cast<std::size_t>(row)].placeholder;
     for (QPushButton* b : comTag) b->setEnabled(glass);
 }
 
 void ObsoleteGlassesWindow::TagEquivalent(int slot) {
     Guarded("comTag", [this, slot] {
         const int row = Grid->ActiveRow();
-        if (row < 1 || row > m_count) return;
+        if (row < 1 || row > EquivalentCount) return;
         const EquivalentRow& r = m_table.rows[static_cast<std::size_t>(row)];
         if (r.placeholder) return;
         GlassRecord glass;

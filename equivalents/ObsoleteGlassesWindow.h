@@ -25,9 +25,16 @@ class Panel3D;
 class SpreadGrid;
 class TextBox;
 
-// The obsolete-glasses window's controls, by their names in the window: the window's own, reached
-// from outside only by tests (TestAccess).
+// The obsolete-glasses window's search settings and controls, by their names in the window: the
+// window's own, reached from outside only by tests (TestAccess).
 struct ObsoleteGlassesParts {
+    // State: the count of equivalents to find, the list's source (0 the obsolete glasses, 1 every
+    // glass) and the searches run since the window opened.
+    int EquivalentCount = 5;
+    int ListSource = 0;
+    int SearchCount = 0;
+
+    // Controls.
     QWidget* Picture1 = nullptr;
     Panel3D* pnlName = nullptr;
     Panel3D* pnlSupplier = nullptr;
@@ -57,17 +64,6 @@ class ObsoleteGlassesWindow : public Form, protected ObsoleteGlassesParts {
 public:
     explicit ObsoleteGlassesWindow(QWidget* parent = nullptr);
     ~ObsoleteGlassesWindow() override;
-
-    int EquivalentCount() const { return m_count; }
-    int GlassTypeFilter() const { return m_filter; }
-    int ListSource() const { return m_listSource; }
-    const EquivalentTable& Equivalents() const { return m_table; }
-    // The list's current record (0-based), the glass searched for.
-    long CurrentRecord() const { return m_current; }
-    // Makes a record of the list current, as a click on its row does.
-    void ClickListRow(int row);
-    // The searches run since the window opened.
-    int SearchCount() const { return m_searches; }
 
     // The printout's reading of the window.
     EquivalentsPage PrintPage() const;
@@ -102,11 +98,8 @@ private:
     std::string FieldName(const char* xglass, const char* glassData) const;
 
     Recordset m_rows;
-    long m_current = -1;
-    int m_count = 5;
+    long m_current = -1;  // the list's current record (0-based), the glass searched for
     int m_filter = 0;
-    int m_listSource = 0;
-    int m_searches = 0;
     EquivalentTable m_table;
     // The result grid's column widths from its sample texts, in twips: the least each is given.
     std::array<double, 6> m_designWidths{};

@@ -31,11 +31,11 @@ void GlassMapWindow::PreparePoints() {
     m_points = Points();
     const GlassMapData& data = MapData();
     const std::size_t n = static_cast<std::size_t>(data.Count());
-    m_xs.resize(n);
-    m_ys.resize(n);
+    PlottedX.resize(n);
+    PlottedY.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
-        m_xs[i] = m_points.x(data.values[i]);
-        m_ys[i] = m_points.y(data.values[i]);
+        PlottedX[i] = m_points.x(data.values[i]);
+        PlottedY[i] = m_points.y(data.values[i]);
     }
 }
 
@@ -99,11 +99,11 @@ void GlassMapWindow::DrawGlassPoints() {
     FontSpec nameFont;
     GetGlassNameFont(nameFont);
     SetPictureFont(*pct, nameFont);
-    const int n = std::min(data.Count(), static_cast<int>(m_xs.size()));
+    const int n = std::min(data.Count(), static_cast<int>(PlottedX.size()));
     PointsDrawn = 0;
     for (int i = 0; i < n; ++i) {
-        const float x = m_xs[static_cast<std::size_t>(i)];
-        const float y = m_ys[static_cast<std::size_t>(i)];
+        const float x = PlottedX[static_cast<std::size_t>(i)];
+        const float y = PlottedY[static_cast<std::size_t>(i)];
         if (!(x > minX && x < maxX && y > s.Bottom && y < s.Top)) continue;
         ++PointsDrawn;
         const bool out = m_points.Extrapolated(data.values[static_cast<std::size_t>(i)]);
@@ -128,8 +128,8 @@ void GlassMapWindow::DrawGlassPoints() {
 void GlassMapWindow::ComputeDataExtents() {
     PreparePoints();
     const GlassMapData& data = MapData();
-    const int n = std::min(data.Count(), static_cast<int>(m_xs.size()));
-    PlotFramework().plotDataRange = DataExtents(m_xs.data(), m_ys.data(), data.values.data(), n, m_points);
+    const int n = std::min(data.Count(), static_cast<int>(PlottedX.size()));
+    PlotFramework().plotDataRange = DataExtents(PlottedX.data(), PlottedY.data(), data.values.data(), n, m_points);
 }
 
 }  // namespace orv

@@ -50,7 +50,7 @@ bool GlassMapWindow::OtherGlassPoint(int cachePos, float& x, float& y) const {
 
 void GlassMapWindow::PlaceGlassMarkers(const ScaleSet& scale) {
     if (Host().MainWindowLoading() || !isVisible()) return;
-    if (m_kind.markersWaitForSelection && Shell().selectionChanging) return;
+    if (Kind->markersWaitForSelection && Shell().selectionChanging) return;
     if (!m_points.x) m_points = Points();
     const GlassMapData& data = MapData();
     ApplyPlotScale(*pct, scale);
@@ -93,8 +93,8 @@ void GlassMapWindow::BlinkTimer() {
 
 std::int32_t GlassMapWindow::NearestGlassAt(float x, float y) const {
     const GlassMapData& data = MapData();
-    const int n = std::min(data.Count(), static_cast<int>(m_xs.size()));
-    return NearestGlass(m_xs.data(), m_ys.data(), data.ids.data(), n, x, y, CurrentScale);
+    const int n = std::min(data.Count(), static_cast<int>(PlottedX.size()));
+    return NearestGlass(PlottedX.data(), PlottedY.data(), data.ids.data(), n, x, y, CurrentScale);
 }
 
 void GlassMapWindow::HoverTimer() {
@@ -108,7 +108,7 @@ void GlassMapWindow::HoverTimer() {
             const GlassMapData& data = MapData();
             if (p < 1 || p > data.Count()) return;
             const std::size_t k = static_cast<std::size_t>(p - 1);
-            if (!TheShellPort().GlassTipText(p, m_xs[k], m_ys[k], XQuantityCode(), YQuantityCode(), tip, name))
+            if (!TheShellPort().GlassTipText(p, PlottedX[k], PlottedY[k], XQuantityCode(), YQuantityCode(), tip, name))
                 name = data.names[k].toStdString();
             extrapolated = m_points.Extrapolated(data.values[k]);
         }

@@ -111,7 +111,7 @@ void GlassMapWindow::PlotClick() {
 }
 
 void GlassMapWindow::ChooseSecondGlass(std::int32_t id) {
-    ChooseSecondGlassOnPlot(id, objectName().toStdString(), m_kind.hourglassBeforePower, [this] { PlaceGlassMarkers(CurrentScale); });
+    ChooseSecondGlassOnPlot(id, objectName().toStdString(), Kind->hourglassBeforePower, [this] { PlaceGlassMarkers(CurrentScale); });
 }
 
 }  // namespace orv

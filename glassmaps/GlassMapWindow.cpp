@@ -36,7 +36,8 @@ constexpr double kDesignLeft = 10935, kDesignTop = 5415;
 
 }  // namespace
 
-GlassMapWindow::GlassMapWindow(const MapKind& kind, QWidget* parent) : GlassPlotWindow(parent), m_kind(kind) {
+GlassMapWindow::GlassMapWindow(const MapKind& kind, QWidget* parent) : GlassPlotWindow(parent) {
+    Kind = &kind;
     SetCaption(QString::fromLatin1(kind.designCaption));
     setProperty("Tag", QString::fromLatin1(kind.tag));
     QFont f(QStringLiteral("MS Sans Serif"));
@@ -107,12 +108,12 @@ void GlassMapWindow::OnLoad() {
     });
     step([&] {
         // A map without a saved place opens at its designed place, kept inside the frame.
-        if (!RestoreWindowPosition(this, m_kind.positionKey)) PlaceAtDesignedPlace(this, kDesignLeft, kDesignTop);
+        if (!RestoreWindowPosition(this, Kind->positionKey)) PlaceAtDesignedPlace(this, kDesignLeft, kDesignTop);
     });
     SetMousePointer(pointer::Default);
     SetFormLoading(false);
     Timer1->start();
-    if (m_kind.hoverArmedAtLoad) Timer2->start();
+    if (Kind->hoverArmedAtLoad) Timer2->start();
     step([] { ShowGlassPlotKeysTip(); });
 }
 
@@ -120,13 +121,13 @@ void GlassMapWindow::OnUnload() {
     Timer1->stop();
     Timer2->stop();
     try {
-        SaveWindowPosition(m_kind.positionKey, this);
+        SaveWindowPosition(Kind->positionKey, this);
     } catch (const std::exception&) {
     }
 }
 
 void GlassMapWindow::PlaceMarkersAfterResize(bool sizeChanged) {
-    if (m_kind.markersOnEveryResize || sizeChanged) PlaceGlassMarkers(CurrentScale);
+    if (Kind->markersOnEveryResize || sizeChanged) PlaceGlassMarkers(CurrentScale);
 }
 
 void GlassMapWindow::LayoutPlotWindow() {

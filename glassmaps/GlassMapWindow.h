@@ -33,13 +33,16 @@ class Panel3D;
 class PictureBox;
 class ShapeMarker;
 
-// The map window's controls, timers and view: the window's own, reached from outside only by
-// tests (TestAccess).
+// The map window's kind, view, plotted numbers, controls and timers: the window's own, reached
+// from outside only by tests (TestAccess).
 struct GlassMapParts {
     // State.
+    const MapKind* Kind = nullptr;  // what the map is, for the window's life
     ScaleSet CurrentScale;
     GridSteps Steps;
     std::string LastXAxisName, LastYAxisName;
+    // The plotted x and y of every glass as the last redraw prepared them (cache order).
+    std::vector<float> PlottedX, PlottedY;
 
     // Controls.
     QFrame* frm = nullptr;
@@ -66,9 +69,6 @@ class GlassMapWindow : public GlassPlotWindow, protected GlassMapParts {
 public:
     explicit GlassMapWindow(const MapKind& kind, QWidget* parent = nullptr);
     ~GlassMapWindow() override;
-
-    const MapKind& Kind() const { return m_kind; }
-    short FormTag() const { return m_kind.formTag; }
 
     // Operations.
     void RedrawPlot() override;
@@ -113,9 +113,6 @@ public:
     void BlinkTimer() override;
 
     bool IsZoomed() const;
-    // The plotted x and y of every glass as the last redraw prepared them (cache order).
-    const std::vector<float>& PlottedX() const { return m_xs; }
-    const std::vector<float>& PlottedY() const { return m_ys; }
 
 protected:
     // Steps of the load that a map adds: before the default scale is loaded (the n:V map reads
@@ -152,9 +149,7 @@ private:
     void ChooseSecondGlass(std::int32_t id);
     void Guard(const char* procedure, const std::function<void()>& body);
 
-    const MapKind& m_kind;
     PointFunction m_points;
-    std::vector<float> m_xs, m_ys;
 };
 
 }  // namespace orv

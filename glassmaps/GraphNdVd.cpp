@@ -42,35 +42,35 @@ GraphNdVd::GraphNdVd(QWidget* parent) : GlassMapWindow(Kind(), parent) {
 
 void GraphNdVd::BeforeDefaultScale() {
     bool rewrite = false;
-    m_graphType = GraphTypeFromSetting(GetUserSetting("GraphType", "NdVd", "1"), rewrite);
+    GraphType = GraphTypeFromSetting(GetUserSetting("GraphType", "NdVd", "1"), rewrite);
     // A stored type the map does not have falls back to the first and is written back.
-    if (rewrite) SaveUserSetting("GraphType", "NdVd", std::to_string(m_graphType));
+    if (rewrite) SaveUserSetting("GraphType", "NdVd", std::to_string(GraphType));
     FillGraphTypeCombo();
 }
 
 void GraphNdVd::FillGraphTypeCombo() {
     cmbGraphType->Clear();
     for (int t = 1; t <= kGraphTypeCount; ++t) cmbGraphType->AddItem(QString::fromLatin1(GraphTypeOf(t).text), t);
-    cmbGraphType->SetListIndex(cmbGraphType->FindItemData(m_graphType));
+    cmbGraphType->SetListIndex(cmbGraphType->FindItemData(GraphType));
 }
 
 void GraphNdVd::GraphTypeClick() {
     if (FormLoading()) return;
     const int index = cmbGraphType->ListIndex();
     if (index < 0) return;
-    m_graphType = cmbGraphType->ItemData(index);
-    SaveUserSetting("GraphType", "NdVd", std::to_string(m_graphType));
+    GraphType = cmbGraphType->ItemData(index);
+    SaveUserSetting("GraphType", "NdVd", std::to_string(GraphType));
     LoadDefaultScale(CurrentScale);
     RedrawPlot();
 }
 
-void GraphNdVd::LoadDefaultScale(ScaleSet& scale) { ApplyScaleBlock(NdVdDefaultBlock(m_graphType), scale, Steps); }
+void GraphNdVd::LoadDefaultScale(ScaleSet& scale) { ApplyScaleBlock(NdVdDefaultBlock(GraphType), scale, Steps); }
 
-PointFunction GraphNdVd::Points() const { return NdVdPoints(m_graphType, Catalogue().lineFlags); }
-short GraphNdVd::XQuantityCode() const { return GraphTypeOf(m_graphType).xQuantity; }
-short GraphNdVd::YQuantityCode() const { return GraphTypeOf(m_graphType).yQuantity; }
-float GraphNdVd::MinZoomSpanX() const { return GraphTypeOf(m_graphType).minSpanX; }
-float GraphNdVd::MinZoomSpanY() const { return GraphTypeOf(m_graphType).minSpanY; }
+PointFunction GraphNdVd::Points() const { return NdVdPoints(GraphType, Catalogue().lineFlags); }
+short GraphNdVd::XQuantityCode() const { return GraphTypeOf(GraphType).xQuantity; }
+short GraphNdVd::YQuantityCode() const { return GraphTypeOf(GraphType).yQuantity; }
+float GraphNdVd::MinZoomSpanX() const { return GraphTypeOf(GraphType).minSpanX; }
+float GraphNdVd::MinZoomSpanY() const { return GraphTypeOf(GraphType).minSpanY; }
 
 void GraphNdVd::ReadoutNames(std::string& xName, std::string& yName) const {
     xName = XAxisName();
@@ -78,7 +78,7 @@ void GraphNdVd::ReadoutNames(std::string& xName, std::string& yName) const {
 }
 
 void GraphNdVd::DrawOverGrid(bool dense) {
-    if (m_graphType != 1) return;
+    if (GraphType != 1) return;
     const StandardLineFlags& f = Catalogue().lineFlags;
     if (dense && f.IsNd && f.IsVd) {
         pct->SetForeColor(0xFF0000);

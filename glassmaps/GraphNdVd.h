@@ -7,8 +7,13 @@ namespace orv {
 
 class ComboBox;
 
-// The n:V map's own control beyond the map's: reached from outside only by tests (TestAccess).
+// The n:V map's graph type and its own control beyond the map's: reached from outside only by
+// tests (TestAccess).
 struct GraphNdVdParts {
+    // State: the axis pair shown, 1 to 5 (PlotType).
+    int GraphType = 1;
+
+    // Controls.
     ComboBox* cmbGraphType = nullptr;
 };
 
@@ -22,14 +27,12 @@ public:
 
     static const MapKind& Kind();
 
-    int CurrentGraphType() const { return m_graphType; }
-    void SetCurrentGraphType(int type) { m_graphType = type; }
     // The combo's click: the picked type, stored, on its default view.
     void GraphTypeClick();
     void FillGraphTypeCombo();
 
     void LoadDefaultScale(ScaleSet& scale) override;
-    int PlotType() const override { return m_graphType; }
+    int PlotType() const override { return GraphType; }
     PointFunction Points() const override;
     short XQuantityCode() const override;
     short YQuantityCode() const override;
@@ -43,9 +46,6 @@ protected:
     void ShowZoomedControls(bool zoomed) override;
     void LayoutExtraControls() override;
     bool OtherGlassPoint(int cachePos, float& x, float& y) const override;
-
-private:
-    int m_graphType = 1;
 };
 
 // The glass-family labels of the n:V map: text and its top-left corner (V, n).

@@ -40,12 +40,12 @@ std::optional<NormalLine> GraphPartialDispersion::NormalLineToDraw() const {
 }
 
 void GraphPartialDispersion::DrawOverGrid(bool) {
-    m_normal = NormalLineToDraw();
-    if (!m_normal) return;  // no line through references that are missing or share one V
+    DrawnNormalLine = NormalLineToDraw();
+    if (!DrawnNormalLine) return;  // no line through references that are missing or share one V
     const double x1 = CurrentScale.Left;
     const double x2 = CurrentScale.Right;
-    const float y1 = static_cast<float>(m_normal->a + m_normal->b * x1);
-    const float y2 = static_cast<float>(m_normal->a + m_normal->b * x2);
+    const float y1 = static_cast<float>(DrawnNormalLine->a + DrawnNormalLine->b * x1);
+    const float y2 = static_cast<float>(DrawnNormalLine->a + DrawnNormalLine->b * x2);
     pct->SetDrawWidth(2);
     pct->Line(static_cast<float>(x1), y1, static_cast<float>(x2), y2, 0xC8C8C8);
     pct->SetDrawWidth(1);

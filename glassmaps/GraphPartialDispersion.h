@@ -2,16 +2,25 @@
 // The partial-dispersion glass maps "GraphPCsVd", "GraphPdCVd" and "GraphPgFVd": one relative
 // partial dispersion against the Abbe number, with its normal line. One design; the maps differ
 // only by the rows of their table (PartialMap for the numbers, MapKind for the window).
+#include <optional>
+
 #include "glassmaps/GlassMapWindow.h"
 
 namespace orv {
 
-class GraphPartialDispersion : public GlassMapWindow {
+// What the map last drew of its own: reached from outside only by tests (TestAccess).
+struct GraphPartialDispersionParts {
+    // The normal line as last drawn, or none.
+    std::optional<NormalLine> DrawnNormalLine;
+};
+
+class GraphPartialDispersion : public GlassMapWindow, protected GraphPartialDispersionParts {
     Q_OBJECT
+    friend struct TestAccess;
+    using Parts = GraphPartialDispersionParts;
+
 public:
     GraphPartialDispersion(const PartialMap& map, const MapKind& kind, QWidget* parent = nullptr);
-
-    const PartialMap& Map() const { return m_map; }
 
     void LoadDefaultScale(ScaleSet& scale) override;
     int PlotType() const override { return m_map.plotType; }
@@ -22,9 +31,6 @@ public:
     float MinZoomSpanY() const override { return 0.0001f; }
     void ReadoutNames(std::string& xName, std::string& yName) const override;
 
-    // The normal line as last drawn, or none.
-    const std::optional<NormalLine>& DrawnNormalLine() const { return m_normal; }
-
 protected:
     void DrawOverGrid(bool dense) override;
     // The normal line the next drawing draws (the row's rule; a map of another rule overrides).
@@ -32,7 +38,6 @@ protected:
 
 private:
     const PartialMap& m_map;
-    std::optional<NormalLine> m_normal;
 };
 
 const MapKind& PCsVdKind();

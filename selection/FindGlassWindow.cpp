@@ -148,10 +148,10 @@ FindGlassWindow::FindGlassWindow(QWidget* parent)
 
     // The matching glasses in columns under their headings; the column header of the finder's
     // result is the list's own heading row, so it always lines up with the columns.
-    m_matches = new FinderMatchModel(this);
+    MatchModel = new FinderMatchModel(this);
     auto* matching = new PickList<QTreeView>(this);
     lstGlassesMatching = matching;
-    lstGlassesMatching->setModel(m_matches);
+    lstGlassesMatching->setModel(MatchModel);
     lstGlassesMatching->setRootIsDecorated(false);
     lstGlassesMatching->setItemsExpandable(false);
     lstGlassesMatching->setUniformRowHeights(true);
@@ -298,8 +298,6 @@ void FindGlassWindow::keyPressEvent(QKeyEvent* event) {
     Form::keyPressEvent(event);
 }
 
-bool FindGlassWindow::RowShown(int row) const { return !txtSearchValue[row]->isHidden(); }
-
 void FindGlassWindow::ShowRows() {
     auto show = [this](int row, bool visible) {
         for (QWidget* w : std::initializer_list<QWidget*>{lblSearchType[row], txtSearchValue[row],
@@ -318,7 +316,7 @@ void FindGlassWindow::ShowRows() {
 void FindGlassWindow::Rebuild() {
     m_refreshing = true;
     FinderResult r = MatchGlasses(m_oldStyle);
-    m_matches->SetMatches(std::move(r.matches), std::move(r.headings), std::move(r.numeric));
+    MatchModel->SetMatches(std::move(r.matches), std::move(r.headings), std::move(r.numeric));
     lblGlassMatching->SetCaption(Q(r.countText));
     if (!r.noCondition) lblGlassMatchingDesc->SetCaption(Q(r.header));
     FitMatchColumns();
@@ -328,8 +326,8 @@ void FindGlassWindow::Rebuild() {
 void FindGlassWindow::FitMatchColumns() {
     QTreeView* list = lstGlassesMatching;
     QHeaderView* header = list->header();
-    const int columns = m_matches->columnCount();
-    if (m_matches->rowCount() == 0) return;
+    const int columns = MatchModel->columnCount();
+    if (MatchModel->rowCount() == 0) return;
     int need = 0;
     for (int c = 0; c < columns; ++c) {
         // The lines near the top, and the heading (the view measures no more than that).
@@ -405,11 +403,11 @@ void FindGlassWindow::OldNameClicked() {
 }
 
 void FindGlassWindow::MatchPicked(int row) {
-    if (m_loading || m_refreshing || m_result || m_matches->rowCount() == 0 || row < 0) return;
+    if (m_loading || m_refreshing || m_result || MatchModel->rowCount() == 0 || row < 0) return;
     FinderState& s = Finder();
     s.finderText = UCase(txtSearchValue[0]->Text().toStdString());
     s.finderOldStyleNames = m_oldStyle;
-    Pick(m_matches->GlassIdAt(row));
+    Pick(MatchModel->GlassIdAt(row));
 }
 
 void FindGlassWindow::PreviousPicked(int row) {

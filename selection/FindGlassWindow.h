@@ -44,8 +44,10 @@ private:
     std::vector<bool> m_numeric;
 };
 
-// The window's controls: its own, reached from outside only by tests (TestAccess).
+// The window's controls and the model of its matching list: its own, reached from outside only by
+// tests and benchmarks (TestAccess).
 struct FindGlassParts {
+    FinderMatchModel* MatchModel = nullptr;
     std::array<Label*, kFinderRows> lblSearchType{};
     std::array<TextBox*, kFinderRows> txtSearchValue{};
     std::array<ComboBox*, kFinderRows> cmbSearchCompare{};
@@ -76,17 +78,6 @@ public:
     // 1). False after Cancel with the three arguments untouched.
     static bool Display(std::string& szGlass, std::int32_t& nGlassID, std::int32_t& nFindGlassType);
 
-    // The window's answer once it has closed.
-    bool Result() const { return m_result; }
-    std::int32_t PickedGlass() const { return m_pickedGlass; }
-    std::int32_t FindType() const { return m_findType; }
-    void SetFindType(std::int32_t findType) { m_findType = findType; }
-
-    FinderMatchModel* MatchModel() const { return m_matches; }
-
-    // Whether row i's controls are shown.
-    bool RowShown(int row) const;
-
 protected:
     void OnLoad() override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -106,7 +97,6 @@ private:
     void PreviousPicked(int row);
     void Pick(std::int32_t glassId);
 
-    FinderMatchModel* m_matches = nullptr;
     std::int32_t m_pickedGlass = 0;
     std::int32_t m_findType = 1;
     bool m_oldStyle = false;

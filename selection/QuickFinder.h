@@ -14,8 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "selection/FinderFilters.h"
-
 namespace orv {
 
 struct GlassRecord;
@@ -82,6 +80,9 @@ bool FinderEco(int index);
 void SetFinderEco(int index, bool set);
 bool FinderMould(int index);
 void SetFinderMould(int index, bool set);
+// Ticks both ECO entries ("ECO", "Non ECO"), and both mould entries.
+void ResetFinderEcoFilter();
+void ResetFinderMouldFilter();
 
 // Every row whose property is 0 gets property 1 (Glass Name).
 void DefaultFinderRowProperties();

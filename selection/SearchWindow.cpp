@@ -233,7 +233,7 @@ void SearchWindow::keyPressEvent(QKeyEvent* event) {
 void SearchWindow::OnLoad() {
     TheShellPort().SetProgramIcon(this);
     PlaceDialog(this);
-    m_sortKeyCount = 0;
+    SortKeyCount = 0;
     FrameSearch->show();
     ReadCriteria();
     KeepPreviousCriteria();
@@ -284,7 +284,7 @@ void SearchWindow::ReadCriteria() {
     c.Other[OtherIncludeNulls] = FlagOf(optNullOther[0]);
     c.Other[OtherExcludeNulls] = FlagOf(optNullOther[1]);
     for (int i = 0; i < 12; ++i) c.PartialDispersion[i] = TextOf(txtPD[i]);
-    for (int i = 0; i < 3; ++i) c.SortKeys[i] = CriterionValue::Text(std::to_string(m_sortTag[i]));
+    for (int i = 0; i < 3; ++i) c.SortKeys[i] = CriterionValue::Text(std::to_string(SortLabelTag[i]));
     for (int i = 0; i < ThermBoxes; ++i) c.Thermal[i] = TextOf(txtTherm[i]);
     c.Thermal[ThermIncludeNulls] = FlagOf(optNullTherm[0]);
     c.Thermal[ThermExcludeNulls] = FlagOf(optNullTherm[1]);
@@ -326,7 +326,7 @@ void SearchWindow::ApplyCriteria(const SearchCriteria& record) {
     // in order, each adding its key as a user's tick would.
     m_sortKeyRemoval = true;
     for (QCheckBox* c : chkSort) c->setChecked(false);
-    m_sortKeyCount = 0;
+    SortKeyCount = 0;
     for (int key : ChosenSortKeys(r)) chkSort[static_cast<std::size_t>(key)]->setChecked(true);
 }
 
@@ -377,11 +377,11 @@ void SearchWindow::SortClick(int index, bool value) {
 }
 
 void SearchWindow::AddSortKey(int index) {
-    if (m_sortKeyCount < kMaxSortKeys) {
-        Label* l = lblSort[static_cast<std::size_t>(m_sortKeyCount)];
+    if (SortKeyCount < kMaxSortKeys) {
+        Label* l = lblSort[static_cast<std::size_t>(SortKeyCount)];
         l->SetCaption(chkSort[static_cast<std::size_t>(index)]->text());
-        m_sortTag[static_cast<std::size_t>(m_sortKeyCount)] = index;
-        ++m_sortKeyCount;
+        SortLabelTag[static_cast<std::size_t>(SortKeyCount)] = index;
+        ++SortKeyCount;
         return;
     }
     m_sortKeyRemoval = false;
@@ -390,20 +390,20 @@ void SearchWindow::AddSortKey(int index) {
 }
 
 void SearchWindow::RemoveSortKey(int index) {
-    if (m_sortKeyCount != 1) {
-        for (int j = 0; j < m_sortKeyCount; ++j) {
-            if (m_sortTag[static_cast<std::size_t>(j)] != index) continue;
-            for (int i = j; i <= m_sortKeyCount - 2; ++i) {
+    if (SortKeyCount != 1) {
+        for (int j = 0; j < SortKeyCount; ++j) {
+            if (SortLabelTag[static_cast<std::size_t>(j)] != index) continue;
+            for (int i = j; i <= SortKeyCount - 2; ++i) {
                 lblSort[static_cast<std::size_t>(i)]->SetCaption(lblSort[static_cast<std::size_t>(i + 1)]->Caption());
-                m_sortTag[static_cast<std::size_t>(i)] = m_sortTag[static_cast<std::size_t>(i + 1)];
+                SortLabelTag[static_cast<std::size_t>(i)] = SortLabelTag[static_cast<std::size_t>(i + 1)];
             }
             break;
         }
     }
-    if (m_sortKeyCount > 0) {
-        --m_sortKeyCount;
-        lblSort[static_cast<std::size_t>(m_sortKeyCount)]->SetCaption(QString());
-        m_sortTag[static_cast<std::size_t>(m_sortKeyCount)] = -1;
+    if (SortKeyCount > 0) {
+        --SortKeyCount;
+        lblSort[static_cast<std::size_t>(SortKeyCount)]->SetCaption(QString());
+        SortLabelTag[static_cast<std::size_t>(SortKeyCount)] = -1;
     }
 }
 
@@ -480,7 +480,7 @@ void SearchWindow::SaveCriteriaFile() {
     }
     if (!ChooseCriteriaFile(true)) return;
     const std::string text =
-        CriteriaFileText(m_current, m_sortKeyCount, QDate::currentDate().toString(Qt::ISODate).toStdString());
+        CriteriaFileText(m_current, SortKeyCount, QDate::currentDate().toString(Qt::ISODate).toStdString());
     // Replaced whole or not at all: a failed save keeps the file that was there.
     const FileWriteStatus written = WriteFileSafely(SelectionData().lastCriteriaFile, text);
     if (!written)

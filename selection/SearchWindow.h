@@ -25,8 +25,13 @@ class CommonDialog;
 class Label;
 class TextBox;
 
-// The window's controls: its own, reached from outside only by tests (TestAccess).
+// The window's sort keys and controls: its own, reached from outside only by tests (TestAccess).
 struct SearchWindowParts {
+    // State: the sort keys chosen, and the Tag of each sort label (the chosen sort box's index, -1
+    // when the label is empty).
+    int SortKeyCount = 0;
+    std::array<int, 3> SortLabelTag{-1, -1, -1};
+
     // Controls (indices as the element map gives them).
     QTabWidget* SSTab1 = nullptr;
     QGroupBox* FrameSearch = nullptr;
@@ -70,7 +75,7 @@ public:
 
     // The one selector window, made on first use.
     static SearchWindow* Instance();
-    // Destroys the window (tests, shut-down).
+    // Destroys the window, so that the next Instance() makes a new one (tests and benchmarks).
     static void Discard();
 
     // The criteria record and the controls.
@@ -82,9 +87,6 @@ public:
     SearchCriteria& CurrentCriteria() override { return m_current; }
     SearchCriteria& PreviousCriteria() override { return m_previous; }
     void EnableClearSearch() override;
-    int SortKeyCount() const { return m_sortKeyCount; }
-    // The Tag of a sort label: the chosen sort box's index, -1 when the label is empty.
-    int SortLabelTag(int i) const { return m_sortTag[static_cast<std::size_t>(i)]; }
 
     // The commands of the buttons comSearch(0), (2), (3), (4) and (5).
     void SearchCommand();
@@ -129,10 +131,8 @@ private:
 
     SearchCriteria m_current;
     SearchCriteria m_previous;
-    int m_sortKeyCount = 0;
     bool m_sortKeyRemoval = true;
     std::array<int, 2> m_makerClickGuard{};
-    std::array<int, 3> m_sortTag{-1, -1, -1};
     std::unique_ptr<CommonDialog> m_fileDialog;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the other subsystems call of the glass selection (selection/): the statement of a criteria
-// record, running a statement as the selection, and the selection in force. Callers reach it
+// record, running a statement as the selection, the selection in force, and the quick finder. Callers reach it
 // through Selection(); the composition root installs the implementation
 // (shell/root/RegisterSubsystems.cpp): SelectionSubsystem (selection/SelectionSubsystem.h).
 #include <cstdint>
@@ -28,6 +28,9 @@ public:
     // The quick finder, shown modally: true after a pick, with nGlassID the picked glass and
     // nFindGlassType the find type in use; false on Cancel with the arguments untouched.
     virtual bool FindGlass(std::string& szGlass, std::int32_t& nGlassID, std::int32_t& nFindGlassType) = 0;
+    // The quick finder's filters as the main window's load leaves them: every ECO and every mould
+    // entry ticked.
+    virtual void ResetFinderFilters() = 0;
 };
 
 // The installed selection; calling it before the composition root installed one is a fault of

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "selection/QuickFinder.h"
 #include "selection/SearchStatement.h"
 #include "selection/SelectionMenuWindows.h"
 #include "selection/SelectionRun.h"
@@ -52,6 +53,11 @@ std::string SelectionSubsystem::SelectionWhere() { return SelectionData().select
 
 bool SelectionSubsystem::FindGlass(std::string& szGlass, std::int32_t& nGlassID, std::int32_t& nFindGlassType) {
     return ShowQuickFinder(szGlass, nGlassID, nFindGlassType);
+}
+
+void SelectionSubsystem::ResetFinderFilters() {
+    ResetFinderEcoFilter();
+    ResetFinderMouldFilter();
 }
 
 }  // namespace orv

@@ -1,6 +1,7 @@
 #pragma once
 // The glass selection that the composition root installs: statements from the selector's builder,
-// runs through the selector's run (selection/SelectionRun.h) and the selection state's WHERE text.
+// runs through the selector's run (selection/SelectionRun.h), the selection state's WHERE text and
+// the quick finder (selection/QuickFinder.h).
 #include "selection/SelectionService.h"
 
 namespace orv {
@@ -11,6 +12,7 @@ public:
     bool RunSearch(const std::string& sql, const SearchCriteria& criteria) override;
     std::string SelectionWhere() override;
     bool FindGlass(std::string& szGlass, std::int32_t& nGlassID, std::int32_t& nFindGlassType) override;
+    void ResetFinderFilters() override;
 };
 
 }  // namespace orv

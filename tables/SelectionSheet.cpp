@@ -76,19 +76,6 @@ SheetLayout BuildSheetLayout(const ColumnGroupTicks& ticked) {
     return layout;
 }
 
-QString StoredText(const FieldValue& value) {
-    switch (value.GetKind()) {
-        case FieldValue::Kind::Null: return QString();
-        case FieldValue::Kind::Integer: return QString::number(value.RawInteger());
-        case FieldValue::Kind::Double: return QString::number(value.RawDouble(), 'g', 15);
-        case FieldValue::Kind::Text: {
-            const std::string_view t = value.TextView();
-            return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
-        }
-    }
-    return QString();
-}
-
 std::optional<QString> SelectionFillText(const SheetLayout& layout, int col, const FieldValue& value) {
     if (col < 1 || col > layout.MaxCols() || !layout.columns[col - 1].fill) return std::nullopt;
     const bool trans5 = Within(col, layout.trans5First, layout.trans5Last);

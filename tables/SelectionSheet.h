@@ -51,10 +51,6 @@ SheetLayout BuildSheetLayout(const ColumnGroupTicks& ticked);
 // "---" for Null or an empty text.
 std::optional<QString> SelectionFillText(const SheetLayout& layout, int col, const FieldValue& value);
 
-// A stored value as the grid receives it: numbers in full with "." as the decimal point (the
-// column's format rounds them for display), texts as stored, Null empty.
-QString StoredText(const FieldValue& value);
-
 // Reads the sheet's rows from a record set: row r (1-based) is the record set's row at position
 // r - 1, read without moving its cursor and passed through the fill rule.
 class SelectionSheetRows {

@@ -37,15 +37,15 @@ constexpr double kOptionsHeight = 615;
 // Sets a value for the length of a scope.
 class StateScope {
 public:
-    StateScope(TableAllData::MessageState& state, TableAllData::MessageState value) : m_state(state) {
+    StateScope(TableAllDataParts::MessageState& state, TableAllDataParts::MessageState value) : m_state(state) {
         m_state = value;
     }
-    ~StateScope() { m_state = TableAllData::MessageState::Idle; }
+    ~StateScope() { m_state = TableAllDataParts::MessageState::Idle; }
     StateScope(const StateScope&) = delete;
     StateScope& operator=(const StateScope&) = delete;
 
 private:
-    TableAllData::MessageState& m_state;
+    TableAllDataParts::MessageState& m_state;
 };
 
 }  // namespace
@@ -108,7 +108,7 @@ void TableAllData::OnLoad() {
     SetMousePointer(pointer::Hourglass);
     TheShellPort().SetProgramIcon(this);
     ApplyStyleToTableForm(*this, *ss);
-    m_state = MessageState::Idle;
+    CurrentMessageState = MessageState::Idle;
     if (!RestoreWindowPosition(this, kPositionKey)) PlaceAtDesignedPlace(this, kDesignedLeft, kDesignedTop);
     // The grid stays hidden while it is set up.
     ss->hide();
@@ -219,23 +219,23 @@ bool TableAllData::OnMessage(ViewMessage message) {
     switch (message) {
         case ViewMessage::Update:
             if (TablesErrorPending()) return true;
-            if (m_state == MessageState::Idle) {
-                StateScope scope(m_state, MessageState::UpdatingTable);
+            if (CurrentMessageState == MessageState::Idle) {
+                StateScope scope(CurrentMessageState, MessageState::UpdatingTable);
                 RequerySelectionGrid();
                 FormatSelectionGrid();
             }
             return true;
         case ViewMessage::UpdateCurrentGlass:
             if (TablesErrorPending()) return true;
-            if (m_state == MessageState::Idle) {
-                StateScope scope(m_state, MessageState::UpdatingCurrentGlass);
+            if (CurrentMessageState == MessageState::Idle) {
+                StateScope scope(CurrentMessageState, MessageState::UpdatingCurrentGlass);
                 if (const auto block = ss->SelectedBlock()) GoToRowGlass(ss->Text(1, block->row));
             }
             return true;
         case ViewMessage::ShowCurrentGlass:
             if (TablesErrorPending()) return true;
-            if (m_state == MessageState::Idle) {
-                StateScope scope(m_state, MessageState::ShowingCurrentGlass);
+            if (CurrentMessageState == MessageState::Idle) {
+                StateScope scope(CurrentMessageState, MessageState::ShowingCurrentGlass);
                 ShowCurrentGlassRow();
             }
             return true;

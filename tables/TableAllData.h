@@ -16,8 +16,13 @@ namespace orv {
 class CheckBox3D;
 class SpreadGrid;
 
-// The window's controls: its own, reached from outside only by tests (TestAccess).
+// The window's notice state and controls: its own, reached from outside only by tests
+// (TestAccess).
 struct TableAllDataParts {
+    // State: the notice being handled, so that one a handler causes is not handled within it.
+    enum class MessageState { Idle = 0, UpdatingTable = 1, UpdatingCurrentGlass = 2, ShowingCurrentGlass = 3 };
+    MessageState CurrentMessageState = MessageState::Idle;
+
     // Controls.
     SpreadGrid* ss = nullptr;
     QWidget* pctOptions = nullptr;
@@ -31,8 +36,6 @@ class TableAllData : public Form, public ViewPort, protected TableAllDataParts {
     using Parts = TableAllDataParts;
 
 public:
-    enum class MessageState { Idle = 0, UpdatingTable = 1, UpdatingCurrentGlass = 2, ShowingCurrentGlass = 3 };
-
     explicit TableAllData(QWidget* parent = nullptr);
     ~TableAllData() override;
 
@@ -50,9 +53,6 @@ public:
     void GridDblClick(int col, int row);
     void OptionClick(int index, bool value);
     void PrintClick();
-
-    const SheetLayout& Layout() const { return m_rows.Layout(); }
-    MessageState CurrentMessageState() const { return m_state; }
 
 protected:
     void OnLoad() override;
@@ -73,7 +73,6 @@ private:
     void ChemicalNote();
 
     SelectionSheetRows m_rows;
-    MessageState m_state = MessageState::Idle;
 };
 
 }  // namespace orv

@@ -144,8 +144,8 @@ void TableCalculator::OnLoad() {
     }
     if (!RestoreWindowPosition(this, kPositionKey)) PlaceAtDesignedPlace(this, kDesignedLeft, kDesignedTop);
     const CatalogueState& cat = Catalogue();
-    m_wave = static_cast<float>(cat.lineTable[cat.namedLines.d].Wave);
-    m_thick = kStartThickness;
+    Wave = static_cast<float>(cat.lineTable[cat.namedLines.d].Wave);
+    Thick = kStartThickness;
     ShowWave();
     ShowThick();
     CalculatorCompute();
@@ -154,8 +154,8 @@ void TableCalculator::OnLoad() {
 
 void TableCalculator::OnUnload() { SaveWindowPosition(kPositionKey, this); }
 
-void TableCalculator::ShowWave() { txtWave->SetText(Shortest(m_wave)); }
-void TableCalculator::ShowThick() { txtThick->SetText(Shortest(m_thick)); }
+void TableCalculator::ShowWave() { txtWave->SetText(Shortest(Wave)); }
+void TableCalculator::ShowThick() { txtThick->SetText(Shortest(Thick)); }
 
 bool TableCalculator::OnMessage(ViewMessage message) {
     if (message != ViewMessage::Update) return false;
@@ -184,7 +184,7 @@ void TableCalculator::CalculatorCommitWave() {
         Inform(QStringLiteral("Try again: Wavelength must be <= 2500nm"));
         ShowWave();
     } else {
-        m_wave = v;
+        Wave = v;
         ShowWave();
         CalculatorCompute();
     }
@@ -203,7 +203,7 @@ void TableCalculator::CommitThickness() {
         ShowThick();
         return;
     }
-    m_thick = v;
+    Thick = v;
     ShowThick();
     CalculatorCompute();
 }
@@ -217,7 +217,7 @@ void TableCalculator::WaveSelectClick() {
 }
 
 void TableCalculator::CalculatorCompute() {
-    const CalculatorTexts t = orv::CalculatorCompute(m_wave, m_thick);
+    const CalculatorTexts t = orv::CalculatorCompute(Wave, Thick);
     auto show = [](Label* label, const std::optional<std::string>& text) {
         if (text) label->SetCaption(QString::fromStdString(*text));
     };

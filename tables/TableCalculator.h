@@ -15,8 +15,12 @@ class Label;
 class Panel3D;
 class TextBox;
 
-// The window's controls: its own, reached from outside only by tests (TestAccess).
+// The window's state and controls: its own, reached from outside only by tests (TestAccess).
 struct TableCalculatorParts {
+    // State: the last accepted wavelength (nm) and thickness (mm).
+    float Wave = 0.0f;
+    float Thick = 0.0f;
+
     // Controls.
     Label* lbl[9] = {};
     Panel3D* pnl[8] = {};
@@ -39,9 +43,6 @@ public:
     explicit TableCalculator(QWidget* parent = nullptr);
     ~TableCalculator() override;
 
-    float Wavelength() const { return m_wave; }
-    float Thickness() const { return m_thick; }
-
     // Event handlers.
     void CalculatorCommitWave();
     void CommitThickness();
@@ -61,9 +62,6 @@ private:
     void ShowThick();
     // The text of a number box as a number, after the number and empty checks; false to stop.
     bool ReadBox(TextBox& box, float& value);
-
-    float m_wave = 0.0f;   // nm, the last accepted wavelength
-    float m_thick = 0.0f;  // mm, the last accepted thickness
 };
 
 }  // namespace orv

@@ -90,18 +90,18 @@ void TableIndexDataSel::FillWaveDataHeadings() {
 void TableIndexDataSel::FillWaveDataGrid() {
     const CatalogueState& cat = Catalogue();
     const NormalLineGlasses reference{cat.referenceGlasses[0], cat.referenceGlasses[1]};
-    m_table.Fill(
+    Table.Fill(
         cat.glassCache.Count(), [&cat](int pos) { return cat.glassCache.Record(pos); }, cat.analysis, reference);
     ssRefind->SetReDraw(false);
     ssRefind->SetMaxCols(kWaveDataCols);
     // Rows are formatted as they come into view, in the table's present order.
-    ssRefind->SetVirtualRows(m_table.Rows(), [this](int row) { return m_table.RowTexts(row); });
+    ssRefind->SetVirtualRows(Table.Rows(), [this](int row) { return Table.RowTexts(row); });
     ssRefind->FitColsToFirstRows(1, kWaveDataCols);
     ssRefind->SetReDraw(true);
 }
 
 void TableIndexDataSel::SortWaveDataGrid(int col, bool ascending) {
-    m_table.Sort(col, ascending);
+    Table.Sort(col, ascending);
     ssRefind->RefreshVirtualRows();
 }
 
@@ -117,9 +117,9 @@ void TableIndexDataSel::GridMouseDown(int button, double xTwips, double yTwips) 
         return;
     }
     if (r != 0) return;
-    m_lastSortAscending = c == m_lastSortColumn ? !m_lastSortAscending : false;
-    m_lastSortColumn = c;
-    SortWaveDataGrid(c, m_lastSortAscending);
+    LastSortAscending = c == LastSortColumn ? !LastSortAscending : false;
+    LastSortColumn = c;
+    SortWaveDataGrid(c, LastSortAscending);
 }
 
 void TableIndexDataSel::PrintClick() {

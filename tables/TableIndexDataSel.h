@@ -15,8 +15,15 @@ namespace orv {
 class Panel3D;
 class SpreadGrid;
 
-// The window's controls: its own, reached from outside only by tests (TestAccess).
+// The window's rows, sort and controls: its own, reached from outside only by tests and benchmarks
+// (TestAccess).
 struct TableIndexDataSelParts {
+    // State: the rows the grid reads, and the column and direction of the last heading click.
+    WaveDataTable Table;
+    int LastSortColumn = 0;
+    bool LastSortAscending = false;
+
+    // Controls.
     SpreadGrid* ssRefind = nullptr;
     Panel3D* pnlTools = nullptr;
     QPushButton* comPrint = nullptr;
@@ -38,10 +45,6 @@ public:
     void GridMouseDown(int button, double xTwips, double yTwips);
     void PrintClick();
 
-    int LastSortColumn() const { return m_lastSortColumn; }
-    bool LastSortAscending() const { return m_lastSortAscending; }
-    const WaveDataTable& Table() const { return m_table; }
-
 protected:
     void OnLoad() override;
     void OnUnload() override;
@@ -51,10 +54,6 @@ protected:
 private:
     void OnResized();
     void ShowPopup();
-
-    WaveDataTable m_table;
-    int m_lastSortColumn = 0;
-    bool m_lastSortAscending = false;
 };
 
 }  // namespace orv

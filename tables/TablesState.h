@@ -1,10 +1,11 @@
 #pragma once
 // Program-wide state of the property tables, in one place so that a test can reset it.
 //
-// What the tables need of the main window and its services (the pending-error record, the entry
-// helpers, window placement, the wavelength picker and the popups) they reach through the shell
-// port (services/core/ShellPort.h); the windows guard their handlers with Guarded and show their
-// boxes with MsgBox, and the melt model, which has no widgets, shows its messages through the
+// What the tables need of the main window itself (the pending-error record, the program's icon,
+// the wavelength picker, the popups and the hover-glass panel) they reach through the shell port
+// (services/core/ShellPort.h); the windows call the shell's services directly: number entry
+// (services/ui/DataEntry.h), placement (services/ui/WindowPositions.h), Guarded for their handlers
+// and MsgBox for their boxes. The melt model, which has no widgets, shows its messages through the
 // port.
 #include <functional>
 #include <set>

@@ -29,8 +29,6 @@ class IndexWaveGraph : public WaveGraph, protected IndexWaveGraphParts {
     using Parts = IndexWaveGraphParts;
 
 public:
-    WaveQuantity Quantity() const { return m_quantity; }
-
     void ComputeTaggedCurves();
 
 protected:

@@ -5,6 +5,9 @@
 #include <numeric>
 #include <QLocale>
 #include <QStringView>
+#include <string_view>
+
+#include "platform/db/FieldValue.h"
 
 namespace orv {
 
@@ -334,6 +337,19 @@ void GridStore::ClearVirtualRows() {
 void GridStore::EndVirtual() {
     m_provider = nullptr;
     m_rowRead.clear();
+}
+
+QString StoredText(const FieldValue& value) {
+    switch (value.GetKind()) {
+        case FieldValue::Kind::Null: return QString();
+        case FieldValue::Kind::Integer: return QString::number(value.RawInteger());
+        case FieldValue::Kind::Double: return QString::number(value.RawDouble(), 'g', 15);
+        case FieldValue::Kind::Text: {
+            const std::string_view t = value.TextView();
+            return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+        }
+    }
+    return QString();
 }
 
 }  // namespace orv

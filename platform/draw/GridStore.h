@@ -15,6 +15,8 @@
 
 namespace orv {
 
+class FieldValue;
+
 // A rectangle of cells, corners included.
 struct GridBlock {
     int col = 1;
@@ -46,6 +48,10 @@ struct SortKey {
 
 // Reads one row in virtual mode: the texts of columns 1, 2, ... of that row (1-based).
 using RowProvider = std::function<QStringList(int row)>;
+
+// A record set's value as a virtual row hands it to the grid: numbers in full with "." as the
+// decimal point (the column's format rounds them for display), texts as stored, Null empty.
+QString StoredText(const FieldValue& value);
 
 class GridStore {
 public:

@@ -3,10 +3,10 @@
 // window of the multiple-document frame, with the life cycle the program's windows follow.
 //
 // Load runs once, before the form is first shown (or when EnsureLoaded is called). Closing the
-// form, by its close box or by Unload(), runs QueryUnload (never vetoed by the program's windows
-// unless they say so) and then OnUnload; the form is destroyed afterwards when DestroyOnUnload is
-// set (the default), so the next show starts afresh. A modal show returns when the form is hidden
-// or closed.
+// form, by its close box or by Unload(), runs OnQueryUnload (never vetoed by the program's windows
+// unless they say so) and then OnUnload; the form is destroyed afterwards unless
+// SetDestroyOnUnload(false) was called, so the next show starts afresh. A modal show returns when
+// the form is hidden or closed.
 #include <QIcon>
 #include <QWidget>
 

@@ -2,8 +2,8 @@
 // The multiple-document frame: a top-level window whose inner area holds the child forms, with
 // panels aligned to its edges around that area.
 //
-// Closing the frame runs its QueryUnload, then closes every child form (each runs its own unload),
-// then runs its Unload; a child that refuses to close keeps the frame open.
+// Closing the frame runs its OnQueryUnload, then closes every child form (each runs its own
+// unload), then runs its OnUnload; a child that refuses to close keeps the frame open.
 #include <QList>
 #include <QMainWindow>
 

@@ -36,8 +36,6 @@ void HelpWindow::ShowPage(const QUrl& page) {
     activateWindow();
 }
 
-QUrl HelpWindow::Source() const { return txtHelp->source(); }
-
 HelpWindow* HelpWindow::Current() {
     auto* window = qobject_cast<HelpWindow*>(HelpGlobals().helpWindow.data());
     return window && window->IsLoaded() ? window : nullptr;

@@ -43,7 +43,6 @@ public:
     HelpWindow();
     // Shows the page (the window is brought to the front).
     void ShowPage(const QUrl& page);
-    QUrl Source() const;
 
     // The open help window, or nullptr.
     static HelpWindow* Current();

@@ -170,10 +170,10 @@ void TableWavSelector::OnLoad() {
     QWidget* parent = DialogParent() ? DialogParent() : parentWidget();
     const QIcon icon = parent && !parent->windowIcon().isNull() ? parent->windowIcon() : ProgramIcon("DOD2014");
     if (!icon.isNull()) SetIcon(icon);
-    m_wavebands = LoadWavebands(WavelengthFilesFolder(), &m_skippedWavebandLines);
+    Wavebands = LoadWavebands(WavelengthFilesFolder(), &m_skippedWavebandLines);
     lneWaveCursor->SetVisible(false);
     // Values from a hand-edited settings file are moved onto the band.
-    m_working = ClampToBand(CurrentAnalysisWaves());
+    Working = ClampToBand(CurrentAnalysisWaves());
     pctWaveBand->Scale(0, U(kBandLongest), PixelsToTwipsX(pctWaveBand->InnerWidthPixels()), U(kBandShortest));
     DrawBandScale();
     FillWavebandCombo();
@@ -226,18 +226,18 @@ void TableWavSelector::ShowWavelength(float value, int index, bool sync) {
     lneWavePtr[index]->SetPoints(w / 3, u, w, u);
     const double labelWidth = pctWaveBand->ChildWidth(lblWavePtr[index]);
     pctWaveBand->MoveChild(lblWavePtr[index], w - labelWidth, u + PointerHeight() / 2);
-    lblMovingWave->SetCaption(QString::fromStdString(WaveStatusText(m_working)));
+    lblMovingWave->SetCaption(QString::fromStdString(WaveStatusText(Working)));
     frm[index]->setTitle(QString::fromStdString(WavePositionCaption(index, value)));
     if (sync) SelectMatchingWaveband();
 }
 
 void TableWavSelector::ShowAllWavelengths() {
-    for (int i = 0; i < 5; ++i) ShowWavelength(m_working[i], i, i == 4);
+    for (int i = 0; i < 5; ++i) ShowWavelength(Working[i], i, i == 4);
 }
 
 void TableWavSelector::SelectMatchingWaveband() {
     m_comboFilling = true;
-    cmbWaveBands->SetListIndex(MatchingWaveband(m_wavebands, m_working) - 1);
+    cmbWaveBands->SetListIndex(MatchingWaveband(Wavebands, Working) - 1);
     m_comboFilling = false;
 }
 
@@ -245,8 +245,8 @@ void TableWavSelector::FillWavebandCombo() {
     m_comboFilling = true;
     cmbWaveBands->Clear();
     QStringList names;
-    for (std::size_t k = 0; k < m_wavebands.size(); ++k) {
-        names << QString::fromStdString(m_wavebands[k].Name);
+    for (std::size_t k = 0; k < Wavebands.size(); ++k) {
+        names << QString::fromStdString(Wavebands[k].Name);
         cmbWaveBands->AddItem(names.back(), static_cast<std::int32_t>(k + 1));
     }
     // The box is as wide as the longest waveband name.
@@ -262,11 +262,11 @@ void TableWavSelector::ApplyTypedWavelength(int index, const QString& text) {
     } catch (const std::exception&) {
         number = false;
     }
-    if (number && TypedWavelengthAccepted(index, value, m_working)) {
-        m_working[index] = value;
+    if (number && TypedWavelengthAccepted(index, value, Working)) {
+        Working[index] = value;
         ShowWavelength(value, index, true);
     } else {
-        txtWaveVal[index]->SetText(QString::fromStdString(WaveValueText(m_working[index])));
+        txtWaveVal[index]->SetText(QString::fromStdString(WaveValueText(Working[index])));
     }
 }
 
@@ -287,29 +287,29 @@ void TableWavSelector::TextLostFocus(int index) {
 
 void TableWavSelector::SpinDown(int index) {
     Guarded("spnWav", [&] {
-        if (const auto next = SpinDownValue(index, m_working)) {
-            m_working[index] = *next;
+        if (const auto next = SpinDownValue(index, Working)) {
+            Working[index] = *next;
             ShowWavelength(*next, index, true);
         }
     });
 }
 
 void TableWavSelector::SpinUp(int index) {
-    if (const auto next = SpinUpValue(index, m_working)) {
-        m_working[index] = *next;
+    if (const auto next = SpinUpValue(index, Working)) {
+        Working[index] = *next;
         ShowWavelength(*next, index, true);
     }
 }
 
 void TableWavSelector::PickClick(int index) {
-    std::vector<float> values(m_working.begin(), m_working.end());
+    std::vector<float> values(Working.begin(), Working.end());
     short position = static_cast<short>(index);
     int x = 0, y = 0;
     bool anyWave = false;
     if (WavelengthPicker::Display(position, values, x, y, anyWave) == -1) {
         // A laser line beyond the band's top is kept on the band.
-        m_working[index] = ClampToBand(values[static_cast<std::size_t>(index)]);
-        ShowWavelength(m_working[index], index, true);
+        Working[index] = ClampToBand(values[static_cast<std::size_t>(index)]);
+        ShowWavelength(Working[index], index, true);
     }
 }
 
@@ -318,9 +318,9 @@ void TableWavSelector::WaveBandsClick() {
     const int listIndex = cmbWaveBands->ListIndex();
     if (listIndex < 0) return;
     const int entry = cmbWaveBands->ItemData(listIndex);
-    if (entry < 1 || entry > static_cast<int>(m_wavebands.size())) return;
+    if (entry < 1 || entry > static_cast<int>(Wavebands.size())) return;
     // Taken without any order test; a value off the band (a hand-edited file) is moved onto it.
-    m_working = ClampToBand(m_wavebands[static_cast<std::size_t>(entry) - 1].Wave);
+    Working = ClampToBand(Wavebands[static_cast<std::size_t>(entry) - 1].Wave);
     ShowAllWavelengths();
 }
 
@@ -332,7 +332,7 @@ void TableWavSelector::AddWavebandClick() {
         MsgBox("A waveband name cannot contain \"|\" or a line break.", mb::Exclamation | mb::OKOnly);
         return;
     }
-    m_wavebands.push_back({text, m_working});
+    Wavebands.push_back({text, Working});
     FillWavebandCombo();
     ShowAllWavelengths();
 }
@@ -351,7 +351,7 @@ void TableWavSelector::BandDragOver(QWidget* source, double x, double u, int sta
     if (!lneWaveCursor->Visible()) lneWaveCursor->SetVisible(true);
     lblMovingWave->SetCaption(QString::fromStdString(Format(std::exp(static_cast<float>(u)), "#nm", UserNumberLocale())));
     const float fu = static_cast<float>(u);
-    if (DragCursorFollows(a, fu, m_working, PointerHeight())) {
+    if (DragCursorFollows(a, fu, Working, PointerHeight())) {
         const double w = pctWaveBand->ScaleWidth();
         lneWaveCursor->SetPoints(0, fu, w, fu);
     }
@@ -363,8 +363,8 @@ void TableWavSelector::BandDragDrop(QWidget* source, double x, double u) {
         lneWaveCursor->SetVisible(false);
         const int a = PointerIndex(source);
         if (a < 0) return;
-        m_working[a] = DroppedWavelength(a, static_cast<float>(u), m_working, PointerHeight());
-        ShowWavelength(m_working[a], a, true);
+        Working[a] = DroppedWavelength(a, static_cast<float>(u), Working, PointerHeight());
+        ShowWavelength(Working[a], a, true);
     });
 }
 
@@ -374,15 +374,15 @@ void TableWavSelector::OkClick() {
     for (int i = 0; i < 5; ++i) {
         try {
             SpectralLine line = *AnalysisLine(i);
-            MakeSpectralLine(m_working[i], line);
-            if (m_working[i] == standard[i]) {
+            MakeSpectralLine(Working[i], line);
+            if (Working[i] == standard[i]) {
                 line.Name = StandardLineLetter(i);
                 *AnalysisLine(i) = line;
                 SaveWavelengthSetting(i, 0.0f);
             } else {
-                line.Name = std::to_string(CLng(static_cast<double>(m_working[i])));
+                line.Name = std::to_string(CLng(static_cast<double>(Working[i])));
                 *AnalysisLine(i) = line;
-                SaveWavelengthSetting(i, m_working[i]);
+                SaveWavelengthSetting(i, Working[i]);
             }
         } catch (const std::exception&) {
             // This position keeps its line; the next one is set.
@@ -390,7 +390,7 @@ void TableWavSelector::OkClick() {
     }
     UpdateStandardLineFlags();
     const std::string folder = WavelengthFilesFolder();
-    if (const FileWriteStatus saved = SaveWavebands(m_wavebands, folder, m_skippedWavebandLines); !saved) {
+    if (const FileWriteStatus saved = SaveWavebands(Wavebands, folder, m_skippedWavebandLines); !saved) {
         SetMousePointer(pointer::Default);
         MsgBox(QString::fromStdString("The waveband list could not be saved. " + saved.Message()),
                mb::Exclamation | mb::OKOnly);

@@ -34,8 +34,13 @@ struct WavelengthDialogState {
 WavelengthDialogState& WavelengthDialogs();
 inline bool WavelengthDialogOpen() { return WavelengthDialogs().open; }
 
-// The window's controls: its own, reached from outside only by tests (TestAccess).
+// The window's working values and controls: its own, reached from outside only by tests
+// (TestAccess).
 struct WavelengthDialogParts {
+    // State: the working values (positions 0 to 4, longest first) and the working waveband list.
+    FiveWaves Working{};
+    WaveBandList Wavebands;
+
     // Controls.
     Panel3D* pnl[7] = {};
     PictureBox* pctWaveBand = nullptr;
@@ -62,9 +67,6 @@ public:
     explicit TableWavSelector(QWidget* parent = nullptr);
     ~TableWavSelector() override;
 
-    // The working values (positions 0 to 4, longest first) and the working waveband list.
-    const FiveWaves& Working() const { return m_working; }
-    const WaveBandList& Wavebands() const { return m_wavebands; }
     // A pointer label's height in the band's units (ln nm).
     float PointerHeight() const;
 
@@ -98,8 +100,6 @@ private:
     void ShowWindowPopup(int button);
     int PointerIndex(const QWidget* source) const;
 
-    FiveWaves m_working{};
-    WaveBandList m_wavebands;
     // The lines of "WaveBand.lst" that did not load: OK writes them back as they were.
     SkippedWavebandLines m_skippedWavebandLines;
     bool m_comboFilling = false;

@@ -90,10 +90,10 @@ WavelengthPicker::WavelengthPicker(short nWaveNos, const std::vector<float>& wav
     SetCancelButton(comCancel);
 
     m_custom = LoadWavesCustom(WavelengthFilesFolder());
-    m_customList = !m_custom.empty();
+    HasCustomList = !m_custom.empty();
     m_fraun = GetWavesFraun();
     m_laser = GetWavesLaser();
-    if (m_customList) FillGrid(ssWavesCustom, m_custom, PickerList::Custom);
+    if (HasCustomList) FillGrid(ssWavesCustom, m_custom, PickerList::Custom);
     FillGrid(ssWavesFraun, m_fraun, PickerList::Spectral);
     FillGrid(ssWavesLaser, m_laser, PickerList::Laser);
 }
@@ -138,25 +138,25 @@ void WavelengthPicker::FillGrid(SpreadGrid* grid, const NamedWavelengthList& lis
 void WavelengthPicker::GridClick(PickerList list, int col, int row) {
     (void)col;
     if (m_busy) return;
-    if (list == PickerList::Custom && !m_customList) {
+    if (list == PickerList::Custom && !HasCustomList) {
         MsgBox("No custom wavelengths have been found.", mb::OKOnly);
         return;
     }
     const NamedWavelengthList& entries = ListOf(list);
     if (row < 1 || row > static_cast<int>(entries.size())) return;
-    m_chosen = entries[static_cast<std::size_t>(row) - 1];
-    const std::string warning = WaveOrderWarning(m_waveNos, m_chosen.Wave, m_waveVals, m_anyWave);
+    Chosen = entries[static_cast<std::size_t>(row) - 1];
+    const std::string warning = WaveOrderWarning(m_waveNos, Chosen.Wave, m_waveVals, m_anyWave);
     if (!warning.empty()) {
         MsgBox(QString::fromStdString(warning), mb::Exclamation | mb::OKOnly);
         return;
     }
-    m_result = -1;
+    Result = -1;
     SaveWaveLineRow(SettingKey(list), row);
     Unload();
 }
 
 void WavelengthPicker::CancelClick() {
-    m_result = 0;
+    Result = 0;
     Unload();
 }
 
@@ -166,11 +166,11 @@ short WavelengthPicker::Display(short& nWaveNos, std::vector<float>& sWaveVals, 
     WavelengthPicker picker(nWaveNos, sWaveVals, bAnyWave, QApplication::activeWindow());
     picker.SetDestroyOnUnload(false);
     picker.ShowModal();
-    const short result = picker.Result();
+    const short result = picker.Result;
     if (result == -1 && nWaveNos >= 0) {
         const auto index = static_cast<std::size_t>(nWaveNos);
         if (sWaveVals.size() <= index) sWaveVals.resize(index + 1, 0.0f);
-        sWaveVals[index] = picker.Chosen().Wave;
+        sWaveVals[index] = picker.Chosen.Wave;
     }
     return result;
 }

@@ -21,8 +21,14 @@ class SpreadGrid;
 // AppPath(). The wavelength files live in its "UserData" folder.
 std::string WavelengthFilesFolder();
 
-// The window's controls: its own, reached from outside only by tests (TestAccess).
+// The picker's answer and controls: its own, reached from outside only by tests (TestAccess).
 struct WavelengthPickerParts {
+    // State: -1 after a pick, else 0; the wavelength picked; whether the user list had entries.
+    short Result = 0;
+    NamedWavelength Chosen;
+    bool HasCustomList = false;
+
+    // Controls.
     QTabWidget* tabWaveSel = nullptr;
     SpreadGrid* ssWavesFraun = nullptr;
     SpreadGrid* ssWavesLaser = nullptr;
@@ -47,10 +53,6 @@ public:
     // A picker for one call, its three grids filled.
     WavelengthPicker(short nWaveNos, const std::vector<float>& waveVals, bool anyWave, QWidget* parent = nullptr);
 
-    short Result() const { return m_result; }
-    const NamedWavelength& Chosen() const { return m_chosen; }
-    bool HasCustomList() const { return m_customList; }
-
     // A click on a row of one of the grids (the column is not used), and the Cancel button.
     void GridClick(PickerList list, int col, int row);
     void CancelClick();
@@ -62,16 +64,13 @@ private:
     void FillGrid(SpreadGrid* grid, const NamedWavelengthList& list, PickerList kind);
     const NamedWavelengthList& ListOf(PickerList kind) const;
 
-    short m_result = 0;
     short m_waveNos = 0;
     std::vector<float> m_waveVals;
     bool m_anyWave = false;
     bool m_busy = false;
-    bool m_customList = false;
     NamedWavelengthList m_fraun;
     NamedWavelengthList m_laser;
     NamedWavelengthList m_custom;
-    NamedWavelength m_chosen;
 };
 
 }  // namespace orv

@@ -316,6 +316,20 @@ void AddMenuItem(MainMenuSet& m, const MenuItemToAdd& spec) {
 
 }  // namespace
 
+std::vector<int> FreeMenuIndexes(MainMenu menu) {
+    std::vector<int> taken;
+    for (const MenuTable& table : kMenus)
+        for (const MenuItemSpec& spec : table.items)
+            if (spec.menu == menu) taken.push_back(spec.index);
+    for (const MenuWindow& row : OfferedWindows())
+        if (MainMenuOf(row.place.menu) == menu) taken.push_back(row.place.index);
+    const int end = taken.empty() ? 0 : *std::max_element(taken.begin(), taken.end()) + 1;
+    std::vector<int> free;
+    for (int index = 0; index <= end; ++index)
+        if (std::find(taken.begin(), taken.end(), index) == taken.end()) free.push_back(index);
+    return free;
+}
+
 MainMenuSet BuildMainMenus(Orvane& w) {
     MainMenuSet m;
     BuildTopMenus(w, m);

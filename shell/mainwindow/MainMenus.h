@@ -2,6 +2,7 @@
 // The main window's menu bar and its hidden popup menus, built from tables in the order of the
 // window's design, and the wiring of every item and bar button to its command routine.
 #include <array>
+#include <vector>
 
 #include "services/core/ControlArray.h"
 #include "shell/mainwindow/MenuItems.h"
@@ -26,5 +27,11 @@ MainMenuSet BuildMainMenus(Orvane& window);
 // Connects the menu items and the bars' buttons to the command routines, and enables the commands whose
 // windows exist.
 void ConnectMenuCommands(Orvane& window);
+
+// The free places of a menu array: the indexes from 0 to one past its highest item that hold no
+// item, in rising order. Any of them, or any index beyond the last, may take a new row's item.
+// The items counted are the main window's own (its tables in MainMenus.cpp) and the offered
+// rows' (OfferedWindows()), as the menus would be built from them now.
+std::vector<int> FreeMenuIndexes(MainMenu menu);
 
 }  // namespace orv

@@ -14,6 +14,7 @@
 // StatusBar.h); the rest of the main window works them through the bars' methods, and the rest of
 // the program through ShellPort. Handlers are public so that tests can raise them as the toolkit
 // would.
+#include <QSize>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -52,14 +53,17 @@ class RibbonButton;
 class SpinButton;
 class TextBox;
 
-// The main window's own timers, glass tip, common dialog and re-entry guards: reached from outside
-// only by tests (TestAccess).
+// The main window's own timers, glass tip, common dialog, re-entry guards and the bars' least size:
+// reached from outside only by tests (TestAccess).
 struct OrvaneParts {
     // State: the guards of the glass combo box's click and of the reposition against re-entry, and
     // the tag boxes' clicks ignored while code changes the boxes.
     int CurrentGlassComboBusy = 0;
     short RepositionBusy = 0;
     bool TagClickSuppressed = false;
+    // The size at which every control of the bars is reachable (the minimum size unless the
+    // screen is smaller), as FitBarTexts last found it.
+    QSize BarsMinimumSize;
 
     // Controls and timers.
     std::unique_ptr<CommonDialog> CMDialog;
@@ -116,9 +120,6 @@ public:
     // beside them along, and gives the window the minimum size at which every control of the
     // bars can be reached. Runs after the build, the load and every change of the doublet panel.
     void FitBarTexts();
-    // The size at which every control of the bars is reachable (the minimum size unless the
-    // screen is smaller).
-    QSize BarsMinimumSize() const { return m_barsMinimumSize; }
     void ClearCurrentGlassCaption();
     // The cursor read-out of the status bar (StatusBar.h).
     void ShowReadout(const QString& first, const QString& second);
@@ -193,7 +194,6 @@ private:
     StatusBar* m_statusBar;
     SideBar* m_sideBar;
     std::unique_ptr<CCommonDialog> m_commonDialog;
-    QSize m_barsMinimumSize;
 };
 
 // The main window while it exists, else nullptr; RequireMainWindow raises run-time error 91.

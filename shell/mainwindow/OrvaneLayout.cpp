@@ -77,9 +77,9 @@ void Orvane::FitBarTexts() {
     const int width = std::max({Glass().ReachableRight(), Tools().ReachableRight(), Status().ReachableRight()});
     const int bars = Glass().height() + Tools().height() + Status().height();
     const int menu = menuBar() ? menuBar()->sizeHint().height() : 0;
-    m_barsMinimumSize = QSize(width, menu + bars + Side().MinimumHeight());
+    BarsMinimumSize = QSize(width, menu + bars + Side().MinimumHeight());
     // Never wider or higher than the screen can show.
-    QSize least = m_barsMinimumSize;
+    QSize least = BarsMinimumSize;
     if (const QScreen* screen = this->screen())
         least = least.boundedTo(screen->availableGeometry().size() - (frameGeometry().size() - size()));
     setMinimumSize(least);

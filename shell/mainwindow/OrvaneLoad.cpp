@@ -44,7 +44,7 @@
 #include "history/HistoryService.h"
 #include "equivalents/EquivalentsService.h"
 #include "printing/PrintingService.h"
-#include "selection/FinderFilters.h"
+#include "selection/SelectionService.h"
 #include "views/style/HouseStyle.h"
 #include "views/plot/GlassFamilyPoints.h"
 #include "views/plot/ParamCatalogue.h"
@@ -90,8 +90,7 @@ void Orvane::OnLoad() {
     };
     InitPlotScales();
     InitParamCatalogue();
-    ResetFinderEcoFilter();
-    ResetFinderMouldFilter();
+    Selection().ResetFinderFilters();
     SetDoubletPairsValid(false);
     shell.lineBreak = "\t\r\n";
     GlassFamilyLinePoints();

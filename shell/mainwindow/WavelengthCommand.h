@@ -3,9 +3,10 @@
 // OK, every glass held in memory recomputed at the new wavelengths and the open views told.
 namespace orv {
 
-// The notices the open views get after the analysis wavelengths changed: the rescale messages of
-// the glass plots and the doublet graph, message 1 to every open registry view of types 1, 2, 3,
-// 4, 5 and 7, in that order, then "UpdateIndexDataTable" to the selection's index table.
+// The notices the open views get after the analysis wavelengths changed: the event
+// WavelengthsChanged, which reaches each open window whose row declares it, with the message the
+// row gives (ReScale to the glass plots and the doublet graph, 1 to the registry views that take
+// it, Update to the selection's waveband table), in the order the rows were offered.
 void NotifyViewsOfNewWavelengths();
 
 // Define Wavelengths (the menu item and its toolbar button): shows the dialog modally over the

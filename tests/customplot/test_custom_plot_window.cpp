@@ -805,8 +805,8 @@ TEST_F(CustomPlotWindowTest, PrintKeepsConfirmedSettingsWritesTheSectionAndPrint
     CustomPlotGlobals().printSettings.Printer = "Former printer";
     CustomPlotGlobals().printSettings.PaperWidth = 1;
     press([](PopCustomPrintout* d) {
-        EXPECT_EQ(d->Settings().Printer, "PDF");
-        EXPECT_GT(d->Settings().PaperWidth, d->Settings().PaperHeight);
+        EXPECT_EQ(TestAccess::Parts(*d).Settings.Printer, "PDF");
+        EXPECT_GT(TestAccess::Parts(*d).Settings.PaperWidth, TestAccess::Parts(*d).Settings.PaperHeight);
         TestAccess::Parts(*d).comCancel->click();
     });
     // The geometry read before the dialog stays with the records; the confirmed margin too.

@@ -360,7 +360,7 @@ TEST_F(PrintoutDialogTest, MarginsFrom0To40MmAreTakenAndOthersRefused) {
         const int before = plotsDrawn;
         TestAccess::Parts(*d).txtPlotMarginHoriz->SetText(QString::fromLatin1(c.typed));
         d->ApplyMargin(true);
-        EXPECT_FLOAT_EQ(d->Settings().MargUserHoriz, c.twips) << c.typed;
+        EXPECT_FLOAT_EQ(TestAccess::Parts(*d).Settings.MargUserHoriz, c.twips) << c.typed;
         EXPECT_EQ(TestAccess::Parts(*d).txtPlotMarginHoriz->Text(), c.shown) << c.typed;
         EXPECT_EQ(boxes.size(), c.refused ? 1u : 0u) << c.typed;
         if (c.refused && !boxes.empty()) {
@@ -368,13 +368,13 @@ TEST_F(PrintoutDialogTest, MarginsFrom0To40MmAreTakenAndOthersRefused) {
         }
         EXPECT_EQ(plotsDrawn, before + 1) << c.typed;  // the whole preview again
     }
-    EXPECT_EQ(d->Layout().PlotFrame.left, job.layout.PlotFrame.left - 1134 + 709);
+    EXPECT_EQ(TestAccess::Parts(*d).Layout.PlotFrame.left, job.layout.PlotFrame.left - 1134 + 709);
     // No number at all: nothing happens.
     const int before = plotsDrawn;
     TestAccess::Parts(*d).txtPlotMarginVert->SetText(QStringLiteral("abc"));
     d->ApplyMargin(false);
     EXPECT_EQ(plotsDrawn, before);
-    EXPECT_FLOAT_EQ(d->Settings().MargUserVert, 567);
+    EXPECT_FLOAT_EQ(TestAccess::Parts(*d).Settings.MargUserVert, 567);
 }
 
 TEST_F(PrintoutDialogTest, ASquarePlotEnablesTheAlignmentAndStandsAtTheChosenSide) {
@@ -382,13 +382,13 @@ TEST_F(PrintoutDialogTest, ASquarePlotEnablesTheAlignmentAndStandsAtTheChosenSid
     EXPECT_FALSE(TestAccess::Parts(*d).optPlotAlign[0]->isEnabled());
     TestAccess::Parts(*d).optPlotFillPaper[1]->setChecked(true);
     EXPECT_TRUE(TestAccess::Parts(*d).optPlotAlign[0]->isEnabled());
-    EXPECT_FALSE(d->Settings().PlotFillPaper);
+    EXPECT_FALSE(TestAccess::Parts(*d).Settings.PlotFillPaper);
     TestAccess::Parts(*d).optPlotAlign[1]->setChecked(true);
-    const PrintLayout& l = d->Layout();
+    const PrintLayout& l = TestAccess::Parts(*d).Layout;
     EXPECT_EQ(l.PlotRect.right, l.PlotFrame.right - l.GapRight);
     EXPECT_EQ(l.PlotRect.right - l.PlotRect.left, l.PlotRect.bottom - l.PlotRect.top);
     // The preview's plot picture follows the plot rectangle.
-    const double k = 5445.0 / d->Settings().PaperWidth;
+    const double k = 5445.0 / TestAccess::Parts(*d).Settings.PaperWidth;
     EXPECT_NEAR(ControlRect(TestAccess::Parts(*d).pctPlot).width, k * (l.PlotRect.right - l.PlotRect.left), 30);
     EXPECT_NEAR(ControlRect(TestAccess::Parts(*d).pctPlot).width, ControlRect(TestAccess::Parts(*d).pctPlot).height,
                 30);
@@ -400,9 +400,9 @@ TEST_F(PrintoutDialogTest, LegendBarsMoveOnlyTheLegendAndAlignNowLinesItUpWithTh
     TestAccess::Parts(*d).hscrLegend->setValue(500);
     TestAccess::Parts(*d).vscrLegend->setValue(500);
     EXPECT_EQ(plotsDrawn, before);
-    EXPECT_FLOAT_EQ(d->Settings().LegendPercentLocnX, 50);
-    const PrintLayout& l = d->Layout();
-    const PrintoutSettings& s = d->Settings();
+    EXPECT_FLOAT_EQ(TestAccess::Parts(*d).Settings.LegendPercentLocnX, 50);
+    const PrintLayout& l = TestAccess::Parts(*d).Layout;
+    const PrintoutSettings& s = TestAccess::Parts(*d).Settings;
     const long height = s.LegendTitleHeight + s.LegendColCodeHeight + s.LegendSQLHeight;
     EXPECT_NEAR(l.LegendBox.left - l.PlotFrame.left, (l.PlotFrame.right - l.PlotFrame.left - s.LegendWidth) / 2.0, 1);
     EXPECT_NEAR(l.LegendBox.top - l.PlotFrame.top, (l.PlotFrame.bottom - l.PlotFrame.top - height) / 2.0, 1);
@@ -410,20 +410,20 @@ TEST_F(PrintoutDialogTest, LegendBarsMoveOnlyTheLegendAndAlignNowLinesItUpWithTh
     TestAccess::Parts(*d).lstLegAlignVert->setCurrentRow(3);   // Plot bottom
     TestAccess::Parts(*d).lstLegAlignHoriz->setCurrentRow(3);  // Plot right
     TestAccess::Parts(*d).comAlign->click();
-    EXPECT_NEAR(d->Layout().LegendBox.bottom, d->Layout().PlotRect.bottom, 6);
-    EXPECT_NEAR(d->Layout().LegendBox.right, d->Layout().PlotRect.right, 6);
+    EXPECT_NEAR(TestAccess::Parts(*d).Layout.LegendBox.bottom, TestAccess::Parts(*d).Layout.PlotRect.bottom, 6);
+    EXPECT_NEAR(TestAccess::Parts(*d).Layout.LegendBox.right, TestAccess::Parts(*d).Layout.PlotRect.right, 6);
     EXPECT_EQ(TestAccess::Parts(*d).lstLegAlignVert->currentRow(), 0);
     EXPECT_EQ(TestAccess::Parts(*d).lstLegAlignHoriz->currentRow(), 0);
     TestAccess::Parts(*d).lstLegAlignVert->setCurrentRow(1);  // Plot top
     TestAccess::Parts(*d).comAlign->click();
-    EXPECT_NEAR(d->Layout().LegendBox.top, d->Layout().PlotRect.top, 6);
+    EXPECT_NEAR(TestAccess::Parts(*d).Layout.LegendBox.top, TestAccess::Parts(*d).Layout.PlotRect.top, 6);
 
     // Both lists on Ignore, or nothing chosen: nothing moves.
-    const PrintLayout kept = d->Layout();
+    const PrintLayout kept = TestAccess::Parts(*d).Layout;
     TestAccess::Parts(*d).comAlign->click();
     TestAccess::Parts(*d).lstLegAlignVert->setCurrentRow(-1);
     TestAccess::Parts(*d).comAlign->click();
-    EXPECT_EQ(d->Layout(), kept);
+    EXPECT_EQ(TestAccess::Parts(*d).Layout, kept);
     EXPECT_EQ(plotsDrawn, before);
 }
 
@@ -452,9 +452,9 @@ TEST_F(PrintoutDialogTest, FontsOutsideFiveToSixteenPointsBecomeEightAndCancelKe
         auto d = Open();
         const int before = plotsDrawn;
         TestAccess::Parts(*d).comFontLegend->click();
-        EXPECT_EQ(d->Settings().FontLegend.Name, "Courier New");
-        EXPECT_EQ(d->Settings().FontLegend.Size, 8);
-        EXPECT_TRUE(d->Settings().FontLegend.Bold);
+        EXPECT_EQ(TestAccess::Parts(*d).Settings.FontLegend.Name, "Courier New");
+        EXPECT_EQ(TestAccess::Parts(*d).Settings.FontLegend.Size, 8);
+        EXPECT_TRUE(TestAccess::Parts(*d).Settings.FontLegend.Bold);
         EXPECT_EQ(TestAccess::Parts(*d).lblFontLegend->font().pointSizeF(), 8);
         EXPECT_EQ(plotsDrawn, before);  // a font redraws nothing
     }
@@ -465,7 +465,7 @@ TEST_F(PrintoutDialogTest, FontsOutsideFiveToSixteenPointsBecomeEightAndCancelKe
     const PrintoutSettings settingsBefore = settings;
     const PrintLayout layoutBefore = layout;
     WhenShown([](PopCustomPrintout* d) {
-        EXPECT_EQ(d->Settings().FontAxes.Size, 8);
+        EXPECT_EQ(TestAccess::Parts(*d).Settings.FontAxes.Size, 8);
         TestAccess::Parts(*d).txtPlotMarginVert->SetText(QStringLiteral("30"));
         d->ApplyMargin(false);
         TestAccess::Parts(*d).comCancel->click();

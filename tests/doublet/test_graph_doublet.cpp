@@ -138,7 +138,7 @@ TEST_F(GraphDoubletTest, DefaultViewOfAnAchromat) {
                 TestAccess::Parts(*g).zoomPan->hscrPan->isHidden() &&
                 TestAccess::Parts(*g).zoomPan->comZoomIn->isHidden());
 
-    const GraphDoublet::FocusLines& f = g->DrawnFocusLines();
+    const auto& f = TestAccess::Parts(*g).DrawnFocusLines;
     ASSERT_TRUE(f.drawn);
     EXPECT_NEAR(f.fMid, 1.0, 1e-6);
     EXPECT_FALSE(f.red);
@@ -161,7 +161,7 @@ TEST_F(GraphDoubletTest, TargetVSetsTheRedAndBlueFociApart) {
     GraphDoublet* g = Open();
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->Caption().toStdString(), "Focal Length  N-BK7 - F2   K=2   V=200");
-    const GraphDoublet::FocusLines& f = g->DrawnFocusLines();
+    const auto& f = TestAccess::Parts(*g).DrawnFocusLines;
     ASSERT_TRUE(f.drawn && f.red);
     const QImage image = TestAccess::Parts(*g).pctDoublet->Image();
     const std::vector<int> red = FullColumns(image, kRed), blue = FullColumns(image, kBlue);
@@ -176,7 +176,7 @@ TEST_F(GraphDoubletTest, EqualAbbeNumbersDrawNoCurveAndBlankThePanels) {
     GraphDoublet* g = Open();
     ASSERT_NE(g, nullptr);
     EXPECT_TRUE(TestAccess::Parts(*g).FocalSamples.empty());
-    EXPECT_FALSE(g->DrawnFocusLines().drawn);
+    EXPECT_FALSE(TestAccess::Parts(*g).DrawnFocusLines.drawn);
     EXPECT_EQ(Panel(TestAccess::Parts(*g).pnlPowerA), "");
     EXPECT_EQ(Panel(TestAccess::Parts(*g).pnlPowerB), "");
     EXPECT_EQ(Panel(TestAccess::Parts(*g).pnlD_C), "");
@@ -284,7 +284,7 @@ TEST_F(GraphDoubletTest, AViewOutsideTheDataHasNoCurveButTheRest) {
     TestAccess::Parts(*g).ViewScale.Top = 250.0f;
     g->RedrawDoubletPlot();
     EXPECT_TRUE(TestAccess::Parts(*g).FocalSamples.empty());
-    EXPECT_TRUE(g->DrawnFocusLines().drawn);
+    EXPECT_TRUE(TestAccess::Parts(*g).DrawnFocusLines.drawn);
     EXPECT_EQ(Panel(TestAccess::Parts(*g).pnlWave[1]), "250.0");
     EXPECT_FALSE(FullColumns(TestAccess::Parts(*g).pctDoublet->Image(), kGreen).empty());
 }

@@ -105,6 +105,12 @@ std::vector<std::string> CutCells(const SpreadGrid& grid, int lastRow) {
 
 // --- Glass comparison --------------------------------------------------------------------------
 
+// A click on a line of the comparison window's list 1 or 2, as the user makes it.
+void PickLine(GlassComparisonWindow& window, int list, int row) {
+    QListView* view = list == 1 ? TestAccess::Parts(window).lstGlass1 : TestAccess::Parts(window).lstGlass2;
+    view->setCurrentIndex(view->model()->index(row, 0));
+}
+
 class GlassComparisonTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -168,7 +174,7 @@ protected:
 
 TEST_F(GlassComparisonTest, OpensOnTheFirstEcoGlassAndItsCounterpart) {
     EXPECT_EQ(window->Caption(), QStringLiteral("Glass comparison"));
-    EXPECT_EQ(window->Mode(), 0);
+    EXPECT_EQ(TestAccess::Parts(*window).Mode, 0);
     EXPECT_EQ(TestAccess::Parts(*window).cmbSelType->Text(), QStringLiteral("Eco -> Non Eco"));
     EXPECT_EQ(TestAccess::Parts(*window).cmbSortType[0]->Text(), QStringLiteral("Name"));
     EXPECT_FALSE(TestAccess::Parts(*window).lstGlass1->isHidden());
@@ -181,7 +187,7 @@ TEST_F(GlassComparisonTest, OpensOnTheFirstEcoGlassAndItsCounterpart) {
     EXPECT_TRUE(QFontInfo(TestAccess::Parts(*window).lstGlass1->font()).fixedPitch());
     // The maker of the counterpart is stored in lower case; names and makers compare without case.
     EXPECT_EQ(Pair(), "E-FD1|HOYA / FD1|hoya");
-    EXPECT_EQ(window->QueryCount(), 1);
+    EXPECT_EQ(TestAccess::Parts(*window).QueryCount, 1);
     // The conversions of the other grid.
     EXPECT_EQ(Cell(TestAccess::Parts(*window).ssOther, 4, 1), "Available");
     EXPECT_EQ(Cell(TestAccess::Parts(*window).ssOther, 4, 2), "") << "a status that is not one of the three letters";
@@ -192,9 +198,9 @@ TEST_F(GlassComparisonTest, OpensOnTheFirstEcoGlassAndItsCounterpart) {
 }
 
 TEST_F(GlassComparisonTest, AnEcoNameSharedByTwoMakersKeepsTheCounterpart) {
-    window->PickLine(1, RowStarting(1, QStringLiteral("N-SF5     SCHOTT")));
+    PickLine(*window, 1, RowStarting(1, QStringLiteral("N-SF5     SCHOTT")));
     EXPECT_EQ(Pair(), "N-SF5|SCHOTT / SF5|SCHOTT");
-    window->PickLine(1, RowStarting(1, QStringLiteral("N-SF5     CDGM")));
+    PickLine(*window, 1, RowStarting(1, QStringLiteral("N-SF5     CDGM")));
     EXPECT_EQ(Pair(), "N-SF5|CDGM / |") << "no SF5 of CDGM";
 }
 
@@ -208,10 +214,10 @@ TEST_F(GlassComparisonTest, ModeSwitchesRunQueriesOnlyWhenTheListsChange) {
     const Step steps[] = {{1, 0, false, true}, {2, 1, true, true}, {3, 1, true, true}, {3, 0, true, true},
                           {0, 1, true, false}, {1, 0, false, true}, {2, 1, true, true}, {1, 1, false, true}};
     for (const Step& s : steps) {
-        const int before = window->QueryCount();
+        const int before = TestAccess::Parts(*window).QueryCount;
         const std::string pair = Pair();
         SetMode(s.mode);
-        EXPECT_EQ(window->QueryCount() - before, s.queriesAdded) << "into mode " << s.mode;
+        EXPECT_EQ(TestAccess::Parts(*window).QueryCount - before, s.queriesAdded) << "into mode " << s.mode;
         EXPECT_EQ(!TestAccess::Parts(*window).lstGlass1->isHidden(), s.list1Shown) << s.mode;
         EXPECT_EQ(!TestAccess::Parts(*window).lstGlass2->isHidden(), s.list2Shown) << s.mode;
         EXPECT_EQ(!TestAccess::Parts(*window).comTagBot[2]->isHidden(), s.list2Shown) << s.mode;
@@ -225,16 +231,16 @@ TEST_F(GlassComparisonTest, ModeSwitchesRunQueriesOnlyWhenTheListsChange) {
 
 TEST_F(GlassComparisonTest, NonEcoModeFindsTheEcoGlassOfTheMakerOrShowsTheGlassAlone) {
     SetMode(1);
-    window->PickLine(2, RowStarting(2, QStringLiteral("FD1")));
+    PickLine(*window, 2, RowStarting(2, QStringLiteral("FD1")));
     EXPECT_EQ(Pair(), "E-FD1|HOYA / FD1|hoya") << "the ECO glass on top";
-    window->PickLine(2, RowStarting(2, QStringLiteral("GEN1")));
+    PickLine(*window, 2, RowStarting(2, QStringLiteral("GEN1")));
     EXPECT_EQ(Pair(), "GEN1|[generic] / |");
 }
 
 TEST_F(GlassComparisonTest, ObsoleteModePutsListOneOnTop) {
     SetMode(3);
     ASSERT_EQ(window->ListModel(1).rowCount(), 1);
-    window->PickLine(2, RowStarting(2, QStringLiteral("K7 ")));
+    PickLine(*window, 2, RowStarting(2, QStringLiteral("K7 ")));
     EXPECT_EQ(Pair(), "SF5|SCHOTT / K7|SCHOTT") << "list 1's glass on top although its identifier is higher";
 }
 
@@ -247,24 +253,24 @@ TEST_F(GlassComparisonTest, TypedNamesSelectTheirOwnLine) {
         EXPECT_EQ(ListEntry(GlassList::All, window->ListModel(1).ItemData(row)).GlassID, id) << typed;
         EXPECT_EQ(Cell(TestAccess::Parts(*window).ss, 1, 1), id == 2345 ? "TYPED" : "TYPEX") << typed;
     }
-    const int queries = window->QueryCount();
+    const int queries = TestAccess::Parts(*window).QueryCount;
     const int selected = window->SelectedRow(1);
     for (const char* nothing : {"   ", "ZZZ"})
         TestAccess::Parts(*window).txtGlass1->SetText(QString::fromLatin1(nothing));
-    EXPECT_EQ(window->QueryCount(), queries);
+    EXPECT_EQ(TestAccess::Parts(*window).QueryCount, queries);
     EXPECT_EQ(window->SelectedRow(1), selected);
     EXPECT_EQ(window->Caption(), QStringLiteral("2345"));
 }
 
 TEST_F(GlassComparisonTest, SortChangeReordersTheListWithoutAQuery) {
     const std::string pair = Pair();
-    const int queries = window->QueryCount();
+    const int queries = TestAccess::Parts(*window).QueryCount;
     TestAccess::Parts(*window).cmbSortType[0]->SetListIndex(1);
     EXPECT_TRUE(window->ListModel(1).Line(0).startsWith(QStringLiteral("3007    N-SF5     CDGM")));
     TestAccess::Parts(*window).cmbSortType[0]->SetListIndex(3);
     EXPECT_TRUE(window->ListModel(1).Line(0).startsWith(QStringLiteral("064.17 1.5168  ")));
     EXPECT_EQ(window->SelectedRow(1), 0);
-    EXPECT_EQ(window->QueryCount(), queries);
+    EXPECT_EQ(TestAccess::Parts(*window).QueryCount, queries);
     EXPECT_EQ(Pair(), pair);
 }
 
@@ -277,7 +283,7 @@ TEST_F(GlassComparisonTest, EmptyTransmissionColumnsHideAndShowAgain) {
     EXPECT_TRUE(TestAccess::Parts(*window).ssTrans->ColHidden(t260)) << "a coefficient of 0 is no value";
     EXPECT_FALSE(TestAccess::Parts(*window).ssTrans->ColHidden(t280));
     SetMode(2);
-    window->PickLine(1, RowStarting(1, QStringLiteral("K7")));
+    PickLine(*window, 1, RowStarting(1, QStringLiteral("K7")));
     EXPECT_FALSE(TestAccess::Parts(*window).ssTrans->ColHidden(t250));
     EXPECT_FALSE(TestAccess::Parts(*window).ssTrans->ShownText(t250, 1).isEmpty());
 }
@@ -287,7 +293,7 @@ TEST_F(GlassComparisonTest, TagButtonsTagTheTopAndBottomGlass) {
     TestAccess::Parts(*window).comTagTop[0]->click();
     TestAccess::Parts(*window).comTagBot[2]->click();  // hidden in this mode, but it tags the bottom glass
     SetMode(1);
-    window->PickLine(2, RowStarting(2, QStringLiteral("GEN1")));
+    PickLine(*window, 2, RowStarting(2, QStringLiteral("GEN1")));
     TestAccess::Parts(*window).comTagBot[1]->click();  // one row: the top row's glass
     using T = std::vector<std::pair<int, std::string>>;
     EXPECT_EQ(watch.tags, (T{{0, "E-FD1|HOYA"}, {2, "FD1|hoya"}, {1, "GEN1|[generic]"}}));
@@ -298,7 +304,7 @@ TEST_F(GlassComparisonTest, ColumnsAndBoxesShowTheirLongestTextWhole) {
     for (int pick = 0; pick < 2; ++pick) {
         if (pick == 1) {
             SetMode(2);
-            window->PickLine(1, RowStarting(1, QStringLiteral("GEN1")));
+            PickLine(*window, 1, RowStarting(1, QStringLiteral("GEN1")));
             ASSERT_EQ(Cell(TestAccess::Parts(*window).ss, 2, 1), "[generic]");
         }
         for (SpreadGrid* grid : {TestAccess::Parts(*window).ss, TestAccess::Parts(*window).ssTrans,
@@ -354,6 +360,13 @@ TEST_F(GlassComparisonTest, PickListsAreAsWideAsTheirLines) {
 // --- Obsolete glasses --------------------------------------------------------------------------
 
 // The obsolete-glasses window opened on a fixture catalogue.
+// Makes a record of the obsolete-glasses list current, as a click on its row does.
+void ClickListRow(ObsoleteGlassesWindow& window, int row) {
+    SpreadGrid& list = *TestAccess::Parts(window).ssObs;
+    list.SetActiveCell(2, row);
+    emit list.Click(2, row);
+}
+
 class ObsoleteWindowTest : public ::testing::Test {
 protected:
     void Open(const CatalogueContent& content) {
@@ -403,7 +416,7 @@ TEST_F(ObsoleteGlassesTest, OpensOnTheFirstObsoleteGlassAndFindsItsEquivalents) 
     EXPECT_EQ(TestAccess::Parts(*window).frm[0]->title(), QStringLiteral("Obsolete Glasses"));
     EXPECT_EQ(TestAccess::Parts(*window).frm[1]->title(), QStringLiteral("Nearest Available Glasses to OLDA"));
     EXPECT_EQ(TestAccess::Parts(*window).lblNd->Caption(), QStringLiteral("1.6"));
-    EXPECT_EQ(window->EquivalentCount(), 5);
+    EXPECT_EQ(TestAccess::Parts(*window).EquivalentCount, 5);
     EXPECT_FALSE(ResultsShown());
     EXPECT_FALSE(PrintShown());
     EXPECT_TRUE(TestAccess::Parts(*window).comTag[0]->isHidden());
@@ -432,10 +445,10 @@ TEST_F(ObsoleteGlassesTest, CountBoxTakesWholeCountsFromOneToTwenty) {
     const Case cases[] = {{"7", 7, true},  {"7", 7, false}, {"0", 7, false},  {"21", 7, false},
                           {"7.5", 8, true}, {"6.5", 6, true}, {"abc", 6, false}, {"99999999999", 6, false}};
     for (const Case& c : cases) {
-        const int searches = window->SearchCount();
+        const int searches = TestAccess::Parts(*window).SearchCount;
         TypeCount(c.typed);
-        EXPECT_EQ(window->EquivalentCount(), c.count) << c.typed;
-        EXPECT_EQ(window->SearchCount() - searches, c.searches ? 1 : 0) << c.typed;
+        EXPECT_EQ(TestAccess::Parts(*window).EquivalentCount, c.count) << c.typed;
+        EXPECT_EQ(TestAccess::Parts(*window).SearchCount - searches, c.searches ? 1 : 0) << c.typed;
         if (c.searches) {
             EXPECT_EQ(TestAccess::Parts(*window).Grid->MaxRows(), c.count) << "n + 1 rows with the heading row";
             EXPECT_TRUE(ResultsShown());
@@ -451,7 +464,7 @@ TEST_F(ObsoleteGlassesTest, StaleResultsHideOnEveryMoveAndWeighting) {
     TestAccess::Parts(*window).comFind->click();
     ASSERT_TRUE(ResultsShown());
     // OLDB has the same nd as OLDA: the results of OLDA must not stay under OLDB's name.
-    window->ClickListRow(2);
+    ClickListRow(*window, 2);
     EXPECT_EQ(TestAccess::Parts(*window).pnlName->Caption(), QStringLiteral("OLDB"));
     EXPECT_EQ(TestAccess::Parts(*window).lblNd->Caption(), QStringLiteral("1.6"));
     EXPECT_EQ(TestAccess::Parts(*window).frm[1]->title(), QStringLiteral("Nearest Available Glasses to OLDB"));
@@ -472,7 +485,7 @@ TEST_F(ObsoleteGlassesTest, StaleResultsHideOnEveryMoveAndWeighting) {
 
 TEST_F(ObsoleteGlassesTest, FilterOptionSearchesAtOnceWithoutThePrintButton) {
     TestAccess::Parts(*window).optGllassType[1]->setChecked(true);
-    EXPECT_EQ(window->SearchCount(), 1);
+    EXPECT_EQ(TestAccess::Parts(*window).SearchCount, 1);
     EXPECT_TRUE(ResultsShown());
     EXPECT_FALSE(PrintShown());
     EXPECT_EQ(TestAccess::Parts(*window).Grid->Text(1, 1), QStringLiteral("NEAR"));
@@ -525,7 +538,7 @@ TEST_F(ObsoleteGlassesTest, TagAfterAReFindTagsTheHighlightedRow) {
 
 TEST_F(ObsoleteGlassesTest, AllGlassesListSearchesTheCatalogueButNotTheGlassItself) {
     TestAccess::Parts(*window).lstGlassChoice->setCurrentRow(1);
-    EXPECT_EQ(window->ListSource(), 1);
+    EXPECT_EQ(TestAccess::Parts(*window).ListSource, 1);
     EXPECT_EQ(TestAccess::Parts(*window).frm[0]->title(), QStringLiteral("All Glasses"));
     EXPECT_EQ(TestAccess::Parts(*window).ssObs->MaxRows(), 4);
     EXPECT_EQ(TestAccess::Parts(*window).pnlName->Caption(), QStringLiteral("NEAR"));
@@ -601,7 +614,7 @@ TEST_F(ObsoleteValuesTest, UnreadableValuesShowBlankAndNameTheGlassWhenNoSearchC
         {7, "1.6", "50", "", ""},
     };
     for (const Case& c : cases) {
-        window->ClickListRow(c.row);
+        ClickListRow(*window, c.row);
         EXPECT_EQ(TestAccess::Parts(*window).lblNd->Caption().toStdString(), c.nd) << c.row;
         EXPECT_EQ(TestAccess::Parts(*window).lblVd->Caption().toStdString(), c.vd) << c.row;
         EXPECT_EQ(TestAccess::Parts(*window).lblDensity->Caption().toStdString(), c.density) << c.row;
@@ -616,7 +629,7 @@ TEST_F(ObsoleteValuesTest, UnreadableValuesShowBlankAndNameTheGlassWhenNoSearchC
     }
     EXPECT_EQ(watch.errors, std::vector<std::string>{});
     // The glass with an nd beyond a single is no equivalent; the one with such a density is, without it.
-    window->ClickListRow(1);
+    ClickListRow(*window, 1);
     TestAccess::Parts(*window).comFind->click();
     std::vector<std::string> names;
     for (int r = 1; r <= 3; ++r) names.push_back(TestAccess::Parts(*window).Grid->Text(1, r).toStdString());
@@ -651,7 +664,7 @@ TEST_F(ObsoleteValuesTest, ListAndResultsReadWhole) {
     QCoreApplication::processEvents();
     EXPECT_EQ(CutCells(*TestAccess::Parts(*window).ssObs, TestAccess::Parts(*window).ssObs->MaxRows()),
               std::vector<std::string>{});
-    EXPECT_EQ(CutCells(*TestAccess::Parts(*window).Grid, window->EquivalentCount()), std::vector<std::string>{});
+    EXPECT_EQ(CutCells(*TestAccess::Parts(*window).Grid, TestAccess::Parts(*window).EquivalentCount), std::vector<std::string>{});
     for (const SpreadGrid* grid : {TestAccess::Parts(*window).ssObs, TestAccess::Parts(*window).Grid}) {
         const int last = grid->MaxCols() - 1;
         EXPECT_LE(grid->columnViewportPosition(last) + grid->columnWidth(last), grid->viewport()->width())
@@ -762,7 +775,7 @@ TEST_F(SampleWithoutDensityTest, TheObsoleteGlassFindsThemAsEquivalentsWithABlan
     parts.comFind->click();  // at the defaults: five equivalents, weighting 5, every glass
     EXPECT_EQ(watch.messages, std::vector<std::string>{});
     std::map<std::string, std::string> density;
-    for (int r = 1; r <= obsolete->EquivalentCount(); ++r)
+    for (int r = 1; r <= TestAccess::Parts(*obsolete).EquivalentCount; ++r)
         density[parts.Grid->Text(1, r).toStdString()] = parts.Grid->Text(5, r).toStdString();
     ASSERT_EQ(density.count("N-BAK4"), 1u) << ::testing::PrintToString(density);
     ASSERT_EQ(density.count("N-BALF4"), 1u) << ::testing::PrintToString(density);
@@ -779,7 +792,7 @@ TEST_F(SampleWithoutDensityTest, TheObsoleteGlassFindsThemAsEquivalentsWithABlan
         for (int r = 1; r <= parts.ssObs->MaxRows() && row == 0; ++r)
             if (parts.ssObs->Text(2, r) == name) row = r;
         ASSERT_GT(row, 0) << name.toStdString();
-        obsolete->ClickListRow(row);
+        ClickListRow(*obsolete, row);
         EXPECT_EQ(parts.pnlName->Caption(), name);
         EXPECT_EQ(parts.lblDensity->Caption(), QString()) << name.toStdString();
         EXPECT_EQ(parts.ssObs->ShownText(6, row), QString()) << name.toStdString();
@@ -803,8 +816,8 @@ TEST_F(SampleWithoutDensityTest, AnyToAnyListsOfferThemAndTheGridsShowNoDensity)
     ASSERT_GE(bak4, 0);
     ASSERT_GE(balf4, 0);
     EXPECT_EQ(comparison->ListModel(1).rowCount(), static_cast<int>(GetCatalogueCount()));
-    comparison->PickLine(1, bak4);
-    comparison->PickLine(2, balf4);
+    PickLine(*comparison, 1, bak4);
+    PickLine(*comparison, 2, balf4);
     const auto& parts = TestAccess::Parts(*comparison);
     EXPECT_EQ(parts.ss->Text(1, 1), QStringLiteral("N-BAK4"));
     EXPECT_EQ(parts.ss->Text(1, 2), QStringLiteral("N-BALF4"));

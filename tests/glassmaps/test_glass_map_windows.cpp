@@ -307,7 +307,7 @@ TEST_F(GlassMapWindowTest, AMapWithoutASavedPlaceOpensWhollyInsideTheFrame) {
 TEST_F(GlassMapWindowTest, TheLimitPanelsShowAnEdgeWithTheDecimalsItNeeds) {
     GraphNdVd* map = OpenNdVd();
     ASSERT_NE(map, nullptr);
-    map->SetCurrentGraphType(5);
+    TestAccess::Parts(*map).GraphType = 5;
     Show(map, View(0.005f, 0.035f, 2.0f, 1.4f));
     EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).pnlVd[1]->Caption(), "0.005");
     EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).pnlVd[0]->Caption(), "0.035");
@@ -382,7 +382,7 @@ TEST_F(GlassMapWindowTest, ANewSelectionRedrawsEveryOpenMapFromItsGlasses) {
     ASSERT_TRUE(RunSearch("SELECT ALL * From GlassData WHERE Vd < 55 ORDER BY GlassID ASC;", selector));
     EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*map).PointsDrawn, 3);
     EXPECT_EQ(MapData().ids, (std::vector<std::int32_t>{2, kB, kExtra}));
-    EXPECT_EQ(pdc->PlottedX().size(), 3u);
+    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*pdc).PlottedX.size(), 3u);
 }
 
 TEST_F(GlassMapWindowTest, PointsLandAtTheirPixelsOnEveryGraphTypeAndAxisDirection) {
@@ -404,13 +404,13 @@ TEST_F(GlassMapWindowTest, PointsLandAtTheirPixelsOnEveryGraphTypeAndAxisDirecti
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        map->SetCurrentGraphType(c.type);
+        TestAccess::Parts(*map).GraphType = c.type;
         Show(map, c.view);
         EXPECT_TRUE(ColourAt(map, c.x, c.y, PointColour()));
         // The plotted arrays hold the same values.
         const int p = GlassIdIndex(kA) - 1;
-        EXPECT_NEAR(map->PlottedX()[static_cast<std::size_t>(p)], c.x, 1e-5);
-        EXPECT_NEAR(map->PlottedY()[static_cast<std::size_t>(p)], c.y, 1e-5);
+        EXPECT_NEAR(TestAccess::Parts<GlassMapWindow>(*map).PlottedX[static_cast<std::size_t>(p)], c.x, 1e-5);
+        EXPECT_NEAR(TestAccess::Parts<GlassMapWindow>(*map).PlottedY[static_cast<std::size_t>(p)], c.y, 1e-5);
     }
 }
 
@@ -470,7 +470,7 @@ TEST_F(GlassMapWindowTest, NamesAndFamilyLabelsAppearOnlyWhereAsked) {
     const ScaleSet noExtra = View(95, 52, 2.0f, 1.4f);
     Show(map, noExtra);
     EXPECT_GT(BluishPixels(TestAccess::Parts<GlassMapWindow>(*map).pct->Image()), 50);
-    map->SetCurrentGraphType(2);
+    TestAccess::Parts(*map).GraphType = 2;
     Show(map, View(95, 52, 0.72f, 0.5f));
     EXPECT_EQ(BluishPixels(TestAccess::Parts<GlassMapWindow>(*map).pct->Image()), 0);
 }
@@ -519,7 +519,7 @@ TEST_F(GlassMapWindowTest, AStoredGraphTypeOutsideTheFiveFallsBackToTheFirst) {
     SaveUserSetting("GraphType", "NdVd", "7");
     GraphNdVd* map = OpenNdVd();
     ASSERT_NE(map, nullptr);
-    EXPECT_EQ(map->CurrentGraphType(), 1);
+    EXPECT_EQ(map->PlotType(), 1);
     EXPECT_EQ(TestAccess::Parts(*map).cmbGraphType->ListIndex(), 0);
     EXPECT_EQ(GetUserSetting("GraphType", "NdVd", ""), "1");
     EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).CurrentScale.Left, PlotScalesOf(1).Sets[1].Left);
@@ -527,7 +527,7 @@ TEST_F(GlassMapWindowTest, AStoredGraphTypeOutsideTheFiveFallsBackToTheFirst) {
     const int redraws = TestAccess::Parts<PlotWindow>(*map).RedrawCount;
     TestAccess::Parts(*map).cmbGraphType->SetListIndex(2);
     QApplication::processEvents();
-    EXPECT_EQ(map->CurrentGraphType(), 3);
+    EXPECT_EQ(map->PlotType(), 3);
     EXPECT_EQ(TestAccess::Parts<PlotWindow>(*map).RedrawCount, redraws + 1);
     EXPECT_EQ(GetUserSetting("GraphType", "NdVd", ""), "3");
     EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).CurrentScale.Left, PlotScalesOf(3).Sets[1].Left);
@@ -738,9 +738,9 @@ TEST_F(GlassMapWindowTest, PartialDispersionMapsDrawTheirNormalLines) {
     GraphPartialDispersion* pgf = OpenPgF();
     ASSERT_NE(pcs, nullptr);
     ASSERT_NE(pgf, nullptr);
-    ASSERT_TRUE(pcs->DrawnNormalLine());
-    EXPECT_DOUBLE_EQ(pcs->DrawnNormalLine()->b, 0.002331);
-    EXPECT_DOUBLE_EQ(pgf->DrawnNormalLine()->a, 0.6438);
+    ASSERT_TRUE(TestAccess::Parts<GraphPartialDispersion>(*pcs).DrawnNormalLine);
+    EXPECT_DOUBLE_EQ(TestAccess::Parts<GraphPartialDispersion>(*pcs).DrawnNormalLine->b, 0.002331);
+    EXPECT_DOUBLE_EQ(TestAccess::Parts<GraphPartialDispersion>(*pgf).DrawnNormalLine->a, 0.6438);
     EXPECT_EQ(pcs->Caption(), "PCs : Vd");
     EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*pcs).CurrentScale.Left, PlotScalesOf(6).Sets[1].Left);
 
@@ -752,16 +752,16 @@ TEST_F(GlassMapWindowTest, PartialDispersionMapsDrawTheirNormalLines) {
     Notify(ViewEvent::WavelengthsChanged);
     const GlassRecord& k7 = Catalogue().referenceGlasses[0];
     const GlassRecord& f2 = Catalogue().referenceGlasses[1];
-    ASSERT_TRUE(pcs->DrawnNormalLine());
+    ASSERT_TRUE(TestAccess::Parts<GraphPartialDispersion>(*pcs).DrawnNormalLine);
     const double b = (k7.P0 - f2.P0) / (static_cast<double>(k7.VAnalysis) - f2.VAnalysis);
-    EXPECT_NEAR(pcs->DrawnNormalLine()->b, b, 1e-9);
-    EXPECT_NEAR(pcs->DrawnNormalLine()->a, k7.P0 - k7.VAnalysis * b, 1e-9);
+    EXPECT_NEAR(TestAccess::Parts<GraphPartialDispersion>(*pcs).DrawnNormalLine->b, b, 1e-9);
+    EXPECT_NEAR(TestAccess::Parts<GraphPartialDispersion>(*pcs).DrawnNormalLine->a, k7.P0 - k7.VAnalysis * b, 1e-9);
     EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*pcs).CurrentScale.Left, PlotScalesOf(6).Sets[3].Left);
     const int p = GlassIdIndex(kA) - 1;
-    EXPECT_FLOAT_EQ(pcs->PlottedX()[static_cast<std::size_t>(p)], 60.0f);
-    EXPECT_FLOAT_EQ(pcs->PlottedY()[static_cast<std::size_t>(p)],
+    EXPECT_FLOAT_EQ(TestAccess::Parts<GlassMapWindow>(*pcs).PlottedX[static_cast<std::size_t>(p)], 60.0f);
+    EXPECT_FLOAT_EQ(TestAccess::Parts<GlassMapWindow>(*pcs).PlottedY[static_cast<std::size_t>(p)],
                     static_cast<float>(Catalogue().glassCache.Record(p + 1).P0));
-    EXPECT_DOUBLE_EQ(pgf->DrawnNormalLine()->a, 0.6438);  // P(g,F) keeps its lines
+    EXPECT_DOUBLE_EQ(TestAccess::Parts<GraphPartialDispersion>(*pgf).DrawnNormalLine->a, 0.6438);  // P(g,F) keeps its lines
 
     // The e-line system: the e-line scale set.
     const NamedLineIndex& n = Catalogue().namedLines;
@@ -776,9 +776,9 @@ TEST_F(GlassMapWindowTest, PartialDispersionMapsDrawTheirNormalLines) {
     Notify(ViewEvent::WavelengthsChanged);
     EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*pgf).CurrentScale.Left, PlotScalesOf(9).ELine.Left);
     EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*pgf).CurrentScale.Top, PlotScalesOf(9).ELine.Top);
-    ASSERT_TRUE(pgf->DrawnNormalLine());
+    ASSERT_TRUE(TestAccess::Parts<GraphPartialDispersion>(*pgf).DrawnNormalLine);
     const double bE = (k7.P3 - f2.P3) / (static_cast<double>(k7.VAnalysis) - f2.VAnalysis);
-    EXPECT_NEAR(pgf->DrawnNormalLine()->b, bE, 1e-9);
+    EXPECT_NEAR(TestAccess::Parts<GraphPartialDispersion>(*pgf).DrawnNormalLine->b, bE, 1e-9);
     EXPECT_LT(bE, 0.0);  // P(g,F) still rises where V falls
 }
 

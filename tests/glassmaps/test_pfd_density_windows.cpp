@@ -73,8 +73,8 @@ protected:
         Notify(ViewEvent::WavelengthsChanged);
     }
     static GlassRecord Cached(int id) { return Catalogue().glassCache.Record(GlassIdIndex(id)); }
-    static float PlottedX(GlassMapWindow* w, int id) { return w->PlottedX()[static_cast<std::size_t>(GlassIdIndex(id) - 1)]; }
-    static float PlottedY(GlassMapWindow* w, int id) { return w->PlottedY()[static_cast<std::size_t>(GlassIdIndex(id) - 1)]; }
+    static float PlottedX(GlassMapWindow* w, int id) { return TestAccess::Parts<GlassMapWindow>(*w).PlottedX[static_cast<std::size_t>(GlassIdIndex(id) - 1)]; }
+    static float PlottedY(GlassMapWindow* w, int id) { return TestAccess::Parts<GlassMapWindow>(*w).PlottedY[static_cast<std::size_t>(GlassIdIndex(id) - 1)]; }
 
     static void ExpectMarkerAt(GlassMapWindow* w, QWidget* marker, float x, float y) {
         const MarkerPlace want =
@@ -124,8 +124,8 @@ TEST_F(PFdDensityWindowTest, MenuOpensOneWindowEachWithItsDefaultViewAndTexts) {
     EXPECT_TRUE(window->Menu(MainMenu::Graphs).Checked(graphitem::NdDensity));
     EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::PFdVd)->Value());
     EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::NdDensity)->Value());
-    EXPECT_EQ(pfd->FormTag(), 4);
-    EXPECT_EQ(nd->FormTag(), 1);
+    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*pfd).Kind->formTag, 4);
+    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*nd).Kind->formTag, 1);
 
     EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*pfd).CurrentScale, View(95, 20, 0.77f, 0.63f));
     EXPECT_EQ(pfd->Caption(), "PFd : Vd");
@@ -200,9 +200,9 @@ TEST_F(PFdDensityWindowTest, FrameAndNormalLineOnPFdOnly) {
     const int row =
         static_cast<int>(TestAccess::Parts<GlassMapWindow>(*pfd).pct->ToPixelY(0.705));  // between grid lines
     EXPECT_EQ(PixelAt(pfd, 0, row), QColor(0, 0, 0));
-    ASSERT_TRUE(pfd->DrawnNormalLine().has_value());
+    ASSERT_TRUE(TestAccess::Parts<GraphPartialDispersion>(*pfd).DrawnNormalLine.has_value());
     const GlassRecord& k7 = Catalogue().referenceGlasses[0];
-    EXPECT_NEAR(pfd->DrawnNormalLine()->a + pfd->DrawnNormalLine()->b * k7.VAnalysis, k7.P2, 1e-6);
+    EXPECT_NEAR(TestAccess::Parts<GraphPartialDispersion>(*pfd).DrawnNormalLine->a + TestAccess::Parts<GraphPartialDispersion>(*pfd).DrawnNormalLine->b * k7.VAnalysis, k7.P2, 1e-6);
     Show(nd, View(2.1f, 6.9f, 2.09f, 1.41f));
     const ColourValue back = TestAccess::Parts<GlassMapWindow>(*nd).pct->BackColor();
     EXPECT_EQ(PixelAt(nd, 0, static_cast<int>(TestAccess::Parts<GlassMapWindow>(*nd).pct->ToPixelY(1.625))),

@@ -71,18 +71,20 @@ protected:
         return picked;
     }
 
+    // Whether row i's controls are shown.
+    static bool RowShown(FindGlassWindow& d, int row) { return !TestAccess::Parts(d).txtSearchValue[row]->isHidden(); }
     static void Type(FindGlassWindow& d, int row, const QString& text) {
         TestAccess::Parts(d).txtSearchValue[row]->setFocus();
         QTest::keyClicks(TestAccess::Parts(d).txtSearchValue[row], text);
     }
     static QStringList Lines(FindGlassWindow& d) {
         QStringList lines;
-        for (int r = 0; r < d.MatchModel()->rowCount(); ++r)
-            lines << d.MatchModel()->data(d.MatchModel()->index(r), Qt::DisplayRole).toString();
+        for (int r = 0; r < TestAccess::Parts(d).MatchModel->rowCount(); ++r)
+            lines << TestAccess::Parts(d).MatchModel->data(TestAccess::Parts(d).MatchModel->index(r), Qt::DisplayRole).toString();
         return lines;
     }
     static void ClickMatch(FindGlassWindow& d, int row) {
-        const QRect r = TestAccess::Parts(d).lstGlassesMatching->visualRect(d.MatchModel()->index(row));
+        const QRect r = TestAccess::Parts(d).lstGlassesMatching->visualRect(TestAccess::Parts(d).MatchModel->index(row));
         QTest::mouseClick(TestAccess::Parts(d).lstGlassesMatching->viewport(), Qt::LeftButton, {}, r.center());
     }
     static Qt::CheckState Tick(QListWidget* list, int row) { return list->item(row)->checkState(); }
@@ -93,17 +95,17 @@ protected:
         QTreeView* list = TestAccess::Parts(d).lstGlassesMatching;
         const QHeaderView* header = list->header();
         ASSERT_FALSE(header->isHidden());
-        ASSERT_EQ(d.MatchModel()->columnCount(), headings.size());
+        ASSERT_EQ(TestAccess::Parts(d).MatchModel->columnCount(), headings.size());
         const QFontMetrics cells(list->font());
         for (int c = 0; c < headings.size(); ++c) {
             SCOPED_TRACE(headings[c].toStdString());
-            EXPECT_EQ(d.MatchModel()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(), headings[c]);
-            EXPECT_EQ(header->sectionViewportPosition(c), list->visualRect(d.MatchModel()->index(0, c)).left())
+            EXPECT_EQ(TestAccess::Parts(d).MatchModel->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(), headings[c]);
+            EXPECT_EQ(header->sectionViewportPosition(c), list->visualRect(TestAccess::Parts(d).MatchModel->index(0, c)).left())
                 << "heading and column start together";
             EXPECT_LE(header->sectionViewportPosition(c) + header->sectionSize(c), list->viewport()->width())
                 << "column beyond the right edge";
-            for (int r = 0; r < d.MatchModel()->rowCount(); ++r)
-                EXPECT_LE(cells.horizontalAdvance(d.MatchModel()->index(r, c).data().toString()),
+            for (int r = 0; r < TestAccess::Parts(d).MatchModel->rowCount(); ++r)
+                EXPECT_LE(cells.horizontalAdvance(TestAccess::Parts(d).MatchModel->index(r, c).data().toString()),
                           header->sectionSize(c))
                     << "row " << r << " cut";
         }
@@ -120,9 +122,9 @@ TEST_F(FindGlassDialogTest, FirstOpeningAndCancel) {
     std::int32_t type = 5;
     const bool picked = Open(id, type, [](FindGlassWindow& d) {
         EXPECT_EQ(d.Caption(), "Find a Glass");
-        EXPECT_TRUE(d.RowShown(0));
-        EXPECT_FALSE(d.RowShown(1));
-        EXPECT_FALSE(d.RowShown(2));
+        EXPECT_TRUE(RowShown(d, 0));
+        EXPECT_FALSE(RowShown(d, 1));
+        EXPECT_FALSE(RowShown(d, 2));
         for (int i = 0; i < kFinderRows; ++i) {
             EXPECT_EQ(TestAccess::Parts(d).cmbSearchType[i]->Text(), "Glass Name");
             EXPECT_EQ(TestAccess::Parts(d).cmbSearchCompare[i]->Text(), "=");
@@ -148,7 +150,7 @@ TEST_F(FindGlassDialogTest, FirstOpeningAndCancel) {
                           list->viewport()->width())
                     << list->item(r)->text().toStdString();
         }
-        EXPECT_EQ(d.MatchModel()->rowCount(), 0);
+        EXPECT_EQ(TestAccess::Parts(d).MatchModel->rowCount(), 0);
         EXPECT_EQ(TestAccess::Parts(d).lblGlassMatching->Caption(), "matching glasses:");
         EXPECT_TRUE(TestAccess::Parts(d).chkDubGlass->isHidden()) << "no doublet power";
     });
@@ -167,8 +169,8 @@ TEST_F(FindGlassDialogTest, RowsAppearWhileTypingAndAPropertyChangeEmptiesTheRow
     std::int32_t type = 0;
     Open(id, type, [](FindGlassWindow& d) {
         Type(d, 0, QStringLiteral("n"));
-        EXPECT_TRUE(d.RowShown(1));
-        EXPECT_FALSE(d.RowShown(2));
+        EXPECT_TRUE(RowShown(d, 1));
+        EXPECT_FALSE(RowShown(d, 2));
         EXPECT_EQ(Lines(d).size(), 1) << "N-BK7";
         EXPECT_EQ(TestAccess::Parts(d).lblGlassMatching->Caption(), "1 glass matching");
         EXPECT_EQ(TestAccess::Parts(d).lblGlassMatchingDesc->Caption(), "Glass  Maker   Nd   Vd   PdC   Status/Type");
@@ -178,15 +180,15 @@ TEST_F(FindGlassDialogTest, RowsAppearWhileTypingAndAPropertyChangeEmptiesTheRow
         EXPECT_EQ(TestAccess::Parts(d).lblGlassMatchingDesc->Caption(), "");
         TestAccess::Parts(d).txtSearchValue[0]->SetText(QString());
         EXPECT_EQ(TestAccess::Parts(d).lblGlassMatching->Caption(), "matching glasses:");
-        EXPECT_FALSE(d.RowShown(1));
+        EXPECT_FALSE(RowShown(d, 1));
 
         Type(d, 0, QStringLiteral("S"));
         Type(d, 1, QStringLiteral("S-"));
-        EXPECT_TRUE(d.RowShown(2));
+        EXPECT_TRUE(RowShown(d, 2));
         EXPECT_EQ(Lines(d).size(), 1) << "S-BSL7 passes both rows";
         TestAccess::Parts(d).txtSearchValue[0]->SetText(QString());
-        EXPECT_TRUE(d.RowShown(1)) << "a row with text stays";
-        EXPECT_TRUE(d.RowShown(2));
+        EXPECT_TRUE(RowShown(d, 1)) << "a row with text stays";
+        EXPECT_TRUE(RowShown(d, 2));
 
         // Choosing the same property changes nothing; another one empties the row and FinderText.
         TestAccess::Parts(d).cmbSearchType[1]->SetListIndex(0);
@@ -199,7 +201,7 @@ TEST_F(FindGlassDialogTest, RowsAppearWhileTypingAndAPropertyChangeEmptiesTheRow
         EXPECT_EQ(Finder().finderText, "");
         EXPECT_EQ(TestAccess::Parts(d).lblSearchType[1]->Caption(), "Enter refractive index");
         EXPECT_EQ(TestAccess::Parts(d).txtSearchValue[1]->toolTip(), "Finding refractive index value, e.g. 1.56");
-        EXPECT_FALSE(d.RowShown(2));
+        EXPECT_FALSE(RowShown(d, 2));
     });
     EXPECT_EQ(Finder().finderText, "") << "the emptied text reaches the shell";
 }
@@ -225,7 +227,7 @@ TEST_F(FindGlassDialogTest, PicksHandBackTheFindType) {
         EXPECT_EQ(TestAccess::Parts(d).txtSearchValue[0]->Text(), "N-B") << "the row is kept";
         // Tabbing into the list picks nothing; moving with the keys picks as a click does.
         TestAccess::Parts(d).txtSearchValue[0]->SetText(QStringLiteral("S"));
-        EXPECT_EQ(d.MatchModel()->rowCount(), 1);
+        EXPECT_EQ(TestAccess::Parts(d).MatchModel->rowCount(), 1);
         for (QWidget* list : {static_cast<QWidget*>(TestAccess::Parts(d).lstGlassesMatching),
                               static_cast<QWidget*>(TestAccess::Parts(d).lstGlassesPrevious)}) {
             QFocusEvent tabbedIn(QEvent::FocusIn, Qt::TabFocusReason);

@@ -159,7 +159,7 @@ TEST_F(SelectorTest, ControlsRoundTripThroughTheRecord) {
     r.SortKeys = {T("3"), T("1"), T("-1")};
 
     s.ApplyCriteria(r);
-    EXPECT_EQ(s.SortKeyCount(), 2);
+    EXPECT_EQ(TestAccess::Parts(s).SortKeyCount, 2);
     EXPECT_EQ(TestAccess::Parts(s).lblSort[0]->Caption(), "Vd");
     EXPECT_EQ(TestAccess::Parts(s).lblSort[1]->Caption(), "Glass Name");
     s.ReadCriteria();
@@ -177,27 +177,27 @@ TEST_F(SelectorTest, ControlsRoundTripThroughTheRecord) {
     for (QListWidget* list : {TestAccess::Parts(s).lstStatusIncGlassTypes, TestAccess::Parts(s).lstStatusIncECO,
                               TestAccess::Parts(s).lstStatusIncMould})
         for (int i = 0; i < list->count(); ++i) EXPECT_EQ(list->item(i)->checkState(), Qt::Checked);
-    EXPECT_EQ(s.SortKeyCount(), 1);
+    EXPECT_EQ(TestAccess::Parts(s).SortKeyCount, 1);
     EXPECT_EQ(TestAccess::Parts(s).lblSort[0]->Caption(), "[Default]");
-    EXPECT_EQ(s.SortLabelTag(1), -1);
+    EXPECT_EQ(TestAccess::Parts(s).SortLabelTag[1], -1);
     // A first sort key of "-1" chooses none.
     empty.SortKeys[0] = T("-1");
     s.ApplyCriteria(empty);
-    EXPECT_EQ(s.SortKeyCount(), 0);
+    EXPECT_EQ(TestAccess::Parts(s).SortKeyCount, 0);
     EXPECT_TRUE(TestAccess::Parts(s).chkSort[0]->isChecked() == false);
 }
 
 TEST_F(SelectorTest, SortKeysFollowTheOrderOfTicking) {
     SearchWindow& s = Show();
-    ASSERT_EQ(s.SortKeyCount(), 1);  // the start-up entry: "[Default]"
+    ASSERT_EQ(TestAccess::Parts(s).SortKeyCount, 1);  // the start-up entry: "[Default]"
     TestAccess::Parts(s).chkSort[3]->click();
     TestAccess::Parts(s).chkSort[1]->click();
-    ASSERT_EQ(s.SortKeyCount(), 3);
+    ASSERT_EQ(TestAccess::Parts(s).SortKeyCount, 3);
     // A fourth key is refused silently, but a chemical key's note still shows.
     boxes->Answer(mb::Yes);
     TestAccess::Parts(s).chkSort[9]->click();
     EXPECT_FALSE(TestAccess::Parts(s).chkSort[9]->isChecked());
-    EXPECT_EQ(s.SortKeyCount(), 3);
+    EXPECT_EQ(TestAccess::Parts(s).SortKeyCount, 3);
     EXPECT_EQ(BoxesTitled(QStringLiteral("Chemical Properties")).size(), 1u);
     EXPECT_EQ(
         (std::vector<QString>{TestAccess::Parts(s).lblSort[0]->Caption(), TestAccess::Parts(s).lblSort[1]->Caption(),
@@ -205,11 +205,11 @@ TEST_F(SelectorTest, SortKeysFollowTheOrderOfTicking) {
         (std::vector<QString>{"[Default]", "Vd", "Glass Name"}));
     // Unticking the second of three moves the third up and empties the last label.
     TestAccess::Parts(s).chkSort[3]->click();
-    EXPECT_EQ(s.SortKeyCount(), 2);
+    EXPECT_EQ(TestAccess::Parts(s).SortKeyCount, 2);
     EXPECT_EQ(TestAccess::Parts(s).lblSort[1]->Caption(), "Glass Name");
-    EXPECT_EQ(s.SortLabelTag(1), 1);
+    EXPECT_EQ(TestAccess::Parts(s).SortLabelTag[1], 1);
     EXPECT_EQ(TestAccess::Parts(s).lblSort[2]->Caption(), "");
-    EXPECT_EQ(s.SortLabelTag(2), -1);
+    EXPECT_EQ(TestAccess::Parts(s).SortLabelTag[2], -1);
     // The note answered No does not come again.
     boxes->Answer(mb::No);
     TestAccess::Parts(s).chkSort[10]->click();
@@ -410,7 +410,7 @@ TEST_F(SelectorTest, ClearEmptiesThePagesAndWaitsForASearch) {
     EXPECT_TRUE(TestAccess::Parts(s).optNullChem[1]->isChecked());
     EXPECT_TRUE(TestAccess::Parts(s).optIsolate[1]->isChecked());
     EXPECT_EQ(TestAccess::Parts(s).lstStatusIncECO->item(0)->checkState(), Qt::Checked);
-    EXPECT_EQ(s.SortKeyCount(), 1);
+    EXPECT_EQ(TestAccess::Parts(s).SortKeyCount, 1);
     EXPECT_EQ(TestAccess::Parts(s).lblSort[0]->Caption(), "[Default]");
     s.SearchCommand();
     EXPECT_TRUE(TestAccess::Parts(s).comSearch[2]->isEnabled());

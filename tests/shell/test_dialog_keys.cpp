@@ -88,7 +88,7 @@ TEST(DialogKeys, WavelengthDialogEscCancelsAndEnterAppliesTheTypedValue) {
     QTest::keyClick(box, Qt::Key_Return);
     ASSERT_FALSE(dialog.isNull());
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(dialog->Working()[2], 550.0f);
+    EXPECT_EQ(TestAccess::Parts(*dialog).Working[2], 550.0f);
     // Esc is Cancel: result 2, nothing published.
     QTest::keyClick(box, Qt::Key_Escape);
     QApplication::processEvents();

@@ -118,7 +118,7 @@ TEST_F(Help, WithoutABrowserTheHelpWindowShowsTheStartPage) {
     HelpWindow* window = HelpWindow::Current();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->Source(), QUrl::fromLocalFile(QString::fromStdString(StartPage())));
+    EXPECT_EQ(TestAccess::Parts(*window).txtHelp->source(), QUrl::fromLocalFile(QString::fromStdString(StartPage())));
     EXPECT_EQ(TestAccess::Parts(*window).txtHelp->toPlainText(), "start");
 
     // Moved on to another page, the next help command brings the same window back to the start.
@@ -126,7 +126,7 @@ TEST_F(Help, WithoutABrowserTheHelpWindowShowsTheStartPage) {
         QUrl::fromLocalFile(QString::fromStdString(dir.Folder() + "Help/tags.html")));
     ShowHelp(kHelpOnHelp, 0);
     EXPECT_EQ(HelpWindow::Current(), window);
-    EXPECT_EQ(window->Source(), QUrl::fromLocalFile(QString::fromStdString(StartPage())));
+    EXPECT_EQ(TestAccess::Parts(*window).txtHelp->source(), QUrl::fromLocalFile(QString::fromStdString(StartPage())));
 
     QuitHelp();
     EXPECT_EQ(HelpWindow::Current(), nullptr);

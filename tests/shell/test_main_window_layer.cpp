@@ -155,7 +155,7 @@ TEST_P(MainWindowTextsFit, BarsHoldTheLongestTextsAndStayReachableAtTheMinimumSi
 
     // The smallest window (here without the limit of the test's small screen): every bar control
     // inside it, none covering another beyond the design's one-pixel seams, the toggles shown.
-    const QSize least = window->BarsMinimumSize();
+    const QSize least = TestAccess::Parts(*window).BarsMinimumSize;
     window->setMinimumSize(0, 0);
     window->resize(least);
     QApplication::processEvents();

@@ -11,8 +11,11 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <iostream>
 #include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "MenuTestSupport.h"
 #include "catalogue/GlassRowReader.h"
@@ -26,6 +29,7 @@
 #include "shell/mainwindow/DataControlBar.h"
 #include "services/ui/ErrorCodes.h"
 #include "shell/mainwindow/GlassCombo.h"
+#include "shell/mainwindow/MainMenus.h"
 #include "doublet/Achromat.h"
 #include "equivalents/EquivalentsMenuWindows.h"
 #include "history/HistoryService.h"
@@ -239,19 +243,48 @@ TEST_F(MenuTest, ToolbarButtonsStandInTheirOrderWithTheirTips) {
     EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::DoubletGraph)->isHidden());
 }
 
-TEST_F(MenuTest, HiddenItemsAndMissingIndicesHaveNoCommand) {
+// The free indexes of every menu array are exactly those its built menu holds no item at, and the
+// indexes beyond them. The test's output lists them for the menus that take rows.
+TEST_F(MenuTest, FreeMenuIndexesAreTheIndexesWithoutAnItem) {
+    for (int a = 0; a < kMainMenuCount; ++a) {
+        const auto menu = static_cast<MainMenu>(a);
+        const std::vector<int> free = FreeMenuIndexes(menu);
+        ASSERT_FALSE(free.empty()) << "menu array " << a;
+        for (int index = 0; index < 64; ++index) {
+            const bool listed = index > free.back() || std::binary_search(free.begin(), free.end(), index);
+            EXPECT_NE(window->Menu(menu).Exists(index), listed) << "menu array " << a << ", index " << index;
+        }
+    }
+    for (const auto& [name, menu] : {std::pair{"View", MainMenu::View}, {"Tables", MainMenu::Tables},
+                                     {"Graphs", MainMenu::Graphs}, {"Search", MainMenu::Search}}) {
+        std::cout << "Free indexes of the " << name << " menu:";
+        for (int index : FreeMenuIndexes(menu)) std::cout << ' ' << index;
+        std::cout << " and beyond\n";
+    }
+}
+
+// Hidden items, and each menu's first free index (whatever the rows take), run nothing.
+TEST_F(MenuTest, HiddenItemsAndFreeIndexesHaveNoCommand) {
     for (const char* name : {"GraphNdVd", "TableAllData", "frmHistoryLog"}) RegisterTestView(name);
-    // The numbers are indexes without an item.
     GraphMenuCommand(graphitem::InverseNdVd);
-    GraphMenuCommand(10);
-    TableMenuCommand(3);
     ViewMenuCommand(viewitem::ToolTips);
     DoubletMenuCommand(doubletitem::Options);
-    SearchMenuCommand(1);
-    WindowMenuCommand(windowitem::TileHorizontally + 1);
     FileMenuCommand(fileitem::Export);
-    Settle();
-    EXPECT_EQ(OpenChildren(), 0);
+    const std::pair<MainMenu, void (*)(int)> commands[] = {
+        {MainMenu::Graphs, GraphMenuCommand}, {MainMenu::Tables, TableMenuCommand},
+        {MainMenu::View, ViewMenuCommand},    {MainMenu::Search, SearchMenuCommand},
+        {MainMenu::PlotColours, PlotColourCommand}, {MainMenu::Window, WindowMenuCommand},
+    };
+    for (const auto& [menu, command] : commands) {
+        const int index = FreeMenuIndexes(menu).front();
+        command(index);
+        Settle();
+        QStringList opened;
+        for (const QMdiSubWindow* sub : window->Area()->subWindowList())
+            if (sub->isVisible()) opened << sub->widget()->objectName();
+        EXPECT_TRUE(opened.isEmpty()) << "free index " << index << " of menu array " << static_cast<int>(menu)
+                                      << " opened " << opened.join(", ").toStdString();
+    }
     EXPECT_TRUE(made.empty());
     EXPECT_TRUE(boxes->Shown().empty());
     EXPECT_EQ(MenuCodeGlobals().GraphMenuBusy, 0);

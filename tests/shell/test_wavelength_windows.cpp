@@ -103,7 +103,7 @@ TEST_F(WavelengthPickerWindow, GridsHoldTheThreeListsAndTheLabel) {
     EXPECT_EQ(TestAccess::Parts(picker).ssWavesLaser->Text(2, 28), "Ruby ");
     EXPECT_EQ(TestAccess::Parts(picker).ssWavesLaser->Text(3, 28), "");
     EXPECT_EQ(TestAccess::Parts(picker).ssWavesLaser->Text(4, 28), "main");
-    EXPECT_FALSE(picker.HasCustomList());
+    EXPECT_FALSE(TestAccess::Parts(picker).HasCustomList);
     EXPECT_EQ(TestAccess::Parts(picker).ssWavesCustom->MaxRows(), 200) << "left as designed";
 
     ScriptedBoxes boxes;
@@ -127,12 +127,12 @@ TEST_F(WavelengthPickerWindow, PicksMustLieBetweenTheNeighbours) {
     EXPECT_EQ(boxes.Shown()[0].text, "Selected wave must be longer than 486.1327nm");
     EXPECT_EQ(boxes.Shown()[1].text, "Selected wave must be shorter than 656.2725nm");
     EXPECT_EQ(mb::Icon(boxes.Shown()[0].style), mb::Exclamation);
-    EXPECT_EQ(picker.Result(), 0);
+    EXPECT_EQ(TestAccess::Parts(picker).Result, 0);
     EXPECT_TRUE(picker.isVisible());
 
     picker.GridClick(PickerList::Spectral, 1, 14);  // e
-    EXPECT_EQ(picker.Result(), -1);
-    EXPECT_EQ(picker.Chosen().Wave, 546.074f);
+    EXPECT_EQ(TestAccess::Parts(picker).Result, -1);
+    EXPECT_EQ(TestAccess::Parts(picker).Chosen.Wave, 546.074f);
     EXPECT_FALSE(picker.isVisible());
     EXPECT_EQ(ReadWaveLineRow("GlassCat"), 14);
 }
@@ -175,7 +175,7 @@ TEST_F(WavelengthPickerWindow, RemembersTheLastRowAndReadsTheCustomFile) {
     WavelengthPicker fresh(2, {kDefaults.begin(), kDefaults.end()}, true);
     EXPECT_EQ(TestAccess::Parts(fresh).ssWavesFraun->ActiveRow(), 9);
     EXPECT_EQ(TestAccess::Parts(fresh).ssWavesLaser->ActiveRow(), 30);
-    ASSERT_TRUE(fresh.HasCustomList());
+    ASSERT_TRUE(TestAccess::Parts(fresh).HasCustomList);
     ASSERT_EQ(TestAccess::Parts(fresh).ssWavesCustom->MaxRows(), 1);
     EXPECT_EQ(TestAccess::Parts(fresh).ssWavesCustom->Text(1, 1), "    450.0   ");
     EXPECT_EQ(TestAccess::Parts(fresh).ssWavesCustom->Text(2, 1), "Blue");
@@ -190,8 +190,8 @@ TEST_F(WavelengthPickerWindow, RemembersTheLastRowAndReadsTheCustomFile) {
     fresh.SetDestroyOnUnload(false);
     fresh.ShowModeless();
     fresh.GridClick(PickerList::Custom, 1, 1);
-    EXPECT_EQ(fresh.Result(), -1);
-    EXPECT_EQ(fresh.Chosen().Wave, 450.0f);
+    EXPECT_EQ(TestAccess::Parts(fresh).Result, -1);
+    EXPECT_EQ(TestAccess::Parts(fresh).Chosen.Wave, 450.0f);
     EXPECT_EQ(ReadWaveLineRow("User"), 1);
 }
 
@@ -261,19 +261,19 @@ TEST_F(WavelengthDialogWindow, TypedAndSteppedValuesKeepTheOrderAndTheBand) {
         Type(s.index, s.typed);
         EXPECT_EQ(Shown(s.index), s.shown) << s.index << " " << s.typed;
     }
-    EXPECT_EQ(dialog->Working(), (FiveWaves{657.3f, 656.2725f, 600.0f, 486.1327f, 150.0f}));
+    EXPECT_EQ(TestAccess::Parts(*dialog).Working, (FiveWaves{657.3f, 656.2725f, 600.0f, 486.1327f, 150.0f}));
     Type(2, "abc");  // no number: nothing changes
-    EXPECT_EQ(dialog->Working()[2], 600.0f);
+    EXPECT_EQ(TestAccess::Parts(*dialog).Working[2], 600.0f);
     EXPECT_EQ(TestAccess::Parts(*dialog).lblMovingWave->Caption(), "non standard values - *");
     EXPECT_EQ(TestAccess::Parts(*dialog).cmbWaveBands->ListIndex(), -1);
 
     // From 150 the down arrow steps to 145 and no further; from 2500 the up arrow does nothing.
     for (int k = 0; k < 8; ++k) TestAccess::Parts(*dialog).spnWav[4]->DownButton()->click();
-    EXPECT_EQ(dialog->Working()[4], 145.0f);
+    EXPECT_EQ(TestAccess::Parts(*dialog).Working[4], 145.0f);
     EXPECT_EQ(Shown(4), "145.0nm");
     Type(0, "2500");
     TestAccess::Parts(*dialog).spnWav[0]->UpButton()->click();
-    EXPECT_EQ(dialog->Working()[0], 2500.0f);
+    EXPECT_EQ(TestAccess::Parts(*dialog).Working[0], 2500.0f);
     TestAccess::Parts(*dialog).spnWav[2]->UpButton()->click();
     EXPECT_EQ(Shown(2), "601.0nm");
     EXPECT_EQ(Analysis(), kDefaults) << "nothing published before OK";
@@ -281,7 +281,7 @@ TEST_F(WavelengthDialogWindow, TypedAndSteppedValuesKeepTheOrderAndTheBand) {
 
 TEST_F(WavelengthDialogWindow, WavebandsAreChosenAndAdded) {
     TestAccess::Parts(*dialog).cmbWaveBands->SetListIndex(1);
-    EXPECT_EQ(dialog->Working(), kELineSet);
+    EXPECT_EQ(TestAccess::Parts(*dialog).Working, kELineSet);
     EXPECT_EQ(TestAccess::Parts(*dialog).lblMovingWave->Caption(), "non standard values - *");
     EXPECT_EQ(TestAccess::Parts(*dialog).frm[1]->title(), "Long Wave - C'   |Cd]");
 
@@ -294,8 +294,8 @@ TEST_F(WavelengthDialogWindow, WavebandsAreChosenAndAdded) {
     EXPECT_EQ(boxes.Shown()[1].kind, BoxKind::Message);
     TestAccess::Parts(*dialog).comWaveBandAdd->click();  // an empty answer ends there
     TestAccess::Parts(*dialog).comWaveBandAdd->click();
-    ASSERT_EQ(dialog->Wavebands().size(), 3u);
-    EXPECT_EQ(dialog->Wavebands()[2], (WaveBand{"E copy", kELineSet}));
+    ASSERT_EQ(TestAccess::Parts(*dialog).Wavebands.size(), 3u);
+    EXPECT_EQ(TestAccess::Parts(*dialog).Wavebands[2], (WaveBand{"E copy", kELineSet}));
     EXPECT_EQ(TestAccess::Parts(*dialog).cmbWaveBands->ListCount(), 3);
     EXPECT_EQ(TestAccess::Parts(*dialog).cmbWaveBands->ListIndex(), 1) << "the earlier equal entry is selected";
 
@@ -305,7 +305,7 @@ TEST_F(WavelengthDialogWindow, WavebandsAreChosenAndAdded) {
     dialog = new TableWavSelector;
     dialog->ShowModeless();
     TestAccess::Parts(*dialog).cmbWaveBands->SetListIndex(2);
-    EXPECT_EQ(dialog->Working(), (FiveWaves{145.0f, 145.0f, 2500.0f, 450.0f, 400.0f}));
+    EXPECT_EQ(TestAccess::Parts(*dialog).Working, (FiveWaves{145.0f, 145.0f, 2500.0f, 450.0f, 400.0f}));
 }
 
 TEST_F(WavelengthDialogWindow, DraggingAPointerSnapsBesideItsNeighbour) {
@@ -329,28 +329,28 @@ TEST_F(WavelengthDialogWindow, DraggingAPointerSnapsBesideItsNeighbour) {
     EXPECT_FALSE(TestAccess::Parts(*dialog).lneWaveCursor->Visible());
     const float h = dialog->PointerHeight();
     const float expected = std::floor(std::exp(std::log(486.1327f) + h / 2));
-    EXPECT_EQ(dialog->Working()[2], expected);
+    EXPECT_EQ(TestAccess::Parts(*dialog).Working[2], expected);
     EXPECT_GT(expected, 486.1327f);
-    EXPECT_EQ(dialog->Working()[2], std::floor(dialog->Working()[2])) << "a whole number of nm";
+    EXPECT_EQ(TestAccess::Parts(*dialog).Working[2], std::floor(TestAccess::Parts(*dialog).Working[2])) << "a whole number of nm";
 
     // A free drop gives the whole nm under the mouse.
     dialog->BandDragDrop(TestAccess::Parts(*dialog).lblWavePtr[0], 0, std::log(1200.5));
-    EXPECT_EQ(dialog->Working()[0], 1200.0f);
+    EXPECT_EQ(TestAccess::Parts(*dialog).Working[0], 1200.0f);
     EXPECT_EQ(Shown(0), "1200.0nm");
 }
 
 TEST_F(WavelengthDialogWindow, PickerSetsOnePosition) {
     WhenShown<WavelengthPicker>([](WavelengthPicker* p) { p->GridClick(PickerList::Spectral, 1, 14); });
     TestAccess::Parts(*dialog).comWavSel[2]->click();
-    EXPECT_EQ(dialog->Working()[2], 546.074f);
+    EXPECT_EQ(TestAccess::Parts(*dialog).Working[2], 546.074f);
     EXPECT_EQ(TestAccess::Parts(*dialog).frm[2]->title(), "Mid Wave - e   |Hg]");
     // A laser line beyond the band's top is kept on the band.
     WhenShown<WavelengthPicker>([](WavelengthPicker* p) { p->GridClick(PickerList::Laser, 1, 1); });
     TestAccess::Parts(*dialog).comWavSel[0]->click();
-    EXPECT_EQ(dialog->Working()[0], 2500.0f);
+    EXPECT_EQ(TestAccess::Parts(*dialog).Working[0], 2500.0f);
     WhenShown<WavelengthPicker>([](WavelengthPicker* p) { p->CancelClick(); });
     TestAccess::Parts(*dialog).comWavSel[1]->click();
-    EXPECT_EQ(dialog->Working()[1], 656.2725f);
+    EXPECT_EQ(TestAccess::Parts(*dialog).Working[1], 656.2725f);
 }
 
 TEST_F(WavelengthDialogWindow, OkPublishesAndCancelChangesNothing) {
@@ -391,7 +391,7 @@ TEST_F(WavelengthDialogWindow, OkPublishesAndCancelChangesNothing) {
     // The defaults restored: "0" for all five keys and the d-line names again.
     dialog = new TableWavSelector;
     dialog->ShowModeless();
-    EXPECT_EQ(dialog->Working()[2], 550.0f);
+    EXPECT_EQ(TestAccess::Parts(*dialog).Working[2], 550.0f);
     EXPECT_EQ(TestAccess::Parts(*dialog).cmbWaveBands->Text(), "Blue");
     TestAccess::Parts(*dialog).cmbWaveBands->SetListIndex(0);
     TestAccess::Parts(*dialog).comWaveOK->click();
@@ -438,7 +438,7 @@ TEST_F(WavelengthDialogWindow, OkWritesBackTheLinesItDidNotLoadOrChange) {
     dialog->ShowModeless();
     ASSERT_EQ(TestAccess::Parts(*dialog).cmbWaveBands->ListCount(), 4);
     TestAccess::Parts(*dialog).cmbWaveBands->SetListIndex(2);
-    EXPECT_EQ(dialog->Working()[0], 700.5f) << "\"700,5\" loads in a comma locale";
+    EXPECT_EQ(TestAccess::Parts(*dialog).Working[0], 700.5f) << "\"700,5\" loads in a comma locale";
     TestAccess::Parts(*dialog).comWaveOK->click();
     EXPECT_EQ(ReadUserFile("WaveBand.lst"), file) << "nothing touched: the file as it was";
 
@@ -459,8 +459,8 @@ TEST_F(WavelengthDialogWindow, WavelengthsFromTheSettingsOffTheBandAreMovedOntoI
     MakeSpectralLine(3000.0f, Catalogue().analysis.VLong);
     dialog = new TableWavSelector;
     dialog->ShowModeless();
-    EXPECT_EQ(dialog->Working()[4], 145.0f);
-    EXPECT_EQ(dialog->Working()[0], 2500.0f);
+    EXPECT_EQ(TestAccess::Parts(*dialog).Working[4], 145.0f);
+    EXPECT_EQ(TestAccess::Parts(*dialog).Working[0], 2500.0f);
     TestAccess::Parts(*dialog).comWaveOK->click();
     EXPECT_EQ(Catalogue().analysis.VShort.Wave, 145.0);
     EXPECT_EQ(Catalogue().analysis.VLong.Wave, 2500.0);

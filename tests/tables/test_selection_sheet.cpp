@@ -121,12 +121,5 @@ TEST(SelectionSheetFill, ValuesBecomeTheirDisplayTexts) {
     EXPECT_EQ(SelectionFillText(chemicalOnly, 9, FieldValue("0")), shown);
 }
 
-TEST(SelectionSheetFill, StoredTextsKeepTheirValue) {
-    EXPECT_EQ(StoredText(FieldValue::Null()), "");
-    EXPECT_EQ(StoredText(FieldValue(517642LL)), "517642");
-    EXPECT_EQ(StoredText(FieldValue(1.5168)), "1.5168");
-    EXPECT_EQ(StoredText(FieldValue("O'HARA")), "O'HARA");
-}
-
 }  // namespace
 }  // namespace orv::test

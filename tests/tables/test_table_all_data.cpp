@@ -236,7 +236,7 @@ TEST_F(TableAllDataTest, ARowClickMovesEveryViewOnceAndMovesFollowTheGrid) {
     EXPECT_EQ(Catalogue().currentGlass.GlassName, "F2");
     EXPECT_EQ(TestAccess::Parts(window->Status()).cmbCurrGlass->Text(), "F2");
     EXPECT_EQ(SelectedRow(*sheet), row);
-    EXPECT_EQ(sheet->CurrentMessageState(), TableAllData::MessageState::Idle);
+    EXPECT_EQ(TestAccess::Parts(*sheet).CurrentMessageState, TableAllDataParts::MessageState::Idle);
     // The glass moved once: one pointer notice to the map.
     ASSERT_EQ(ports.deliveries.size(), 1u);
     EXPECT_EQ(ports.deliveries[0].message, "UpdatePointer");

@@ -201,7 +201,7 @@ TEST_F(CalculatorTest, WavelengthRules) {
             EXPECT_EQ(TestAccess::Parts(*calc).txtWave->Text().toStdString(), c.boxAfter);
         }
     }
-    EXPECT_FLOAT_EQ(calc->Wavelength(), 2400.0f);
+    EXPECT_FLOAT_EQ(TestAccess::Parts(*calc).Wave, 2400.0f);
 
     // 290 nm, the limit itself, is no extrapolation.
     Type(TestAccess::Parts(*calc).txtWave, "290");
@@ -230,18 +230,18 @@ TEST_F(CalculatorTest, ThicknessRulesInTheUsersNumberStyle) {
     boxes->Clear();
     Type(TestAccess::Parts(*calc).txtThick, "25mm");
     EXPECT_EQ(TestAccess::Parts(*calc).txtThick->Text(), "25");
-    EXPECT_FLOAT_EQ(calc->Thickness(), 25.0f);
+    EXPECT_FLOAT_EQ(TestAccess::Parts(*calc).Thick, 25.0f);
 
     // With a comma as decimal separator, 2,5 mm is 2.5 mm: 54.5 % at 300 nm, not the 61.6 % of 2 mm.
     UserNumberLocale() = NumberLocale::Separator(",");
     Type(TestAccess::Parts(*calc).txtThick, "2,5");
-    EXPECT_FLOAT_EQ(calc->Thickness(), 2.5f);
+    EXPECT_FLOAT_EQ(TestAccess::Parts(*calc).Thick, 2.5f);
     EXPECT_EQ(TestAccess::Parts(*calc).txtThick->Text(), "2,5");
     EXPECT_EQ(TestAccess::Parts(*calc).lblIntTrans->Caption().toStdString(),
               Percent(100.0 * std::exp(-2.5 * FixtureAbsorption(300))));
     EXPECT_EQ(TestAccess::Parts(*calc).lblIntTrans->Caption(), "54,5%");
     Type(TestAccess::Parts(*calc).txtThick, "0,5");
-    EXPECT_FLOAT_EQ(calc->Thickness(), 0.5f);
+    EXPECT_FLOAT_EQ(TestAccess::Parts(*calc).Thick, 0.5f);
     EXPECT_TRUE(boxes->Shown().empty());
 }
 
@@ -277,14 +277,14 @@ TEST_F(CalculatorTest, NumbersBeyondASingleAreRefusedWithTheBoxsOwnMessage) {
         EXPECT_EQ(box->Text(), c.wave ? "500" : "10");
         EXPECT_FALSE(IsErrorPending());
     }
-    EXPECT_FLOAT_EQ(calc->Wavelength(), 500.0f);
-    EXPECT_FLOAT_EQ(calc->Thickness(), 10.0f);
+    EXPECT_FLOAT_EQ(TestAccess::Parts(*calc).Wave, 500.0f);
+    EXPECT_FLOAT_EQ(TestAccess::Parts(*calc).Thick, 10.0f);
     EXPECT_EQ(Results(*calc), results);
     // The largest single is a thickness like any other.
     boxes->Clear();
     Type(TestAccess::Parts(*calc).txtThick, "3e38");
     EXPECT_TRUE(boxes->Shown().empty());
-    EXPECT_FLOAT_EQ(calc->Thickness(), 3e38f);
+    EXPECT_FLOAT_EQ(TestAccess::Parts(*calc).Thick, 3e38f);
 }
 
 TEST_F(CalculatorTest, ResultTextsOfTheOtherGlasses) {
@@ -385,7 +385,7 @@ TEST_F(CalculatorTest, PopupPointerAndWavelengthPicker) {
     };
     TestAccess::Parts(*calc).comWavSel->click();
     EXPECT_EQ(TestAccess::Parts(*calc).txtWave->Text(), "486.1327");
-    EXPECT_FLOAT_EQ(calc->Wavelength(), 486.1327f);
+    EXPECT_FLOAT_EQ(TestAccess::Parts(*calc).Wave, 486.1327f);
     answer = 250.0f;
     TestAccess::Parts(*calc).comWavSel->click();
     EXPECT_EQ(Messages(), std::vector<std::string>{"Try again: Wavelength must be > 290"});

@@ -126,23 +126,23 @@ TEST_F(IndexDataSelTest, HeadingClicksSortAlternatelyAndTheHeadingColumnByNumber
     } clicks[] = {{19, false}, {19, true}, {19, false}};
     for (const auto& click : clicks) {
         Press(*t, click.col, 0);
-        EXPECT_EQ(t->LastSortColumn(), click.col);
-        EXPECT_EQ(t->LastSortAscending(), click.ascending);
+        EXPECT_EQ(TestAccess::Parts(*t).LastSortColumn, click.col);
+        EXPECT_EQ(TestAccess::Parts(*t).LastSortAscending, click.ascending);
         const std::vector<double> v = pgF();
         EXPECT_TRUE(click.ascending ? std::is_sorted(v.begin(), v.end()) : std::is_sorted(v.rbegin(), v.rend()));
     }
     Press(*t, 2, 0);
-    EXPECT_FALSE(t->LastSortAscending());
+    EXPECT_FALSE(TestAccess::Parts(*t).LastSortAscending);
     EXPECT_EQ(Names(*t), (QStringList{"UV CODE", "S-BSL7", "N-BK7", "LAST", "K7", "H-K9L", "F2"}));
     // A data cell does nothing; the heading column sorts by "#" descending and keeps the state.
     Press(*t, 2, 3);
     EXPECT_EQ(Names(*t)[0], "UV CODE");
     Press(*t, 0, 2);
     EXPECT_EQ(Column(*t, 1), (QStringList{"8", "6", "5", "4", "3", "2", "1"}));
-    EXPECT_EQ(t->LastSortColumn(), 2);
-    EXPECT_FALSE(t->LastSortAscending());
+    EXPECT_EQ(TestAccess::Parts(*t).LastSortColumn, 2);
+    EXPECT_FALSE(TestAccess::Parts(*t).LastSortAscending);
     Press(*t, 2, 0);
-    EXPECT_TRUE(t->LastSortAscending());
+    EXPECT_TRUE(TestAccess::Parts(*t).LastSortAscending);
 }
 
 TEST_F(IndexDataSelTest, RebuiltOnItsNoticeOnlyWithTheSortStateKept) {
@@ -156,7 +156,7 @@ TEST_F(IndexDataSelTest, RebuiltOnItsNoticeOnlyWithTheSortStateKept) {
     ASSERT_TRUE(RunSearch("SELECT * FROM GlassData WHERE GlassID >= 3 ORDER BY GlassName DESC;", selector));
     EXPECT_EQ(Names(*t), (QStringList{"UV CODE", "S-BSL7", "N-BK7", "LAST", "H-K9L"}));
     EXPECT_EQ(Column(*t, 1), (QStringList{"1", "2", "3", "4", "5"}));
-    EXPECT_EQ(t->LastSortColumn(), 0);  // set by heading clicks only
+    EXPECT_EQ(TestAccess::Parts(*t).LastSortColumn, 0);  // set by heading clicks only
 
     // New analysis wavelengths: new headings and values. A VShort line at 285 nm lies below the
     // colour code's 290 nm (the stored "33/29 " read as the trimmed code).

@@ -97,7 +97,7 @@ TEST_F(ColourDialogsTest, KindListShowsOnePageForEachKind) {
     EXPECT_EQ(TestAccess::Parts(*d).lstType->currentRow(), 0) << "opens on the stored kind";
     for (int kind : {1, 2, 0}) {
         TestAccess::Parts(*d).lstType->setCurrentRow(kind);
-        EXPECT_EQ(d->WorkingCopy().Kind, kind);
+        EXPECT_EQ(TestAccess::Parts(*d).WorkingCopy.Kind, kind);
         for (int page = 0; page < 3; ++page)
             EXPECT_EQ(TestAccess::Parts(*d).pnlOptions[page]->isVisible(), page == kind) << kind;
     }
@@ -136,9 +136,9 @@ TEST_F(ColourDialogsTest, CancelLeavesSchemeAndFileUntouched) {
     d->PnlMakerClick(3);
     d->PnlUserDefClick(4);
     Type(TestAccess::Parts(*d).txtUserDef[1], "0.5");
-    ASSERT_NE(d->WorkingCopy(), scheme) << "the edits reach the working copy";
+    ASSERT_NE(TestAccess::Parts(*d).WorkingCopy, scheme) << "the edits reach the working copy";
     TestAccess::Parts(*d).comCancel->click();
-    EXPECT_EQ(d->Result(), 0);
+    EXPECT_EQ(TestAccess::Parts(*d).Result, 0);
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(GetPlotColourScheme(), scheme);
     EXPECT_EQ(ReadFile(), before);
@@ -150,7 +150,7 @@ TEST_F(ColourDialogsTest, OkStoresTheEditedCopyEvenUnchanged) {
     {
         auto d = Open();
         TestAccess::Parts(*d).comOK->click();
-        EXPECT_EQ(d->Result(), -1);
+        EXPECT_EQ(TestAccess::Parts(*d).Result, -1);
         EXPECT_EQ(logged.size(), 1u) << "an unchanged scheme is stored and logged again";
     }
     fs::remove(File());
@@ -159,7 +159,7 @@ TEST_F(ColourDialogsTest, OkStoresTheEditedCopyEvenUnchanged) {
     d->PnlStatusClick(3);
     d->PnlUserDefClick(0);
     TestAccess::Parts(*d).comOK->click();
-    EXPECT_EQ(d->Result(), -1);
+    EXPECT_EQ(TestAccess::Parts(*d).Result, -1);
     const PlotColourScheme now = GetPlotColourScheme();
     EXPECT_EQ(now.Kind, scheme::ByParameter);
     EXPECT_EQ(now.StatusColours[3], 0x102030u);
@@ -192,8 +192,8 @@ TEST_F(ColourDialogsTest, TypedLimitsKeepLowerBelowUpper) {
     };
     for (const Case& c : cases) {
         Type(TestAccess::Parts(*d).txtUserDef[c.box], c.typed);
-        EXPECT_FLOAT_EQ(d->WorkingCopy().Range.LowerLimit, c.lower) << c.typed;
-        EXPECT_FLOAT_EQ(d->WorkingCopy().Range.UpperLimit, c.upper) << c.typed;
+        EXPECT_FLOAT_EQ(TestAccess::Parts(*d).WorkingCopy.Range.LowerLimit, c.lower) << c.typed;
+        EXPECT_FLOAT_EQ(TestAccess::Parts(*d).WorkingCopy.Range.UpperLimit, c.upper) << c.typed;
         if (std::string(c.typed) != "abc") {
             EXPECT_EQ(TestAccess::Parts(*d).txtUserDef[c.box]->Text(), c.shown) << c.typed;
         }
@@ -243,11 +243,11 @@ TEST_F(ColourParamDialogTest, ThicknessMustLieAboveZeroUpToAThousand) {
     auto d = OpenParam(11, 6, 10.0f, 0);
     ScriptedBoxes boxes;
     Type(TestAccess::Parts(*d).txtWidth, "1000");
-    EXPECT_FLOAT_EQ(d->Thickness(), 1000.0f);
+    EXPECT_FLOAT_EQ(TestAccess::Parts(*d).Thickness, 1000.0f);
     EXPECT_EQ(TestAccess::Parts(*d).txtWidth->Text(), "1000.0mm");
     for (const char* bad : {"1000.1", "0", "-2"}) {
         Type(TestAccess::Parts(*d).txtWidth, bad);
-        EXPECT_FLOAT_EQ(d->Thickness(), 1000.0f) << bad;
+        EXPECT_FLOAT_EQ(TestAccess::Parts(*d).Thickness, 1000.0f) << bad;
         EXPECT_EQ(TestAccess::Parts(*d).txtWidth->Text(), "1000.0mm") << bad;
     }
     ASSERT_EQ(boxes.Shown().size(), 3u);
@@ -265,8 +265,8 @@ TEST_F(ColourParamDialogTest, RelativeFlagSurvivesAQuantityWithoutIt) {
     TestAccess::Parts(*d).optParam[3]->click();
     EXPECT_FALSE(TestAccess::Parts(*d).chkRelParDisp->isEnabled());
     EXPECT_TRUE(TestAccess::Parts(*d).chkRelParDisp->isChecked());
-    EXPECT_EQ(d->Quantity(), 3);
-    EXPECT_EQ(d->Relative(), -1);
+    EXPECT_EQ(TestAccess::Parts(*d).Quantity, 3);
+    EXPECT_EQ(TestAccess::Parts(*d).Relative, -1);
     d->ComCancelClick();
 }
 

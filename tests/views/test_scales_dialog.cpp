@@ -160,14 +160,14 @@ TEST_F(ScalesDialogTest, RefusedEntriesLeaveTheValueAsItWas) {
         SCOPED_TRACE(c.what);
         auto d = Open(plottype::NdVd);
         Type(c.x ? TestAccess::Parts(*d).txtX[c.index] : TestAccess::Parts(*d).txtY[c.index], c.text);
-        const ScalesWork& w = d->Editor().Work();
+        const ScalesWork& w = TestAccess::Parts(*d).Editor->Work();
         EXPECT_FLOAT_EQ(w.Left, 95);
         EXPECT_FLOAT_EQ(w.Right, 20);
         EXPECT_FLOAT_EQ(w.GridX, 5);
         EXPECT_FLOAT_EQ(w.Top, 2.1f);
         EXPECT_FLOAT_EQ(w.Bottom, 1.4f);
         EXPECT_FLOAT_EQ(w.GridY, 0.05f);
-        EXPECT_FALSE(d->Editor().Edited());
+        EXPECT_FALSE(TestAccess::Parts(*d).Editor->Edited());
         if (QString(c.text) != "abc") {
             EXPECT_EQ(Boxes(*d), "2.1 1.4 0.05 95.0 20.0 5.0");
         }
@@ -180,7 +180,7 @@ TEST_F(ScalesDialogTest, EnterAppliesAValueAndEscCancels) {
     WhenShown([](FrmScales* d) {
         Type(TestAccess::Parts(*d).txtX[0], "5000");
         EXPECT_EQ(TestAccess::Parts(*d).txtX[0]->Text(), "5000.0");
-        EXPECT_FLOAT_EQ(d->Editor().Work().Left, 5000);
+        EXPECT_FLOAT_EQ(TestAccess::Parts(*d).Editor->Work().Left, 5000);
         EXPECT_TRUE(d->isVisible());
         QTest::keyClick(TestAccess::Parts(*d).txtX[1], Qt::Key_Escape);
     });

@@ -7,8 +7,8 @@
 // key, the owning collection, the shown glass and the message handling; RegistryViewForm
 // (RegistryViewForm.h) adds the window: showing, closing, placement. A new view type derives
 // from RegistryViewForm, passes its position key to it, writes FormType and Refill (graphs also
-// RescaleToDefault, TaggedGlassesChanged and CursorsHide), and is made known to the registry with
-// ProvideRegistryView (ViewRegistry.h).
+// RescaleToDefault, TaggedGlassesChanged and CursorsHide), and is made known to the registry by its
+// row in its subsystem's menu-window table (RegistryMenuWindow, MenuWindows.h).
 #include <cstdint>
 
 #include "catalogue/GlassRecord.h"

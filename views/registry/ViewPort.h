@@ -7,8 +7,8 @@
 // A single-instance view window (glass map, custom plot, doublet graph, selection tables,
 // calculator, melt predictor) derives from Form and ViewPort and handles its named messages in
 // OnMessage. The shell shows it from its menu item and attaches its port once its load has run
-// (AttachSingleView), so that its dispatchers reach it while its item is ticked; the unload
-// detaches it. Registry views get their port through RegistryViewCore.
+// (AttachView, ViewNotification.h), so that the notices reach it while its item is ticked; the
+// unload detaches it. Registry views get their port through RegistryViewCore.
 #include "views/registry/ViewMessages.h"
 
 namespace orv {

@@ -192,13 +192,13 @@ int PopPlotCustColour::Display(QWidget* owner) {
     PopPlotCustColour dialog(owner);
     dialog.SetDestroyOnUnload(false);
     dialog.ShowModal();
-    return dialog.m_result;
+    return dialog.Result;
 }
 
 void PopPlotCustColour::OnLoad() {
     // Any close other than OK is Cancel.
-    m_result = 0;
-    m_work = GetPlotColourScheme();
+    Result = 0;
+    WorkingCopy = GetPlotColourScheme();
     ComputeRangeStatistics();
     m_loading = true;
     SetOwnerIcon(*this, parentWidget());
@@ -217,7 +217,7 @@ void PopPlotCustColour::ArrangeOptionPanels() {
         pnlOptions[i]->move(corner);
         pnlOptions[i]->resize(pnlOptions[2]->size());
     }
-    const int kind = m_work.Kind >= 0 && m_work.Kind <= 2 ? m_work.Kind : scheme::ByStatus;
+    const int kind = WorkingCopy.Kind >= 0 && WorkingCopy.Kind <= 2 ? WorkingCopy.Kind : scheme::ByStatus;
     if (lstType->currentRow() == kind)
         LstTypeClick();
     else
@@ -226,20 +226,20 @@ void PopPlotCustColour::ArrangeOptionPanels() {
 }
 
 void PopPlotCustColour::LstTypeClick() {
-    if (!m_loading && lstType->currentRow() >= 0) m_work.Kind = static_cast<short>(lstType->currentRow());
-    for (int i = 0; i < 3; ++i) pnlOptions[i]->setVisible(i == m_work.Kind);
+    if (!m_loading && lstType->currentRow() >= 0) WorkingCopy.Kind = static_cast<short>(lstType->currentRow());
+    for (int i = 0; i < 3; ++i) pnlOptions[i]->setVisible(i == WorkingCopy.Kind);
     ShowSchemeColours();
 }
 
 void PopPlotCustColour::ShowSchemeColours() {
-    for (int i = 0; i < 4; ++i) pnlStatus[i]->SetBackColor(m_work.StatusColours[i]);
-    for (int i = 0; i < 10; ++i) pnlMaker[i]->SetBackColor(m_work.MakerColours[i]);
-    for (int i = 0; i < 5; ++i) pnlUserDef[i]->SetBackColor(m_work.Range.Colours[i]);
+    for (int i = 0; i < 4; ++i) pnlStatus[i]->SetBackColor(WorkingCopy.StatusColours[i]);
+    for (int i = 0; i < 10; ++i) pnlMaker[i]->SetBackColor(WorkingCopy.MakerColours[i]);
+    for (int i = 0; i < 5; ++i) pnlUserDef[i]->SetBackColor(WorkingCopy.Range.Colours[i]);
     const NumberLocale& loc = UserNumberLocale();
-    txtUserDef[0]->SetText(Q(Format(m_work.Range.LowerLimit, "", loc)));
-    txtUserDef[1]->SetText(Q(Format(m_work.Range.UpperLimit, "", loc)));
+    txtUserDef[0]->SetText(Q(Format(WorkingCopy.Range.LowerLimit, "", loc)));
+    txtUserDef[1]->SetText(Q(Format(WorkingCopy.Range.UpperLimit, "", loc)));
     try {
-        const ParamColourRange& r = m_work.Range;
+        const ParamColourRange& r = WorkingCopy.Range;
         lblUserDefType->SetCaption(
             QStringLiteral("  Parameter: ") + Q(ParamAxisTitle(r.Quantity, r.TransField, r.Thickness, false)));
     } catch (...) {
@@ -251,18 +251,18 @@ void PopPlotCustColour::ShowSchemeColours() {
     pctUserDef->Cls();
     for (int x = 0; x <= w; ++x) {
         const float f = w > 0 ? static_cast<float>(x) / static_cast<float>(w) : 0.0f;
-        pctUserDef->Line(x, 0, x, h, RampColour(f, m_work.Range));
+        pctUserDef->Line(x, 0, x, h, RampColour(f, WorkingCopy.Range));
     }
 }
 
 void PopPlotCustColour::ShowLimits() {
     const NumberLocale& loc = UserNumberLocale();
-    txtUserDef[0]->SetText(Q(Format(m_work.Range.LowerLimit, "0.0##", loc)));
-    txtUserDef[1]->SetText(Q(Format(m_work.Range.UpperLimit, "0.0##", loc)));
+    txtUserDef[0]->SetText(Q(Format(WorkingCopy.Range.LowerLimit, "0.0##", loc)));
+    txtUserDef[1]->SetText(Q(Format(WorkingCopy.Range.UpperLimit, "0.0##", loc)));
 }
 
 void PopPlotCustColour::ComputeRangeStatistics() {
-    m_stats = orv::ComputeRangeStatistics(m_work.Range);
+    m_stats = orv::ComputeRangeStatistics(WorkingCopy.Range);
     lblUserDefRange[0]->SetCaption(Q(RangeMinMaxText(m_stats)));
     lblUserDefRange[1]->SetCaption(Q(RangeMeanText(m_stats)));
 }
@@ -278,19 +278,19 @@ bool PopPlotCustColour::PickColour(ColourValue& slot) {
     return true;
 }
 
-void PopPlotCustColour::PnlStatusClick(int index) { PickColour(m_work.StatusColours[index]); }
-void PopPlotCustColour::PnlMakerClick(int index) { PickColour(m_work.MakerColours[index]); }
-void PopPlotCustColour::PnlUserDefClick(int index) { PickColour(m_work.Range.Colours[index]); }
+void PopPlotCustColour::PnlStatusClick(int index) { PickColour(WorkingCopy.StatusColours[index]); }
+void PopPlotCustColour::PnlMakerClick(int index) { PickColour(WorkingCopy.MakerColours[index]); }
+void PopPlotCustColour::PnlUserDefClick(int index) { PickColour(WorkingCopy.Range.Colours[index]); }
 
 void PopPlotCustColour::ComUserDefClick() {
-    ParamColourRange& r = m_work.Range;
+    ParamColourRange& r = WorkingCopy.Range;
     if (PopPlotCustColourParam::Display(r.Quantity, r.TransField, r.Thickness, r.Relative, this) != -1) return;
     ComputeRangeStatistics();
     ShowSchemeColours();
 }
 
 void PopPlotCustColour::ComUserDefSetLimsClick() {
-    ApplyLimitRule(m_work.Range, cmbUserDefLims->ListIndex(), m_stats);
+    ApplyLimitRule(WorkingCopy.Range, cmbUserDefLims->ListIndex(), m_stats);
     ShowLimits();
 }
 
@@ -299,18 +299,18 @@ void PopPlotCustColour::TxtUserDefApply(int index) {
 }
 
 void PopPlotCustColour::SetTypedLimit(int index, float value) {
-    orv::SetTypedLimit(m_work.Range, index, value);
+    orv::SetTypedLimit(WorkingCopy.Range, index, value);
     ShowLimits();  // a refused value gives way to the kept limit
 }
 
 void PopPlotCustColour::ComOKClick() {
-    m_result = -1;
-    SetPlotColourScheme(m_work);
+    Result = -1;
+    SetPlotColourScheme(WorkingCopy);
     Unload();
 }
 
 void PopPlotCustColour::ComCancelClick() {
-    m_result = 0;
+    Result = 0;
     Unload();
 }
 
@@ -341,11 +341,11 @@ PopPlotCustColourParam::PopPlotCustColourParam(QWidget* parent) : Form(parent, k
     chkRelParDisp = new CheckBox3D(fraParam);
     chkRelParDisp->setText(QStringLiteral("use relative values"));
     PlaceControl(chkRelParDisp, 1935, 270 + kRow * 8, 1600, 285);
-    connect(chkRelParDisp, &CheckBox3D::Click, this, [this](bool on) { m_relative = on ? -1 : 0; });
+    connect(chkRelParDisp, &CheckBox3D::Click, this, [this](bool on) { Relative = on ? -1 : 0; });
     cmbWav = new ComboBox(fraParam);
     PlaceControl(cmbWav, 1935, 255 + kRow * 10, 1545, 315);
     connect(cmbWav, &ComboBox::Click, this, [this] {
-        if (cmbWav->ListIndex() >= 0) m_transField = static_cast<short>(cmbWav->ListIndex() + 1);
+        if (cmbWav->ListIndex() >= 0) TransField = static_cast<short>(cmbWav->ListIndex() + 1);
     });
     txtWidth = new TextBox(fraParam);
     PlaceControl(txtWidth, 1935, 255 + kRow * 11, 1000, 315);
@@ -365,11 +365,11 @@ PopPlotCustColourParam::PopPlotCustColourParam(QWidget* parent) : Form(parent, k
 PopPlotCustColourParam::~PopPlotCustColourParam() = default;
 
 void PopPlotCustColourParam::Prepare(short nParamType, short nTransField, float sTransWidth, short bRelDisp) {
-    m_result = 0;
-    m_quantity = nParamType;
-    m_transField = nTransField == 0 ? 6 : nTransField;
-    m_thickness = sTransWidth == 0.0f ? 10.0f : sTransWidth;
-    m_relative = bRelDisp;
+    Result = 0;
+    Quantity = nParamType;
+    TransField = nTransField == 0 ? 6 : nTransField;
+    Thickness = sTransWidth == 0.0f ? 10.0f : sTransWidth;
+    Relative = bRelDisp;
 }
 
 int PopPlotCustColourParam::Display(short& nParamType, short& nTransField, float& sTransWidth, short& bRelDisp,
@@ -378,17 +378,17 @@ int PopPlotCustColourParam::Display(short& nParamType, short& nTransField, float
     dialog.SetDestroyOnUnload(false);
     dialog.Prepare(nParamType, nTransField, sTransWidth, bRelDisp);
     dialog.ShowModal();
-    if (dialog.m_result == -1) {
-        nParamType = dialog.m_quantity;
-        nTransField = dialog.m_transField;
-        sTransWidth = dialog.m_thickness;
-        bRelDisp = dialog.m_relative;
+    if (dialog.Result == -1) {
+        nParamType = dialog.Quantity;
+        nTransField = dialog.TransField;
+        sTransWidth = dialog.Thickness;
+        bRelDisp = dialog.Relative;
     }
-    return dialog.m_result;
+    return dialog.Result;
 }
 
 void PopPlotCustColourParam::OnLoad() {
-    m_result = 0;
+    Result = 0;
     m_loading = true;
     SetOwnerIcon(*this, parentWidget());
     FillWavelengthList();
@@ -404,7 +404,7 @@ void PopPlotCustColourParam::OnLoad() {
 void PopPlotCustColourParam::FillWavelengthList() {
     cmbWav->Clear();
     for (int field = 1; field <= 12; ++field) cmbWav->AddItem(Q(TransFieldName(field) + "nm"));
-    if (m_transField >= 1 && m_transField <= 12) cmbWav->SetListIndex(m_transField - 1);
+    if (TransField >= 1 && TransField <= 12) cmbWav->SetListIndex(TransField - 1);
 }
 
 void PopPlotCustColourParam::LabelQuantityOptions() {
@@ -413,12 +413,12 @@ void PopPlotCustColourParam::LabelQuantityOptions() {
 }
 
 void PopPlotCustColourParam::ShowParamSelection() {
-    if (m_relative == -1) chkRelParDisp->SetValue(true);
-    if (m_quantity < 0 || m_quantity > 20) return;
-    if (optParam[m_quantity]->isChecked())
-        OptParamClick(m_quantity);
+    if (Relative == -1) chkRelParDisp->SetValue(true);
+    if (Quantity < 0 || Quantity > 20) return;
+    if (optParam[Quantity]->isChecked())
+        OptParamClick(Quantity);
     else
-        optParam[m_quantity]->setChecked(true);
+        optParam[Quantity]->setChecked(true);
 }
 
 void PopPlotCustColourParam::OptParamClick(int index) {
@@ -426,7 +426,7 @@ void PopPlotCustColourParam::OptParamClick(int index) {
     cmbWav->setEnabled(enabled.waveAndThickness);
     txtWidth->setEnabled(enabled.waveAndThickness);
     chkRelParDisp->setEnabled(enabled.relative);
-    if (!m_loading) m_quantity = static_cast<short>(index);
+    if (!m_loading) Quantity = static_cast<short>(index);
 }
 
 void PopPlotCustColourParam::TxtWidthApply() {
@@ -435,23 +435,23 @@ void PopPlotCustColourParam::TxtWidthApply() {
 
 void PopPlotCustColourParam::ApplyThickness(float value) {
     if (IsAllowedThickness(value))
-        m_thickness = value;
+        Thickness = value;
     else
         MsgBox(QStringLiteral("Thickness must be >0mm and <=1000mm.  Please try again."), mb::Exclamation);
     ShowThickness();
 }
 
 void PopPlotCustColourParam::ShowThickness() {
-    txtWidth->SetText(Q(Format(m_thickness, "0.0", UserNumberLocale()) + "mm"));
+    txtWidth->SetText(Q(Format(Thickness, "0.0", UserNumberLocale()) + "mm"));
 }
 
 void PopPlotCustColourParam::ComOKClick() {
-    m_result = -1;
+    Result = -1;
     Unload();
 }
 
 void PopPlotCustColourParam::ComCancelClick() {
-    m_result = 0;
+    Result = 0;
     Unload();
 }
 

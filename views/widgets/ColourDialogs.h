@@ -23,8 +23,13 @@ class Panel3D;
 class PictureBox;
 class TextBox;
 
-// The window's controls: its own, reached from outside only by tests (TestAccess).
+// The dialog's working copy, result and controls: its own, reached from outside only by tests
+// (TestAccess).
 struct PlotColourParts {
+    // State: the scheme being edited, and -1 after OK, 0 otherwise.
+    PlotColourScheme WorkingCopy;
+    int Result = 0;
+
     // Controls.
     QListWidget* lstType = nullptr;
     QPushButton* comOK = nullptr;
@@ -60,10 +65,6 @@ public:
     // Shows the dialog modally over owner: -1 after OK (the scheme is then stored), 0 otherwise.
     static int Display(QWidget* owner = nullptr);
 
-    const PlotColourScheme& WorkingCopy() const { return m_work; }
-    const RangeStatistics& Statistics() const { return m_stats; }
-    int Result() const { return m_result; }
-
     // Event handlers.
     void LstTypeClick();
     void PnlStatusClick(int index);
@@ -87,13 +88,20 @@ private:
     bool PickColour(ColourValue& slot);
 
     bool m_loading = false;
-    int m_result = 0;
-    PlotColourScheme m_work;
     RangeStatistics m_stats;
 };
 
-// The window's controls: its own, reached from outside only by tests (TestAccess).
+// The dialog's values, result and controls: its own, reached from outside only by tests
+// (TestAccess).
 struct PlotColourParamParts {
+    // State: the quantity, wavelength field, thickness and relative flag as chosen, and -1 after
+    // OK, 0 otherwise.
+    short Quantity = 0;
+    short TransField = 6;
+    float Thickness = 10.0f;
+    short Relative = 0;
+    int Result = 0;
+
     // Controls.
     QGroupBox* fraParam = nullptr;
     QRadioButton* optParam[21] = {};
@@ -121,12 +129,6 @@ public:
     // Takes the values the dialog opens on (a field of 0 becomes 6, a thickness of 0 becomes 10).
     void Prepare(short nParamType, short nTransField, float sTransWidth, short bRelDisp);
 
-    short Quantity() const { return m_quantity; }
-    short TransField() const { return m_transField; }
-    float Thickness() const { return m_thickness; }
-    short Relative() const { return m_relative; }
-    int Result() const { return m_result; }
-
     // Event handlers.
     void OptParamClick(int index);
     void TxtWidthApply();
@@ -144,11 +146,6 @@ private:
     void ApplyThickness(float value);
 
     bool m_loading = false;
-    int m_result = 0;
-    short m_quantity = 0;
-    short m_transField = 6;
-    float m_thickness = 10.0f;
-    short m_relative = 0;
 };
 
 }  // namespace orv

@@ -147,7 +147,7 @@ void FrmScales::OnLoad() {
     SetOwnerIcon(*this, DialogParent() ? DialogParent() : parentWidget());
 
     const int plotType = ScalesPlotType();
-    m_editor = std::make_unique<ScalesEditor>(plotType);
+    Editor = std::make_unique<ScalesEditor>(plotType);
     ShowScaleValues();
 
     if (ScalesShowRange(plotType)) {
@@ -163,20 +163,20 @@ void FrmScales::OnLoad() {
 }
 
 void FrmScales::ShowScaleValues() {
-    const AxisNames names = PlotTypeAxisNames(m_editor->PlotType());
-    const ScalesWork& w = m_editor->Work();
+    const AxisNames names = PlotTypeAxisNames(Editor->PlotType());
+    const ScalesWork& w = Editor->Work();
     ShowScalesValues({frmY, frmX, txtY, txtX, lblRange, com},
                      {names.X, names.Y, w.Left, w.Right, w.GridX, w.Top, w.Bottom, w.GridY});
 }
 
 void FrmScales::ApplyBox(bool xBox, int index) {
-    if (!m_editor) return;
+    if (!Editor) return;
     TextBox& box = xBox ? *txtX[index] : *txtY[index];
     const bool taken = TakeScalesEntry(box, [&](float value) {
         if (xBox)
-            m_editor->AcceptXValue(index, value);
+            Editor->AcceptXValue(index, value);
         else
-            m_editor->AcceptYValue(index, value);
+            Editor->AcceptYValue(index, value);
     });
     if (taken) ShowScaleValues();
 }
@@ -192,12 +192,12 @@ void FrmScales::TextLostFocus(bool xBox, int index) {
 void FrmScales::ComClick(int index) {
     switch (index) {
         case 0:
-            m_editor->StoreUserScale();
+            Editor->StoreUserScale();
             SetDialogResult(1);
             Unload();
             break;
         case 1:
-            m_editor->LoadFactoryScale();
+            Editor->LoadFactoryScale();
             ShowScaleValues();
             break;
         case 2:

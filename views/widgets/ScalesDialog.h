@@ -78,17 +78,21 @@ struct ScalesDialogParts {
     QPushButton* com[3] = {};
 };
 
-class FrmScales : public Form, protected ScalesDialogParts {
+// The plot-scale dialog's controls and the editor of the plot type's scales it shows: its own,
+// reached from outside only by tests (TestAccess).
+struct FrmScalesParts : ScalesDialogParts {
+    std::unique_ptr<ScalesEditor> Editor;
+};
+
+class FrmScales : public Form, protected FrmScalesParts {
     Q_OBJECT
     friend struct TestAccess;
-    using Parts = ScalesDialogParts;
+    using Parts = FrmScalesParts;
 
 public:
     // Edits the plot type ScalesPlotType() names when it loads.
     explicit FrmScales(QWidget* parent = nullptr);
     ~FrmScales() override;
-
-    const ScalesEditor& Editor() const { return *m_editor; }
 
     // Event handlers.
     void ComClick(int index);  // 0 OK, 1 Defaults, 2 Cancel
@@ -101,8 +105,6 @@ protected:
 private:
     void ShowScaleValues();
     void ApplyBox(bool xBox, int index);
-
-    std::unique_ptr<ScalesEditor> m_editor;
 };
 
 // A plot's Scales button: hourglass, the plot type made the one the dialog edits, the dialog shown

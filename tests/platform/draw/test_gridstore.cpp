@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QLocale>
 
+#include "platform/db/FieldValue.h"
 #include "platform/draw/GridStore.h"
 
 using namespace orv;
@@ -211,4 +212,12 @@ TEST(GridStoreVirtual, RowsAreReadWhenFirstNeededAndAgainAfterAClear) {
     EXPECT_EQ(asked.size(), 2u);
     g.EndVirtual();
     EXPECT_EQ(g.Text(1, 7), "") << "after virtual mode, unread rows are plain empty cells";
+}
+
+// What a virtual row hands the grid of a record set's value: the value whole, Null empty.
+TEST(GridStoreVirtual, StoredTextsKeepTheirValue) {
+    EXPECT_EQ(StoredText(FieldValue::Null()), "");
+    EXPECT_EQ(StoredText(FieldValue(517642LL)), "517642");
+    EXPECT_EQ(StoredText(FieldValue(1.5168)), "1.5168");
+    EXPECT_EQ(StoredText(FieldValue("O'HARA")), "O'HARA");
 }
