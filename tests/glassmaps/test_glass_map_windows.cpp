@@ -321,7 +321,7 @@ TEST_F(GlassMapWindowTest, TheLimitPanelsShowAnEdgeWithTheDecimalsItNeeds) {
 TEST_F(GlassMapWindowTest, AFineZoomShowsTheLimitNumbersWhole) {
     GraphNdVd* map = OpenNdVd();
     ASSERT_NE(map, nullptr);
-    map->SetCurrentGraphType(5);
+    TestAccess::Parts(*map).GraphType = 5;
     const auto& parts = TestAccess::Parts<GlassMapWindow>(*map);
     const QRect designPlot = parts.pct->geometry();
     const int designWidths[2] = {parts.pnlY[0]->width(), parts.pnlVd[0]->width()};
