@@ -21,6 +21,7 @@
 #include "doublet/DoubletState.h"
 #include "doublet/GlassPairs.h"
 #include "platform/db/DbError.h"
+#include "platform/runtime/Format.h"
 #include "platform/runtime/NumberParse.h"
 #include "platform/settings/AppPath.h"
 #include "platform/ui/MessageBox.h"
@@ -46,11 +47,46 @@ namespace {
 constexpr const char* kNoPowerWarning = "Must have none zero Power for doublet";
 constexpr const char* kNoPartnerNote = "No partner glass found in the selection";
 constexpr const char* kChemicalNoteKey = "ChemPropAchromatSort";
+constexpr const char* kNoAbbeNumber = "so it has no Abbe number at the analysis wavelengths";
+// The glasses a note names one by one at the most; it counts the rest.
+constexpr std::size_t kMostNamedGlasses = 10;
 
 DoubletDesignerState& Designer() { return DoubletDesignerData(); }
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 QString NumberText(float value) { return Text(SingleText(value, UserNumberLocale())); }
+
+// A glass's name and maker, as the notes of a search name it.
+std::string NameAndMaker(const GlassWithoutAbbe& glass) {
+    return glass.name + " (" + TheShellPort().SupplierDisplayName(glass.source) + ")";
+}
+
+// Why the glass has no Abbe number at these analysis wavelengths, in plain words.
+std::string NoAbbeCause(const GlassWithoutAbbe& glass, const AnalysisWavelengths& lines) {
+    const NumberLocale& locale = UserNumberLocale();
+    const auto nm = [&locale](const SpectralLine& line) {
+        return Format(static_cast<float>(line.Wave), "0.0###nm", locale);
+    };
+    if (glass.gap == AbbeGap::EqualShortAndLong)
+        return "its indices at " + nm(lines.Short) + " and " + nm(lines.Long) + " are equal (" +
+               Format(glass.n.shortWave, "0.0000000", locale) + ")";
+    return "its index at " + nm(lines.Mid) + " is 1";
+}
+
+// The note on the selected glasses a search left out, or nothing when it left none out.
+std::string LeftOutNote(const std::vector<GlassWithoutAbbe>& leftOut, const AnalysisWavelengths& lines) {
+    if (leftOut.empty()) return {};
+    if (leftOut.size() == 1)
+        return NameAndMaker(leftOut[0]) + " was left out of the search: " + NoAbbeCause(leftOut[0], lines) + ", " +
+               kNoAbbeNumber + ".";
+    const std::string lineBreak = TheShellPort().LineBreak();
+    std::string note = "These glasses were left out of the search, having no Abbe number at the analysis wavelengths:";
+    const std::size_t named = std::min(leftOut.size(), kMostNamedGlasses);
+    for (std::size_t i = 0; i < named; ++i)
+        note += lineBreak + NameAndMaker(leftOut[i]) + ": " + NoAbbeCause(leftOut[i], lines);
+    if (leftOut.size() > named) note += lineBreak + "and " + std::to_string(leftOut.size() - named) + " more.";
+    return note;
+}
 
 // The catalogue file's connection, which the pair search writes GlassPair through.
 Database& PairDatabase() {
@@ -390,12 +426,21 @@ void Achromat::RunSearch() {
     search.k = c.doubletPower;
     search.v = c.doubletV;
     search.lines = c.analysis;
-    const std::vector<StoredPair> pairs = StoreGlassPairs(PairDatabase(), search, d.candidatePartner);
+    const PairSearchOutcome outcome = StoreGlassPairs(PairDatabase(), search, d.candidatePartner);
+    const std::vector<StoredPair>& pairs = outcome.pairs;
     d.pairCount = static_cast<std::int32_t>(pairs.size());
     m_pairRows.Close();
+    // Selected glasses without an Abbe number are said once, after the search.
+    const std::string leftOut = LeftOutNote(outcome.leftOut, search.lines);
     if (d.pairCount == 0) {
         d.pickedRow = 0;
-        MsgBox(QString::fromUtf8(kNoPartnerNote));
+        std::string note = kNoPartnerNote;
+        if (outcome.glassAWithoutAbbe)
+            note = "No pair can be made with " + NameAndMaker(*outcome.glassAWithoutAbbe) + ": " +
+                   NoAbbeCause(*outcome.glassAWithoutAbbe, search.lines) + ", " + kNoAbbeNumber + ".";
+        else if (!leftOut.empty())
+            note += TheShellPort().LineBreak() + TheShellPort().LineBreak() + leftOut;
+        MsgBox(QString::fromStdString(note));
         return;
     }
     // The pair query's rows, from the selection's rows in memory; read from the file only when
@@ -407,6 +452,7 @@ void Achromat::RunSearch() {
     SetDoubletPairsValid(true);
     UpdatePairButtons();
     PickFirstRow();
+    if (!leftOut.empty()) MsgBox(QString::fromStdString(leftOut));
 }
 
 void Achromat::PickFirstRow() {

@@ -86,14 +86,21 @@ constexpr PairResultColumn kPairResult[] = {
 
 }  // namespace
 
-std::vector<StoredPair> StoreGlassPairs(Database& db, const PairSearch& search, GlassRecord& lastRead) {
+PairSearchOutcome StoreGlassPairs(Database& db, const PairSearch& search, GlassRecord& lastRead) {
     // A glass whose formula the engine does not know is reported once, not at every wavelength.
     ReportOncePerGlass reportOnce;
+    const auto withoutAbbe = [](const GlassRecord& glass, const AnalysisIndices& n, AbbeGap gap) {
+        return GlassWithoutAbbe{glass.GlassName, glass.Source, n, gap};
+    };
+    PairSearchOutcome outcome;
     const AnalysisIndices a = IndicesAt(*search.glassA, search.lines);
-    const double vA = PairAbbeNumber(a);
+    const AbbeGap gapA = AbbeNumberGap(a);
+    if (gapA != AbbeGap::None) outcome.glassAWithoutAbbe = withoutAbbe(*search.glassA, a, gapA);
+    const double vA = gapA == AbbeGap::None ? PairAbbeNumber(a) : 0.0;
     const GlassCache& glasses = *search.selection;
-    const int count = glasses.Count();
-    std::vector<StoredPair> stored;
+    // Without glass A's Abbe number no pair can be made: the old pairs are only deleted.
+    const int count = gapA == AbbeGap::None ? glasses.Count() : 0;
+    std::vector<StoredPair>& stored = outcome.pairs;
     stored.reserve(static_cast<std::size_t>(count));
     try {
         TransactionScope transaction(db);
@@ -103,8 +110,12 @@ std::vector<StoredPair> StoreGlassPairs(Database& db, const PairSearch& search, 
         GlassRecord partner;  // each glass read into the same record, whose texts keep their room
         for (int pos = 1; pos <= count; ++pos) {
             glasses.ReadFormula(pos, partner);
-            const std::optional<PairFigures> f =
-                ComputePair(a, vA, IndicesAt(partner, search.lines), search.k, search.v);
+            const AnalysisIndices b = IndicesAt(partner, search.lines);
+            if (const AbbeGap gap = AbbeNumberGap(b); gap != AbbeGap::None) {
+                outcome.leftOut.push_back(withoutAbbe(partner, b, gap));
+                continue;
+            }
+            const std::optional<PairFigures> f = ComputePair(a, vA, b, search.k, search.v);
             if (!f) continue;
             row[0] = FieldValue(static_cast<long long>(stored.size() + 1));
             row[1] = FieldValue(static_cast<long long>(partner.GlassID));
@@ -126,7 +137,7 @@ std::vector<StoredPair> StoreGlassPairs(Database& db, const PairSearch& search, 
                                       std::string(schema::GlassPair) + ". " + e.Description());
     }
     if (count > 0) lastRead = glasses.Record(count);
-    return stored;
+    return outcome;
 }
 
 std::vector<std::string> PairQueryTables() { return {schema::GlassPair, schema::GlassData}; }

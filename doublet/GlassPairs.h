@@ -36,15 +36,35 @@ struct StoredPair {
     PairFigures figures;
 };
 
+// A glass of a search that has no Abbe number at the analysis wavelengths: its name, maker and
+// indices there, and why.
+struct GlassWithoutAbbe {
+    std::string name;
+    std::string source;
+    AnalysisIndices n;
+    AbbeGap gap = AbbeGap::None;
+};
+
+// What a search stored and what it could not pair.
+struct PairSearchOutcome {
+    // The pairs stored, in the order of storing.
+    std::vector<StoredPair> pairs;
+    // The selected glasses left out for want of an Abbe number, in the selection's order.
+    std::vector<GlassWithoutAbbe> leftOut;
+    // Glass A, when it has no Abbe number: then no pair can be made, and none is stored.
+    std::optional<GlassWithoutAbbe> glassAWithoutAbbe;
+};
+
 // Replaces the rows of GlassPair by the pairs of glass A with every glass of the selection that
 // has an Abbe number other than A's: one transaction deletes the old rows and inserts the new ones
-// through one prepared insert, Glass2ID counting 1, 2, 3 ... in the selection's order. Each
-// selected glass's formula is evaluated from what the glass cache holds of its row, no row being
-// read again; after the search the last selected glass is read whole into lastRead. Returns the
-// pairs stored, in the order of storing. Any failure (a zero divisor or overflow at a glass, a
-// database error) rolls the transaction back, so the table keeps the rows it had, and goes on to
-// the caller.
-std::vector<StoredPair> StoreGlassPairs(Database& db, const PairSearch& search, GlassRecord& lastRead);
+// through one prepared insert, Glass2ID counting 1, 2, 3 ... in the selection's order. A selected
+// glass without an Abbe number is left out, as one with A's is, and named in the outcome; when A
+// has none, the old rows are deleted and nothing is stored. Each selected glass's formula is
+// evaluated from what the glass cache holds of its row, no row being read again; after the search
+// the last selected glass is read whole into lastRead. Any other failure (a zero divisor or
+// overflow of a pair, a database error) rolls the transaction back, so the table keeps the rows
+// it had, and goes on to the caller.
+PairSearchOutcome StoreGlassPairs(Database& db, const PairSearch& search, GlassRecord& lastRead);
 
 // The tables the pair query reads.
 std::vector<std::string> PairQueryTables();

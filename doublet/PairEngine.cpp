@@ -27,6 +27,12 @@ AnalysisIndices IndicesAt(const GlassRecord& glass, const AnalysisWavelengths& l
 
 double PairAbbeNumber(const AnalysisIndices& n) { return CheckedDivide(n.mid - 1.0, n.shortWave - n.longWave); }
 
+AbbeGap AbbeNumberGap(const AnalysisIndices& n) {
+    if (n.shortWave == n.longWave) return AbbeGap::EqualShortAndLong;
+    if (n.mid == 1.0) return AbbeGap::MidIndexOne;
+    return AbbeGap::None;
+}
+
 std::optional<PairFigures> ComputePair(const AnalysisIndices& a, double vA, const AnalysisIndices& b, float k,
                                        float v) {
     const std::optional<ElementPowers> split = SplitDoubletPower(vA, PairAbbeNumber(b), k, v);

@@ -26,6 +26,13 @@ AnalysisIndices IndicesAt(const GlassRecord& glass, const AnalysisWavelengths& l
 // (n Mid - 1) / (n Short - n Long), raising 11 when the glass has the same index at Long and Short.
 double PairAbbeNumber(const AnalysisIndices& n);
 
+// Why a glass has no usable Abbe number at the analysis wavelengths, if it has none: its indices
+// at Short and Long are equal (the Abbe number's divisor is 0), or its index at Mid is 1 (the
+// Abbe number is 0, and the element powers divide by n Mid - 1). Such a glass cannot be half of
+// a doublet.
+enum class AbbeGap { None, EqualShortAndLong, MidIndexOne };
+AbbeGap AbbeNumberGap(const AnalysisIndices& n);
+
 // One stored pair's figures: the element powers' sizes, their sum, the signed Petzval sum and the
 // relative focal-length differences at V Long, Long, Short and V Short against Mid.
 struct PairFigures {

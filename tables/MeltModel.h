@@ -33,8 +33,13 @@ struct MeltResultRow {
     float CatalogueIndex = 0.0f;
     float MeltIndex = 0.0f;
     float Difference = 0.0f;      // melt minus catalogue
+    bool Predicted = false;       // false: no melt index there; MeltIndex and Difference are 0
 };
 using MeltResults = OneBased<MeltResultRow, 40>;
+
+// What the grid and the printout show for the melt index and the difference of a row that was not
+// predicted.
+inline constexpr const char* kNoMeltValue = "---";
 
 // While one is open, each distinct warning of the melt model is shown once; nested scopes join
 // the outermost. Every operation below opens one; a window opens one around a whole table.

@@ -151,8 +151,9 @@ void PrintMeltTable(Canvas& page, const MeltData&, const MeltResults& results) {
             const double x0 = side == 0 ? 0.0 : 9.2;
             l.Text(x0 + 0.2, y, Fixed(row.Wave, "0.0"), 10, true);
             l.Text(x0 + 2.4, y, Fixed(row.CatalogueIndex, "0.00000"), 10, false);
-            l.Text(x0 + 4.6, y, Fixed(row.MeltIndex, "0.00000"), 10, false);
-            l.Text(x0 + 6.8, y, Fixed(row.Difference, "0.00000"), 10, false);
+            // A row without a melt index reads as on the screen, with no number.
+            l.Text(x0 + 4.6, y, row.Predicted ? Fixed(row.MeltIndex, "0.00000") : kNoMeltValue, 10, false);
+            l.Text(x0 + 6.8, y, row.Predicted ? Fixed(row.Difference, "0.00000") : kNoMeltValue, 10, false);
         }
     }
     l.Text(3.7, 21.2, "Melt predictions based upon theory that a melt glass lies on", 8, false);

@@ -3,7 +3,8 @@
 // glass and the melt's defining data, two tables of 20 rows that list the 40 predictions side by
 // side, and a footnote stating the model. Drawn on the program's printer in centimetres; every
 // item is placed in layout units (x, y), which land at 0.9·x + 2 cm across and y + y0 cm down
-// from the top-left corner of the printable area (y0 is 1 for the header, 3.1 below it).
+// from the top-left corner of the printable area (y0 is 1 for the header, 3.1 below it). A row
+// without a melt index prints "---" for the melt index and the difference, as the grid shows it.
 #include "tables/MeltModel.h"
 
 namespace orv {

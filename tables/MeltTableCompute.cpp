@@ -200,7 +200,7 @@ void ComputeMeltResults(MeltWindowState& s, const GlassRecord& glass) {
         trap.Run([&] { r.CatalogueIndex = CalcIndexAtWav(glass, w); });
         float melt = 0.0f;
         const bool ok = lineExists && trap.Run([&] { melt = MeltIndexAtWavelength(glass, s.melt, w); });
-        s.predicted[i] = ok;
+        r.Predicted = ok;
         r.MeltIndex = ok ? melt : 0.0f;
         r.Difference = ok ? melt - r.CatalogueIndex : 0.0f;
     }
@@ -211,10 +211,9 @@ std::string MeltGridText(const MeltWindowState& s, float indexWvMin) {
     const auto values = [&s](int i, bool bracket) {
         const MeltResultRow& r = s.results[i];
         const auto cell = [bracket](const std::string& text) { return bracket ? "[" + text + "]" : text; };
-        const std::string dash = "---";
         std::string t = cell(Fmt(r.CatalogueIndex, "0.000000"));
-        t += '\t' + (s.predicted[i] ? cell(Fmt(r.MeltIndex, "0.000000")) : dash);
-        t += '\t' + (s.predicted[i] ? cell(Fmt(r.Difference, "0.000000")) : dash);
+        t += '\t' + (r.Predicted ? cell(Fmt(r.MeltIndex, "0.000000")) : kNoMeltValue);
+        t += '\t' + (r.Predicted ? cell(Fmt(r.Difference, "0.000000")) : kNoMeltValue);
         return t;
     };
     std::string text;

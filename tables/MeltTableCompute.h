@@ -15,8 +15,7 @@ namespace orv {
 struct MeltWindowState {
     MeltData melt;
     OneBased<float, 40> waves;            // nm, filled at every opening
-    MeltResults results;
-    OneBased<bool, 40> predicted{};       // false: the melt line failed there; Melt and Diff read "---"
+    MeltResults results;                  // a row not Predicted reads "---" in Melt and Diff
     bool changesMade = false;             // the shared enabled state of the two "Clear changes" buttons
 };
 

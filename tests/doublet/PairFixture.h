@@ -2,8 +2,10 @@
 // A small catalogue for the pair search: N-BK7 as glass A, a second entry with N-BK7's formula
 // and coefficients (same Abbe number: skipped), an entry whose first coefficient differs from
 // N-BK7's in the last bit (paired), and the flints F2 and SF5; plus a glass of an unknown formula
-// code, whose index the engine cannot give.
+// code, whose index the engine cannot give. Beside it, glasses that have no Abbe number at the
+// default analysis wavelengths, and two whose doublet has no power at the g line.
 #include <cmath>
+#include <string>
 
 #include "tests/data/CatalogueFixtures.h"
 
@@ -17,7 +19,32 @@ inline constexpr long long Twin = 4;
 inline constexpr long long Neighbour = 5;
 inline constexpr long long SF5 = 7;
 inline constexpr long long Unknown = 9;
+inline constexpr long long NoDispersion = 12;  // N-BK7 with every coefficient 0: n = 1 everywhere
+inline constexpr long long MidIndexOne = 13;   // n = 1 at d and C, above 1 at F
+inline constexpr long long LowAtG = 14;        // n² below 1 at g, so n = 1 there
+inline constexpr long long LowAtGToo = 15;     // the same with another Abbe number
 }  // namespace pairglass
+
+// A copy of N-BK7 with every dispersion coefficient 0, under another name.
+inline CatalogueRow NoDispersionGlass() {
+    CatalogueRow row = fixtures::CompleteGlass(pairglass::NoDispersion, "N-BK7 COPY", "SCHOTT");
+    for (int k = 1; k <= 6; ++k) row.Set("C" + std::to_string(k), 0.0);
+    return row;
+}
+
+// A Cauchy glass, n² = c1 + c2 / λ² (λ in µm).
+inline CatalogueRow CauchyGlass(long long id, const std::string& name, double c1, double c2) {
+    return fixtures::CompleteGlass(id, name, "QUILLMARSH")
+        .Set("PolyType", std::string("Cau"))
+        .Set("C1", c1)
+        .Set("C2", c2)
+        .Set("C3", 0.0);
+}
+// n² = 0.5 + 0.12 / λ²: below 1 at d and C (n = 1), 1.008 at F.
+inline CatalogueRow MidIndexOneGlass() { return CauchyGlass(pairglass::MidIndexOne, "MID ONE", 0.5, 0.12); }
+// n² below 1 at g but above at s, C, d and F: a doublet of the two has no power at g.
+inline CatalogueRow LowAtGGlass() { return CauchyGlass(pairglass::LowAtG, "LOW AT G", 2.25, -0.27); }
+inline CatalogueRow LowAtGTooGlass() { return CauchyGlass(pairglass::LowAtGToo, "LOW AT G TOO", 2.25, -0.26); }
 
 inline CatalogueContent PairCatalogue(bool withUnknownFormula = true) {
     namespace p = pairglass;

@@ -30,6 +30,7 @@
 #include "platform/ui/TextFit.h"
 #include "platform/settings/AppPath.h"
 #include "services/core/IniFile.h"
+#include "services/core/ShellPort.h"
 #include "services/core/ShellState.h"
 #include "views/widgets/GlassPlotParts.h"
 #include "shell/mainwindow/DataControlBar.h"
@@ -100,6 +101,12 @@ protected:
         return texts;
     }
 };
+
+std::vector<QString> Column(const SpreadGrid& grid, int col) {
+    std::vector<QString> texts;
+    for (int r = 1; r <= grid.MaxRows(); ++r) texts.push_back(grid.Text(col, r));
+    return texts;
+}
 
 TEST_F(DesignerTest, SearchListsThePartnersAndCloseMakesTheFirstTheSecondGlass) {
     StartOn(PairCatalogue(false));
@@ -444,14 +451,100 @@ TEST_F(DesignerTest, ASearchWithoutPartnersIsANoteNotAnError) {
     EXPECT_EQ(OtherGlass(), "K7");
 }
 
-TEST_F(DesignerTest, AFailedSearchRollsBackWithOneErrorBox) {
-    StartOn(PairCatalogue(true));
+// A selected glass without an Abbe number at the analysis wavelengths cannot be a partner: the
+// search stores the other glasses' pairs and then says once which glasses it left out and why.
+TEST_F(DesignerTest, SelectedGlassesWithoutAnAbbeNumberAreLeftOutAndNamedOnce) {
+    CatalogueContent content = PairCatalogue(true);
+    content.glasses.push_back(NoDispersionGlass());
+    content.glasses.push_back(MidIndexOneGlass());
+    StartOn(content);
+    PlainSelector selector;
+    ASSERT_TRUE(RunSearch("SELECT * FROM GlassData WHERE GlassID <> 9 AND GlassID <> 13;", selector));
+    MoveToGlass(pairglass::NBK7);
+    boxes->Clear();
+    const auto partnersListed = [this](Achromat& d) {
+        EXPECT_TRUE(PairsShown(d));
+        EXPECT_EQ(StoredPairs(), 4);
+        EXPECT_EQ(Column(*TestAccess::Parts(d).ss, 2), (std::vector<QString>{"K7", "F2", "BK7 NEIGHBOUR", "SF5"}));
+        EXPECT_EQ(Partner(d), "K7");
+    };
+    InDesigner([&](Achromat& d) {
+        Search(d, "1");
+        EXPECT_EQ(Shown(), (std::vector<std::string>{
+                               "N-BK7 COPY (SCHOTT) was left out of the search: its indices at 486.1327nm and "
+                               "656.2725nm are equal (1.0000000), so it has no Abbe number at the analysis "
+                               "wavelengths."}));
+        partnersListed(d);
+    });
+    EXPECT_TRUE(GetDoubletPairsValid());
+
+    // Several such glasses are named in the one note, each with its cause (the glass of an unknown
+    // formula, whose own message comes first, has the index 0 everywhere).
+    ASSERT_TRUE(RunSearch("SELECT * FROM GlassData;", selector));
+    MoveToGlass(pairglass::NBK7);
+    boxes->Clear();
+    InDesigner([&](Achromat& d) {
+        Search(d, "1");
+        const std::string lineBreak = TheShellPort().LineBreak();
+        ASSERT_EQ(Shown().size(), 2u);
+        EXPECT_NE(Shown()[0].find("ODD FORMULA"), std::string::npos) << Shown()[0];
+        std::string note =
+            "These glasses were left out of the search, having no Abbe number at the analysis wavelengths:";
+        for (const char* glass :
+             {"ODD FORMULA (QUILLMARSH): its indices at 486.1327nm and 656.2725nm are equal (0.0000000)",
+              "N-BK7 COPY (SCHOTT): its indices at 486.1327nm and 656.2725nm are equal (1.0000000)",
+              "MID ONE (QUILLMARSH): its index at 587.5618nm is 1"})
+            note += lineBreak + glass;
+        EXPECT_EQ(Shown()[1], note);
+        partnersListed(d);
+    });
+}
+
+// With a current glass that has no Abbe number no pair can be made: one note names it and the
+// cause, and the designer is left as when no partner is found (the old pairs deleted, the list
+// hidden, nothing picked), with no error box.
+TEST_F(DesignerTest, ACurrentGlassWithoutAnAbbeNumberIsNamedAndMakesNoPair) {
+    CatalogueContent content = PairCatalogue(false);
+    content.glasses.push_back(NoDispersionGlass());
+    StartOn(content);
+    // The pairs of an earlier search, made without that glass.
+    PlainSelector selector;
+    ASSERT_TRUE(RunSearch("SELECT * FROM GlassData WHERE GlassID <> 12;", selector));
+    MoveToGlass(pairglass::NBK7);
+    InDesigner([](Achromat& d) { Search(d, "1"); });
+    ASSERT_EQ(StoredPairs(), 4);
+    ASSERT_TRUE(RunSearch("SELECT * FROM GlassData;", selector));
+    MoveToGlass(pairglass::NoDispersion);
+    boxes->Clear();
     InDesigner([this](Achromat& d) {
         Search(d, "1");
-        // The glass of an unknown formula is named once, and the search ends with one error box.
-        ASSERT_EQ(boxes->Shown().size(), 2u);
-        EXPECT_TRUE(boxes->Shown()[0].text.contains("ODD FORMULA"));
-        EXPECT_TRUE(boxes->Shown()[1].text.contains("11"));
+        EXPECT_EQ(Shown(), (std::vector<std::string>{
+                               "No pair can be made with N-BK7 COPY (SCHOTT): its indices at 486.1327nm and "
+                               "656.2725nm are equal (1.0000000), so it has no Abbe number at the analysis "
+                               "wavelengths."}));
+        EXPECT_FALSE(PairsShown(d));
+        EXPECT_EQ(DoubletDesignerData().pickedRow, 0);
+        EXPECT_EQ(DoubletDesignerData().pairCount, 0);
+        EXPECT_EQ(StoredPairs(), 0);
+        EXPECT_FALSE(Shell().catalogueDb->InTransaction());
+    });
+    EXPECT_FALSE(GetDoubletPairsValid());
+}
+
+// Any other arithmetic fault of a pair (here a doublet of two glasses whose n² falls below 1 at the
+// g line, so that it has no power there) ends the search with the error box, and nothing of it is
+// kept.
+TEST_F(DesignerTest, AFailedSearchRollsBackWithOneErrorBox) {
+    CatalogueContent content = PairCatalogue(false);
+    content.glasses.push_back(LowAtGGlass());
+    content.glasses.push_back(LowAtGTooGlass());
+    StartOn(content);
+    MoveToGlass(pairglass::LowAtG);
+    boxes->Clear();
+    InDesigner([this](Achromat& d) {
+        Search(d, "1");
+        ASSERT_EQ(boxes->Shown().size(), 1u);
+        EXPECT_TRUE(boxes->Shown()[0].text.contains("11 Division by zero")) << boxes->Shown()[0].text.toStdString();
         EXPECT_FALSE(PairsShown(d));
         EXPECT_EQ(StoredPairs(), 0);
         EXPECT_FALSE(Shell().catalogueDb->InTransaction());
@@ -485,12 +578,6 @@ CatalogueContent SixPartners() {
     content.glasses.push_back(fixtures::SchottF2(10).Set("GlassName", std::string("F2 B")).Set("Vd", 30.0));
     content.glasses.push_back(fixtures::SchottF2(11).Set("GlassName", std::string("F2 C")).Set("Vd", 20.0));
     return content;
-}
-
-std::vector<QString> Column(const SpreadGrid& grid, int col) {
-    std::vector<QString> texts;
-    for (int r = 1; r <= grid.MaxRows(); ++r) texts.push_back(grid.Text(col, r));
-    return texts;
 }
 
 std::vector<QString> Labels(const Achromat& d) {

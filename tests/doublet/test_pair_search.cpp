@@ -79,7 +79,7 @@ protected:
         glassA = Catalogue().currentGlass;
     }
 
-    std::vector<orv::StoredPair> StorePairs(float k, float v) {
+    PairSearchOutcome StorePairs(float k, float v) {
         PairSearch search;
         search.glassA = &glassA;
         search.selection = &Catalogue().glassCache;
@@ -88,7 +88,7 @@ protected:
         search.lines = Catalogue().analysis;
         return StoreGlassPairs(db, search, lastRead);
     }
-    std::int32_t Store(float k, float v) { return static_cast<std::int32_t>(StorePairs(k, v).size()); }
+    std::int32_t Store(float k, float v) { return static_cast<std::int32_t>(StorePairs(k, v).pairs.size()); }
 
     std::vector<StoredPair> Stored() {
         Recordset rows = db.OpenRecordset("SELECT * FROM GlassPair ORDER BY Glass2ID", RecordsetType::Dynaset,
@@ -209,21 +209,80 @@ TEST_F(PairSearchTest, ASelectionOfGlassAAloneStoresNothing) {
     EXPECT_FALSE(db.InTransaction());
 }
 
-TEST_F(PairSearchTest, AFailureMidSearchRollsBackAndLeavesTheOldRows) {
+// The pair catalogue with glasses that have no Abbe number at the analysis wavelengths, and two
+// whose doublet has no power at the g line.
+class PairSearchWithoutAbbeTest : public PairSearchTest {
+protected:
+    CatalogueContent Content() const override {
+        CatalogueContent content = PairCatalogue();
+        for (const CatalogueRow& row : {NoDispersionGlass(), MidIndexOneGlass(), LowAtGGlass(), LowAtGTooGlass()})
+            content.glasses.push_back(row);
+        return content;
+    }
+};
+
+// A selected glass without an Abbe number cannot be a partner: it is left out and named with its
+// cause, and the other glasses' pairs are stored as ever. When glass A has none, no pair is made.
+TEST_F(PairSearchWithoutAbbeTest, GlassesWithoutAnAbbeNumberAreLeftOutAndNamed) {
+    ASSERT_TRUE(NewSelection(std::string(WholeTableSql) + "WHERE GlassID <= 13"));
+    MoveTo(pairglass::NBK7);
+    glassA = Catalogue().currentGlass;
+    const PairSearchOutcome outcome = StorePairs(1.0f, 0.0f);
+    std::vector<long long> partners;
+    for (const StoredPair& p : Stored()) partners.push_back(p.glassId);
+    EXPECT_EQ(partners, (std::vector<long long>{pairglass::K7, pairglass::F2, pairglass::Neighbour, pairglass::SF5}));
+    EXPECT_EQ(outcome.pairs.size(), partners.size());
+    EXPECT_FALSE(outcome.glassAWithoutAbbe.has_value());
+    struct Want {
+        const char* name;
+        const char* source;
+        AbbeGap gap;
+    };
+    const Want want[] = {{"ODD FORMULA", "QUILLMARSH", AbbeGap::EqualShortAndLong},
+                         {"N-BK7 COPY", "SCHOTT", AbbeGap::EqualShortAndLong},
+                         {"MID ONE", "QUILLMARSH", AbbeGap::MidIndexOne}};
+    ASSERT_EQ(outcome.leftOut.size(), std::size(want));
+    for (std::size_t i = 0; i < std::size(want); ++i) {
+        EXPECT_EQ(outcome.leftOut[i].name, want[i].name);
+        EXPECT_EQ(outcome.leftOut[i].source, want[i].source);
+        EXPECT_EQ(outcome.leftOut[i].gap, want[i].gap) << want[i].name;
+    }
+    EXPECT_EQ(outcome.leftOut[0].n.shortWave, 0.0);
+    EXPECT_EQ(outcome.leftOut[1].n.shortWave, 1.0);
+    EXPECT_EQ(outcome.leftOut[2].n.mid, 1.0);
+    EXPECT_GT(outcome.leftOut[2].n.shortWave, 1.0);
+    EXPECT_EQ(lastRead.GlassID, pairglass::MidIndexOne);
+
+    // Glass A without an Abbe number: the old pairs are deleted and none is made.
+    for (const long long id : {pairglass::NoDispersion, pairglass::MidIndexOne}) {
+        glassA = Glass(id);
+        const PairSearchOutcome none = StorePairs(1.0f, 0.0f);
+        ASSERT_TRUE(none.glassAWithoutAbbe.has_value()) << id;
+        EXPECT_EQ(none.glassAWithoutAbbe->name, glassA.GlassName);
+        EXPECT_TRUE(none.pairs.empty());
+        EXPECT_TRUE(none.leftOut.empty());
+        EXPECT_TRUE(Stored().empty());
+        EXPECT_FALSE(db.InTransaction());
+    }
+}
+
+TEST_F(PairSearchWithoutAbbeTest, AFailureMidSearchRollsBackAndLeavesTheOldRows) {
     Store(1.0f, 0.0f);
     const std::vector<StoredPair> old = Stored();
-    // The glass of an unknown formula has no index: its Abbe number divides by zero after four
-    // pairs were inserted.
-    ASSERT_TRUE(NewSelection(WholeTableSql));
-    MoveTo(pairglass::NBK7);
+    ASSERT_FALSE(old.empty());
+    // The two glasses whose n² falls below 1 at the g line make a doublet without power there: a
+    // zero divisor after the pairs with the glasses before them were inserted.
+    MoveTo(pairglass::LowAtG);
+    glassA = Catalogue().currentGlass;
     EXPECT_EQ(ErrorNumberOf([&] { Store(3.0f, 0.0f); }), err::DivisionByZero);
     EXPECT_FALSE(db.InTransaction());
     const std::vector<StoredPair> kept = Stored();
     ASSERT_EQ(kept.size(), old.size());
     for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(kept[i].powerA, old[i].powerA);
     // The next search runs in a transaction of its own.
-    ASSERT_TRUE(NewSelection(std::string(WholeTableSql) + "WHERE GlassID <> 9"));
-    EXPECT_EQ(Store(3.0f, 0.0f), 4);
+    ASSERT_TRUE(NewSelection(std::string(WholeTableSql) + "WHERE GlassID <> 15"));
+    MoveTo(pairglass::LowAtG);
+    EXPECT_GT(Store(3.0f, 0.0f), 0);
 }
 
 // The error a search raises, or none.
@@ -360,7 +419,7 @@ protected:
 };
 
 TEST_F(PairRowsTest, TheRowsHeldInMemoryAreThePairQuerysAndSortAsItSorts) {
-    const std::vector<orv::StoredPair> pairs = StorePairs(1.0f, 0.0f);
+    const std::vector<orv::StoredPair> pairs = StorePairs(1.0f, 0.0f).pairs;
     ASSERT_EQ(pairs.size(), 7u);
     const std::optional<Recordset> held = HeldPairRows(data1.GetRecordset(), pairs);
     ASSERT_TRUE(held.has_value());

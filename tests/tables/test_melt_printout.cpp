@@ -45,6 +45,7 @@ protected:
             row.CatalogueIndex = 1.53f - 0.001f * static_cast<float>(r);
             row.MeltIndex = row.CatalogueIndex + (r == 7 ? -0.00012f : 0.00034f);
             row.Difference = row.MeltIndex - row.CatalogueIndex;
+            row.Predicted = true;
         }
     }
     void TearDown() override {

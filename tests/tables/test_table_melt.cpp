@@ -266,6 +266,31 @@ TEST_F(MeltWindowTest, PrintsToPdfAndRefusesLandscape) {
     EXPECT_FALSE(QFile::exists(refused));
 }
 
+// The printout shows "---" in the Melt and Melt - Catalog cells exactly where the screen does, and
+// no number there: on a glass without dispersion every such cell, on N-BK7 none.
+TEST_F(MeltWindowTest, ThePrintoutShowsDashesWhereTheScreenDoes) {
+    QTemporaryDir dir;
+    TableMelt* m = Toggle();
+    ASSERT_NE(m, nullptr);
+    const QRegularExpression zero(QStringLiteral("(?<![0-9])-?0\\.00000"));
+    for (const auto& [glass, screenDashes] : {std::pair{kNoDispersion, 80}, {kNBK7, 0}}) {
+        SCOPED_TRACE(glass);
+        GoToGlassId(std::to_string(glass));
+        int dashes = 0;
+        for (int r = 1; r <= 20; ++r)
+            for (int col : {3, 4, 8, 9}) dashes += Cell(m, col, r) == "---" ? 1 : 0;
+        ASSERT_EQ(dashes, screenDashes);
+        const QString file = dir.filePath(QStringLiteral("melt%1.pdf").arg(glass));
+        ThePrinter().SetOutputFile(file);
+        TestAccess::Parts(*m).comPrint->click();
+        const QString text = PdfText(file);
+        EXPECT_EQ(text.count(QStringLiteral("---")), dashes) << text.toStdString();
+        if (dashes > 0) {
+            EXPECT_FALSE(text.contains(zero)) << text.toStdString();
+        }
+    }
+}
+
 TEST_F(MeltWindowTest, KeepsItsMinimumSizeAndFitsTheGrid) {
     TableMelt* m = Toggle();
     ASSERT_NE(m, nullptr);
