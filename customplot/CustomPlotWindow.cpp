@@ -352,7 +352,7 @@ void CustomPlotWindow::DrawPlotGrid(PictureBox& target) {
     target.Cls();
     target.SetDrawWidth(1);
     target.Line(s.Left, s.Top, s.Right, s.Bottom, kBlack, Box::Outline);
-    DrawPlotGridLines(target, s, Steps.majorX, Steps.majorY, true);
+    DrawPlotGridLines(target, s, Steps.MajorX, Steps.MajorY, true);
     target.SetAutoRedraw(false);
 }
 

@@ -34,7 +34,7 @@ struct CustomPlotParts {
     PlotAxisSpec AxisX;
     PlotAxisSpec AxisY;
     ScaleSet CurrentScale;
-    CustomGridSteps Steps;
+    GridSteps Steps;
     std::string LastXAxisName, LastYAxisName;
 
     // Controls.

@@ -136,10 +136,10 @@ TEST_F(PFdDensityWindowTest, MenuOpensOneWindowEachWithItsDefaultViewAndTexts) {
     EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*pfd).LastYAxisName, " PFd");
 
     EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*nd).CurrentScale, View(2, 7, 2.1f, 1.4f));
-    EXPECT_FLOAT_EQ(TestAccess::Parts<GlassMapWindow>(*nd).Steps.majorX, 1.0f);
-    EXPECT_FLOAT_EQ(TestAccess::Parts<GlassMapWindow>(*nd).Steps.minorX, 0.2f);
-    EXPECT_FLOAT_EQ(TestAccess::Parts<GlassMapWindow>(*nd).Steps.majorY, 0.05f);
-    EXPECT_FLOAT_EQ(TestAccess::Parts<GlassMapWindow>(*nd).Steps.minorY, 0.01f);
+    EXPECT_FLOAT_EQ(TestAccess::Parts<GlassMapWindow>(*nd).Steps.MajorX, 1.0f);
+    EXPECT_FLOAT_EQ(TestAccess::Parts<GlassMapWindow>(*nd).Steps.MinorX, 0.2f);
+    EXPECT_FLOAT_EQ(TestAccess::Parts<GlassMapWindow>(*nd).Steps.MajorY, 0.05f);
+    EXPECT_FLOAT_EQ(TestAccess::Parts<GlassMapWindow>(*nd).Steps.MinorY, 0.01f);
     EXPECT_EQ(nd->Caption(), "nd : density");
     EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*nd).pnlY[1]->Caption(), "2.1");
     EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*nd).pnlY[0]->Caption(), "1.4");
