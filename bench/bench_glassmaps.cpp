@@ -115,7 +115,7 @@ void BM_MarkerMove30k(benchmark::State& state) {
         state.SkipWithError("no map");
         return;
     }
-    for (auto _ : state) map->PlaceGlassMarkers(TestAccess::Parts<GlassMapWindow>(*map).CurrentScale);
+    for (auto _ : state) map->PlaceGlassMarkers(TestAccess::Parts<GlassPlotWindow>(*map).CurrentScale);
     ResetProgram();
 }
 BENCHMARK(BM_MarkerMove30k)->Unit(benchmark::kMicrosecond);

@@ -2,15 +2,16 @@
 
 namespace orv {
 
-void ApplyScaleBlock(const ScaleSet& block, ScaleRect& scale, TickSteps& ticks) {
-    scale.Left = block.Left;
-    scale.Right = block.Right;
-    scale.Top = block.Top;
-    scale.Bottom = block.Bottom;
-    ticks.MajorX = block.GridX;
-    ticks.MinorX = block.GridX / 5.0f;
-    ticks.MajorY = block.GridY;
-    ticks.MinorY = block.GridY / 5.0f;
+GridSteps GridStepsOf(float majorX, float majorY) { return {majorX, majorX / 5.0f, majorY, majorY / 5.0f}; }
+
+GridSteps GridStepsOf(const ScaleSet& block) { return GridStepsOf(block.GridX, block.GridY); }
+
+void ApplyScaleBlock(const ScaleSet& block, ScaleSet& view, GridSteps& steps) {
+    view.Left = block.Left;
+    view.Right = block.Right;
+    view.Top = block.Top;
+    view.Bottom = block.Bottom;
+    steps = GridStepsOf(block);
 }
 
 }  // namespace orv

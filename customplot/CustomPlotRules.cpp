@@ -25,19 +25,16 @@ const ScaleSet& DefaultScaleSet(int quantity) {
     return rec.Sets[rec.UserDefault ? scaleset::User : scaleset::Factory];
 }
 
-void LoadDefaultScale(const PlotAxisSpec& xAxis, const PlotAxisSpec& yAxis, ScaleSet& view, CustomGridSteps& steps) {
+void LoadDefaultScale(const PlotAxisSpec& xAxis, const PlotAxisSpec& yAxis, ScaleSet& view, GridSteps& steps) {
     const ScaleSet& x = DefaultScaleSet(xAxis.nAxisType);
     const bool xRel = xAxis.bRelDisp && IsPartialDispersionParam(xAxis.nAxisType);
     view.Left = xRel ? x.RelLeft : x.Left;
     view.Right = xRel ? x.RelRight : x.Right;
-    steps.majorX = xRel ? x.RelGridX : x.GridX;
     const ScaleSet& y = DefaultScaleSet(yAxis.nAxisType);
     const bool yRel = yAxis.bRelDisp && IsPartialDispersionParam(yAxis.nAxisType);
     view.Top = yRel ? y.RelTop : y.Top;
     view.Bottom = yRel ? y.RelBottom : y.Bottom;
-    steps.majorY = yRel ? y.RelGridY : y.GridY;
-    steps.minorX = steps.majorX / 5.0f;
-    steps.minorY = steps.majorY / 5.0f;
+    steps = GridStepsOf(xRel ? x.RelGridX : x.GridX, yRel ? y.RelGridY : y.GridY);
 }
 
 bool InsideView(float x, float y, const ScaleSet& view) {

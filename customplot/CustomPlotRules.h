@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "catalogue/ScaleBlock.h"
 #include "views/plot/ParamCatalogue.h"
 #include "views/plot/PlotDataRange.h"
 #include "views/plot/PlotScales.h"
@@ -21,14 +22,6 @@ inline constexpr short kDefaultQuantityY = param::Abbe;
 // thickness that is not in (0, 1000] becomes 10, and the relative flag holds only for 5..8.
 PlotAxisSpec CheckedAxis(const PlotAxisSpec& axis, short defaultQuantity);
 
-// The four grid steps of the view: majors from the scale sets, each minor a fifth.
-struct CustomGridSteps {
-    float majorX = 0.0f;
-    float minorX = 0.0f;
-    float majorY = 0.0f;
-    float minorY = 0.0f;
-};
-
 // The scale set in force for a quantity: the custom-waveband pair when it is taken at the analysis
 // wavelengths (IsUserWavelengthParam), the standard pair otherwise; the user set of the pair while
 // its flag is set, else the factory set.
@@ -36,8 +29,9 @@ const ScaleSet& DefaultScaleSet(int quantity);
 
 // The default view of the two axes: left, right and the horizontal step from the horizontal
 // quantity's set, top, bottom and the vertical step from the vertical quantity's set, each from
-// the relative words when the axis shows a relative partial dispersion.
-void LoadDefaultScale(const PlotAxisSpec& xAxis, const PlotAxisSpec& yAxis, ScaleSet& view, CustomGridSteps& steps);
+// the relative words when the axis shows a relative partial dispersion; the grid steps from those
+// two steps (GridStepsOf).
+void LoadDefaultScale(const PlotAxisSpec& xAxis, const PlotAxisSpec& yAxis, ScaleSet& view, GridSteps& steps);
 
 // Where a marker of the given size (plot units, magnitudes) goes for a glass at (x, y): its
 // upper-left corner 0.45 of its size left of and above the point on the screen; inside when that

@@ -83,8 +83,7 @@ CustomPlotWindow::CustomPlotWindow(QWidget* parent) : GlassPlotWindow(parent) {
     BuildAxisTitles(fraCustom, lbl, {2580, 4200, 1185, 195}, {120, 1860, 600, 255});
     pctLabel = NewVerticalTitle(fraCustom, {240, 2280, 225, 1215});
 
-    comScale = new QPushButton(QStringLiteral("Scale"), fraCustom);
-    PlaceControl(comScale, 60, 600, 795, 315);
+    MakeScaleButton(fraCustom);
     comOptions = new QPushButton(QStringLiteral("Options.."), fraCustom);
     PlaceControl(comOptions, 60, 4080, 795, 315);
     // The buttons in the regular weight, so that "Options.." fits its designed width.
@@ -97,20 +96,14 @@ CustomPlotWindow::CustomPlotWindow(QWidget* parent) : GlassPlotWindow(parent) {
     PlaceControl(comPrint, 60, 1380, 255, 305);
     ZoomPanPlaces places;
     places.zoomIn.height = places.zoomOut.height = 235;
-    zoomPan =
-        std::make_unique<ZoomPanBlock>(fraCustom, places,
-                                       ZoomPanActions{[this] { ZoomInClick(); }, [this] { ZoomOutClick(); },
-                                                      [this] { Guarded("hscrPan", [this] { HPanChange(); }); },
-                                                      [this] { Guarded("vscrPan", [this] { VPanChange(); }); },
-                                                      [this] { Guarded("comResize", [this] { ResizeClick(); }); }});
+    MakeZoomPan(fraCustom, places);
     zoomPan->comResize->setFont(buttonFont);
     // Resize comes after Options in the tab order, as it takes Options' place while zoomed.
     setTabOrder(comOptions, zoomPan->comResize);
 
-    UsePlotArea(fraCustom, pctCustom, pctLabel, true);
-    MakeTimers(Timer1, Timer2, 100);
+    UsePlotArea(fraCustom, pctCustom, true);
+    MakeTimers(100);
     connect(comOptions, &QPushButton::clicked, this, [this] { Guarded("comOptions", [this] { OptionsClick(); }); });
-    connect(comScale, &QPushButton::clicked, this, [this] { Guarded("comScale", [this] { ScaleClick(); }); });
     connect(comPrint, &QToolButton::clicked, this, [this] { Guarded("comPrint", [this] { PrintClick(); }); });
 }
 
@@ -119,8 +112,6 @@ CustomPlotWindow::~CustomPlotWindow() {
 }
 
 CustomPlotWindow* OpenCustomPlot() { return CustomPlotGlobals().openWindow; }
-
-bool CustomPlotWindow::IsZoomed() const { return zoomPan->Zoomed(); }
 
 // --- Names ------------------------------------------------------------------------------------
 
@@ -230,30 +221,6 @@ void CustomPlotWindow::LayoutPlotWindow() {
     PutBox(comOptions, op);
 }
 
-// --- Messages ----------------------------------------------------------------------------------
-
-bool CustomPlotWindow::OnMessage(ViewMessage message) {
-    switch (message) {
-        case ViewMessage::Update:
-            DataStale = true;
-            RedrawPlot();
-            return true;
-        case ViewMessage::UpdatePointer:
-            PlaceGlassMarkers();
-            return true;
-        case ViewMessage::ReScale:
-            DataStale = true;
-            LoadDefaultScale();
-            RedrawPlot();
-            return true;
-        case ViewMessage::SmTaggedGlasses:
-            PlaceTaggedGlassMarkers();
-            return true;
-        default:
-            return false;
-    }
-}
-
 // --- Axes and scale ----------------------------------------------------------------------------
 
 void CustomPlotWindow::LoadDefaultScale() { orv::LoadDefaultScale(AxisX, AxisY, CurrentScale, Steps); }
@@ -352,7 +319,7 @@ void CustomPlotWindow::DrawPlotGrid(PictureBox& target) {
     target.Cls();
     target.SetDrawWidth(1);
     target.Line(s.Left, s.Top, s.Right, s.Bottom, kBlack, Box::Outline);
-    DrawPlotGridLines(target, s, Steps.majorX, Steps.majorY, true);
+    DrawPlotGridLines(target, s, Steps.MajorX, Steps.MajorY, true);
     target.SetAutoRedraw(false);
 }
 
@@ -503,35 +470,15 @@ std::int32_t CustomPlotWindow::NearestGlass(float x, float y) const {
 
 // --- Buttons and bars --------------------------------------------------------------------------
 
-void CustomPlotWindow::ShowZoomControls(bool zoomed) {
-    comOptions->setVisible(!zoomed);
-    zoomPan->ShowZoomControls(zoomed);
+// Options takes Resize's place while zoomed.
+void CustomPlotWindow::ShowZoomedControls(bool zoomed) { comOptions->setVisible(!zoomed); }
+
+bool CustomPlotWindow::ZoomViewIn() {
+    return ZoomInParams(AxisX, AxisY, zoomPan->Pan(), CurrentScale, ParamZoomLimit(AxisX.nAxisType),
+                        ParamZoomLimit(AxisY.nAxisType));
 }
 
-void CustomPlotWindow::ResizeClick() {
-    ShowZoomControls(false);
-    LayoutPlotWindow();  // the titles take back the room of the zoom controls
-    LoadDefaultScale();
-    RedrawPlot();
-}
-
-void CustomPlotWindow::ZoomInClick() {
-    Guarded("comZoomIn", [this] {
-        zoomPan->Locked([this] {
-            if (ZoomInParams(AxisX, AxisY, zoomPan->Pan(), CurrentScale, ParamZoomLimit(AxisX.nAxisType),
-                             ParamZoomLimit(AxisY.nAxisType)))
-                RedrawPlot();
-        });
-    });
-}
-
-void CustomPlotWindow::ZoomOutClick() {
-    Guarded("comZoomOut", [this] {
-        zoomPan->Locked([this] {
-            if (ZoomOutParams(AxisX, AxisY, zoomPan->Pan(), CurrentScale)) RedrawPlot();
-        });
-    });
-}
+bool CustomPlotWindow::ZoomViewOut() { return ZoomOutParams(AxisX, AxisY, zoomPan->Pan(), CurrentScale); }
 
 void CustomPlotWindow::HPanChange() {
     PanCustomHorizontal(CurrentScale, AxisX, zoomPan->hscrPan->value());
@@ -563,7 +510,8 @@ void CustomPlotWindow::PlotMouseUp(int button, double x, double y) {
             SetPanScales(AxisX.nAxisType, AxisY.nAxisType, AxisX.bRelDisp, AxisY.bRelDisp, zoomPan->Pan(),
                          CurrentScale);
         });
-        ShowZoomControls(true);
+        ShowZoomedControls(true);
+        zoomPan->ShowZoomControls(true);
         // The titles make room for the zoom controls, the vertical title drawn at its new size.
         LayoutPlotWindow();
         ShowAxisLimits();

@@ -6,56 +6,38 @@
 // plot is drawn into the picture's persistent image; transient marks stay out of it.
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "customplot/CustomPlotData.h"
 #include "customplot/CustomPlotRules.h"
 #include "views/plot/PlotScales.h"
 #include "views/widgets/GlassPlotWindow.h"
-#include "views/widgets/ZoomPanBlock.h"
 
 class QFrame;
 class QPushButton;
-class QTimer;
 class QToolButton;
 
 namespace orv {
 
-class Label;
 class Panel3D;
 class PictureBox;
-class ShapeMarker;
 
-// The custom plot window's axes, view, controls and timers: the window's own, reached from outside
-// only by tests (TestAccess).
+// The custom plot window's axes and the controls of its own: the window's own, reached from
+// outside only by tests (TestAccess); the view and the controls every glass plot has are its
+// base's (GlassPlotWindowParts).
 struct CustomPlotParts {
     // State.
     PlotAxisSpec AxisX;
     PlotAxisSpec AxisY;
-    ScaleSet CurrentScale;
-    CustomGridSteps Steps;
-    std::string LastXAxisName, LastYAxisName;
     // The next redraw rebuilds the plotted numbers.
     bool DataStale = true;
 
     // Controls.
     QFrame* fraCustom = nullptr;
     PictureBox* pctCustom = nullptr;
-    PictureBox* pctPointer = nullptr;
-    PictureBox* pctBookMark = nullptr;
-    ShapeMarker* shpTagGlass[3] = {};
-    Panel3D* pnlY[2] = {};  // 1 top, 0 bottom value
     Panel3D* pnlX[2] = {};  // 1 left, 0 right value
-    Label* lbl[2] = {};     // 1 the horizontal title; 0 hidden
-    PictureBox* pctLabel = nullptr;
-    QPushButton* comScale = nullptr;
     QPushButton* comOptions = nullptr;
     QToolButton* comPrint = nullptr;
-    // The zoom buttons, pan bars and Resize button.
-    std::unique_ptr<ZoomPanBlock> zoomPan;
-    QTimer* Timer1 = nullptr;  // the blink
-    QTimer* Timer2 = nullptr;  // the hover tip's delay
 };
 
 class CustomPlotWindow : public GlassPlotWindow, protected CustomPlotParts {
@@ -71,8 +53,8 @@ public:
     void LoadDefaultScale();
     void RedrawPlot() override;
     void ShowAxisLimits();
-    void PlaceGlassMarkers();
-    void PlaceTaggedGlassMarkers();
+    void PlaceGlassMarkers() override;
+    void PlaceTaggedGlassMarkers() override;
     void LayoutPlotWindow() override;
     void ComputeDataExtents();
     // The identifier of the plotted glass nearest to a point of the view; 0 when none.
@@ -95,12 +77,9 @@ public:
 
     // Event handlers.
     void OptionsClick();
-    void ScaleClick();
-    void ResizeClick();
-    void ZoomInClick();
-    void ZoomOutClick();
-    void HPanChange();
-    void VPanChange();
+    void ScaleClick() override;
+    void HPanChange() override;
+    void VPanChange() override;
     void BlinkTimer() override;
     void HoverTimer() override;
     void PlotMouseMove(int button, double x, double y) override;
@@ -108,14 +87,17 @@ public:
     void PlotClick() override;
     void PrintClick();
 
-    bool IsZoomed() const;
-
 protected:
     void OnLoad() override;
     void OnUnload() override;
-    bool OnMessage(ViewMessage message) override;
     // Every resize places the markers again.
     void PlaceMarkersAfterResize(bool sizeChanged) override;
+    // The view of the two axes (LoadDefaultScale), zoomed within their limits and extents.
+    void LoadDefaultView() override { LoadDefaultScale(); }
+    bool ZoomViewIn() override;
+    bool ZoomViewOut() override;
+    void PlotDataChanged() override { DataStale = true; }
+    void ShowZoomedControls(bool zoomed) override;
 
 private:
     void EnsureData();
@@ -124,7 +106,6 @@ private:
     void PlaceCross(QWidget* marker, bool known, float x, float y);
     bool GlassPoint(int cachePos, float& x, float& y) const;
     void ChooseSecondGlass(std::int32_t id);
-    void ShowZoomControls(bool zoomed);
     void ApplyAxes(const PlotAxisSpec& x, const PlotAxisSpec& y);
 
     CustomPlotData m_data;

@@ -85,8 +85,8 @@ void PrintAxes(Canvas& c, const CustomPrintJob& job) {
     c.SetForeColor(kBlack);
 
     c.SetDrawWidth(1);
-    for (const float y : GridValues(bottom, top, job.steps.minorY)) c.Line(left, y, right, y, kLightGrey);
-    for (const float x : GridValues(xmin, xmax, job.steps.minorX)) c.Line(x, top, x, bottom, kLightGrey);
+    for (const float y : GridValues(bottom, top, job.steps.MinorY)) c.Line(left, y, right, y, kLightGrey);
+    for (const float x : GridValues(xmin, xmax, job.steps.MinorX)) c.Line(x, top, x, bottom, kLightGrey);
 
     c.SetDrawWidth(2);
     c.SetForeColor(kBlack);
@@ -95,7 +95,7 @@ void PrintAxes(Canvas& c, const CustomPrintJob& job) {
     // label of the line beside it, that line keeps no label (unless it is the first), so no
     // label is printed over another.
     {
-        const std::vector<float> lines = GridValues(bottom, top, job.steps.majorY);
+        const std::vector<float> lines = GridValues(bottom, top, job.steps.MajorY);
         for (const float y : lines) c.Line(left, y, right, y, kBlack);
         // The bottom edge is labelled even when the step draws no line.
         std::vector<float> values = lines.empty() ? std::vector<float>{bottom} : lines;
@@ -106,7 +106,7 @@ void PrintAxes(Canvas& c, const CustomPrintJob& job) {
             if (values.size() > 1 && top - h < belowReach) values.pop_back();
             values.push_back(top);
         }
-        const std::vector<std::string> texts = VerticalTickLabels(values, job.steps.majorY, bottom, top);
+        const std::vector<std::string> texts = VerticalTickLabels(values, job.steps.MajorY, bottom, top);
         for (std::size_t i = 0; i < values.size(); ++i) {
             const float y = values[i];
             const QString label = QStringLiteral("  ") + Q(texts[i]) + QStringLiteral(" ");
@@ -128,7 +128,7 @@ void PrintAxes(Canvas& c, const CustomPrintJob& job) {
         };
         std::vector<XLabel> labels;
         bool reachedMax = false;
-        for (const float x : GridValues(xmin, xmax, job.steps.majorX)) {
+        for (const float x : GridValues(xmin, xmax, job.steps.MajorX)) {
             c.Line(x, top, x, bottom, kBlack);
             const bool last = x >= xmax;
             reachedMax = reachedMax || last;

@@ -22,7 +22,7 @@ struct CustomPrintJob {
     PrintoutSettings settings;
     PrintLayout layout;
     ScaleSet scale;          // the values at the plot's left, right, top and bottom edges
-    CustomGridSteps steps;
+    GridSteps steps;
     std::string xTitle, yTitle;  // long titles of the two axes
     const CustomPlotData* data = nullptr;  // the selection's points; none: no points
     bool largeSpots = false;

@@ -72,10 +72,10 @@ void GlassMapWindow::DrawPlotGrid() {
     const ScaleSet& s = CurrentScale;
     pct->SetAutoRedraw(true);
     pct->Cls();
-    const bool dense = EnoughPixelsX(*pct, Steps.minorX) && EnoughPixelsY(*pct, Steps.minorY);
+    const bool dense = EnoughPixelsX(*pct, Steps.MinorX) && EnoughPixelsY(*pct, Steps.MinorY);
     pct->SetDrawWidth(1);
     if (DrawsFrame()) pct->Line(s.Left, s.Top, s.Right, s.Bottom, kBlack, Box::Outline);
-    DrawPlotGridLines(*pct, s, Steps.majorX, Steps.majorY, true);
+    DrawPlotGridLines(*pct, s, Steps.MajorX, Steps.MajorY, true);
     DrawOverGrid(dense);
     pct->SetAutoRedraw(false);
 }

@@ -32,29 +32,11 @@ void GlassMapWindow::ScaleClick() {
     if (RunScalesDialog(main, PlotType()) == 1) SendMsgToForm(*this, ViewMessage::ReScale);
 }
 
-void GlassMapWindow::ResizeClick() {
-    zoomPan->ShowZoomControls(false);
-    ShowZoomedControls(false);
-    LayoutPlotWindow();  // the titles take back the room of the zoom controls
-    LoadDefaultScale(CurrentScale);
-    RedrawPlot();
+bool GlassMapWindow::ZoomViewIn() {
+    return ZoomIn(PlotType(), zoomPan->Pan(), CurrentScale, MinZoomSpanX(), MinZoomSpanY());
 }
 
-void GlassMapWindow::ZoomInClick() {
-    Guard("comZoomIn", [this] {
-        zoomPan->Locked([this] {
-            if (ZoomIn(PlotType(), zoomPan->Pan(), CurrentScale, MinZoomSpanX(), MinZoomSpanY())) RedrawPlot();
-        });
-    });
-}
-
-void GlassMapWindow::ZoomOutClick() {
-    Guard("comZoomOut", [this] {
-        zoomPan->Locked([this] {
-            if (ZoomOut(PlotType(), zoomPan->Pan(), CurrentScale)) RedrawPlot();
-        });
-    });
-}
+bool GlassMapWindow::ZoomViewOut() { return ZoomOut(PlotType(), zoomPan->Pan(), CurrentScale); }
 
 void GlassMapWindow::HPanChange() {
     const FullExtents full = PlotTypeFullExtents(PlotType());

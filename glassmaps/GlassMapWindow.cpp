@@ -1,6 +1,6 @@
-// The glass map window: its controls, load and unload, the layout and the view notices it
-// answers. Its drawing, markers and hover tip, and mouse interaction sit in
-// GlassMapDrawing.cpp, GlassMapMarkers.cpp and GlassMapMouse.cpp.
+// The glass map window: its controls, load and unload, and the layout. Its drawing, markers and
+// hover tip, and mouse interaction sit in GlassMapDrawing.cpp, GlassMapMarkers.cpp and
+// GlassMapMouse.cpp.
 #include "glassmaps/GlassMapWindow.h"
 
 #include <algorithm>
@@ -48,29 +48,21 @@ GlassMapWindow::GlassMapWindow(const MapKind& kind, QWidget* parent) : GlassPlot
     // The plot area with round markers for the tagged glasses.
     BuildGlassPlotArea(*this, ShapeMarker::CircleShape, {frm, pct, pctPointer, pctBookMark, shpTagGlass, pnlY, pnlVd});
 
-    comScale = new QPushButton(QStringLiteral("Scale"), frm);
-    PlaceControl(comScale, 60, 600, 795, 315);
+    MakeScaleButton(frm);
     ZoomPanPlaces places;
     places.hscrPan.left = kind.hscrLeft;
-    zoomPan = std::make_unique<ZoomPanBlock>(frm, places,
-                                             ZoomPanActions{[this] { ZoomInClick(); }, [this] { ZoomOutClick(); },
-                                                            [this] { Guard("hscrPan", [this] { HPanChange(); }); },
-                                                            [this] { Guard("vscrPan", [this] { VPanChange(); }); },
-                                                            [this] { Guard("comResize", [this] { ResizeClick(); }); }});
+    MakeZoomPan(frm, places);
 
     pctLabel = NewVerticalTitle(frm, {kind.pctLabelLeft, kind.pctLabelTop, 225, 1215});
     BuildAxisTitles(frm, lbl, {2760, 4020, 675, 195}, {240, 1860, 495, 255});
 
-    UsePlotArea(frm, pct, pctLabel, kind.popupOnLabel);
-    MakeTimers(Timer1, Timer2, kind.hoverMs);
-    connect(comScale, &QPushButton::clicked, this, [this] { Guard("comScale", [this] { ScaleClick(); }); });
+    UsePlotArea(frm, pct, kind.popupOnLabel);
+    MakeTimers(kind.hoverMs);
 }
 
 GlassMapWindow::~GlassMapWindow() = default;
 
 void GlassMapWindow::Guard(const char* procedure, const std::function<void()>& body) { Guarded(procedure, body); }
-
-bool GlassMapWindow::IsZoomed() const { return zoomPan->Zoomed(); }
 
 // --- Names ------------------------------------------------------------------------------------
 
@@ -126,6 +118,8 @@ void GlassMapWindow::OnUnload() {
     }
 }
 
+void GlassMapWindow::PlotDataChanged() { FreshMapData(); }
+
 void GlassMapWindow::PlaceMarkersAfterResize(bool sizeChanged) {
     if (Kind->markersOnEveryResize || sizeChanged) PlaceGlassMarkers(CurrentScale);
 }
@@ -164,25 +158,6 @@ void GlassMapWindow::LayoutPlotWindow() {
         zoomPan->comZoomOut->show();
     }
     LayoutExtraControls();
-}
-
-// --- Messages ----------------------------------------------------------------------------------
-
-bool GlassMapWindow::OnMessage(ViewMessage message) {
-    switch (message) {
-        case ViewMessage::Update:
-            FreshMapData();
-            RedrawPlot();
-            return true;
-        case ViewMessage::UpdatePointer: PlaceGlassMarkers(CurrentScale); return true;
-        case ViewMessage::ReScale:
-            FreshMapData();
-            LoadDefaultScale(CurrentScale);
-            RedrawPlot();
-            return true;
-        case ViewMessage::SmTaggedGlasses: PlaceTaggedGlassMarkers(CurrentScale); return true;
-        default: return false;
-    }
 }
 
 }  // namespace orv

@@ -1,18 +1,17 @@
 #pragma once
 // The glass map window: the base of every glass map (n:V, the partial-dispersion maps, and the
-// n:density and P(F,d) maps that build on it). It owns the controls, the layout, the full redraw
+// n:density and P(F,d) maps that build on it). It builds the controls, the layout, the full redraw
 // into the plot's persistent image, the markers of the current, second and tagged glasses (child
-// controls over the plot, so moving them never redraws it), the blink, the named messages, and
-// the interaction every map shares: picking, the second-glass choice, the read-out and hover tip,
-// the rubber band (on the screen layer only), zoom buttons, pan bars, Scale and Resize. A map
-// states what differs through MapKind and the virtual functions below. The sources:
-// GlassMapWindow.cpp (controls, load, layout, notices), GlassMapDrawing.cpp, GlassMapMarkers.cpp
-// (markers and hover tip) and GlassMapMouse.cpp (buttons, bars, band, picking). What the custom
-// plot does alike is shared: the drawing after a resize, the popup and the read-out's name off
-// the plot (views/widgets/GlassPlotWindow.h), and the plot area, the mouse's band and click and
-// the hover tip (views/widgets/GlassPlotParts.h).
+// controls over the plot, so moving them never redraws it), the blink, and the interaction every
+// map shares: picking, the second-glass choice, the read-out and hover tip, the rubber band (on
+// the screen layer only), zoom, pan bars and Scale. A map states what differs through MapKind and
+// the virtual functions below. The sources: GlassMapWindow.cpp (controls, load, layout),
+// GlassMapDrawing.cpp, GlassMapMarkers.cpp (markers and hover tip) and GlassMapMouse.cpp (buttons,
+// bars, band, picking). What the custom plot does alike is shared: the view and the controls both
+// have, the wiring and the common steps of the zoom buttons and Resize, the notices, the drawing
+// after a resize, the popup and the read-out's name off the plot (views/widgets/GlassPlotWindow.h),
+// and the plot area, the mouse's band and click and the hover tip (views/widgets/GlassPlotParts.h).
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,45 +19,27 @@
 #include "glassmaps/MapRules.h"
 #include "views/plot/PlotScales.h"
 #include "views/widgets/GlassPlotWindow.h"
-#include "views/widgets/ZoomPanBlock.h"
 
 class QFrame;
-class QPushButton;
-class QTimer;
 
 namespace orv {
 
-class Label;
 class Panel3D;
 class PictureBox;
-class ShapeMarker;
 
-// The map window's kind, view, plotted numbers, controls and timers: the window's own, reached
-// from outside only by tests (TestAccess).
+// The map window's kind, plotted numbers, frame, plot and x-limit panels: the window's own,
+// reached from outside only by tests (TestAccess); the view and the controls every glass plot has
+// are its base's (GlassPlotWindowParts).
 struct GlassMapParts {
     // State.
     const MapKind* Kind = nullptr;  // what the map is, for the window's life
-    ScaleSet CurrentScale;
-    GridSteps Steps;
-    std::string LastXAxisName, LastYAxisName;
     // The plotted x and y of every glass as the last redraw prepared them (cache order).
     std::vector<float> PlottedX, PlottedY;
 
     // Controls.
     QFrame* frm = nullptr;
     PictureBox* pct = nullptr;
-    PictureBox* pctPointer = nullptr;
-    PictureBox* pctBookMark = nullptr;
-    ShapeMarker* shpTagGlass[3] = {};
-    Panel3D* pnlY[2] = {};   // 1 top, 0 bottom limit
     Panel3D* pnlVd[2] = {};  // 1 left, 0 right limit
-    QPushButton* comScale = nullptr;
-    PictureBox* pctLabel = nullptr;
-    Label* lbl[2] = {};
-    // The zoom buttons, pan bars and Resize button.
-    std::unique_ptr<ZoomPanBlock> zoomPan;
-    QTimer* Timer1 = nullptr;  // the blink
-    QTimer* Timer2 = nullptr;  // the hover tip's delay
 };
 
 class GlassMapWindow : public GlassPlotWindow, protected GlassMapParts {
@@ -75,6 +56,9 @@ public:
     virtual void LoadDefaultScale(ScaleSet& scale) = 0;
     void PlaceGlassMarkers(const ScaleSet& scale);
     void PlaceTaggedGlassMarkers(const ScaleSet& scale);
+    // At the view in force.
+    void PlaceGlassMarkers() override { PlaceGlassMarkers(CurrentScale); }
+    void PlaceTaggedGlassMarkers() override { PlaceTaggedGlassMarkers(CurrentScale); }
     // The limit panels, the caption and the axis titles (a map with texts of its own overrides).
     virtual void ShowAxisLimits();
     void LayoutPlotWindow() override;
@@ -104,15 +88,10 @@ public:
     void PlotMouseUp(int button, double x, double y) override;
     void PlotClick() override;
     void HoverTimer() override;
-    void ScaleClick();
-    void ResizeClick();
-    void ZoomInClick();
-    void ZoomOutClick();
-    void HPanChange();
-    void VPanChange();
+    void ScaleClick() override;
+    void HPanChange() override;
+    void VPanChange() override;
     void BlinkTimer() override;
-
-    bool IsZoomed() const;
 
 protected:
     // Steps of the load that a map adds: before the default scale is loaded (the n:V map reads
@@ -121,8 +100,6 @@ protected:
     // Drawing between the grid and the points: family labels and lines, the normal line. dense:
     // the minor grid lines were drawn.
     virtual void DrawOverGrid(bool dense) { (void)dense; }
-    // The zoomed state's controls beyond the shared ones (the n:V map's graph-type box).
-    virtual void ShowZoomedControls(bool zoomed) { (void)zoomed; }
     // Controls the layout places beyond the shared ones.
     virtual void LayoutExtraControls() {}
     // Whether the grid has a frame around the view.
@@ -137,10 +114,15 @@ protected:
 
     void OnLoad() override;
     void OnUnload() override;
-    bool OnMessage(ViewMessage message) override;
     // A resize places the markers again where the picture changed size, or every time where the
     // map's kind says so.
     void PlaceMarkersAfterResize(bool sizeChanged) override;
+    // The map's default block (LoadDefaultScale), zoomed within the plot type's extents; the
+    // plotted numbers built afresh.
+    void LoadDefaultView() override { LoadDefaultScale(CurrentScale); }
+    bool ZoomViewIn() override;
+    bool ZoomViewOut() override;
+    void PlotDataChanged() override;
 
 private:
     void DrawPlotGrid();

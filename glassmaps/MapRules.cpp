@@ -133,17 +133,6 @@ std::optional<NormalLine> PartialNormalLine(const PartialMap& map, const Standar
     return NormalLine{a, b};
 }
 
-void ApplyScaleBlock(const ScaleSet& block, ScaleSet& view, GridSteps& steps) {
-    view.Left = block.Left;
-    view.Right = block.Right;
-    view.Top = block.Top;
-    view.Bottom = block.Bottom;
-    steps.majorX = block.GridX;
-    steps.minorX = block.GridX / 5.0f;
-    steps.majorY = block.GridY;
-    steps.minorY = block.GridY / 5.0f;
-}
-
 const ScaleSet& NdVdDefaultBlock(int plotType) {
     const PlotScaleRec& rec = PlotScalesOf(plotType);
     return UserOrFactory(rec, IsNonStandardPlotQuantity(plotType));

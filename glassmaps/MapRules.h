@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/ScaleBlock.h"
 #include "catalogue/SpectralLines.h"
 #include "glassmaps/GlassMapData.h"
 #include "views/plot/PlotDataRange.h"
@@ -87,15 +88,7 @@ struct NormalLine {
 std::optional<NormalLine> PartialNormalLine(const PartialMap& map, const StandardLineFlags& flags,
                                             const GlassRecord& k7, const GlassRecord& f2);
 
-// The four grid steps of a view: majors from the scale block, each minor a fifth.
-struct GridSteps {
-    float majorX = 0.0f;
-    float minorX = 0.0f;
-    float majorY = 0.0f;
-    float minorY = 0.0f;
-};
-// Copies a scale block's edges into the view and sets the grid steps from it.
-void ApplyScaleBlock(const ScaleSet& block, ScaleSet& view, GridSteps& steps);
+// A map takes its default block into its view with ApplyScaleBlock (catalogue/ScaleBlock.h).
 // The default block of the n:V map's plot type (1 to 5): set 1 or 2 at the standard lines (and in
 // the e-line system), else set 3 or 4.
 const ScaleSet& NdVdDefaultBlock(int plotType);

@@ -118,10 +118,6 @@ void AutoScaleY(WaveQuantity quantity, const WaveCurve& curve, ScaleSet& view) {
     }
 }
 
-GridSteps GridStepsOf(const ScaleSet& set) {
-    return {set.GridX, set.GridX / 5.0f, set.GridY, set.GridY / 5.0f};
-}
-
 GridLines PlotGridLines(const ScaleSet& view, const GridSteps& steps, int widthPixels, int heightPixels) {
     GridLines lines;
     const bool dense = EnoughPixels(steps.MinorX, view.Right - static_cast<double>(view.Left), widthPixels, 6) &&

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "catalogue/GlassRecord.h"
+#include "catalogue/ScaleBlock.h"
 #include "catalogue/SpectralLines.h"
 #include "catalogue/Transmission.h"
 #include "views/plot/PlotScales.h"
@@ -52,15 +53,6 @@ float AutoScaleDown(float v);
 // DOWN(v_short); d²n/dλ² top UP(v_short), bottom DOWN(v_long). A curve without values leaves the
 // view as it is.
 void AutoScaleY(WaveQuantity quantity, const WaveCurve& curve, ScaleSet& view);
-
-// Major and minor grid steps of a graph: the X and Y grid of a scale set and a fifth of each.
-struct GridSteps {
-    float MajorX = 0.0f;
-    float MinorX = 0.0f;
-    float MajorY = 0.0f;
-    float MinorY = 0.0f;
-};
-GridSteps GridStepsOf(const ScaleSet& set);
 
 // The lines of the grid of a view on a picture of the given size: dark major lines every major
 // step and light minor lines every minor step between them when a minor step spans at least 6

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <array>
 #include <cmath>
 #include <set>
 #include "catalogue/ScaleBlock.h"
@@ -191,18 +192,22 @@ TEST_F(SpectralLinesTest, StandardLineFlagsAndNonStandardPlotTypesFollowTheWavel
 }
 
 TEST(ApplyScaleBlock, CopiesTheLimitsAndMakesMinorStepsAFifth) {
-    const ScaleSet block{100.0f, 20.0f, 1.0f, 0.4f, 10.0f, 0.05f};
-    ScaleRect scale;
-    TickSteps ticks;
-    ApplyScaleBlock(block, scale, ticks);
-    EXPECT_EQ(scale.Left, 100.0f);
-    EXPECT_EQ(scale.Right, 20.0f);
-    EXPECT_EQ(scale.Top, 1.0f);
-    EXPECT_EQ(scale.Bottom, 0.4f);
-    EXPECT_EQ(ticks.MajorX, 10.0f);
-    EXPECT_FLOAT_EQ(ticks.MinorX, 2.0f);
-    EXPECT_EQ(ticks.MajorY, 0.05f);
-    EXPECT_FLOAT_EQ(ticks.MinorY, 0.01f);
+    // Left, right, top, bottom, label format, x and y grid steps, then the relative fields.
+    const ScaleSet block{100.0f, 20.0f, 1.0f, 0.4f, "0.0", 10.0f, 0.05f, 0.0f, 0.0f, 3.0f, 0.0f, 0.0f, 0.0f};
+    ScaleSet view{0.0f, 0.0f, 0.0f, 0.0f, "#.##", 7.0f, 0.0f, 2.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+    GridSteps steps;
+    ApplyScaleBlock(block, view, steps);
+    EXPECT_EQ((std::array{view.Left, view.Right, view.Top, view.Bottom}), (std::array{100.0f, 20.0f, 1.0f, 0.4f}));
+    // Only the four edges are copied; the view keeps the rest of its own.
+    EXPECT_EQ(view.LabelFormat, "#.##");
+    EXPECT_EQ((std::array{view.GridX, view.RelLeft, view.RelGridX}), (std::array{7.0f, 2.0f, 0.0f}));
+    // The majors are the block's grid steps, each minor a fifth of its major.
+    EXPECT_EQ((std::array{steps.MajorX, steps.MinorX, steps.MajorY}), (std::array{10.0f, 2.0f, 0.05f}));
+    EXPECT_FLOAT_EQ(steps.MinorY, 0.01f);
+    // Two majors alone follow the same rule.
+    const GridSteps majors = GridStepsOf(0.002f, 250.0f);
+    EXPECT_EQ((std::array{majors.MajorX, majors.MajorY, majors.MinorY}), (std::array{0.002f, 250.0f, 50.0f}));
+    EXPECT_FLOAT_EQ(majors.MinorX, 0.0004f);
 }
 
 }  // namespace

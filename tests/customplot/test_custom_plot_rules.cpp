@@ -34,24 +34,24 @@ PlotAxisSpec Axis(short quantity, bool relative = false) {
 
 TEST_F(CustomPlotRulesTest, DefaultScalesFollowTheQuantityTheWavebandAndTheRelativeSwitch) {
     ScaleSet v;
-    CustomGridSteps g;
+    GridSteps g;
     // Nothing stored: n across 1.4 to 2.1, V up from 20 to 95.
     LoadDefaultScale(Axis(param::Index), Axis(param::Abbe), v, g);
     EXPECT_FLOAT_EQ(v.Left, 1.4f);
     EXPECT_FLOAT_EQ(v.Right, 2.1f);
     EXPECT_FLOAT_EQ(v.Top, 95.0f);
     EXPECT_FLOAT_EQ(v.Bottom, 20.0f);
-    EXPECT_FLOAT_EQ(g.majorX, 0.05f);
-    EXPECT_FLOAT_EQ(g.minorX, 0.01f);
-    EXPECT_FLOAT_EQ(g.majorY, 5.0f);
-    EXPECT_FLOAT_EQ(g.minorY, 1.0f);
+    EXPECT_FLOAT_EQ(g.MajorX, 0.05f);
+    EXPECT_FLOAT_EQ(g.MinorX, 0.01f);
+    EXPECT_FLOAT_EQ(g.MajorY, 5.0f);
+    EXPECT_FLOAT_EQ(g.MinorY, 1.0f);
     // Relative PCs: the relative words on either axis; plain PCs its plain words.
     LoadDefaultScale(Axis(5, true), Axis(5, true), v, g);
     EXPECT_FLOAT_EQ(v.Left, -0.071f);
     EXPECT_FLOAT_EQ(v.Right, 0.028f);
     EXPECT_FLOAT_EQ(v.Top, 0.028f);
     EXPECT_FLOAT_EQ(v.Bottom, -0.071f);
-    EXPECT_FLOAT_EQ(g.majorX, 0.01f);
+    EXPECT_FLOAT_EQ(g.MajorX, 0.01f);
     LoadDefaultScale(Axis(5), Axis(param::Abbe), v, g);
     EXPECT_FLOAT_EQ(v.Left, 0.44f);
     // V across runs from high to low.

@@ -110,14 +110,14 @@ protected:
         return dynamic_cast<CustomPlotWindow*>(OpenSingleWindow("GraphCustom"));
     }
     static void Show(CustomPlotWindow* w, const ScaleSet& view) {
-        TestAccess::Parts(*w).CurrentScale = view;
+        TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale = view;
         w->RedrawPlot();
     }
     static QWidget* Outer(CustomPlotWindow* w) { return w->SubWindow() ? static_cast<QWidget*>(w->SubWindow()) : w; }
 
     // Whether the persistent image shows the colour where a point (x, y) of the view is set.
     static bool ColourAt(CustomPlotWindow* w, double x, double y, QColor colour) {
-        const ScaleSet& v = TestAccess::Parts(*w).CurrentScale;
+        const ScaleSet& v = TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale;
         const double px = (x - v.Left) / (v.Right - v.Left) * TestAccess::Parts(*w).pctCustom->InnerWidthPixels();
         const double py = (y - v.Top) / (v.Bottom - v.Top) * TestAccess::Parts(*w).pctCustom->InnerHeightPixels();
         const int cx = static_cast<int>(std::floor(px + 0.5));
@@ -134,18 +134,20 @@ protected:
         const CustomMarkerPlace want =
             PlaceCustomMarker(x, y, static_cast<float>(TestAccess::Parts(*w).pctCustom->ChildWidth(marker)),
                               static_cast<float>(TestAccess::Parts(*w).pctCustom->ChildHeight(marker)),
-                              TestAccess::Parts(*w).CurrentScale);
+                              TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale);
         ASSERT_TRUE(want.inside);
-        const float pixelX =
-            std::fabs(TestAccess::Parts(*w).CurrentScale.Left - TestAccess::Parts(*w).CurrentScale.Right) /
-            TestAccess::Parts(*w).pctCustom->InnerWidthPixels();
-        const float pixelY = (TestAccess::Parts(*w).CurrentScale.Top - TestAccess::Parts(*w).CurrentScale.Bottom) /
+        const float pixelX = std::fabs(TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale.Left -
+                                       TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale.Right) /
+                             TestAccess::Parts(*w).pctCustom->InnerWidthPixels();
+        const float pixelY = (TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale.Top -
+                              TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale.Bottom) /
                              TestAccess::Parts(*w).pctCustom->InnerHeightPixels();
         EXPECT_NEAR(TestAccess::Parts(*w).pctCustom->ChildLeft(marker), want.left, 1.01f * pixelX);
         EXPECT_NEAR(TestAccess::Parts(*w).pctCustom->ChildTop(marker), want.top, 1.01f * pixelY);
     }
     static bool Parked(CustomPlotWindow* w, QWidget* marker) {
-        return TestAccess::Parts(*w).pctCustom->ChildTop(marker) > TestAccess::Parts(*w).CurrentScale.Top;
+        return TestAccess::Parts(*w).pctCustom->ChildTop(marker) >
+               TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale.Top;
     }
 
     static void LeftClickAt(CustomPlotWindow* w, float x, float y) {
@@ -181,10 +183,10 @@ TEST_F(CustomPlotWindowTest, OpensOnTheDefaultAxesLogsThemAndClosesFromTheMenu) 
     EXPECT_TRUE(window->Menu(MainMenu::Graphs).Checked(graphitem::CustomPlot));
     EXPECT_GE(TestAccess::Parts<PlotWindow>(*w).RedrawCount, 1);
     EXPECT_EQ(w->Caption(), "Vd : nd");
-    EXPECT_EQ(TestAccess::Parts(*w).CurrentScale, View(1.4f, 2.1f, 95.0f, 20.0f));
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale, View(1.4f, 2.1f, 95.0f, 20.0f));
     EXPECT_EQ(TestAccess::Parts(*w).pnlX[1]->Caption(), "1.4");
-    EXPECT_EQ(TestAccess::Parts(*w).pnlY[1]->Caption(), "95.0");
-    EXPECT_EQ(TestAccess::Parts(*w).lbl[1]->Caption().toStdString(), w->XAxisTitle());
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*w).pnlY[1]->Caption(), "95.0");
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*w).lbl[1]->Caption().toStdString(), w->XAxisTitle());
     EXPECT_TRUE(TestAccess::Parts(*w).comPrint->isEnabled());
     ASSERT_EQ(HistoryLogsState().axisX.entries.size(), 1u);
     EXPECT_EQ(CurrentAxis(HistoryLogsState().axisY).nAxisType, param::Abbe);
@@ -230,7 +232,8 @@ TEST_F(CustomPlotWindowTest, StoredAxesAreCheckedAndKeptOverARestart) {
     EXPECT_EQ(TestAccess::Parts(*w).AxisY.nTransField, 5);
     EXPECT_EQ(TestAccess::Parts(*w).AxisY.sTransWidth, 25.0f);
     EXPECT_EQ(w->Caption(), "Int. Trans : Rel PgF");
-    EXPECT_FLOAT_EQ(TestAccess::Parts(*w).CurrentScale.Left, ParamCatalogueOf(8).Sets[scaleset::Factory].RelLeft);
+    EXPECT_FLOAT_EQ(TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale.Left,
+                    ParamCatalogueOf(8).Sets[scaleset::Factory].RelLeft);
 }
 
 TEST_F(CustomPlotWindowTest, EachStoredAxisKeyFallsBackToItsOwnDefault) {
@@ -310,29 +313,31 @@ TEST_F(CustomPlotWindowTest, MarkersFollowTheGlassesWithoutARedraw) {
     CustomPlotWindow* w = Open();
     ASSERT_NE(w, nullptr);
     const int redraws = TestAccess::Parts<PlotWindow>(*w).RedrawCount;
-    ExpectMarkerAt(w, TestAccess::Parts(*w).pctPointer, 1.60f, 60.0f);
+    ExpectMarkerAt(w, TestAccess::Parts<GlassPlotWindow>(*w).pctPointer, 1.60f, 60.0f);
     GoToGlassId(std::to_string(kB));
-    ExpectMarkerAt(w, TestAccess::Parts(*w).pctPointer, 1.70f, 40.0f);
+    ExpectMarkerAt(w, TestAccess::Parts<GlassPlotWindow>(*w).pctPointer, 1.70f, 40.0f);
     // Out of view the cross is parked; it comes back when the view holds the glass again.
-    TestAccess::Parts(*w).CurrentScale = View(1.4f, 2.1f, 95.0f, 45.0f);
+    TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale = View(1.4f, 2.1f, 95.0f, 45.0f);
     w->PlaceGlassMarkers();
-    EXPECT_TRUE(Parked(w, TestAccess::Parts(*w).pctPointer));
-    TestAccess::Parts(*w).CurrentScale = View(1.4f, 2.1f, 95.0f, 20.0f);
+    EXPECT_TRUE(Parked(w, TestAccess::Parts<GlassPlotWindow>(*w).pctPointer));
+    TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale = View(1.4f, 2.1f, 95.0f, 20.0f);
     w->Post(ViewMessage::UpdatePointer);
-    ExpectMarkerAt(w, TestAccess::Parts(*w).pctPointer, 1.70f, 40.0f);
-    EXPECT_TRUE(Parked(w, TestAccess::Parts(*w).pctBookMark));
+    ExpectMarkerAt(w, TestAccess::Parts<GlassPlotWindow>(*w).pctPointer, 1.70f, 40.0f);
+    EXPECT_TRUE(Parked(w, TestAccess::Parts<GlassPlotWindow>(*w).pctBookMark));
 
     // A tag slot: its square on the glass, moved by "40" alone; an empty slot hidden.
     Catalogue().taggedGlasses[2] = Catalogue().glassCache.Record(GlassIdIndex(kC));
-    const float pointerTop =
-        static_cast<float>(TestAccess::Parts(*w).pctCustom->ChildTop(TestAccess::Parts(*w).pctPointer));
+    const float pointerTop = static_cast<float>(
+        TestAccess::Parts(*w).pctCustom->ChildTop(TestAccess::Parts<GlassPlotWindow>(*w).pctPointer));
     GoToGlassId(std::to_string(kA));
-    TestAccess::Parts(*w).pctCustom->SetChildTop(TestAccess::Parts(*w).pctPointer, pointerTop);  // where the cross was
+    TestAccess::Parts(*w).pctCustom->SetChildTop(TestAccess::Parts<GlassPlotWindow>(*w).pctPointer,
+                                                 pointerTop);  // where the cross was
     w->Post(ViewMessage::SmTaggedGlasses);
-    EXPECT_FALSE(TestAccess::Parts(*w).shpTagGlass[2]->isHidden());
-    ExpectMarkerAt(w, TestAccess::Parts(*w).shpTagGlass[2], 1.55f, 70.0f);
-    EXPECT_TRUE(TestAccess::Parts(*w).shpTagGlass[0]->isHidden());
-    EXPECT_EQ(static_cast<float>(TestAccess::Parts(*w).pctCustom->ChildTop(TestAccess::Parts(*w).pctPointer)),
+    EXPECT_FALSE(TestAccess::Parts<GlassPlotWindow>(*w).shpTagGlass[2]->isHidden());
+    ExpectMarkerAt(w, TestAccess::Parts<GlassPlotWindow>(*w).shpTagGlass[2], 1.55f, 70.0f);
+    EXPECT_TRUE(TestAccess::Parts<GlassPlotWindow>(*w).shpTagGlass[0]->isHidden());
+    EXPECT_EQ(static_cast<float>(
+                  TestAccess::Parts(*w).pctCustom->ChildTop(TestAccess::Parts<GlassPlotWindow>(*w).pctPointer)),
               pointerTop)
         << "40 moves only squares";
     // A message the window does not know stays unhandled.
@@ -340,17 +345,18 @@ TEST_F(CustomPlotWindowTest, MarkersFollowTheGlassesWithoutARedraw) {
     EXPECT_EQ(w->Unhandled(), ViewMessage::ShowCurrentGlass);
 
     // A resize that keeps the picture's size re-places the markers and draws nothing.
-    TestAccess::Parts(*w).pctCustom->SetChildTop(TestAccess::Parts(*w).pctPointer, pointerTop);
+    TestAccess::Parts(*w).pctCustom->SetChildTop(TestAccess::Parts<GlassPlotWindow>(*w).pctPointer, pointerTop);
     Outer(w)->resize(Outer(w)->size());
     w->resize(w->size());
     QResizeEvent same(w->size(), w->size());
     QApplication::sendEvent(w, &same);
-    ExpectMarkerAt(w, TestAccess::Parts(*w).pctPointer, 1.60f, 60.0f);
+    ExpectMarkerAt(w, TestAccess::Parts<GlassPlotWindow>(*w).pctPointer, 1.60f, 60.0f);
     EXPECT_EQ(TestAccess::Parts<PlotWindow>(*w).RedrawCount, redraws);
 
     // The crosses blink in step.
     w->BlinkTimer();
-    EXPECT_EQ(TestAccess::Parts(*w).pctPointer->isHidden(), TestAccess::Parts(*w).pctBookMark->isHidden());
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*w).pctPointer->isHidden(),
+              TestAccess::Parts<GlassPlotWindow>(*w).pctBookMark->isHidden());
     EXPECT_EQ(TestAccess::Parts<PlotWindow>(*w).RedrawCount, redraws);
 }
 
@@ -360,7 +366,7 @@ TEST_F(CustomPlotWindowTest, ALeftClickMakesTheNearestGlassCurrentEverywhere) {
     const int redraws = TestAccess::Parts<PlotWindow>(*w).RedrawCount;
     LeftClickAt(w, 1.701f, 40.5f);
     EXPECT_EQ(Catalogue().currentGlass.GlassID, kB);
-    ExpectMarkerAt(w, TestAccess::Parts(*w).pctPointer, 1.70f, 40.0f);
+    ExpectMarkerAt(w, TestAccess::Parts<GlassPlotWindow>(*w).pctPointer, 1.70f, 40.0f);
     EXPECT_EQ(TestAccess::Parts<PlotWindow>(*w).RedrawCount, redraws);
     // Equally near two glasses: the later in the selection.
     LeftClickAt(w, 1.60f, 60.75f);
@@ -430,10 +436,10 @@ TEST_F(CustomPlotWindowTest, ARightClickAsksForAUsablePowerOrDropsTheSecondGlass
         if (c.power != 0.0f) {
             EXPECT_EQ(Catalogue().otherGlass.GlassID, kB);
             EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::DoubletGraph)->isHidden());
-            ExpectMarkerAt(w, TestAccess::Parts(*w).pctBookMark, 1.70f, 40.0f);
+            ExpectMarkerAt(w, TestAccess::Parts<GlassPlotWindow>(*w).pctBookMark, 1.70f, 40.0f);
         } else {
             EXPECT_LT(Catalogue().otherGlass.GlassID, 1) << "never a second glass without a power";
-            EXPECT_TRUE(Parked(w, TestAccess::Parts(*w).pctBookMark));
+            EXPECT_TRUE(Parked(w, TestAccess::Parts<GlassPlotWindow>(*w).pctBookMark));
         }
     }
     UserNumberLocale() = NumberLocale::Invariant();
@@ -449,64 +455,68 @@ TEST_F(CustomPlotWindowTest, ARightClickAsksForAUsablePowerOrDropsTheSecondGlass
 TEST_F(CustomPlotWindowTest, TheBandZoomsBeyondTheLimitsAndPanKeepsTheSpan) {
     CustomPlotWindow* w = Open();
     ASSERT_NE(w, nullptr);
-    const ScaleSet start = TestAccess::Parts(*w).CurrentScale;
+    const ScaleSet start = TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale;
     const int redraws = TestAccess::Parts<PlotWindow>(*w).RedrawCount;
     const QImage before = TestAccess::Parts(*w).pctCustom->Image();
     // 0.0009 wide in n (limit 0.001): a click at the release point, nothing there.
     Band(w, 1.80f, 80.0f, 1.8009f, 90.0f);
-    EXPECT_EQ(TestAccess::Parts(*w).CurrentScale, start);
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale, start);
     EXPECT_EQ(TestAccess::Parts<PlotWindow>(*w).RedrawCount, redraws);
     EXPECT_EQ(TestAccess::Parts(*w).pctCustom->Shown(), before);
     EXPECT_FALSE(w->IsZoomed());
     // Drawn from right to left and bottom to top: the band's rectangle.
     Band(w, 1.75f, 45.0f, 1.5f, 65.0f);
-    EXPECT_EQ(TestAccess::Parts(*w).CurrentScale, View(1.5f, 1.75f, 65.0f, 45.0f));
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale, View(1.5f, 1.75f, 65.0f, 45.0f));
     EXPECT_TRUE(w->IsZoomed());
     EXPECT_TRUE(TestAccess::Parts(*w).comOptions->isHidden());
-    EXPECT_FALSE(TestAccess::Parts(*w).zoomPan->hscrPan->isHidden());
-    EXPECT_FALSE(TestAccess::Parts(*w).zoomPan->comZoomIn->isHidden());
+    EXPECT_FALSE(TestAccess::Parts<GlassPlotWindow>(*w).zoomPan->hscrPan->isHidden());
+    EXPECT_FALSE(TestAccess::Parts<GlassPlotWindow>(*w).zoomPan->comZoomIn->isHidden());
     // A rescale while zoomed loads the default view but keeps the zoom controls.
     w->Post(ViewMessage::ReScale);
-    EXPECT_EQ(TestAccess::Parts(*w).CurrentScale, start);
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale, start);
     EXPECT_TRUE(w->IsZoomed());
     // Resize leaves the zoom.
-    TestAccess::Parts(*w).zoomPan->comResize->click();
+    TestAccess::Parts<GlassPlotWindow>(*w).zoomPan->comResize->click();
     EXPECT_FALSE(w->IsZoomed());
     EXPECT_FALSE(TestAccess::Parts(*w).comOptions->isHidden());
-    EXPECT_TRUE(TestAccess::Parts(*w).zoomPan->hscrPan->isHidden());
+    EXPECT_TRUE(TestAccess::Parts<GlassPlotWindow>(*w).zoomPan->hscrPan->isHidden());
 
     // With V across the zoomed axis still runs high to low.
     w->SetAxisX(Axis(param::Abbe));
     w->SetAxisY(Axis(param::Index));
     Band(w, 45.0f, 1.5f, 65.0f, 1.75f);
-    EXPECT_EQ(TestAccess::Parts(*w).CurrentScale.Left, 65.0f);
-    EXPECT_EQ(TestAccess::Parts(*w).CurrentScale.Right, 45.0f);
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale.Left, 65.0f);
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale.Right, 45.0f);
     // Zoom in below the limit: the message and the view kept.
     w->ResizeClick();
     Band(w, 60.0f, 1.6f, 60.12f, 1.6012f);
     ASSERT_TRUE(w->IsZoomed());
     w->ZoomInClick();
-    const ScaleSet small = TestAccess::Parts(*w).CurrentScale;
+    const ScaleSet small = TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale;
     NewBoxes();
     w->ZoomInClick();
-    EXPECT_EQ(TestAccess::Parts(*w).CurrentScale, small);
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale, small);
     ASSERT_FALSE(boxes->Shown().empty());
     EXPECT_EQ(boxes->Shown().back().text, "Limit on zoom in has been reached.");
     w->ResizeClick();
 
     // Relative PCs up: the bars move the view within the relative extents.
     w->SetAxisY(Axis(5, true));
-    EXPECT_FLOAT_EQ(TestAccess::Parts(*w).CurrentScale.Top, 0.028f);
+    EXPECT_FLOAT_EQ(TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale.Top, 0.028f);
     Band(w, 45.0f, -0.03f, 65.0f, 0.0f);
     ASSERT_TRUE(w->IsZoomed());
-    TestAccess::Parts(*w).zoomPan->vscrPan->setValue(0);
-    EXPECT_FLOAT_EQ(TestAccess::Parts(*w).CurrentScale.Top, 0.028f);
-    TestAccess::Parts(*w).zoomPan->vscrPan->setValue(kPanBarMax);
-    EXPECT_NEAR(TestAccess::Parts(*w).CurrentScale.Bottom, -0.071f, 1e-6);
-    EXPECT_NEAR(TestAccess::Parts(*w).CurrentScale.Top - TestAccess::Parts(*w).CurrentScale.Bottom, 0.03f, 1e-6);
-    TestAccess::Parts(*w).zoomPan->hscrPan->setValue(0);
-    EXPECT_FLOAT_EQ(TestAccess::Parts(*w).CurrentScale.Left, 95.0f);
-    EXPECT_FLOAT_EQ(TestAccess::Parts(*w).CurrentScale.Left - TestAccess::Parts(*w).CurrentScale.Right, 20.0f);
+    TestAccess::Parts<GlassPlotWindow>(*w).zoomPan->vscrPan->setValue(0);
+    EXPECT_FLOAT_EQ(TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale.Top, 0.028f);
+    TestAccess::Parts<GlassPlotWindow>(*w).zoomPan->vscrPan->setValue(kPanBarMax);
+    EXPECT_NEAR(TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale.Bottom, -0.071f, 1e-6);
+    EXPECT_NEAR(TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale.Top -
+                    TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale.Bottom,
+                0.03f, 1e-6);
+    TestAccess::Parts<GlassPlotWindow>(*w).zoomPan->hscrPan->setValue(0);
+    EXPECT_FLOAT_EQ(TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale.Left, 95.0f);
+    EXPECT_FLOAT_EQ(TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale.Left -
+                        TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale.Right,
+                    20.0f);
 }
 
 // Zoomed, the horizontal title stays whole where it stood and the pan bar takes the room left of
@@ -517,17 +527,18 @@ TEST_F(CustomPlotWindowTest, ZoomedTheHorizontalTitleKeepsItsPlaceAndRoomBesideT
     w->SetAxisX(Axis(param::IntTrans));
     Band(w, 75.0f, 40.0f, 90.0f, 70.0f);
     ASSERT_TRUE(w->IsZoomed());
-    const QString title = TestAccess::Parts(*w).lbl[1]->Caption();
+    const QString title = TestAccess::Parts<GlassPlotWindow>(*w).lbl[1]->Caption();
     ASSERT_EQ(title.toStdString(), w->XAxisTitle());
     for (const QSize size : {Outer(w)->size(), QSize(1000, 700)}) {
         Outer(w)->resize(size);
         QApplication::processEvents();
         SCOPED_TRACE(w->width());
-        const QRect t = TestAccess::Parts(*w).lbl[1]->geometry();
-        const QRect bar = TestAccess::Parts(*w).zoomPan->hscrPan->geometry();
+        const QRect t = TestAccess::Parts<GlassPlotWindow>(*w).lbl[1]->geometry();
+        const QRect bar = TestAccess::Parts<GlassPlotWindow>(*w).zoomPan->hscrPan->geometry();
         const int gapLeft = TestAccess::Parts(*w).pnlX[1]->geometry().right() + 1;
         const int gapRight = TestAccess::Parts(*w).pnlX[0]->x();
-        EXPECT_GE(t.width(), NeededTextWidth(TestAccess::Parts(*w).lbl[1], title)) << "the title is whole";
+        EXPECT_GE(t.width(), NeededTextWidth(TestAccess::Parts<GlassPlotWindow>(*w).lbl[1], title))
+            << "the title is whole";
         EXPECT_LE(t.right(), gapRight - 1) << "the title stays inside the gap";
         EXPECT_GE(bar.x(), gapLeft);
         EXPECT_LT(bar.right(), t.x()) << "the bar ends left of the title";
@@ -539,8 +550,10 @@ TEST_F(CustomPlotWindowTest, ZoomedTheHorizontalTitleKeepsItsPlaceAndRoomBesideT
     }
     // Back to the default view the title spans the whole gap again.
     w->ResizeClick();
-    EXPECT_EQ(TestAccess::Parts(*w).lbl[1]->x(), TestAccess::Parts(*w).pnlX[1]->geometry().right() + 1);
-    EXPECT_EQ(TestAccess::Parts(*w).lbl[1]->geometry().right() + 1, TestAccess::Parts(*w).pnlX[0]->x());
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*w).lbl[1]->x(),
+              TestAccess::Parts(*w).pnlX[1]->geometry().right() + 1);
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*w).lbl[1]->geometry().right() + 1,
+              TestAccess::Parts(*w).pnlX[0]->x());
 }
 
 // Zoomed fine on nF-nC against Vd, by the rubber band or by six zooms in after it, the limit
@@ -552,8 +565,9 @@ TEST_F(CustomPlotWindowTest, AFineZoomShowsTheLimitNumbersWhole) {
     w->SetAxisX(Axis(param::Abbe));
     w->SetAxisY(Axis(param::Dispersion));
     const auto& parts = TestAccess::Parts(*w);
+    const auto& plotParts = TestAccess::Parts<GlassPlotWindow>(*w);
     const QRect designPlot = parts.pctCustom->geometry();
-    const int designWidth = parts.pnlY[0]->width();
+    const int designWidth = plotParts.pnlY[0]->width();
     struct Case {
         const char* what;
         float bandBottom, bandTop;  // the band from V 61.5 to 60.5
@@ -570,13 +584,13 @@ TEST_F(CustomPlotWindowTest, AFineZoomShowsTheLimitNumbersWhole) {
         ASSERT_TRUE(w->IsZoomed());
         for (int i = 0; i < c.zoomsIn; ++i) w->ZoomInClick();
         EXPECT_TRUE(boxes->Shown().empty());
-        EXPECT_EQ(parts.pnlY[0]->Caption().toStdString(), c.bottom);
+        EXPECT_EQ(plotParts.pnlY[0]->Caption().toStdString(), c.bottom);
         for (const std::string& cut : TextsThatDoNotFit(w)) ADD_FAILURE() << cut;
         // The panels beside the plot, not over it.
-        EXPECT_LT(parts.pnlY[1]->geometry().right(), parts.pctCustom->x());
+        EXPECT_LT(plotParts.pnlY[1]->geometry().right(), parts.pctCustom->x());
         EXPECT_LE(parts.pnlX[1]->x(), parts.pctCustom->x());
         w->ResizeClick();
-        EXPECT_EQ(parts.pnlY[0]->width(), designWidth);
+        EXPECT_EQ(plotParts.pnlY[0]->width(), designWidth);
         EXPECT_EQ(parts.pctCustom->geometry(), designPlot);
     }
 }
@@ -587,9 +601,9 @@ TEST_F(CustomPlotWindowTest, HoverNamesTheGlassAndTipsOnlyWhenAsked) {
     w->PlotMouseMove(0, 1.701f, 40.2f);
     EXPECT_EQ(TestAccess::Parts(window->Status()).lblCurrX->Caption(), "40.2");
     EXPECT_EQ(TestAccess::Parts(window->Status()).pnlCurrX->Caption(), "Vd");
-    EXPECT_TRUE(TestAccess::Parts(*w).Timer2->isActive());
+    EXPECT_TRUE(TestAccess::Parts<GlassPlotWindow>(*w).Timer2->isActive());
     w->HoverTimer();
-    EXPECT_FALSE(TestAccess::Parts(*w).Timer2->isActive());
+    EXPECT_FALSE(TestAccess::Parts<GlassPlotWindow>(*w).Timer2->isActive());
     EXPECT_EQ(TestAccess::Parts(window->Status()).pnlCurrGlass->Caption(), "GLASS B");
     w->PlotMouseMove(0, 1.65f, 50.1f);
     w->HoverTimer();
@@ -639,8 +653,8 @@ TEST_F(CustomPlotWindowTest, TheOptionsDialogChangesTheAxesOnlyWithOK) {
     EXPECT_EQ(TestAccess::Parts(*w).AxisY.nTransField, 5);
     EXPECT_EQ(TestAccess::Parts(*w).AxisY.sTransWidth, 25.0f);
     EXPECT_GT(TestAccess::Parts<PlotWindow>(*w).RedrawCount, redraws);
-    EXPECT_FLOAT_EQ(TestAccess::Parts(*w).CurrentScale.Left, -0.012f);
-    EXPECT_FLOAT_EQ(TestAccess::Parts(*w).CurrentScale.Top, 100.0f);
+    EXPECT_FLOAT_EQ(TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale.Left, -0.012f);
+    EXPECT_FLOAT_EQ(TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale.Top, 100.0f);
     EXPECT_EQ(GetUserSetting("CustomPlot", "AxisY", ""), "11");
     EXPECT_EQ(GetUserSetting("CustomPlot", "RelParDispX1", ""), "-1");
     EXPECT_EQ(CurrentAxis(HistoryLogsState().axisX).nAxisType, 8);
@@ -719,10 +733,10 @@ TEST_F(CustomPlotWindowTest, TheScalesDialogStoresUserScalesOnlyWithOK) {
         d->ApplyBox(true, 0);
         TestAccess::Parts(*d).com[2]->click();
     });
-    TestAccess::Parts(*w).comScale->click();
+    TestAccess::Parts<GlassPlotWindow>(*w).comScale->click();
     EXPECT_GT(PlotFramework().plotDataRange.YMin, 0.0f);
     EXPECT_FALSE(ParamCatalogueOf(param::Index).UserDefault);
-    EXPECT_FLOAT_EQ(TestAccess::Parts(*w).CurrentScale.Left, 1.4f);
+    EXPECT_FLOAT_EQ(TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale.Left, 1.4f);
 
     WhenShown<FrmScaleCustom>([](FrmScaleCustom* d) {
         TestAccess::Parts(*d).txtX[0]->SetText("1.5");
@@ -732,9 +746,9 @@ TEST_F(CustomPlotWindowTest, TheScalesDialogStoresUserScalesOnlyWithOK) {
         EXPECT_EQ(TestAccess::Parts(*d).txtX[1]->Text(), "2.1");
         TestAccess::Parts(*d).com[0]->click();
     });
-    TestAccess::Parts(*w).comScale->click();
+    TestAccess::Parts<GlassPlotWindow>(*w).comScale->click();
     EXPECT_TRUE(ParamCatalogueOf(param::Index).UserDefault);
-    EXPECT_FLOAT_EQ(TestAccess::Parts(*w).CurrentScale.Left, 1.5f);
+    EXPECT_FLOAT_EQ(TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale.Left, 1.5f);
 }
 
 TEST_F(CustomPlotWindowTest, TheAxisSettersReachTheOpenWindowWithoutLoggingOrStoring) {
@@ -744,7 +758,7 @@ TEST_F(CustomPlotWindowTest, TheAxisSettersReachTheOpenWindowWithoutLoggingOrSto
     const std::size_t logged = HistoryLogsState().axisX.entries.size();
     CustomPlot().SetCustomPlotAxisX(Axis(9));
     EXPECT_EQ(TestAccess::Parts(*w).AxisX.nAxisType, param::Density);
-    EXPECT_FLOAT_EQ(TestAccess::Parts(*w).CurrentScale.Left, 2.0f);
+    EXPECT_FLOAT_EQ(TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale.Left, 2.0f);
     EXPECT_EQ(w->Caption(), "Vd : Density");
     CustomPlot().SetCustomPlotAxisY(Axis(25));  // from outside: checked
     EXPECT_EQ(TestAccess::Parts(*w).AxisY.nAxisType, param::Abbe);

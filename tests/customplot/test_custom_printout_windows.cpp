@@ -187,8 +187,8 @@ TEST_F(CustomPrintoutPageTest, AZoomedVerticalAxisShowsBothEdgesWithLabelsThatDi
         SCOPED_TRACE(c.what);
         job.scale.Bottom = c.bottom;
         job.scale.Top = c.top;
-        job.steps.majorY = c.step;
-        job.steps.minorY = c.step / 5;
+        job.steps.MajorY = c.step;
+        job.steps.MinorY = c.step / 5;
         const QString file = PrintPdf("zoomed.pdf");
         const double top = PointsY(job.layout.PlotRect.top);
         const double bottom = PointsY(job.layout.PlotRect.bottom);

@@ -49,7 +49,7 @@ protected:
     }
     // Shows a view and draws it anew, with the plotted numbers built afresh.
     static void Show(GlassMapWindow* w, const ScaleSet& view) {
-        TestAccess::Parts<GlassMapWindow>(*w).CurrentScale = view;
+        TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale = view;
         InvalidateMapData();
         w->RedrawPlot();
     }

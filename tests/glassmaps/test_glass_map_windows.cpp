@@ -88,7 +88,7 @@ protected:
     // 2-pixel point covers its rounded place and the pixels left of and above it (a pixel of
     // slack for the rounding of single-precision edges).
     static bool ColourAt(GlassMapWindow* w, double x, double y, QColor colour) {
-        const ScaleSet& v = TestAccess::Parts<GlassMapWindow>(*w).CurrentScale;
+        const ScaleSet& v = TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale;
         const double px =
             (x - v.Left) / (v.Right - v.Left) * TestAccess::Parts<GlassMapWindow>(*w).pct->InnerWidthPixels();
         const double py =
@@ -129,23 +129,23 @@ protected:
         const MarkerPlace want =
             PlaceMarker(x, y, static_cast<float>(TestAccess::Parts<GlassMapWindow>(*w).pct->ChildWidth(marker)),
                         static_cast<float>(TestAccess::Parts<GlassMapWindow>(*w).pct->ChildHeight(marker)),
-                        TestAccess::Parts<GlassMapWindow>(*w).CurrentScale);
+                        TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale);
         ASSERT_TRUE(want.inside);
         const MarkerPlace got = Placed(w, marker);
-        const float pixelX = std::fabs(TestAccess::Parts<GlassMapWindow>(*w).CurrentScale.Left -
-                                       TestAccess::Parts<GlassMapWindow>(*w).CurrentScale.Right) /
+        const float pixelX = std::fabs(TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale.Left -
+                                       TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale.Right) /
                              TestAccess::Parts<GlassMapWindow>(*w).pct->InnerWidthPixels();
-        const float pixelY = (TestAccess::Parts<GlassMapWindow>(*w).CurrentScale.Top -
-                              TestAccess::Parts<GlassMapWindow>(*w).CurrentScale.Bottom) /
+        const float pixelY = (TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale.Top -
+                              TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale.Bottom) /
                              TestAccess::Parts<GlassMapWindow>(*w).pct->InnerHeightPixels();
         EXPECT_NEAR(got.left, want.left, 1.01f * pixelX);
         EXPECT_NEAR(got.top, want.top, 1.01f * pixelY);
     }
     static void ExpectParked(GlassMapWindow* w, QWidget* marker) {
         EXPECT_NEAR(TestAccess::Parts<GlassMapWindow>(*w).pct->ChildTop(marker),
-                    1.1 * TestAccess::Parts<GlassMapWindow>(*w).CurrentScale.Top,
-                    (TestAccess::Parts<GlassMapWindow>(*w).CurrentScale.Top -
-                     TestAccess::Parts<GlassMapWindow>(*w).CurrentScale.Bottom) /
+                    1.1 * TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale.Top,
+                    (TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale.Top -
+                     TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale.Bottom) /
                         TestAccess::Parts<GlassMapWindow>(*w).pct->InnerHeightPixels() * 1.01);
     }
 
@@ -179,12 +179,12 @@ TEST_F(GlassMapWindowTest, OpensDrawnWithItsTitlesAndClosesFromTheMenu) {
     EXPECT_EQ(TestAccess::Parts(*map).cmbGraphType->List(4), "n:dn");
     EXPECT_EQ(TestAccess::Parts(*map).cmbGraphType->ListIndex(), 0);
     const ScaleSet& factory = PlotScalesOf(1).Sets[1];
-    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).CurrentScale.Left, factory.Left);
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*map).CurrentScale.Left, factory.Left);
     EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).pnlVd[1]->Caption().toStdString(),
               Format(factory.Left, "#0.0#", UserNumberLocale()));
-    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).pnlY[1]->Caption().toStdString(),
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*map).pnlY[1]->Caption().toStdString(),
               Format(factory.Top, "0.0##", UserNumberLocale()));
-    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).LastXAxisName, "Vd");
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*map).LastXAxisName, "Vd");
     GraphMenuCommand(graphitem::NdVd);
     QApplication::processEvents();
     EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(graphitem::NdVd));
@@ -202,24 +202,24 @@ TEST_F(GlassMapWindowTest, TheLayoutFollowsTheWindowDownToItsMinimum) {
     const TwipsRect frame = ControlRect(TestAccess::Parts<GlassMapWindow>(*map).frm);
     const double tpx = TwipsPerPixelX();
     EXPECT_NEAR(frame.width, PixelsToTwipsX(map->width()), tpx);
-    EXPECT_NEAR(plot.width, frame.width - 1.24 * ControlRect(TestAccess::Parts<GlassMapWindow>(*map).pnlY[0]).width,
+    EXPECT_NEAR(plot.width, frame.width - 1.24 * ControlRect(TestAccess::Parts<GlassPlotWindow>(*map).pnlY[0]).width,
                 2 * tpx);
     EXPECT_NEAR(plot.height, frame.height - 2 * ControlRect(TestAccess::Parts<GlassMapWindow>(*map).pnlVd[0]).height,
                 2 * tpx);
     // Bottom edges level on the left, right edges level below.
-    EXPECT_NEAR(ControlRect(TestAccess::Parts<GlassMapWindow>(*map).pnlY[0]).top +
-                    ControlRect(TestAccess::Parts<GlassMapWindow>(*map).pnlY[0]).height,
+    EXPECT_NEAR(ControlRect(TestAccess::Parts<GlassPlotWindow>(*map).pnlY[0]).top +
+                    ControlRect(TestAccess::Parts<GlassPlotWindow>(*map).pnlY[0]).height,
                 plot.top + plot.height, 2 * tpx);
     EXPECT_NEAR(ControlRect(TestAccess::Parts<GlassMapWindow>(*map).pnlVd[0]).left +
                     ControlRect(TestAccess::Parts<GlassMapWindow>(*map).pnlVd[0]).width,
                 plot.left + plot.width, 2 * tpx);
     EXPECT_EQ(ControlRect(TestAccess::Parts(*map).cmbGraphType).top,
-              ControlRect(TestAccess::Parts<GlassMapWindow>(*map).zoomPan->comResize).top);
+              ControlRect(TestAccess::Parts<GlassPlotWindow>(*map).zoomPan->comResize).top);
     // The window goes no smaller than the size that shows every control whole.
     outer->resize(60, 40);
     QApplication::processEvents();
     EXPECT_EQ(map->size(), map->minimumSize());
-    EXPECT_GE(map->height(), 2 * TwipsToPixelsY(ControlRect(TestAccess::Parts<GlassMapWindow>(*map).pnlY[0]).height));
+    EXPECT_GE(map->height(), 2 * TwipsToPixelsY(ControlRect(TestAccess::Parts<GlassPlotWindow>(*map).pnlY[0]).height));
 }
 
 // Every control of a zoomed map is whole and free of the titles and panels, from the smallest
@@ -239,12 +239,12 @@ TEST_F(GlassMapWindowTest, ZoomedControlsStayWholeAndUncoveredAtEverySize) {
         for (QObject* o : TestAccess::Parts<GlassMapWindow>(*map).frm->children())
             if (auto* w = qobject_cast<QWidget*>(o); w && w->isVisible()) parts << w;
         for (QWidget* control :
-             std::initializer_list<QWidget*>{TestAccess::Parts<GlassMapWindow>(*map).zoomPan->comZoomIn,
-                                             TestAccess::Parts<GlassMapWindow>(*map).zoomPan->comZoomOut,
-                                             TestAccess::Parts<GlassMapWindow>(*map).zoomPan->hscrPan,
-                                             TestAccess::Parts<GlassMapWindow>(*map).zoomPan->vscrPan,
-                                             TestAccess::Parts<GlassMapWindow>(*map).zoomPan->comResize,
-                                             TestAccess::Parts<GlassMapWindow>(*map).comScale}) {
+             std::initializer_list<QWidget*>{TestAccess::Parts<GlassPlotWindow>(*map).zoomPan->comZoomIn,
+                                             TestAccess::Parts<GlassPlotWindow>(*map).zoomPan->comZoomOut,
+                                             TestAccess::Parts<GlassPlotWindow>(*map).zoomPan->hscrPan,
+                                             TestAccess::Parts<GlassPlotWindow>(*map).zoomPan->vscrPan,
+                                             TestAccess::Parts<GlassPlotWindow>(*map).zoomPan->comResize,
+                                             TestAccess::Parts<GlassPlotWindow>(*map).comScale}) {
             ASSERT_TRUE(control->isVisible());
             const QRect r(control->mapTo(map, QPoint(0, 0)), control->size());
             EXPECT_TRUE(shown.contains(r)) << control->metaObject()->className();
@@ -257,14 +257,14 @@ TEST_F(GlassMapWindowTest, ZoomedControlsStayWholeAndUncoveredAtEverySize) {
             }
         }
         // The titles keep room for their texts.
-        EXPECT_GE(TestAccess::Parts<GlassMapWindow>(*map).lbl[1]->width(),
-                  NeededTextWidth(TestAccess::Parts<GlassMapWindow>(*map).lbl[1],
-                                  TestAccess::Parts<GlassMapWindow>(*map).lbl[1]->Caption()));
-        EXPECT_GT(TestAccess::Parts<GlassMapWindow>(*map).pctLabel->height(), 0);
+        EXPECT_GE(TestAccess::Parts<GlassPlotWindow>(*map).lbl[1]->width(),
+                  NeededTextWidth(TestAccess::Parts<GlassPlotWindow>(*map).lbl[1],
+                                  TestAccess::Parts<GlassPlotWindow>(*map).lbl[1]->Caption()));
+        EXPECT_GT(TestAccess::Parts<GlassPlotWindow>(*map).pctLabel->height(), 0);
     }
     // Back to the default view, the x title has the whole gap again.
     map->ResizeClick();
-    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).lbl[1]->x(),
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*map).lbl[1]->x(),
               TestAccess::Parts<GlassMapWindow>(*map).pnlVd[1]->x() +
                   TestAccess::Parts<GlassMapWindow>(*map).pnlVd[1]->width());
 }
@@ -311,7 +311,7 @@ TEST_F(GlassMapWindowTest, TheLimitPanelsShowAnEdgeWithTheDecimalsItNeeds) {
     Show(map, View(0.005f, 0.035f, 2.0f, 1.4f));
     EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).pnlVd[1]->Caption(), "0.005");
     EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).pnlVd[0]->Caption(), "0.035");
-    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).pnlY[1]->Caption(), "2.0");
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*map).pnlY[1]->Caption(), "2.0");
     Show(map, View(95, 20, 2.0f, 1.4f));
     EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).pnlVd[1]->Caption(), "95.0");
 }
@@ -323,18 +323,19 @@ TEST_F(GlassMapWindowTest, AFineZoomShowsTheLimitNumbersWhole) {
     ASSERT_NE(map, nullptr);
     TestAccess::Parts(*map).GraphType = 5;
     const auto& parts = TestAccess::Parts<GlassMapWindow>(*map);
+    const auto& plotParts = TestAccess::Parts<GlassPlotWindow>(*map);
     const QRect designPlot = parts.pct->geometry();
-    const int designWidths[2] = {parts.pnlY[0]->width(), parts.pnlVd[0]->width()};
+    const int designWidths[2] = {plotParts.pnlY[0]->width(), parts.pnlVd[0]->width()};
     Band(map, 0.010035f, 1.600035f, 0.010145f, 1.601135f);
     ASSERT_TRUE(map->IsZoomed());
     EXPECT_EQ(parts.pnlVd[1]->Caption().toStdString(), "0.01015");
-    EXPECT_EQ(parts.pnlY[0]->Caption().toStdString(), "1.60003");
+    EXPECT_EQ(plotParts.pnlY[0]->Caption().toStdString(), "1.60003");
     for (const std::string& cut : TextsThatDoNotFit(map)) ADD_FAILURE() << cut;
-    EXPECT_LT(parts.pnlY[1]->geometry().right(), parts.pct->x());
+    EXPECT_LT(plotParts.pnlY[1]->geometry().right(), parts.pct->x());
     EXPECT_LE(parts.pnlVd[1]->x(), parts.pct->x());
     EXPECT_LE(parts.pnlVd[0]->geometry().right(), parts.pct->geometry().right());
     map->ResizeClick();
-    EXPECT_EQ(parts.pnlY[0]->width(), designWidths[0]);
+    EXPECT_EQ(plotParts.pnlY[0]->width(), designWidths[0]);
     EXPECT_EQ(parts.pnlVd[0]->width(), designWidths[1]);
     EXPECT_EQ(parts.pct->geometry(), designPlot);
 }
@@ -480,39 +481,39 @@ TEST_F(GlassMapWindowTest, MarkersFollowTheGlassesWithoutARedraw) {
     ASSERT_NE(map, nullptr);
     Show(map, View(95, 20, 2.0f, 1.4f));
     const int redraws = TestAccess::Parts<PlotWindow>(*map).RedrawCount;
-    ExpectMarkerAt(map, TestAccess::Parts<GlassMapWindow>(*map).pctPointer, 60, 1.60);
+    ExpectMarkerAt(map, TestAccess::Parts<GlassPlotWindow>(*map).pctPointer, 60, 1.60);
     // A new current glass moves the red cross and draws nothing.
     GoToGlassId(std::to_string(kB));
-    ExpectMarkerAt(map, TestAccess::Parts<GlassMapWindow>(*map).pctPointer, 40, 1.70);
+    ExpectMarkerAt(map, TestAccess::Parts<GlassPlotWindow>(*map).pctPointer, 40, 1.70);
     EXPECT_EQ(TestAccess::Parts<PlotWindow>(*map).RedrawCount, redraws);
     // Out of view it waits above the plot.
     GoToGlassId(std::to_string(kC));
-    TestAccess::Parts<GlassMapWindow>(*map).CurrentScale = View(65, 20, 2.0f, 1.4f);
-    map->PlaceGlassMarkers(TestAccess::Parts<GlassMapWindow>(*map).CurrentScale);
-    ExpectParked(map, TestAccess::Parts<GlassMapWindow>(*map).pctPointer);
-    TestAccess::Parts<GlassMapWindow>(*map).CurrentScale = View(95, 20, 2.0f, 1.4f);
+    TestAccess::Parts<GlassPlotWindow>(*map).CurrentScale = View(65, 20, 2.0f, 1.4f);
+    map->PlaceGlassMarkers(TestAccess::Parts<GlassPlotWindow>(*map).CurrentScale);
+    ExpectParked(map, TestAccess::Parts<GlassPlotWindow>(*map).pctPointer);
+    TestAccess::Parts<GlassPlotWindow>(*map).CurrentScale = View(95, 20, 2.0f, 1.4f);
 
     // No second glass: parked; a second glass in the selection: the green cross on it.
-    map->PlaceGlassMarkers(TestAccess::Parts<GlassMapWindow>(*map).CurrentScale);
-    ExpectParked(map, TestAccess::Parts<GlassMapWindow>(*map).pctBookMark);
+    map->PlaceGlassMarkers(TestAccess::Parts<GlassPlotWindow>(*map).CurrentScale);
+    ExpectParked(map, TestAccess::Parts<GlassPlotWindow>(*map).pctBookMark);
     Catalogue().doubletPower = 2.0f;
     RightClickAt(map, 40, 1.70);
     EXPECT_EQ(Catalogue().otherGlass.GlassID, kB);
-    ExpectMarkerAt(map, TestAccess::Parts<GlassMapWindow>(*map).pctBookMark, 40, 1.70);
+    ExpectMarkerAt(map, TestAccess::Parts<GlassPlotWindow>(*map).pctBookMark, 40, 1.70);
 
     // Tags: each slot's circle on its glass, hidden on an empty slot; moved by "40" alone.
     Catalogue().taggedGlasses[1] = Catalogue().glassCache.Record(GlassIdIndex(kA));
     map->Post(ViewMessage::SmTaggedGlasses);
-    EXPECT_TRUE(TestAccess::Parts<GlassMapWindow>(*map).shpTagGlass[0]->isHidden());
-    EXPECT_FALSE(TestAccess::Parts<GlassMapWindow>(*map).shpTagGlass[1]->isHidden());
-    ExpectMarkerAt(map, TestAccess::Parts<GlassMapWindow>(*map).shpTagGlass[1], 60, 1.60);
-    EXPECT_TRUE(TestAccess::Parts<GlassMapWindow>(*map).shpTagGlass[2]->isHidden());
+    EXPECT_TRUE(TestAccess::Parts<GlassPlotWindow>(*map).shpTagGlass[0]->isHidden());
+    EXPECT_FALSE(TestAccess::Parts<GlassPlotWindow>(*map).shpTagGlass[1]->isHidden());
+    ExpectMarkerAt(map, TestAccess::Parts<GlassPlotWindow>(*map).shpTagGlass[1], 60, 1.60);
+    EXPECT_TRUE(TestAccess::Parts<GlassPlotWindow>(*map).shpTagGlass[2]->isHidden());
     EXPECT_EQ(TestAccess::Parts<PlotWindow>(*map).RedrawCount, redraws);
 
     // The crosses blink.
-    const bool shown = TestAccess::Parts<GlassMapWindow>(*map).pctPointer->isVisible();
+    const bool shown = TestAccess::Parts<GlassPlotWindow>(*map).pctPointer->isVisible();
     map->BlinkTimer();
-    EXPECT_NE(TestAccess::Parts<GlassMapWindow>(*map).pctPointer->isVisible(), shown);
+    EXPECT_NE(TestAccess::Parts<GlassPlotWindow>(*map).pctPointer->isVisible(), shown);
 }
 
 TEST_F(GlassMapWindowTest, AStoredGraphTypeOutsideTheFiveFallsBackToTheFirst) {
@@ -522,7 +523,7 @@ TEST_F(GlassMapWindowTest, AStoredGraphTypeOutsideTheFiveFallsBackToTheFirst) {
     EXPECT_EQ(map->PlotType(), 1);
     EXPECT_EQ(TestAccess::Parts(*map).cmbGraphType->ListIndex(), 0);
     EXPECT_EQ(GetUserSetting("GraphType", "NdVd", ""), "1");
-    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).CurrentScale.Left, PlotScalesOf(1).Sets[1].Left);
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*map).CurrentScale.Left, PlotScalesOf(1).Sets[1].Left);
     // A pick is stored and opens on its own default view with one redraw.
     const int redraws = TestAccess::Parts<PlotWindow>(*map).RedrawCount;
     TestAccess::Parts(*map).cmbGraphType->SetListIndex(2);
@@ -530,7 +531,7 @@ TEST_F(GlassMapWindowTest, AStoredGraphTypeOutsideTheFiveFallsBackToTheFirst) {
     EXPECT_EQ(map->PlotType(), 3);
     EXPECT_EQ(TestAccess::Parts<PlotWindow>(*map).RedrawCount, redraws + 1);
     EXPECT_EQ(GetUserSetting("GraphType", "NdVd", ""), "3");
-    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).CurrentScale.Left, PlotScalesOf(3).Sets[1].Left);
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*map).CurrentScale.Left, PlotScalesOf(3).Sets[1].Left);
     EXPECT_EQ(map->Caption(), "nd : 1/Vd");
 }
 
@@ -545,7 +546,7 @@ TEST_F(GlassMapWindowTest, ALeftClickMakesTheNearestGlassCurrentInEveryMap) {
         TestAccess::Parts<PlotWindow>(*map).RedrawCount + TestAccess::Parts<PlotWindow>(*pgf).RedrawCount;
     LeftClickAt(map, 40.5f, 1.702f);
     EXPECT_EQ(Catalogue().currentGlass.GlassID, kB);
-    ExpectMarkerAt(pgf, TestAccess::Parts<GlassMapWindow>(*pgf).pctPointer, 40, 0.58f);
+    ExpectMarkerAt(pgf, TestAccess::Parts<GlassPlotWindow>(*pgf).pctPointer, 40, 0.58f);
     EXPECT_EQ(TestAccess::Parts<PlotWindow>(*map).RedrawCount + TestAccess::Parts<PlotWindow>(*pgf).RedrawCount,
               redraws);
     // Of two glasses equally near, the later in the selection; far from any glass, nothing.
@@ -619,7 +620,7 @@ TEST_F(GlassMapWindowTest, ARightClickAsksForThePowerUntilItIsUsable) {
                              .grpGraph(graphitem::DoubletGraph)
                              ->isHidden());  // the doublet graph is offered
             // The other open map's green cross moved to the glass.
-            ExpectMarkerAt(pcs, TestAccess::Parts<GlassMapWindow>(*pcs).pctBookMark, 40,
+            ExpectMarkerAt(pcs, TestAccess::Parts<GlassPlotWindow>(*pcs).pctBookMark, 40,
                            static_cast<float>(PlotValuesOf(Catalogue().otherGlass).PCs));
         } else {
             EXPECT_LT(Catalogue().otherGlass.GlassID, 1);  // never a second glass without a power
@@ -657,7 +658,7 @@ TEST_F(GlassMapWindowTest, ThePopupComesOnARightClickAwayFromEveryGlass) {
     pgf->PlotClick();
     EXPECT_EQ(popups.size(), 2u);
     // A right press on the y-title picture of a partial-dispersion map opens it too.
-    QTest::mousePress(TestAccess::Parts<GlassMapWindow>(*pgf).pctLabel, Qt::RightButton);
+    QTest::mousePress(TestAccess::Parts<GlassPlotWindow>(*pgf).pctLabel, Qt::RightButton);
     EXPECT_EQ(popups.size(), 3u);
     EXPECT_LT(Catalogue().otherGlass.GlassID, 1);
 }
@@ -665,52 +666,52 @@ TEST_F(GlassMapWindowTest, ThePopupComesOnARightClickAwayFromEveryGlass) {
 TEST_F(GlassMapWindowTest, TheRubberBandZoomsOnlyBeyondTheSmallestSpansAndLeavesNoTrace) {
     GraphNdVd* map = OpenNdVd();
     ASSERT_NE(map, nullptr);
-    const ScaleSet start = TestAccess::Parts<GlassMapWindow>(*map).CurrentScale;
+    const ScaleSet start = TestAccess::Parts<GlassPlotWindow>(*map).CurrentScale;
     const int redraws = TestAccess::Parts<PlotWindow>(*map).RedrawCount;
     const QImage before = TestAccess::Parts<GlassMapWindow>(*map).pct->Image();
     // 30 wide but 0.0005 high: a click at the release point (no glass there).
     Band(map, 60, 1.8f, 30, 1.8005f);
-    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).CurrentScale, start);
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*map).CurrentScale, start);
     EXPECT_EQ(TestAccess::Parts<PlotWindow>(*map).RedrawCount, redraws);
     EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).pct->Shown(), before);
     EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).pct->Image(), before);
     EXPECT_FALSE(map->IsZoomed());
     // A real band zooms to its rectangle with the larger V on the left.
     Band(map, 45, 1.5f, 65, 1.75f);
-    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).CurrentScale.Left, 65);
-    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).CurrentScale.Right, 45);
-    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).CurrentScale.Top, 1.75f);
-    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).CurrentScale.Bottom, 1.5f);
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*map).CurrentScale.Left, 65);
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*map).CurrentScale.Right, 45);
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*map).CurrentScale.Top, 1.75f);
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*map).CurrentScale.Bottom, 1.5f);
     EXPECT_TRUE(map->IsZoomed());
     EXPECT_TRUE(TestAccess::Parts(*map).cmbGraphType->isHidden());
-    EXPECT_FALSE(TestAccess::Parts<GlassMapWindow>(*map).zoomPan->hscrPan->isHidden());
+    EXPECT_FALSE(TestAccess::Parts<GlassPlotWindow>(*map).zoomPan->hscrPan->isHidden());
     EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).pct->Shown(),
               TestAccess::Parts<GlassMapWindow>(*map).pct->Image());
     // The bars pan to both ends of the full extents and keep the view's size.
     const FullExtents full = PlotTypeFullExtents(1);
-    TestAccess::Parts<GlassMapWindow>(*map).zoomPan->hscrPan->setValue(0);
-    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).CurrentScale.Left, full.Left);
-    EXPECT_FLOAT_EQ(TestAccess::Parts<GlassMapWindow>(*map).CurrentScale.Left -
-                        TestAccess::Parts<GlassMapWindow>(*map).CurrentScale.Right,
+    TestAccess::Parts<GlassPlotWindow>(*map).zoomPan->hscrPan->setValue(0);
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*map).CurrentScale.Left, full.Left);
+    EXPECT_FLOAT_EQ(TestAccess::Parts<GlassPlotWindow>(*map).CurrentScale.Left -
+                        TestAccess::Parts<GlassPlotWindow>(*map).CurrentScale.Right,
                     20.0f);
-    TestAccess::Parts<GlassMapWindow>(*map).zoomPan->hscrPan->setValue(kPanBarMax);
-    EXPECT_FLOAT_EQ(TestAccess::Parts<GlassMapWindow>(*map).CurrentScale.Right, full.Right);
-    TestAccess::Parts<GlassMapWindow>(*map).zoomPan->vscrPan->setValue(kPanBarMax);
-    EXPECT_FLOAT_EQ(TestAccess::Parts<GlassMapWindow>(*map).CurrentScale.Bottom, full.Bottom);
-    TestAccess::Parts<GlassMapWindow>(*map).zoomPan->vscrPan->setValue(0);
-    EXPECT_FLOAT_EQ(TestAccess::Parts<GlassMapWindow>(*map).CurrentScale.Top, full.Top);
+    TestAccess::Parts<GlassPlotWindow>(*map).zoomPan->hscrPan->setValue(kPanBarMax);
+    EXPECT_FLOAT_EQ(TestAccess::Parts<GlassPlotWindow>(*map).CurrentScale.Right, full.Right);
+    TestAccess::Parts<GlassPlotWindow>(*map).zoomPan->vscrPan->setValue(kPanBarMax);
+    EXPECT_FLOAT_EQ(TestAccess::Parts<GlassPlotWindow>(*map).CurrentScale.Bottom, full.Bottom);
+    TestAccess::Parts<GlassPlotWindow>(*map).zoomPan->vscrPan->setValue(0);
+    EXPECT_FLOAT_EQ(TestAccess::Parts<GlassPlotWindow>(*map).CurrentScale.Top, full.Top);
     // A band released outside the picture stays within the full extents.
-    Band(map, TestAccess::Parts<GlassMapWindow>(*map).CurrentScale.Left - 1,
-         TestAccess::Parts<GlassMapWindow>(*map).CurrentScale.Top - 0.01f,
-         TestAccess::Parts<GlassMapWindow>(*map).CurrentScale.Left + 50, 0.0f);
-    EXPECT_LE(TestAccess::Parts<GlassMapWindow>(*map).CurrentScale.Left, full.Left);
-    EXPECT_GE(TestAccess::Parts<GlassMapWindow>(*map).CurrentScale.Bottom, full.Bottom);
+    Band(map, TestAccess::Parts<GlassPlotWindow>(*map).CurrentScale.Left - 1,
+         TestAccess::Parts<GlassPlotWindow>(*map).CurrentScale.Top - 0.01f,
+         TestAccess::Parts<GlassPlotWindow>(*map).CurrentScale.Left + 50, 0.0f);
+    EXPECT_LE(TestAccess::Parts<GlassPlotWindow>(*map).CurrentScale.Left, full.Left);
+    EXPECT_GE(TestAccess::Parts<GlassPlotWindow>(*map).CurrentScale.Bottom, full.Bottom);
     // Resize: the default view and the unzoomed controls.
     map->ResizeClick();
-    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*map).CurrentScale, start);
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*map).CurrentScale, start);
     EXPECT_FALSE(map->IsZoomed());
     EXPECT_FALSE(TestAccess::Parts(*map).cmbGraphType->isHidden());
-    EXPECT_TRUE(TestAccess::Parts<GlassMapWindow>(*map).zoomPan->hscrPan->isHidden());
+    EXPECT_TRUE(TestAccess::Parts<GlassPlotWindow>(*map).zoomPan->hscrPan->isHidden());
 }
 
 TEST_F(GlassMapWindowTest, ZoomButtonsStopAtTheSmallestSpan) {
@@ -742,7 +743,7 @@ TEST_F(GlassMapWindowTest, PartialDispersionMapsDrawTheirNormalLines) {
     EXPECT_DOUBLE_EQ(TestAccess::Parts<GraphPartialDispersion>(*pcs).DrawnNormalLine->b, 0.002331);
     EXPECT_DOUBLE_EQ(TestAccess::Parts<GraphPartialDispersion>(*pgf).DrawnNormalLine->a, 0.6438);
     EXPECT_EQ(pcs->Caption(), "PCs : Vd");
-    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*pcs).CurrentScale.Left, PlotScalesOf(6).Sets[1].Left);
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*pcs).CurrentScale.Left, PlotScalesOf(6).Sets[1].Left);
 
     // VLong moved off s: P(Long, VLong) at catalogue Vd, the line through K7 and F2, set 3.
     AnalysisWavelengths& a = Catalogue().analysis;
@@ -756,7 +757,7 @@ TEST_F(GlassMapWindowTest, PartialDispersionMapsDrawTheirNormalLines) {
     const double b = (k7.P0 - f2.P0) / (static_cast<double>(k7.VAnalysis) - f2.VAnalysis);
     EXPECT_NEAR(TestAccess::Parts<GraphPartialDispersion>(*pcs).DrawnNormalLine->b, b, 1e-9);
     EXPECT_NEAR(TestAccess::Parts<GraphPartialDispersion>(*pcs).DrawnNormalLine->a, k7.P0 - k7.VAnalysis * b, 1e-9);
-    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*pcs).CurrentScale.Left, PlotScalesOf(6).Sets[3].Left);
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*pcs).CurrentScale.Left, PlotScalesOf(6).Sets[3].Left);
     const int p = GlassIdIndex(kA) - 1;
     EXPECT_FLOAT_EQ(TestAccess::Parts<GlassMapWindow>(*pcs).PlottedX[static_cast<std::size_t>(p)], 60.0f);
     EXPECT_FLOAT_EQ(TestAccess::Parts<GlassMapWindow>(*pcs).PlottedY[static_cast<std::size_t>(p)],
@@ -774,8 +775,8 @@ TEST_F(GlassMapWindowTest, PartialDispersionMapsDrawTheirNormalLines) {
     UpdateStandardLineFlags();
     RecomputeAllGlasses();
     Notify(ViewEvent::WavelengthsChanged);
-    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*pgf).CurrentScale.Left, PlotScalesOf(9).ELine.Left);
-    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*pgf).CurrentScale.Top, PlotScalesOf(9).ELine.Top);
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*pgf).CurrentScale.Left, PlotScalesOf(9).ELine.Left);
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*pgf).CurrentScale.Top, PlotScalesOf(9).ELine.Top);
     ASSERT_TRUE(TestAccess::Parts<GraphPartialDispersion>(*pgf).DrawnNormalLine);
     const double bE = (k7.P3 - f2.P3) / (static_cast<double>(k7.VAnalysis) - f2.VAnalysis);
     EXPECT_NEAR(TestAccess::Parts<GraphPartialDispersion>(*pgf).DrawnNormalLine->b, bE, 1e-9);
@@ -801,11 +802,11 @@ TEST_F(GlassMapWindowTest, EachMapRedrawsOnceForANewSelectionAndLeavesOthersMess
     QApplication::sendEvent(pdc, &same);
     EXPECT_EQ(TestAccess::Parts<PlotWindow>(*pdc).RedrawCount, pdcRedraws);
     // Crosses stay while the selection is changing.
-    const MarkerPlace before = Placed(pcs, TestAccess::Parts<GlassMapWindow>(*pcs).pctPointer);
+    const MarkerPlace before = Placed(pcs, TestAccess::Parts<GlassPlotWindow>(*pcs).pctPointer);
     Shell().selectionChanging = true;
     GoToGlassId(std::to_string(kB));
     Shell().selectionChanging = false;
-    EXPECT_EQ(Placed(pcs, TestAccess::Parts<GlassMapWindow>(*pcs).pctPointer).left, before.left);
+    EXPECT_EQ(Placed(pcs, TestAccess::Parts<GlassPlotWindow>(*pcs).pctPointer).left, before.left);
 }
 
 TEST_F(GlassMapWindowTest, HoverNamesTheGlassUnderTheMouse) {
@@ -814,17 +815,17 @@ TEST_F(GlassMapWindowTest, HoverNamesTheGlassUnderTheMouse) {
     GraphMenuCommand(graphitem::PgFVd);
     auto* pgf = dynamic_cast<GraphPartialDispersion*>(OpenSingleWindow("GraphPgFVd"));
     ASSERT_NE(pgf, nullptr);
-    ASSERT_TRUE(TestAccess::Parts<GlassMapWindow>(*pgf).Timer2->isActive()) << "armed at load";
+    ASSERT_TRUE(TestAccess::Parts<GlassPlotWindow>(*pgf).Timer2->isActive()) << "armed at load";
     TestAccess::Parts(window->Status()).pnlCurrGlass->SetCaption("stale");
-    QMetaObject::invokeMethod(TestAccess::Parts<GlassMapWindow>(*pgf).Timer2, "timeout", Qt::DirectConnection);
+    QMetaObject::invokeMethod(TestAccess::Parts<GlassPlotWindow>(*pgf).Timer2, "timeout", Qt::DirectConnection);
     EXPECT_EQ(TestAccess::Parts(window->Status()).pnlCurrGlass->Caption(), "");
-    EXPECT_FALSE(TestAccess::Parts<GlassMapWindow>(*pgf).Timer2->isActive()) << "once";
+    EXPECT_FALSE(TestAccess::Parts<GlassPlotWindow>(*pgf).Timer2->isActive()) << "once";
     QApplication::processEvents();
     boxes->Clear();  // the one-time tip on the plots' keys
     Show(pgf, View(95, 20, 0.65f, 0.45f));
     pgf->PlotMouseMove(0, 40.2f, 0.581f);
     EXPECT_EQ(TestAccess::Parts(window->Status()).pnlCurrX->Caption().toStdString(),
-              TestAccess::Parts<GlassMapWindow>(*pgf).LastYAxisName);
+              TestAccess::Parts<GlassPlotWindow>(*pgf).LastYAxisName);
     EXPECT_EQ(TestAccess::Parts(window->Status()).lblCurrY->Caption(), "40.2");
     pgf->HoverTimer();
     EXPECT_EQ(TestAccess::Parts(window->Status()).pnlCurrGlass->Caption(), "GLASS B");

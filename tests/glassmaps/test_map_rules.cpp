@@ -161,8 +161,8 @@ TEST_F(MapRulesTest, DefaultBlocks) {
     ApplyScaleBlock(block, view, steps);
     EXPECT_EQ(view.Left, 95);
     EXPECT_EQ(view.Bottom, 1.4f);
-    EXPECT_FLOAT_EQ(steps.minorX, 1.0f);
-    EXPECT_FLOAT_EQ(steps.minorY, 0.01f);
+    EXPECT_FLOAT_EQ(steps.MinorX, 1.0f);
+    EXPECT_FLOAT_EQ(steps.MinorY, 0.01f);
 }
 
 TEST(MapGeometry, NearestGlassWithinItsBoxAndItsTie) {

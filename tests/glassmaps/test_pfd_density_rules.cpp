@@ -90,16 +90,16 @@ TEST_F(PFdDensityDefaults, FactoryViewsAndStepsOfBothMaps) {
     UseDLineSystem();
     ApplyScaleBlock(PartialDefaultBlock(PartialMapPFd(), Catalogue().lineFlags), view, steps);
     EXPECT_EQ((std::array{view.Left, view.Right, view.Top, view.Bottom}), (std::array{95.0f, 20.0f, 0.77f, 0.63f}));
-    EXPECT_FLOAT_EQ(steps.majorX, 5.0f);
-    EXPECT_FLOAT_EQ(steps.minorX, 1.0f);
-    EXPECT_FLOAT_EQ(steps.majorY, 0.01f);
-    EXPECT_FLOAT_EQ(steps.minorY, 0.002f);
+    EXPECT_FLOAT_EQ(steps.MajorX, 5.0f);
+    EXPECT_FLOAT_EQ(steps.MinorX, 1.0f);
+    EXPECT_FLOAT_EQ(steps.MajorY, 0.01f);
+    EXPECT_FLOAT_EQ(steps.MinorY, 0.002f);
     ApplyScaleBlock(NdDensityDefaultBlock(PlotScalesOf(10), Catalogue().lineFlags), view, steps);
     EXPECT_EQ((std::array{view.Left, view.Right, view.Top, view.Bottom}), (std::array{2.0f, 7.0f, 2.1f, 1.4f}));
-    EXPECT_FLOAT_EQ(steps.majorX, 1.0f);
-    EXPECT_FLOAT_EQ(steps.majorY, 0.05f);
+    EXPECT_FLOAT_EQ(steps.MajorX, 1.0f);
+    EXPECT_FLOAT_EQ(steps.MajorY, 0.05f);
     const GridSteps load = NdDensityLoadSteps();
-    EXPECT_EQ((std::array{load.majorX, load.minorX, load.majorY, load.minorY}), (std::array{1.0f, 0.2f, 0.05f, 0.01f}));
+    EXPECT_EQ((std::array{load.MajorX, load.MinorX, load.MajorY, load.MinorY}), (std::array{1.0f, 0.2f, 0.05f, 0.01f}));
 }
 
 TEST_F(PFdDensityDefaults, BlockChosenByWavelengthsAndUserFlags) {

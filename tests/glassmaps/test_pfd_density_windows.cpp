@@ -80,23 +80,23 @@ protected:
         const MarkerPlace want =
             PlaceMarker(x, y, static_cast<float>(TestAccess::Parts<GlassMapWindow>(*w).pct->ChildWidth(marker)),
                         static_cast<float>(TestAccess::Parts<GlassMapWindow>(*w).pct->ChildHeight(marker)),
-                        TestAccess::Parts<GlassMapWindow>(*w).CurrentScale);
+                        TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale);
         ASSERT_TRUE(want.inside);
-        const float pixelX = std::fabs(TestAccess::Parts<GlassMapWindow>(*w).CurrentScale.Left -
-                                       TestAccess::Parts<GlassMapWindow>(*w).CurrentScale.Right) /
+        const float pixelX = std::fabs(TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale.Left -
+                                       TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale.Right) /
                              TestAccess::Parts<GlassMapWindow>(*w).pct->InnerWidthPixels();
-        const float pixelY = (TestAccess::Parts<GlassMapWindow>(*w).CurrentScale.Top -
-                              TestAccess::Parts<GlassMapWindow>(*w).CurrentScale.Bottom) /
+        const float pixelY = (TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale.Top -
+                              TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale.Bottom) /
                              TestAccess::Parts<GlassMapWindow>(*w).pct->InnerHeightPixels();
         EXPECT_NEAR(TestAccess::Parts<GlassMapWindow>(*w).pct->ChildLeft(marker), want.left, 1.01f * pixelX);
         EXPECT_NEAR(TestAccess::Parts<GlassMapWindow>(*w).pct->ChildTop(marker), want.top, 1.01f * pixelY);
     }
     static bool Parked(GlassMapWindow* w, QWidget* marker) {
-        const double pixelY = (TestAccess::Parts<GlassMapWindow>(*w).CurrentScale.Top -
-                               TestAccess::Parts<GlassMapWindow>(*w).CurrentScale.Bottom) /
+        const double pixelY = (TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale.Top -
+                               TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale.Bottom) /
                               TestAccess::Parts<GlassMapWindow>(*w).pct->InnerHeightPixels();
         return std::fabs(TestAccess::Parts<GlassMapWindow>(*w).pct->ChildTop(marker) -
-                         1.1 * TestAccess::Parts<GlassMapWindow>(*w).CurrentScale.Top) <= 1.01 * pixelY;
+                         1.1 * TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale.Top) <= 1.01 * pixelY;
     }
     static QColor PixelAt(GlassMapWindow* w, int px, int py) {
         return TestAccess::Parts<GlassMapWindow>(*w).pct->Image().pixelColor(px, py);
@@ -127,25 +127,25 @@ TEST_F(PFdDensityWindowTest, MenuOpensOneWindowEachWithItsDefaultViewAndTexts) {
     EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*pfd).Kind->formTag, 4);
     EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*nd).Kind->formTag, 1);
 
-    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*pfd).CurrentScale, View(95, 20, 0.77f, 0.63f));
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*pfd).CurrentScale, View(95, 20, 0.77f, 0.63f));
     EXPECT_EQ(pfd->Caption(), "PFd : Vd");
-    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*pfd).pnlY[1]->Caption(), "0.77");
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*pfd).pnlY[1]->Caption(), "0.77");
     EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*pfd).pnlVd[1]->Caption(), "95.0");
-    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*pfd).lbl[1]->Caption(), "Vd");
-    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*pfd).LastXAxisName, " Vd");
-    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*pfd).LastYAxisName, " PFd");
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*pfd).lbl[1]->Caption(), "Vd");
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*pfd).LastXAxisName, " Vd");
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*pfd).LastYAxisName, " PFd");
 
-    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*nd).CurrentScale, View(2, 7, 2.1f, 1.4f));
-    EXPECT_FLOAT_EQ(TestAccess::Parts<GlassMapWindow>(*nd).Steps.majorX, 1.0f);
-    EXPECT_FLOAT_EQ(TestAccess::Parts<GlassMapWindow>(*nd).Steps.minorX, 0.2f);
-    EXPECT_FLOAT_EQ(TestAccess::Parts<GlassMapWindow>(*nd).Steps.majorY, 0.05f);
-    EXPECT_FLOAT_EQ(TestAccess::Parts<GlassMapWindow>(*nd).Steps.minorY, 0.01f);
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*nd).CurrentScale, View(2, 7, 2.1f, 1.4f));
+    EXPECT_FLOAT_EQ(TestAccess::Parts<GlassPlotWindow>(*nd).Steps.MajorX, 1.0f);
+    EXPECT_FLOAT_EQ(TestAccess::Parts<GlassPlotWindow>(*nd).Steps.MinorX, 0.2f);
+    EXPECT_FLOAT_EQ(TestAccess::Parts<GlassPlotWindow>(*nd).Steps.MajorY, 0.05f);
+    EXPECT_FLOAT_EQ(TestAccess::Parts<GlassPlotWindow>(*nd).Steps.MinorY, 0.01f);
     EXPECT_EQ(nd->Caption(), "nd : density");
-    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*nd).pnlY[1]->Caption(), "2.1");
-    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*nd).pnlY[0]->Caption(), "1.4");
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*nd).pnlY[1]->Caption(), "2.1");
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*nd).pnlY[0]->Caption(), "1.4");
     EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*nd).pnlVd[1]->Caption(), "2.0");
-    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*nd).lbl[1]->Caption(), QString::fromUtf8(kNdDensityXTitle));
-    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*nd).LastXAxisName, " density");
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*nd).lbl[1]->Caption(), QString::fromUtf8(kNdDensityXTitle));
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*nd).LastXAxisName, " density");
 
     // The menu item again closes it and stores its place; the next opening restores it.
     OuterWindow(nd)->move(40, 30);
@@ -181,14 +181,14 @@ TEST_F(PFdDensityWindowTest, EachMapPlotsCatalogueValuesOnStandardLinesAndAnalys
     // custom-waveband blocks; the P(F,d) tag square sits on its glass's dot.
     MoveShort(480.0f);
     a = Cached(kA);
-    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*pfd).CurrentScale.Left, PlotScalesOf(8).Sets[3].Left);
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*pfd).CurrentScale.Left, PlotScalesOf(8).Sets[3].Left);
     EXPECT_FLOAT_EQ(PlottedX(pfd, kA), a.VAnalysis);
     EXPECT_FLOAT_EQ(PlottedY(pfd, kA), static_cast<float>(a.P2));
     EXPECT_FLOAT_EQ(PlottedY(nd, kA), 1.60f);  // Mid is still d
     Catalogue().taggedGlasses[0] = a;
     pfd->Post(ViewMessage::SmTaggedGlasses);
-    ASSERT_FALSE(TestAccess::Parts<GlassMapWindow>(*pfd).shpTagGlass[0]->isHidden());
-    ExpectMarkerAt(pfd, TestAccess::Parts<GlassMapWindow>(*pfd).shpTagGlass[0], a.VAnalysis, static_cast<float>(a.P2));
+    ASSERT_FALSE(TestAccess::Parts<GlassPlotWindow>(*pfd).shpTagGlass[0]->isHidden());
+    ExpectMarkerAt(pfd, TestAccess::Parts<GlassPlotWindow>(*pfd).shpTagGlass[0], a.VAnalysis, static_cast<float>(a.P2));
 }
 
 TEST_F(PFdDensityWindowTest, FrameAndNormalLineOnPFdOnly) {
@@ -237,7 +237,7 @@ TEST_F(PFdDensityWindowTest, MessagesActEachTimeTagsMoveOnlySquaresOthersAreLeft
     EXPECT_EQ(TestAccess::Parts<PlotWindow>(*pfd).RedrawCount, redraws + 2);
     Catalogue().taggedGlasses[2] = Cached(kB);
     pfd->Post(ViewMessage::SmTaggedGlasses);
-    EXPECT_FALSE(TestAccess::Parts<GlassMapWindow>(*pfd).shpTagGlass[2]->isHidden());
+    EXPECT_FALSE(TestAccess::Parts<GlassPlotWindow>(*pfd).shpTagGlass[2]->isHidden());
     EXPECT_EQ(TestAccess::Parts<PlotWindow>(*pfd).RedrawCount, redraws + 2);
     for (ViewMessage m : {ViewMessage::SmRefresh, ViewMessage::SmRescaleDefault}) {
         pfd->Post(m);
@@ -255,19 +255,19 @@ TEST_F(PFdDensityWindowTest, CrossesMoveWithoutRedrawAndDensityTakesTheSecondGla
         TestAccess::Parts<PlotWindow>(*pfd).RedrawCount + TestAccess::Parts<PlotWindow>(*nd).RedrawCount;
     ClickAt(nd, mouse::Left, 4.02f, 1.701f);  // B
     EXPECT_EQ(Catalogue().currentGlass.GlassID, kB);
-    ExpectMarkerAt(nd, TestAccess::Parts<GlassMapWindow>(*nd).pctPointer, 4.0f, 1.70f);
-    ExpectMarkerAt(pfd, TestAccess::Parts<GlassMapWindow>(*pfd).pctPointer, 40.0f, PlottedY(pfd, kB));
+    ExpectMarkerAt(nd, TestAccess::Parts<GlassPlotWindow>(*nd).pctPointer, 4.0f, 1.70f);
+    ExpectMarkerAt(pfd, TestAccess::Parts<GlassPlotWindow>(*pfd).pctPointer, 40.0f, PlottedY(pfd, kB));
     EXPECT_EQ(TestAccess::Parts<PlotWindow>(*pfd).RedrawCount + TestAccess::Parts<PlotWindow>(*nd).RedrawCount,
               redraws);
 
     Catalogue().doubletPower = 2.0f;
     ClickAt(pfd, mouse::Right, 50.0f, PlottedY(pfd, kD));
     EXPECT_EQ(Catalogue().otherGlass.GlassID, kD);
-    ExpectMarkerAt(nd, TestAccess::Parts<GlassMapWindow>(*nd).pctBookMark, 5.0f, 1.65f);
+    ExpectMarkerAt(nd, TestAccess::Parts<GlassPlotWindow>(*nd).pctBookMark, 5.0f, 1.65f);
     // The cross reads the second glass's own density.
     Catalogue().otherGlass.density = 6.0f;
     nd->Post(ViewMessage::UpdatePointer);
-    ExpectMarkerAt(nd, TestAccess::Parts<GlassMapWindow>(*nd).pctBookMark, 6.0f, 1.65f);
+    ExpectMarkerAt(nd, TestAccess::Parts<GlassPlotWindow>(*nd).pctBookMark, 6.0f, 1.65f);
     EXPECT_EQ(TestAccess::Parts<PlotWindow>(*pfd).RedrawCount + TestAccess::Parts<PlotWindow>(*nd).RedrawCount,
               redraws);
 }
@@ -300,8 +300,8 @@ TEST_F(NdDensityLackingTest, AGlassWithoutADensityIsNotDrawnMarkedOrMeasuredTher
     // Every glass lies inside both default views; n:density draws all but the two.
     EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*pfd).PointsDrawn, 8);
     EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*nd).PointsDrawn, 6);
-    EXPECT_TRUE(Parked(nd, TestAccess::Parts<GlassMapWindow>(*nd).pctPointer)) << "no place for the current glass";
-    EXPECT_FALSE(Parked(pfd, TestAccess::Parts<GlassMapWindow>(*pfd).pctPointer));
+    EXPECT_TRUE(Parked(nd, TestAccess::Parts<GlassPlotWindow>(*nd).pctPointer)) << "no place for the current glass";
+    EXPECT_FALSE(Parked(pfd, TestAccess::Parts<GlassPlotWindow>(*pfd).pctPointer));
     nd->ComputeDataExtents();
     EXPECT_FLOAT_EQ(PlotFramework().plotDataRange.XMax, 5.0f);  // D; F's stored 1e308 is no density
     EXPECT_FLOAT_EQ(PlotFramework().plotDataRange.XMin, 2.53f);
@@ -310,8 +310,8 @@ TEST_F(NdDensityLackingTest, AGlassWithoutADensityIsNotDrawnMarkedOrMeasuredTher
     Catalogue().doubletPower = 2.0f;
     ClickAt(pfd, mouse::Right, 45.0f, PlottedY(pfd, kF));
     ASSERT_EQ(Catalogue().otherGlass.GlassID, kF);
-    EXPECT_TRUE(Parked(nd, TestAccess::Parts<GlassMapWindow>(*nd).pctBookMark));
-    EXPECT_FALSE(Parked(pfd, TestAccess::Parts<GlassMapWindow>(*pfd).pctBookMark));
+    EXPECT_TRUE(Parked(nd, TestAccess::Parts<GlassPlotWindow>(*nd).pctBookMark));
+    EXPECT_FALSE(Parked(pfd, TestAccess::Parts<GlassPlotWindow>(*pfd).pctBookMark));
     EXPECT_TRUE(boxes->Shown().empty());
 }
 
@@ -332,33 +332,33 @@ TEST_F(PFdDensityWindowTest, PowerCancelAndANonNumberLeaveNoHalfSetPartner) {
         ClickAt(nd, mouse::Right, 4.0f, 1.70f);
         EXPECT_EQ(Catalogue().doubletPower, 0.0f);
         EXPECT_LT(Catalogue().otherGlass.GlassID, 1);
-        EXPECT_TRUE(Parked(nd, TestAccess::Parts<GlassMapWindow>(*nd).pctBookMark));
-        EXPECT_TRUE(Parked(pfd, TestAccess::Parts<GlassMapWindow>(*pfd).pctBookMark));
+        EXPECT_TRUE(Parked(nd, TestAccess::Parts<GlassPlotWindow>(*nd).pctBookMark));
+        EXPECT_TRUE(Parked(pfd, TestAccess::Parts<GlassPlotWindow>(*pfd).pctBookMark));
     }
 }
 
 TEST_F(PFdDensityWindowTest, ShortDragIsAClickRightDragPicksNothingZoomOutToFullHidesBars) {
     GraphNdDensity* nd = OpenDensity();
     ASSERT_NE(nd, nullptr);
-    const ScaleSet start = TestAccess::Parts<GlassMapWindow>(*nd).CurrentScale;
+    const ScaleSet start = TestAccess::Parts<GlassPlotWindow>(*nd).CurrentScale;
     Drag(nd, mouse::Left, 3.995f, 1.60f, 4.0f, 1.705f);  // 0.005 across: a click on B at the release
     EXPECT_EQ(Catalogue().currentGlass.GlassID, kB);
-    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*nd).CurrentScale, start);
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*nd).CurrentScale, start);
     NewBoxes();
     Drag(nd, mouse::Right, 3.0f, 1.60f, 3.0f, 1.62f);  // moved 0.02 up: no partner, no popup
     EXPECT_LT(Catalogue().otherGlass.GlassID, 1);
     EXPECT_TRUE(boxes->Shown().empty());
 
     Drag(nd, mouse::Left, 3.5f, 1.5f, 2.5f, 1.8f);  // a band: density grows to the right
-    EXPECT_EQ(TestAccess::Parts<GlassMapWindow>(*nd).CurrentScale, View(2.5f, 3.5f, 1.8f, 1.5f));
+    EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*nd).CurrentScale, View(2.5f, 3.5f, 1.8f, 1.5f));
     ASSERT_TRUE(nd->IsZoomed());
-    for (int k = 0; k < 12 && !TestAccess::Parts<GlassMapWindow>(*nd).zoomPan->comZoomOut->isHidden(); ++k)
+    for (int k = 0; k < 12 && !TestAccess::Parts<GlassPlotWindow>(*nd).zoomPan->comZoomOut->isHidden(); ++k)
         nd->ZoomOutClick();
-    EXPECT_TRUE(TestAccess::Parts<GlassMapWindow>(*nd).zoomPan->comZoomOut->isHidden());
-    EXPECT_TRUE(TestAccess::Parts<GlassMapWindow>(*nd).zoomPan->hscrPan->isHidden());
-    EXPECT_TRUE(TestAccess::Parts<GlassMapWindow>(*nd).zoomPan->vscrPan->isHidden());
-    EXPECT_FALSE(TestAccess::Parts<GlassMapWindow>(*nd).zoomPan->comResize->isHidden());
-    EXPECT_FALSE(TestAccess::Parts<GlassMapWindow>(*nd).zoomPan->comZoomIn->isHidden());
+    EXPECT_TRUE(TestAccess::Parts<GlassPlotWindow>(*nd).zoomPan->comZoomOut->isHidden());
+    EXPECT_TRUE(TestAccess::Parts<GlassPlotWindow>(*nd).zoomPan->hscrPan->isHidden());
+    EXPECT_TRUE(TestAccess::Parts<GlassPlotWindow>(*nd).zoomPan->vscrPan->isHidden());
+    EXPECT_FALSE(TestAccess::Parts<GlassPlotWindow>(*nd).zoomPan->comResize->isHidden());
+    EXPECT_FALSE(TestAccess::Parts<GlassPlotWindow>(*nd).zoomPan->comZoomIn->isHidden());
 }
 
 }  // namespace

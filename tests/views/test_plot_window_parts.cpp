@@ -10,6 +10,7 @@
 #include <QResizeEvent>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,11 +57,13 @@ protected:
 class StandInGlassPlot : public GlassPlotWindow {
 public:
     explicit StandInGlassPlot(bool titlePopup) : GlassPlotWindow(nullptr) {
-        BuildGlassPlotArea(*this, ShapeMarker::Square, {frame, plot, pointer, bookMark, tags, limitsY, limitsX});
-        resizeButton = new QPushButton(frame);
-        yTitle = NewVerticalTitle(frame, {240, 2280, 225, 1215});
-        UsePlotArea(frame, plot, yTitle, titlePopup);
-        MakeTimers(blink, hover, 100);
+        BuildGlassPlotArea(*this, ShapeMarker::Square,
+                           {frame, plot, pctPointer, pctBookMark, shpTagGlass, pnlY, limitsX});
+        pctLabel = NewVerticalTitle(frame, {240, 2280, 225, 1215});
+        MakeScaleButton(frame);
+        MakeZoomPan(frame, {});
+        UsePlotArea(frame, plot, titlePopup);
+        MakeTimers(100);
     }
 
     void RedrawPlot() override {
@@ -72,33 +75,43 @@ public:
         NoteRedrawn();
     }
     void LayoutPlotWindow() override {
-        LayOutGlassPlotArea(frame, plot, limitsY, limitsX, resizeButton, PixelsToTwipsX(width()),
+        LayOutGlassPlotArea(frame, plot, pnlY, limitsX, zoomPan->comResize, PixelsToTwipsX(width()),
                             PixelsToTwipsY(height()), TwipsPerPixelY());
     }
+    void PlaceGlassMarkers() override { calls.push_back("markers"); }
+    void PlaceTaggedGlassMarkers() override { calls.push_back("tags"); }
     void PlotMouseMove(int, double, double) override { calls.push_back("move"); }
     void PlotMouseUp(int, double, double) override { calls.push_back("up"); }
     void PlotClick() override { calls.push_back("click"); }
     void BlinkTimer() override { calls.push_back("blink"); }
     void HoverTimer() override { calls.push_back("hover"); }
+    void ScaleClick() override { calls.push_back("scale"); }
+    void HPanChange() override { calls.push_back("hpan"); }
+    void VPanChange() override { calls.push_back("vpan"); }
 
+    // The window's own parts of the plot area; the others are its base's.
     QFrame* frame = nullptr;
     PictureBox* plot = nullptr;
-    PictureBox* pointer = nullptr;
-    PictureBox* bookMark = nullptr;
-    ShapeMarker* tags[3] = {};
-    Panel3D* limitsY[2] = {};
     Panel3D* limitsX[2] = {};
-    QPushButton* resizeButton = nullptr;
-    PictureBox* yTitle = nullptr;
-    QTimer* blink = nullptr;
-    QTimer* hover = nullptr;
+    bool zoomChangesView = true;  // what ZoomViewIn and ZoomViewOut answer
     int redraws = 0;
     std::vector<bool> markersAfterResize;  // the sizeChanged of each call
     std::vector<std::string> calls;
 
 protected:
     void PlaceMarkersAfterResize(bool sizeChanged) override { markersAfterResize.push_back(sizeChanged); }
-    bool OnMessage(ViewMessage) override { return false; }
+    void LoadDefaultView() override { calls.push_back("default view"); }
+    bool ZoomViewIn() override { return Zoom("zoom in"); }
+    bool ZoomViewOut() override { return Zoom("zoom out"); }
+    void PlotDataChanged() override { calls.push_back("data"); }
+    void ShowZoomedControls(bool zoomed) override { calls.push_back(zoomed ? "zoomed" : "unzoomed"); }
+
+private:
+    // The zoom notes whether the pan bars' changes were ignored while it ran.
+    bool Zoom(const std::string& what) {
+        calls.push_back(what + (zoomPan->IsLocked() ? ", bars locked" : ""));
+        return zoomChangesView;
+    }
 };
 
 void Settle() { QApplication::processEvents(); }
@@ -202,9 +215,10 @@ TEST(GlassPlotWindowTest, TheTitleOpensThePopupWhereAskedAndOffThePlotTheNameGoe
         port.graphPopup = [&](QWidget* window) { popups += window == &w; };
         port.currentGlassCaption = [&](const std::string& text) { captions.push_back(text); };
 
-        QTest::mousePress(w.yTitle, Qt::LeftButton);
+        PictureBox* yTitle = TestAccess::Parts<GlassPlotWindow>(w).pctLabel;
+        QTest::mousePress(yTitle, Qt::LeftButton);
         EXPECT_EQ(popups, 0);
-        QTest::mousePress(w.yTitle, Qt::RightButton);
+        QTest::mousePress(yTitle, Qt::RightButton);
         EXPECT_EQ(popups, titlePopup ? 1 : 0);
 
         QMouseEvent onFrame(QEvent::MouseMove, QPointF(5, 5), w.frame->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
@@ -231,11 +245,70 @@ TEST(GlassPlotWindowTest, ThePlotsMouseAndTheTimersReachTheirHandlers) {
     emit w.plot->MouseMove(0, 0, 1.0, 2.0);
     emit w.plot->MouseUp(mouse::Right, 0, 1.0, 2.0);
     emit w.plot->Click();
-    QMetaObject::invokeMethod(w.blink, "timeout", Qt::DirectConnection);
-    QMetaObject::invokeMethod(w.hover, "timeout", Qt::DirectConnection);
+    const GlassPlotWindowParts& parts = TestAccess::Parts<GlassPlotWindow>(w);
+    QMetaObject::invokeMethod(parts.Timer1, "timeout", Qt::DirectConnection);
+    QMetaObject::invokeMethod(parts.Timer2, "timeout", Qt::DirectConnection);
     EXPECT_EQ(w.calls, (std::vector<std::string>{"move", "up", "click", "blink", "hover"}));
-    EXPECT_FALSE(w.blink->isSingleShot());
-    EXPECT_TRUE(w.hover->isSingleShot());
+    EXPECT_FALSE(parts.Timer1->isSingleShot());
+    EXPECT_TRUE(parts.Timer2->isSingleShot());
+}
+
+// The Scale button, the zoom block and the notices run the window's own steps: a zoom with the
+// bars locked, drawn again only when the view changed; Resize with the zoom controls hidden and the
+// default view drawn; a notice that no glass plot takes stays unhandled.
+TEST(GlassPlotWindowTest, TheButtonsAndTheNoticesRunTheWindowsSteps) {
+    StandInGlassPlot w(true);
+    w.resize(400, 300);
+    w.show();
+    Settle();
+    GlassPlotWindowParts& parts = TestAccess::Parts<GlassPlotWindow>(w);
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::vector<std::string> calls;
+        int redraws;
+    };
+    const Case cases[] = {
+        {"Scale", [&] { parts.comScale->click(); }, {"scale"}, 0},
+        {"pan bars",
+         [&] {
+             parts.zoomPan->hscrPan->setValue(500);
+             parts.zoomPan->vscrPan->setValue(700);
+         },
+         {"hpan", "vpan"},
+         0},
+        {"zoom in", [&] { parts.zoomPan->comZoomIn->click(); }, {"zoom in, bars locked"}, 1},
+        {"zoom out", [&] { parts.zoomPan->comZoomOut->click(); }, {"zoom out, bars locked"}, 1},
+        {"zoom in at the limit",
+         [&] {
+             w.zoomChangesView = false;
+             parts.zoomPan->comZoomIn->click();
+         },
+         {"zoom in, bars locked"},
+         0},
+        {"Resize",
+         [&] {
+             parts.zoomPan->ShowZoomControls(true);
+             parts.zoomPan->comResize->click();
+         },
+         {"unzoomed", "default view"},
+         1},
+        {"Update", [&] { w.Post(ViewMessage::Update); }, {"data"}, 1},
+        {"UpdatePointer", [&] { w.Post(ViewMessage::UpdatePointer); }, {"markers"}, 0},
+        {"ReScale", [&] { w.Post(ViewMessage::ReScale); }, {"data", "default view"}, 1},
+        {"SmTaggedGlasses", [&] { w.Post(ViewMessage::SmTaggedGlasses); }, {"tags"}, 0},
+        {"ShowGrid", [&] { w.Post(ViewMessage::ShowGrid); }, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        w.calls.clear();
+        const int redraws = w.redraws;
+        c.act();
+        EXPECT_EQ(w.calls, c.calls);
+        EXPECT_EQ(w.redraws - redraws, c.redraws);
+    }
+    EXPECT_FALSE(w.IsZoomed()) << "Resize hides the zoom controls";
+    EXPECT_EQ(w.Unhandled(), ViewMessage::ShowGrid);
 }
 
 int ScreenLayerPixels(const PictureBox& p) {

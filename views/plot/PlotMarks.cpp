@@ -51,9 +51,8 @@ bool EnoughPixelsY(const Canvas& picture, float distance) {
 }
 
 std::int64_t DrawPlotGridLines(Canvas& picture, const ScaleSet& view, float majorX, float majorY, bool darkMajor) {
-    const float minorX = majorX / 5.0f;
-    const float minorY = majorY / 5.0f;
-    const bool dense = EnoughPixelsX(picture, minorX) && EnoughPixelsY(picture, minorY);
+    const GridSteps steps = GridStepsOf(majorX, majorY);
+    const bool dense = EnoughPixelsX(picture, steps.MinorX) && EnoughPixelsY(picture, steps.MinorY);
     const ColourValue majorColour = darkMajor ? kDarkGrey : kLightGrey;
     picture.SetDrawWidth(1);
     std::int64_t drawn = 0;

@@ -1,32 +1,17 @@
 #pragma once
 // The plot-scale table: for each of the sixteen plot types the factory scale rectangles, the
 // user's default rectangles, the bounds a typed axis edge must keep and the axis names. Built once
-// at start-up and kept in memory for the run; nothing of it is saved.
+// at start-up and kept in memory for the run; nothing of it is saved. Each rectangle is a scale
+// block (ScaleSet, catalogue/ScaleBlock.h).
 //
 // Scale values are single precision throughout.
 #include <array>
 #include <string>
 
 #include "catalogue/OneBased.h"
+#include "catalogue/ScaleBlock.h"
 
 namespace orv {
-
-// One scale rectangle with its grid. Left > Right means x decreases to the right; Top is the
-// larger y value on every plot. The Rel fields hold the relative (deviation) variant of a
-// partial-dispersion quantity and are used only in the parameter catalogue.
-struct ScaleSet {
-    float Left = 0.0f;
-    float Right = 0.0f;
-    float Top = 0.0f;
-    float Bottom = 0.0f;
-    std::string LabelFormat;
-    float GridX = 0.0f;
-    float GridY = 0.0f;
-    float RelLeft = 0.0f, RelRight = 0.0f, RelGridX = 0.0f;
-    float RelTop = 0.0f, RelBottom = 0.0f, RelGridY = 0.0f;
-
-    bool operator==(const ScaleSet&) const = default;
-};
 
 // Numbers of the four sets of a PlotScaleRec.
 namespace scaleset {
