@@ -18,7 +18,7 @@ namespace orv::bench {
 
 inline void ResetProgramKeepingFolder() {
     delete MainWindow();
-    std::optional<std::string> password = CataloguePasswordStore().fromEnvironment;
+    std::optional<std::string> password = TheCataloguePasswordState().fromEnvironment;
     if (const char* value = std::getenv(kCataloguePasswordVariable)) password = value;
     ResetProgramState();
     OfferProgramWindows();

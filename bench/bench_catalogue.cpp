@@ -45,7 +45,7 @@ void BM_RefractiveIndex(benchmark::State& state) {
     orv::ResetCatalogue();
     orv::BuildLineTables();
     const GlassRecord glass = SampleGlass(static_cast<int>(state.range(0)), 0);
-    const orv::LineTable& lines = orv::Catalogue().lineTable;
+    const orv::LineTable& lines = orv::TheCatalogueState().lineTable;
     for (auto _ : state) {
         for (const orv::SpectralLine& line : lines) benchmark::DoNotOptimize(orv::RefractiveIndex(line, glass));
     }
@@ -62,7 +62,7 @@ void BM_AnalysisIndices30k(benchmark::State& state) {
     std::vector<GlassRecord> glasses;
     glasses.reserve(30000);
     for (int i = 0; i < 30000; ++i) glasses.push_back(SampleGlass(i % 4, i));
-    const orv::AnalysisWavelengths& a = orv::Catalogue().analysis;
+    const orv::AnalysisWavelengths& a = orv::TheCatalogueState().analysis;
     for (auto _ : state) {
         for (const GlassRecord& g : glasses) {
             benchmark::DoNotOptimize(orv::RefractiveIndex(a.VLong, g));

@@ -47,7 +47,7 @@ struct Session {
         db = Database::Open(path.string(), true, true, BenchPassword);
         data1.SetDatabase(&db);
         data1.SetReadableTables({schema::GlassData});
-        CatalogueState& state = Catalogue();
+        CatalogueState& state = TheCatalogueState();
         state.catalogueDb = &db;
         state.data1 = &data1;
         table = db.OpenRecordset("GlassData", RecordsetType::Table);
@@ -56,7 +56,7 @@ struct Session {
         LoadReferenceGlasses(table);
         data1.SetRecordSource("SELECT ALL * From GlassData ");
         data1.SetRepositionHandler([this] {
-            if (!IsSelectionEmpty()) ReadGlassRecord(data1.GetRecordset(), Catalogue().currentGlass, false);
+            if (!IsSelectionEmpty()) ReadGlassRecord(data1.GetRecordset(), TheCatalogueState().currentGlass, false);
         });
         data1.Refresh();
         LoadGlassCache(table);
@@ -64,14 +64,14 @@ struct Session {
     }
     ~Session() {
         data1.SetRepositionHandler(nullptr);
-        CatalogueState& state = Catalogue();
+        CatalogueState& state = TheCatalogueState();
         state.catalogueDb = nullptr;
         state.data1 = nullptr;
     }
 
     // The catalogue core's part of a new selection, as the selector runs it.
     void NewSelection(const std::string& sql) {
-        CatalogueState& state = Catalogue();
+        CatalogueState& state = TheCatalogueState();
         const std::int32_t keep = state.currentGlass.GlassID;
         data1.SetRecordSource(sql);
         data1.Refresh();
@@ -104,7 +104,7 @@ void BM_LoadCacheAndRecompute(benchmark::State& state) {
     for (auto _ : state) {
         LoadGlassCache(session.table);
         RecomputeAllGlasses();
-        benchmark::DoNotOptimize(Catalogue().glassCache[1].dP3);
+        benchmark::DoNotOptimize(TheCatalogueState().glassCache[1].dP3);
     }
     state.SetItemsProcessed(state.iterations() * glasses);
 }
@@ -115,7 +115,7 @@ void BM_ScreenCatalogueRows(benchmark::State& state) {
     const int glasses = static_cast<int>(state.range(0));
     Session& session = SessionOf(glasses);
     for (auto _ : state) {
-        Catalogue().startupReport = StartupReport{};
+        TheCatalogueState().startupReport = StartupReport{};
         benchmark::DoNotOptimize(ScreenCatalogueRows(session.table));
     }
     state.SetItemsProcessed(state.iterations() * glasses);
@@ -129,7 +129,7 @@ void BM_RecomputeAllGlasses(benchmark::State& state) {
     LoadGlassCache(session.table);
     for (auto _ : state) {
         RecomputeAllGlasses();
-        benchmark::DoNotOptimize(Catalogue().glassCache[1].dP3);
+        benchmark::DoNotOptimize(TheCatalogueState().glassCache[1].dP3);
     }
     state.SetItemsProcessed(state.iterations() * glasses);
 }

@@ -59,8 +59,8 @@ CustomPlotWindow* StartWithPlot(benchmark::State& state) {
         return nullptr;
     }
     QApplication::processEvents();
-    Shell().glassNamesOption = false;
-    Shell().largeSpotOption = false;
+    TheShellState().glassNamesOption = false;
+    TheShellState().largeSpotOption = false;
     GraphMenuCommand(graphitem::CustomPlot);
     QApplication::processEvents();
     auto* w = dynamic_cast<CustomPlotWindow*>(OpenSingleWindow("GraphCustom"));
@@ -72,7 +72,7 @@ CustomPlotWindow* StartWithPlot(benchmark::State& state) {
     w->SetAxisY(PlotAxisSpec{3, 6, 10.0f, false});
     ThePrinter().SetPdfFolder(
         QString::fromStdString((fs::temp_directory_path() / "orvane_bench_custom_printout_pdf").string()));
-    CustomPlotState& st = CustomPlotGlobals();
+    CustomPlotState& st = TheCustomPlotState();
     PreparePrintoutSettings(st.printSettings, ThePrinter(), SettingsFilePath());
     ComputePrintLayout(st.printSettings, st.printLayout, ThePrinter(), GetPlotColourScheme().Kind, "");
     return w;
@@ -88,7 +88,7 @@ void BM_CustomPrintPreviewAfterMargin30k(benchmark::State& state) {
     };
     hooks.drawPlot = [w](PictureBox& box) { w->PG_Preview(box); };
     {
-        PopCustomPrintout dialog(CustomPlotGlobals().printSettings, CustomPlotGlobals().printLayout, hooks);
+        PopCustomPrintout dialog(TheCustomPlotState().printSettings, TheCustomPlotState().printLayout, hooks);
         dialog.SetDestroyOnUnload(false);
         dialog.EnsureLoaded();
         int k = 0;

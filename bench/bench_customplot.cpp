@@ -67,8 +67,8 @@ CustomPlotWindow* OpenPlot() {
 // Args: glass names off (0) or on (1); small (0) or large (1) spots.
 void BM_CustomFullRedraw30k(benchmark::State& state) {
     if (!StartProgram(state)) return;
-    Shell().glassNamesOption = state.range(0) != 0;
-    Shell().largeSpotOption = state.range(1) != 0;
+    TheShellState().glassNamesOption = state.range(0) != 0;
+    TheShellState().largeSpotOption = state.range(1) != 0;
     CustomPlotWindow* w = OpenPlot();
     if (!w) {
         state.SkipWithError("no plot");
@@ -89,8 +89,8 @@ BENCHMARK(BM_CustomFullRedraw30k)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Arg
 // transmittance, which reads whole records).
 void BM_CustomRebuildAndRedraw30k(benchmark::State& state) {
     if (!StartProgram(state)) return;
-    Shell().glassNamesOption = false;
-    Shell().largeSpotOption = false;
+    TheShellState().glassNamesOption = false;
+    TheShellState().largeSpotOption = false;
     CustomPlotWindow* w = OpenPlot();
     if (!w) {
         state.SkipWithError("no plot");
@@ -126,20 +126,21 @@ BENCHMARK(BM_CustomDataBuild30k)->Arg(0)->Arg(10)->Unit(benchmark::kMillisecond)
 // redraws during the moves are counted (there must be none).
 void BM_CurrentGlassMoveCustom30k(benchmark::State& state) {
     if (!StartProgram(state)) return;
-    Shell().glassNamesOption = false;
+    TheShellState().glassNamesOption = false;
     CustomPlotWindow* w = OpenPlot();
     if (!w) {
         state.SkipWithError("no plot");
         return;
     }
     const int before = TestAccess::Parts<PlotWindow>(*w).RedrawCount;
-    const std::int32_t ids[2] = {Catalogue().glassCache.GlassIdAt(1200), Catalogue().glassCache.GlassIdAt(25000)};
+    const std::int32_t ids[2] = {TheCatalogueState().glassCache.GlassIdAt(1200),
+                                 TheCatalogueState().glassCache.GlassIdAt(25000)};
     int k = 0;
     long moved = 0;
     for (auto _ : state) {
         const std::int32_t id = ids[k++ & 1];
         GoToGlassInSelection(id);
-        moved += Catalogue().currentGlass.GlassID == id;
+        moved += TheCatalogueState().currentGlass.GlassID == id;
     }
     state.counters["redraws"] = TestAccess::Parts<PlotWindow>(*w).RedrawCount - before;
     state.counters["moved_share"] = static_cast<double>(moved) / static_cast<double>(state.iterations());

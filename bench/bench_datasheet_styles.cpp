@@ -57,9 +57,9 @@ struct Session {
         data1.SetReadableTables({schema::GlassData});
         data1.SetRecordSource("SELECT ALL * From GlassData ");
         data1.Refresh();
-        Catalogue().data1 = &data1;
+        TheCatalogueState().data1 = &data1;
         LoadReferenceGlasses(data1.GetRecordset());
-        Catalogue().messageSink = [](const std::string&) {};
+        TheCatalogueState().messageSink = [](const std::string&) {};
     }
 };
 
@@ -70,13 +70,13 @@ Session& TheSession() {
 
 // The current glass moved to the record set's current row.
 void LoadCurrent(Recordset& rs) {
-    ReadGlassRecord(rs, Catalogue().currentGlass, false);
-    ReadTransmissionCurve(rs, Catalogue().currentTransmission);
+    ReadGlassRecord(rs, TheCatalogueState().currentGlass, false);
+    ReadTransmissionCurve(rs, TheCatalogueState().currentTransmission);
 }
 
 // The page of the current glass in its maker's style.
 void PrintPage(Printer& printer, const QImage& logo) {
-    const std::string maker = Trim(UCase(Catalogue().currentGlass.Source));
+    const std::string maker = Trim(UCase(TheCatalogueState().currentGlass.Source));
     if (maker == "OHARA") {
         SetSheetStyle(1);
         PrintOharaStylePage(printer);
@@ -120,7 +120,7 @@ void BM_StylePagesTablesOnly(benchmark::State& state) {
         for (int i = 0; i < kPages; ++i, rs.MoveNext()) {
             LoadCurrent(rs);
             const SheetGlass glass = CurrentSheetGlass();
-            const std::string maker = Trim(UCase(Catalogue().currentGlass.Source));
+            const std::string maker = Trim(UCase(TheCatalogueState().currentGlass.Source));
             const SheetPage page = maker == "OHARA"    ? BuildOharaStylePage(glass, 11000, 15000, 0x5AD1A8)
                                    : maker == "SCHOTT" ? BuildSchottStylePage(glass, 11000, 15000)
                                                        : BuildGenericSheetPage(glass, 11000, 15000, 3, {});

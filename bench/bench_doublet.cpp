@@ -68,11 +68,11 @@ void BM_DoubletSearch(benchmark::State& state) {
     Achromat* d = OpenDesigner();
     for (auto _ : state) {
         d->CommClick(Achromat::Search);
-        benchmark::DoNotOptimize(DoubletDesignerData().pairCount);
+        benchmark::DoNotOptimize(TheDoubletDesignerState().pairCount);
     }
     if (!GetDoubletPairsValid()) state.SkipWithError("the search failed");
-    state.counters["selected"] = Catalogue().selectionSize;
-    state.counters["pairs"] = DoubletDesignerData().pairCount;
+    state.counters["selected"] = TheCatalogueState().selectionSize;
+    state.counters["pairs"] = TheDoubletDesignerState().pairCount;
     delete d;
     ResetProgram();
 }
@@ -88,7 +88,7 @@ void BM_DoubletRowClick(benchmark::State& state) {
     for (auto _ : state) {
         d->GridClick(1, row);
         row = row % rows + 1;
-        benchmark::DoNotOptimize(DoubletDesignerData().pickedRow);
+        benchmark::DoNotOptimize(TheDoubletDesignerState().pickedRow);
     }
     state.counters["rows"] = rows;
     delete d;
@@ -139,7 +139,7 @@ GraphDoublet* OpenGraph(benchmark::State& state) {
     d->CommClick(Achromat::Search);
     d->CommClick(Achromat::Close);
     delete d;
-    if (Catalogue().otherGlass.GlassName.empty()) {
+    if (TheCatalogueState().otherGlass.GlassName.empty()) {
         state.SkipWithError("no doublet");
         return nullptr;
     }

@@ -41,11 +41,11 @@ struct Session {
         if (!std::filesystem::exists(path)) BuildSyntheticCatalogue(path, BenchPassword, kGlasses, 20240611u);
         ResetCatalogue();
         db = Database::Open(path.string(), true, true, BenchPassword);
-        Catalogue().catalogueDb = &db;
+        TheCatalogueState().catalogueDb = &db;
         LoadComparisonLists(db.OpenRecordset("GlassData"));
     }
     ~Session() {
-        Catalogue().catalogueDb = nullptr;
+        TheCatalogueState().catalogueDb = nullptr;
         ResetComparisonLists();
     }
 };

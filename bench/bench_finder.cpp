@@ -23,12 +23,12 @@ void EnsureApp() { orv::bench::EnsureOffscreenApp<QApplication>("bench_finder");
 void FillCache() {
     orv::ResetCatalogue();
     orv::BuildLineTables();
-    orv::AnalysisWavelengths& a = orv::Catalogue().analysis;
+    orv::AnalysisWavelengths& a = orv::TheCatalogueState().analysis;
     orv::MakeSpectralLine(700.0f, a.Long);
     orv::MakeSpectralLine(550.0f, a.Mid);
     orv::MakeSpectralLine(450.0f, a.Short);
     orv::UpdateStandardLineFlags();
-    orv::GlassCache& cache = orv::Catalogue().glassCache;
+    orv::GlassCache& cache = orv::TheCatalogueState().glassCache;
     cache.Reset(30000);
     for (int i = 1; i <= cache.Count(); ++i) {
         orv::GlassRecord& g = cache[i];

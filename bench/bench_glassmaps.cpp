@@ -70,8 +70,8 @@ GlassMapWindow* OpenMap(int menuIndex, const char* formName) {
 // Arg: glass names off (0) or on (1).
 void BM_NdVdFullRedraw30k(benchmark::State& state) {
     if (!StartProgram(state)) return;
-    Shell().glassNamesOption = state.range(0) != 0;
-    Shell().largeSpotOption = false;
+    TheShellState().glassNamesOption = state.range(0) != 0;
+    TheShellState().largeSpotOption = false;
     GlassMapWindow* map = OpenMap(graphitem::NdVd, "GraphNdVd");
     if (!map) {
         state.SkipWithError("no map");
@@ -135,8 +135,8 @@ BENCHMARK(BM_MapDataRebuild30k)->Unit(benchmark::kMillisecond);
 void BM_PFdDensityFullRedraw30k(benchmark::State& state) {
     if (!StartProgram(state)) return;
     const bool options = state.range(1) != 0;
-    Shell().glassNamesOption = options;
-    Shell().largeSpotOption = options;
+    TheShellState().glassNamesOption = options;
+    TheShellState().largeSpotOption = options;
     const int item = static_cast<int>(state.range(0));
     GlassMapWindow* map = OpenMap(item, item == graphitem::PFdVd ? "GraphPFdVd" : "GraphNdDensity");
     if (!map) {
@@ -170,13 +170,14 @@ void BM_CurrentGlassMovePFdDensity30k(benchmark::State& state) {
     int redraws = 0;
     for (GlassMapWindow* m : maps) redraws -= TestAccess::Parts<PlotWindow>(*m).RedrawCount;
     // Two glasses of the selection, far apart in it.
-    const std::int32_t ids[2] = {Catalogue().glassCache.GlassIdAt(1200), Catalogue().glassCache.GlassIdAt(25000)};
+    const std::int32_t ids[2] = {TheCatalogueState().glassCache.GlassIdAt(1200),
+                                 TheCatalogueState().glassCache.GlassIdAt(25000)};
     int k = 0;
     long moved = 0;
     for (auto _ : state) {
         const std::int32_t id = ids[k++ & 1];
         GoToGlassInSelection(id);
-        moved += Catalogue().currentGlass.GlassID == id;
+        moved += TheCatalogueState().currentGlass.GlassID == id;
     }
     for (GlassMapWindow* m : maps) redraws += TestAccess::Parts<PlotWindow>(*m).RedrawCount;
     state.counters["redraws"] = redraws;

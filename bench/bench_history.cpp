@@ -35,7 +35,7 @@ void ResetProgram() {
 }
 
 int SearchPosition(const char* name) {
-    const auto& entries = HistoryLogsState().search.entries;
+    const auto& entries = TheHistoryState().search.entries;
     for (std::size_t i = 0; i < entries.size(); ++i)
         if (entries[i].Name == name) return static_cast<int>(i);
     return -1;
@@ -66,17 +66,17 @@ void BM_SearchLogClickToViewsUpdated(benchmark::State& state) {
     bool all = false;
     long clicks = 0;
     std::int64_t selected = 0;
-    const long fetchesBefore = SelectionData().selectionFetches;
+    const long fetchesBefore = TheSelectionState().selectionFetches;
     for (auto _ : state) {
         all = !all;
         ApplyLogEntry(loglist::Search, SearchPosition(all ? kAllGlassesName : "V above 45"));
         ++clicks;
-        selected += Catalogue().selectionSize;
+        selected += TheCatalogueState().selectionSize;
     }
-    state.counters["glasses"] = Catalogue().catalogueCount;
+    state.counters["glasses"] = TheCatalogueState().catalogueCount;
     state.counters["selected_avg"] = clicks ? static_cast<double>(selected) / clicks : 0;
     state.counters["fetches_per_click"] =
-        clicks ? static_cast<double>(SelectionData().selectionFetches - fetchesBefore) / clicks : 0;
+        clicks ? static_cast<double>(TheSelectionState().selectionFetches - fetchesBefore) / clicks : 0;
     ResetProgram();
 }
 BENCHMARK(BM_SearchLogClickToViewsUpdated)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(12);

@@ -89,7 +89,7 @@ int StartOnce(int syntheticGlasses, bool everyView) {
     QElapsedTimer settle;
     settle.start();
     while (settle.elapsed() < 500) QApplication::processEvents(QEventLoop::AllEvents, 50);
-    std::printf("%d %ld %lld\n", Catalogue().catalogueCount, ResidentKiB(), static_cast<long long>(ms));
+    std::printf("%d %ld %lld\n", TheCatalogueState().catalogueCount, ResidentKiB(), static_cast<long long>(ms));
     std::fflush(stdout);
     std::_Exit(0);  // the figure is taken; tearing the windows down is not measured
 }

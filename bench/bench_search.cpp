@@ -91,27 +91,27 @@ void BM_SearchClickToViewsUpdated(benchmark::State& state) {
         s->SearchCommand();
         const auto clickEnd = std::chrono::steady_clock::now();
         ++searches;
-        selected += Catalogue().selectionSize;
+        selected += TheCatalogueState().selectionSize;
         // The same statement fetched alone right after, untimed: the search less this fetch is
         // what follows the fetch, paired so that a load on the machine weighs on both alike.
         state.PauseTiming();
         const auto fetchStart = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(
-            CatalogueDatabase().SelectFromHeld(Catalogue().catalogueRows, Catalogue().selectionSql, {"GlassData"}));
+        benchmark::DoNotOptimize(CatalogueDatabase().SelectFromHeld(TheCatalogueState().catalogueRows,
+                                                                    TheCatalogueState().selectionSql, {"GlassData"}));
         const auto fetchEnd = std::chrono::steady_clock::now();
         afterFetchMs.push_back(std::chrono::duration<double, std::milli>((clickEnd - clickStart) - (fetchEnd - fetchStart)).count());
         state.ResumeTiming();
     }
     // The share of the fetch alone: the last statement run as a search runs it (its rows taken
     // from those read at start-up), and read whole through the bridge for comparison.
-    const std::string sql = Catalogue().selectionSql;
+    const std::string sql = TheCatalogueState().selectionSql;
     auto averageMs = [](auto&& fetch) {
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < 4; ++i) benchmark::DoNotOptimize(fetch());
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / 4;
     };
-    state.counters["fetch_only_ms"] =
-        averageMs([&] { return CatalogueDatabase().SelectFromHeld(Catalogue().catalogueRows, sql, {"GlassData"}); });
+    state.counters["fetch_only_ms"] = averageMs(
+        [&] { return CatalogueDatabase().SelectFromHeld(TheCatalogueState().catalogueRows, sql, {"GlassData"}); });
     state.counters["fetch_whole_ms"] =
         averageMs([&] { return CatalogueDatabase().OpenRecordset(sql, RecordsetType::Dynaset, {"GlassData"}); });
     // What follows the fetch (the cache, the combo boxes, the counts and the notices to the
@@ -121,10 +121,10 @@ void BM_SearchClickToViewsUpdated(benchmark::State& state) {
         const std::size_t mid = afterFetchMs.size() / 2;
         state.counters["after_fetch_ms"] = afterFetchMs.size() % 2 ? afterFetchMs[mid] : (afterFetchMs[mid - 1] + afterFetchMs[mid]) / 2;
     }
-    state.counters["glasses"] = Catalogue().catalogueCount;
+    state.counters["glasses"] = TheCatalogueState().catalogueCount;
     state.counters["selected_avg"] = searches ? static_cast<double>(selected) / searches : 0;
     state.counters["fetches_per_search"] =
-        searches ? static_cast<double>(SelectionData().selectionFetches) / searches : 0;
+        searches ? static_cast<double>(TheSelectionState().selectionFetches) / searches : 0;
     ResetProgram();
 }
 BENCHMARK(BM_SearchClickToViewsUpdated)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(12);

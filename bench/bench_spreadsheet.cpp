@@ -98,7 +98,7 @@ void BM_SpreadsheetOpenToFirstPaint(benchmark::State& state) {
         QApplication::processEvents();
         state.ResumeTiming();
     }
-    state.counters["rows"] = Catalogue().selectionSize;
+    state.counters["rows"] = TheCatalogueState().selectionSize;
     ResetProgram();
 }
 BENCHMARK(BM_SpreadsheetOpenToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -160,7 +160,7 @@ void BM_SelectionRunWithSheet(benchmark::State& state) {
     }
     PlainSelector selector;
     bool above = false;
-    const long fetches = SelectionData().selectionFetches;
+    const long fetches = TheSelectionState().selectionFetches;
     long runs = 0;
     for (auto _ : state) {
         above = !above;
@@ -171,8 +171,8 @@ void BM_SelectionRunWithSheet(benchmark::State& state) {
         ++runs;
     }
     state.counters["fetches_per_run"] =
-        runs ? static_cast<double>(SelectionData().selectionFetches - fetches) / runs : 0;
-    state.counters["selected"] = Catalogue().selectionSize;
+        runs ? static_cast<double>(TheSelectionState().selectionFetches - fetches) / runs : 0;
+    state.counters["selected"] = TheCatalogueState().selectionSize;
     ResetProgram();
 }
 BENCHMARK(BM_SelectionRunWithSheet)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);

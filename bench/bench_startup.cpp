@@ -64,7 +64,7 @@ void BM_StartupToIdleMainWindow(benchmark::State& state) {
         state.ResumeTiming();
         StartOrFail(state);
     }
-    state.counters["glasses"] = Catalogue().catalogueCount;
+    state.counters["glasses"] = TheCatalogueState().catalogueCount;
     ResetProgram();
 }
 BENCHMARK(BM_StartupToIdleMainWindow)->Arg(0)->Arg(30000)->Unit(benchmark::kMillisecond);
@@ -79,13 +79,13 @@ void BM_CatalogueSessionLoad(benchmark::State& state) {
         state.PauseTiming();
         ResetShell();
         ResetCatalogue();
-        Shell().programFolder = folder;
+        TheShellState().programFolder = folder;
         state.ResumeTiming();
         DataControl data;
         CatalogueSession session(CatalogueFilePath(), CataloguePassword(folder));
         session.Load(data);
     }
-    state.counters["glasses"] = Catalogue().catalogueCount;
+    state.counters["glasses"] = TheCatalogueState().catalogueCount;
     ResetShell();
     ResetCatalogue();
 }
@@ -139,7 +139,7 @@ void BM_CurrentGlassMove(benchmark::State& state) {
     for (auto _ : state) {
         index = (index + 7919) % n;  // glasses all over the selection
         TestAccess::Parts(w->Status()).cmbCurrGlass->SetListIndex(index);
-        benchmark::DoNotOptimize(Catalogue().currentGlass.nMid);
+        benchmark::DoNotOptimize(TheCatalogueState().currentGlass.nMid);
     }
     state.counters["glasses"] = n;
     ResetProgram();

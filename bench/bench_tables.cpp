@@ -52,7 +52,7 @@ static void BM_MeltTableOnGlassMove(benchmark::State& state) {
     EnsureApp();
     orv::ResetCatalogue();
     orv::BuildLineTables();
-    orv::CatalogueState& cat = orv::Catalogue();
+    orv::CatalogueState& cat = orv::TheCatalogueState();
     cat.referenceGlasses[0] =
         Sellmeier("K7", {1.1273555, 0.124412303, 0.827100531, 0.00720341707, 0.0269835916, 100.384588});
     cat.referenceGlasses[1] =
@@ -113,7 +113,7 @@ static void BM_CurrentGlassMoveWithTablesOpen(benchmark::State& state) {
     for (int type = 6; type <= 12; ++type) open += orv::FormsRegistry().CountFormsType(type);
     // Back and forth between two glasses, or on through glasses not shown before (every text new
     // to the tables).
-    const orv::GlassCache& cache = orv::Catalogue().glassCache;
+    const orv::GlassCache& cache = orv::TheCatalogueState().glassCache;
     std::vector<std::string> ids{std::to_string(cache.Record(1).GlassID),
                                  std::to_string(cache.Record(cache.Count() / 2).GlassID)};
     if (state.range(4) != 0) {
@@ -134,7 +134,7 @@ static void BM_CurrentGlassMoveWithTablesOpen(benchmark::State& state) {
     // The share of the move itself (every table refilled), before the repaint.
     state.counters["move_fill_ms"] = fillMs / static_cast<double>(state.iterations());
     state.counters["tables_open"] = open;
-    state.counters["glasses"] = orv::Catalogue().selectionSize;
+    state.counters["glasses"] = orv::TheCatalogueState().selectionSize;
     ResetProgram();
 }
 // Arguments: glasses, windows of each table type (0 gives the move without tables), the first

@@ -114,7 +114,7 @@ void BM_CurrentGlassFanOut(benchmark::State& state) {
     std::vector<IdlePort> ports(kSingles);
     for (int i = 0; i < kSingles; ++i) AttachView("Single" + std::to_string(i), &ports[static_cast<std::size_t>(i)]);
     // A current glass with names longer than a short string keeps in place.
-    GlassRecord& current = Catalogue().currentGlass;
+    GlassRecord& current = TheCatalogueState().currentGlass;
     current.GlassName = "N-LASF44 (special melt)";
     current.Source = "SCHOTT Advanced Optics";
 

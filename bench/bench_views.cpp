@@ -57,7 +57,7 @@ void SetUpFramework(bool customWaveband) {
     orv::InitPlotScales();
     orv::InitParamCatalogue();
     if (customWaveband) {
-        orv::AnalysisWavelengths& a = orv::Catalogue().analysis;
+        orv::AnalysisWavelengths& a = orv::TheCatalogueState().analysis;
         orv::MakeSpectralLine(1014.0f, a.VLong);
         orv::MakeSpectralLine(700.0f, a.Long);
         orv::MakeSpectralLine(550.0f, a.Mid);
@@ -123,7 +123,7 @@ void BM_GlassPlotColour30k(benchmark::State& state) {
         glasses[i].Source = makers[i % 5];
         glasses[i].Status = statuses[i % 4];
     }
-    orv::GlassCache& cache = orv::Catalogue().glassCache;
+    orv::GlassCache& cache = orv::TheCatalogueState().glassCache;
     cache.Reset(static_cast<int>(glasses.size()));
     for (int p = 1; p <= cache.Count(); ++p) cache[p] = glasses[static_cast<std::size_t>(p - 1)];
     orv::PlotColourScheme scheme = orv::GetPlotColourScheme();
@@ -131,7 +131,7 @@ void BM_GlassPlotColour30k(benchmark::State& state) {
     scheme.Range.Quantity = 14;
     scheme.Range.LowerLimit = 520.0f;
     scheme.Range.UpperLimit = 580.0f;
-    orv::PlotColours().current = scheme;
+    orv::ThePlotColoursState().current = scheme;
     for (auto _ : state) {
         std::uint32_t mix = 0;
         for (int p = 1; p <= cache.Count(); ++p) mix ^= orv::GlassPlotColour(p);

@@ -68,7 +68,7 @@ struct GraphSetting {
         BuildLineTables();
         InitPlotScales();
         ResetWaveGraphs();
-        CatalogueState& c = Catalogue();
+        CatalogueState& c = TheCatalogueState();
         c.currentGlass = Bk7();
         c.currentTransmission = Bk7Transmission();
         for (std::size_t s = 0; s < 3; ++s) {
@@ -77,7 +77,7 @@ struct GraphSetting {
             c.taggedGlasses[s].C[0] += 0.05 * static_cast<double>(s + 1);
             c.taggedTransmission[s] = Bk7Transmission();
         }
-        Shell().glassNamesOption = true;
+        TheShellState().glassNamesOption = true;
     }
 };
 
@@ -156,11 +156,11 @@ void BM_CurrentGlassMoveWithEveryViewOpen(benchmark::State& state) {
         open += FormsRegistry().CountFormsType(static_cast<short>(type));
     }
     QApplication::processEvents();
-    const int count = Catalogue().selectionSize;
+    const int count = TheCatalogueState().selectionSize;
     int pos = 1;
     for (auto _ : state) {
         pos = pos >= count ? 1 : pos + 1;
-        GoToGlassId(std::to_string(Catalogue().glassCache.Record(pos).GlassID));
+        GoToGlassId(std::to_string(TheCatalogueState().glassCache.Record(pos).GlassID));
     }
     state.counters["views_open"] = open;
     state.counters["glasses"] = count;

@@ -70,7 +70,7 @@ const std::vector<std::int32_t>* UnreadableIn(const CatalogueScreen& screen, std
 }  // namespace
 
 CatalogueScreen ScreenCatalogueRows(const Recordset& recordset) {
-    StartupReport& report = Catalogue().startupReport;
+    StartupReport& report = TheCatalogueState().startupReport;
     CatalogueScreen screen;
     const GlassRowCheck check(recordset);
     std::string missingRequired;
@@ -172,9 +172,9 @@ void ApplyCatalogueScreen(Database& db, const Recordset& table, const CatalogueS
                (where.empty() ? std::string() : " WHERE " + where));
 }
 
-CollectStartupMessages::CollectStartupMessages() { Catalogue().startupReport.collecting = true; }
+CollectStartupMessages::CollectStartupMessages() { TheCatalogueState().startupReport.collecting = true; }
 
-CollectStartupMessages::~CollectStartupMessages() { Catalogue().startupReport.collecting = false; }
+CollectStartupMessages::~CollectStartupMessages() { TheCatalogueState().startupReport.collecting = false; }
 
 std::string StartupReportText(const StartupReport& report) {
     std::vector<const UnreadableGlass*> leftOut, partly;

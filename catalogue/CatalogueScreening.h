@@ -49,7 +49,7 @@ struct CatalogueScreen {
 };
 
 // Checks every row of the record set (a set over the whole of GlassData) by the glass row rules
-// and notes the faults in Catalogue().startupReport. A catalogue that lacks a required column
+// and notes the faults in TheCatalogueState().startupReport. A catalogue that lacks a required column
 // raises 3265 naming the columns.
 CatalogueScreen ScreenCatalogueRows(const Recordset& recordset);
 

@@ -10,7 +10,7 @@ CatalogueState& Instance() {
 }
 }  // namespace
 
-CatalogueState& Catalogue() { return Instance(); }
+CatalogueState& TheCatalogueState() { return Instance(); }
 
 void ResetCatalogue() { Instance() = CatalogueState{}; }
 

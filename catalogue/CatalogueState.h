@@ -85,7 +85,7 @@ struct CatalogueState {
 };
 
 // The one catalogue state of the program.
-CatalogueState& Catalogue();
+CatalogueState& TheCatalogueState();
 
 // Puts the state back to its start values (empty tables, empty records, no sink).
 void ResetCatalogue();

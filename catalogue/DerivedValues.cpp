@@ -20,7 +20,7 @@ struct AnalysisIndices {
 };
 
 AnalysisIndices IndicesAtAnalysis(const GlassRecord& glass) {
-    const AnalysisWavelengths& a = Catalogue().analysis;
+    const AnalysisWavelengths& a = TheCatalogueState().analysis;
     AnalysisIndices n;
     n.vLong = RefractiveIndex(a.VLong, glass);
     n.lng = RefractiveIndex(a.Long, glass);
@@ -53,7 +53,7 @@ void SetDeviations(GlassRecord& glass, const std::array<double, 4>& dP) {
 // Deviations of P0 to P3 from the normal lines through the reference glasses' stored values.
 // Equal reference Abbe numbers leave no line to measure from: the deviations become 0.
 void ApplyNormalLine(GlassRecord& glass, double V, const std::array<double, 4>& P) {
-    const auto& refs = Catalogue().referenceGlasses;
+    const auto& refs = TheCatalogueState().referenceGlasses;
     const GlassRecord& k7 = refs[0];
     const GlassRecord& f2 = refs[1];
     const float deltaV = k7.VAnalysis - f2.VAnalysis;
@@ -98,7 +98,7 @@ void ComputeDispersionProperties(GlassRecord& glass, bool isReference) {
     }
 
     // Each flag is cleared when a wavelength its value uses lies outside [UV limit, IndexWvMax].
-    const AnalysisWavelengths& a = Catalogue().analysis;
+    const AnalysisWavelengths& a = TheCatalogueState().analysis;
     const float uv = UvLimit(glass);
     auto inside = [&glass, uv](const SpectralLine& line) {
         const float w = static_cast<float>(line.Wave);
@@ -115,7 +115,7 @@ void ComputeDispersionProperties(GlassRecord& glass, bool isReference) {
 
 void ComputeFixedLineValues(GlassRecord& glass) {
     ReportOncePerGlass scope;
-    const CatalogueState& state = Catalogue();
+    const CatalogueState& state = TheCatalogueState();
     const NamedLineIndex& named = state.namedLines;
     const double nC = RefractiveIndex(state.lineTable[named.C], glass);
     const double nd = RefractiveIndex(state.lineTable[named.d], glass);
@@ -148,7 +148,7 @@ void ComputeNormalLineDeviations(GlassRecord& glass, bool isReference) {
 
 double PartialDispersionDeviation(double P, double V, int longLine, int midLine, int shortLine, int first,
                                   int second) {
-    const CatalogueState& state = Catalogue();
+    const CatalogueState& state = TheCatalogueState();
     const LineTable& lines = state.lineTable;
     struct Point {
         double V;

@@ -4,7 +4,7 @@
 // normal line through the reference glasses K7 and F2, and the within-data flags; at the fixed
 // lines C, d and F the Abbe number and P(F,d) of a freshly read record.
 //
-// The deviations use the reference glasses as they stand in Catalogue().referenceGlasses, so these
+// The deviations use the reference glasses as they stand in TheCatalogueState().referenceGlasses, so these
 // are derived (isReference true) before any other glass.
 #include "catalogue/GlassRecord.h"
 

@@ -154,7 +154,7 @@ double RefractiveIndexFromRow(const SpectralLine& line, const RowFormula& row) {
 }
 
 double RefractiveIndexFromRow(const SpectralLine& line) {
-    const CatalogueState& state = Catalogue();
+    const CatalogueState& state = TheCatalogueState();
     if (state.currentRow) return RefractiveIndexFromRow(line, state.currentRow());
     return RefractiveIndexFromRow(line, ReadRowFormula(SelectionControl().GetRecordset()));
 }
@@ -185,7 +185,7 @@ double IndexSecondDerivative(const GlassRecord& glass, const SpectralLine& line)
 
 double AbbeNumberAtAnalysis(const GlassRecord& glass) {
     ReportOncePerGlass scope;
-    const AnalysisWavelengths& a = Catalogue().analysis;
+    const AnalysisWavelengths& a = TheCatalogueState().analysis;
     const double nMid = Index(a.Mid, glass);
     const double nLong = Index(a.Long, glass);
     const double nShort = Index(a.Short, glass);
@@ -209,7 +209,7 @@ double RelativePartialDispersion(const GlassRecord& glass, const SpectralLine& l
 
 float DoubletRelativeFocalLength(const SpectralLine& line) {
     ReportOncePerGlass scope;
-    const CatalogueState& state = Catalogue();
+    const CatalogueState& state = TheCatalogueState();
     const AnalysisWavelengths& a = state.analysis;
     const GlassRecord& other = state.otherGlass;
 

@@ -37,8 +37,8 @@ double RefractiveIndex(const SpectralLine& line, const GlassRecord& glass);
 // negative n² raises run-time error 5.
 double RefractiveIndexFromRow(const SpectralLine& line, const RowFormula& row);
 
-// The same for the main window's current row, read anew through Catalogue().currentRow or, when
-// that is not set, from the current row of Catalogue().data1's record set.
+// The same for the main window's current row, read anew through TheCatalogueState().currentRow or, when
+// that is not set, from the current row of TheCatalogueState().data1's record set.
 double RefractiveIndexFromRow(const SpectralLine& line);
 
 // dn/dλ in µm⁻¹ and d²n/dλ² in µm⁻² (n² taken without clamp).
@@ -53,9 +53,9 @@ double RelativePartialDispersion(const GlassRecord& glass, const SpectralLine& l
                                  const SpectralLine& lineB, const SpectralLine& lineShort,
                                  const SpectralLine& lineLong);
 
-// Focal length at the line of the thin doublet made of the second glass (Catalogue().otherGlass)
+// Focal length at the line of the thin doublet made of the second glass (TheCatalogueState().otherGlass)
 // and the main window's current row, relative to its focal length at Mid; the split of the
-// power Catalogue().doubletPower follows Catalogue().doubletV (0 for an achromat). Two glasses
+// power TheCatalogueState().doubletPower follows TheCatalogueState().doubletV (0 for an achromat). Two glasses
 // with equal Abbe numbers at the analysis wavelengths give 0.9 at every line.
 float DoubletRelativeFocalLength(const SpectralLine& line);
 

@@ -238,7 +238,7 @@ void LoadGlassByName(const std::string& name, const std::string& source, GlassRe
 
 void LoadReferenceGlasses(const Recordset& recordset) {
     Recordset copy = recordset.Clone();
-    auto& refs = Catalogue().referenceGlasses;
+    auto& refs = TheCatalogueState().referenceGlasses;
     const char* const names[2] = {"K7", "F2"};
     for (std::size_t k = 0; k < 2; ++k) {
         if (!copy.FindFirst(NameAndMaker(names[k], "SCHOTT"))) {

@@ -3,10 +3,10 @@
 
 namespace orv {
 
-ReportOncePerGlass::ReportOncePerGlass() { ++Catalogue().reportScopeDepth; }
+ReportOncePerGlass::ReportOncePerGlass() { ++TheCatalogueState().reportScopeDepth; }
 
 ReportOncePerGlass::~ReportOncePerGlass() {
-    CatalogueState& state = Catalogue();
+    CatalogueState& state = TheCatalogueState();
     if (--state.reportScopeDepth <= 0) {
         state.reportScopeDepth = 0;
         state.reportedInScope.clear();
@@ -15,7 +15,7 @@ ReportOncePerGlass::~ReportOncePerGlass() {
 
 void ReportUnknownFormula(const GlassRecord& glass, const std::string& text) {
     std::string key = std::to_string(glass.GlassID) + '\x1f' + glass.GlassName + '\x1f' + glass.Source;
-    StartupReport& startup = Catalogue().startupReport;
+    StartupReport& startup = TheCatalogueState().startupReport;
     if (startup.collecting) {
         if (startup.collectedKeys.insert(std::move(key)).second)
             startup.unknownFormulas.push_back(glass.GlassName + ", " + glass.Source);
@@ -25,7 +25,7 @@ void ReportUnknownFormula(const GlassRecord& glass, const std::string& text) {
 }
 
 void ReportEvaluationMessage(const std::string& glassKey, const std::string& text) {
-    CatalogueState& state = Catalogue();
+    CatalogueState& state = TheCatalogueState();
     if (state.reportScopeDepth > 0) {
         std::string key = glassKey;
         key += '\x1f';

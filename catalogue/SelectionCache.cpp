@@ -88,14 +88,14 @@ void FillFrom(Recordset& copy, GlassComboList& combo) {
 }
 
 void ShowMessage(const std::string& text) {
-    const MessageSink& sink = Catalogue().messageSink;
+    const MessageSink& sink = TheCatalogueState().messageSink;
     if (sink) sink(text);
 }
 
 }  // namespace
 
 void LoadGlassCache(const Recordset& recordset) {
-    CatalogueState& state = Catalogue();
+    CatalogueState& state = TheCatalogueState();
     Recordset copy = recordset.Clone();
     copy.MoveLast();
     const std::int32_t n = CountToInt32(copy.RecordCount());
@@ -146,7 +146,7 @@ void LoadGlassCache(const Recordset& recordset) {
 }
 
 void RecomputeAllGlasses() {
-    CatalogueState& state = Catalogue();
+    CatalogueState& state = TheCatalogueState();
     ReportOncePerGlass scope;
     ComputeDispersionProperties(state.referenceGlasses[0], true);
     ComputeDispersionProperties(state.referenceGlasses[1], true);
@@ -157,19 +157,19 @@ void RecomputeAllGlasses() {
     }
 }
 
-std::int32_t GetSelectionCount() { return Catalogue().selectionSize; }
+std::int32_t GetSelectionCount() { return TheCatalogueState().selectionSize; }
 
 std::int32_t SetSelectionCount() {
     const std::int32_t n = SelectionCount();
-    Catalogue().selectionSize = n;
+    TheCatalogueState().selectionSize = n;
     return n;
 }
 
-std::int32_t GetCatalogueCount() { return Catalogue().catalogueCount; }
+std::int32_t GetCatalogueCount() { return TheCatalogueState().catalogueCount; }
 
-std::int32_t GetHighestGlassId() { return Catalogue().highestGlassId; }
+std::int32_t GetHighestGlassId() { return TheCatalogueState().highestGlassId; }
 
-std::int32_t GlassIdIndex(int glassId) { return Catalogue().glassIdIndex[glassId]; }
+std::int32_t GlassIdIndex(int glassId) { return TheCatalogueState().glassIdIndex[glassId]; }
 
 std::int32_t CachePositionOfGlass(std::int32_t glassId) {
     if (glassId < 1 || glassId > GetHighestGlassId()) return 0;
@@ -182,7 +182,7 @@ std::int32_t CachePositionOfGlass(std::int32_t glassId) {
 
 std::int32_t CurrentGlassCachePosition() {
     try {
-        if (!Catalogue().data1) return 0;
+        if (!TheCatalogueState().data1) return 0;
         const Recordset& rs = SelectionControl().GetRecordset();
         if (rs.IsEOF() || rs.IsBOF()) return 0;
         const double id = rs.Field("GlassID").NumberOr(0.0);
@@ -194,7 +194,7 @@ std::int32_t CurrentGlassCachePosition() {
 }
 
 bool IsSelectionEmpty() {
-    const DataControl* data1 = Catalogue().data1;
+    const DataControl* data1 = TheCatalogueState().data1;
     if (data1 == nullptr || !data1->HasRecordset()) return true;
     try {
         Recordset copy = data1->GetRecordset().Clone();
@@ -207,12 +207,12 @@ bool IsSelectionEmpty() {
 
 bool HasWildcard(std::string_view text) { return text.find_first_of("*?#") != std::string_view::npos; }
 
-void SetDoubletPairsValid(bool valid) { Catalogue().doubletPairsValid = valid; }
+void SetDoubletPairsValid(bool valid) { TheCatalogueState().doubletPairsValid = valid; }
 
-bool GetDoubletPairsValid() { return Catalogue().doubletPairsValid; }
+bool GetDoubletPairsValid() { return TheCatalogueState().doubletPairsValid; }
 
 void GoToGlassId(std::string_view idText) {
-    CatalogueState& state = Catalogue();
+    CatalogueState& state = TheCatalogueState();
     if (++state.goToGlassIdDepth >= 2) {
         state.goToGlassIdDepth = 0;
         return;
@@ -225,7 +225,7 @@ void GoToGlassId(std::string_view idText) {
 }
 
 long SelectionRowOfGlass(const Recordset& rows, std::int32_t glassId) {
-    const CatalogueState& state = Catalogue();
+    const CatalogueState& state = TheCatalogueState();
     if (glassId < 1 || glassId > state.highestGlassId) return -1;
     const std::int32_t pos = state.glassIdIndex[glassId];
     const int idColumn = rows.FieldOrdinal(col::GlassID);
@@ -246,7 +246,7 @@ bool MoveToGlass(Recordset& rows, std::int32_t glassId) {
 }
 
 bool GoToGlassInSelection(std::int32_t glassId) {
-    const CatalogueState& state = Catalogue();
+    const CatalogueState& state = TheCatalogueState();
     if (glassId < 1 || glassId > state.highestGlassId) return false;
     const std::int32_t pos = state.glassIdIndex[glassId];
     if (pos < 1 || pos > state.glassCache.Count()) return false;
@@ -254,7 +254,7 @@ bool GoToGlassInSelection(std::int32_t glassId) {
 }
 
 void FillCurrentGlassCombo(GlassComboList& combo, const Recordset& recordset) {
-    CatalogueState& state = Catalogue();
+    CatalogueState& state = TheCatalogueState();
     state.comboRefilling = true;
     RestoreOnExit<bool> clearFlag(state.comboRefilling, false);
     Recordset copy = recordset.Clone();
@@ -263,7 +263,7 @@ void FillCurrentGlassCombo(GlassComboList& combo, const Recordset& recordset) {
 }
 
 void FillOtherGlassCombo(GlassComboList& combo, const Recordset* recordset) {
-    CatalogueState& state = Catalogue();
+    CatalogueState& state = TheCatalogueState();
     state.comboRefilling = true;
     RestoreOnExit<bool> clearFlag(state.comboRefilling, false);
     std::optional<Recordset> copy;
@@ -278,7 +278,7 @@ void FillOtherGlassCombo(GlassComboList& combo, const Recordset* recordset) {
 }
 
 void FindHighestGlassId() {
-    CatalogueState& state = Catalogue();
+    CatalogueState& state = TheCatalogueState();
     state.highestGlassId = 0;
     // One row from the engine rather than every identifier; an empty table gives Null, so 0 stays.
     const std::string table(GlassDataTable().name);

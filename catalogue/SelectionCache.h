@@ -4,8 +4,8 @@
 // counts of the current-glass bar, the two glass combo boxes, and the move of the selection to a
 // given glass.
 //
-// The selection is the record set of the main window's data control, Catalogue().data1; the
-// catalogue database is Catalogue().catalogueDb. Both are installed by the shell; an operation that
+// The selection is the record set of the main window's data control, TheCatalogueState().data1; the
+// catalogue database is TheCatalogueState().catalogueDb. Both are installed by the shell; an operation that
 // needs one that is not installed raises run-time error 91.
 #include <cstdint>
 #include <string_view>
@@ -76,7 +76,7 @@ long SelectionRowOfGlass(const Recordset& rows, std::int32_t glassId);
 bool MoveToGlass(Recordset& rows, std::int32_t glassId);
 
 // Refills a combo box with the glasses of the record set, in its row order: the GlassName as the
-// item's text, the GlassID as its item data. Catalogue().comboRefilling is true meanwhile. An empty record set
+// item's text, the GlassID as its item data. TheCatalogueState().comboRefilling is true meanwhile. An empty record set
 // raises 3021 after the combo box is cleared.
 void FillCurrentGlassCombo(GlassComboList& combo, const Recordset& recordset);
 

@@ -50,13 +50,13 @@ void SetAnalysisLine(SpectralLine& target, const SpectralLine& source) {
 void MakeSpectralLine(float nm, SpectralLine& line) { FillLine(nm, line); }
 
 const SpectralLine& MakeProbeLine(float nm) {
-    SpectralLine& probe = Catalogue().probeLine;
+    SpectralLine& probe = TheCatalogueState().probeLine;
     FillLine(nm, probe);
     return probe;
 }
 
 void BuildLineTables() {
-    CatalogueState& state = Catalogue();
+    CatalogueState& state = TheCatalogueState();
     LineTable& table = state.lineTable;
     NamedLineIndex& named = state.namedLines;
     AnalysisWavelengths& analysis = state.analysis;
@@ -119,7 +119,7 @@ bool SameWavelength(float a, float b) {
 }
 
 void UpdateStandardLineFlags() {
-    CatalogueState& state = Catalogue();
+    CatalogueState& state = TheCatalogueState();
     const LineTable& table = state.lineTable;
     const NamedLineIndex& named = state.namedLines;
     const AnalysisWavelengths& analysis = state.analysis;
@@ -144,7 +144,7 @@ void UpdateStandardLineFlags() {
 }
 
 bool IsNonStandardPlotQuantity(int plotType) {
-    const StandardLineFlags& f = Catalogue().lineFlags;
+    const StandardLineFlags& f = TheCatalogueState().lineFlags;
     if (plotType < 1 || plotType > 10) return false;
     if (f.IsDLineSet || f.IsELineSet) return false;
     switch (plotType) {

@@ -31,9 +31,9 @@ void AppendEscaped(std::string& out, const std::string& text) {
 
 }  // namespace
 
-void PutTagBuffer(const GlassRecord& glass) { Catalogue().tagBuffer = glass; }
+void PutTagBuffer(const GlassRecord& glass) { TheCatalogueState().tagBuffer = glass; }
 
-void GetTagBuffer(GlassRecord& glass) { glass = Catalogue().tagBuffer; }
+void GetTagBuffer(GlassRecord& glass) { glass = TheCatalogueState().tagBuffer; }
 
 std::string TaggedGlassSettingValue(const std::string& name, const std::string& maker) {
     if (Trim(name).empty()) return {};
@@ -82,7 +82,7 @@ bool FindTaggedGlass(const std::string& name, const std::string& maker, std::int
 
 bool LoadTaggedGlass(int slot, const std::string& name, const std::string& maker) {
     if (Trim(name).empty() || slot < 0 || slot >= kTagSlotCount) return false;
-    CatalogueState& state = Catalogue();
+    CatalogueState& state = TheCatalogueState();
     const std::size_t s = Slot(slot);
     std::int32_t id = 0;
     if (!FindTaggedGlass(name, maker, id, state.taggedTransmission[s])) return false;
@@ -93,7 +93,7 @@ bool LoadTaggedGlass(int slot, const std::string& name, const std::string& maker
 }
 
 void PutTaggedGlass(int slot, const GlassRecord& glass, bool fromOutside) {
-    CatalogueState& state = Catalogue();
+    CatalogueState& state = TheCatalogueState();
     const std::size_t s = Slot(slot);
     GlassRecord& tagged = state.taggedGlasses[s];
     tagged = glass;
@@ -104,8 +104,8 @@ void PutTaggedGlass(int slot, const GlassRecord& glass, bool fromOutside) {
         state.taggedTransmission[s] = state.currentTransmission;
 }
 
-void FreeTaggedGlass(int slot) { Catalogue().taggedGlasses[Slot(slot)].GlassName.clear(); }
+void FreeTaggedGlass(int slot) { TheCatalogueState().taggedGlasses[Slot(slot)].GlassName.clear(); }
 
-bool IsTagSlotFree(int slot) { return Catalogue().taggedGlasses[Slot(slot)].GlassName.empty(); }
+bool IsTagSlotFree(int slot) { return TheCatalogueState().taggedGlasses[Slot(slot)].GlassName.empty(); }
 
 }  // namespace orv

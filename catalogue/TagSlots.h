@@ -1,6 +1,6 @@
 #pragma once
 // The three tag slots: glasses the user keeps beside the current glass, each held as a full
-// GlassRecord with its own absorption curve (Catalogue().taggedGlasses and taggedTransmission),
+// GlassRecord with its own absorption curve (TheCatalogueState().taggedGlasses and taggedTransmission),
 // the hand-over buffer through which other windows pass a glass to a slot, and the text form in
 // which a slot is kept in the per-user settings.
 //
@@ -32,7 +32,7 @@ std::string TaggedGlassSettingValue(const std::string& name, const std::string& 
 bool SplitTaggedGlassSetting(const std::string& value, std::string& name, std::string& maker);
 
 // Finds the glass of that name and maker (compared without regard to case) in the current
-// selection (on a clone of Catalogue().data1's record set): its GlassID and its absorption curve,
+// selection (on a clone of TheCatalogueState().data1's record set): its GlassID and its absorption curve,
 // filtered as ReadTransmissionCurve filters it. No such glass: id 0, the curve untouched, false.
 bool FindTaggedGlass(const std::string& name, const std::string& maker, std::int32_t& id,
                      TransmissionCurve& curve);

@@ -139,7 +139,7 @@ void LoadTransmissionCurveByName(const std::string& name, const std::string& sou
 }
 
 void LoadCurrentTransmission() {
-    CatalogueState& state = Catalogue();
+    CatalogueState& state = TheCatalogueState();
     TransmissionCurve curve;
     ReadTransmissionCurve(SelectionControl().GetRecordset(), curve);
     state.currentTransmission = std::move(curve);
@@ -152,7 +152,7 @@ void UpdateCurrentRowUvLimit() {
     const int ordinal = rs.FieldOrdinal(col::CC);
     std::optional<std::string> cc;
     if (ordinal >= 0 && !rs.Field(ordinal).IsNull()) cc = rs.Field(ordinal).ToText();
-    Catalogue().currentRowUvLimit = CurrentRowUvLimitOf(cc);
+    TheCatalogueState().currentRowUvLimit = CurrentRowUvLimitOf(cc);
 }
 
 float InternalTransmittance(float nm, float mm, const TransmissionCurve& curve) {
@@ -185,12 +185,12 @@ float InternalTransmittance(float nm, float mm, const TransmissionCurve& curve) 
 }
 
 float FirstTransmissionWavelength() {
-    const TransmissionCurve& curve = Catalogue().currentTransmission;
+    const TransmissionCurve& curve = TheCatalogueState().currentTransmission;
     return curve[1].Wavelength;
 }
 
 float LastTransmissionWavelength() {
-    const TransmissionCurve& curve = Catalogue().currentTransmission;
+    const TransmissionCurve& curve = TheCatalogueState().currentTransmission;
     return curve[curve.Count()].Wavelength;
 }
 
@@ -228,12 +228,12 @@ float FinderUvLimit(const GlassRecord& glass) {
 }
 
 void UpdateOtherGlassUvLimit() {
-    CatalogueState& state = Catalogue();
+    CatalogueState& state = TheCatalogueState();
     state.otherGlassUvLimit = UvLimit(state.otherGlass);
 }
 
-float GetOtherGlassUvLimit() { return Catalogue().otherGlassUvLimit; }
+float GetOtherGlassUvLimit() { return TheCatalogueState().otherGlassUvLimit; }
 
-float GetCurrentRowUvLimit() { return Catalogue().currentRowUvLimit; }
+float GetCurrentRowUvLimit() { return TheCatalogueState().currentRowUvLimit; }
 
 }  // namespace orv

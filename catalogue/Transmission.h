@@ -65,7 +65,7 @@ void ReadRawTransmissionCurve(const Recordset& recordset, TransmissionCurve& cur
 // whole table of the catalogue database; the empty curve when there is no such glass.
 void LoadTransmissionCurveByName(const std::string& name, const std::string& source, TransmissionCurve& curve);
 
-// Reads the current row of the selection (Catalogue().data1) into the current glass's curve and
+// Reads the current row of the selection (TheCatalogueState().data1) into the current glass's curve and
 // sets up its spline.
 void LoadCurrentTransmission();
 

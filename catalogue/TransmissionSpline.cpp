@@ -8,7 +8,7 @@
 namespace orv {
 
 void SplineSetup(const TransmissionCurve& curve) {
-    SplineState& state = Catalogue().currentSpline;
+    SplineState& state = TheCatalogueState().currentSpline;
     const int n = curve.Count();
     state.PointCount = n;
     if (n <= 2) {
@@ -35,7 +35,7 @@ void SplineSetup(const TransmissionCurve& curve) {
     state.SecondDerivatives.assign(y2.begin() + 1, y2.end());
 }
 
-SplineState GetSplineState() { return Catalogue().currentSpline; }
+SplineState GetSplineState() { return TheCatalogueState().currentSpline; }
 
 float SplineValue(float nm, const TransmissionCurve& curve, const SplineState& state) {
     if (!state.Valid) return 0.0f;
@@ -71,7 +71,7 @@ float SplineEvaluate(float nm, int n, const TransmissionCurve& curve, const std:
 }
 
 void DumpSplineDiagnostics(int n, const TransmissionCurve& curve, const std::vector<float>& y2) {
-    const MessageSink& sink = Catalogue().messageSink;
+    const MessageSink& sink = TheCatalogueState().messageSink;
     const NumberLocale& shown = UserNumberLocale();
     if (n < 3 || curve.Count() < n || static_cast<int>(y2.size()) < n) return;
     std::string points;

@@ -185,7 +185,7 @@ bool ParseWavebandLine(const std::string& line, WaveBand& band) {
     return true;
 }
 
-float LineWave(int pos) { return static_cast<float>(Catalogue().lineTable[pos].Wave); }
+float LineWave(int pos) { return static_cast<float>(TheCatalogueState().lineTable[pos].Wave); }
 
 }  // namespace
 
@@ -198,7 +198,7 @@ std::string CustomWavelengthFilePath(const std::string& programFolder) {
 }
 
 WaveBandList LoadWavebands(const std::string& programFolder, SkippedWavebandLines* skipped) {
-    const NamedLineIndex& n = Catalogue().namedLines;
+    const NamedLineIndex& n = TheCatalogueState().namedLines;
     WaveBandList list;
     list.push_back({kStandardWaveband1, {LineWave(n.s), LineWave(n.C), LineWave(n.d), LineWave(n.F), LineWave(n.g)}, {}});
     list.push_back({kStandardWaveband2,

@@ -39,7 +39,7 @@ FiveWaves ClampToBand(const FiveWaves& waves) {
 }
 
 FiveWaves StandardAnalysisWaves() {
-    const CatalogueState& state = Catalogue();
+    const CatalogueState& state = TheCatalogueState();
     const NamedLineIndex& n = state.namedLines;
     const int positions[5] = {n.s, n.C, n.d, n.F, n.g};
     FiveWaves out{};
@@ -48,7 +48,7 @@ FiveWaves StandardAnalysisWaves() {
 }
 
 FiveWaves CurrentAnalysisWaves() {
-    const AnalysisWavelengths& a = Catalogue().analysis;
+    const AnalysisWavelengths& a = TheCatalogueState().analysis;
     return {static_cast<float>(a.VLong.Wave), static_cast<float>(a.Long.Wave), static_cast<float>(a.Mid.Wave),
             static_cast<float>(a.Short.Wave), static_cast<float>(a.VShort.Wave)};
 }

@@ -149,22 +149,22 @@ void GlassCollection::Clear() {
     m_byKey.clear();
 }
 
-CopyToolState& CopyTool() {
+CopyToolState& TheCopyToolState() {
     static CopyToolState state;
     return state;
 }
 
-void ResetCopyTool() { CopyTool() = CopyToolState(); }
+void ResetCopyTool() { TheCopyToolState() = CopyToolState(); }
 
 void InitDbFolders() {
-    CopyTool().NewDbFolder = WithSlash(AppPath());
-    CopyTool().OldDbFolder = CopyTool().NewDbFolder;
+    TheCopyToolState().NewDbFolder = WithSlash(AppPath());
+    TheCopyToolState().OldDbFolder = TheCopyToolState().NewDbFolder;
 }
 
-void SetOldDbFolder(const std::string& folder) { CopyTool().OldDbFolder = WithSlash(folder); }
-std::string GetOldDbFolder() { return CopyTool().OldDbFolder; }
-std::string GetNewDbFolder() { return CopyTool().NewDbFolder; }
-void SetCopyAllGlasses(bool copyAll) { CopyTool().CopyAllGlasses = copyAll; }
+void SetOldDbFolder(const std::string& folder) { TheCopyToolState().OldDbFolder = WithSlash(folder); }
+std::string GetOldDbFolder() { return TheCopyToolState().OldDbFolder; }
+std::string GetNewDbFolder() { return TheCopyToolState().NewDbFolder; }
+void SetCopyAllGlasses(bool copyAll) { TheCopyToolState().CopyAllGlasses = copyAll; }
 
 std::string FileInFolder(const std::string& folder, const std::string& fileName) {
     namespace fs = std::filesystem;
@@ -181,12 +181,12 @@ std::string FileInFolder(const std::string& folder, const std::string& fileName)
     return matches.front();
 }
 
-std::string NewDbFile() { return FileInFolder(CopyTool().NewDbFolder, kNewDbFileName); }
-std::string OldDbFile() { return FileInFolder(CopyTool().OldDbFolder, kOldDbFileName); }
+std::string NewDbFile() { return FileInFolder(TheCopyToolState().NewDbFolder, kNewDbFileName); }
+std::string OldDbFile() { return FileInFolder(TheCopyToolState().OldDbFolder, kOldDbFileName); }
 
 void ClearCollection(GlassCollection& collection) { collection.Clear(); }
 
-bool IsInNewGlasses(const CGlassInfo& glass) { return CopyTool().NewGlasses.Contains(glass.szKey); }
+bool IsInNewGlasses(const CGlassInfo& glass) { return TheCopyToolState().NewGlasses.Contains(glass.szKey); }
 
 CGlassInfo GlassInfoFromRow(const Recordset& glassData, std::string_view database) {
     CGlassInfo glass;
@@ -198,11 +198,12 @@ CGlassInfo GlassInfoFromRow(const Recordset& glassData, std::string_view databas
 }
 
 void LoadNewGlasses(std::vector<DuplicateGlass>& duplicates) {
-    LoadCollection(NewDbFile(), true, CopyTool().NewGlasses, [](const CGlassInfo&) { return false; }, duplicates);
+    LoadCollection(
+        NewDbFile(), true, TheCopyToolState().NewGlasses, [](const CGlassInfo&) { return false; }, duplicates);
 }
 
 void LoadUserGlasses(std::vector<DuplicateGlass>& duplicates) {
-    LoadCollection(OldDbFile(), false, CopyTool().UserGlasses, IsInNewGlasses, duplicates);
+    LoadCollection(OldDbFile(), false, TheCopyToolState().UserGlasses, IsInNewGlasses, duplicates);
 }
 
 std::vector<DuplicateGlass> ListUserGlasses() {
@@ -213,8 +214,8 @@ std::vector<DuplicateGlass> ListUserGlasses() {
         LoadUserGlasses(duplicates);
     } catch (...) {
         // Half a listing would pair list entries with the wrong glasses: keep none.
-        ClearCollection(CopyTool().NewGlasses);
-        ClearCollection(CopyTool().UserGlasses);
+        ClearCollection(TheCopyToolState().NewGlasses);
+        ClearCollection(TheCopyToolState().UserGlasses);
         throw;
     }
     return duplicates;
@@ -270,7 +271,7 @@ bool CopyGlassRow(std::int32_t lID, std::int32_t newId, Recordset& older, Record
 
 CopyOutcome CopySelectedGlasses(const std::vector<bool>& ticked) {
     CopyOutcome outcome;
-    const CopyToolState& state = CopyTool();
+    const CopyToolState& state = TheCopyToolState();
     const std::size_t n = state.UserGlasses.Count();
 
     Database current, older;

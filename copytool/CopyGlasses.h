@@ -69,7 +69,7 @@ struct CopyToolState {
     std::function<void(Database&)> onCurrentOpened;
 };
 
-CopyToolState& CopyTool();
+CopyToolState& TheCopyToolState();
 void ResetCopyTool();
 
 // NewDbFolder = AppPath() with a trailing "/", OldDbFolder the same.

@@ -188,7 +188,7 @@ void frmTrellin::ShowDuplicates(const QString& message) {
 
 void frmTrellin::FillUserGlassList(QListWidget* list) {
     list->clear();
-    for (const CGlassInfo& glass : CopyTool().UserGlasses.Items()) {
+    for (const CGlassInfo& glass : TheCopyToolState().UserGlasses.Items()) {
         auto* item = new QListWidgetItem(QString::number(glass.lID) + QLatin1Char(' ') + Q(glass.szName) +
                                          QLatin1Char(' ') + Q(glass.szMaker));
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);

@@ -53,7 +53,7 @@ struct Columns {
 }  // namespace
 
 void CustomPlotData::Build(const PlotAxisSpec& xAxis, const PlotAxisSpec& yAxis) {
-    const GlassCache& cache = Catalogue().glassCache;
+    const GlassCache& cache = TheCatalogueState().glassCache;
     const int n = cache.Count();
     const std::size_t size = static_cast<std::size_t>(n);
     Clear();

@@ -23,7 +23,7 @@ void CustomPlotWindow::PG_Preview(PictureBox& pctToPlot) {
 }
 
 void CustomPlotWindow::PrintClick() {
-    CustomPlotState& st = CustomPlotGlobals();
+    CustomPlotState& st = TheCustomPlotState();
     Printer& printer = ThePrinter();
     PreparePrintoutSettings(st.printSettings, printer, SettingsFilePath());
     PrintoutPreviewHooks hooks;
@@ -40,7 +40,7 @@ void CustomPlotWindow::PrintClick() {
 
 void CustomPlotWindow::PrintCustomPlot() {
     EnsureData();
-    const CustomPlotState& st = CustomPlotGlobals();
+    const CustomPlotState& st = TheCustomPlotState();
     CustomPrintJob job;
     job.settings = st.printSettings;
     job.layout = st.printLayout;
@@ -49,8 +49,8 @@ void CustomPlotWindow::PrintCustomPlot() {
     job.xTitle = XAxisTitle();
     job.yTitle = YAxisTitle();
     job.data = &m_data;
-    job.largeSpots = Shell().largeSpotOption;
-    job.glassNames = Shell().glassNamesOption;
+    job.largeSpots = TheShellState().largeSpotOption;
+    job.glassNames = TheShellState().glassNamesOption;
     job.scheme = GetPlotColourScheme();
     job.selectionWhere = Selection().SelectionWhere();
     job.webAddress = MakerWebAddress();

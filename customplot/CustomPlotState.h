@@ -14,7 +14,7 @@ struct CustomPlotState {
     PrintLayout printLayout;
 };
 
-CustomPlotState& CustomPlotGlobals();
+CustomPlotState& TheCustomPlotState();
 // Closes nothing: forgets the open window and the printout's settings (tests delete their windows
 // themselves).
 void ResetCustomPlot();

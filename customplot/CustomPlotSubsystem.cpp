@@ -5,12 +5,12 @@
 
 namespace orv {
 
-CustomPlotState& CustomPlotGlobals() {
+CustomPlotState& TheCustomPlotState() {
     static CustomPlotState state;
     return state;
 }
 
-void ResetCustomPlot() { CustomPlotGlobals() = CustomPlotState{}; }
+void ResetCustomPlot() { TheCustomPlotState() = CustomPlotState{}; }
 
 Form* CustomPlotSubsystem::NewCustomPlotWindow() { return new CustomPlotWindow; }
 

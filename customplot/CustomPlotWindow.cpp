@@ -108,10 +108,10 @@ CustomPlotWindow::CustomPlotWindow(QWidget* parent) : GlassPlotWindow(parent) {
 }
 
 CustomPlotWindow::~CustomPlotWindow() {
-    if (CustomPlotGlobals().openWindow == this) CustomPlotGlobals().openWindow = nullptr;
+    if (TheCustomPlotState().openWindow == this) TheCustomPlotState().openWindow = nullptr;
 }
 
-CustomPlotWindow* OpenCustomPlot() { return CustomPlotGlobals().openWindow; }
+CustomPlotWindow* OpenCustomPlot() { return TheCustomPlotState().openWindow; }
 
 // --- Names ------------------------------------------------------------------------------------
 
@@ -158,7 +158,7 @@ void CustomPlotWindow::OnLoad() {
         History().AddAxisYLogEntry(AxisY);
         History().NotifyCustomPlotStatus(true);
     });
-    CustomPlotGlobals().openWindow = this;
+    TheCustomPlotState().openWindow = this;
     SetFormLoading(false);
     Timer1->start();
     Step([] { ShowGlassPlotKeysTip(); });
@@ -167,7 +167,7 @@ void CustomPlotWindow::OnLoad() {
 void CustomPlotWindow::OnUnload() {
     Timer1->stop();
     Timer2->stop();
-    if (CustomPlotGlobals().openWindow == this) CustomPlotGlobals().openWindow = nullptr;
+    if (TheCustomPlotState().openWindow == this) TheCustomPlotState().openWindow = nullptr;
     Step([&] { SaveWindowPosition("GraphCustom", this); });
     Step([] { History().NotifyCustomPlotStatus(false); });
 }
@@ -268,15 +268,15 @@ void CustomPlotWindow::ScaleClick() {
 
 void CustomPlotWindow::ComputeDataExtents() {
     EnsureData();
-    PlotFramework().plotDataRange = CustomDataExtents(m_data.xs.data(), m_data.ys.data(), m_data.xDefined.data(),
-                                                      m_data.yDefined.data(), m_data.Count());
+    ThePlotFrameworkState().plotDataRange = CustomDataExtents(
+        m_data.xs.data(), m_data.ys.data(), m_data.xDefined.data(), m_data.yDefined.data(), m_data.Count());
 }
 
 // --- Drawing -----------------------------------------------------------------------------------
 
 void CustomPlotWindow::EnsureData() {
     // A selection of another size than the numbers were built for is a new selection.
-    if (DataStale || m_data.Count() != Catalogue().glassCache.Count()) {
+    if (DataStale || m_data.Count() != TheCatalogueState().glassCache.Count()) {
         m_data.Build(AxisX, AxisY);
         DataStale = false;
     }
@@ -332,8 +332,8 @@ void CustomPlotWindow::DrawGlassPoints(PictureBox& target) {
     const float dx = 0.004f * (maxX - minX);
     const float dy = static_cast<float>(target.width()) * 0.004f * (s.Top - s.Bottom) /
                      static_cast<float>(std::max(1, target.height()));
-    const bool large = Shell().largeSpotOption;
-    const bool names = Shell().glassNamesOption;
+    const bool large = TheShellState().largeSpotOption;
+    const bool names = TheShellState().glassNamesOption;
 
     target.SetAutoRedraw(true);
     target.SetDrawWidth(large ? 1 : 2);
@@ -405,7 +405,7 @@ bool CustomPlotWindow::GlassPoint(int cachePos, float& x, float& y) const {
         y = m_data.ys[static_cast<std::size_t>(cachePos - 1)];
         return true;
     }
-    const GlassRecord glass = Catalogue().glassCache.Record(cachePos);
+    const GlassRecord glass = TheCatalogueState().glassCache.Record(cachePos);
     bool defined = false;
     x = ParamValue(AxisX, glass, defined);
     y = ParamValue(AxisY, glass, defined);
@@ -422,7 +422,7 @@ void CustomPlotWindow::PlaceGlassMarkers() {
         PlaceCross(pctPointer, current, x, y);
     });
     Step([&] {
-        const int o = CachePositionOfGlass(Catalogue().otherGlass.GlassID);
+        const int o = CachePositionOfGlass(TheCatalogueState().otherGlass.GlassID);
         float x = 0, y = 0;
         bool known = false;
         if (o >= 1) {
@@ -439,7 +439,7 @@ void CustomPlotWindow::PlaceTaggedGlassMarkers() {
     ApplyPlotScale(*pctCustom, CurrentScale);
     for (int s = 0; s < 3; ++s) {
         ShapeMarker* shape = shpTagGlass[s];
-        const GlassRecord& tagged = Catalogue().taggedGlasses[static_cast<std::size_t>(s)];
+        const GlassRecord& tagged = TheCatalogueState().taggedGlasses[static_cast<std::size_t>(s)];
         shape->hide();
         if (tagged.GlassName.empty()) continue;
         Step([&] {

@@ -54,10 +54,10 @@ private:
 class RunInputGuard {
 public:
     explicit RunInputGuard(bool filterInput) {
-        DataSheetsRun().running = true;
+        TheDataSheetsState().running = true;
         if (filterInput) m_input.emplace(QStringLiteral("PrintAbort"), [] { Printing().SetPrintAbortRequested(true); });
     }
-    ~RunInputGuard() { DataSheetsRun().running = false; }
+    ~RunInputGuard() { TheDataSheetsState().running = false; }
     RunInputGuard(const RunInputGuard&) = delete;
     RunInputGuard& operator=(const RunInputGuard&) = delete;
 
@@ -72,18 +72,18 @@ QString FieldText(const Recordset& rs, const char* name) {
 
 }  // namespace
 
-DataSheetsState& DataSheetsRun() {
+DataSheetsState& TheDataSheetsState() {
     static DataSheetsState state;
     return state;
 }
 
 void ResetDataSheets() {
-    DataSheetsRun() = DataSheetsState{};
+    TheDataSheetsState() = DataSheetsState{};
     ResetSheetSections();
 }
 
 void PrintDataSheetPage() {
-    const short style = SheetStyleForMaker(Catalogue().currentGlass.Source);
+    const short style = SheetStyleForMaker(TheCatalogueState().currentGlass.Source);
     // The page layouts take their house colours from the style.
     SetSheetStyle(style);
     BeginSheetPage();
@@ -93,7 +93,7 @@ void PrintDataSheetPage() {
 }
 
 void PrintDataSheetCurrent() {
-    if (DataSheetsRun().running) return;
+    if (TheDataSheetsState().running) return;
     RunInputGuard run(false);
     Printer& printer = ThePrinter();
     PrinterStateKeeper keep(printer);
@@ -107,7 +107,7 @@ void PrintDataSheetCurrent() {
 }
 
 void PrintDataSheetsSelected() {
-    if (DataSheetsRun().running) return;
+    if (TheDataSheetsState().running) return;
     const int pages = GetSelectionCount();
     if (pages > kSheetPagesWithoutQuestion &&
         MsgBox(SheetRunQuestion(pages), mb::YesNo + mb::Question + mb::DefaultButton2) != mb::Yes)
@@ -132,7 +132,7 @@ void PrintDataSheetsSelected() {
             PrintDataSheetPage();
             if (page >= pages) break;
             rs.MoveNext();
-            if (DataSheetsRun().afterPage) DataSheetsRun().afterPage(page);
+            if (TheDataSheetsState().afterPage) TheDataSheetsState().afterPage(page);
             QCoreApplication::processEvents();
             if (printing.IsPrintAbortRequested()) break;
         }

@@ -29,7 +29,7 @@ struct DataSheetsState {
     std::function<void(int page)> afterPage;
 };
 
-DataSheetsState& DataSheetsRun();
+DataSheetsState& TheDataSheetsState();
 // Back to the start (no run, no hook, no page values).
 void ResetDataSheets();
 

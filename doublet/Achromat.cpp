@@ -51,8 +51,6 @@ constexpr const char* kNoAbbeNumber = "so it has no Abbe number at the analysis 
 // The glasses a note names one by one at the most; it counts the rest.
 constexpr std::size_t kMostNamedGlasses = 10;
 
-DoubletDesignerState& Designer() { return DoubletDesignerData(); }
-
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 QString NumberText(float value) { return Text(SingleText(value, UserNumberLocale())); }
 
@@ -90,7 +88,7 @@ std::string LeftOutNote(const std::vector<GlassWithoutAbbe>& leftOut, const Anal
 
 // The catalogue file's connection, which the pair search writes GlassPair through.
 Database& PairDatabase() {
-    const std::shared_ptr<Database>& db = Shell().catalogueDb;
+    const std::shared_ptr<Database>& db = TheShellState().catalogueDb;
     if (!db) throw DbError(dberr::ObjectNotSet, "The catalogue is not open.");
     return *db;
 }
@@ -98,7 +96,7 @@ Database& PairDatabase() {
 // The selection's longest glass names, for the labels that show any of them.
 QStringList LongestSelectionNames() {
     QStringList longest;
-    for (std::string_view name : Catalogue().glassCache.LongestNames())
+    for (std::string_view name : TheCatalogueState().glassCache.LongestNames())
         longest << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     return longest;
 }
@@ -229,7 +227,7 @@ void Achromat::BuildSortPanel() {
         if (key == 15 || key == 16) width = 1140;
         if (key == 13) width = 1095;
         const double left = key == 17 ? 3780 : 200 + 1200 * (key % 7);
-        auto* box = new QCheckBox(PairKeyCaption(key, Catalogue().analysis), fraSort);
+        auto* box = new QCheckBox(PairKeyCaption(key, TheCatalogueState().analysis), fraSort);
         PlaceControl(box, left, 420 + 300 * (key / 7), width, 255);
         connect(box, &QCheckBox::toggled, this, [this, key](bool on) { SortKeyClick(key, on); });
         chkSort[static_cast<std::size_t>(key)] = box;
@@ -261,7 +259,7 @@ void Achromat::BuildSortPanel() {
 
 void Achromat::CaptionDfKeys() {
     for (int key = 8; key <= 11; ++key)
-        chkSort[static_cast<std::size_t>(key)]->setText(PairKeyCaption(key, Catalogue().analysis));
+        chkSort[static_cast<std::size_t>(key)]->setText(PairKeyCaption(key, TheCatalogueState().analysis));
 }
 
 void Achromat::ShowSortLabels() {
@@ -296,9 +294,9 @@ void Achromat::showEvent(QShowEvent* event) {
 void Achromat::Activate() {
     SetMousePointer(pointer::Default);
     m_loading = true;
-    DoubletDesignerState& d = Designer();
+    DoubletDesignerState& d = TheDoubletDesignerState();
     d.pickedThisShowing = false;
-    const CatalogueState& c = Catalogue();
+    const CatalogueState& c = TheCatalogueState();
     Guarded("Achromat", [this] { ShowGlassA(); });
     if (c.otherGlass.GlassName.empty()) {
         ShowPartner({}, 0.0f, 0.0f);
@@ -356,7 +354,7 @@ void Achromat::OnUnload() {
 }
 
 void Achromat::ShowGlassA() {
-    GlassRecord& a = Designer().glassA;
+    GlassRecord& a = TheDoubletDesignerState().glassA;
     ReadGlassRecord(SelectionControl().GetRecordset(), a, false);
     lblGlass1[0]->SetCaption(Text(a.GlassName));
     lblGlass1[1]->SetCaption(NumberText(a.nd));
@@ -412,12 +410,12 @@ void Achromat::RunSearch() {
     }
     const DoubletEntry v = ReadDoubletText(txtV->Text().toStdString());
     if (v.kind == DoubletEntry::OutOfRange) return RefuseNumber(*txtV);
-    CatalogueState& c = Catalogue();
+    CatalogueState& c = TheCatalogueState();
     c.doubletPower = k.value;
     c.doubletV = v.kind == DoubletEntry::Number ? v.value : 0.0f;
 
     // From here the stored pairs are replaced: until the new ones are listed, none are valid.
-    DoubletDesignerState& d = Designer();
+    DoubletDesignerState& d = TheDoubletDesignerState();
     SetDoubletPairsValid(false);
     UpdatePairButtons();
     PairSearch search;
@@ -480,7 +478,7 @@ void Achromat::UpdatePairButtons() {
 // --- The pair list -------------------------------------------------------------------------------
 
 std::vector<PairColumn> Achromat::PairColumns() const {
-    return PairLayoutColumns(SortKeys(), ColumnGroups(), Catalogue().analysis);
+    return PairLayoutColumns(SortKeys(), ColumnGroups(), TheCatalogueState().analysis);
 }
 
 std::string Achromat::PairOrderTerms() const { return PairOrderBy(SortKeys()); }
@@ -537,7 +535,7 @@ void Achromat::CustomClick(int index) {
     ss->hide();
     const int top = ss->TopRow();
     SetMousePointer(pointer::Hourglass);
-    DoubletDesignerState& d = Designer();
+    DoubletDesignerState& d = TheDoubletDesignerState();
     const std::int32_t picked = d.pickedRow > 0 ? d.candidatePartner.GlassID : 0;
     Guarded("A", [this, &d, picked] {
         QueryGlassPairs();
@@ -609,7 +607,7 @@ void Achromat::GridClick(int col, int row) {
         if (glassId == 0) glassId = static_cast<std::int32_t>(rows.Field(col::GlassID).ToInteger());
         if (row <= rows.RecordCount()) rows.SetAbsolutePosition(row - 1);
         if (!LoadCandidatePartner(glassId)) return;
-        DoubletDesignerState& d = Designer();
+        DoubletDesignerState& d = TheDoubletDesignerState();
         d.pickedRow = row;
         d.pickedThisShowing = true;
         ss->SetSelection({1, row, ss->MaxCols(), row});
@@ -618,9 +616,9 @@ void Achromat::GridClick(int col, int row) {
 }
 
 bool Achromat::LoadCandidatePartner(std::int32_t glassId) {
-    const DataControl* data1 = Catalogue().data1;
+    const DataControl* data1 = TheCatalogueState().data1;
     const Recordset* selection = data1 && data1->HasRecordset() ? &data1->GetRecordset() : nullptr;
-    GlassRecord& candidate = Designer().candidatePartner;
+    GlassRecord& candidate = TheDoubletDesignerState().candidatePartner;
     if (!ReadGlassById(CatalogueDatabase(), selection, glassId, candidate)) {
         MsgBox(QStringLiteral("NoMatch"));
         return false;
@@ -639,8 +637,8 @@ bool Achromat::LoadCandidatePartner(std::int32_t glassId) {
 // graph redraws while a doublet remains). The second glass is not logged.
 void Achromat::CloseDoubletDesigner() {
     hide();
-    CatalogueState& c = Catalogue();
-    DoubletDesignerState& d = Designer();
+    CatalogueState& c = TheCatalogueState();
+    DoubletDesignerState& d = TheDoubletDesignerState();
     if (c.doubletPower == 0.0f) {
         ClearGlassRecord(c.otherGlass);
     } else if (d.pickedThisShowing && d.pickedRow > 0 && GetDoubletPairsValid() && m_pairData.HasRecordset()) {
@@ -660,16 +658,16 @@ void Achromat::OptDubTypeClick(int index) {
     if (m_loading) return;
     if (index == 0) {
         pnlV->hide();
-        Catalogue().doubletV = 0.0f;
+        TheCatalogueState().doubletV = 0.0f;
         txtV->SetText(QString());
     } else {
         pnlV->show();
     }
 }
 
-void Achromat::ApplyPowerEntry() { ApplyEntry(*txtK, Catalogue().doubletPower); }
+void Achromat::ApplyPowerEntry() { ApplyEntry(*txtK, TheCatalogueState().doubletPower); }
 
-void Achromat::ApplyVEntry() { ApplyEntry(*txtV, Catalogue().doubletV); }
+void Achromat::ApplyVEntry() { ApplyEntry(*txtV, TheCatalogueState().doubletV); }
 
 void Achromat::ApplyEntry(TextBox& box, float& value) {
     const DoubletEntry typed = ReadDoubletText(box.Text().toStdString());
@@ -684,7 +682,7 @@ void Achromat::ApplyEntry(TextBox& box, float& value) {
 }
 
 void Achromat::ShowValueInForce(TextBox& box) {
-    const CatalogueState& c = Catalogue();
+    const CatalogueState& c = TheCatalogueState();
     if (&box == txtK)
         box.SetText(NumberText(c.doubletPower));
     else

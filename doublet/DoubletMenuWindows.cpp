@@ -20,7 +20,7 @@ MenuWindowTable DoubletMenuWindows() {
         "GraphDoublet", [] { return new GraphDoublet; },
         {{E::CurrentGlassReloaded, M::Update}, {E::SecondGlassChanged, M::Update}, {E::WavelengthsChanged, M::ReScale}},
         DumpHeader::Lines([] {
-            const CatalogueState& c = Catalogue();
+            const CatalogueState& c = TheCatalogueState();
             return std::vector<std::string>{GlassIdentityText(c.currentGlass), GlassIdentityText(c.otherGlass)};
         }),
         MenuRule::WhileDoublet)};

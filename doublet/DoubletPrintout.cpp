@@ -112,7 +112,7 @@ ColumnTexts CurrentRowTexts() {
 
 // Glass B: the second glass.
 ColumnTexts OtherGlassTexts() {
-    const GlassRecord& g = Catalogue().otherGlass;
+    const GlassRecord& g = TheCatalogueState().otherGlass;
     const NumberLocale& loc = UserNumberLocale();
     // A value the glass lacks prints blank, as glass A's missing fields do.
     auto optional = [&loc](float v, const char* pattern) { return HasValue(v) ? Format(v, pattern, loc) : std::string(); };
@@ -192,7 +192,7 @@ private:
     // The Abbe numbers of glass A (the current row's formula) and glass B at the analysis
     // wavelengths.
     static std::pair<double, double> AbbeNumbers() {
-        const CatalogueState& c = Catalogue();
+        const CatalogueState& c = TheCatalogueState();
         const AnalysisWavelengths& lines = c.analysis;
         AnalysisIndices a, b;
         a.longWave = RefractiveIndexFromRow(lines.Long);
@@ -211,7 +211,7 @@ private:
     // K_B from the two Abbe numbers, K_A the rest of K, in double precision: within the power's
     // range they are finite. Both 0 for glasses of equal Abbe numbers.
     static void ElementPowers(double& kA, double& kB) {
-        const CatalogueState& c = Catalogue();
+        const CatalogueState& c = TheCatalogueState();
         const auto [vA, vB] = AbbeNumbers();
         // Glasses of one Abbe number make no doublet: both powers print as 0.
         const orv::ElementPowers split =
@@ -225,8 +225,8 @@ private:
         QString text;
         Step(tag, [&] {
             text = Q(DoubletHeaderText(TextOf(SelectionControl().GetRecordset().Field("GlassName")),
-                                       Catalogue().otherGlass.GlassName, Catalogue().doubletPower,
-                                       Catalogue().doubletV));
+                                       TheCatalogueState().otherGlass.GlassName, TheCatalogueState().doubletPower,
+                                       TheCatalogueState().doubletV));
         });
         Step(tag, [&] {
             m_p.SetFontBold(true);
@@ -386,8 +386,8 @@ private:
 
         // Extrapolation above the shorter reach of the two glasses' index data.
         QuietStep([&] {
-            const float maxA = Catalogue().currentGlass.IndexWvMax;
-            const float maxB = Catalogue().otherGlass.IndexWvMax;
+            const float maxA = TheCatalogueState().currentGlass.IndexWvMax;
+            const float maxB = TheCatalogueState().otherGlass.IndexWvMax;
             const float reach = maxA < maxB ? maxA : maxB;
             if (!(reach < top)) return;
             m_p.Line(xL, Y(reach), xR, Y(reach), kBlack);
@@ -396,7 +396,7 @@ private:
         });
 
         // The analysis wavelengths, each marked from the right edge to the curve.
-        const AnalysisWavelengths& lines = Catalogue().analysis;
+        const AnalysisWavelengths& lines = TheCatalogueState().analysis;
         std::vector<const SpectralLine*> marked;
         if (doublet) marked = {&lines.Mid, &lines.Long, &lines.Short};
         for (const SpectralLine* line : marked) {

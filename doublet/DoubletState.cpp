@@ -2,11 +2,11 @@
 
 namespace orv {
 
-DoubletDesignerState& DoubletDesignerData() {
+DoubletDesignerState& TheDoubletDesignerState() {
     static DoubletDesignerState state;
     return state;
 }
 
-void ResetDoubletDesigner() { DoubletDesignerData() = DoubletDesignerState{}; }
+void ResetDoubletDesigner() { TheDoubletDesignerState() = DoubletDesignerState{}; }
 
 }  // namespace orv

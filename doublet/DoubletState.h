@@ -1,7 +1,7 @@
 #pragma once
 // The doublet designer's state: what it keeps from its first opening to the end of the run (its
 // dialog is only hidden between openings). The pairs-valid flag is the catalogue core's
-// (GetDoubletPairsValid); K and V are Catalogue().doubletPower and doubletV.
+// (GetDoubletPairsValid); K and V are TheCatalogueState().doubletPower and doubletV.
 #include <cstdint>
 
 #include "catalogue/GlassRecord.h"
@@ -23,7 +23,7 @@ struct DoubletDesignerState {
     bool pickedThisShowing = false;
 };
 
-DoubletDesignerState& DoubletDesignerData();
+DoubletDesignerState& TheDoubletDesignerState();
 void ResetDoubletDesigner();
 
 }  // namespace orv

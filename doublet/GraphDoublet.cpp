@@ -67,7 +67,7 @@ struct PairAbbeNumbers {
     double vB = 0.0;
 };
 PairAbbeNumbers AbbeNumbers() {
-    const CatalogueState& c = Catalogue();
+    const CatalogueState& c = TheCatalogueState();
     const AnalysisWavelengths& a = c.analysis;
     PairAbbeNumbers v;
     v.vA = PairAbbe(RefractiveIndexFromRow(a.Long), RefractiveIndexFromRow(a.Mid), RefractiveIndexFromRow(a.Short));
@@ -285,7 +285,7 @@ void GraphDoublet::SetDoubletDefaultScale() {
 }
 
 DoubletLimits GraphDoublet::Limits() const {
-    const CatalogueState& c = Catalogue();
+    const CatalogueState& c = TheCatalogueState();
     DoubletLimits l;
     l.uvA = GetCurrentRowUvLimit();
     l.uvB = GetOtherGlassUvLimit();
@@ -361,7 +361,7 @@ void GraphDoublet::SampleDoubletCurve() {
 void GraphDoublet::ShowDoubletLabels() {
     ShowLimitPanels(ViewScale, pnlWave, pnlFocalLen, "#.0##", "##.00#");
     const NumberLocale& loc = UserNumberLocale();
-    const CatalogueState& c = Catalogue();
+    const CatalogueState& c = TheCatalogueState();
     SetCaption(Q(DoubletCaption(c.currentGlass.GlassName, c.otherGlass.GlassName, c.doubletPower, c.doubletV, loc)));
     ShowElementPowers();
 }
@@ -369,7 +369,7 @@ void GraphDoublet::ShowDoubletLabels() {
 void GraphDoublet::ShowElementPowers() {
     pnlPowerA->SetCaption(QString());
     pnlPowerB->SetCaption(QString());
-    const CatalogueState& c = Catalogue();
+    const CatalogueState& c = TheCatalogueState();
     const PairAbbeNumbers v = AbbeNumbers();
     const std::optional<ElementPowers> k = SplitDoubletPower(v.vA, v.vB, c.doubletPower, c.doubletV);
     if (!k) return;
@@ -418,7 +418,7 @@ void GraphDoublet::DrawFocusLines() {
     DrawnFocusLines = FocusLines{};
     pnlD_C->SetCaption(QString());
     if (m_noDoublet) return;
-    const AnalysisWavelengths& a = Catalogue().analysis;
+    const AnalysisWavelengths& a = TheCatalogueState().analysis;
     FocusLines f;
     f.fMid = DoubletRelativeFocalLength(a.Mid);
     f.fLong = DoubletRelativeFocalLength(a.Long);

@@ -64,12 +64,12 @@ std::vector<FieldValue> ColumnAt(const Recordset& rows, int ordinal) {
 
 }  // namespace
 
-ComparisonListsState& ComparisonLists() {
+ComparisonListsState& TheComparisonListsState() {
     static ComparisonListsState state;
     return state;
 }
 
-void ResetComparisonLists() { ComparisonLists() = ComparisonListsState{}; }
+void ResetComparisonLists() { TheComparisonListsState() = ComparisonListsState{}; }
 
 ComparisonGlass ReadComparisonGlass(const Recordset& recordset) {
     return EntryOf([&](int k) -> const FieldValue& {
@@ -80,7 +80,7 @@ ComparisonGlass ReadComparisonGlass(const Recordset& recordset) {
 
 void LoadComparisonLists(const Recordset& recordset) {
     ResetComparisonLists();
-    ComparisonListsState& s = ComparisonLists();
+    ComparisonListsState& s = TheComparisonListsState();
     s.rows = recordset.Clone();
     for (std::size_t k = 0; k < kEntryColumns.size(); ++k) s.columns[k] = s.rows.FieldOrdinal(kEntryColumns[k]);
     const std::vector<FieldValue> eco = ColumnAt(s.rows, s.rows.FieldOrdinal(col::StatusECO));
@@ -99,19 +99,19 @@ void LoadComparisonLists(const Recordset& recordset) {
 }
 
 std::int32_t ListCount(GlassList list) {
-    const ComparisonListsState& s = ComparisonLists();
+    const ComparisonListsState& s = TheComparisonListsState();
     if (list == GlassList::All) return s.allCount;
     return static_cast<std::int32_t>(s.positions[static_cast<std::size_t>(list) - 1].size());
 }
 
 ComparisonGlass ListEntry(GlassList list, std::int32_t position) {
     if (position < 1 || position > ListCount(list)) throw std::out_of_range("no comparison glass at this position");
-    const ComparisonListsState& s = ComparisonLists();
+    const ComparisonListsState& s = TheComparisonListsState();
     return HeldEntry(s, RowOf(s, list, static_cast<std::size_t>(position - 1)));
 }
 
 void ForEachListEntry(GlassList list, const std::function<void(const ComparisonGlass&)>& visit) {
-    const ComparisonListsState& s = ComparisonLists();
+    const ComparisonListsState& s = TheComparisonListsState();
     const auto count = static_cast<std::size_t>(ListCount(list));
     for (std::size_t i = 0; i < count; ++i) visit(HeldEntry(s, RowOf(s, list, i)));
 }
@@ -119,7 +119,7 @@ void ForEachListEntry(GlassList list, const std::function<void(const ComparisonG
 std::int32_t FindInList(GlassList list, const std::string& text) {
     const std::string wanted = Trim(UCase(text));
     if (wanted.empty()) return -1;
-    const ComparisonListsState& s = ComparisonLists();
+    const ComparisonListsState& s = TheComparisonListsState();
     const auto count = static_cast<std::size_t>(ListCount(list));
     for (std::size_t i = 0; i < count; ++i) {
         const std::int32_t row = RowOf(s, list, i);
@@ -130,7 +130,7 @@ std::int32_t FindInList(GlassList list, const std::string& text) {
 }
 
 std::int32_t PositionOfGlass(GlassList list, std::int32_t glassId) {
-    const ComparisonListsState& s = ComparisonLists();
+    const ComparisonListsState& s = TheComparisonListsState();
     const auto count = static_cast<std::size_t>(ListCount(list));
     for (std::size_t i = 0; i < count; ++i)
         if (WholeOf(HeldValue(s, RowOf(s, list, i), kId)) == glassId) return static_cast<std::int32_t>(i + 1);

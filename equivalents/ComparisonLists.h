@@ -43,7 +43,7 @@ struct ComparisonListsState {
 };
 
 // The lists of the running program; ResetComparisonLists empties them (tests).
-ComparisonListsState& ComparisonLists();
+ComparisonListsState& TheComparisonListsState();
 void ResetComparisonLists();
 
 // The record set's current row as an entry. A Null text reads as "", a Null number as 0 (a glass

@@ -63,7 +63,7 @@ void ReadInto(const GlassCache& cache, T GlassRecord::*field, To PlotValues::*to
 // The catalogue values a coordinate is made of, read a column at a time; the derived values,
 // identifiers and names as the cache keeps them.
 void GlassMapData::Build() {
-    const GlassCache& cache = Catalogue().glassCache;
+    const GlassCache& cache = TheCatalogueState().glassCache;
     const int n = cache.Count();
     Clear();
     values.resize(static_cast<std::size_t>(n));

@@ -89,8 +89,8 @@ void GlassMapWindow::DrawGlassPoints() {
     const float sign = s.Left >= s.Right ? -1.0f : 1.0f;
     const float hx = 0.004f * (maxX - minX);
     const float hy = static_cast<float>(pct->width()) * 0.004f * (s.Top - s.Bottom) / static_cast<float>(std::max(1, pct->height()));
-    const bool large = Shell().largeSpotOption;
-    const bool names = Shell().glassNamesOption;
+    const bool large = TheShellState().largeSpotOption;
+    const bool names = TheShellState().glassNamesOption;
 
     pct->SetAutoRedraw(true);
     pct->SetDrawWidth(large ? 1 : 2);
@@ -129,7 +129,8 @@ void GlassMapWindow::ComputeDataExtents() {
     PreparePoints();
     const GlassMapData& data = MapData();
     const int n = std::min(data.Count(), static_cast<int>(PlottedX.size()));
-    PlotFramework().plotDataRange = DataExtents(PlottedX.data(), PlottedY.data(), data.values.data(), n, m_points);
+    ThePlotFrameworkState().plotDataRange =
+        DataExtents(PlottedX.data(), PlottedY.data(), data.values.data(), n, m_points);
 }
 
 }  // namespace orv

@@ -50,7 +50,7 @@ bool GlassMapWindow::OtherGlassPoint(int cachePos, float& x, float& y) const {
 
 void GlassMapWindow::PlaceGlassMarkers(const ScaleSet& scale) {
     if (Host().MainWindowLoading() || !isVisible()) return;
-    if (Kind->markersWaitForSelection && Shell().selectionChanging) return;
+    if (Kind->markersWaitForSelection && TheShellState().selectionChanging) return;
     if (!m_points.x) m_points = Points();
     const GlassMapData& data = MapData();
     ApplyPlotScale(*pct, scale);
@@ -62,7 +62,7 @@ void GlassMapWindow::PlaceGlassMarkers(const ScaleSet& scale) {
         y = m_points.y(data.values[static_cast<std::size_t>(c - 1)]);
     }
     PlaceCross(pctPointer, current, x, y, scale);
-    const int o = CachePositionOfGlass(Catalogue().otherGlass.GlassID);
+    const int o = CachePositionOfGlass(TheCatalogueState().otherGlass.GlassID);
     const bool other = o >= 1 && OtherGlassPoint(o, x, y);
     PlaceCross(pctBookMark, other, x, y, scale);
 }
@@ -72,7 +72,7 @@ void GlassMapWindow::PlaceTaggedGlassMarkers(const ScaleSet& scale) {
     ApplyPlotScale(*pct, scale);
     for (int s = 0; s < 3; ++s) {
         ShapeMarker* shape = shpTagGlass[s];
-        const GlassRecord& tagged = Catalogue().taggedGlasses[static_cast<std::size_t>(s)];
+        const GlassRecord& tagged = TheCatalogueState().taggedGlasses[static_cast<std::size_t>(s)];
         shape->hide();
         if (tagged.GlassName.empty()) continue;
         const PlotValues v = PlotValuesOf(tagged);

@@ -13,7 +13,7 @@ struct GlassMapsState {
     bool dataFresh = false;
 };
 
-GlassMapsState& GlassMaps();
+GlassMapsState& TheGlassMapsState();
 void ResetGlassMaps();
 
 // The selection's plotted numbers, rebuilt unless already built within this event or their

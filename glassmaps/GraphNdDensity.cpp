@@ -37,11 +37,12 @@ GraphNdDensity::GraphNdDensity(QWidget* parent) : GlassMapWindow(NdDensityKind()
 }
 
 void GraphNdDensity::LoadDefaultScale(ScaleSet& scale) {
-    ApplyScaleBlock(NdDensityDefaultBlock(PlotScalesOf(plottype::NdDensity), Catalogue().lineFlags), scale, Steps);
+    ApplyScaleBlock(NdDensityDefaultBlock(PlotScalesOf(plottype::NdDensity), TheCatalogueState().lineFlags), scale,
+                    Steps);
     if (FormLoading()) Steps = NdDensityLoadSteps();
 }
 
-PointFunction GraphNdDensity::Points() const { return NdDensityPoints(Catalogue().lineFlags); }
+PointFunction GraphNdDensity::Points() const { return NdDensityPoints(TheCatalogueState().lineFlags); }
 
 void GraphNdDensity::ReadoutNames(std::string& xName, std::string& yName) const {
     ReadoutAxisNames(plottype::NdDensity, xName, yName);
@@ -66,14 +67,14 @@ void GraphNdDensity::ComputeDataExtents() {
         xs[i] = extent.x(data.values[i]);
         ys[i] = extent.y(data.values[i]);
     }
-    PlotFramework().plotDataRange = DataExtents(xs.data(), ys.data(), data.values.data(), data.Count(), extent);
+    ThePlotFrameworkState().plotDataRange = DataExtents(xs.data(), ys.data(), data.values.data(), data.Count(), extent);
 }
 
 bool GraphNdDensity::OtherGlassPoint(int cachePos, float& x, float& y) const {
     const GlassMapData& data = MapData();
     if (cachePos < 1 || cachePos > data.Count()) return false;
-    NdDensityOtherGlassPoint(Catalogue().otherGlass, data.values[static_cast<std::size_t>(cachePos - 1)].nMid,
-                             Catalogue().lineFlags, x, y);
+    NdDensityOtherGlassPoint(TheCatalogueState().otherGlass, data.values[static_cast<std::size_t>(cachePos - 1)].nMid,
+                             TheCatalogueState().lineFlags, x, y);
     return true;
 }
 

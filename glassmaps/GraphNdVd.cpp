@@ -66,7 +66,7 @@ void GraphNdVd::GraphTypeClick() {
 
 void GraphNdVd::LoadDefaultScale(ScaleSet& scale) { ApplyScaleBlock(NdVdDefaultBlock(GraphType), scale, Steps); }
 
-PointFunction GraphNdVd::Points() const { return NdVdPoints(GraphType, Catalogue().lineFlags); }
+PointFunction GraphNdVd::Points() const { return NdVdPoints(GraphType, TheCatalogueState().lineFlags); }
 short GraphNdVd::XQuantityCode() const { return GraphTypeOf(GraphType).xQuantity; }
 short GraphNdVd::YQuantityCode() const { return GraphTypeOf(GraphType).yQuantity; }
 float GraphNdVd::MinZoomSpanX() const { return GraphTypeOf(GraphType).minSpanX; }
@@ -79,7 +79,7 @@ void GraphNdVd::ReadoutNames(std::string& xName, std::string& yName) const {
 
 void GraphNdVd::DrawOverGrid(bool dense) {
     if (GraphType != 1) return;
-    const StandardLineFlags& f = Catalogue().lineFlags;
+    const StandardLineFlags& f = TheCatalogueState().lineFlags;
     if (dense && f.IsNd && f.IsVd) {
         pct->SetForeColor(0xFF0000);
         for (const FamilyLabel& label : kFamilyLabels) {
@@ -108,8 +108,8 @@ bool GraphNdVd::OtherGlassPoint(int cachePos, float& x, float& y) const {
     // Where a flag is set the second glass's own catalogue values count; elsewhere its values at
     // the analysis wavelengths, which only its cache element holds.
     PlotValues v = data.values[static_cast<std::size_t>(cachePos - 1)];
-    const GlassRecord& other = Catalogue().otherGlass;
-    const StandardLineFlags& f = Catalogue().lineFlags;
+    const GlassRecord& other = TheCatalogueState().otherGlass;
+    const StandardLineFlags& f = TheCatalogueState().lineFlags;
     if (f.IsVd) {
         v.Vd = other.Vd;
         v.nFnC = Coordinate(other.nF_nC);

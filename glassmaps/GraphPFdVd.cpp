@@ -16,7 +16,7 @@ GraphPFdVd::GraphPFdVd(QWidget* parent) : GraphPartialDispersion(PartialMapPFd()
 }
 
 std::optional<NormalLine> GraphPFdVd::NormalLineToDraw() const {
-    const CatalogueState& c = Catalogue();
+    const CatalogueState& c = TheCatalogueState();
     return PFdVdNormalLine(c.referenceGlasses[0], c.referenceGlasses[1]);
 }
 

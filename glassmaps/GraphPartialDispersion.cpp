@@ -25,17 +25,17 @@ GraphPartialDispersion::GraphPartialDispersion(const PartialMap& map, const MapK
     : GlassMapWindow(kind, parent), m_map(map) {}
 
 void GraphPartialDispersion::LoadDefaultScale(ScaleSet& scale) {
-    ApplyScaleBlock(PartialDefaultBlock(m_map, Catalogue().lineFlags), scale, Steps);
+    ApplyScaleBlock(PartialDefaultBlock(m_map, TheCatalogueState().lineFlags), scale, Steps);
 }
 
-PointFunction GraphPartialDispersion::Points() const { return PartialPoints(m_map, Catalogue().lineFlags); }
+PointFunction GraphPartialDispersion::Points() const { return PartialPoints(m_map, TheCatalogueState().lineFlags); }
 
 void GraphPartialDispersion::ReadoutNames(std::string& xName, std::string& yName) const {
     ReadoutAxisNames(m_map.plotType, xName, yName);
 }
 
 std::optional<NormalLine> GraphPartialDispersion::NormalLineToDraw() const {
-    const CatalogueState& c = Catalogue();
+    const CatalogueState& c = TheCatalogueState();
     return PartialNormalLine(m_map, c.lineFlags, c.referenceGlasses[0], c.referenceGlasses[1]);
 }
 

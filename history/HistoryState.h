@@ -51,7 +51,7 @@ struct HistoryState {
     bool leaveFileAsItIs = false;
 };
 
-HistoryState& HistoryLogsState();
+HistoryState& TheHistoryState();
 void ResetHistoryState();
 
 }  // namespace orv

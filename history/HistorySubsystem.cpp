@@ -19,7 +19,7 @@ namespace orv {
 
 namespace {
 
-HistoryState& S() { return HistoryLogsState(); }
+HistoryState& S() { return TheHistoryState(); }
 
 // The list of the open window in step with its log, the current entry selected.
 void ShowLog(int list) {
@@ -59,7 +59,7 @@ std::string AskTitle(const QString& prompt, const PlotLog<SearchCriteria>& log) 
 
 }  // namespace
 
-std::string HistoryFolderPath() { return Shell().programFolder + kHistoryFolder; }
+std::string HistoryFolderPath() { return TheShellState().programFolder + kHistoryFolder; }
 
 // ------------------------------------------------------------------ glass logs
 
@@ -67,14 +67,14 @@ void HistorySubsystem::SetGlassLogSuspended(bool suspended) { S().glassLogSuspen
 
 void HistorySubsystem::LogCurrentGlass() {
     if (S().glassLogSuspended) return;
-    const GlassRecord& g = Catalogue().currentGlass;
+    const GlassRecord& g = TheCatalogueState().currentGlass;
     PutGlassFirst(S().glassLog, {g.GlassID, g.GlassName, g.Source}, kGlassLogLimit);
     RefreshGlassList();
 }
 
 void HistorySubsystem::LogOtherGlass() {
     if (S().otherGlassLogSuspended) return;
-    const GlassRecord& g = Catalogue().otherGlass;
+    const GlassRecord& g = TheCatalogueState().otherGlass;
     PutGlassFirst(S().otherGlassLog, {g.GlassID, g.GlassName, g.Source}, kOtherGlassLogLimit);
     RefreshOtherGlassList();
 }
@@ -276,7 +276,8 @@ bool ApplySearch(const SearchCriteria& search) {
     // for the file alone. The selector's last built WHERE text stays the selector's.
     const std::string sql = Selection().SearchStatement(search);
     if (sql.empty()) {
-        MsgBox(QStringLiteral("There is an error in the database query") + QString::fromStdString(Shell().lineBreak) +
+        MsgBox(QStringLiteral("There is an error in the database query") +
+                   QString::fromStdString(TheShellState().lineBreak) +
                    QStringLiteral("Orvane will return to previous selection"),
                mb::Exclamation | mb::OKOnly);
         return false;

@@ -1,6 +1,6 @@
 #pragma once
 // The history logs as the program installs them (history/HistoryService.h): the glass and
-// second-glass logs, the axis, colour-code and search logs in HistoryLogsState(), the history
+// second-glass logs, the axis, colour-code and search logs in TheHistoryState(), the history
 // window's lists kept in step while it is open, the re-applying of a logged entry, and the history
 // file read at start-up and written at exit.
 #include <string>

@@ -42,7 +42,7 @@ constexpr const char* kTitles[6] = {"Y axis log:", "X axis log:", "Color code lo
 constexpr const char* kTips[6] = {"Y axis for custom plot", "X axis for custom plot", "Colour coding for all plots",
                                   "Searches", "current glasses", "doublet glasses"};
 
-bool DoubletPowerSet() { return Catalogue().doubletPower != 0.0f; }
+bool DoubletPowerSet() { return TheCatalogueState().doubletPower != 0.0f; }
 
 void FillGlassList(QListWidget& list, const std::vector<LoggedGlass>& log) {
     list.clear();
@@ -92,14 +92,14 @@ HistoryWindow::HistoryWindow(QWidget* parent) : Form(parent) {
 HistoryWindow::~HistoryWindow() {
     if (openWindow == this) {
         openWindow = nullptr;
-        HistoryLogsState().windowOpen = false;
+        TheHistoryState().windowOpen = false;
     }
 }
 
 void HistoryWindow::OnLoad() {
     TheShellPort().SetProgramIcon(this);
     m_filling = true;
-    HistoryState& s = HistoryLogsState();
+    HistoryState& s = TheHistoryState();
     ColumnPosition = {0, 1, 2, 3, 4, 5};
     ColumnHidden = {};
     ColumnHidden[loglist::AxisY] = ColumnHidden[loglist::AxisX] = !s.customPlotOpen;
@@ -184,7 +184,7 @@ void HistoryWindow::showEvent(QShowEvent* event) {
 
 void HistoryWindow::OnUnload() {
     if (State() == WindowState::Normal) SaveHistoryWindowPlace({Left(), Top(), Width(), Height()});
-    HistoryLogsState().windowOpen = false;
+    TheHistoryState().windowOpen = false;
     if (openWindow == this) openWindow = nullptr;
 }
 
@@ -236,14 +236,14 @@ void HistoryWindow::LogHiLite(int list, int item) {
 void HistoryWindow::Update() {
     const bool was = m_filling;
     m_filling = true;
-    FillGlassList(*lstLog[loglist::Glass], HistoryLogsState().glassLog);
+    FillGlassList(*lstLog[loglist::Glass], TheHistoryState().glassLog);
     m_filling = was;
 }
 
 void HistoryWindow::UpdateDub() {
     const bool was = m_filling;
     m_filling = true;
-    FillGlassList(*lstLog[loglist::OtherGlass], HistoryLogsState().otherGlassLog);
+    FillGlassList(*lstLog[loglist::OtherGlass], TheHistoryState().otherGlassLog);
     m_filling = was;
 }
 
@@ -257,7 +257,7 @@ void HistoryWindow::ShowHideDub() {
 }
 
 void HistoryWindow::ShowLog(int list, bool selectCurrent) {
-    const HistoryState& s = HistoryLogsState();
+    const HistoryState& s = TheHistoryState();
     int current = 0;
     switch (list) {
         case loglist::AxisY: current = s.axisY.current; break;
@@ -307,19 +307,19 @@ void HistoryWindow::ClickEntry(int column, int row) {
         QListWidgetItem* item = lstLog[static_cast<std::size_t>(column)]->item(row);
         if (!item) return;
         const std::int32_t id = item->data(Qt::UserRole).toInt();
-        HistoryState& s = HistoryLogsState();
+        HistoryState& s = TheHistoryState();
         if (column == loglist::Glass) {
             // The glass becomes current and keeps its place in the log.
             s.glassLogSuspended = true;
             struct Resume {
-                ~Resume() { HistoryLogsState().glassLogSuspended = false; }
+                ~Resume() { TheHistoryState().glassLogSuspended = false; }
             } resume;
             if (!GoToGlassInSelection(id)) MsgBox(QStringLiteral("no match"));
             return;
         }
         s.otherGlassLogSuspended = true;
         struct Resume {
-            ~Resume() { HistoryLogsState().otherGlassLogSuspended = false; }
+            ~Resume() { TheHistoryState().otherGlassLogSuspended = false; }
         } resume;
         // A copy of the selection, so that the current glass stays where it is.
         Recordset copy = SelectionControl().GetRecordset().Clone();
@@ -327,7 +327,7 @@ void HistoryWindow::ClickEntry(int column, int row) {
             MsgBox(QStringLiteral("no match"));
             return;
         }
-        ReadGlassRecord(copy, Catalogue().otherGlass, false);
+        ReadGlassRecord(copy, TheCatalogueState().otherGlass, false);
         UpdateOtherGlassUvLimit();
         Notify(ViewEvent::SecondGlassChanged);
         TheShellPort().UpdateDoubletPanel();

@@ -7,12 +7,12 @@
 
 namespace orv {
 
-HistoryState& HistoryLogsState() {
+HistoryState& TheHistoryState() {
     static HistoryState state;
     return state;
 }
 
-void ResetHistoryState() { HistoryLogsState() = HistoryState{}; }
+void ResetHistoryState() { TheHistoryState() = HistoryState{}; }
 
 void PutGlassFirst(std::vector<LoggedGlass>& log, LoggedGlass entry, int limit) {
     std::erase_if(log, [&entry](const LoggedGlass& e) { return e.GlassID == entry.GlassID; });
@@ -34,7 +34,7 @@ bool IsInSelection(std::int32_t glassId) {
 }
 
 bool IsTaggedGlass(const std::string& name, const std::string& source) {
-    const auto& tags = Catalogue().taggedGlasses;
+    const auto& tags = TheCatalogueState().taggedGlasses;
     return std::any_of(tags.begin(), tags.end(),
                        [&](const GlassRecord& t) { return t.GlassName == name && t.Source == source; });
 }
@@ -114,7 +114,7 @@ LogInsert InsertSearch(PlotLog<SearchCriteria>& log, const SearchCriteria& crite
 }
 
 std::vector<std::string> LogTexts(int list) {
-    const HistoryState& s = HistoryLogsState();
+    const HistoryState& s = TheHistoryState();
     std::vector<std::string> texts;
     switch (list) {
         case loglist::AxisY:

@@ -2,25 +2,25 @@
 
 namespace orv {
 
-PrintServicesState& PrintServices() {
+PrintServicesState& ThePrintServicesState() {
     static PrintServicesState state;
     return state;
 }
 
-void ResetPrintServices() { PrintServices() = PrintServicesState{}; }
+void ResetPrintServices() { ThePrintServicesState() = PrintServicesState{}; }
 
 void ResetPrintBaseSizes(short /*size*/) {
-    PrintServicesState& s = PrintServices();
+    PrintServicesState& s = ThePrintServicesState();
     s.baseFontSize = 8;
     s.headerTop = 1000;
     s.columnBase = 12;
 }
 
-short GetPrintFontSize() { return PrintServices().baseFontSize; }
-short GetPrintHeaderTop() { return PrintServices().headerTop; }
-short GetPrintColumnBase() { return PrintServices().columnBase; }
+short GetPrintFontSize() { return ThePrintServicesState().baseFontSize; }
+short GetPrintHeaderTop() { return ThePrintServicesState().headerTop; }
+short GetPrintColumnBase() { return ThePrintServicesState().columnBase; }
 
-void SetPrintAbortRequested(bool requested) { PrintServices().abortRequested = requested; }
-bool IsPrintAbortRequested() { return PrintServices().abortRequested; }
+void SetPrintAbortRequested(bool requested) { ThePrintServicesState().abortRequested = requested; }
+bool IsPrintAbortRequested() { return ThePrintServicesState().abortRequested; }
 
 }  // namespace orv

@@ -15,7 +15,7 @@ struct PrintServicesState {
     bool abortRequested = false;
 };
 
-PrintServicesState& PrintServices();
+PrintServicesState& ThePrintServicesState();
 // Back to the start state (sizes 0, no abort asked), for tests.
 void ResetPrintServices();
 

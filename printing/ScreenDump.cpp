@@ -101,7 +101,7 @@ ScreenDumpHeader ViewDumpHeader(const QWidget* window, const DumpHeader* header)
             break;
         case DumpHeader::Kind::ShownGlass: {
             const auto* view = dynamic_cast<const RegistryViewCore*>(window);
-            const GlassRecord& glass = view && view->IsLocked() ? view->ShownGlass() : Catalogue().currentGlass;
+            const GlassRecord& glass = view && view->IsLocked() ? view->ShownGlass() : TheCatalogueState().currentGlass;
             dump.plotLines << QString::fromStdString(GlassIdentityText(glass));
             break;
         }

@@ -229,7 +229,7 @@ FindGlassWindow::FindGlassWindow(QWidget* parent)
 bool FindGlassWindow::Display(std::string& szGlass, std::int32_t& nGlassID, std::int32_t& nFindGlassType) {
     FindGlassWindow window(QApplication::activeWindow());
     window.m_result = false;
-    window.m_oldStyle = Finder().finderOldStyleNames;
+    window.m_oldStyle = TheFinderState().finderOldStyleNames;
     window.m_findType = nFindGlassType == 0 ? 1 : nFindGlassType;
     DefaultFinderRowProperties();
     EnsureFinderTypeSelected();
@@ -243,7 +243,7 @@ bool FindGlassWindow::Display(std::string& szGlass, std::int32_t& nGlassID, std:
 }
 
 void FindGlassWindow::OnLoad() {
-    FinderState& s = Finder();
+    FinderState& s = TheFinderState();
     SetIcon(ProgramIcon(QStringLiteral("DOD2014")));
     m_loading = true;
     if (QWidget* owner = parentWidget()) {
@@ -282,7 +282,7 @@ void FindGlassWindow::OnLoad() {
     AddCheckLine(lstStatusIncMould, QStringLiteral("Mouldable"), 0, FinderMould(0));
     AddCheckLine(lstStatusIncMould, QStringLiteral("Non mouldable"), 1, FinderMould(1));
 
-    const bool doublet = Catalogue().doubletPower != 0.0f;
+    const bool doublet = TheCatalogueState().doubletPower != 0.0f;
     chkDubGlass->setEnabled(doublet);
     chkDubGlass->setVisible(doublet);
     FitToTexts();
@@ -365,7 +365,7 @@ void FindGlassWindow::PropertyClicked(int row) {
     if (!m_loading && list->ListIndex() >= 0) {
         const std::int32_t chosen = list->ItemData(list->ListIndex());
         if (chosen != FinderRowProperty(row)) {
-            Finder().finderText.clear();
+            TheFinderState().finderText.clear();
             SetFinderRowProperty(row, chosen);
             SetFinderRowText(row, {});
             txtSearchValue[row]->SetText(QString());
@@ -404,7 +404,7 @@ void FindGlassWindow::OldNameClicked() {
 
 void FindGlassWindow::MatchPicked(int row) {
     if (m_loading || m_refreshing || m_result || MatchModel->rowCount() == 0 || row < 0) return;
-    FinderState& s = Finder();
+    FinderState& s = TheFinderState();
     s.finderText = UCase(txtSearchValue[0]->Text().toStdString());
     s.finderOldStyleNames = m_oldStyle;
     Pick(MatchModel->GlassIdAt(row));
@@ -418,7 +418,7 @@ void FindGlassWindow::PreviousPicked(int row) {
 
 void FindGlassWindow::Pick(std::int32_t glassId) {
     m_pickedGlass = glassId;
-    Finder().finderSecondGlass = chkDubGlass->isChecked();
+    TheFinderState().finderSecondGlass = chkDubGlass->isChecked();
     m_result = true;
     Unload();
 }

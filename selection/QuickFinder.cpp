@@ -64,18 +64,18 @@ int PartnerOf(int property) {
     }
 }
 
-FinderRow& Row(int row) { return Finder().rows.at(static_cast<std::size_t>(row)); }
+FinderRow& Row(int row) { return TheFinderState().rows.at(static_cast<std::size_t>(row)); }
 
 // The values at the analysis wavelengths. The cache's P1 is (n Mid - n Long)/(n Short - n Long)
 // in double precision, computed from the same indices as RelativePartialDispersion, so it is
 // taken as it stands; it holds 0 (and V 0) where the denominator is 0, for which the evaluator
 // gives 1. The cache keeps the index and the Abbe number as singles only, so those two are
 // computed afresh.
-double IndexAtMid(const GlassRecord& glass) { return RefractiveIndex(Catalogue().analysis.Mid, glass); }
+double IndexAtMid(const GlassRecord& glass) { return RefractiveIndex(TheCatalogueState().analysis.Mid, glass); }
 
 double PartialAtAnalysis(const GlassRecord& glass) {
     if (glass.CachePos > 0 && !(glass.P1 == 0.0 && glass.VAnalysis == 0.0f)) return glass.P1;
-    const AnalysisWavelengths& a = Catalogue().analysis;
+    const AnalysisWavelengths& a = TheCatalogueState().analysis;
     return RelativePartialDispersion(glass, a.Mid, a.Long, a.Short, a.Long);
 }
 
@@ -135,7 +135,7 @@ void ReplaceUntilGone(std::string& text, std::string_view from, std::string_view
 
 // The record set row of a glass of the selection, found by its place in the identifier map.
 bool PositionOnGlass(Recordset& recordset, std::int32_t glassId) {
-    const GlassIdMap& index = Catalogue().glassIdIndex;
+    const GlassIdMap& index = TheCatalogueState().glassIdIndex;
     if (glassId < 1 || glassId > index.Upper()) return false;
     const long row = static_cast<long>(index[glassId]) - 1;
     const int id = recordset.FieldOrdinal(col::GlassID);
@@ -148,7 +148,7 @@ bool PositionOnGlass(Recordset& recordset, std::int32_t glassId) {
 // Opens the dialog with the lock find type of the slot and positions a clone of the selection on
 // the picked glass; false on Cancel or when the selection does not hold the glass.
 bool PickForLock(int slot, Recordset& clone) {
-    FinderState& s = Finder();
+    FinderState& s = TheFinderState();
     if (!s.display) return false;
     std::string szGlass;
     std::int32_t nGlassID = 0;
@@ -159,12 +159,12 @@ bool PickForLock(int slot, Recordset& clone) {
 
 }  // namespace
 
-FinderState& Finder() {
+FinderState& TheFinderState() {
     static FinderState state;
     return state;
 }
 
-void ResetFinder() { Finder() = FinderState{}; }
+void ResetFinder() { TheFinderState() = FinderState{}; }
 
 const std::string& FinderRowText(int row) { return Row(row).text; }
 void SetFinderRowText(int row, const std::string& text) { Row(row).text = text; }
@@ -172,23 +172,23 @@ std::int32_t FinderRowProperty(int row) { return Row(row).property; }
 void SetFinderRowProperty(int row, std::int32_t property) { Row(row).property = property; }
 std::int32_t FinderRowComparison(int row) { return Row(row).comparison; }
 void SetFinderRowComparison(int row, std::int32_t comparison) { Row(row).comparison = comparison; }
-bool FinderGlassType(int index) { return Finder().glassTypes.at(static_cast<std::size_t>(index)); }
-void SetFinderGlassType(int index, bool set) { Finder().glassTypes.at(static_cast<std::size_t>(index)) = set; }
-bool FinderEco(int index) { return Finder().eco.at(static_cast<std::size_t>(index)); }
-void SetFinderEco(int index, bool set) { Finder().eco.at(static_cast<std::size_t>(index)) = set; }
-bool FinderMould(int index) { return Finder().mould.at(static_cast<std::size_t>(index)); }
-void SetFinderMould(int index, bool set) { Finder().mould.at(static_cast<std::size_t>(index)) = set; }
+bool FinderGlassType(int index) { return TheFinderState().glassTypes.at(static_cast<std::size_t>(index)); }
+void SetFinderGlassType(int index, bool set) { TheFinderState().glassTypes.at(static_cast<std::size_t>(index)) = set; }
+bool FinderEco(int index) { return TheFinderState().eco.at(static_cast<std::size_t>(index)); }
+void SetFinderEco(int index, bool set) { TheFinderState().eco.at(static_cast<std::size_t>(index)) = set; }
+bool FinderMould(int index) { return TheFinderState().mould.at(static_cast<std::size_t>(index)); }
+void SetFinderMould(int index, bool set) { TheFinderState().mould.at(static_cast<std::size_t>(index)) = set; }
 
-void ResetFinderEcoFilter() { Finder().eco = {true, true}; }
-void ResetFinderMouldFilter() { Finder().mould = {true, true}; }
+void ResetFinderEcoFilter() { TheFinderState().eco = {true, true}; }
+void ResetFinderMouldFilter() { TheFinderState().mould = {true, true}; }
 
 void DefaultFinderRowProperties() {
-    for (FinderRow& row : Finder().rows)
+    for (FinderRow& row : TheFinderState().rows)
         if (row.property == 0) row.property = finder::GlassName;
 }
 
 void EnsureFinderTypeSelected() {
-    auto& types = Finder().glassTypes;
+    auto& types = TheFinderState().glassTypes;
     if (std::none_of(types.begin(), types.end(), [](bool t) { return t; })) types[finder::TypeRecommended] = true;
 }
 
@@ -345,7 +345,7 @@ std::vector<Column> LineColumns() {
         used[static_cast<std::size_t>(property)] = true;
         columns.push_back({property, blanks});
     };
-    for (const FinderRow& row : Finder().rows)
+    for (const FinderRow& row : TheFinderState().rows)
         if (!row.text.empty() && KnownProperty(row.property) && !used[static_cast<std::size_t>(row.property)])
             use(row.property, 2);
     for (int code = 1; code <= kFinderProperties && columns.size() < 5; ++code) {
@@ -383,7 +383,7 @@ std::string FinderHeaderText() {
 }
 
 FinderResult MatchGlasses(bool oldStyleNames) {
-    FinderState& s = Finder();
+    FinderState& s = TheFinderState();
     FinderResult result;
     std::array<std::string, kFinderRows> typed;
     bool anyText = false;
@@ -411,7 +411,7 @@ FinderResult MatchGlasses(bool oldStyleNames) {
                 break;
             }
     }
-    const GlassCache& cache = Catalogue().glassCache;
+    const GlassCache& cache = TheCatalogueState().glassCache;
     for (int pos = 1; pos <= cache.Count(); ++pos) {
         // Read whole for the pass only: the cache keeps its glasses in their rows.
         const GlassRecord glass = cache.Record(pos);

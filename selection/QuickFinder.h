@@ -64,7 +64,7 @@ struct FinderState {
     FinderDisplay display;
 };
 
-FinderState& Finder();
+FinderState& TheFinderState();
 void ResetFinder();
 
 // State access by row or flag index.

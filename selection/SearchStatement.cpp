@@ -84,7 +84,7 @@ std::string BuildWhereClause(const SearchCriteria& criteria) {
 
 std::string BuildSearchSql(const SearchCriteria& criteria, std::string& sWhere) {
     const std::string where = BuildWhereClause(criteria);
-    SelectionData().lastSearchWhere = where;
+    TheSelectionState().lastSearchWhere = where;
     sWhere = where;
     const std::string orderBy = BuildOrderBy(criteria);
 

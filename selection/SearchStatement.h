@@ -10,7 +10,7 @@ namespace orv {
 
 // The whole statement: "SELECT ALL * From GlassData ", " WHERE " and the WHERE text when there is
 // one, " ORDER BY " and the sort list when there is one, ";". The WHERE text also goes into
-// `sWhere` and into SelectionData().lastSearchWhere, at every build.
+// `sWhere` and into TheSelectionState().lastSearchWhere, at every build.
 std::string BuildSearchSql(const SearchCriteria& criteria, std::string& sWhere);
 
 // The WHERE text without " WHERE ", or "". The pages join with " AND " in the order general,

@@ -408,9 +408,9 @@ void SearchWindow::RemoveSortKey(int index) {
 }
 
 void SearchWindow::InitialNote(const char* key, const char* title, const char* text, const char* closing) {
-    const std::string& folder = Shell().programFolder;
+    const std::string& folder = TheShellState().programFolder;
     if (InitialMessageFlag(folder, key) != -1) return;
-    const QString lineBreak = QString::fromStdString(Shell().lineBreak);
+    const QString lineBreak = QString::fromStdString(TheShellState().lineBreak);
     const int answer = MsgBox(Q(text) + lineBreak + lineBreak + Q(closing), mb::YesNo, Q(title));
     if (answer == mb::No) SetInitialMessageFlag(folder, key, 0);
 }
@@ -446,7 +446,7 @@ void SearchWindow::HelpCommand(int index) {
 }
 
 bool SearchWindow::ChooseCriteriaFile(bool save) {
-    SelectionState& state = SelectionData();
+    SelectionState& state = TheSelectionState();
     CommonDialog& d = *m_fileDialog;
     d.fileName.clear();
     d.filter = QStringLiteral("Search Criteria (*.SEA)|*.SEA;*.sea");
@@ -474,7 +474,8 @@ void SearchWindow::SaveCriteriaFile() {
     if (const std::optional<std::string> boxName = BoxWithDoubleQuote(m_current)) {
         MsgBox(QStringLiteral("The text of the box %1 holds a double quote (\"), which a search file cannot keep.")
                        .arg(QString::fromStdString(*boxName)) +
-                   QString::fromStdString(Shell().lineBreak) + QStringLiteral("Please remove it and save again."),
+                   QString::fromStdString(TheShellState().lineBreak) +
+                   QStringLiteral("Please remove it and save again."),
                mb::Exclamation | mb::OKOnly);
         return;
     }
@@ -482,20 +483,21 @@ void SearchWindow::SaveCriteriaFile() {
     const std::string text =
         CriteriaFileText(m_current, SortKeyCount, QDate::currentDate().toString(Qt::ISODate).toStdString());
     // Replaced whole or not at all: a failed save keeps the file that was there.
-    const FileWriteStatus written = WriteFileSafely(SelectionData().lastCriteriaFile, text);
+    const FileWriteStatus written = WriteFileSafely(TheSelectionState().lastCriteriaFile, text);
     if (!written)
-        MsgBox(QStringLiteral("error in search save") + QString::fromStdString(Shell().lineBreak + written.Message()),
+        MsgBox(QStringLiteral("error in search save") +
+                   QString::fromStdString(TheShellState().lineBreak + written.Message()),
                mb::OKOnly);
 }
 
 void SearchWindow::LoadCriteriaFile() {
     SetMousePointer(pointer::Hourglass);
     if (!ChooseCriteriaFile(false)) return;
-    const std::string& path = SelectionData().lastCriteriaFile;
+    const std::string& path = TheSelectionState().lastCriteriaFile;
     CriteriaFileRead read = ReadCriteriaFile(path);
     if (!read.criteria) {
         // The record is read whole before anything is applied: the pages keep their criteria.
-        const std::string& lb = Shell().lineBreak;
+        const std::string& lb = TheShellState().lineBreak;
         MsgBox(QString::fromStdString("error" + lb + "The search file \"" + path + "\" was not loaded: " + read.cause +
                                       "." + lb + "The criteria on the pages are unchanged."),
                mb::OKOnly);

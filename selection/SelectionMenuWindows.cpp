@@ -30,7 +30,7 @@ void ShowSelector() {
     int positionCode = 0;
     int modal = 1;
     ShowDialogAt(selector, TheShellPort().MainWindow(), positionCode, modal);
-    if (Catalogue().doubletPower != 0.0f) {
+    if (TheCatalogueState().doubletPower != 0.0f) {
         ShellPort& shell = TheShellPort();
         shell.FillOtherGlassCombo(SelectionControl().GetRecordset());
         shell.SelectOtherGlassInCombo();
@@ -41,7 +41,7 @@ void ShowSelector() {
 // "Find a Glass": the picked glass becomes the current glass, or, with the dialog's second-glass
 // box ticked, the second glass; a glass outside the selection is named in a box.
 void FindGlassCommand() {
-    FinderState& finder = Finder();
+    FinderState& finder = TheFinderState();
     std::string szGlass;
     std::int32_t nGlassID = 0;
     if (!ShowQuickFinder(szGlass, nGlassID, finder.searchFindType)) return;
@@ -59,7 +59,7 @@ void FindGlassCommand() {
         selection.SetBookmark(found.GetBookmark());
         return;
     }
-    CatalogueState& c = Catalogue();
+    CatalogueState& c = TheCatalogueState();
     ReadGlassRecord(found, c.otherGlass, false);
     UpdateOtherGlassUvLimit();
     History().LogOtherGlass();
@@ -71,7 +71,7 @@ void FindGlassCommand() {
 }  // namespace
 
 bool ShowQuickFinder(std::string& szGlass, std::int32_t& nGlassID, std::int32_t& nFindGlassType) {
-    if (const FinderDisplay& display = Finder().display) return display(szGlass, nGlassID, nFindGlassType);
+    if (const FinderDisplay& display = TheFinderState().display) return display(szGlass, nGlassID, nFindGlassType);
     return FindGlassWindow::Display(szGlass, nGlassID, nFindGlassType);
 }
 

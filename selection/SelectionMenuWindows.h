@@ -14,7 +14,7 @@ MenuWindowTable SelectionMenuWindows();
 
 // The quick finder's dialog: true after a pick, with nGlassID the picked glass and nFindGlassType
 // the find type in use; false on Cancel with the arguments untouched. The dialog in
-// Finder().display when one is put there (tests put their own), else the Find a Glass dialog.
+// TheFinderState().display when one is put there (tests put their own), else the Find a Glass dialog.
 bool ShowQuickFinder(std::string& szGlass, std::int32_t& nGlassID, std::int32_t& nFindGlassType);
 
 }  // namespace orv

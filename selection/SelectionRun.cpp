@@ -57,11 +57,11 @@ private:
 // Fetches the statement once and, when it finds glasses, loads them; raises whatever the engine
 // or the load raises. Nothing shared changes.
 Prepared Prepare(const std::string& sql) {
-    CatalogueState& state = Catalogue();
+    CatalogueState& state = TheCatalogueState();
     Prepared p;
     // Only the rowids of the rows picked are fetched; the rows come from those read at start-up.
     p.rows = CatalogueDatabase().SelectFromHeld(state.catalogueRows, sql, SelectionTables());
-    ++SelectionData().selectionFetches;
+    ++TheSelectionState().selectionFetches;
     p.count = static_cast<std::int32_t>(p.rows.RecordCount());
     if (p.count == 0) return p;
     CacheLoan loan(state);
@@ -77,7 +77,7 @@ Prepared Prepare(const std::string& sql) {
 
 // The GlassID of the data control's current row, 0 when there is none.
 std::int32_t CurrentGlassId() {
-    const DataControl* data1 = Catalogue().data1;
+    const DataControl* data1 = TheCatalogueState().data1;
     if (data1 == nullptr || !data1->HasRecordset()) return 0;
     const Recordset& rows = data1->GetRecordset();
     if (rows.IsBOF() || rows.IsEOF()) return 0;
@@ -91,7 +91,7 @@ void SetSpreadsheetGrid(bool shown) { Notify(shown ? ViewEvent::SelectionSettled
 // The previous criteria back into the controls; the data control never left the selection in
 // force, so the current glass stays.
 void RestorePrevious(SelectionRunClient& selector) {
-    ShellState& shell = Shell();
+    ShellState& shell = TheShellState();
     shell.selectionChanging = true;
     selector.ApplyCriteria(selector.PreviousCriteria());
     shell.selectionChanging = false;
@@ -100,8 +100,8 @@ void RestorePrevious(SelectionRunClient& selector) {
 }  // namespace
 
 bool RunSearch(const std::string& sSql, SelectionRunClient& selector) {
-    CatalogueState& state = Catalogue();
-    ShellState& shell = Shell();
+    CatalogueState& state = TheCatalogueState();
+    ShellState& shell = TheShellState();
     ShellPort& port = TheShellPort();
     const std::int32_t oldGlassId = CurrentGlassId();
     SetSpreadsheetGrid(false);
@@ -149,7 +149,7 @@ bool RunSearch(const std::string& sSql, SelectionRunClient& selector) {
     state.glassIdIndex = std::move(p.index);
     state.selectionSize = p.count;
     state.selectionSql = sSql;
-    SelectionData().selectionWhere = std::move(where);
+    TheSelectionState().selectionWhere = std::move(where);
     DataControl& data1 = SelectionControl();
     data1.SetRecordSource(sSql);
     data1.SetReadableTables(SelectionTables());

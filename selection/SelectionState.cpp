@@ -2,11 +2,11 @@
 
 namespace orv {
 
-SelectionState& SelectionData() {
+SelectionState& TheSelectionState() {
     static SelectionState state;
     return state;
 }
 
-void ResetSelection() { SelectionData() = SelectionState{}; }
+void ResetSelection() { TheSelectionState() = SelectionState{}; }
 
 }  // namespace orv

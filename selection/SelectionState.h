@@ -18,7 +18,7 @@ struct SelectionState {
 };
 
 // The one selection state of the program.
-SelectionState& SelectionData();
+SelectionState& TheSelectionState();
 
 // Puts the state back to its start values.
 void ResetSelection();

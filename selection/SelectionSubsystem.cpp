@@ -31,7 +31,7 @@ private:
 }  // namespace
 
 std::string SelectionSubsystem::SearchStatement(const SearchCriteria& criteria) {
-    SelectionState& selection = SelectionData();
+    SelectionState& selection = TheSelectionState();
     const std::string selectorWhere = selection.lastSearchWhere;
     std::string sql;
     try {
@@ -49,7 +49,7 @@ bool SelectionSubsystem::RunSearch(const std::string& sql, const SearchCriteria&
     return ::orv::RunSearch(sql, run);
 }
 
-std::string SelectionSubsystem::SelectionWhere() { return SelectionData().selectionWhere; }
+std::string SelectionSubsystem::SelectionWhere() { return TheSelectionState().selectionWhere; }
 
 bool SelectionSubsystem::FindGlass(std::string& szGlass, std::int32_t& nGlassID, std::int32_t& nFindGlassType) {
     return ShowQuickFinder(szGlass, nGlassID, nFindGlassType);

@@ -26,7 +26,7 @@ CalculatorTexts CalculatorCompute(float nm, float mm) {
     // A formula fault is reported once for the whole computation.
     ReportOncePerGlass scope;
     try {
-        const CatalogueState& cat = Catalogue();
+        const CatalogueState& cat = TheCatalogueState();
         bool extrapolating = false;
         double ts = 0.0;
         if (nm < GetCurrentRowUvLimit() || nm > cat.currentGlass.IndexWvMax) {

@@ -64,7 +64,7 @@ struct MeltLine {
 // Evaluates K7, F2 and the glass at a, then b, then l (nine evaluations in that order) and forms
 // the line. False when an evaluation left an error pending; a zero divisor raises error 11.
 bool FormMeltLine(const GlassRecord& glass, float a, float b, float l, MeltLine& line) {
-    const CatalogueState& cat = Catalogue();
+    const CatalogueState& cat = TheCatalogueState();
     const GlassRecord& k7 = cat.referenceGlasses[0];
     const GlassRecord& f2 = cat.referenceGlasses[1];
     const float waves[3] = {a, b, l};
@@ -93,15 +93,15 @@ bool FormMeltLine(const GlassRecord& glass, float a, float b, float l, MeltLine&
 }  // namespace
 
 void ShowMeltMessage(const std::string& text, bool warning) {
-    TablesState& t = Tables();
+    TablesState& t = TheTablesState();
     if (t.meltScopeDepth > 0 && !t.meltMessagesShown.insert(text).second) return;
     TheShellPort().Message(text, warning);
 }
 
-MeltMessageScope::MeltMessageScope() { ++Tables().meltScopeDepth; }
+MeltMessageScope::MeltMessageScope() { ++TheTablesState().meltScopeDepth; }
 
 MeltMessageScope::~MeltMessageScope() {
-    TablesState& t = Tables();
+    TablesState& t = TheTablesState();
     if (--t.meltScopeDepth <= 0) {
         t.meltScopeDepth = 0;
         t.meltMessagesShown.clear();
@@ -185,7 +185,7 @@ float MeltIndexAtWavelength(const GlassRecord& glass, const MeltData& melt, floa
 void MeltIndicesFromNV(const GlassRecord& glass, MeltData& melt) {
     if (TablesErrorPending()) return;
     MeltMessageScope scope;
-    const AnalysisWavelengths& a = Catalogue().analysis;
+    const AnalysisWavelengths& a = TheCatalogueState().analysis;
     const float shortWave = static_cast<float>(a.Short.Wave);
     const float longWave = static_cast<float>(a.Long.Wave);
     const float midWave = static_cast<float>(a.Mid.Wave);

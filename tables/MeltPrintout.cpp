@@ -88,7 +88,7 @@ private:
 }  // namespace
 
 void PrintMeltHeader(Canvas& page, const MeltData& melt) {
-    const CatalogueState& cat = Catalogue();
+    const CatalogueState& cat = TheCatalogueState();
     const GlassRecord& glass = cat.currentGlass;
     const Layout l{page, kHeaderTop};
     // The maker line is the same for every glass.

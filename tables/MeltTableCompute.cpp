@@ -22,21 +22,21 @@ namespace {
 constexpr float kShortestWave = 320.0f;
 constexpr float kLongestWave = 2500.0f;
 
-float ShortWave() { return static_cast<float>(Catalogue().analysis.Short.Wave); }
-float LongWave() { return static_cast<float>(Catalogue().analysis.Long.Wave); }
-float MidWave() { return static_cast<float>(Catalogue().analysis.Mid.Wave); }
+float ShortWave() { return static_cast<float>(TheCatalogueState().analysis.Short.Wave); }
+float LongWave() { return static_cast<float>(TheCatalogueState().analysis.Long.Wave); }
+float MidWave() { return static_cast<float>(TheCatalogueState().analysis.Mid.Wave); }
 
 // While it lives, faults the melt model records are caught here instead of becoming the pending
 // error, so that one failing wavelength does not turn every later evaluation into 0. Report hands
 // the first fault on as the pending error: one message for the whole computation.
 class MeltFaultTrap {
 public:
-    MeltFaultTrap() : m_saved(std::move(Tables().faultCatcher)) {
-        Tables().faultCatcher = [this](std::string_view procedure, int number, std::string_view description) {
+    MeltFaultTrap() : m_saved(std::move(TheTablesState().faultCatcher)) {
+        TheTablesState().faultCatcher = [this](std::string_view procedure, int number, std::string_view description) {
             Catch(procedure, number, description);
         };
     }
-    ~MeltFaultTrap() { Tables().faultCatcher = std::move(m_saved); }
+    ~MeltFaultTrap() { TheTablesState().faultCatcher = std::move(m_saved); }
     MeltFaultTrap(const MeltFaultTrap&) = delete;
     MeltFaultTrap& operator=(const MeltFaultTrap&) = delete;
 
@@ -136,7 +136,7 @@ void DeriveFromNV(MeltWindowState& s, const GlassRecord& glass) {
 }  // namespace
 
 void InitMeltWavelengths(MeltWindowState& s) {
-    const CatalogueState& cat = Catalogue();
+    const CatalogueState& cat = TheCatalogueState();
     const auto line = [&cat](int position) { return static_cast<float>(cat.lineTable[position].Wave); };
     const float fixed1[] = {320, 330, 340, 350, 360, 370, 380, 390, 400, 410, 420, 430, 440, 450, 460, 470};
     int i = 1;

@@ -43,7 +43,7 @@ int TitleBarWidthFor(const QMdiSubWindow& sub, const QString& title) {
 
 // The longest names with their makers among the selection's glasses, at most a few.
 std::vector<std::pair<std::string, std::string>> LongestNames() {
-    const GlassCache& cache = Catalogue().glassCache;
+    const GlassCache& cache = TheCatalogueState().glassCache;
     std::size_t longest = 0;
     for (int pos = 1; pos <= cache.Count(); ++pos)
         longest = std::max(longest, cache.NameAt(pos).size() + cache.MakerAt(pos).size());

@@ -120,13 +120,13 @@ void TableRefInd::Setup() {
     SpreadGrid& grid = *Grid();
     GridRedrawOff redraw(grid);
     DoubleHeadingRow();
-    const LineTable& lines = Catalogue().lineTable;
+    const LineTable& lines = TheCatalogueState().lineTable;
     FillBlock({1, 0, grid.MaxCols(), lines.Upper()}, RefIndexHeadingText(lines), true);
 }
 
 void TableRefInd::UpdateValues() {
     ReportUnknownFormula();
-    const CatalogueState& c = Catalogue();
+    const CatalogueState& c = TheCatalogueState();
     const GlassRecord& glass = ShownGlass();
     const std::string text = RefIndexValuesText(glass, ShownUvLimit(glass), c.lineTable, c.namedLines);
     GridRedrawOff redraw(*Grid());
@@ -158,7 +158,7 @@ void TableIndexData::Setup() {
 
 void TableIndexData::UpdateValues() {
     ReportUnknownFormula();
-    const CatalogueState& c = Catalogue();
+    const CatalogueState& c = TheCatalogueState();
     const GlassRecord& glass = ShownGlass();
     const std::string text =
         IndexDataValuesText(glass, ShownUvLimit(glass), c.analysis,
@@ -198,7 +198,7 @@ void TablePartDisp::Setup() {
 
 void TablePartDisp::UpdateValues() {
     ReportUnknownFormula();
-    const CatalogueState& c = Catalogue();
+    const CatalogueState& c = TheCatalogueState();
     const PartDispValues values = PartDispValuesText(ShownGlass(), c.namedLines, c.lineTable);
     SpreadGrid& grid = *Grid();
     GridRedrawOff redraw(grid);

@@ -153,7 +153,7 @@ void TableAllData::RequerySelectionGrid() {
     m_rows = SelectionSheetRows(SelectionControl().GetRecordset(), m_rows.Layout());
     ss->SetVirtualRows(static_cast<int>(m_rows.RowCount()), [this](int row) {
         // Only while the data control still holds the rows the sheet was pointed at.
-        const DataControl* data1 = Catalogue().data1;
+        const DataControl* data1 = TheCatalogueState().data1;
         if (data1 == nullptr || !data1->HasRecordset() || &data1->GetRecordset() != m_rows.Source()) return QStringList();
         return m_rows.Row(row);
     });
@@ -176,7 +176,7 @@ void TableAllData::FormatSelectionGrid() {
 // --- Rows and the current glass ----------------------------------------------------------------
 
 int TableAllData::CurrentGlassRow() const {
-    const CatalogueState& state = Catalogue();
+    const CatalogueState& state = TheCatalogueState();
     if (state.data1 == nullptr || !state.data1->HasRecordset()) return 0;
     const Recordset& rows = state.data1->GetRecordset();
     if (rows.IsBOF() || rows.IsEOF()) return 0;
@@ -200,7 +200,7 @@ void TableAllData::ShowCurrentGlassRow() {
 void TableAllData::GoToRowGlass(const QString& idText) {
     const QString text = idText.trimmed();
     if (text.isEmpty()) return;
-    CatalogueState& state = Catalogue();
+    CatalogueState& state = TheCatalogueState();
     // The reposition that the move causes may come back here; only the outer call moves.
     if (state.goToGlassIdDepth > 0) return;
     ++state.goToGlassIdDepth;

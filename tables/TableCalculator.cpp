@@ -143,7 +143,7 @@ void TableCalculator::OnLoad() {
         sub->setFixedSize(sub->size());
     }
     if (!RestoreWindowPosition(this, kPositionKey)) PlaceAtDesignedPlace(this, kDesignedLeft, kDesignedTop);
-    const CatalogueState& cat = Catalogue();
+    const CatalogueState& cat = TheCatalogueState();
     Wave = static_cast<float>(cat.lineTable[cat.namedLines.d].Wave);
     Thick = kStartThickness;
     ShowWave();

@@ -73,7 +73,7 @@ bool TableIndexDataSel::OnMessage(ViewMessage message) {
 void TableIndexDataSel::FillWaveDataHeadings() {
     if (TablesErrorPending()) return;
     Guarded("Setup", [this] {
-        const QStringList headings = WaveDataHeadings(Catalogue().analysis);
+        const QStringList headings = WaveDataHeadings(TheCatalogueState().analysis);
         ssRefind->SetReDraw(false);
         // Row 1's height is the grid's row height; an empty grid has a row 1 for the moment.
         if (ssRefind->MaxRows() < 1) ssRefind->SetMaxRows(1);
@@ -88,7 +88,7 @@ void TableIndexDataSel::FillWaveDataHeadings() {
 }
 
 void TableIndexDataSel::FillWaveDataGrid() {
-    const CatalogueState& cat = Catalogue();
+    const CatalogueState& cat = TheCatalogueState();
     const NormalLineGlasses reference{cat.referenceGlasses[0], cat.referenceGlasses[1]};
     Table.Fill(
         cat.glassCache.Count(), [&cat](int pos) { return cat.glassCache.Record(pos); }, cat.analysis, reference);

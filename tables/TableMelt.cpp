@@ -31,8 +31,8 @@ constexpr double kDesignedLeft = 240, kDesignedTop = 240;
 constexpr double kMinWidth = 7550;
 constexpr double kMinHeight = 3000;
 
-MeltWindowState& MeltState() { return Tables().meltWindow; }
-const GlassRecord& CurrentGlass() { return Catalogue().currentGlass; }
+MeltWindowState& MeltState() { return TheTablesState().meltWindow; }
+const GlassRecord& CurrentGlass() { return TheCatalogueState().currentGlass; }
 
 QPushButton* Button(QWidget* owner, const char* caption, double left, double top, double width, double height) {
     auto* b = new QPushButton(QString::fromLatin1(caption), owner);

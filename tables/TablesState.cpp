@@ -4,19 +4,19 @@
 
 namespace orv {
 
-TablesState& Tables() {
+TablesState& TheTablesState() {
     static TablesState state;
     return state;
 }
 
-void ResetTables() { Tables() = TablesState{}; }
+void ResetTables() { TheTablesState() = TablesState{}; }
 
 bool TablesErrorPending() { return TheShellPort().ErrorPending(); }
 
 std::string TablesLineBreak() { return TheShellPort().LineBreak(); }
 
 bool TablesRecordError(std::string_view procedure, int number, std::string_view description) {
-    if (const auto& catcher = Tables().faultCatcher) {
+    if (const auto& catcher = TheTablesState().faultCatcher) {
         catcher(procedure, number, description);
         return true;
     }

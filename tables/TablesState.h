@@ -28,7 +28,7 @@ struct TablesState {
     MeltWindowState meltWindow;
 };
 
-TablesState& Tables();
+TablesState& TheTablesState();
 void ResetTables();
 
 // Shorthands for the shell port's pending-error question and line break.

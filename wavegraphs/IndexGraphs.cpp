@@ -128,7 +128,7 @@ void IndexWaveGraph::ComputeCurve(const GlassRecord& glass, WaveCurve& curve) {
 }
 
 void IndexWaveGraph::ComputeTaggedCurves() {
-    const CatalogueState& c = Catalogue();
+    const CatalogueState& c = TheCatalogueState();
     for (std::size_t slot = 0; slot < 3; ++slot)
         if (!c.taggedGlasses[slot].GlassName.empty()) ComputeCurve(c.taggedGlasses[slot], TagCurves[slot]);
 }
@@ -141,7 +141,7 @@ void IndexWaveGraph::AutoScale(ScaleSet& view) {
 
 void IndexWaveGraph::DrawGlassCurve(const GlassRecord& glass, const WaveCurve& curve, ColourValue colour) {
     if (!curve.Known) return;
-    const WaveGrid& grid = Catalogue().waveGrid;
+    const WaveGrid& grid = TheCatalogueState().waveGrid;
     std::vector<PlotPoint> points;
     points.reserve(curve.Values.size());
     for (std::size_t j = 0; j < curve.Values.size(); ++j)
@@ -151,7 +151,7 @@ void IndexWaveGraph::DrawGlassCurve(const GlassRecord& glass, const WaveCurve& c
 }
 
 void IndexWaveGraph::DrawTaggedCurves() {
-    const CatalogueState& c = Catalogue();
+    const CatalogueState& c = TheCatalogueState();
     for (std::size_t slot = 0; slot < 3; ++slot)
         if (!c.taggedGlasses[slot].GlassName.empty())
             DrawGlassCurve(c.taggedGlasses[slot], TagCurves[slot], kTagColours[slot]);
@@ -180,7 +180,7 @@ WaveGraph::ReadoutValue IndexWaveGraph::Readout(double x) {
 void IndexWaveGraph::OnScaleAccepted() { optAuto[1]->setChecked(true); }
 
 void IndexWaveGraph::FillDataRange(PlotDataRange& range) const {
-    const WaveGrid& grid = Catalogue().waveGrid;
+    const WaveGrid& grid = TheCatalogueState().waveGrid;
     for (std::size_t j = 0; j < ShownCurve.Values.size(); ++j) {
         const float v = ShownCurve.Values[j];
         if (std::isfinite(v)) IncludeInRange(range, static_cast<float>(grid[static_cast<int>(j) + 1].Wave), v);

@@ -121,7 +121,7 @@ void TransmissionGraph::DrawGlassCurve(const GlassRecord& glass, const Transmiss
 
 void TransmissionGraph::DrawTaggedCurves() {
     m_missingNotes = 0;  // the tagged curves come first in every drawing
-    const CatalogueState& c = Catalogue();
+    const CatalogueState& c = TheCatalogueState();
     for (std::size_t slot = 0; slot < 3; ++slot)
         if (!c.taggedGlasses[slot].GlassName.empty())
             DrawGlassCurve(c.taggedGlasses[slot], UsableTransmission(c.taggedTransmission[slot]), kTagColours[slot]);

@@ -79,7 +79,7 @@ void ComputeCurveValues(WaveQuantity quantity, const GlassRecord& glass, WaveCur
     curve.Values.clear();
     curve.Known = ParseFormulaCode(glass.PolyType) != FormulaCode::Unknown;
     if (!curve.Known) return;
-    const WaveGrid& grid = Catalogue().waveGrid;
+    const WaveGrid& grid = TheCatalogueState().waveGrid;
     const int k = CurvePointCount(GraphUvLimit(glass), grid);
     curve.Values.resize(static_cast<std::size_t>(k));
     for (int j = 1; j <= k; ++j) {

@@ -36,7 +36,7 @@ int CurvePointCount(float uvLimit, const WaveGrid& grid);
 // The quantity of the glass at one line by its formula; raises what the evaluator raises.
 double EvaluateQuantity(WaveQuantity quantity, const GlassRecord& glass, const SpectralLine& line);
 
-// Fills the curve of the glass over Catalogue().waveGrid. An unknown formula gives an empty,
+// Fills the curve of the glass over TheCatalogueState().waveGrid. An unknown formula gives an empty,
 // unknown curve without any message (the window reports it once).
 void ComputeCurveValues(WaveQuantity quantity, const GlassRecord& glass, WaveCurve& curve);
 

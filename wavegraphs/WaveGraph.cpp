@@ -53,7 +53,7 @@ const char* const kMouseMoveWarning = "An error has occurred: graph will resize"
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-bool ThickLines() { return Shell().thickLinesOption; }
+bool ThickLines() { return TheShellState().thickLinesOption; }
 
 }  // namespace
 
@@ -305,7 +305,7 @@ void WaveGraph::DrawPolyline(const std::vector<PlotPoint>& points, ColourValue c
 }
 
 void WaveGraph::DrawGraphLegend() {
-    if (!Shell().glassNamesOption) return;
+    if (!TheShellState().glassNamesOption) return;
     struct Entry {
         QString text;
         ColourValue colour;
@@ -313,7 +313,7 @@ void WaveGraph::DrawGraphLegend() {
     std::vector<Entry> entries;
     const GlassRecord& shown = ShownGlass();
     entries.push_back({Q(shown.GlassName + " " + GraphMakerName(shown.Source)), kShownColour});
-    const CatalogueState& c = Catalogue();
+    const CatalogueState& c = TheCatalogueState();
     for (int slot = 0; slot < 3; ++slot) {
         const GlassRecord& tag = c.taggedGlasses[static_cast<std::size_t>(slot)];
         if (!tag.GlassName.empty()) entries.push_back({Q(tag.GlassName + " " + GraphMakerName(tag.Source)), kTagColours[slot]});
@@ -366,7 +366,7 @@ bool WaveGraph::ReportUnknownFormula(const GlassRecord& glass, WaveQuantity quan
     std::string key = std::to_string(glass.GlassID) + '\x1f' + glass.GlassName + '\x1f' + glass.Source;
     if (m_reportedGlasses.insert(std::move(key)).second) {
         // The evaluator's own message, once for this glass in this window.
-        EvaluateQuantity(quantity, glass, Catalogue().waveGrid[1]);
+        EvaluateQuantity(quantity, glass, TheCatalogueState().waveGrid[1]);
     }
     return true;
 }
@@ -490,7 +490,7 @@ void WaveGraph::ScaleClick() {
     SetMousePointer(pointer::Hourglass);
     PlotDataRange range = PlotDataRange::Start();
     FillDataRange(range);
-    PlotFramework().plotDataRange = range;
+    ThePlotFrameworkState().plotDataRange = range;
     ShellPort& shell = TheShellPort();
     QWidget* main = shell.MainWindow();
     if (RunScalesDialog(main, m_traits.plotType) == 1) {

@@ -4,12 +4,12 @@
 
 namespace orv {
 
-WaveGraphsState& WaveGraphs() {
+WaveGraphsState& TheWaveGraphsState() {
     static WaveGraphsState state;
     return state;
 }
 
-void ResetWaveGraphs() { WaveGraphs() = WaveGraphsState{}; }
+void ResetWaveGraphs() { TheWaveGraphsState() = WaveGraphsState{}; }
 
 std::string GraphMakerName(const std::string& source) { return TheShellPort().SupplierDisplayName(source); }
 

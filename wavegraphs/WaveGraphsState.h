@@ -9,7 +9,7 @@ namespace orv {
 
 struct WaveGraphsState {};
 
-WaveGraphsState& WaveGraphs();
+WaveGraphsState& TheWaveGraphsState();
 void ResetWaveGraphs();
 
 // The maker's display name ("CHENGDU" shows as "CDGM"), through the shell port.

@@ -28,7 +28,7 @@ SheetPageState& Page() {
 }
 
 std::string PageGlassName() {
-    const std::string& name = Catalogue().currentGlass.GlassName;
+    const std::string& name = TheCatalogueState().currentGlass.GlassName;
     return name.empty() ? std::string("this glass") : name;
 }
 
@@ -60,7 +60,7 @@ void BeginSheetPage(const RowFormula& row) {
 }
 
 void BeginSheetPage() {
-    const CatalogueState& state = Catalogue();
+    const CatalogueState& state = TheCatalogueState();
     BeginSheetPage(state.currentRow ? state.currentRow() : ReadRowFormula(SelectionControl().GetRecordset()));
 }
 
@@ -68,7 +68,7 @@ void NoteSheetWarning(const std::string& text) {
     SheetPageState& page = Page();
     if (page.warned) return;
     page.warned = true;
-    if (Catalogue().messageSink) Catalogue().messageSink(text);
+    if (TheCatalogueState().messageSink) TheCatalogueState().messageSink(text);
 }
 
 bool SheetPageWarned() { return Page().warned; }
@@ -84,7 +84,7 @@ SheetValue SheetIndexAt(const SpectralLine& line) {
 
 SheetPartialValues ComputeSheetPartialValues() {
     SheetPartialValues v;
-    const CatalogueState& state = Catalogue();
+    const CatalogueState& state = TheCatalogueState();
     if (!Page().known) {
         WarnUnknownFormula();
         return v;
@@ -173,7 +173,7 @@ void FillIndexTableCells(SheetCells& cells, float uvLimit) {
     SetCellRun(heading, 1, QStringLiteral("l "), sheetscript::Normal, true);
     SetCellRun(heading, 2, QStringLiteral("[nm]"));
 
-    const LineTable& lines = Catalogue().lineTable;
+    const LineTable& lines = TheCatalogueState().lineTable;
     for (int r = 3; r <= cells.Rows(); ++r) {
         const SpectralLine& line = lines[r - 2];
         SheetCell& name = cells(r, 1);

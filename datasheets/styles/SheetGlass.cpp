@@ -27,8 +27,8 @@ SheetGlass::SheetGlass(const GlassRecord& glass, const TransmissionCurve& curve,
                        RowFormula formula)
     : m_glass(&glass), m_curve(&curve), m_row(&row), m_formula(std::move(formula)) {}
 
-const NamedLineIndex& SheetGlass::Named() const { return Catalogue().namedLines; }
-const LineTable& SheetGlass::Lines() const { return Catalogue().lineTable; }
+const NamedLineIndex& SheetGlass::Named() const { return TheCatalogueState().namedLines; }
+const LineTable& SheetGlass::Lines() const { return TheCatalogueState().lineTable; }
 
 const FieldValue& SheetGlass::Field(std::string_view name) const { return m_row->Field(name); }
 
@@ -51,7 +51,7 @@ void SheetGlass::BeginPage() const { BeginSheetPage(m_formula); }
 std::optional<double> SheetGlass::Index(int pos) const { return SheetIndexAt(Lines()[pos]); }
 
 SheetGlass CurrentSheetGlass() {
-    CatalogueState& state = Catalogue();
+    CatalogueState& state = TheCatalogueState();
     const Recordset& row = SelectionControl().GetRecordset();
     RowFormula formula = state.currentRow ? state.currentRow() : ReadRowFormula(row);
     return SheetGlass(state.currentGlass, state.currentTransmission, row, std::move(formula));

@@ -24,7 +24,7 @@ std::optional<double> SheetDifference(std::optional<double> a, std::optional<dou
 class SheetGlass {
 public:
     // Over a record, its curve and a record set positioned on the glass's row, with the row's
-    // formula and the catalogue's line tables (Catalogue().lineTable, namedLines).
+    // formula and the catalogue's line tables (TheCatalogueState().lineTable, namedLines).
     SheetGlass(const GlassRecord& glass, const TransmissionCurve& curve, const Recordset& row,
                RowFormula formula);
 
@@ -55,8 +55,8 @@ private:
     RowFormula m_formula;
 };
 
-// The main window's current glass: Catalogue().currentGlass, its curve, the current row of the
-// selection's data control and that row's formula (Catalogue().currentRow when set).
+// The main window's current glass: TheCatalogueState().currentGlass, its curve, the current row of the
+// selection's data control and that row's formula (TheCatalogueState().currentRow when set).
 SheetGlass CurrentSheetGlass();
 
 }  // namespace orv

@@ -23,7 +23,7 @@ constexpr int kMaxLinks = 40;  // as the system's own limit on links in a path
 
 // A write of the simulated full disk: how many of `size` bytes may still be written.
 std::size_t AllowedBytes(std::size_t size, int& error) {
-    SafeFileState& s = SafeFiles();
+    SafeFileState& s = TheSafeFileState();
     if (s.faultError == 0) return size;
     if (s.faultBudget >= size) {
         s.faultBudget -= size;
@@ -448,14 +448,14 @@ FileWriteStatus CopyFileSafely(const fs::path& from, const fs::path& to, const F
     return writer.Commit();
 }
 
-SafeFileState& SafeFiles() {
+SafeFileState& TheSafeFileState() {
     static SafeFileState state;
     return state;
 }
 
 void ReportWriteFailureOnce(const FileWriteStatus& status) {
     if (status.Ok()) return;
-    SafeFileState& s = SafeFiles();
+    SafeFileState& s = TheSafeFileState();
     if (!s.reported.insert(status.path).second) return;
     if (s.reporter) s.reporter(status);
 }

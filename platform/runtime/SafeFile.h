@@ -118,7 +118,7 @@ struct SafeFileState {
     std::function<void(const FileWriteStatus&)> reporter;
     std::set<std::string> reported;
 };
-SafeFileState& SafeFiles();
+SafeFileState& TheSafeFileState();
 
 // Tells the reporter of a failed write, at most once per file in a run, so that a read-only or
 // unwritable file gives one message, not one per write. Does nothing for a success.

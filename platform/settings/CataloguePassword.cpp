@@ -8,26 +8,26 @@
 
 namespace orv {
 
-CataloguePasswordState& CataloguePasswordStore() {
+CataloguePasswordState& TheCataloguePasswordState() {
     static CataloguePasswordState state;
     return state;
 }
 
 void ResetCataloguePassword() {
-    CataloguePasswordStore() = {};
+    TheCataloguePasswordState() = {};
     ::unsetenv(kCataloguePasswordVariable);
 }
 
 void TakeCataloguePasswordVariable() {
     const char* value = std::getenv(kCataloguePasswordVariable);
     if (!value) return;
-    if (*value) CataloguePasswordStore().fromEnvironment = std::string(value);
+    if (*value) TheCataloguePasswordState().fromEnvironment = std::string(value);
     ::unsetenv(kCataloguePasswordVariable);
 }
 
 std::string CataloguePassword(const std::string& appPath) {
     TakeCataloguePasswordVariable();
-    if (const auto& taken = CataloguePasswordStore().fromEnvironment) return *taken;
+    if (const auto& taken = TheCataloguePasswordState().fromEnvironment) return *taken;
     std::string keyFile = appPath;
     if (!keyFile.empty() && keyFile.back() != '/') keyFile += '/';
     keyFile += kCatalogueKeyFileName;

@@ -24,7 +24,7 @@ void TakeCataloguePasswordVariable();
 struct CataloguePasswordState {
     std::optional<std::string> fromEnvironment;
 };
-CataloguePasswordState& CataloguePasswordStore();
+CataloguePasswordState& TheCataloguePasswordState();
 // Forgets the password taken from the environment and unsets the variable (tests, benchmarks).
 void ResetCataloguePassword();
 

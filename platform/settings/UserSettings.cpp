@@ -50,15 +50,15 @@ std::string Unquote(const std::string& stored) {
 
 }  // namespace
 
-UserSettingsState& UserSettingsStore() {
+UserSettingsState& TheUserSettingsState() {
     static UserSettingsState state;
     return state;
 }
 
-void SetUserSettingsFolder(const std::filesystem::path& folder) { UserSettingsStore().folderOverride = folder; }
+void SetUserSettingsFolder(const std::filesystem::path& folder) { TheUserSettingsState().folderOverride = folder; }
 
 std::filesystem::path UserSettingsFolder() {
-    if (!UserSettingsStore().folderOverride.empty()) return UserSettingsStore().folderOverride;
+    if (!TheUserSettingsState().folderOverride.empty()) return TheUserSettingsState().folderOverride;
     if (const char* dir = std::getenv("ORVANE_SETTINGS_DIR"); dir && *dir) return dir;
     // A relative XDG_CONFIG_HOME is invalid and ignored, as the XDG rules ask.
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/')

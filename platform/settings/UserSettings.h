@@ -25,7 +25,7 @@ void SaveSetting(std::string_view appName, std::string_view section, std::string
 struct UserSettingsState {
     std::filesystem::path folderOverride;
 };
-UserSettingsState& UserSettingsStore();
+UserSettingsState& TheUserSettingsState();
 
 void SetUserSettingsFolder(const std::filesystem::path& folder);  // empty: back to the default place
 std::filesystem::path UserSettingsFolder();

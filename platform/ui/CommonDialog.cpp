@@ -30,8 +30,8 @@ QStringList NameFiltersOf(const QString& filter) {
 namespace {
 
 bool RunHook(CommonDialogKind kind, CommonDialog& dialog, bool& accepted) {
-    if (!UiGlobals().dialogHook) return false;
-    accepted = UiGlobals().dialogHook(kind, dialog);
+    if (!TheUiState().dialogHook) return false;
+    accepted = TheUiState().dialogHook(kind, dialog);
     return true;
 }
 

@@ -99,28 +99,28 @@ int DefaultButtonOf(int style) {
 }
 
 BoxHook SetBoxHook(BoxHook hook) {
-    BoxHook previous = std::move(UiGlobals().boxHook);
-    UiGlobals().boxHook = std::move(hook);
+    BoxHook previous = std::move(TheUiState().boxHook);
+    TheUiState().boxHook = std::move(hook);
     return previous;
 }
 
-void SetApplicationTitle(const QString& title) { UiGlobals().applicationTitle = title; }
+void SetApplicationTitle(const QString& title) { TheUiState().applicationTitle = title; }
 
 QString ApplicationTitle() {
-    const QString& t = UiGlobals().applicationTitle;
+    const QString& t = TheUiState().applicationTitle;
     return t.isEmpty() ? QCoreApplication::applicationName() : t;
 }
 
 int MsgBox(const QString& prompt, int style, const QString& title) {
     BoxRequest request{BoxKind::Message, prompt, TitleOrDefault(title), style, {}};
-    if (UiGlobals().boxHook) return UiGlobals().boxHook(request).button;
+    if (TheUiState().boxHook) return TheUiState().boxHook(request).button;
     return ShowRealMessageBox(request);
 }
 
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
     BoxRequest request{BoxKind::Input, prompt, TitleOrDefault(title), mb::OKCancel, defaultText};
-    if (UiGlobals().boxHook) {
-        BoxAnswer answer = UiGlobals().boxHook(request);
+    if (TheUiState().boxHook) {
+        BoxAnswer answer = TheUiState().boxHook(request);
         return answer.button == mb::OK ? answer.text : QString();
     }
     QInputDialog box(QApplication::activeWindow());

@@ -36,7 +36,7 @@ constexpr double kPdfMarginMm = 4.23;
 }  // namespace
 
 QStringList InstalledPrinterNames() {
-    if (UiGlobals().installedPrinters) return UiGlobals().installedPrinters();
+    if (TheUiState().installedPrinters) return TheUiState().installedPrinters();
     return QPrinterInfo::availablePrinterNames();
 }
 

@@ -349,7 +349,7 @@ bool TextFits(const QWidget* w) {
 }
 
 void ApplyFontScale(QWidget* root) {
-    const double scale = UiGlobals().fontScale;
+    const double scale = TheUiState().fontScale;
     if (scale == 1.0) return;
     std::vector<QWidget*> all{root};
     for (QWidget* w : root->findChildren<QWidget*>()) all.push_back(w);

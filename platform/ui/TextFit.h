@@ -32,7 +32,7 @@ bool TextFits(const QWidget* control);
 // that its window can make room for it.
 int FittedWidth(QWidget* control);
 
-// Scales the fonts of root and every control below it by UiGlobals().fontScale, once.
+// Scales the fonts of root and every control below it by TheUiState().fontScale, once.
 void ApplyFontScale(QWidget* root);
 
 // Fits the texts of root's controls as described above; returns the size root's children need

@@ -2,13 +2,13 @@
 
 namespace orv {
 
-UiState& UiGlobals() {
+UiState& TheUiState() {
     static UiState state;
     return state;
 }
 
 void ResetUiGlobals() {
-    UiState& state = UiGlobals();
+    UiState& state = TheUiState();
     state.applicationTitle.clear();
     state.fontScale = 1.0;
 }

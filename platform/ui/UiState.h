@@ -26,7 +26,7 @@ struct UiState {
     double fontScale = 1.0;
 };
 
-UiState& UiGlobals();
+UiState& TheUiState();
 // Back to the start of a run: the title and the font scale. The hooks stay: they are the answers a
 // test installed (the message-box script gives its hook back itself), not the program's state.
 void ResetUiGlobals();

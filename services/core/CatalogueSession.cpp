@@ -16,9 +16,9 @@ namespace orv {
 
 CatalogueSession::CatalogueSession(const std::string& path, const std::string& password)
     : m_db(std::make_shared<Database>(Database::Open(path, true, false, password))) {
-    Shell().catalogueDb = m_db;
-    Catalogue().catalogueDb = m_db.get();
-    Catalogue().startupReport = StartupReport{};
+    TheShellState().catalogueDb = m_db;
+    TheCatalogueState().catalogueDb = m_db.get();
+    TheCatalogueState().startupReport = StartupReport{};
 }
 
 void CatalogueSession::BindAndScreen(DataControl& data) {
@@ -33,7 +33,7 @@ void CatalogueSession::BindAndScreen(DataControl& data) {
     // Every row is checked once before any glass is read. Values that cannot be read are noted
     // for the start-up message and read as missing in every query; a glass that lacks a value it
     // needs is hidden from the catalogue's queries; the selection is then read again.
-    CatalogueState& catalogue = Catalogue();
+    CatalogueState& catalogue = TheCatalogueState();
     const CatalogueScreen screen = ScreenCatalogueRows(data.GetRecordset());
     if (screen.Empty()) return;
     ApplyCatalogueScreen(*m_db, data.GetRecordset(), screen);
@@ -45,11 +45,11 @@ void CatalogueSession::BindAndScreen(DataControl& data) {
 
 void CatalogueSession::BuildTables() {
     BuildLineTables();
-    Catalogue().selectionSql = std::string("SELECT ALL * From ") + schema::GlassData + " ";
+    TheCatalogueState().selectionSql = std::string("SELECT ALL * From ") + schema::GlassData + " ";
 }
 
 void CatalogueSession::ReadGlasses(const DataControl& data) {
-    CatalogueState& catalogue = Catalogue();
+    CatalogueState& catalogue = TheCatalogueState();
     m_rows = data.GetRecordset().Clone();
     m_rows.MoveLast();
     catalogue.catalogueCount = catalogue.selectionSize = static_cast<std::int32_t>(m_rows.RecordCount());
@@ -61,10 +61,10 @@ void CatalogueSession::ReadGlasses(const DataControl& data) {
     catalogue.catalogueRows = m_rows.Clone();
 }
 
-void CatalogueSession::ResetValidityFlags() { Catalogue().glassCache.FillWithinData(GetSelectionCount(), -1); }
+void CatalogueSession::ResetValidityFlags() { TheCatalogueState().glassCache.FillWithinData(GetSelectionCount(), -1); }
 
 StartupSettings CatalogueSession::ReadSettings() {
-    ShellState& shell = Shell();
+    ShellState& shell = TheShellState();
     const StartupSettings settings = ReadStartupSettings();
     RecomputeAllGlasses();
     shell.largeSpotOption = ReadLargeSpotOption();

@@ -20,8 +20,8 @@ class Database;
 
 class CatalogueSession {
 public:
-    // Opens the catalogue file alone and writable, makes it the program's catalogue (Shell() and
-    // Catalogue() hold it) and starts an empty start-up report. Throws DbError when the file
+    // Opens the catalogue file alone and writable, makes it the program's catalogue (TheShellState() and
+    // TheCatalogueState() hold it) and starts an empty start-up report. Throws DbError when the file
     // cannot be opened.
     CatalogueSession(const std::string& path, const std::string& password);
 

@@ -56,12 +56,13 @@ void WriteIniString(const std::string& section, const std::string& key, const st
 }
 
 void ReadPlotCaptionSetting() {
-    Shell().fullCaptionsOption = ProfileFile(SettingsFilePath()).ReadInt("PlotCaption", "Full", 0) == -1 ? -1 : 0;
+    TheShellState().fullCaptionsOption =
+        ProfileFile(SettingsFilePath()).ReadInt("PlotCaption", "Full", 0) == -1 ? -1 : 0;
 }
 
-short FullCaptionsOption() { return Shell().fullCaptionsOption; }
-short GlassTipsOption() { return Shell().glassTipsOption; }
-void SetGlassTipsOption(short value) { Shell().glassTipsOption = value; }
+short FullCaptionsOption() { return TheShellState().fullCaptionsOption; }
+short GlassTipsOption() { return TheShellState().glassTipsOption; }
+void SetGlassTipsOption(short value) { TheShellState().glassTipsOption = value; }
 
 void SaveGlassTipsSetting(bool on) { WriteIniString("Tips", "GlassTips", on ? "-1" : "0", SettingsFilePath()); }
 
@@ -69,9 +70,9 @@ StartupSettings ReadStartupSettings() {
     StartupSettings result;
     const ProfileFile ini(SettingsFilePath());
     result.glassTips = ini.ReadInt("Tips", "GlassTips", -1) == -1;
-    Shell().glassTipsOption = result.glassTips ? -1 : 0;
+    TheShellState().glassTipsOption = result.glassTips ? -1 : 0;
 
-    AnalysisWavelengths& analysis = Catalogue().analysis;
+    AnalysisWavelengths& analysis = TheCatalogueState().analysis;
     SpectralLine* lines[5] = {&analysis.VLong, &analysis.Long, &analysis.Mid, &analysis.Short, &analysis.VShort};
     for (int i = 0; i < 5; ++i) {
         try {

@@ -2,13 +2,13 @@
 
 namespace orv {
 
-ShellState& Shell() {
+ShellState& TheShellState() {
     static ShellState state;
     return state;
 }
 
-void ResetShell() { Shell() = ShellState{}; }
+void ResetShell() { TheShellState() = ShellState{}; }
 
-std::string SettingsFilePath() { return Shell().programFolder + "Orvel.INI"; }
+std::string SettingsFilePath() { return TheShellState().programFolder + "Orvel.INI"; }
 
 }  // namespace orv

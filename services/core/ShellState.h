@@ -67,7 +67,7 @@ struct ShellState {
     bool glassNamesOption = true;
 };
 
-ShellState& Shell();
+ShellState& TheShellState();
 void ResetShell();  // back to the start values
 
 // The settings file: programFolder & "Orvel.INI".

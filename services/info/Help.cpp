@@ -37,7 +37,7 @@ void HelpWindow::ShowPage(const QUrl& page) {
 }
 
 HelpWindow* HelpWindow::Current() {
-    auto* window = qobject_cast<HelpWindow*>(HelpGlobals().helpWindow.data());
+    auto* window = qobject_cast<HelpWindow*>(TheHelpState().helpWindow.data());
     return window && window->IsLoaded() ? window : nullptr;
 }
 
@@ -48,7 +48,7 @@ void OpenHelpPage(const QUrl& page) {
     HelpWindow* window = HelpWindow::Current();
     if (!window) {
         window = new HelpWindow;
-        HelpGlobals().helpWindow = window;
+        TheHelpState().helpWindow = window;
     }
     window->ShowPage(page);
 }

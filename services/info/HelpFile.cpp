@@ -18,13 +18,13 @@ std::string HelpStartPageName(const std::string& helpFileSetting) {
 void LocateHelpFile(const std::string& folder) {
     std::string path = folder;
     if (path.empty() || path.back() != '/') path += '/';
-    const std::string full = path + HelpStartPageName(Shell().helpFile);
+    const std::string full = path + HelpStartPageName(TheShellState().helpFile);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(full, ec)) return;
-    HelpGlobals().helpPath = full;
-    Shell().helpFile = full;
+    TheHelpState().helpPath = full;
+    TheShellState().helpFile = full;
 }
 
-const std::string& HelpPath() { return HelpGlobals().helpPath; }
+const std::string& HelpPath() { return TheHelpState().helpPath; }
 
 }  // namespace orv

@@ -15,7 +15,7 @@ inline constexpr const char* kHelpFolder = "Help";
 std::string HelpStartPageName(const std::string& helpFileSetting);
 
 // Looks for the start page in folder (a "/" is appended when it does not end in one). When it is
-// there, HelpPath and the application's help-file setting (Shell().helpFile) both become its full
+// there, HelpPath and the application's help-file setting (TheShellState().helpFile) both become its full
 // path; otherwise both stay as they are. Failures are ignored.
 void LocateHelpFile(const std::string& folder);
 

@@ -2,13 +2,13 @@
 
 namespace orv {
 
-HelpState& HelpGlobals() {
+HelpState& TheHelpState() {
     static HelpState state;
     return state;
 }
 
 void ResetHelp() {
-    HelpState& state = HelpGlobals();
+    HelpState& state = TheHelpState();
     delete state.helpWindow.data();
     delete state.splash.data();
     state = HelpState{};

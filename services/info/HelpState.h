@@ -24,7 +24,7 @@ struct HelpState {
     QPointer<QObject> splash;
 };
 
-HelpState& HelpGlobals();
+HelpState& TheHelpState();
 // Back to the start values: the help window and the splash are destroyed, the path is forgotten
 // and the desktop's launcher is used again.
 void ResetHelp();

@@ -96,7 +96,7 @@ void frmSplash::OnLoad() {
     window.Center(this);
     window.OnTop(this, -1);
     SetMousePointer(pointer::Hourglass);
-    Shell().lineBreak = "\r\n";
+    TheShellState().lineBreak = "\r\n";
 }
 
 void frmSplash::OnActivate() { SetMousePointer(pointer::Default); }
@@ -111,7 +111,7 @@ void frmSplash::keyPressEvent(QKeyEvent* event) {
 }
 
 frmSplash* frmSplash::Current() {
-    auto* splash = qobject_cast<frmSplash*>(HelpGlobals().splash.data());
+    auto* splash = qobject_cast<frmSplash*>(TheHelpState().splash.data());
     return splash && splash->IsLoaded() ? splash : nullptr;
 }
 
@@ -119,7 +119,7 @@ void frmSplash::Display() {
     frmSplash* splash = Current();
     if (!splash) {
         splash = new frmSplash;
-        HelpGlobals().splash = splash;
+        TheHelpState().splash = splash;
     }
     splash->ShowModeless();
     splash->activateWindow();

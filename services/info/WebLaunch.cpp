@@ -24,13 +24,13 @@ bool DesktopHasBrowser() {
 }  // namespace
 
 UrlLauncher SetUrlLauncher(UrlLauncher launcher) {
-    UrlLauncher previous = std::move(HelpGlobals().launcher);
-    HelpGlobals().launcher = std::move(launcher);
+    UrlLauncher previous = std::move(TheHelpState().launcher);
+    TheHelpState().launcher = std::move(launcher);
     return previous;
 }
 
 bool LaunchUrl(const QUrl& url) {
-    if (const UrlLauncher& launcher = HelpGlobals().launcher) return launcher(url);
+    if (const UrlLauncher& launcher = TheHelpState().launcher) return launcher(url);
     return DesktopHasBrowser() && QDesktopServices::openUrl(url);
 }
 

@@ -45,10 +45,10 @@ std::string CSApplication::Comment() const {
            "tables, doublet design and catalogue export.";
 }
 
-std::string CSApplication::HelpFile() const { return Path() + Shell().helpFile; }
+std::string CSApplication::HelpFile() const { return Path() + TheShellState().helpFile; }
 
 std::string CSApplication::Path() const {
-    std::string folder = Shell().programFolder;
+    std::string folder = TheShellState().programFolder;
     if (folder.empty() || folder.back() != '/') folder += '/';
     return folder;
 }

@@ -27,17 +27,17 @@ int To16(int v) { return std::clamp(v, -32768, 32767); }
 QWidget* DialogParent() { return RememberedParent(); }
 
 void StoreDialogPlacement(int positionCode, int cursorX, int cursorY) {
-    DialogPlacementState& s = Shell().placement;
+    DialogPlacementState& s = TheShellState().placement;
     s.positionCode = positionCode;
     s.cursorX = cursorX;
     s.cursorY = cursorY;
 }
 
-void SetDialogResult(int value) { Shell().placement.result = value; }
-int DialogResult() { return Shell().placement.result; }
-int DialogPositionCode() { return Shell().placement.positionCode; }
-int DialogCursorX() { return Shell().placement.cursorX; }
-int DialogCursorY() { return Shell().placement.cursorY; }
+void SetDialogResult(int value) { TheShellState().placement.result = value; }
+int DialogResult() { return TheShellState().placement.result; }
+int DialogPositionCode() { return TheShellState().placement.positionCode; }
+int DialogCursorX() { return TheShellState().placement.cursorX; }
+int DialogCursorY() { return TheShellState().placement.cursorY; }
 
 int ShowDialogAt(QWidget* dialog, QWidget* parent, int& positionCode, int& modal) {
     RememberedParent() = parent;

@@ -34,19 +34,19 @@ void Handle(std::string_view label, int number, std::string_view description, Gu
 }
 
 struct DepthScope {
-    DepthScope() { ++Shell().guardDepth; }
-    ~DepthScope() { --Shell().guardDepth; }
+    DepthScope() { ++TheShellState().guardDepth; }
+    ~DepthScope() { --TheShellState().guardDepth; }
 };
 
 }  // namespace
 
-PendingErrorRecord& PendingError() { return Shell().pendingError; }
+PendingErrorRecord& PendingError() { return TheShellState().pendingError; }
 
 bool IsErrorPending() { return !PendingError().ErrorText.empty(); }
 
 std::string GeneralErrorText() {
     const PendingErrorRecord& pe = PendingError();
-    const std::string& lb = Shell().lineBreak;
+    const std::string& lb = TheShellState().lineBreak;
     return "Error: " + Str(pe.ErrorNumber) + " " + pe.ErrorText + lb + lb + "Suggest you reverse last action if possible";
 }
 
@@ -93,7 +93,7 @@ bool Guarded(std::string_view label, const std::function<void()>& body, GuardKin
             Handle(label, err::InternalError, RuntimeError::StandardDescription(err::InternalError), kind);
         }
     }
-    if (Shell().guardDepth == 0) GeneralErrorHandler();  // an error a kept-kind routine left
+    if (TheShellState().guardDepth == 0) GeneralErrorHandler();  // an error a kept-kind routine left
     return completed;
 }
 

@@ -15,8 +15,8 @@ namespace orv {
 namespace {
 
 struct RestoringScope {
-    RestoringScope() { Shell().restoringPosition = true; }
-    ~RestoringScope() { Shell().restoringPosition = false; }
+    RestoringScope() { TheShellState().restoringPosition = true; }
+    ~RestoringScope() { TheShellState().restoringPosition = false; }
 };
 
 }  // namespace
@@ -80,6 +80,6 @@ void SaveWindowPosition(const std::string& key, QWidget* window) {
     ProfileFile(SettingsFilePath()).WriteString("Positions", key, SavedChildPlacement(r.left, r.top, r.width, r.height));
 }
 
-bool IsRestoringPosition() { return Shell().restoringPosition; }
+bool IsRestoringPosition() { return TheShellState().restoringPosition; }
 
 }  // namespace orv

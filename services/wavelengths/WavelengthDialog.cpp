@@ -44,14 +44,14 @@ constexpr double kPointerHeight = 195;
 float U(float nm) { return std::log(nm); }
 
 SpectralLine* AnalysisLine(int position) {
-    AnalysisWavelengths& a = Catalogue().analysis;
+    AnalysisWavelengths& a = TheCatalogueState().analysis;
     SpectralLine* lines[5] = {&a.VLong, &a.Long, &a.Mid, &a.Short, &a.VShort};
     return lines[position];
 }
 
 }  // namespace
 
-WavelengthDialogState& WavelengthDialogs() {
+WavelengthDialogState& TheWavelengthDialogState() {
     static WavelengthDialogState state;
     return state;
 }
@@ -180,11 +180,11 @@ void TableWavSelector::OnLoad() {
     ShowAllWavelengths();
     FitToTexts();
     CSWindow().Center(this);
-    WavelengthDialogs().open = true;
+    TheWavelengthDialogState().open = true;
     SetMousePointer(pointer::Default);
 }
 
-void TableWavSelector::OnUnload() { WavelengthDialogs().open = false; }
+void TableWavSelector::OnUnload() { TheWavelengthDialogState().open = false; }
 
 void TableWavSelector::OnActivate() { SetMousePointer(pointer::Default); }
 

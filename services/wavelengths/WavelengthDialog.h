@@ -31,8 +31,8 @@ struct WavelengthDialogState {
     // True from the end of the dialog's load to its unload (the screen dump reads it).
     bool open = false;
 };
-WavelengthDialogState& WavelengthDialogs();
-inline bool WavelengthDialogOpen() { return WavelengthDialogs().open; }
+WavelengthDialogState& TheWavelengthDialogState();
+inline bool WavelengthDialogOpen() { return TheWavelengthDialogState().open; }
 
 // The window's working values and controls: its own, reached from outside only by tests
 // (TestAccess).

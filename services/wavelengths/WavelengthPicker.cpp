@@ -50,7 +50,7 @@ SpreadGrid* MakeGrid(QWidget* page, std::initializer_list<double> widths) {
 }  // namespace
 
 std::string WavelengthFilesFolder() {
-    const std::string& folder = Shell().programFolder;
+    const std::string& folder = TheShellState().programFolder;
     return folder.empty() ? AppPath() : folder;
 }
 

@@ -31,8 +31,8 @@ constexpr const char* kCatalogueFile = "CalyxExA.mdb";
 bool StartupFailed(Orvane* window, int number, const std::string& description) {
     frmSplash::ForceUnload();
     delete window;
-    Catalogue().catalogueDb = nullptr;
-    Shell().catalogueDb.reset();
+    TheCatalogueState().catalogueDb = nullptr;
+    TheShellState().catalogueDb.reset();
     SetMousePointer(pointer::Default);
     MsgBox(QString::fromStdString(StartupFailureText(CatalogueFilePath(), number, description)),
            mb::OKOnly + mb::Critical, QString::fromLatin1(kApplicationTitle));
@@ -42,7 +42,7 @@ bool StartupFailed(Orvane* window, int number, const std::string& description) {
 }  // namespace
 
 void InstallFileWriteReporter() {
-    SafeFiles().reporter = [](const FileWriteStatus& status) {
+    TheSafeFileState().reporter = [](const FileWriteStatus& status) {
         const std::string text = status.Message() + "\r\nWhat the program would have stored there in this run is not saved.";
         if (ProgramEnding()) {
             std::fprintf(stderr, "%s\n", status.Message().c_str());
@@ -52,25 +52,25 @@ void InstallFileWriteReporter() {
     };
 }
 
-std::string CatalogueFilePath() { return Shell().programFolder + kCatalogueFile; }
+std::string CatalogueFilePath() { return TheShellState().programFolder + kCatalogueFile; }
 
 bool Main(const SeedOutcome& seed) {
     SetSheetStyle(1);
     PendingError().ErrorTrap = true;
     std::string folder = AppPath();
     if (folder.empty() || folder.back() != '/') folder += '/';
-    Shell().programFolder = folder;
+    TheShellState().programFolder = folder;
     // A run killed while writing a file leaves its temporary file behind: remove those of ended runs.
     RemoveStaleTemporaryFiles(folder);
     // Also the printer's job name: the printer (and the printing support it loads) is made when
     // first used, not at start-up.
     SetApplicationTitle(QString::fromLatin1(kApplicationTitle));
     // What the catalogue core has to say about a glass comes up in a message box.
-    Catalogue().messageSink = [](const std::string& text) { MsgBox(QString::fromStdString(text)); };
+    TheCatalogueState().messageSink = [](const std::string& text) { MsgBox(QString::fromStdString(text)); };
 
     frmSplash::Display();
     // The loaded scheme and every scheme set later go to the colour-code log.
-    PlotColours().colourLog = [](const PlotColourScheme& scheme) { History().AddColourLogEntry(scheme); };
+    ThePlotColoursState().colourLog = [](const PlotColourScheme& scheme) { History().AddColourLogEntry(scheme); };
     LoadPlotColours();
 
     auto* window = new Orvane;
@@ -81,7 +81,7 @@ bool Main(const SeedOutcome& seed) {
         if (!seed.failure.empty()) return StartupFailed(window, err::PathFileAccess, seed.failure);
         // A glass left out because it cannot be read (K7, say) may be the cause: tell of them too.
         std::string description = e.Description();
-        if (const std::string report = StartupReportText(Catalogue().startupReport); !report.empty())
+        if (const std::string report = StartupReportText(TheCatalogueState().startupReport); !report.empty())
             description += "\r\n\r\n" + report;
         return StartupFailed(window, e.Number(), description);
     } catch (const std::exception& e) {
@@ -96,7 +96,7 @@ bool Main(const SeedOutcome& seed) {
     if (!seed.failure.empty()) MsgBox(QString::fromStdString(seed.failure), mb::Exclamation);
     if (!seed.note.empty()) MsgBox(QString::fromStdString(seed.note), mb::Information);
     // What the load found in the catalogue (rows it cannot read, unknown formula codes), at once.
-    if (const std::string report = StartupReportText(Catalogue().startupReport); !report.empty())
+    if (const std::string report = StartupReportText(TheCatalogueState().startupReport); !report.empty())
         MsgBox(QString::fromStdString(report), mb::OKOnly + mb::Exclamation, QString::fromLatin1(kApplicationTitle));
 
     if (InitialMessageFlag(folder, kDisclaimerFlag) == -1) {
@@ -116,8 +116,8 @@ int Run() {
     if (!ProgramEnding())
         if (Orvane* window = MainWindow(); window && window->IsLoaded()) window->close();
     delete MainWindow();
-    Catalogue().catalogueDb = nullptr;
-    Shell().catalogueDb.reset();
+    TheCatalogueState().catalogueDb = nullptr;
+    TheShellState().catalogueDb.reset();
     return code;
 }
 

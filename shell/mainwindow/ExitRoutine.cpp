@@ -10,11 +10,11 @@
 
 namespace orv {
 
-bool ProgramEnding() { return Shell().programEnding; }
+bool ProgramEnding() { return TheShellState().programEnding; }
 
 void ExitProgram() {
-    if (Shell().programEnding) return;
-    Shell().programEnding = true;
+    if (TheShellState().programEnding) return;
+    TheShellState().programEnding = true;
     RunExitPath("mnuFile", [] {
         History().SaveHistoryLogs();
         QuitHelp();

@@ -18,7 +18,7 @@ std::string Formatted(float value, short quantity) {
 
 }  // namespace
 
-std::string& LastGlassTip() { return Shell().lastGlassTip; }
+std::string& LastGlassTip() { return TheShellState().lastGlassTip; }
 
 std::string ComposeGlassTip(const GlassRecord& glass, float x, float y, short xQuantity, short yQuantity,
                             const std::optional<TipColourValue>& colour) {
@@ -30,7 +30,7 @@ std::string ComposeGlassTip(const GlassRecord& glass, float x, float y, short xQ
 
 void GlassTipText(std::int32_t cachePos, float x, float y, short xQuantity, short yQuantity, std::string& tip,
                   std::string& name) {
-    const GlassRecord glass = Catalogue().glassCache.Record(cachePos);
+    const GlassRecord glass = TheCatalogueState().glassCache.Record(cachePos);
     std::optional<TipColourValue> colour;
     const PlotColourScheme scheme = GetPlotColourScheme();
     if (scheme.Kind == scheme::ByParameter) {

@@ -33,7 +33,7 @@ public:
     void Message(const std::string& text, bool warning) override {
         MsgBox(QString::fromStdString(text), mb::OKOnly + (warning ? mb::Exclamation : 0));
     }
-    std::string LineBreak() override { return Shell().lineBreak; }
+    std::string LineBreak() override { return TheShellState().lineBreak; }
 
     QWidget* MainWindow() override { return orv::MainWindow(); }
     void SetProgramIcon(QWidget* window) override {

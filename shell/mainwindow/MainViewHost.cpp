@@ -26,7 +26,7 @@ namespace {
 
 class MainViewHost : public ViewHost {
 public:
-    bool MainWindowLoading() const override { return Shell().mainWindowLoading; }
+    bool MainWindowLoading() const override { return TheShellState().mainWindowLoading; }
 
     bool IsItemTicked(ViewItem item) const override {
         Orvane* w = MainWindow();
@@ -48,8 +48,8 @@ public:
         if (!Selection().FindGlass(name, id, LockFinderFindType())) return false;
         Recordset found = w->Data().GetRecordset().Clone();
         if (!MoveToGlass(found, id)) {
-            if (!Shell().catalogueDb) return false;
-            found = Shell().catalogueDb->OpenRecordset(schema::GlassData, RecordsetType::Dynaset);
+            if (!TheShellState().catalogueDb) return false;
+            found = TheShellState().catalogueDb->OpenRecordset(schema::GlassData, RecordsetType::Dynaset);
             if (!MoveToGlass(found, id)) return false;
         }
         ReadGlassRecord(found, glass, false);

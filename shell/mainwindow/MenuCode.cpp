@@ -42,7 +42,7 @@ MenuArray* MenuOf(Orvane& w, ViewMenu menu) { return &w.Menu(MainMenuOf(menu)); 
 // The busy counter of a menu's command (the Search menu and the plot colour item keep none of
 // their own; their rows have no ribbon buttons).
 short& BusyOf(ViewMenu menu) {
-    MenuCodeState& s = MenuCodeGlobals();
+    MenuCodeState& s = TheMenuCodeState();
     switch (menu) {
         case ViewMenu::Table: return s.TableMenuBusy;
         case ViewMenu::Graph: return s.GraphMenuBusy;
@@ -135,12 +135,12 @@ bool RunMenuWindow(ViewMenu menu, int index) {
     return true;
 }
 
-MenuCodeState& MenuCodeGlobals() {
+MenuCodeState& TheMenuCodeState() {
     static MenuCodeState state;
     return state;
 }
 
-void ResetMenuCode() { MenuCodeGlobals() = MenuCodeState{}; }
+void ResetMenuCode() { TheMenuCodeState() = MenuCodeState{}; }
 
 void SetViewItemOpen(ViewMenu menu, int index, bool open) {
     Orvane* w = MainWindow();
@@ -150,7 +150,7 @@ void SetViewItemOpen(ViewMenu menu, int index, bool open) {
 }
 
 Form* OpenSingleWindow(const std::string& formName) {
-    auto& open = MenuCodeGlobals().singleWindows;
+    auto& open = TheMenuCodeState().singleWindows;
     auto it = open.find(formName);
     return it == open.end() ? nullptr : qobject_cast<Form*>(it->second.data());
 }
@@ -170,7 +170,7 @@ void ToggleSingleWindow(const std::string& formName, MenuArray& mnuItem, int ind
     if (!frm) return;
     frm->setObjectName(QString::fromStdString(formName));
     frm->SetMdiFrame(&w);
-    MenuCodeGlobals().singleWindows[formName] = frm;
+    TheMenuCodeState().singleWindows[formName] = frm;
     const ViewMenu menu = row->place.menu;
     const int itemIndex = row->place.index;
     // The window's load ticks its item and presses its button, and its message port starts to
@@ -180,7 +180,7 @@ void ToggleSingleWindow(const std::string& formName, MenuArray& mnuItem, int ind
         AttachView(formName, dynamic_cast<ViewPort*>(frm));
     });
     auto closed = [formName, menu, itemIndex] {
-        auto& open = MenuCodeGlobals().singleWindows;
+        auto& open = TheMenuCodeState().singleWindows;
         open.erase(formName);
         AttachView(formName, nullptr);
         SetViewItemOpen(menu, itemIndex, false);
@@ -188,7 +188,7 @@ void ToggleSingleWindow(const std::string& formName, MenuArray& mnuItem, int ind
     QObject::connect(frm, &Form::Unloaded, frm, closed);
     // A window destroyed without its unload leaves nothing ticked either.
     QObject::connect(frm, &QObject::destroyed, [formName, closed](QObject* gone) {
-        auto& open = MenuCodeGlobals().singleWindows;
+        auto& open = TheMenuCodeState().singleWindows;
         auto it = open.find(formName);
         if (it != open.end() && it->second.data() == gone) closed();
     });
@@ -214,7 +214,7 @@ void TableMenuCommand(int Index) {
 }
 
 void ViewMenuCommand(int Index) {
-    short& busy = MenuCodeGlobals().ViewMenuBusy;
+    short& busy = TheMenuCodeState().ViewMenuBusy;
     const bool outermost = ++busy < 2;
     if (outermost) {
         RunReported("mnuView", [Index] {

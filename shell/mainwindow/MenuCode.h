@@ -45,7 +45,7 @@ struct MenuCodeState {
     std::map<std::string, QPointer<QObject>> singleWindows;
 };
 
-MenuCodeState& MenuCodeGlobals();
+MenuCodeState& TheMenuCodeState();
 void ResetMenuCode();
 
 // Graphs and Tables: the menu window at the item's place (the registry view types' places, and

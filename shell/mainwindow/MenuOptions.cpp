@@ -14,7 +14,7 @@
 namespace orv {
 
 void Orvane::mnuSpots_Click(int Index) {
-    ShellState& s = Shell();
+    ShellState& s = TheShellState();
     if (Index == 1) {
         s.largeSpotOption = !s.largeSpotOption;
         Menu(MainMenu::Spots).SetChecked(spotsitem::LargePoints, s.largeSpotOption);
@@ -29,7 +29,7 @@ void Orvane::mnuSpots_Click(int Index) {
 }
 
 void Orvane::mnuGlassNames_Click(int Index) {
-    ShellState& s = Shell();
+    ShellState& s = TheShellState();
     if (Index == 1) {
         s.glassNamesOption = !s.glassNamesOption;
         Menu(MainMenu::GlassNames).SetChecked(glassnamesitem::NamesOnPlots, s.glassNamesOption);

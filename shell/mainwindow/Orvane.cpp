@@ -58,7 +58,7 @@ QString BoundFieldText(const FieldValue& value) {
     }
 }
 
-Orvane* MainWindow() { return Shell().mainWindow; }
+Orvane* MainWindow() { return TheShellState().mainWindow; }
 
 Orvane& RequireMainWindow() {
     Orvane* w = MainWindow();
@@ -97,16 +97,16 @@ Orvane::Orvane() {
     Data().SetRepositionHandler([this] { Data1_Reposition(); });
     ConnectHandlers();
 
-    Shell().mainWindow = this;
-    CatalogueState& catalogue = Catalogue();
+    TheShellState().mainWindow = this;
+    CatalogueState& catalogue = TheCatalogueState();
     catalogue.data1 = &Data();
 }
 
 Orvane::~Orvane() {
     Data().SetRepositionHandler(nullptr);
-    CatalogueState& catalogue = Catalogue();
+    CatalogueState& catalogue = TheCatalogueState();
     if (catalogue.data1 == &Data()) catalogue.data1 = nullptr;
-    if (Shell().mainWindow == this) Shell().mainWindow = nullptr;
+    if (TheShellState().mainWindow == this) TheShellState().mainWindow = nullptr;
 }
 
 // The bars in the order of the design (which is their order of focus), each aligned to its edge

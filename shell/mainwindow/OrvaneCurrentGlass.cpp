@@ -40,7 +40,7 @@ struct ZeroOnExit {
 }  // namespace
 
 void Orvane::cmbCurrGlass_Click() {
-    if (Catalogue().comboRefilling) return;
+    if (TheCatalogueState().comboRefilling) return;
     ZeroOnExit<int> reset{CurrentGlassComboBusy};
     Guarded("cmbCurrGlass", [this] {
         if (++CurrentGlassComboBusy >= 2) return;
@@ -50,7 +50,7 @@ void Orvane::cmbCurrGlass_Click() {
 }
 
 void Orvane::lblID_Change() {
-    const ShellState& shell = Shell();
+    const ShellState& shell = TheShellState();
     if (shell.mainWindowLoading || shell.selectionChanging) return;
     Guarded("lblID", [] { ShowCurrentGlassStatus(); });
 }
@@ -73,7 +73,7 @@ void Orvane::Data1_Reposition() {
             // through the current row; every other view then reads the reloaded current glass.
             NotifyCurrentGlassMoved([this] {
                 // The reader also derives the glass's values at the analysis wavelengths.
-                ReadGlassRecord(Data().GetRecordset(), Catalogue().currentGlass, false);
+                ReadGlassRecord(Data().GetRecordset(), TheCatalogueState().currentGlass, false);
                 History().LogCurrentGlass();
             });
 
@@ -85,7 +85,7 @@ void Orvane::Data1_Reposition() {
 
 void ShowCurrentGlassStatus() {
     Orvane& w = RequireMainWindow();
-    CatalogueState& state = Catalogue();
+    CatalogueState& state = TheCatalogueState();
     // An empty selection, or a glass outside it, has no position and no status.
     const std::string caption = Trim(w.Status().GlassIdText().toStdString());
     std::int32_t p = 0;
@@ -103,7 +103,7 @@ void ShowCurrentGlassStatus() {
 
 void Orvane::FillCurrentGlassCombo(const Recordset& rows, int entry) {
     orv::FillCurrentGlassCombo(Status().GlassList(), rows);
-    CatalogueState& c = Catalogue();
+    CatalogueState& c = TheCatalogueState();
     c.comboRefilling = true;
     Status().SelectGlassEntry(entry);
     c.comboRefilling = false;

@@ -30,7 +30,7 @@ constexpr int kEnterKey = 13;
 }
 
 void Orvane::UpdateDoubletPanel() {
-    const CatalogueState& c = Catalogue();
+    const CatalogueState& c = TheCatalogueState();
     const bool shown = DoubletIsSet();
     if (shown)
         Glass().ShowDoubletPanel(
@@ -48,14 +48,14 @@ void Orvane::UpdateDoubletPanel() {
 void Orvane::FillOtherGlassCombo(const Recordset& rows) { orv::FillOtherGlassCombo(Status().OtherGlassList(), &rows); }
 
 void Orvane::SelectOtherGlassInCombo() {
-    CatalogueState& c = Catalogue();
+    CatalogueState& c = TheCatalogueState();
     c.comboRefilling = true;
     Status().SelectOtherGlassEntry(c.otherGlass.GlassID);
     c.comboRefilling = false;
 }
 
 void Orvane::cmbOtherGlass_Click() {
-    if (Catalogue().comboRefilling) return;
+    if (TheCatalogueState().comboRefilling) return;
     Guarded("cmbOtherGlass", [this] {
         const std::int32_t id = Status().PickedOtherGlassId();
         // A copy of the selection, so that the current glass stays where it is.
@@ -64,7 +64,7 @@ void Orvane::cmbOtherGlass_Click() {
             MsgBox(QStringLiteral("no match"));
             return;
         }
-        ReadGlassRecord(copy, Catalogue().otherGlass, false);
+        ReadGlassRecord(copy, TheCatalogueState().otherGlass, false);
         UpdateOtherGlassUvLimit();
         History().LogOtherGlass();
         Notify(ViewEvent::SecondGlassChanged);
@@ -101,13 +101,13 @@ void Orvane::ApplyDoubletPowerEntry() {
             // word. K keeps its value, and the box shows it again.
             if (typed.kind == DoubletEntry::OutOfRange)
                 MsgBox(QString::fromStdString(DoubletPowerRangeMessage()), mb::Exclamation);
-            Glass().ShowDoubletPower(QString::fromStdString(DoubletPowerText(Catalogue().doubletPower)));
+            Glass().ShowDoubletPower(QString::fromStdString(DoubletPowerText(TheCatalogueState().doubletPower)));
             return;
         }
         // The box keeps the text as typed, cleaned to its number characters where it had others.
         if (QString::fromStdString(typed.taken) != text) Glass().ShowDoubletPower(QString::fromStdString(typed.taken));
         Glass().DoubletPowerTaken();
-        CatalogueState& c = Catalogue();
+        CatalogueState& c = TheCatalogueState();
         // Any number of the range, negative ones included, becomes K.
         c.doubletPower = typed.value;
         History().ShowHideOtherGlassLog();

@@ -56,7 +56,7 @@
 namespace orv {
 
 void Orvane::OnLoad() {
-    ShellState& shell = Shell();
+    ShellState& shell = TheShellState();
     SetWindowIcons(this, QStringLiteral("DOD2014"), -1);
     SetMousePointer(pointer::Hourglass);
     // The custom plot's item and button and the plot colour items wait for the load.
@@ -84,8 +84,8 @@ void Orvane::OnLoad() {
     LocateHelpFile(shell.programFolder);
     session.BuildTables();
     // The plot routines that trap their own errors follow the pending-error convention.
-    PlotFramework().errorPending = [] { return PendingError().ErrorTrap && IsErrorPending(); };
-    PlotFramework().trapError = [](std::string_view procedure, int number, std::string_view description) {
+    ThePlotFrameworkState().errorPending = [] { return PendingError().ErrorTrap && IsErrorPending(); };
+    ThePlotFrameworkState().trapError = [](std::string_view procedure, int number, std::string_view description) {
         RecordError(procedure, number, description);
     };
     InitPlotScales();

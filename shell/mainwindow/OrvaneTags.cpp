@@ -41,7 +41,7 @@ void Orvane::SetTagSlot(int slot, int set, const GlassRecord& glass, bool fromOu
         if (TagClickSuppressed) return;
         if (set == 1) {
             PutTaggedGlass(slot, glass, fromOutside);
-            const GlassRecord& tagged = Catalogue().taggedGlasses[static_cast<std::size_t>(slot)];
+            const GlassRecord& tagged = TheCatalogueState().taggedGlasses[static_cast<std::size_t>(slot)];
             SaveTaggedGlass(slot, tagged.GlassName, tagged.Source);
             Glass().SetTagCaption(slot, QString::fromStdString(TagSlotCaption(tagged.GlassName, tagged.Source)));
             Glass().ShowTagColour(slot);
@@ -74,7 +74,7 @@ void Orvane::chkTagGlass_Click(int Index) {
             // The current glass, as the selection cache holds it.
             const Recordset& rows = Data().GetRecordset();
             const auto id = static_cast<std::int32_t>(rows.Field(col::GlassID).ToInteger());
-            const GlassRecord glass = Catalogue().glassCache.Record(GlassIdIndex(id));
+            const GlassRecord glass = TheCatalogueState().glassCache.Record(GlassIdIndex(id));
             SetTagSlot(Index, 1, glass, false);
         } else {
             SetTagSlot(Index, 0, GlassRecord{}, false);
@@ -85,7 +85,7 @@ void Orvane::chkTagGlass_Click(int Index) {
 void Orvane::lblTagGlass_Click(int Index) {
     Guarded("lblTagGlass", [&] {
         if (Index < 0 || Index >= kTagSlotCount) RuntimeError::Raise(err::SubscriptOutOfRange);
-        const GlassRecord& tagged = Catalogue().taggedGlasses[static_cast<std::size_t>(Index)];
+        const GlassRecord& tagged = TheCatalogueState().taggedGlasses[static_cast<std::size_t>(Index)];
         if (tagged.GlassID == 0 || tagged.GlassName.empty()) return;
         SetMousePointer(pointer::Hourglass);
         Recordset& rows = Data().GetRecordset();

@@ -63,7 +63,7 @@ void Prepare(MenuArray& items, const PopupLayout& layout, QWidget* frm) {
         const int type = view->FormType();
         full = type >= layout.firstType && type <= layout.lastType;
         if (full) {
-            const GlassRecord& glass = Catalogue().currentGlass;
+            const GlassRecord& glass = TheCatalogueState().currentGlass;
             items.SetCaption(layout.lockItem,
                              view->IsLocked()
                                  ? QStringLiteral("Unlock to display the current glass")
@@ -78,7 +78,7 @@ void Prepare(MenuArray& items, const PopupLayout& layout, QWidget* frm) {
 }
 
 QWidget* RequireTarget() {
-    QWidget* target = MenuCodeGlobals().PopupTargetForm;
+    QWidget* target = TheMenuCodeState().PopupTargetForm;
     if (!target) RuntimeError::Raise(err::ObjectNotSet);
     return target;
 }
@@ -113,8 +113,8 @@ void PopUp(int menuIndex) {
 
 }  // namespace
 
-QWidget* PopupTargetForm() { return MenuCodeGlobals().PopupTargetForm; }
-SpreadGrid* PopupGrid() { return MenuCodeGlobals().PopupGrid; }
+QWidget* PopupTargetForm() { return TheMenuCodeState().PopupTargetForm; }
+SpreadGrid* PopupGrid() { return TheMenuCodeState().PopupGrid; }
 
 void PrepareGraphPopup(QWidget* frm) { Prepare(RequireMainWindow().Menu(MainMenu::GraphPopup), kGraphPopup, frm); }
 
@@ -131,7 +131,7 @@ void TablePopupCommand(int Index) {
                              tablepopupitem::AlwaysSelected);
             return;
         }
-        SpreadGrid* grid = MenuCodeGlobals().PopupGrid;
+        SpreadGrid* grid = TheMenuCodeState().PopupGrid;
         if (!grid) RuntimeError::Raise(err::ObjectNotSet);
         // Every column of every row, the heading row included, as text; no selection is left.
         grid->SetSelection({-1, 0, -1, grid->MaxRows()});
@@ -150,15 +150,15 @@ void HistoryPopupCommand(int Index) {
 void ShowGraphPopup(QWidget* frm) {
     if (!MainWindow()) return;
     PrepareGraphPopup(frm);
-    MenuCodeGlobals().PopupTargetForm = frm;
+    TheMenuCodeState().PopupTargetForm = frm;
     PopUp(topmenu::GraphPopup);
 }
 
 void ShowTablePopup(QWidget* frm, SpreadGrid* grid) {
     if (!MainWindow()) return;
     PrepareTablePopup(frm);
-    MenuCodeGlobals().PopupTargetForm = frm;
-    MenuCodeGlobals().PopupGrid = grid;
+    TheMenuCodeState().PopupTargetForm = frm;
+    TheMenuCodeState().PopupGrid = grid;
     PopUp(topmenu::TablePopup);
 }
 

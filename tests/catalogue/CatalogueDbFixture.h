@@ -31,7 +31,7 @@ public:
     }
     void AddItem(const std::string& text, std::int32_t itemData) override {
         items.emplace_back(text, itemData);
-        refillingAtAdd.push_back(Catalogue().comboRefilling);
+        refillingAtAdd.push_back(TheCatalogueState().comboRefilling);
     }
 
     std::vector<std::pair<std::string, std::int32_t>> items;
@@ -59,7 +59,7 @@ protected:
         db = Database::Open(path.string(), true, false, password);
         data1.SetDatabase(&db);
         data1.SetReadableTables({schema::GlassData});
-        CatalogueState& state = Catalogue();
+        CatalogueState& state = TheCatalogueState();
         state.catalogueDb = &db;
         state.data1 = &data1;
     }
@@ -67,7 +67,7 @@ protected:
     // The catalogue core's part of the main window's load, in its order, then the analysis
     // wavelengths' recomputation.
     void StartUp() {
-        CatalogueState& state = Catalogue();
+        CatalogueState& state = TheCatalogueState();
         SetDoubletPairsValid(false);
         state.selectionSql = WholeTableSql;
         table = db.OpenRecordset("GlassData", RecordsetType::Dynaset);
@@ -93,7 +93,7 @@ protected:
         try {
             LoadCurrentTransmission();
             UpdateCurrentRowUvLimit();
-            ReadGlassRecord(data1.GetRecordset(), Catalogue().currentGlass, false);
+            ReadGlassRecord(data1.GetRecordset(), TheCatalogueState().currentGlass, false);
         } catch (const RuntimeError& e) {
             repositionErrors.push_back(e.Number());
         }
@@ -103,7 +103,7 @@ protected:
     // A new selection as the selector installs it; false (with the previous selection back) when
     // the query finds nothing.
     bool NewSelection(const std::string& sql) {
-        CatalogueState& state = Catalogue();
+        CatalogueState& state = TheCatalogueState();
         const std::int32_t keep = state.currentGlass.GlassID;
         data1.SetRecordSource(sql);
         data1.Refresh();

@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         ResetCatalogue();
         BuildLineTables();
-        Catalogue().messageSink = [this](const std::string& text) { messages.push_back(text); };
+        TheCatalogueState().messageSink = [this](const std::string& text) { messages.push_back(text); };
     }
     void TearDown() override { ResetCatalogue(); }
 

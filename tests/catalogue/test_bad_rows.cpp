@@ -143,7 +143,7 @@ TEST_F(BadRowsTest, TheReaderAndTheRowCheckAgreeOnEveryBadValue) {
 class ScreenedStartTest : public CatalogueDbTest {
 protected:
     void ScreenedStartUp() {
-        Catalogue().startupReport = StartupReport{};
+        TheCatalogueState().startupReport = StartupReport{};
         CollectStartupMessages collect;
         {
             const Recordset all = db.OpenRecordset("GlassData", RecordsetType::Dynaset);
@@ -176,7 +176,7 @@ TEST_F(ScreenedStartTest, UnreadableGlassesAreLeftOutOfEverySelectionAndOneRepor
     EXPECT_EQ(GlassIdIndex(4), 0);
     EXPECT_EQ(GlassIdIndex(6), 0);
     EXPECT_EQ(GlassIdIndex(5), 4);
-    EXPECT_EQ(Catalogue().glassCache.Record(4).Price, missing::Mechanical);
+    EXPECT_EQ(TheCatalogueState().glassCache.Record(4).Price, missing::Mechanical);
     EXPECT_TRUE(messages.empty());
 
     // Later selections and lookups never meet them either.
@@ -187,7 +187,7 @@ TEST_F(ScreenedStartTest, UnreadableGlassesAreLeftOutOfEverySelectionAndOneRepor
     EXPECT_EQ(ErrorNumberOf([&] { LoadGlassByName("NO ND", "HOYA", glass); }), GlassNotInCatalogue);
     EXPECT_TRUE(repositionErrors.empty());
 
-    const std::string report = StartupReportText(Catalogue().startupReport);
+    const std::string report = StartupReportText(TheCatalogueState().startupReport);
     EXPECT_THAT(report, HasSubstr("left out of the selection:\r\n    NO ND, HOYA: nd has no value\r\n"
                                   "    TEXT VD, HOYA: Vd is not a number"));
     EXPECT_THAT(report, HasSubstr("count as missing:\r\n    DEAR, OHARA: Price is out of range"));
@@ -207,7 +207,7 @@ TEST_F(ScreenedStartTest, GlassesLackingValuesNoCalculationNeedsStayAndEveryQuer
 
     EXPECT_EQ(GetCatalogueCount(), 7);
     EXPECT_EQ(ComboNames(), (std::vector<std::string>{"K7", "F2", "N-BK7", "NO DENSITY", "HEAVY", "NO CODE", "LAST"}));
-    const GlassCache& cache = Catalogue().glassCache;
+    const GlassCache& cache = TheCatalogueState().glassCache;
     EXPECT_EQ(cache.Record(4).density, missing::Value);
     EXPECT_EQ(cache.Record(5).density, missing::Value);
     EXPECT_EQ(cache.Record(5).Ve, missing::Value);
@@ -240,7 +240,7 @@ TEST_F(ScreenedStartTest, GlassesLackingValuesNoCalculationNeedsStayAndEveryQuer
     Recordset stored = db.OpenRecordset("SELECT density FROM main.GlassData WHERE GlassID = 5", RecordsetType::Dynaset, {"GlassData"});
     EXPECT_EQ(stored.Field("density").ToDouble(), 1e308);
 
-    const std::string report = StartupReportText(Catalogue().startupReport);
+    const std::string report = StartupReportText(TheCatalogueState().startupReport);
     EXPECT_THAT(report, Not(HasSubstr("left out")));
     EXPECT_THAT(report, HasSubstr("count as missing:\r\n    HEAVY, HOYA: Ve is not a number; density is out of range"));
     EXPECT_THAT(report, Not(HasSubstr("NO DENSITY")));
@@ -256,7 +256,7 @@ TEST_F(ScreenedStartTest, UnknownFormulaCodesAreGatheredAtStartAndReportedPerGla
     ScreenedStartUp();
 
     EXPECT_TRUE(messages.empty()) << messages.size() << " boxes at start";
-    const StartupReport& report = Catalogue().startupReport;
+    const StartupReport& report = TheCatalogueState().startupReport;
     ASSERT_EQ(report.unknownFormulas.size(), 41u);
     EXPECT_EQ(report.unknownFormulas[0], "ODD0, USER");
     const std::string text = StartupReportText(report);
@@ -278,18 +278,18 @@ TEST_F(ScreenedStartTest, MissingColumns) {
     OpenFile(path, fixtures::FixturePassword());
     ScreenedStartUp();
 
-    EXPECT_EQ(Catalogue().startupReport.missingColumns, (std::vector<std::string>{"density", "T250", "Knoop"}));
-    const std::string report = StartupReportText(Catalogue().startupReport);
+    EXPECT_EQ(TheCatalogueState().startupReport.missingColumns, (std::vector<std::string>{"density", "T250", "Knoop"}));
+    const std::string report = StartupReportText(TheCatalogueState().startupReport);
     EXPECT_THAT(report, HasSubstr("no column density, T250, Knoop: its values count as missing for every glass"));
     EXPECT_EQ(report.find("Knoop"), report.rfind("Knoop")) << "named once";
-    EXPECT_EQ(Catalogue().glassCache.Record(3).Knoop, missing::Mechanical);
-    EXPECT_EQ(Catalogue().glassCache.Record(3).density, missing::Value);
-    EXPECT_EQ(Catalogue().currentGlass.T[1], missing::Absorption);
+    EXPECT_EQ(TheCatalogueState().glassCache.Record(3).Knoop, missing::Mechanical);
+    EXPECT_EQ(TheCatalogueState().glassCache.Record(3).density, missing::Value);
+    EXPECT_EQ(TheCatalogueState().currentGlass.T[1], missing::Absorption);
 
     // Every glass change reads the current glass and its curve without an error.
     for (long long id : {3LL, 2LL, 1LL}) MoveTo(id);
     EXPECT_TRUE(repositionErrors.empty());
-    EXPECT_FALSE(Catalogue().currentTransmission.Points().empty());
+    EXPECT_FALSE(TheCatalogueState().currentTransmission.Points().empty());
     EXPECT_TRUE(messages.empty());
 }
 

@@ -13,7 +13,7 @@ class DerivedValuesTest : public CatalogueTest {
 protected:
     void SetUp() override {
         CatalogueTest::SetUp();
-        CatalogueState& state = Catalogue();
+        CatalogueState& state = TheCatalogueState();
         state.referenceGlasses = {K7(), F2()};
         for (GlassRecord& ref : state.referenceGlasses) {
             ref.IndexWvMax = 2500.0f;
@@ -21,8 +21,8 @@ protected:
         }
     }
 
-    double N(const GlassRecord& g, int pos) { return RefractiveIndex(Catalogue().lineTable[pos], g); }
-    const NamedLineIndex& Named() { return Catalogue().namedLines; }
+    double N(const GlassRecord& g, int pos) { return RefractiveIndex(TheCatalogueState().lineTable[pos], g); }
+    const NamedLineIndex& Named() { return TheCatalogueState().namedLines; }
 };
 
 TEST_F(DerivedValuesTest, DefaultWavelengthsGiveTheCatalogueLineValues) {
@@ -51,7 +51,7 @@ TEST_F(DerivedValuesTest, DefaultWavelengthsGiveTheCatalogueLineValues) {
 }
 
 TEST_F(DerivedValuesTest, ReferenceGlassesLieOnTheirNormalLine) {
-    for (const GlassRecord& ref : Catalogue().referenceGlasses) {
+    for (const GlassRecord& ref : TheCatalogueState().referenceGlasses) {
         EXPECT_EQ(ref.dP0, 0.0);
         EXPECT_EQ(ref.dP3, 0.0);
         GlassRecord asOrdinary = ref;
@@ -70,8 +70,8 @@ TEST_F(DerivedValuesTest, ReferenceGlassesLieOnTheirNormalLine) {
 TEST_F(DerivedValuesTest, DeviationsFollowTheStraightLineThroughK7AndF2) {
     GlassRecord glass = NBK7();
     ComputeDispersionProperties(glass, false);
-    const GlassRecord& k7 = Catalogue().referenceGlasses[0];
-    const GlassRecord& f2 = Catalogue().referenceGlasses[1];
+    const GlassRecord& k7 = TheCatalogueState().referenceGlasses[0];
+    const GlassRecord& f2 = TheCatalogueState().referenceGlasses[1];
     // Linear interpolation in V between the two reference points, written as a weighted mean.
     const double w = (glass.VAnalysis - double(f2.VAnalysis)) / (double(k7.VAnalysis) - f2.VAnalysis);
     EXPECT_NEAR(glass.dP3, glass.P3 - (w * k7.P3 + (1 - w) * f2.P3), 1e-6);
@@ -113,7 +113,7 @@ TEST_F(DerivedValuesTest, WithinDataFlagsFollowTheGlassRange) {
     }
 
     // Both ends of the range count as inside.
-    CatalogueState& state = Catalogue();
+    CatalogueState& state = TheCatalogueState();
     MakeSpectralLine(300.0f, state.analysis.VShort);
     GlassRecord edge = NBK7();
     edge.CC = "  33/30 ";
@@ -128,7 +128,7 @@ TEST_F(DerivedValuesTest, WithinDataFlagsFollowTheGlassRange) {
 }
 
 TEST_F(DerivedValuesTest, EqualIndicesAtLongAndShortZeroTheValues) {
-    CatalogueState& state = Catalogue();
+    CatalogueState& state = TheCatalogueState();
     state.analysis.Short = state.analysis.Long;
     GlassRecord glass = NBK7();
     glass.VAnalysis = 5.0f;
@@ -146,7 +146,7 @@ TEST_F(DerivedValuesTest, EqualIndicesAtLongAndShortZeroTheValues) {
 }
 
 TEST_F(DerivedValuesTest, EqualReferenceAbbeNumbersGiveZeroDeviations) {
-    CatalogueState& state = Catalogue();
+    CatalogueState& state = TheCatalogueState();
     state.referenceGlasses[1] = state.referenceGlasses[0];
     GlassRecord glass = NBK7();
     glass.dP0 = glass.dP1 = glass.dP2 = glass.dP3 = 5.0;
@@ -186,7 +186,7 @@ TEST_F(DerivedValuesTest, PartialDispersionDeviationAtChosenLines) {
     EXPECT_NEAR(PartialDispersionDeviation(pgF, vd, L.C, L.d, L.F, L.F, L.g), 0.0, 1e-12);
 
     // Taken afresh at the given lines whatever the analysis wavelengths are.
-    CatalogueState& state = Catalogue();
+    CatalogueState& state = TheCatalogueState();
     MakeSpectralLine(1000.0f, state.analysis.VShort);
     const GlassRecord glass = NBK7();
     const double dn = N(glass, L.F) - N(glass, L.C);

@@ -33,7 +33,7 @@ double DirectIndex(const GlassRecord& g, double nm) {
 }
 
 TEST_F(DispersionTest, FourFormulasAgreeWithADirectEvaluationAtEveryLine) {
-    const CatalogueState& state = Catalogue();
+    const CatalogueState& state = TheCatalogueState();
     for (const GlassRecord& glass : {NBK7(), SchGlass(), ScxGlass(), CauGlass()}) {
         SCOPED_TRACE(glass.PolyType);
         auto check = [&](const SpectralLine& line) {
@@ -61,7 +61,7 @@ TEST_F(DispersionTest, RearrangedPowerSeriesGivesTheSameIndexAsScx) {
     // Sch C1 -> Scx C6, C2 -> C7, C3 -> C5, C4 -> C4, C5 -> C3, C6 -> C2, the rest 0.
     const GlassRecord scx = MakeGlass("PS1", "TEST", "Scx",
                                       {0, sch.C[5], sch.C[4], sch.C[3], sch.C[2], sch.C[0], sch.C[1]});
-    const CatalogueState& state = Catalogue();
+    const CatalogueState& state = TheCatalogueState();
     for (const SpectralLine& line : state.lineTable)
         EXPECT_NEAR(RefractiveIndex(line, scx), RefractiveIndex(line, sch), 1e-14) << line.Name;
     for (const SpectralLine& line : state.waveGrid)
@@ -74,7 +74,7 @@ TEST_F(DispersionTest, PublishedGlassesGiveTheirCatalogueNdAndVd) {
         GlassRecord glass;
         double nd, vd;
     } cases[] = {{NBK7(), 1.51680, 64.17}, {K7(), 1.51112, 60.41}, {F2(), 1.62004, 36.37}};
-    const CatalogueState& state = Catalogue();
+    const CatalogueState& state = TheCatalogueState();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.glass.GlassName);
         EXPECT_NEAR(RefractiveIndex(state.lineTable[state.namedLines.d], c.glass), c.nd, 1e-5);
@@ -84,7 +84,7 @@ TEST_F(DispersionTest, PublishedGlassesGiveTheirCatalogueNdAndVd) {
 }
 
 TEST_F(DispersionTest, IndexIsClampedAtOneButTheRowVariantIsNot) {
-    const SpectralLine& d = Catalogue().analysis.Mid;
+    const SpectralLine& d = TheCatalogueState().analysis.Mid;
     const struct {
         double n2;
         double index;
@@ -109,7 +109,7 @@ TEST_F(DispersionTest, IndexIsClampedAtOneButTheRowVariantIsNot) {
 }
 
 TEST_F(DispersionTest, ArithmeticFaultsRaiseRunTimeErrors) {
-    const CatalogueState& state = Catalogue();
+    const CatalogueState& state = TheCatalogueState();
     const SpectralLine& d = state.lineTable[state.namedLines.d];
     const SpectralLine& uv = state.lineTable[24];
     GlassRecord pole = NBK7();
@@ -141,7 +141,7 @@ TEST_F(DispersionTest, ArithmeticFaultsRaiseRunTimeErrors) {
 }
 
 TEST_F(DispersionTest, UnknownCodesAreReportedAndGiveZero) {
-    const SpectralLine& d = Catalogue().analysis.Mid;
+    const SpectralLine& d = TheCatalogueState().analysis.Mid;
     for (const char* code : {"sel", "Sel ", " Sch", "", "SCX", "Cauchy"}) {
         SCOPED_TRACE(std::string("code '") + code + "'");
         GlassRecord g = K7();
@@ -155,7 +155,7 @@ TEST_F(DispersionTest, UnknownCodesAreReportedAndGiveZero) {
                                                       "Not yet implemented", "not yet implemented"}));
     }
     // Without a sink the evaluations still run.
-    Catalogue().messageSink = nullptr;
+    TheCatalogueState().messageSink = nullptr;
     GlassRecord g = K7();
     g.PolyType = "sel";
     EXPECT_EQ(RefractiveIndex(d, g), 0.0);
@@ -167,7 +167,7 @@ TEST_F(DispersionTest, AMessageIsShownOncePerGlassWithinAnOperation) {
     a.PolyType = "xyz";
     GlassRecord b = F2();
     b.PolyType = "xyz";
-    const CatalogueState& state = Catalogue();
+    const CatalogueState& state = TheCatalogueState();
     const SpectralLine& d = state.analysis.Mid;
 
     // Outside an operation every evaluation reports.
@@ -236,7 +236,7 @@ TEST_F(DispersionTest, DerivativesMatchNumericalDifferentiationForEveryFormula) 
 TEST_F(DispersionTest, FirstDerivativeOfASingleInversePowerTerm) {
     const double c1 = 2.3, c5 = 4e-5;
     const GlassRecord g = MakeGlass("P", "TEST", "Sch", {c1, 0, 0, 0, c5, 0});
-    for (const SpectralLine& line : Catalogue().lineTable) {
+    for (const SpectralLine& line : TheCatalogueState().lineTable) {
         const double l = line.Wave / 1000.0;
         const double n = std::sqrt(c1 + c5 * std::pow(l, -6));
         EXPECT_NEAR(IndexFirstDerivative(g, line), -3 * c5 * std::pow(l, -7) / n, 1e-12) << line.Name;
@@ -244,7 +244,7 @@ TEST_F(DispersionTest, FirstDerivativeOfASingleInversePowerTerm) {
 }
 
 TEST_F(DispersionTest, AbbeNumberAndPartialDispersionAtChosenLines) {
-    const CatalogueState& state = Catalogue();
+    const CatalogueState& state = TheCatalogueState();
     const LineTable& t = state.lineTable;
     const NamedLineIndex& n = state.namedLines;
     // A glass without dispersion: equal indices at Long and Short.
@@ -271,7 +271,7 @@ class DoubletTest : public CatalogueTest {
 protected:
     void SetUp() override {
         CatalogueTest::SetUp();
-        CatalogueState& state = Catalogue();
+        CatalogueState& state = TheCatalogueState();
         state.otherGlass = K7();
         row = RowOf(F2());
         state.currentRow = [this] { return row; };
@@ -281,7 +281,7 @@ protected:
 };
 
 TEST_F(DoubletTest, FocalLengthRelativeToMid) {
-    CatalogueState& state = Catalogue();
+    CatalogueState& state = TheCatalogueState();
     const AnalysisWavelengths& a = state.analysis;
     for (float power : {1.0f, 0.02f, -5.0f}) {
         SCOPED_TRACE(power);
@@ -302,7 +302,7 @@ TEST_F(DoubletTest, FocalLengthRelativeToMid) {
 }
 
 TEST_F(DoubletTest, EqualDispersionGivesPointNineAndNoPowerRaises) {
-    CatalogueState& state = Catalogue();
+    CatalogueState& state = TheCatalogueState();
     row = RowOf(state.otherGlass);
     for (const SpectralLine& line : state.lineTable) EXPECT_EQ(DoubletRelativeFocalLength(line), 0.9f) << line.Name;
 

@@ -117,7 +117,7 @@ TEST_F(GlassRowReaderTest, ANullC6ReadsAsZeroAsInTheCache) {
 }
 
 TEST_F(GlassRowReaderTest, ReferenceGlassesComeFromTheCatalogue) {
-    const auto& refs = Catalogue().referenceGlasses;
+    const auto& refs = TheCatalogueState().referenceGlasses;
     EXPECT_EQ(refs[0].GlassName, "K7");
     EXPECT_EQ(refs[1].GlassName, "F2");
     EXPECT_EQ(refs[0].Source, "SCHOTT");
@@ -269,7 +269,7 @@ TEST_F(GlassRowReaderTest, CurrentRowTransmissionAndLimit) {
         EXPECT_EQ(GetCurrentRowUvLimit(), c.uvLimit);
         EXPECT_EQ(FirstTransmissionWavelength(), c.first);
         EXPECT_EQ(LastTransmissionWavelength(), c.last);
-        EXPECT_EQ(GetSplineState().PointCount, Catalogue().currentTransmission.Count());
+        EXPECT_EQ(GetSplineState().PointCount, TheCatalogueState().currentTransmission.Count());
     }
     EXPECT_FALSE(GetSplineState().Valid);  // two points
 }
@@ -278,7 +278,7 @@ TEST_F(GlassRowReaderTest, TheCurrentRowsFormulaIsReadInPlace) {
     data1.SetRecordSource(WholeTableSql);
     data1.Refresh();
     MoveTo(edge::K7);
-    const SpectralLine& d = Catalogue().lineTable[Catalogue().namedLines.d];
+    const SpectralLine& d = TheCatalogueState().lineTable[TheCatalogueState().namedLines.d];
     EXPECT_NEAR(RefractiveIndexFromRow(d), RefractiveIndex(d, K7()), 1e-12);
     MoveTo(edge::F2);
     EXPECT_NEAR(RefractiveIndexFromRow(d), RefractiveIndex(d, F2()), 1e-12);

@@ -15,13 +15,13 @@ protected:
         db = Database::Open(std::string(ORVANE_SHIPPED_DIR) + "/CalyxExA.mdb", true, true, password);
         data1.SetDatabase(&db);
         data1.SetReadableTables({schema::GlassData});
-        Catalogue().catalogueDb = &db;
-        Catalogue().data1 = &data1;
+        TheCatalogueState().catalogueDb = &db;
+        TheCatalogueState().data1 = &data1;
         StartUp();
     }
 
     const GlassRecord& Cached(const std::string& name) {
-        const CatalogueState& state = Catalogue();
+        const CatalogueState& state = TheCatalogueState();
         for (const GlassRecord& g : state.glassCache)
             if (g.GlassName == name && g.Source == "SCHOTT") return g;
         ADD_FAILURE() << name << " is not in the sample catalogue";
@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(SampleCatalogueTest, PartialDispersionsAtDCAndFDAddUpToOne) {
-    const CatalogueState& state = Catalogue();
+    const CatalogueState& state = TheCatalogueState();
     ASSERT_GT(state.glassCache.Count(), 10);
     EXPECT_EQ(state.glassCache.Count(), GetCatalogueCount());
     int checked = 0;

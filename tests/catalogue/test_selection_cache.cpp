@@ -38,14 +38,14 @@ protected:
 
     std::vector<int> CachedIds() {
         std::vector<int> ids;
-        for (const GlassRecord& g : Catalogue().glassCache) ids.push_back(g.GlassID);
+        for (const GlassRecord& g : TheCatalogueState().glassCache) ids.push_back(g.GlassID);
         return ids;
     }
     int CurrentId() { return static_cast<int>(data1.GetRecordset().Field("GlassID").ToInteger()); }
 };
 
 TEST_F(SelectionCacheTest, StartUpHoldsTheWholeTableInRowOrder) {
-    const CatalogueState& state = Catalogue();
+    const CatalogueState& state = TheCatalogueState();
     EXPECT_EQ(GetCatalogueCount(), 7);
     EXPECT_EQ(GetSelectionCount(), 7);
     EXPECT_EQ(GetHighestGlassId(), 12);
@@ -71,7 +71,7 @@ TEST_F(SelectionCacheTest, StartUpHoldsTheWholeTableInRowOrder) {
 
 TEST_F(SelectionCacheTest, ACacheOfThreeGlassesHasThreePositions) {
     ASSERT_TRUE(NewSelection("SELECT * FROM GlassData WHERE GlassID IN (3, 12, 6) ORDER BY GlassName DESC"));
-    const CatalogueState& state = Catalogue();
+    const CatalogueState& state = TheCatalogueState();
     EXPECT_EQ(GetSelectionCount(), 3);
     EXPECT_EQ(state.glassCache.Count(), 3);
     EXPECT_EQ(CachedIds(), (std::vector<int>{6, 3, 12}));
@@ -82,7 +82,7 @@ TEST_F(SelectionCacheTest, ACacheOfThreeGlassesHasThreePositions) {
 }
 
 TEST_F(SelectionCacheTest, LongestNamesComeLongestFirstFromTheSelection) {
-    const GlassCache& cache = Catalogue().glassCache;
+    const GlassCache& cache = TheCatalogueState().glassCache;
     std::vector<std::string_view> names = cache.LongestNames(4);
     ASSERT_EQ(names.size(), 4u);
     EXPECT_EQ(names[0], "BK7 HOYA");
@@ -104,17 +104,17 @@ TEST_F(SelectionCacheTest, GlassIdIndexOfGlassesInAndOutOfTheSelection) {
 
 TEST_F(SelectionCacheTest, ANewSelectionKeepsTheCurrentGlassWhenItHoldsIt) {
     MoveTo(12);
-    EXPECT_EQ(Catalogue().currentGlass.GlassID, 12);
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassID, 12);
     ASSERT_TRUE(NewSelection("SELECT * FROM GlassData WHERE GlassID > 4 ORDER BY GlassID"));
     EXPECT_EQ(CurrentId(), 12);
-    EXPECT_EQ(Catalogue().currentGlass.GlassID, 12);
-    EXPECT_EQ(Catalogue().selectionSql, "SELECT * FROM GlassData WHERE GlassID > 4 ORDER BY GlassID");
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassID, 12);
+    EXPECT_EQ(TheCatalogueState().selectionSql, "SELECT * FROM GlassData WHERE GlassID > 4 ORDER BY GlassID");
     EXPECT_TRUE(messages.empty());
 
     // A selection without it stays on its first row.
     ASSERT_TRUE(NewSelection("SELECT * FROM GlassData WHERE GlassID < 4 ORDER BY GlassID DESC"));
     EXPECT_EQ(CurrentId(), 3);
-    EXPECT_EQ(Catalogue().currentGlass.GlassID, 3);
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassID, 3);
     EXPECT_EQ(GetSelectionCount(), 3);
     EXPECT_TRUE(messages.empty());
 }
@@ -132,22 +132,22 @@ TEST_F(SelectionCacheTest, AnEmptySelectionIsDetectedAndThePreviousOneRestored) 
     EXPECT_EQ(SelectionCount(), 1);
 
     const std::vector<int> before = CachedIds();
-    Catalogue().selectionSql = WholeTableSql;
+    TheCatalogueState().selectionSql = WholeTableSql;
     EXPECT_FALSE(NewSelection("SELECT * FROM GlassData WHERE GlassName = 'NONE'"));
     EXPECT_EQ(CachedIds(), before);
     EXPECT_EQ(data1.RecordSource(), WholeTableSql);
     EXPECT_EQ(SelectionCount(), 7);
 
-    Catalogue().data1 = nullptr;
+    TheCatalogueState().data1 = nullptr;
     EXPECT_TRUE(IsSelectionEmpty());
 }
 
 TEST_F(SelectionCacheTest, GoToGlassIdMovesTheSelectionOrSaysNoMatch) {
     GoToGlassId("6");
     EXPECT_EQ(CurrentId(), 6);
-    EXPECT_EQ(Catalogue().currentGlass.GlassID, 6);
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassID, 6);
     GoToGlassId(" 2 ");
-    EXPECT_EQ(Catalogue().currentGlass.GlassID, 2);
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassID, 2);
     EXPECT_TRUE(messages.empty());
 
     for (const char* text : {"4", "13", "", "abc", "2.0", "2 OR 1=1", "3;", "-1", "99999999999"}) {
@@ -155,18 +155,18 @@ TEST_F(SelectionCacheTest, GoToGlassIdMovesTheSelectionOrSaysNoMatch) {
         messages.clear();
         GoToGlassId(text);
         EXPECT_EQ(messages, std::vector<std::string>{"no match"});
-        EXPECT_EQ(Catalogue().currentGlass.GlassID, 2);
+        EXPECT_EQ(TheCatalogueState().currentGlass.GlassID, 2);
     }
-    EXPECT_EQ(Catalogue().goToGlassIdDepth, 0);
+    EXPECT_EQ(TheCatalogueState().goToGlassIdDepth, 0);
 }
 
 TEST_F(SelectionCacheTest, GoToGlassInSelectionMovesToTheCachedRow) {
     ASSERT_TRUE(NewSelection("SELECT * FROM GlassData WHERE GlassID > 2 ORDER BY GlassName DESC"));
     EXPECT_TRUE(GoToGlassInSelection(12));
     EXPECT_EQ(CurrentId(), 12);
-    EXPECT_EQ(Catalogue().currentGlass.GlassID, 12);
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassID, 12);
     EXPECT_TRUE(GoToGlassInSelection(5));
-    EXPECT_EQ(Catalogue().currentGlass.GlassID, 5);
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassID, 5);
     // Outside the selection or the identifiers: nothing moves, no message.
     for (int id : {1, 4, 0, -1, 13}) EXPECT_FALSE(GoToGlassInSelection(id)) << id;
     EXPECT_EQ(CurrentId(), 5);
@@ -183,9 +183,9 @@ TEST_F(SelectionCacheTest, AGoToGlassIdStartedFromWithinOneDoesNothing) {
     onReposition = nullptr;
     EXPECT_EQ(nested, 1);
     EXPECT_EQ(CurrentId(), 12);
-    EXPECT_EQ(Catalogue().currentGlass.GlassID, 12);
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassID, 12);
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(Catalogue().goToGlassIdDepth, 0);
+    EXPECT_EQ(TheCatalogueState().goToGlassIdDepth, 0);
     // Later calls run again.
     GoToGlassId("3");
     EXPECT_EQ(CurrentId(), 3);
@@ -194,7 +194,7 @@ TEST_F(SelectionCacheTest, AGoToGlassIdStartedFromWithinOneDoesNothing) {
     onReposition = [] { throw RuntimeError(err::InvalidCall, "handler failed"); };
     EXPECT_EQ(ErrorNumberOf([] { GoToGlassId("5"); }), err::InvalidCall);
     onReposition = nullptr;
-    EXPECT_EQ(Catalogue().goToGlassIdDepth, 0);
+    EXPECT_EQ(TheCatalogueState().goToGlassIdDepth, 0);
 }
 
 TEST_F(SelectionCacheTest, CombosListTheSelectionWithGlassIdsAsItemData) {
@@ -203,7 +203,7 @@ TEST_F(SelectionCacheTest, CombosListTheSelectionWithGlassIdsAsItemData) {
                                          {"BK7 HOYA", 5}, {"LAST", 12}, {"SIXTH", 6}}));
     EXPECT_EQ(otherCombo.clears, 0);  // no doublet power yet
 
-    Catalogue().doubletPower = 0.01f;
+    TheCatalogueState().doubletPower = 0.01f;
     ASSERT_TRUE(NewSelection("SELECT * FROM GlassData WHERE GlassID IN (12, 1, 5) ORDER BY GlassName"));
     const Items expected{{"BK7 HOYA", 5}, {"K7", 1}, {"LAST", 12}};
     EXPECT_EQ(currentCombo.items, expected);
@@ -213,7 +213,7 @@ TEST_F(SelectionCacheTest, CombosListTheSelectionWithGlassIdsAsItemData) {
         EXPECT_EQ(GlassIdIndex(currentCombo.items[k].second), static_cast<int>(k) + 1);
     for (bool refilling : currentCombo.refillingAtAdd) EXPECT_TRUE(refilling);
     for (bool refilling : otherCombo.refillingAtAdd) EXPECT_TRUE(refilling);
-    EXPECT_FALSE(Catalogue().comboRefilling);
+    EXPECT_FALSE(TheCatalogueState().comboRefilling);
     // The record set itself has not moved.
     EXPECT_EQ(CurrentId(), 5);
 }
@@ -222,17 +222,17 @@ TEST_F(SelectionCacheTest, TheSecondGlassComboEndsQuietlyWithoutARecordSet) {
     otherCombo.items = {{"OLD", 7}};
     FillOtherGlassCombo(otherCombo, nullptr);
     EXPECT_EQ(otherCombo.items.size(), 1u);
-    EXPECT_FALSE(Catalogue().comboRefilling);
+    EXPECT_FALSE(TheCatalogueState().comboRefilling);
 
     const Recordset closed;
     FillOtherGlassCombo(otherCombo, &closed);
     EXPECT_EQ(otherCombo.items.size(), 1u);
-    EXPECT_FALSE(Catalogue().comboRefilling);
+    EXPECT_FALSE(TheCatalogueState().comboRefilling);
 
     otherCombo.failClear = true;
     FillOtherGlassCombo(otherCombo, &data1.GetRecordset());
     EXPECT_EQ(otherCombo.items.size(), 1u);
-    EXPECT_FALSE(Catalogue().comboRefilling);
+    EXPECT_FALSE(TheCatalogueState().comboRefilling);
 
     otherCombo.failClear = false;
     FillOtherGlassCombo(otherCombo, &data1.GetRecordset());
@@ -244,11 +244,11 @@ TEST_F(SelectionCacheTest, TheSecondGlassComboEndsQuietlyWithoutARecordSet) {
     EXPECT_EQ(ErrorNumberOf([&] { FillCurrentGlassCombo(currentCombo, data1.GetRecordset()); }),
               dberr::NoCurrentRecord);
     EXPECT_TRUE(currentCombo.items.empty());
-    EXPECT_FALSE(Catalogue().comboRefilling);
+    EXPECT_FALSE(TheCatalogueState().comboRefilling);
 }
 
 TEST_F(SelectionCacheTest, RecomputationCoversTheHeldGlassesButNotTheSecondGlass) {
-    CatalogueState& state = Catalogue();
+    CatalogueState& state = TheCatalogueState();
     state.taggedGlasses[0] = state.glassCache[GlassIdIndex(9)];
     state.taggedGlasses[2] = state.glassCache[GlassIdIndex(3)];
     state.taggedGlasses[2].GlassName.clear();  // a freed slot
@@ -277,7 +277,7 @@ TEST_F(SelectionCacheTest, RecomputationCoversTheHeldGlassesButNotTheSecondGlass
 }
 
 TEST_F(SelectionCacheTest, TheCacheLoaderStopsAtAGlassIdBeyondTheHighest) {
-    CatalogueState& state = Catalogue();
+    CatalogueState& state = TheCatalogueState();
     state.highestGlassId = 8;
     const Recordset rows = db.OpenRecordset("SELECT * FROM GlassData ORDER BY GlassID", RecordsetType::Dynaset, {schema::GlassData});
     EXPECT_EQ(ErrorNumberOf([&] { LoadGlassCache(rows); }), err::SubscriptOutOfRange);
@@ -290,7 +290,7 @@ TEST_F(SelectionCacheTest, CountsNeedARowToCount) {
     const Recordset none = db.OpenRecordset("SELECT * FROM GlassData WHERE GlassID = 4", RecordsetType::Dynaset, {schema::GlassData});
     EXPECT_EQ(ErrorNumberOf([&] { LoadGlassCache(none); }), dberr::NoCurrentRecord);
     db.Execute("DELETE FROM GlassData");
-    Catalogue().highestGlassId = 12;
+    TheCatalogueState().highestGlassId = 12;
     FindHighestGlassId();  // the highest identifier of an empty table is 0
     EXPECT_EQ(GetHighestGlassId(), 0);
 }
@@ -299,7 +299,7 @@ TEST_F(SelectionCacheTest, CountsNeedARowToCount) {
 // position, with no search, and its record built from that row is the one a read of the row gives.
 TEST_F(SelectionCacheTest, EachCachedGlassLeadsToItsRowInTheSelection) {
     ASSERT_TRUE(NewSelection("SELECT * FROM GlassData WHERE GlassID <> 5 ORDER BY nd DESC"));
-    const GlassCache& cache = Catalogue().glassCache;
+    const GlassCache& cache = TheCatalogueState().glassCache;
     Recordset& rows = data1.GetRecordset();
     const int id = rows.FieldOrdinal("GlassID");
     ASSERT_EQ(cache.Count(), 6);
@@ -324,7 +324,7 @@ TEST_F(SelectionCacheTest, EachCachedGlassLeadsToItsRowInTheSelection) {
 
 // A glass changed in place through the cache stays changed, and is recomputed like the others.
 TEST_F(SelectionCacheTest, AGlassChangedInPlaceKeepsItsChanges) {
-    CatalogueState& state = Catalogue();
+    CatalogueState& state = TheCatalogueState();
     const int pos = GlassIdIndex(3);
     state.glassCache[pos].GlassName = "RENAMED";
     state.glassCache[pos].nMid = -7.0f;
@@ -357,9 +357,9 @@ TEST_F(CatalogueDbTest, GlassIdentifiersUpToTwoThousandMillion) {
     EXPECT_EQ(GlassIdIndex(1999999999), 0);
     EXPECT_EQ(GlassIdIndex(2), 3);
     EXPECT_EQ(ErrorNumberOf([] { GlassIdIndex(2000000001); }), err::SubscriptOutOfRange);
-    EXPECT_EQ(Catalogue().glassCache.Record(2).GlassName, "HUGE ID");
+    EXPECT_EQ(TheCatalogueState().glassCache.Record(2).GlassName, "HUGE ID");
     GoToGlassId("2000000000");
-    EXPECT_EQ(Catalogue().currentGlass.GlassName, "HUGE ID");
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassName, "HUGE ID");
 }
 
 // Rows whose texts are longer than a short text and beyond ASCII, and an optional coefficient
@@ -381,7 +381,7 @@ TEST_F(CatalogueDbTest, TheCacheDerivesLongAndAccentedRowsAsTheirRowsRead) {
     // Named by the load and again by the recompute that follows it.
     EXPECT_EQ(messages, std::vector<std::string>(2, longName + " " + longMaker + "Not yet implemented"));
 
-    const GlassCache& cache = Catalogue().glassCache;
+    const GlassCache& cache = TheCatalogueState().glassCache;
     ASSERT_EQ(cache.Count(), 6);
     for (int pos = 1; pos <= cache.Count(); ++pos) {
         Recordset at = table.Clone();
@@ -419,7 +419,7 @@ TEST_F(CatalogueDbTest, TheCacheLoadStopsAtARowThatCannotBeRead) {
     const Recordset rows = db.OpenRecordset("SELECT * FROM GlassData ORDER BY GlassID", RecordsetType::Dynaset, {schema::GlassData});
     EXPECT_EQ(ErrorNumberOf([&] { LoadGlassCache(rows); }), FaultErrorNumber(ValueFault::Null));
 
-    const GlassCache& cache = Catalogue().glassCache;
+    const GlassCache& cache = TheCatalogueState().glassCache;
     ASSERT_EQ(cache.Count(), 5);
     EXPECT_EQ(GlassIdIndex(3), 3);
     EXPECT_NE(cache.Derived(3).PFd, 0.0);
@@ -448,7 +448,7 @@ TEST_F(CatalogueDbTest, ColumnsReadWhatWholeRecordsGive) {
     FindHighestGlassId();
     const Recordset rows = db.OpenRecordset("SELECT * FROM GlassData ORDER BY GlassID", RecordsetType::Dynaset, {schema::GlassData});
     EXPECT_EQ(ErrorNumberOf([&] { LoadGlassCache(rows); }), FaultErrorNumber(ValueFault::Null));
-    GlassCache& cache = Catalogue().glassCache;
+    GlassCache& cache = TheCatalogueState().glassCache;
     ASSERT_EQ(cache.Count(), 6);
     cache[GlassIdIndex(2)].nd = 1.75f;
     cache[GlassIdIndex(2)].Status = "A";
@@ -543,7 +543,7 @@ protected:
 // A recompute after the analysis wavelengths change gives each cached glass the values that a
 // fresh derivation of its row gives, and names a glass whose formula it cannot evaluate.
 TEST_F(CacheRecomputeTest, EachGlassGetsWhatAFreshDerivationOfItsRowGives) {
-    CatalogueState& state = Catalogue();
+    CatalogueState& state = TheCatalogueState();
     MakeSpectralLine(1013.98f, state.analysis.VLong);
     MakeSpectralLine(365.0146f, state.analysis.VShort);
     UpdateStandardLineFlags();

@@ -23,7 +23,7 @@ TEST_F(SpectralLinesTest, LineTableHoldsTheTwentyFourLinesWithTheirPowers) {
         {"g", 435.8343},     {"h", 404.6561},     {"i", 365.0146},      {"334.1", 334.1478},
         {"312.6", 312.5663}, {"296.7", 296.7278}, {"280.4", 280.4},     {"248.3", 248.3},
     };
-    const LineTable& table = Catalogue().lineTable;
+    const LineTable& table = TheCatalogueState().lineTable;
     for (int pos = 1; pos <= 24; ++pos) {
         SCOPED_TRACE(pos);
         const SpectralLine& line = table[pos];
@@ -38,7 +38,7 @@ TEST_F(SpectralLinesTest, LineTableHoldsTheTwentyFourLinesWithTheirPowers) {
 }
 
 TEST_F(SpectralLinesTest, NamedPositionsPointAtTheirLines) {
-    const NamedLineIndex& n = Catalogue().namedLines;
+    const NamedLineIndex& n = TheCatalogueState().namedLines;
     const struct {
         int pos;
         int expected;
@@ -48,12 +48,12 @@ TEST_F(SpectralLinesTest, NamedPositionsPointAtTheirLines) {
                  {n.FPrime, 16, "F'"}, {n.g, 17, "g"}, {n.h, 18, "h"},      {n.i, 19, "i"}};
     for (const auto& c : cases) {
         EXPECT_EQ(c.pos, c.expected) << c.name;
-        EXPECT_EQ(Catalogue().lineTable[c.pos].Name, c.name);
+        EXPECT_EQ(TheCatalogueState().lineTable[c.pos].Name, c.name);
     }
 }
 
 TEST_F(SpectralLinesTest, DefaultAnalysisWavelengthsAreSingleCopiesOfSCdFg) {
-    const CatalogueState& state = Catalogue();
+    const CatalogueState& state = TheCatalogueState();
     const AnalysisWavelengths& a = state.analysis;
     const struct {
         const SpectralLine& line;
@@ -74,7 +74,7 @@ TEST_F(SpectralLinesTest, DefaultAnalysisWavelengthsAreSingleCopiesOfSCdFg) {
 }
 
 TEST_F(SpectralLinesTest, WaveGridHasSixtyPointsAndSkips1100) {
-    const WaveGrid& grid = Catalogue().waveGrid;
+    const WaveGrid& grid = TheCatalogueState().waveGrid;
     std::set<double> waves;
     for (int pos = 1; pos <= 60; ++pos) {
         EXPECT_TRUE(grid[pos].Name.empty());
@@ -108,7 +108,7 @@ TEST_F(SpectralLinesTest, MakeSpectralLineFillsExactPowersAndKeepsTheName) {
     for (int k = 1; k <= 6; ++k) EXPECT_EQ(line.Pow[k], expected[k]) << k;
 
     const SpectralLine& probe = MakeProbeLine(250.0f);
-    EXPECT_EQ(&probe, &Catalogue().probeLine);
+    EXPECT_EQ(&probe, &TheCatalogueState().probeLine);
     EXPECT_EQ(probe.Wave, 250.0);
     EXPECT_EQ(probe.Pow[2], 16.0);
     EXPECT_TRUE(probe.Name.empty());
@@ -142,8 +142,8 @@ TEST(SameWavelength, DecidesWithinAHundredthOfANanometre) {
 // Five analysis wavelengths, the flags they give and IsNonStandardPlotQuantity for plot types
 // -1 to 11.
 TEST_F(SpectralLinesTest, StandardLineFlagsAndNonStandardPlotTypesFollowTheWavelengths) {
-    const LineTable& t = Catalogue().lineTable;
-    const NamedLineIndex& n = Catalogue().namedLines;
+    const LineTable& t = TheCatalogueState().lineTable;
+    const NamedLineIndex& n = TheCatalogueState().namedLines;
     auto w = [&](int pos) { return static_cast<float>(t[pos].Wave); };
     struct Case {
         const char* what;
@@ -173,11 +173,11 @@ TEST_F(SpectralLinesTest, StandardLineFlagsAndNonStandardPlotTypesFollowTheWavel
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        AnalysisWavelengths& a = Catalogue().analysis;
+        AnalysisWavelengths& a = TheCatalogueState().analysis;
         SpectralLine* lines[5] = {&a.VLong, &a.Long, &a.Mid, &a.Short, &a.VShort};
         for (int k = 0; k < 5; ++k) MakeSpectralLine(c.waves[k], *lines[k]);
         UpdateStandardLineFlags();
-        const StandardLineFlags& f = Catalogue().lineFlags;
+        const StandardLineFlags& f = TheCatalogueState().lineFlags;
         EXPECT_EQ(f.IsNd, c.flags.IsNd);
         EXPECT_EQ(f.IsVd, c.flags.IsVd);
         EXPECT_EQ(f.IsPCs, c.flags.IsPCs);

@@ -115,7 +115,7 @@ TEST_F(TagSlotsTest, FindTaggedGlassReadsTheFilteredCurveOfTheSelectionsGlass) {
 }
 
 TEST_F(TagSlotsTest, LoadTaggedGlassTakesTheCachedGlassWithItsDerivedValues) {
-    CatalogueState& state = Catalogue();
+    CatalogueState& state = TheCatalogueState();
     ASSERT_TRUE(LoadTaggedGlass(2, "n-bk7", "schott"));
     const GlassRecord& tagged = state.taggedGlasses[2];
     const GlassRecord& cached = state.glassCache[GlassIdIndex(3)];
@@ -139,7 +139,7 @@ TEST_F(TagSlotsTest, LoadTaggedGlassTakesTheCachedGlassWithItsDerivedValues) {
 }
 
 TEST_F(TagSlotsTest, PutTaggedGlassTakesTheCurveByWhereTheGlassComesFrom) {
-    CatalogueState& state = Catalogue();
+    CatalogueState& state = TheCatalogueState();
     // From the main window: the glass is the current glass, and its curve is copied.
     MoveTo(3);
     PutTaggedGlass(0, state.glassCache[GlassIdIndex(3)], false);
@@ -163,7 +163,7 @@ TEST_F(TagSlotsTest, PutTaggedGlassTakesTheCurveByWhereTheGlassComesFrom) {
 }
 
 TEST_F(TagSlotsTest, FreeingASlotEmptiesOnlyItsName) {
-    CatalogueState& state = Catalogue();
+    CatalogueState& state = TheCatalogueState();
     ASSERT_TRUE(LoadTaggedGlass(1, "N-BK7", "SCHOTT"));
     const GlassRecord before = state.taggedGlasses[1];
     const TransmissionCurve curve = state.taggedTransmission[1];

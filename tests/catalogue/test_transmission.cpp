@@ -98,7 +98,7 @@ TEST_F(TransmissionTest, ACurveWithoutTwoDistinctWavelengthsGivesTheMessageAndZe
 TEST_F(TransmissionTest, FirstAndLastWavelengthOfTheCurrentCurve) {
     EXPECT_EQ(FirstTransmissionWavelength(), 0.0f);
     EXPECT_EQ(LastTransmissionWavelength(), 0.0f);
-    Catalogue().currentTransmission = TransmissionCurve({{310, 0.1f}, {400, 0.0f}, {1530, 0.0f}});
+    TheCatalogueState().currentTransmission = TransmissionCurve({{310, 0.1f}, {400, 0.0f}, {1530, 0.0f}});
     EXPECT_EQ(FirstTransmissionWavelength(), 310.0f);
     EXPECT_EQ(LastTransmissionWavelength(), 1530.0f);
 }
@@ -131,7 +131,7 @@ TEST_F(TransmissionTest, ShortWaveLimitsFromTheColourCode) {
     EXPECT_EQ(CurrentRowUvLimitOf(std::string("  33/30 ")), 300.0f);
     EXPECT_EQ(CurrentRowUvLimitOf(std::string("33/5")), 0.0f);
 
-    CatalogueState& state = Catalogue();
+    CatalogueState& state = TheCatalogueState();
     state.otherGlass.CC = " 33/30";
     UpdateOtherGlassUvLimit();
     EXPECT_EQ(GetOtherGlassUvLimit(), 300.0f);

@@ -203,10 +203,10 @@ TEST_F(WaveNamesTest, AFailedSaveReportsAndKeepsTheOldFile) {
     WaveBandList list = LoadWavebands(folder);
     list.push_back({"New", {1, 2, 3, 4, 5}});
     // The disk fills up after a few bytes of the new file.
-    SafeFiles().faultError = ENOSPC;
-    SafeFiles().faultBudget = 4;
+    TheSafeFileState().faultError = ENOSPC;
+    TheSafeFileState().faultBudget = 4;
     const FileWriteStatus status = SaveWavebands(list, folder);
-    SafeFiles() = {};
+    TheSafeFileState() = {};
     EXPECT_FALSE(status);
     EXPECT_NE(status.Message().find("WaveBand.lst\": No space left on device"), std::string::npos) << status.Message();
     EXPECT_EQ(ReadUserFile("WaveBand.lst"), "Old|1|2|3|4|5\r\n");

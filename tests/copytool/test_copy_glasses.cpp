@@ -44,14 +44,14 @@ class CopyGlassesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetCopyTool();
-        CopyTool().NewDbFolder = files.Folder();
-        CopyTool().OldDbFolder = files.Folder();
+        TheCopyToolState().NewDbFolder = files.Folder();
+        TheCopyToolState().OldDbFolder = files.Folder();
     }
     void TearDown() override { ResetCopyTool(); }
 
     static std::vector<std::int32_t> UserIds() {
         std::vector<std::int32_t> ids;
-        for (const CGlassInfo& g : CopyTool().UserGlasses.Items()) ids.push_back(g.lID);
+        for (const CGlassInfo& g : TheCopyToolState().UserGlasses.Items()) ids.push_back(g.lID);
         return ids;
     }
 
@@ -71,10 +71,10 @@ protected:
 
 TEST_F(CopyGlassesTest, ListsTheOlderGlassesMissingFromTheCurrentFileInTableOrder) {
     EXPECT_TRUE(ListUserGlasses().empty());
-    EXPECT_EQ(CopyTool().NewGlasses.Count(), 4u);
-    ASSERT_EQ(CopyTool().UserGlasses.Count(), kListed.size());
+    EXPECT_EQ(TheCopyToolState().NewGlasses.Count(), 4u);
+    ASSERT_EQ(TheCopyToolState().UserGlasses.Count(), kListed.size());
     for (std::size_t i = 0; i < kListed.size(); ++i) {
-        const CGlassInfo& g = CopyTool().UserGlasses.Item(i);
+        const CGlassInfo& g = TheCopyToolState().UserGlasses.Item(i);
         EXPECT_EQ(g.lID, kListed[i].id);
         EXPECT_EQ(g.szName, kListed[i].name);
         EXPECT_EQ(g.szMaker, kListed[i].maker);
@@ -83,7 +83,7 @@ TEST_F(CopyGlassesTest, ListsTheOlderGlassesMissingFromTheCurrentFileInTableOrde
 
     // A second listing starts afresh rather than adding to the first.
     ListUserGlasses();
-    EXPECT_EQ(CopyTool().UserGlasses.Count(), kListed.size());
+    EXPECT_EQ(TheCopyToolState().UserGlasses.Count(), kListed.size());
 }
 
 TEST_F(CopyGlassesTest, RowsSharingAKeyAreReportedAndTheFirstIsUsed) {
@@ -138,8 +138,8 @@ TEST_F(CopyGlassesTest, CopyAllTakesEveryListedGlassWhateverTheTicks) {
     for (std::size_t i = 0; i < kListed.size(); ++i) ExpectCopiedFrom(current, 41 + static_cast<long long>(i), kListed[i].id);
 
     ListUserGlasses();
-    EXPECT_EQ(CopyTool().UserGlasses.Count(), 0u);
-    EXPECT_TRUE(CopyTool().CopyAllGlasses) << "the flag keeps its state after a copy";
+    EXPECT_EQ(TheCopyToolState().UserGlasses.Count(), 0u);
+    EXPECT_TRUE(TheCopyToolState().CopyAllGlasses) << "the flag keeps its state after a copy";
 }
 
 // Catalogue files of the first layout (1 KiB pages, the engine's default key derivation) and of
@@ -156,7 +156,7 @@ TEST_F(CopyGlassesTest, CopiesBetweenFilesOfEitherLayout) {
             BuildCatalogue(files.Current(), fixtures::FixturePassword(), content(CurrentRows()), current);
             BuildCatalogue(files.Older(), fixtures::FixturePassword(), content(OlderRows()), older);
             ListUserGlasses();
-            ASSERT_EQ(CopyTool().UserGlasses.Count(), kListed.size());
+            ASSERT_EQ(TheCopyToolState().UserGlasses.Count(), kListed.size());
             SetCopyAllGlasses(true);
             const CopyOutcome outcome = CopySelectedGlasses({});
             SetCopyAllGlasses(false);
@@ -255,8 +255,8 @@ TEST_F(CopyGlassesTest, AGlassIdThatIsNoIdentifierIsNamedWithItsGlass) {
             EXPECT_EQ(e.Description(), std::string("The glass ") + c.glass + " of the " + (c.inCurrent ? "new" : "old") +
                                            " database \"" + file.string() + "\" has no usable identifier: " + c.says + ".");
         }
-        EXPECT_EQ(CopyTool().NewGlasses.Count(), 0u);
-        EXPECT_EQ(CopyTool().UserGlasses.Count(), 0u);
+        EXPECT_EQ(TheCopyToolState().NewGlasses.Count(), 0u);
+        EXPECT_EQ(TheCopyToolState().UserGlasses.Count(), 0u);
     }
 }
 
@@ -283,7 +283,7 @@ TEST_F(CopyGlassesTest, WithTooFewIdentifiersLeftTheCopyIsRefusedSayingSo) {
         fs::remove(files.Current());
         files.BuildCurrent(current);
         ListUserGlasses();
-        ASSERT_EQ(CopyTool().UserGlasses.Count(), kListed.size());
+        ASSERT_EQ(TheCopyToolState().UserGlasses.Count(), kListed.size());
         const fixtures::TableDump before = files.CurrentTable();
         const CopyOutcome outcome = CopySelectedGlasses(c.ticked);
         if (!c.description) {
@@ -411,7 +411,7 @@ TEST_F(CopyGlassesTest, RowsOrvaneCannotReadAreRefusedNamingTheGlassAndColumn) {
         SCOPED_TRACE(c.what);
         c.spoil();
         ListUserGlasses();
-        ASSERT_EQ(CopyTool().UserGlasses.Count(), kListed.size());
+        ASSERT_EQ(TheCopyToolState().UserGlasses.Count(), kListed.size());
         const fixtures::TableDump before = files.CurrentTable();
         SetCopyAllGlasses(true);
         const CopyOutcome outcome = CopySelectedGlasses({});
@@ -431,7 +431,7 @@ TEST_F(CopyGlassesTest, AFullDiskReportsItsCauseAndChangesNothing) {
     ListUserGlasses();
     const fixtures::TableDump before = files.CurrentTable();
     // The file may not grow beyond its present size, as on a full disk.
-    CopyTool().onCurrentOpened = [](Database& db) { db.Execute("PRAGMA max_page_count = 1"); };
+    TheCopyToolState().onCurrentOpened = [](Database& db) { db.Execute("PRAGMA max_page_count = 1"); };
     SetCopyAllGlasses(true);
 
     CopyOutcome outcome;
@@ -440,7 +440,7 @@ TEST_F(CopyGlassesTest, AFullDiskReportsItsCauseAndChangesNothing) {
     EXPECT_THAT(outcome.failure.description, HasSubstr("full"));
     EXPECT_THAT(outcome.failure.description, Not(HasSubstr("no transaction")));
     EXPECT_TRUE(outcome.newIds.empty());
-    CopyTool().onCurrentOpened = nullptr;
+    TheCopyToolState().onCurrentOpened = nullptr;
     EXPECT_EQ(files.CurrentTable().rows, before.rows);
 
     // With room again the same copy goes through.
@@ -490,7 +490,7 @@ TEST_F(CopyGlassesTest, AJournalLeftByAKilledCopyIsRolledBackBeforeTheListing) {
     fs::copy_file(crashed / "journal", journal, fs::copy_options::overwrite_existing);
 
     ASSERT_NO_THROW(ListUserGlasses());
-    EXPECT_EQ(CopyTool().NewGlasses.Count(), 4u);
+    EXPECT_EQ(TheCopyToolState().NewGlasses.Count(), 4u);
     EXPECT_THAT(UserIds(), ElementsAre(9, 6, 12));
     EXPECT_EQ(files.CurrentTable().rows, before.rows) << "the unfinished change is undone";
 }
@@ -529,7 +529,7 @@ TEST_F(CopyGlassesTest, AFileThatCannotBeOpenedIsReportedWithoutThePassword) {
         SCOPED_TRACE(c.what);
         files.BuildOlder(OlderRows());
         ListUserGlasses();
-        ASSERT_EQ(CopyTool().UserGlasses.Count(), kListed.size());
+        ASSERT_EQ(TheCopyToolState().UserGlasses.Count(), kListed.size());
         c.spoil();
         try {
             ListUserGlasses();
@@ -540,8 +540,8 @@ TEST_F(CopyGlassesTest, AFileThatCannotBeOpenedIsReportedWithoutThePassword) {
             EXPECT_THAT(message, HasSubstr(std::to_string(c.number) + "\t"));
             EXPECT_THAT(message, Not(HasSubstr(fixtures::FixturePassword())));
         }
-        EXPECT_EQ(CopyTool().NewGlasses.Count(), 0u) << "no half listing is kept";
-        EXPECT_EQ(CopyTool().UserGlasses.Count(), 0u);
+        EXPECT_EQ(TheCopyToolState().NewGlasses.Count(), 0u) << "no half listing is kept";
+        EXPECT_EQ(TheCopyToolState().UserGlasses.Count(), 0u);
     }
 }
 
@@ -558,7 +558,7 @@ TEST_F(CopyGlassesTest, ACurrentFileHeldElsewhereIsNeitherListedNorChanged) {
         const std::string message = DatabaseErrorMessage("The glasses cannot be copied.", outcome.failure);
         EXPECT_THAT(message, HasSubstr("Make sure that OrvaneTD is not running!"));
         EXPECT_THAT(message, Not(HasSubstr(fixtures::FixturePassword())));
-        EXPECT_EQ(CopyTool().UserGlasses.Count(), kListed.size()) << "the listing still matches the list";
+        EXPECT_EQ(TheCopyToolState().UserGlasses.Count(), kListed.size()) << "the listing still matches the list";
 
         try {
             ListUserGlasses();
@@ -569,7 +569,7 @@ TEST_F(CopyGlassesTest, ACurrentFileHeldElsewhereIsNeitherListedNorChanged) {
     }
     EXPECT_EQ(files.CurrentTable().rows, before.rows);
     ListUserGlasses();  // released: usable again
-    EXPECT_EQ(CopyTool().UserGlasses.Count(), kListed.size());
+    EXPECT_EQ(TheCopyToolState().UserGlasses.Count(), kListed.size());
 }
 
 TEST_F(CopyGlassesTest, FoldersStartAtTheProgramFolderAndFileNamesIgnoreCase) {

@@ -40,7 +40,7 @@ protected:
     }
     void TearDown() override {
         window.reset();
-        UiGlobals().dialogHook = nullptr;
+        TheUiState().dialogHook = nullptr;
         ::setenv("ORVANE_HOME", previousHome.c_str(), 1);
         ResetCopyTool();
     }
@@ -131,7 +131,7 @@ TEST_F(TrellinWindowTest, AFailedCopyIsReportedOnceAndTheListStays) {
     ScriptedBoxes boxes;
     Parts().comViewGlasses->click();
     Parts().chkCopyAllGlasses->click();
-    EXPECT_TRUE(CopyTool().CopyAllGlasses);
+    EXPECT_TRUE(TheCopyToolState().CopyAllGlasses);
     Parts().comCopyGlasses->click();
 
     ASSERT_EQ(boxes.Shown().size(), 1u);
@@ -178,7 +178,7 @@ TEST_F(TrellinWindowTest, TheOlderFileIsChosenByItsNameWithoutRegardToCase) {
 
     std::vector<CommonDialog> seen;
     QString answer;  // the chosen file; empty cancels
-    UiGlobals().dialogHook = [&](CommonDialogKind kind, CommonDialog& d) {
+    TheUiState().dialogHook = [&](CommonDialogKind kind, CommonDialog& d) {
         EXPECT_EQ(kind, CommonDialogKind::Open);
         seen.push_back(d);
         if (answer.isEmpty()) return false;
@@ -215,13 +215,13 @@ TEST_F(TrellinWindowTest, TheOlderFileIsChosenByItsNameWithoutRegardToCase) {
 class TrellinTextsFit : public TrellinWindowTest, public ::testing::WithParamInterface<double> {
 protected:
     void TearDown() override {
-        UiGlobals().fontScale = 1.0;
+        TheUiState().fontScale = 1.0;
         TrellinWindowTest::TearDown();
     }
 };
 
 TEST_P(TrellinTextsFit, OnBothTabs) {
-    UiGlobals().fontScale = GetParam();
+    TheUiState().fontScale = GetParam();
     window = std::make_unique<frmTrellin>();
     window->SetDestroyOnUnload(false);
     window->ShowModeless();

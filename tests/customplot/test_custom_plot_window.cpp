@@ -93,8 +93,8 @@ protected:
         ASSERT_TRUE(Start());
         InstallMainShellPort();
         OfferWindows(CustomPlotMenuWindows());
-        Shell().largeSpotOption = false;
-        Shell().glassNamesOption = false;
+        TheShellState().largeSpotOption = false;
+        TheShellState().glassNamesOption = false;
         GoToGlassId(std::to_string(kA));
         boxes->Clear();
     }
@@ -188,13 +188,13 @@ TEST_F(CustomPlotWindowTest, OpensOnTheDefaultAxesLogsThemAndClosesFromTheMenu) 
     EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*w).pnlY[1]->Caption(), "95.0");
     EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*w).lbl[1]->Caption().toStdString(), w->XAxisTitle());
     EXPECT_TRUE(TestAccess::Parts(*w).comPrint->isEnabled());
-    ASSERT_EQ(HistoryLogsState().axisX.entries.size(), 1u);
-    EXPECT_EQ(CurrentAxis(HistoryLogsState().axisY).nAxisType, param::Abbe);
-    EXPECT_TRUE(HistoryLogsState().customPlotOpen);
+    ASSERT_EQ(TheHistoryState().axisX.entries.size(), 1u);
+    EXPECT_EQ(CurrentAxis(TheHistoryState().axisY).nAxisType, param::Abbe);
+    EXPECT_TRUE(TheHistoryState().customPlotOpen);
     GraphMenuCommand(graphitem::CustomPlot);
     QApplication::processEvents();
     EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(graphitem::CustomPlot));
-    EXPECT_FALSE(HistoryLogsState().customPlotOpen);
+    EXPECT_FALSE(TheHistoryState().customPlotOpen);
     EXPECT_NE(ReadFile(home / "Orvel.INI").find("GraphCustom="), std::string::npos);
 }
 
@@ -290,15 +290,15 @@ TEST_F(CustomPlotWindowTest, PointsLandAtTheirPixelsEitherWayWithStrictEdges) {
     QApplication::processEvents();
     const ScaleSet view = View(95.0f, 20.0f, 2.1f, 1.4f);
     // Large spots: an extrapolated glass a hollow blue square, the others filled.
-    Shell().largeSpotOption = true;
+    TheShellState().largeSpotOption = true;
     Show(w, view);
     EXPECT_TRUE(ColourAt(w, 60.0, 1.60, pointColour));
     EXPECT_FALSE(ColourAt(w, 50.0, 1.65, QColor(0, 0, 255))) << "hollow at its centre";
     EXPECT_TRUE(ColourAt(w, 50.0 + 0.004 * 75, 1.65, QColor(0, 0, 255))) << "its left side";
-    Shell().largeSpotOption = false;
+    TheShellState().largeSpotOption = false;
     Show(w, view);
     const QImage without = TestAccess::Parts(*w).pctCustom->Image();
-    Shell().glassNamesOption = true;
+    TheShellState().glassNamesOption = true;
     Show(w, view);
     const QImage with = TestAccess::Parts(*w).pctCustom->Image();
     const int px = static_cast<int>((60.0 - 95) / (20 - 95.0) * TestAccess::Parts(*w).pctCustom->InnerWidthPixels());
@@ -326,7 +326,7 @@ TEST_F(CustomPlotWindowTest, MarkersFollowTheGlassesWithoutARedraw) {
     EXPECT_TRUE(Parked(w, TestAccess::Parts<GlassPlotWindow>(*w).pctBookMark));
 
     // A tag slot: its square on the glass, moved by "40" alone; an empty slot hidden.
-    Catalogue().taggedGlasses[2] = Catalogue().glassCache.Record(GlassIdIndex(kC));
+    TheCatalogueState().taggedGlasses[2] = TheCatalogueState().glassCache.Record(GlassIdIndex(kC));
     const float pointerTop = static_cast<float>(
         TestAccess::Parts(*w).pctCustom->ChildTop(TestAccess::Parts<GlassPlotWindow>(*w).pctPointer));
     GoToGlassId(std::to_string(kA));
@@ -365,18 +365,18 @@ TEST_F(CustomPlotWindowTest, ALeftClickMakesTheNearestGlassCurrentEverywhere) {
     ASSERT_NE(w, nullptr);
     const int redraws = TestAccess::Parts<PlotWindow>(*w).RedrawCount;
     LeftClickAt(w, 1.701f, 40.5f);
-    EXPECT_EQ(Catalogue().currentGlass.GlassID, kB);
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassID, kB);
     ExpectMarkerAt(w, TestAccess::Parts<GlassPlotWindow>(*w).pctPointer, 1.70f, 40.0f);
     EXPECT_EQ(TestAccess::Parts<PlotWindow>(*w).RedrawCount, redraws);
     // Equally near two glasses: the later in the selection.
     LeftClickAt(w, 1.60f, 60.75f);
-    EXPECT_EQ(Catalogue().currentGlass.GlassID, kTwinA);
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassID, kTwinA);
     // Far from any glass nothing changes and no popup comes for the left button.
     std::vector<QWidget*> popups;
     ShellPortDouble port;
     port.graphPopup = [&](QWidget* p) { popups.push_back(p); };
     LeftClickAt(w, 1.9f, 85.0f);
-    EXPECT_EQ(Catalogue().currentGlass.GlassID, kTwinA);
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassID, kTwinA);
     EXPECT_TRUE(popups.empty());
     RightClickAt(w, 1.9f, 85.0f);
     ASSERT_EQ(popups.size(), 1u);
@@ -414,8 +414,8 @@ TEST_F(CustomPlotWindowTest, ARightClickAsksForAUsablePowerOrDropsTheSecondGlass
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answers.front() ? c.answers.front() : "Cancel");
-        Catalogue().doubletPower = 0.0f;
-        ClearGlassRecord(Catalogue().otherGlass);
+        TheCatalogueState().doubletPower = 0.0f;
+        ClearGlassRecord(TheCatalogueState().otherGlass);
         UserNumberLocale() = c.comma ? NumberLocale::Separator(",") : NumberLocale::Invariant();
         NewBoxes();
         for (const char* a : c.answers) {
@@ -432,23 +432,23 @@ TEST_F(CustomPlotWindowTest, ARightClickAsksForAUsablePowerOrDropsTheSecondGlass
         if (c.boxes == 3) {
             EXPECT_EQ(boxes->Shown()[1].text.toStdString(), c.refusal);
         }
-        EXPECT_FLOAT_EQ(Catalogue().doubletPower, c.power);
+        EXPECT_FLOAT_EQ(TheCatalogueState().doubletPower, c.power);
         if (c.power != 0.0f) {
-            EXPECT_EQ(Catalogue().otherGlass.GlassID, kB);
+            EXPECT_EQ(TheCatalogueState().otherGlass.GlassID, kB);
             EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::DoubletGraph)->isHidden());
             ExpectMarkerAt(w, TestAccess::Parts<GlassPlotWindow>(*w).pctBookMark, 1.70f, 40.0f);
         } else {
-            EXPECT_LT(Catalogue().otherGlass.GlassID, 1) << "never a second glass without a power";
+            EXPECT_LT(TheCatalogueState().otherGlass.GlassID, 1) << "never a second glass without a power";
             EXPECT_TRUE(Parked(w, TestAccess::Parts<GlassPlotWindow>(*w).pctBookMark));
         }
     }
     UserNumberLocale() = NumberLocale::Invariant();
     // With a power set nothing is asked.
-    Catalogue().doubletPower = 2.0f;
+    TheCatalogueState().doubletPower = 2.0f;
     NewBoxes();
     RightClickAt(w, 1.60f, 60.0f);
     EXPECT_TRUE(boxes->Shown().empty());
-    EXPECT_EQ(Catalogue().otherGlass.GlassID, kA);
+    EXPECT_EQ(TheCatalogueState().otherGlass.GlassID, kA);
     EXPECT_EQ(History().OtherGlassLog().front().GlassID, kA);
 }
 
@@ -657,8 +657,8 @@ TEST_F(CustomPlotWindowTest, TheOptionsDialogChangesTheAxesOnlyWithOK) {
     EXPECT_FLOAT_EQ(TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale.Top, 100.0f);
     EXPECT_EQ(GetUserSetting("CustomPlot", "AxisY", ""), "11");
     EXPECT_EQ(GetUserSetting("CustomPlot", "RelParDispX1", ""), "-1");
-    EXPECT_EQ(CurrentAxis(HistoryLogsState().axisX).nAxisType, 8);
-    EXPECT_EQ(CurrentAxis(HistoryLogsState().axisY).nTransField, 5);
+    EXPECT_EQ(CurrentAxis(TheHistoryState().axisX).nAxisType, 8);
+    EXPECT_EQ(CurrentAxis(TheHistoryState().axisY).nTransField, 5);
 
     // Thickness entries: 12mm reads 12; 1000 refused across with its message, taken up; V clears
     // the relative box; Esc does not close.
@@ -734,7 +734,7 @@ TEST_F(CustomPlotWindowTest, TheScalesDialogStoresUserScalesOnlyWithOK) {
         TestAccess::Parts(*d).com[2]->click();
     });
     TestAccess::Parts<GlassPlotWindow>(*w).comScale->click();
-    EXPECT_GT(PlotFramework().plotDataRange.YMin, 0.0f);
+    EXPECT_GT(ThePlotFrameworkState().plotDataRange.YMin, 0.0f);
     EXPECT_FALSE(ParamCatalogueOf(param::Index).UserDefault);
     EXPECT_FLOAT_EQ(TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale.Left, 1.4f);
 
@@ -755,14 +755,14 @@ TEST_F(CustomPlotWindowTest, TheAxisSettersReachTheOpenWindowWithoutLoggingOrSto
     CustomPlot().SetCustomPlotAxisX(Axis(3));  // no window: nothing happens
     CustomPlotWindow* w = Open();
     ASSERT_NE(w, nullptr);
-    const std::size_t logged = HistoryLogsState().axisX.entries.size();
+    const std::size_t logged = TheHistoryState().axisX.entries.size();
     CustomPlot().SetCustomPlotAxisX(Axis(9));
     EXPECT_EQ(TestAccess::Parts(*w).AxisX.nAxisType, param::Density);
     EXPECT_FLOAT_EQ(TestAccess::Parts<GlassPlotWindow>(*w).CurrentScale.Left, 2.0f);
     EXPECT_EQ(w->Caption(), "Vd : Density");
     CustomPlot().SetCustomPlotAxisY(Axis(25));  // from outside: checked
     EXPECT_EQ(TestAccess::Parts(*w).AxisY.nAxisType, param::Abbe);
-    EXPECT_EQ(HistoryLogsState().axisX.entries.size(), logged);
+    EXPECT_EQ(TheHistoryState().axisX.entries.size(), logged);
     EXPECT_EQ(GetUserSetting("CustomPlot", "AxisX", "none"), "none");
 }
 
@@ -816,16 +816,16 @@ TEST_F(CustomPlotWindowTest, PrintKeepsConfirmedSettingsWritesTheSectionAndPrint
         TestAccess::Parts(*d).comCancel->click();
     });
     // Another printer since the last print: its geometry is read again.
-    CustomPlotGlobals().printSettings.Printer = "Former printer";
-    CustomPlotGlobals().printSettings.PaperWidth = 1;
+    TheCustomPlotState().printSettings.Printer = "Former printer";
+    TheCustomPlotState().printSettings.PaperWidth = 1;
     press([](PopCustomPrintout* d) {
         EXPECT_EQ(TestAccess::Parts(*d).Settings.Printer, "PDF");
         EXPECT_GT(TestAccess::Parts(*d).Settings.PaperWidth, TestAccess::Parts(*d).Settings.PaperHeight);
         TestAccess::Parts(*d).comCancel->click();
     });
     // The geometry read before the dialog stays with the records; the confirmed margin too.
-    EXPECT_EQ(CustomPlotGlobals().printSettings.Printer, "PDF");
-    EXPECT_FLOAT_EQ(CustomPlotGlobals().printSettings.MargUserHoriz, 850.5f);
+    EXPECT_EQ(TheCustomPlotState().printSettings.Printer, "PDF");
+    EXPECT_FLOAT_EQ(TheCustomPlotState().printSettings.MargUserHoriz, 850.5f);
     EXPECT_EQ(pdfCount(), 1);
 }
 

@@ -76,7 +76,7 @@ protected:
     }
     void TearDown() override {
         SetBoxHook(m_previousHook);
-        UiGlobals().dialogHook = nullptr;
+        TheUiState().dialogHook = nullptr;
         ResetThePrinter();
     }
     // Geometry and layout of the program's printer, as the Print button prepares them.
@@ -441,7 +441,7 @@ TEST_F(PrintoutDialogTest, AlignNowKeepsTheBarsInRangeWhenTheLegendIsLargerThanT
 }
 
 TEST_F(PrintoutDialogTest, FontsOutsideFiveToSixteenPointsBecomeEightAndCancelKeepsTheCallersRecords) {
-    UiGlobals().dialogHook = [](CommonDialogKind kind, CommonDialog& d) {
+    TheUiState().dialogHook = [](CommonDialogKind kind, CommonDialog& d) {
         if (kind != CommonDialogKind::Font) return false;
         d.fontName = QStringLiteral("Courier New");
         d.fontSize = 20;

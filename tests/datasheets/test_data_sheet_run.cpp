@@ -33,7 +33,7 @@ struct Glass {
 class DataSheetRunTest : public MainWindowTest {
 protected:
     void TearDown() override {
-        DataSheetsRun().afterPage = nullptr;
+        TheDataSheetsState().afterPage = nullptr;
         MainWindowTest::TearDown();
     }
 
@@ -97,7 +97,7 @@ TEST_F(DataSheetRunTest, FivePagesPrintWithoutAQuestionAndSixAsk) {
     const std::vector<std::string> order = SelectionOrder();
     for (int page = 1; page <= 5; ++page)
         EXPECT_TRUE(PdfText(five, page).contains(QString::fromStdString(order[page - 1]))) << page;
-    EXPECT_EQ(Catalogue().currentGlass.GlassName, order.back());
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassName, order.back());
     EXPECT_EQ(AbortBox(), nullptr);
 
     DiscardWindow();
@@ -131,7 +131,7 @@ TEST_F(DataSheetRunTest, AbortOnPageThreeOfTwelveLeavesTheFourthGlassCurrent) {
     QToolButton* print = TestAccess::Parts(window->Tools()).comPrint;
     QObject::connect(print, &QToolButton::clicked, [&mainClicks] { ++mainClicks; });
     std::vector<QString> captions;
-    DataSheetsRun().afterPage = [&](int page) {
+    TheDataSheetsState().afterPage = [&](int page) {
         auto* box = qobject_cast<PrintAbortBox*>(AbortBox());
         ASSERT_NE(box, nullptr);
         captions.push_back(TestAccess::Parts(*box).pnl->Caption());
@@ -143,7 +143,7 @@ TEST_F(DataSheetRunTest, AbortOnPageThreeOfTwelveLeavesTheFourthGlassCurrent) {
     const QString file = PrintSelection();
     ASSERT_FALSE(file.isEmpty());
     EXPECT_EQ(PdfPageCount(file), 3);
-    EXPECT_EQ(Catalogue().currentGlass.GlassName, order[3]);
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassName, order[3]);
     EXPECT_FALSE(PdfText(file).contains(QString::fromStdString(order[3])));
     EXPECT_EQ(mainClicks, 0);
     EXPECT_EQ(AbortBox(), nullptr);
@@ -158,19 +158,21 @@ TEST_F(DataSheetRunTest, AbortOnPageThreeOfTwelveLeavesTheFourthGlassCurrent) {
 TEST_F(DataSheetRunTest, ClosingTheMainWindowDuringARunAborts) {
     StartWith(Numbered(3));
     const std::vector<std::string> order = SelectionOrder();
-    DataSheetsRun().afterPage = [&](int page) {
+    TheDataSheetsState().afterPage = [&](int page) {
         if (page == 2) window->close();
     };
     const QString file = PrintSelection();
     EXPECT_EQ(PdfPageCount(file), 2);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(Catalogue().currentGlass.GlassName, order[2]);
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassName, order[2]);
 }
 
 TEST_F(DataSheetRunTest, EachPageTakesTheStyleOfItsMaker) {
     StartWith({{"G-OHARA", " ohara "}, {"G-HOYA", "HOYA"}, {"G-NONE", ""}, {"G-QUILL", "Quillmarsh"}});
     std::map<std::string, short> styleOf;
-    DataSheetsRun().afterPage = [&](int page) { styleOf[SelectionOrder()[static_cast<std::size_t>(page - 1)]] = SheetStyle(); };
+    TheDataSheetsState().afterPage = [&](int page) {
+        styleOf[SelectionOrder()[static_cast<std::size_t>(page - 1)]] = SheetStyle();
+    };
     boxes->Answer(mb::Yes);
     const QString file = PrintSelection();
     ASSERT_EQ(PdfPageCount(file), 6);
@@ -180,19 +182,19 @@ TEST_F(DataSheetRunTest, EachPageTakesTheStyleOfItsMaker) {
     EXPECT_EQ(styleOf["G-NONE"], sheetstyle::Generic);
     EXPECT_EQ(styleOf["G-QUILL"], sheetstyle::Quillmarsh);
     // The style stays at the last page's.
-    EXPECT_EQ(SheetStyle(), SheetStyleForMaker(Catalogue().currentGlass.Source));
+    EXPECT_EQ(SheetStyle(), SheetStyleForMaker(TheCatalogueState().currentGlass.Source));
 }
 
 TEST_F(DataSheetRunTest, TheCurrentGlassPrintsOnOnePage) {
     StartWith(Numbered(3));
     SelectionControl().MoveLast();
-    const std::string name = Catalogue().currentGlass.GlassName;
+    const std::string name = TheCatalogueState().currentGlass.GlassName;
     window->Menu(MainMenu::File).Trigger(fileitem::PrintCurrent);
     const QString file = ThePrinter().LastDocumentFile();
     ASSERT_EQ(PdfPageCount(file), 1);
     EXPECT_TRUE(PdfText(file).contains(QString::fromStdString(name)));
     EXPECT_TRUE(PdfText(file).contains(QString::fromUtf8("λ80/λ5")));
-    EXPECT_EQ(Catalogue().currentGlass.GlassName, name);
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassName, name);
 }
 
 TEST_F(DataSheetRunTest, AFailureOnPageTwoClosesTheBoxAndTheDocument) {
@@ -208,7 +210,7 @@ TEST_F(DataSheetRunTest, AFailureOnPageTwoClosesTheBoxAndTheDocument) {
     EXPECT_EQ(printer.FontSize(), size);
     EXPECT_EQ(AbortBox(), nullptr);
     EXPECT_EQ(boxes->Shown().size(), 1u);
-    EXPECT_FALSE(DataSheetsRun().running);
+    EXPECT_FALSE(TheDataSheetsState().running);
 
     // The next print works.
     SelectionControl().MoveFirst();

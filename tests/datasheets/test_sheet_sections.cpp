@@ -57,7 +57,7 @@ protected:
         ResetSheetSections();
         BuildLineTables();
         UserNumberLocale() = NumberLocale::Invariant();
-        CatalogueState& state = Catalogue();
+        CatalogueState& state = TheCatalogueState();
         state.referenceGlasses[0] = Reference("K7", kK7);
         state.referenceGlasses[1] = Reference("F2", kF2);
         state.currentGlass.GlassName = "N-BK7";

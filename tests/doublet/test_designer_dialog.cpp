@@ -55,7 +55,7 @@ protected:
     }
     void MoveToGlass(long long id) {
         ASSERT_TRUE(GoToGlassInSelection(static_cast<std::int32_t>(id)));
-        ASSERT_EQ(Catalogue().currentGlass.GlassID, id);
+        ASSERT_EQ(TheCatalogueState().currentGlass.GlassID, id);
     }
 
     // Opens the designer from the Doublets menu and runs `inside` while it is shown modally; the
@@ -92,9 +92,9 @@ protected:
         return shown;
     }
     long StoredPairs() {
-        return Shell().catalogueDb->OpenRecordset("GlassPair", RecordsetType::Dynaset).RecordCount();
+        return TheShellState().catalogueDb->OpenRecordset("GlassPair", RecordsetType::Dynaset).RecordCount();
     }
-    std::string OtherGlass() const { return Catalogue().otherGlass.GlassName; }
+    std::string OtherGlass() const { return TheCatalogueState().otherGlass.GlassName; }
     std::vector<std::string> Shown() const {
         std::vector<std::string> texts;
         for (const auto& box : boxes->Shown()) texts.push_back(box.text.toStdString());
@@ -127,12 +127,12 @@ TEST_F(DesignerTest, SearchListsThePartnersAndCloseMakesTheFirstTheSecondGlass) 
         EXPECT_EQ(TestAccess::Parts(d).ss->Text(2, 1), "K7");
         EXPECT_EQ(TestAccess::Parts(d).ss->Text(2, 4), "SF5");
         EXPECT_EQ(Partner(d), "K7");
-        EXPECT_EQ(DoubletDesignerData().pickedRow, 1);
-        EXPECT_EQ(DoubletDesignerData().pairCount, 4);
+        EXPECT_EQ(TheDoubletDesignerState().pickedRow, 1);
+        EXPECT_EQ(TheDoubletDesignerState().pairCount, 4);
         EXPECT_EQ(StoredPairs(), 4);
     });
-    EXPECT_EQ(Catalogue().doubletPower, 2.0f);
-    EXPECT_EQ(Catalogue().doubletV, 0.0f);
+    EXPECT_EQ(TheCatalogueState().doubletPower, 2.0f);
+    EXPECT_EQ(TheCatalogueState().doubletV, 0.0f);
     EXPECT_EQ(OtherGlass(), "K7");
     EXPECT_TRUE(GetDoubletPairsValid());
     // The second-glass box lists the partners in the list's order, the first chosen.
@@ -143,7 +143,7 @@ TEST_F(DesignerTest, SearchListsThePartnersAndCloseMakesTheFirstTheSecondGlass) 
                 !TestAccess::Parts(window->Tools()).grpGraph(graphitem::DoubletGraph)->isHidden());
     // The partner is not logged.
     EXPECT_TRUE(History().OtherGlassLog().empty());
-    EXPECT_FALSE(Shell().catalogueDb->InTransaction());
+    EXPECT_FALSE(TheShellState().catalogueDb->InTransaction());
 }
 
 TEST_F(DesignerTest, ARowClickPicksItsGlassAndTheListSurvivesClose) {
@@ -155,7 +155,7 @@ TEST_F(DesignerTest, ARowClickPicksItsGlassAndTheListSurvivesClose) {
         // The header row picks nothing.
         d.GridClick(1, 0);
         EXPECT_EQ(Partner(d), "SF5");
-        EXPECT_EQ(DoubletDesignerData().pickedRow, 4);
+        EXPECT_EQ(TheDoubletDesignerState().pickedRow, 4);
     });
     EXPECT_EQ(OtherGlass(), "SF5");
     EXPECT_EQ(TestAccess::Parts(window->Status()).cmbOtherGlass->ListIndex(), 3);
@@ -185,18 +185,18 @@ TEST_F(DesignerTest, BadOrZeroPowerOnlyWarns) {
             EXPECT_FALSE(PairsShown(d));
         }
         EXPECT_EQ(StoredPairs(), 0);
-        EXPECT_EQ(Catalogue().doubletPower, 0.0f);
+        EXPECT_EQ(TheCatalogueState().doubletPower, 0.0f);
 
         // A typed K, then 0 typed and Search: leaving the box clears the pairs first.
         Search(d, "1");
         EXPECT_TRUE(PairsShown(d));
         Type(*TestAccess::Parts(d).txtK, "3");
-        EXPECT_EQ(Catalogue().doubletPower, 3.0f);
+        EXPECT_EQ(TheCatalogueState().doubletPower, 3.0f);
         EXPECT_FALSE(PairsShown(d));
         TestAccess::Parts(d).Comm[Achromat::ReSort]->click();  // disabled: nothing happens
         boxes->Clear();
         Search(d, "0");
-        EXPECT_EQ(Catalogue().doubletPower, 0.0f);
+        EXPECT_EQ(TheCatalogueState().doubletPower, 0.0f);
         EXPECT_FALSE(PairsShown(d));
         ASSERT_EQ(boxes->Shown().size(), 1u);
         EXPECT_EQ(StoredPairs(), 4);
@@ -233,8 +233,8 @@ TEST_F(DesignerTest, ARefusedNumberIsToldNothingIsSearchedAndTheBoxShowsTheValue
             box.SetText(typed);
             TestAccess::Parts(d).Comm[Achromat::Search]->click();
             EXPECT_EQ(Shown(), std::vector<std::string>{message});
-            EXPECT_EQ(Catalogue().doubletPower, 2.0f);
-            EXPECT_EQ(Catalogue().doubletV, 40.0f);
+            EXPECT_EQ(TheCatalogueState().doubletPower, 2.0f);
+            EXPECT_EQ(TheCatalogueState().doubletV, 40.0f);
             EXPECT_TRUE(PairsShown(d));
             EXPECT_EQ(box.Text(), inForce);
             // Search with the number in a box that was never left refuses it the same way.
@@ -265,7 +265,7 @@ TEST_F(DesignerTest, ARefusedNumberIsToldNothingIsSearchedAndTheBoxShowsTheValue
             Type(*TestAccess::Parts(d).txtK, k);
             EXPECT_TRUE(Shown().empty()) << k;
         }
-        EXPECT_EQ(Catalogue().doubletPower, -0.001f);
+        EXPECT_EQ(TheCatalogueState().doubletPower, -0.001f);
         EXPECT_EQ(TestAccess::Parts(d).txtK->Text(), "-0.001");
     });
 }
@@ -296,38 +296,38 @@ TEST_F(DesignerTest, ATypedPowerReadsTheSameInEveryPlaceItIsTyped) {
     InDesigner([&](Achromat& d) {
         TestAccess::Parts(d).optDubType[1]->setChecked(true);
         readAll("designer K", [&](const char* text) {
-            Catalogue().doubletPower = kHeld;
+            TheCatalogueState().doubletPower = kHeld;
             Type(*TestAccess::Parts(d).txtK, text);
-            return read(Catalogue().doubletPower);
+            return read(TheCatalogueState().doubletPower);
         });
         readAll("designer V", [&](const char* text) {
-            Catalogue().doubletV = kHeld;
+            TheCatalogueState().doubletV = kHeld;
             Type(*TestAccess::Parts(d).txtV, text);
-            return read(Catalogue().doubletV);
+            return read(TheCatalogueState().doubletV);
         });
         Type(*TestAccess::Parts(d).txtK, "0");
     });
     // The power prompt of a right click on a glass plot, answered once; a refusal is told, and
     // the prompt that follows cancelled.
     readAll("prompt", [&](const char* text) {
-        Catalogue().doubletPower = 0.0f;
+        TheCatalogueState().doubletPower = 0.0f;
         NewBoxes();
         boxes->AnswerText(QString::fromLatin1(text)).Answer(mb::OK).Answer(mb::Cancel);
         ChooseSecondGlassOnPlot(static_cast<std::int32_t>(pairglass::F2), "GraphNdVd", false, [] {});
-        const float k = Catalogue().doubletPower;
+        const float k = TheCatalogueState().doubletPower;
         return k == 0.0f ? std::optional<float>{} : std::optional<float>{k};
     });
     // The main window's power box, with Enter.
-    Catalogue().doubletPower = 1.0f;
+    TheCatalogueState().doubletPower = 1.0f;
     window->FillOtherGlassCombo(window->Data().GetRecordset());
     TestAccess::Parts(window->Status()).cmbOtherGlass->SetListIndex(1);
     TextBox& mainBox = *TestAccess::Parts(window->Glass()).txtDubGlassA;
     readAll("main box", [&](const char* text) {
-        Catalogue().doubletPower = kHeld;
+        TheCatalogueState().doubletPower = kHeld;
         window->UpdateDoubletPanel();
         mainBox.SetText(QString::fromLatin1(text));
         QTest::keyClick(&mainBox, Qt::Key_Return);
-        return read(Catalogue().doubletPower);
+        return read(TheCatalogueState().doubletPower);
     });
 
     for (const auto& [place, values] : readings) {
@@ -344,8 +344,8 @@ TEST_F(DesignerTest, PseudoGlassWithoutVIsAnAchromatAndAchromatSetsVToZeroAtOnce
         TestAccess::Parts(d).optDubType[1]->setChecked(true);
         EXPECT_FALSE(TestAccess::Parts(d).pnlV->isHidden());
         Search(d, "1");
-        EXPECT_EQ(Catalogue().doubletV, 0.0f);
-        Recordset rows = Shell().catalogueDb->OpenRecordset("GlassPair", RecordsetType::Dynaset);
+        EXPECT_EQ(TheCatalogueState().doubletV, 0.0f);
+        Recordset rows = TheShellState().catalogueDb->OpenRecordset("GlassPair", RecordsetType::Dynaset);
         for (; !rows.IsEOF(); rows.MoveNext()) {
             if (rows.Field("GlassID").ToInteger() != pairglass::Neighbour) {
                 EXPECT_NEAR(rows.Field("df_C").ToDouble(), rows.Field("df_F").ToDouble(), 1e-12);
@@ -353,13 +353,13 @@ TEST_F(DesignerTest, PseudoGlassWithoutVIsAnAchromatAndAchromatSetsVToZeroAtOnce
         }
 
         Type(*TestAccess::Parts(d).txtV, "40");
-        EXPECT_EQ(Catalogue().doubletV, 40.0f);
+        EXPECT_EQ(TheCatalogueState().doubletV, 40.0f);
         EXPECT_FALSE(PairsShown(d));
         TestAccess::Parts(d).Comm[Achromat::Search]->click();
         EXPECT_TRUE(PairsShown(d));
         // Switching the type keeps the list; Achromat drops V at once.
         TestAccess::Parts(d).optDubType[0]->setChecked(true);
-        EXPECT_EQ(Catalogue().doubletV, 0.0f);
+        EXPECT_EQ(TheCatalogueState().doubletV, 0.0f);
         EXPECT_TRUE(TestAccess::Parts(d).txtV->Text().isEmpty());
         EXPECT_TRUE(TestAccess::Parts(d).pnlV->isHidden());
         EXPECT_TRUE(PairsShown(d));
@@ -385,7 +385,7 @@ TEST_F(DesignerTest, ZeroPowerAndCloseDropTheSecondGlassAndCloseTheGraphWithoutA
     // that is gone (its redraw would evaluate a cleared record and say so in a box).
     InDesigner([](Achromat& d) { Type(*TestAccess::Parts(d).txtK, "0"); });
     EXPECT_EQ(Shown(), std::vector<std::string>{});
-    EXPECT_LT(Catalogue().otherGlass.GlassID, 0);
+    EXPECT_LT(TheCatalogueState().otherGlass.GlassID, 0);
     EXPECT_EQ(OpenSingleWindow("GraphDoublet"), nullptr);
     EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(graphitem::DoubletGraph));
     EXPECT_FALSE(window->Menu(MainMenu::Graphs).Enabled(graphitem::DoubletGraph));
@@ -395,7 +395,7 @@ TEST_F(DesignerTest, ZeroPowerAndCloseDropTheSecondGlassAndCloseTheGraphWithoutA
 TEST_F(DesignerTest, CloseWithoutAPickInThisShowingKeepsTheSecondGlass) {
     StartOn(PairCatalogue(false));
     // No search ever: the second glass set in the main window stays.
-    Catalogue().doubletPower = 1.0f;
+    TheCatalogueState().doubletPower = 1.0f;
     window->FillOtherGlassCombo(window->Data().GetRecordset());
     TestAccess::Parts(window->Status()).cmbOtherGlass->SetListIndex(1);
     ASSERT_EQ(OtherGlass(), "F2");
@@ -444,7 +444,7 @@ TEST_F(DesignerTest, ASearchWithoutPartnersIsANoteNotAnError) {
         ASSERT_EQ(boxes->Shown().size(), 1u);
         EXPECT_EQ(boxes->Shown()[0].text, "No partner glass found in the selection");
         EXPECT_FALSE(PairsShown(d));
-        EXPECT_EQ(DoubletDesignerData().pickedRow, 0);
+        EXPECT_EQ(TheDoubletDesignerState().pickedRow, 0);
         EXPECT_EQ(StoredPairs(), 0);
     });
     EXPECT_FALSE(GetDoubletPairsValid());
@@ -523,10 +523,10 @@ TEST_F(DesignerTest, ACurrentGlassWithoutAnAbbeNumberIsNamedAndMakesNoPair) {
                                "656.2725nm are equal (1.0000000), so it has no Abbe number at the analysis "
                                "wavelengths."}));
         EXPECT_FALSE(PairsShown(d));
-        EXPECT_EQ(DoubletDesignerData().pickedRow, 0);
-        EXPECT_EQ(DoubletDesignerData().pairCount, 0);
+        EXPECT_EQ(TheDoubletDesignerState().pickedRow, 0);
+        EXPECT_EQ(TheDoubletDesignerState().pairCount, 0);
         EXPECT_EQ(StoredPairs(), 0);
-        EXPECT_FALSE(Shell().catalogueDb->InTransaction());
+        EXPECT_FALSE(TheShellState().catalogueDb->InTransaction());
     });
     EXPECT_FALSE(GetDoubletPairsValid());
 }
@@ -547,7 +547,7 @@ TEST_F(DesignerTest, AFailedSearchRollsBackWithOneErrorBox) {
         EXPECT_TRUE(boxes->Shown()[0].text.contains("11 Division by zero")) << boxes->Shown()[0].text.toStdString();
         EXPECT_FALSE(PairsShown(d));
         EXPECT_EQ(StoredPairs(), 0);
-        EXPECT_FALSE(Shell().catalogueDb->InTransaction());
+        EXPECT_FALSE(TheShellState().catalogueDb->InTransaction());
         EXPECT_FALSE(GetDoubletPairsValid());
     });
 }
@@ -605,7 +605,7 @@ TEST_F(DesignerTest, SortKeysOrderTheListAndGroupsAddColumns) {
                   (std::vector<QString>{"F2 C", "F2 B", "SF5", "F2", "K7", "BK7 NEIGHBOUR"}));
         ASSERT_EQ(TestAccess::Parts(d).ss->MaxCols(), 5);
         EXPECT_EQ(TestAccess::Parts(d).ss->Text(5, 0), "Vd");
-        EXPECT_EQ(DoubletDesignerData().pickedRow, 1);
+        EXPECT_EQ(TheDoubletDesignerState().pickedRow, 1);
         EXPECT_EQ(Partner(d), "F2 C");
 
         // A fourth key is refused: its box is unticked again and the labels stay.
@@ -640,7 +640,7 @@ TEST_F(DesignerTest, SearchAndReSortShowAndHighlightTheFirstRow) {
         const auto firstRowShownAndHighlighted = [&] {
             QApplication::processEvents();
             EXPECT_EQ(grid.TopRow(), 1);
-            EXPECT_EQ(DoubletDesignerData().pickedRow, 1);
+            EXPECT_EQ(TheDoubletDesignerState().pickedRow, 1);
             EXPECT_EQ(Partner(d), grid.Text(2, 1));
             const QModelIndexList rows = grid.selectionModel()->selectedRows();
             ASSERT_EQ(rows.size(), 1);
@@ -673,7 +673,7 @@ TEST_F(DesignerTest, AGroupChangeKeepsThePickedPartner) {
         // A new order, taken by the query that a group change runs.
         TestAccess::Parts(d).chkSort[2]->setChecked(true);
         TestAccess::Parts(d).chkCustom[0]->setChecked(true);
-        const int row = DoubletDesignerData().pickedRow;
+        const int row = TheDoubletDesignerState().pickedRow;
         EXPECT_NE(row, 5);
         EXPECT_EQ(TestAccess::Parts(d).ss->Text(2, row), picked);
         EXPECT_EQ(Partner(d), picked);
@@ -749,7 +749,7 @@ TEST_F(DesignerTest, TheChemicalNoteComesUntilAnsweredNo) {
 TEST_F(DesignerTest, NewAnalysisLinesRecaptionTheBoxesButNotAChosenLabel) {
     StartOn(PairCatalogue(false));
     InDesigner([](Achromat& d) { TestAccess::Parts(d).chkSort[9]->setChecked(true); });
-    Catalogue().analysis.Long.Name = "r";
+    TheCatalogueState().analysis.Long.Name = "r";
     InDesigner([](Achromat& d) {
         EXPECT_EQ(TestAccess::Parts(d).chkSort[9]->text(), "|df_r|");
         EXPECT_EQ(TestAccess::Parts(d).lblSort[0]->Caption(), "|df_C|");

@@ -96,11 +96,11 @@ protected:
             messages.push_back({box.text.toStdString(), mb::Icon(box.style) == mb::Exclamation});
             return BoxAnswer{DefaultButtonOf(box.style), box.defaultText};
         });
-        Catalogue().messageSink = [this](const std::string& text) { sinkMessages.push_back(text); };
+        TheCatalogueState().messageSink = [this](const std::string& text) { sinkMessages.push_back(text); };
     }
     void TearDown() override {
         SetBoxHook(std::move(previousBoxes));
-        Catalogue().data1 = nullptr;
+        TheCatalogueState().data1 = nullptr;
         ResetThePrinter();
         ResetCatalogue();
         SetPrintingService(nullptr);
@@ -115,7 +115,7 @@ protected:
         data1.SetReadableTables({"GlassData"});
         data1.SetRecordSource("SELECT * FROM GlassData ORDER BY GlassID");
         data1.Refresh();
-        CatalogueState& c = Catalogue();
+        CatalogueState& c = TheCatalogueState();
         c.data1 = &data1;
         LoadReferenceGlasses(data1.GetRecordset());
         Recordset partner = data1.GetRecordset().Clone();
@@ -222,14 +222,14 @@ TEST_F(DoubletPrintoutTest, HeaderColumnsAndPowersFollowKAndV) {
         EXPECT_FALSE(ThePrinter().DocumentOpen());
         EXPECT_EQ(MousePointer(), pointer::Default);
         QFile::remove(file);
-        Catalogue().data1 = nullptr;
+        TheCatalogueState().data1 = nullptr;
         catalogue.reset();
     }
 }
 
 TEST_F(DoubletPrintoutTest, CatalogueValuesTheSecondGlassLacksPrintBlankNotAsMarkers) {
     Open(kGlassA, kGlassB, 0.5f, 0.0f);
-    GlassRecord& b = Catalogue().otherGlass;
+    GlassRecord& b = TheCatalogueState().otherGlass;
     b.GlassCode = missing::Code;
     b.ne = missing::Value;
     b.Ve = missing::Value;
@@ -329,7 +329,7 @@ TEST_F(DoubletPrintoutTest, GlassesOfEqualAbbeNumbersGiveZeroPowersAndNoCurveNor
         const QString file = OnlyPdf();
         Page page{PdfText(file), Words(file), PageImage(file)};
         QFile::remove(file);
-        Catalogue().data1 = nullptr;
+        TheCatalogueState().data1 = nullptr;
         catalogue.reset();
         return page;
     };
@@ -435,7 +435,7 @@ TEST_F(DoubletPrintoutTest, PowersAtTheRangesEndsPrintFiniteAndEveryTextStaysIns
                                     << edges[0] << ".." << edges[1] << ", " << edges[2] << ".." << edges[3];
         }
         QFile::remove(file);
-        Catalogue().data1 = nullptr;
+        TheCatalogueState().data1 = nullptr;
         catalogue.reset();
     }
 }
@@ -474,7 +474,7 @@ TEST_F(DoubletPrintoutTest, PaperWiderThanTallPrintsNothingAndSquarePaperPrints)
             EXPECT_EQ(messages[0].first, "Doublet Printout requires paper in portrait orientation");
             EXPECT_FALSE(messages[0].second);  // no icon
         }
-        Catalogue().data1 = nullptr;
+        TheCatalogueState().data1 = nullptr;
         catalogue.reset();
     }
 }

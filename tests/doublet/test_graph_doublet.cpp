@@ -86,8 +86,8 @@ protected:
 
     // Makes the doublet of N-BK7 and the partner as the designer's Close leaves it.
     void Doublet(long long partner, float k, float v) {
-        CatalogueState& c = Catalogue();
-        ASSERT_TRUE(ReadGlassById(*Shell().catalogueDb, &SelectionControl().GetRecordset(),
+        CatalogueState& c = TheCatalogueState();
+        ASSERT_TRUE(ReadGlassById(*TheShellState().catalogueDb, &SelectionControl().GetRecordset(),
                                   static_cast<std::int32_t>(partner), c.otherGlass));
         UpdateOtherGlassUvLimit();
         c.doubletPower = k;

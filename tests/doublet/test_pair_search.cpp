@@ -76,16 +76,16 @@ protected:
         // The glass of an unknown formula stays out of the selection unless a test wants it.
         ASSERT_TRUE(NewSelection(std::string(WholeTableSql) + "WHERE GlassID <> 9"));
         MoveTo(pairglass::NBK7);
-        glassA = Catalogue().currentGlass;
+        glassA = TheCatalogueState().currentGlass;
     }
 
     PairSearchOutcome StorePairs(float k, float v) {
         PairSearch search;
         search.glassA = &glassA;
-        search.selection = &Catalogue().glassCache;
+        search.selection = &TheCatalogueState().glassCache;
         search.k = k;
         search.v = v;
-        search.lines = Catalogue().analysis;
+        search.lines = TheCatalogueState().analysis;
         return StoreGlassPairs(db, search, lastRead);
     }
     std::int32_t Store(float k, float v) { return static_cast<std::int32_t>(StorePairs(k, v).pairs.size()); }
@@ -131,7 +131,7 @@ TEST_F(PairSearchTest, StoresEveryPartnerAsTheIndependentCalculationGives) {
                 EXPECT_TRUE(std::isfinite(got.powerA) && got.powerA > 1e3);  // a huge, but real, split
                 continue;
             }
-            const StoredPair want = Expected(glassA, Glass(got.glassId), c.k, c.v, Catalogue().analysis);
+            const StoredPair want = Expected(glassA, Glass(got.glassId), c.k, c.v, TheCatalogueState().analysis);
             ExpectNear(want.powerA, got.powerA, "PowerA");
             ExpectNear(want.powerB, got.powerB, "PowerB");
             ExpectNear(want.sum, got.sum, "SumPower");
@@ -176,7 +176,7 @@ TEST_F(PairSearchTest, PowersScaleWithKAndTheFocalDifferencesDoNot) {
 TEST_F(PairSearchTest, NewAnalysisWavelengthsChangeEveryValue) {
     Store(1.0f, 30.0f);
     const std::vector<StoredPair> before = Stored();
-    AnalysisWavelengths& w = Catalogue().analysis;
+    AnalysisWavelengths& w = TheCatalogueState().analysis;
     MakeSpectralLine(1014.0f, w.VLong);
     MakeSpectralLine(706.5f, w.Long);
     MakeSpectralLine(546.1f, w.Mid);
@@ -226,7 +226,7 @@ protected:
 TEST_F(PairSearchWithoutAbbeTest, GlassesWithoutAnAbbeNumberAreLeftOutAndNamed) {
     ASSERT_TRUE(NewSelection(std::string(WholeTableSql) + "WHERE GlassID <= 13"));
     MoveTo(pairglass::NBK7);
-    glassA = Catalogue().currentGlass;
+    glassA = TheCatalogueState().currentGlass;
     const PairSearchOutcome outcome = StorePairs(1.0f, 0.0f);
     std::vector<long long> partners;
     for (const StoredPair& p : Stored()) partners.push_back(p.glassId);
@@ -273,7 +273,7 @@ TEST_F(PairSearchWithoutAbbeTest, AFailureMidSearchRollsBackAndLeavesTheOldRows)
     // The two glasses whose n² falls below 1 at the g line make a doublet without power there: a
     // zero divisor after the pairs with the glasses before them were inserted.
     MoveTo(pairglass::LowAtG);
-    glassA = Catalogue().currentGlass;
+    glassA = TheCatalogueState().currentGlass;
     EXPECT_EQ(ErrorNumberOf([&] { Store(3.0f, 0.0f); }), err::DivisionByZero);
     EXPECT_FALSE(db.InTransaction());
     const std::vector<StoredPair> kept = Stored();
@@ -339,11 +339,11 @@ TEST_F(PairSearchTest, ACatalogueMovedAsideAndReplacedIsSaidSoAndBothFilesKeepTh
 }
 
 TEST_F(PairSearchTest, EqualAbbeNumbersAreSkippedAndAZeroDivisorRaises) {
-    const AnalysisIndices a = IndicesAt(glassA, Catalogue().analysis);
+    const AnalysisIndices a = IndicesAt(glassA, TheCatalogueState().analysis);
     const double vA = PairAbbeNumber(a);
     EXPECT_FALSE(ComputePair(a, vA, a, 1.0f, 0.0f).has_value());
     // A partner with no dispersion at all.
-    AnalysisIndices flat = IndicesAt(Glass(pairglass::F2), Catalogue().analysis);
+    AnalysisIndices flat = IndicesAt(Glass(pairglass::F2), TheCatalogueState().analysis);
     flat.shortWave = flat.longWave;
     EXPECT_EQ(ErrorNumberOf([&] { ComputePair(a, vA, flat, 1.0f, 0.0f); }), err::DivisionByZero);
 }
@@ -373,7 +373,7 @@ TEST_F(PairSearchTest, EveryOrderTermSortsThePairQuery) {
         EXPECT_EQ(rows.RecordCount(), 4);
         // Every bound field of the key is a column of the result.
         if (key >= 1) {
-            EXPECT_GE(rows.FieldOrdinal(PairKeyColumn(key, Catalogue().analysis).field), 0);
+            EXPECT_GE(rows.FieldOrdinal(PairKeyColumn(key, TheCatalogueState().analysis).field), 0);
         }
     }
     const auto names = [&](const std::vector<int>& keys) {
@@ -456,7 +456,7 @@ TEST_F(PairRowsTest, TheRowsHeldInMemoryAreThePairQuerysAndSortAsItSorts) {
 }
 
 TEST_F(PairSearchTest, FocalSamplesAgreeWithAnIndependentCalculation) {
-    CatalogueState& c = Catalogue();
+    CatalogueState& c = TheCatalogueState();
     c.otherGlass = Glass(pairglass::F2);
     const GlassRecord b = c.otherGlass;
     const AnalysisWavelengths& w = c.analysis;

@@ -32,9 +32,9 @@ public:
         const std::filesystem::path path =
             fixtures::BuildFixtureCatalogue(fixtures::FreshTempDir() / "catalogue.mdb", content);
         db = Database::Open(path.string(), true, false, fixtures::FixturePassword());
-        Catalogue().catalogueDb = &db;
+        TheCatalogueState().catalogueDb = &db;
     }
-    ~OpenFixtureCatalogue() { Catalogue().catalogueDb = nullptr; }
+    ~OpenFixtureCatalogue() { TheCatalogueState().catalogueDb = nullptr; }
     OpenFixtureCatalogue(const OpenFixtureCatalogue&) = delete;
     OpenFixtureCatalogue& operator=(const OpenFixtureCatalogue&) = delete;
 

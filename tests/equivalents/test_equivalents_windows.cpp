@@ -733,7 +733,7 @@ protected:
         ResetShell();
         ResetComparisonLists();
         const std::filesystem::path folder = fixtures::FreshTempDir();
-        Shell().programFolder = folder.string() + "/";
+        TheShellState().programFolder = folder.string() + "/";
         const std::filesystem::path path = folder / "CalyxExA.mdb";
         std::filesystem::copy_file(std::filesystem::path(ORVANE_SHIPPED_DIR) / "CalyxExA.mdb", path);
         const std::string password = ReadPasswordFile(std::filesystem::path(ORVANE_SOURCE_DIR) / "data/catalogue.key");
@@ -764,7 +764,7 @@ protected:
 
 TEST_F(SampleWithoutDensityTest, TheObsoleteGlassFindsThemAsEquivalentsWithABlankDensity) {
     TagWatch watch;
-    const std::string report = StartupReportText(orv::Catalogue().startupReport);
+    const std::string report = StartupReportText(orv::TheCatalogueState().startupReport);
     EXPECT_EQ(report.find("left out"), std::string::npos) << report;
     EXPECT_NE(report.find("N-BALF4, SCHOTT: density is out of range"), std::string::npos) << report;
 

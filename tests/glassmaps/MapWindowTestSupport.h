@@ -29,8 +29,8 @@ protected:
         ResetGlassMaps();
         InstallMainShellPort();
         OfferWindows(GlassMapsMenuWindows());
-        Shell().largeSpotOption = false;
-        Shell().glassNamesOption = false;
+        TheShellState().largeSpotOption = false;
+        TheShellState().glassNamesOption = false;
         GoToGlassId(std::to_string(currentId));
         boxes->Clear();
     }

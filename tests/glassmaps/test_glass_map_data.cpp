@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(GlassMapDataTest, EveryGlassPlotsWhatItsWholeRecordGives) {
-    GlassCache& cache = Catalogue().glassCache;
+    GlassCache& cache = TheCatalogueState().glassCache;
     // A glass changed in place plots its changed values.
     GlassRecord& changed = cache[GlassIdIndex(2)];
     changed.nd = 1.9f;
@@ -50,7 +50,7 @@ TEST_F(GlassMapDataTest, EveryGlassPlotsWhatItsWholeRecordGives) {
     changed.GlassName = " CHANGED";
     changed.P2 = 0.125;
     for (short kind : {scheme::ByStatus, scheme::ByMaker, scheme::ByParameter}) {
-        PlotColours().current.Kind = kind;
+        ThePlotColoursState().current.Kind = kind;
         GlassMapData data;
         data.Build();
         ASSERT_EQ(data.Count(), cache.Count());
@@ -82,7 +82,7 @@ TEST_F(GlassMapDataTest, EveryGlassPlotsWhatItsWholeRecordGives) {
     // The fixture holds what it claims: the changed glass, a padded name, and statuses and makers
     // that give different colours.
     GlassMapData data;
-    PlotColours().current.Kind = scheme::ByStatus;
+    ThePlotColoursState().current.Kind = scheme::ByStatus;
     data.Build();
     EXPECT_EQ(data.values[static_cast<std::size_t>(GlassIdIndex(2) - 1)].nd, 1.9f);
     EXPECT_EQ(data.names[static_cast<std::size_t>(GlassIdIndex(7) - 1)], QStringLiteral("PADDED NAME"));

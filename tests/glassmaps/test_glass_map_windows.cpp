@@ -423,11 +423,11 @@ TEST_F(GlassMapWindowTest, ExtrapolatedGlassesAreBlueAndEdgesExcludeStrictly) {
     EXPECT_FALSE(ColourAt(map, 60, 1.60, QColor(0, 0, 255)));
     EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*map).PointsDrawn, 7);  // every glass, the extrapolated one included
     // Large spots: a square in the same colours.
-    Shell().largeSpotOption = true;
+    TheShellState().largeSpotOption = true;
     Show(map, View(95, 20, 2.0f, 1.4f));
     EXPECT_TRUE(ColourAt(map, 60.0, 1.60, PointColour()));
     EXPECT_TRUE(ColourAt(map, 50, 1.65, QColor(0, 0, 255)));
-    Shell().largeSpotOption = false;
+    TheShellState().largeSpotOption = false;
     // A glass on the left edge, the right edge, the top or the bottom is not drawn.
     struct Case {
         ScaleSet view;
@@ -457,14 +457,14 @@ TEST_F(GlassMapWindowTest, NamesAndFamilyLabelsAppearOnlyWhereAsked) {
     const QRect nameArea(static_cast<int>(px) + 2, static_cast<int>(py) + 1, 40, 10);
     Show(map, view);
     const QImage without = TestAccess::Parts<GlassMapWindow>(*map).pct->Image();
-    Shell().glassNamesOption = true;
+    TheShellState().glassNamesOption = true;
     Show(map, view);
     const QImage with = TestAccess::Parts<GlassMapWindow>(*map).pct->Image();
     int changed = 0;
     for (int y = nameArea.top(); y <= nameArea.bottom(); ++y)
         for (int x = nameArea.left(); x <= nameArea.right(); ++x) changed += with.pixel(x, y) != without.pixel(x, y);
     EXPECT_GT(changed, 5);
-    Shell().glassNamesOption = false;
+    TheShellState().glassNamesOption = false;
 
     // Blue family labels on type 1 at the standard lines; none on type 2 (the only blue point is
     // the extrapolated glass, off this view).
@@ -496,13 +496,13 @@ TEST_F(GlassMapWindowTest, MarkersFollowTheGlassesWithoutARedraw) {
     // No second glass: parked; a second glass in the selection: the green cross on it.
     map->PlaceGlassMarkers(TestAccess::Parts<GlassPlotWindow>(*map).CurrentScale);
     ExpectParked(map, TestAccess::Parts<GlassPlotWindow>(*map).pctBookMark);
-    Catalogue().doubletPower = 2.0f;
+    TheCatalogueState().doubletPower = 2.0f;
     RightClickAt(map, 40, 1.70);
-    EXPECT_EQ(Catalogue().otherGlass.GlassID, kB);
+    EXPECT_EQ(TheCatalogueState().otherGlass.GlassID, kB);
     ExpectMarkerAt(map, TestAccess::Parts<GlassPlotWindow>(*map).pctBookMark, 40, 1.70);
 
     // Tags: each slot's circle on its glass, hidden on an empty slot; moved by "40" alone.
-    Catalogue().taggedGlasses[1] = Catalogue().glassCache.Record(GlassIdIndex(kA));
+    TheCatalogueState().taggedGlasses[1] = TheCatalogueState().glassCache.Record(GlassIdIndex(kA));
     map->Post(ViewMessage::SmTaggedGlasses);
     EXPECT_TRUE(TestAccess::Parts<GlassPlotWindow>(*map).shpTagGlass[0]->isHidden());
     EXPECT_FALSE(TestAccess::Parts<GlassPlotWindow>(*map).shpTagGlass[1]->isHidden());
@@ -545,15 +545,15 @@ TEST_F(GlassMapWindowTest, ALeftClickMakesTheNearestGlassCurrentInEveryMap) {
     const int redraws =
         TestAccess::Parts<PlotWindow>(*map).RedrawCount + TestAccess::Parts<PlotWindow>(*pgf).RedrawCount;
     LeftClickAt(map, 40.5f, 1.702f);
-    EXPECT_EQ(Catalogue().currentGlass.GlassID, kB);
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassID, kB);
     ExpectMarkerAt(pgf, TestAccess::Parts<GlassPlotWindow>(*pgf).pctPointer, 40, 0.58f);
     EXPECT_EQ(TestAccess::Parts<PlotWindow>(*map).RedrawCount + TestAccess::Parts<PlotWindow>(*pgf).RedrawCount,
               redraws);
     // Of two glasses equally near, the later in the selection; far from any glass, nothing.
     LeftClickAt(map, 60.75f, 1.60f);
-    EXPECT_EQ(Catalogue().currentGlass.GlassID, kTwinA);
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassID, kTwinA);
     LeftClickAt(map, 85, 1.9f);
-    EXPECT_EQ(Catalogue().currentGlass.GlassID, kTwinA);
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassID, kTwinA);
     EXPECT_TRUE(boxes->Shown().empty());
 }
 
@@ -594,8 +594,8 @@ TEST_F(GlassMapWindowTest, ARightClickAsksForThePowerUntilItIsUsable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answers.front() ? c.answers.front() : "Cancel");
-        Catalogue().doubletPower = 0.0f;
-        ClearGlassRecord(Catalogue().otherGlass);
+        TheCatalogueState().doubletPower = 0.0f;
+        ClearGlassRecord(TheCatalogueState().otherGlass);
         UserNumberLocale() = c.comma ? NumberLocale::Separator(",") : NumberLocale::Invariant();
         NewBoxes();
         for (const char* a : c.answers) {
@@ -613,26 +613,26 @@ TEST_F(GlassMapWindowTest, ARightClickAsksForThePowerUntilItIsUsable) {
             EXPECT_EQ(boxes->Shown()[2].text, "Enter power (K) for doublet");
         }
         EXPECT_EQ(boxes->Shown().front().text, "Enter power (K) for doublet");
-        EXPECT_FLOAT_EQ(Catalogue().doubletPower, c.power);
+        EXPECT_FLOAT_EQ(TheCatalogueState().doubletPower, c.power);
         if (c.power != 0.0f) {
-            EXPECT_EQ(Catalogue().otherGlass.GlassID, kB);
+            EXPECT_EQ(TheCatalogueState().otherGlass.GlassID, kB);
             EXPECT_FALSE(TestAccess::Parts(window->Tools())
                              .grpGraph(graphitem::DoubletGraph)
                              ->isHidden());  // the doublet graph is offered
             // The other open map's green cross moved to the glass.
             ExpectMarkerAt(pcs, TestAccess::Parts<GlassPlotWindow>(*pcs).pctBookMark, 40,
-                           static_cast<float>(PlotValuesOf(Catalogue().otherGlass).PCs));
+                           static_cast<float>(PlotValuesOf(TheCatalogueState().otherGlass).PCs));
         } else {
-            EXPECT_LT(Catalogue().otherGlass.GlassID, 1);  // never a second glass without a power
+            EXPECT_LT(TheCatalogueState().otherGlass.GlassID, 1);  // never a second glass without a power
         }
     }
     UserNumberLocale() = NumberLocale::Invariant();
     // With a power set there is no prompt.
-    Catalogue().doubletPower = 2.0f;
+    TheCatalogueState().doubletPower = 2.0f;
     NewBoxes();
     RightClickAt(map, 60, 1.60f);
     EXPECT_TRUE(boxes->Shown().empty());
-    EXPECT_EQ(Catalogue().otherGlass.GlassID, kA);
+    EXPECT_EQ(TheCatalogueState().otherGlass.GlassID, kA);
 }
 
 TEST_F(GlassMapWindowTest, ThePopupComesOnARightClickAwayFromEveryGlass) {
@@ -660,7 +660,7 @@ TEST_F(GlassMapWindowTest, ThePopupComesOnARightClickAwayFromEveryGlass) {
     // A right press on the y-title picture of a partial-dispersion map opens it too.
     QTest::mousePress(TestAccess::Parts<GlassPlotWindow>(*pgf).pctLabel, Qt::RightButton);
     EXPECT_EQ(popups.size(), 3u);
-    EXPECT_LT(Catalogue().otherGlass.GlassID, 1);
+    EXPECT_LT(TheCatalogueState().otherGlass.GlassID, 1);
 }
 
 TEST_F(GlassMapWindowTest, TheRubberBandZoomsOnlyBeyondTheSmallestSpansAndLeavesNoTrace) {
@@ -746,13 +746,13 @@ TEST_F(GlassMapWindowTest, PartialDispersionMapsDrawTheirNormalLines) {
     EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*pcs).CurrentScale.Left, PlotScalesOf(6).Sets[1].Left);
 
     // VLong moved off s: P(Long, VLong) at catalogue Vd, the line through K7 and F2, set 3.
-    AnalysisWavelengths& a = Catalogue().analysis;
+    AnalysisWavelengths& a = TheCatalogueState().analysis;
     MakeSpectralLine(900.0f, a.VLong);
     UpdateStandardLineFlags();
     RecomputeAllGlasses();
     Notify(ViewEvent::WavelengthsChanged);
-    const GlassRecord& k7 = Catalogue().referenceGlasses[0];
-    const GlassRecord& f2 = Catalogue().referenceGlasses[1];
+    const GlassRecord& k7 = TheCatalogueState().referenceGlasses[0];
+    const GlassRecord& f2 = TheCatalogueState().referenceGlasses[1];
     ASSERT_TRUE(TestAccess::Parts<GraphPartialDispersion>(*pcs).DrawnNormalLine);
     const double b = (k7.P0 - f2.P0) / (static_cast<double>(k7.VAnalysis) - f2.VAnalysis);
     EXPECT_NEAR(TestAccess::Parts<GraphPartialDispersion>(*pcs).DrawnNormalLine->b, b, 1e-9);
@@ -761,12 +761,12 @@ TEST_F(GlassMapWindowTest, PartialDispersionMapsDrawTheirNormalLines) {
     const int p = GlassIdIndex(kA) - 1;
     EXPECT_FLOAT_EQ(TestAccess::Parts<GlassMapWindow>(*pcs).PlottedX[static_cast<std::size_t>(p)], 60.0f);
     EXPECT_FLOAT_EQ(TestAccess::Parts<GlassMapWindow>(*pcs).PlottedY[static_cast<std::size_t>(p)],
-                    static_cast<float>(Catalogue().glassCache.Record(p + 1).P0));
+                    static_cast<float>(TheCatalogueState().glassCache.Record(p + 1).P0));
     EXPECT_DOUBLE_EQ(TestAccess::Parts<GraphPartialDispersion>(*pgf).DrawnNormalLine->a, 0.6438);  // P(g,F) keeps its lines
 
     // The e-line system: the e-line scale set.
-    const NamedLineIndex& n = Catalogue().namedLines;
-    auto wave = [](int pos) { return static_cast<float>(Catalogue().lineTable[pos].Wave); };
+    const NamedLineIndex& n = TheCatalogueState().namedLines;
+    auto wave = [](int pos) { return static_cast<float>(TheCatalogueState().lineTable[pos].Wave); };
     MakeSpectralLine(wave(n.s), a.VLong);
     MakeSpectralLine(wave(n.CPrime), a.Long);
     MakeSpectralLine(wave(n.e), a.Mid);
@@ -803,9 +803,9 @@ TEST_F(GlassMapWindowTest, EachMapRedrawsOnceForANewSelectionAndLeavesOthersMess
     EXPECT_EQ(TestAccess::Parts<PlotWindow>(*pdc).RedrawCount, pdcRedraws);
     // Crosses stay while the selection is changing.
     const MarkerPlace before = Placed(pcs, TestAccess::Parts<GlassPlotWindow>(*pcs).pctPointer);
-    Shell().selectionChanging = true;
+    TheShellState().selectionChanging = true;
     GoToGlassId(std::to_string(kB));
-    Shell().selectionChanging = false;
+    TheShellState().selectionChanging = false;
     EXPECT_EQ(Placed(pcs, TestAccess::Parts<GlassPlotWindow>(*pcs).pctPointer).left, before.left);
 }
 

@@ -42,7 +42,7 @@ TEST_F(MapRulesTest, NdVdCoordinatesFollowTheGraphTypeAndTheFlags) {
                              {4, 1.0f / 50.0f, 1.0f / 1.5f}, {5, 0.5f / 50.0f, 1.5f}};
     for (const Case& c : standard) {
         SCOPED_TRACE(c.type);
-        const PointFunction p = NdVdPoints(c.type, Catalogue().lineFlags);
+        const PointFunction p = NdVdPoints(c.type, TheCatalogueState().lineFlags);
         EXPECT_FLOAT_EQ(p.x(g), c.x);
         EXPECT_FLOAT_EQ(p.y(g), c.y);
     }
@@ -51,43 +51,43 @@ TEST_F(MapRulesTest, NdVdCoordinatesFollowTheGraphTypeAndTheFlags) {
     const Case moved[] = {{1, 48.0f, 1.52f}, {4, 1.0f / 48.0f, 1.0f / 1.52f}, {5, 0.52f / 48.0f, 1.52f}};
     for (const Case& c : moved) {
         SCOPED_TRACE(c.type);
-        const PointFunction p = NdVdPoints(c.type, Catalogue().lineFlags);
+        const PointFunction p = NdVdPoints(c.type, TheCatalogueState().lineFlags);
         EXPECT_FLOAT_EQ(p.x(g), c.x);
         EXPECT_FLOAT_EQ(p.y(g), c.y);
     }
     // A V or n of 0 gives the reciprocal 0 and a dispersion of 0.
     const PlotValues zero = Glass(0.0f, 0.0f, 0.0f, 0.0f);
-    EXPECT_EQ(NdVdPoints(4, Catalogue().lineFlags).x(zero), 0.0f);
-    EXPECT_EQ(NdVdPoints(4, Catalogue().lineFlags).y(zero), 0.0f);
-    EXPECT_EQ(NdVdPoints(5, Catalogue().lineFlags).x(zero), 0.0f);
+    EXPECT_EQ(NdVdPoints(4, TheCatalogueState().lineFlags).x(zero), 0.0f);
+    EXPECT_EQ(NdVdPoints(4, TheCatalogueState().lineFlags).y(zero), 0.0f);
+    EXPECT_EQ(NdVdPoints(5, TheCatalogueState().lineFlags).x(zero), 0.0f);
 }
 
 TEST_F(MapRulesTest, PartialMapsTakeCatalogueOrAnalysisValuesByTheirOwnFlag) {
     UseDLineSystem();
     const PlotValues g = Glass(1.5f, 50.0f, 1.52f, 48.0f);
-    EXPECT_FLOAT_EQ(PartialPoints(PartialMapPCs(), Catalogue().lineFlags).y(g), 0.51f);
-    EXPECT_FLOAT_EQ(PartialPoints(PartialMapPdC(), Catalogue().lineFlags).y(g), 0.30f);
-    EXPECT_FLOAT_EQ(PartialPoints(PartialMapPgF(), Catalogue().lineFlags).y(g), 0.55f);
-    EXPECT_FLOAT_EQ(PartialPoints(PartialMapPgF(), Catalogue().lineFlags).x(g), 50.0f);
+    EXPECT_FLOAT_EQ(PartialPoints(PartialMapPCs(), TheCatalogueState().lineFlags).y(g), 0.51f);
+    EXPECT_FLOAT_EQ(PartialPoints(PartialMapPdC(), TheCatalogueState().lineFlags).y(g), 0.30f);
+    EXPECT_FLOAT_EQ(PartialPoints(PartialMapPgF(), TheCatalogueState().lineFlags).y(g), 0.55f);
+    EXPECT_FLOAT_EQ(PartialPoints(PartialMapPgF(), TheCatalogueState().lineFlags).x(g), 50.0f);
     // VLong off s: P(C,s) becomes P(Long, VLong) at catalogue Vd; the others keep their values.
     MoveOne(0, 900.0f);
-    EXPECT_FLOAT_EQ(PartialPoints(PartialMapPCs(), Catalogue().lineFlags).y(g), 0.61f);
-    EXPECT_FLOAT_EQ(PartialPoints(PartialMapPCs(), Catalogue().lineFlags).x(g), 50.0f);
-    EXPECT_FLOAT_EQ(PartialPoints(PartialMapPgF(), Catalogue().lineFlags).y(g), 0.55f);
+    EXPECT_FLOAT_EQ(PartialPoints(PartialMapPCs(), TheCatalogueState().lineFlags).y(g), 0.61f);
+    EXPECT_FLOAT_EQ(PartialPoints(PartialMapPCs(), TheCatalogueState().lineFlags).x(g), 50.0f);
+    EXPECT_FLOAT_EQ(PartialPoints(PartialMapPgF(), TheCatalogueState().lineFlags).y(g), 0.55f);
     // Mid off d: P(C,s) keeps its catalogue value but V is taken at the analysis wavelengths.
     MoveOne(2, 550.0f);
-    EXPECT_FLOAT_EQ(PartialPoints(PartialMapPCs(), Catalogue().lineFlags).y(g), 0.51f);
-    EXPECT_FLOAT_EQ(PartialPoints(PartialMapPCs(), Catalogue().lineFlags).x(g), 48.0f);
-    EXPECT_FLOAT_EQ(PartialPoints(PartialMapPdC(), Catalogue().lineFlags).y(g), 0.31f);
+    EXPECT_FLOAT_EQ(PartialPoints(PartialMapPCs(), TheCatalogueState().lineFlags).y(g), 0.51f);
+    EXPECT_FLOAT_EQ(PartialPoints(PartialMapPCs(), TheCatalogueState().lineFlags).x(g), 48.0f);
+    EXPECT_FLOAT_EQ(PartialPoints(PartialMapPdC(), TheCatalogueState().lineFlags).y(g), 0.31f);
 
     // Extrapolation is judged by V and the map's own P.
     PlotValues out = g;
     out.within[within::PVShortShort] = 0;
-    EXPECT_TRUE(PartialPoints(PartialMapPgF(), Catalogue().lineFlags).Extrapolated(out));
-    EXPECT_FALSE(PartialPoints(PartialMapPCs(), Catalogue().lineFlags).Extrapolated(out));
-    EXPECT_FALSE(NdVdPoints(1, Catalogue().lineFlags).Extrapolated(out));
+    EXPECT_TRUE(PartialPoints(PartialMapPgF(), TheCatalogueState().lineFlags).Extrapolated(out));
+    EXPECT_FALSE(PartialPoints(PartialMapPCs(), TheCatalogueState().lineFlags).Extrapolated(out));
+    EXPECT_FALSE(NdVdPoints(1, TheCatalogueState().lineFlags).Extrapolated(out));
     out.within[within::N] = 0;
-    EXPECT_TRUE(NdVdPoints(1, Catalogue().lineFlags).Extrapolated(out));
+    EXPECT_TRUE(NdVdPoints(1, TheCatalogueState().lineFlags).Extrapolated(out));
 }
 
 TEST_F(MapRulesTest, NormalLines) {
@@ -102,34 +102,34 @@ TEST_F(MapRulesTest, NormalLines) {
     f2.P3 = 0.59;
 
     UseDLineSystem();
-    auto line = PartialNormalLine(PartialMapPCs(), Catalogue().lineFlags, k7, f2);
+    auto line = PartialNormalLine(PartialMapPCs(), TheCatalogueState().lineFlags, k7, f2);
     ASSERT_TRUE(line);
     EXPECT_DOUBLE_EQ(line->a, 0.4029);
     EXPECT_DOUBLE_EQ(line->b, 0.002331);
-    line = PartialNormalLine(PartialMapPgF(), Catalogue().lineFlags, k7, f2);
+    line = PartialNormalLine(PartialMapPgF(), TheCatalogueState().lineFlags, k7, f2);
     ASSERT_TRUE(line);
     EXPECT_DOUBLE_EQ(line->b, -0.001682);  // rises to the right, where V falls
 
     // VLong off s: the P(C,s) line runs through K7 and F2 at the analysis wavelengths.
     MoveOne(0, 900.0f);
-    line = PartialNormalLine(PartialMapPCs(), Catalogue().lineFlags, k7, f2);
+    line = PartialNormalLine(PartialMapPCs(), TheCatalogueState().lineFlags, k7, f2);
     ASSERT_TRUE(line);
     EXPECT_NEAR(line->b, 0.0025, 1e-12);
     EXPECT_NEAR(line->a + line->b * 60.0, 0.50, 1e-12);
-    EXPECT_TRUE(PartialNormalLine(PartialMapPgF(), Catalogue().lineFlags, k7, f2));
+    EXPECT_TRUE(PartialNormalLine(PartialMapPgF(), TheCatalogueState().lineFlags, k7, f2));
 
     // The e-line system clears the P flags: the reference line again.
     UseELineSystem();
-    line = PartialNormalLine(PartialMapPgF(), Catalogue().lineFlags, k7, f2);
+    line = PartialNormalLine(PartialMapPgF(), TheCatalogueState().lineFlags, k7, f2);
     ASSERT_TRUE(line);
     EXPECT_NEAR(line->b, (0.53 - 0.59) / 24.0, 1e-12);
 
     // No line through references with one V, or with a reference missing.
     f2.VAnalysis = 60.0f;
-    EXPECT_FALSE(PartialNormalLine(PartialMapPgF(), Catalogue().lineFlags, k7, f2));
+    EXPECT_FALSE(PartialNormalLine(PartialMapPgF(), TheCatalogueState().lineFlags, k7, f2));
     f2.VAnalysis = 36.0f;
     f2.GlassID = 0;
-    EXPECT_FALSE(PartialNormalLine(PartialMapPgF(), Catalogue().lineFlags, k7, f2));
+    EXPECT_FALSE(PartialNormalLine(PartialMapPgF(), TheCatalogueState().lineFlags, k7, f2));
 }
 
 TEST_F(MapRulesTest, DefaultBlocks) {
@@ -137,21 +137,21 @@ TEST_F(MapRulesTest, DefaultBlocks) {
     PlotScaleRec& pgf = PlotScalesOf(9);
     UseDLineSystem();
     EXPECT_EQ(&NdVdDefaultBlock(1), &nv.Sets[1]);
-    EXPECT_EQ(&PartialDefaultBlock(PartialMapPgF(), Catalogue().lineFlags), &pgf.Sets[1]);
+    EXPECT_EQ(&PartialDefaultBlock(PartialMapPgF(), TheCatalogueState().lineFlags), &pgf.Sets[1]);
     nv.UserDefault = true;
     pgf.UserDefault = true;
     EXPECT_EQ(&NdVdDefaultBlock(1), &nv.Sets[2]);
-    EXPECT_EQ(&PartialDefaultBlock(PartialMapPgF(), Catalogue().lineFlags), &pgf.Sets[2]);
+    EXPECT_EQ(&PartialDefaultBlock(PartialMapPgF(), TheCatalogueState().lineFlags), &pgf.Sets[2]);
     // The e-line system: the n:V map keeps set 1 or 2, the partial-dispersion maps take ELine.
     UseELineSystem();
     EXPECT_EQ(&NdVdDefaultBlock(1), &nv.Sets[2]);
-    EXPECT_EQ(&PartialDefaultBlock(PartialMapPgF(), Catalogue().lineFlags), &pgf.ELine);
+    EXPECT_EQ(&PartialDefaultBlock(PartialMapPgF(), TheCatalogueState().lineFlags), &pgf.ELine);
     // A custom waveband: set 3, or 4 while a user default is kept for it.
     MoveOne(2, 550.0f);
     EXPECT_EQ(&NdVdDefaultBlock(1), &nv.Sets[3]);
     nv.UserDefaultCustom = true;
     EXPECT_EQ(&NdVdDefaultBlock(1), &nv.Sets[4]);
-    EXPECT_EQ(&PartialDefaultBlock(PartialMapPgF(), Catalogue().lineFlags), &pgf.Sets[3]);
+    EXPECT_EQ(&PartialDefaultBlock(PartialMapPgF(), TheCatalogueState().lineFlags), &pgf.Sets[3]);
 
     ScaleSet view;
     GridSteps steps;

@@ -88,13 +88,13 @@ TEST_F(PFdDensityDefaults, FactoryViewsAndStepsOfBothMaps) {
     ScaleSet view;
     GridSteps steps;
     UseDLineSystem();
-    ApplyScaleBlock(PartialDefaultBlock(PartialMapPFd(), Catalogue().lineFlags), view, steps);
+    ApplyScaleBlock(PartialDefaultBlock(PartialMapPFd(), TheCatalogueState().lineFlags), view, steps);
     EXPECT_EQ((std::array{view.Left, view.Right, view.Top, view.Bottom}), (std::array{95.0f, 20.0f, 0.77f, 0.63f}));
     EXPECT_FLOAT_EQ(steps.MajorX, 5.0f);
     EXPECT_FLOAT_EQ(steps.MinorX, 1.0f);
     EXPECT_FLOAT_EQ(steps.MajorY, 0.01f);
     EXPECT_FLOAT_EQ(steps.MinorY, 0.002f);
-    ApplyScaleBlock(NdDensityDefaultBlock(PlotScalesOf(10), Catalogue().lineFlags), view, steps);
+    ApplyScaleBlock(NdDensityDefaultBlock(PlotScalesOf(10), TheCatalogueState().lineFlags), view, steps);
     EXPECT_EQ((std::array{view.Left, view.Right, view.Top, view.Bottom}), (std::array{2.0f, 7.0f, 2.1f, 1.4f}));
     EXPECT_FLOAT_EQ(steps.MajorX, 1.0f);
     EXPECT_FLOAT_EQ(steps.MajorY, 0.05f);
@@ -129,7 +129,7 @@ TEST_F(PFdDensityDefaults, BlockChosenByWavelengthsAndUserFlags) {
             PlotScalesOf(type).UserDefault = c.user;
             PlotScalesOf(type).UserDefaultCustom = c.userCustom;
         }
-        const StandardLineFlags& f = Catalogue().lineFlags;
+        const StandardLineFlags& f = TheCatalogueState().lineFlags;
         EXPECT_EQ(PartialDefaultBlock(PartialMapPFd(), f).Left, c.pfdLeft);
         EXPECT_EQ(NdDensityDefaultBlock(PlotScalesOf(10), f).Left, c.densityLeft);
     }

@@ -67,12 +67,12 @@ protected:
 
     // The Short analysis wavelength moved, as the wavelength command does it.
     static void MoveShort(float nm) {
-        MakeSpectralLine(nm, Catalogue().analysis.Short);
+        MakeSpectralLine(nm, TheCatalogueState().analysis.Short);
         UpdateStandardLineFlags();
         RecomputeAllGlasses();
         Notify(ViewEvent::WavelengthsChanged);
     }
-    static GlassRecord Cached(int id) { return Catalogue().glassCache.Record(GlassIdIndex(id)); }
+    static GlassRecord Cached(int id) { return TheCatalogueState().glassCache.Record(GlassIdIndex(id)); }
     static float PlottedX(GlassMapWindow* w, int id) { return TestAccess::Parts<GlassMapWindow>(*w).PlottedX[static_cast<std::size_t>(GlassIdIndex(id) - 1)]; }
     static float PlottedY(GlassMapWindow* w, int id) { return TestAccess::Parts<GlassMapWindow>(*w).PlottedY[static_cast<std::size_t>(GlassIdIndex(id) - 1)]; }
 
@@ -174,8 +174,8 @@ TEST_F(PFdDensityWindowTest, EachMapPlotsCatalogueValuesOnStandardLinesAndAnalys
     nd->ComputeDataExtents();
     float highest = 0;
     for (int id : {1, 2, kA, kB, kD}) highest = std::max(highest, Cached(id).nMid);
-    EXPECT_FLOAT_EQ(PlotFramework().plotDataRange.YMax, highest);
-    EXPECT_FLOAT_EQ(PlotFramework().plotDataRange.XMin, 2.53f);  // K7; C at 2.5 is left out
+    EXPECT_FLOAT_EQ(ThePlotFrameworkState().plotDataRange.YMax, highest);
+    EXPECT_FLOAT_EQ(ThePlotFrameworkState().plotDataRange.XMin, 2.53f);  // K7; C at 2.5 is left out
 
     // Short moved off F: both maps plot values at the analysis wavelengths from the
     // custom-waveband blocks; the P(F,d) tag square sits on its glass's dot.
@@ -185,7 +185,7 @@ TEST_F(PFdDensityWindowTest, EachMapPlotsCatalogueValuesOnStandardLinesAndAnalys
     EXPECT_FLOAT_EQ(PlottedX(pfd, kA), a.VAnalysis);
     EXPECT_FLOAT_EQ(PlottedY(pfd, kA), static_cast<float>(a.P2));
     EXPECT_FLOAT_EQ(PlottedY(nd, kA), 1.60f);  // Mid is still d
-    Catalogue().taggedGlasses[0] = a;
+    TheCatalogueState().taggedGlasses[0] = a;
     pfd->Post(ViewMessage::SmTaggedGlasses);
     ASSERT_FALSE(TestAccess::Parts<GlassPlotWindow>(*pfd).shpTagGlass[0]->isHidden());
     ExpectMarkerAt(pfd, TestAccess::Parts<GlassPlotWindow>(*pfd).shpTagGlass[0], a.VAnalysis, static_cast<float>(a.P2));
@@ -201,7 +201,7 @@ TEST_F(PFdDensityWindowTest, FrameAndNormalLineOnPFdOnly) {
         static_cast<int>(TestAccess::Parts<GlassMapWindow>(*pfd).pct->ToPixelY(0.705));  // between grid lines
     EXPECT_EQ(PixelAt(pfd, 0, row), QColor(0, 0, 0));
     ASSERT_TRUE(TestAccess::Parts<GraphPartialDispersion>(*pfd).DrawnNormalLine.has_value());
-    const GlassRecord& k7 = Catalogue().referenceGlasses[0];
+    const GlassRecord& k7 = TheCatalogueState().referenceGlasses[0];
     EXPECT_NEAR(TestAccess::Parts<GraphPartialDispersion>(*pfd).DrawnNormalLine->a + TestAccess::Parts<GraphPartialDispersion>(*pfd).DrawnNormalLine->b * k7.VAnalysis, k7.P2, 1e-6);
     Show(nd, View(2.1f, 6.9f, 2.09f, 1.41f));
     const ColourValue back = TestAccess::Parts<GlassMapWindow>(*nd).pct->BackColor();
@@ -235,7 +235,7 @@ TEST_F(PFdDensityWindowTest, MessagesActEachTimeTagsMoveOnlySquaresOthersAreLeft
     pfd->Post(ViewMessage::Update);
     pfd->Post(ViewMessage::Update);
     EXPECT_EQ(TestAccess::Parts<PlotWindow>(*pfd).RedrawCount, redraws + 2);
-    Catalogue().taggedGlasses[2] = Cached(kB);
+    TheCatalogueState().taggedGlasses[2] = Cached(kB);
     pfd->Post(ViewMessage::SmTaggedGlasses);
     EXPECT_FALSE(TestAccess::Parts<GlassPlotWindow>(*pfd).shpTagGlass[2]->isHidden());
     EXPECT_EQ(TestAccess::Parts<PlotWindow>(*pfd).RedrawCount, redraws + 2);
@@ -254,18 +254,18 @@ TEST_F(PFdDensityWindowTest, CrossesMoveWithoutRedrawAndDensityTakesTheSecondGla
     const int redraws =
         TestAccess::Parts<PlotWindow>(*pfd).RedrawCount + TestAccess::Parts<PlotWindow>(*nd).RedrawCount;
     ClickAt(nd, mouse::Left, 4.02f, 1.701f);  // B
-    EXPECT_EQ(Catalogue().currentGlass.GlassID, kB);
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassID, kB);
     ExpectMarkerAt(nd, TestAccess::Parts<GlassPlotWindow>(*nd).pctPointer, 4.0f, 1.70f);
     ExpectMarkerAt(pfd, TestAccess::Parts<GlassPlotWindow>(*pfd).pctPointer, 40.0f, PlottedY(pfd, kB));
     EXPECT_EQ(TestAccess::Parts<PlotWindow>(*pfd).RedrawCount + TestAccess::Parts<PlotWindow>(*nd).RedrawCount,
               redraws);
 
-    Catalogue().doubletPower = 2.0f;
+    TheCatalogueState().doubletPower = 2.0f;
     ClickAt(pfd, mouse::Right, 50.0f, PlottedY(pfd, kD));
-    EXPECT_EQ(Catalogue().otherGlass.GlassID, kD);
+    EXPECT_EQ(TheCatalogueState().otherGlass.GlassID, kD);
     ExpectMarkerAt(nd, TestAccess::Parts<GlassPlotWindow>(*nd).pctBookMark, 5.0f, 1.65f);
     // The cross reads the second glass's own density.
-    Catalogue().otherGlass.density = 6.0f;
+    TheCatalogueState().otherGlass.density = 6.0f;
     nd->Post(ViewMessage::UpdatePointer);
     ExpectMarkerAt(nd, TestAccess::Parts<GlassPlotWindow>(*nd).pctBookMark, 6.0f, 1.65f);
     EXPECT_EQ(TestAccess::Parts<PlotWindow>(*pfd).RedrawCount + TestAccess::Parts<PlotWindow>(*nd).RedrawCount,
@@ -292,7 +292,7 @@ TEST_F(NdDensityLackingTest, AGlassWithoutADensityIsNotDrawnMarkedOrMeasuredTher
     GraphNdDensity* nd = OpenDensity();
     ASSERT_NE(pfd, nullptr);
     ASSERT_NE(nd, nullptr);
-    ASSERT_EQ(Catalogue().currentGlass.GlassID, kE);
+    ASSERT_EQ(TheCatalogueState().currentGlass.GlassID, kE);
     for (int id : {kE, kF}) {
         EXPECT_TRUE(std::isnan(PlottedX(nd, id))) << id;
         EXPECT_FLOAT_EQ(PlottedX(pfd, id), Cached(id).Vd) << id;
@@ -303,13 +303,13 @@ TEST_F(NdDensityLackingTest, AGlassWithoutADensityIsNotDrawnMarkedOrMeasuredTher
     EXPECT_TRUE(Parked(nd, TestAccess::Parts<GlassPlotWindow>(*nd).pctPointer)) << "no place for the current glass";
     EXPECT_FALSE(Parked(pfd, TestAccess::Parts<GlassPlotWindow>(*pfd).pctPointer));
     nd->ComputeDataExtents();
-    EXPECT_FLOAT_EQ(PlotFramework().plotDataRange.XMax, 5.0f);  // D; F's stored 1e308 is no density
-    EXPECT_FLOAT_EQ(PlotFramework().plotDataRange.XMin, 2.53f);
+    EXPECT_FLOAT_EQ(ThePlotFrameworkState().plotDataRange.XMax, 5.0f);  // D; F's stored 1e308 is no density
+    EXPECT_FLOAT_EQ(ThePlotFrameworkState().plotDataRange.XMin, 2.53f);
 
     // Picked as the second glass elsewhere, it has no cross here either.
-    Catalogue().doubletPower = 2.0f;
+    TheCatalogueState().doubletPower = 2.0f;
     ClickAt(pfd, mouse::Right, 45.0f, PlottedY(pfd, kF));
-    ASSERT_EQ(Catalogue().otherGlass.GlassID, kF);
+    ASSERT_EQ(TheCatalogueState().otherGlass.GlassID, kF);
     EXPECT_TRUE(Parked(nd, TestAccess::Parts<GlassPlotWindow>(*nd).pctBookMark));
     EXPECT_FALSE(Parked(pfd, TestAccess::Parts<GlassPlotWindow>(*pfd).pctBookMark));
     EXPECT_TRUE(boxes->Shown().empty());
@@ -321,7 +321,7 @@ TEST_F(PFdDensityWindowTest, PowerCancelAndANonNumberLeaveNoHalfSetPartner) {
     ASSERT_NE(pfd, nullptr);
     ASSERT_NE(nd, nullptr);
     for (std::vector<const char*> answers : {std::vector<const char*>{nullptr}, {"2x3", nullptr}}) {
-        Catalogue().doubletPower = 0.0f;
+        TheCatalogueState().doubletPower = 0.0f;
         NewBoxes();
         for (const char* a : answers) {
             if (a)
@@ -330,8 +330,8 @@ TEST_F(PFdDensityWindowTest, PowerCancelAndANonNumberLeaveNoHalfSetPartner) {
                 boxes->Answer(mb::Cancel);
         }
         ClickAt(nd, mouse::Right, 4.0f, 1.70f);
-        EXPECT_EQ(Catalogue().doubletPower, 0.0f);
-        EXPECT_LT(Catalogue().otherGlass.GlassID, 1);
+        EXPECT_EQ(TheCatalogueState().doubletPower, 0.0f);
+        EXPECT_LT(TheCatalogueState().otherGlass.GlassID, 1);
         EXPECT_TRUE(Parked(nd, TestAccess::Parts<GlassPlotWindow>(*nd).pctBookMark));
         EXPECT_TRUE(Parked(pfd, TestAccess::Parts<GlassPlotWindow>(*pfd).pctBookMark));
     }
@@ -342,11 +342,11 @@ TEST_F(PFdDensityWindowTest, ShortDragIsAClickRightDragPicksNothingZoomOutToFull
     ASSERT_NE(nd, nullptr);
     const ScaleSet start = TestAccess::Parts<GlassPlotWindow>(*nd).CurrentScale;
     Drag(nd, mouse::Left, 3.995f, 1.60f, 4.0f, 1.705f);  // 0.005 across: a click on B at the release
-    EXPECT_EQ(Catalogue().currentGlass.GlassID, kB);
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassID, kB);
     EXPECT_EQ(TestAccess::Parts<GlassPlotWindow>(*nd).CurrentScale, start);
     NewBoxes();
     Drag(nd, mouse::Right, 3.0f, 1.60f, 3.0f, 1.62f);  // moved 0.02 up: no partner, no popup
-    EXPECT_LT(Catalogue().otherGlass.GlassID, 1);
+    EXPECT_LT(TheCatalogueState().otherGlass.GlassID, 1);
     EXPECT_TRUE(boxes->Shown().empty());
 
     Drag(nd, mouse::Left, 3.5f, 1.5f, 2.5f, 1.8f);  // a band: density grows to the right

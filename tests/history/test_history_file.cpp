@@ -346,10 +346,10 @@ TEST_F(HistoryFolderTest, AFailedWriteKeepsTheOldFile) {
     // A write that fails half-way (a full disk, a killed process) leaves the old file whole.
     HistoryState changed = s;
     changed.glassLog.clear();
-    SafeFiles().faultError = ENOSPC;
-    SafeFiles().faultBudget = 100;
+    TheSafeFileState().faultError = ENOSPC;
+    TheSafeFileState().faultBudget = 100;
     EXPECT_FALSE(WriteHistoryFile(folder, changed).Ok());
-    SafeFiles() = {};
+    TheSafeFileState() = {};
     EXPECT_EQ(ReadAll(folder / kHistoryFileV3), written);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "no temporary file";
 }
@@ -429,10 +429,10 @@ TEST_F(HistoryFolderTest, AnEarlierCopyIsNeverReplacedAndAFailedCopyIsSaid) {
 
     // No copy can be written (a full disk): the message says the file stays as it is.
     std::ofstream(file, std::ios::binary) << std::string(1000, 'x');
-    SafeFiles().faultError = ENOSPC;
-    SafeFiles().faultBudget = 100;
+    TheSafeFileState().faultError = ENOSPC;
+    TheSafeFileState().faultBudget = 100;
     kept = KeepUnreadHistoryFile(file);
-    SafeFiles() = {};
+    TheSafeFileState() = {};
     EXPECT_FALSE(kept.kept);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 3) << "no partial copy";
     HistoryRead read;

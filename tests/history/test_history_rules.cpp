@@ -76,8 +76,8 @@ TEST(GlassLogRules, TheFilesReaderAppendsUpTo25AndThePruneKeepsTheOrder) {
 }
 
 TEST(GlassLogRules, TheTaggedMarkComparesNameAndMakerExactly) {
-    Catalogue().taggedGlasses[1].GlassName = "N-BK7";
-    Catalogue().taggedGlasses[1].Source = "SCHOTT";
+    TheCatalogueState().taggedGlasses[1].GlassName = "N-BK7";
+    TheCatalogueState().taggedGlasses[1].Source = "SCHOTT";
     EXPECT_EQ(GlassLogLine({3, "N-BK7", "SCHOTT"}), "N-BK7 - SCHOTT [Tagged]");
     EXPECT_EQ(GlassLogLine({3, "N-BK7", "Schott"}), "N-BK7 - Schott");
     EXPECT_EQ(GlassLogLine({3, "n-bk7", "SCHOTT"}), "n-bk7 - SCHOTT");

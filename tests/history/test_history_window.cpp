@@ -74,7 +74,7 @@ protected:
         SetCustomPlotService(&plot);
         SetSelectionService(&selection);
         SetUserSettingsFolder(home);
-        Shell().programFolder = home.string() + "/";
+        TheShellState().programFolder = home.string() + "/";
         History().AddSearchLogEntry(AllGlassesSearch());
         frame.resize(1200, 800);
         frame.show();
@@ -143,7 +143,7 @@ protected:
         EXPECT_GE(right, window->width() - 6) << "a strip is left at the right";
     }
     int SearchPosition(const std::string& name) const {
-        const auto& entries = HistoryLogsState().search.entries;
+        const auto& entries = TheHistoryState().search.entries;
         for (std::size_t i = 0; i < entries.size(); ++i)
             if (entries[i].Name == name) return static_cast<int>(i);
         return -1;
@@ -161,36 +161,36 @@ protected:
 TEST_F(HistoryWindowTest, ARerunKeepsAStillSelectedCurrentGlassElseTheFirst) {
     History().AddSearchLogEntry(Search("High V", criteria::GenVdFrom, "50"));
     History().AddSearchLogEntry(Search("F glasses", criteria::GenName, "F*"));
-    HistoryLogsState().glassLog = {{3, "N-BK7", "SCHOTT"}, {2, "F2", "SCHOTT"}, {1, "K7", "SCHOTT"}};
-    HistoryLogsState().otherGlassLog = {{2, "F2", "SCHOTT"}};
+    TheHistoryState().glassLog = {{3, "N-BK7", "SCHOTT"}, {2, "F2", "SCHOTT"}, {1, "K7", "SCHOTT"}};
+    TheHistoryState().otherGlassLog = {{2, "F2", "SCHOTT"}};
     MoveTo(3);
 
     ApplyLogEntry(loglist::Search, SearchPosition("High V"));
     EXPECT_TRUE(boxes.Shown().empty());
     EXPECT_EQ(GetSelectionCount(), 2);
-    EXPECT_EQ(Catalogue().currentGlass.GlassID, 3);
-    EXPECT_EQ(HistoryLogsState().search.current, SearchPosition("High V"));
-    EXPECT_EQ(HistoryLogsState().glassLog, (std::vector<LoggedGlass>{{3, "N-BK7", "SCHOTT"}, {1, "K7", "SCHOTT"}}));
-    EXPECT_TRUE(HistoryLogsState().otherGlassLog.empty());
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassID, 3);
+    EXPECT_EQ(TheHistoryState().search.current, SearchPosition("High V"));
+    EXPECT_EQ(TheHistoryState().glassLog, (std::vector<LoggedGlass>{{3, "N-BK7", "SCHOTT"}, {1, "K7", "SCHOTT"}}));
+    EXPECT_TRUE(TheHistoryState().otherGlassLog.empty());
 
     ApplyLogEntry(loglist::Search, SearchPosition("F glasses"));
     EXPECT_EQ(GetSelectionCount(), 1);
-    EXPECT_EQ(Catalogue().currentGlass.GlassID, 2);
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassID, 2);
 }
 
 TEST_F(HistoryWindowTest, AnEmptyResultKeepsTheSelectionAndTheEntryInUse) {
     History().AddSearchLogEntry(Search("Nothing", criteria::GenVdFrom, "99"));
     History().AddSearchLogEntry(Search("High V", criteria::GenVdFrom, "50"));
     ApplyLogEntry(loglist::Search, SearchPosition("High V"));
-    const std::string selection = Catalogue().selectionSql;
+    const std::string selection = TheCatalogueState().selectionSql;
     OpenWindow();
 
     ClickEntry(loglist::Search, SearchPosition("Nothing"));
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_TRUE(boxes.Shown()[0].text.startsWith("No glasses meet your current search criteria."));
     EXPECT_EQ(GetSelectionCount(), 2);
-    EXPECT_EQ(Catalogue().selectionSql, selection);
-    EXPECT_EQ(HistoryLogsState().search.current, SearchPosition("High V"));
+    EXPECT_EQ(TheCatalogueState().selectionSql, selection);
+    EXPECT_EQ(TheHistoryState().search.current, SearchPosition("High V"));
     EXPECT_EQ(List(loglist::Search)->currentRow(), SearchPosition("High V"));
 }
 
@@ -202,14 +202,15 @@ TEST_F(HistoryWindowTest, ALoggedStatementNeverRunsTheListsDecide) {
         edited.Sql = sql;
         edited.Where = "hand-edited";
         History().AddSearchLogEntry(edited);
-        SelectionData().lastSearchWhere = "the selector's";
-        ASSERT_TRUE(ApplySearch(HistoryLogsState().search.entries[static_cast<std::size_t>(SearchPosition("Edited"))]));
+        TheSelectionState().lastSearchWhere = "the selector's";
+        ASSERT_TRUE(ApplySearch(TheHistoryState().search.entries[static_cast<std::size_t>(SearchPosition("Edited"))]));
         EXPECT_EQ(GetSelectionCount(), 1);
-        EXPECT_EQ(Catalogue().currentGlass.GlassID, 1);
-        EXPECT_EQ(Catalogue().selectionSql.find(sql), std::string::npos);
+        EXPECT_EQ(TheCatalogueState().currentGlass.GlassID, 1);
+        EXPECT_EQ(TheCatalogueState().selectionSql.find(sql), std::string::npos);
         EXPECT_EQ(History().CurrentSearchLogEntry().Sql, sql) << "the stored texts stay as they were";
-        EXPECT_EQ(SelectionData().lastSearchWhere, "the selector's");
-        EXPECT_NE(SelectionData().selectionWhere.find("K"), std::string::npos) << SelectionData().selectionWhere;
+        EXPECT_EQ(TheSelectionState().lastSearchWhere, "the selector's");
+        EXPECT_NE(TheSelectionState().selectionWhere.find("K"), std::string::npos)
+            << TheSelectionState().selectionWhere;
         Recordset all = db.OpenRecordset("SELECT * FROM GlassData", RecordsetType::Dynaset, {"GlassData"});
         all.MoveLast();
         EXPECT_EQ(all.RecordCount(), 3);
@@ -222,7 +223,7 @@ TEST_F(HistoryWindowTest, TheColumnsFollowTheCustomPlotAndTheDoubletAndATitleCli
     History().NotifyCustomPlotStatus(true);
     EXPECT_EQ(ShownTitles(), (std::vector<std::string>{"Y axis log:", "X axis log:", "Color code log:", "Search log:",
                                                        "Glass log:"}));
-    Catalogue().doubletPower = 5.0f;
+    TheCatalogueState().doubletPower = 5.0f;
     History().ShowHideOtherGlassLog();
     EXPECT_EQ(ShownTitles().size(), 6u);
 
@@ -234,7 +235,7 @@ TEST_F(HistoryWindowTest, TheColumnsFollowTheCustomPlotAndTheDoubletAndATitleCli
     EXPECT_EQ(List(0)->width(), List(5)->width());
 
     History().NotifyCustomPlotStatus(false);
-    Catalogue().doubletPower = 0.0f;
+    TheCatalogueState().doubletPower = 0.0f;
     History().ShowHideOtherGlassLog();
     EXPECT_EQ(ShownTitles(), (std::vector<std::string>{"Search log:", "Color code log:", "Glass log:"}));
 }
@@ -243,12 +244,12 @@ TEST_F(HistoryWindowTest, TheColumnsFollowTheCustomPlotAndTheDoubletAndATitleCli
 // window activated by the click on a title) it makes its first entry current, which must not apply
 // it: the title click only moves its column.
 TEST_F(HistoryWindowTest, ATitleClickLeavesTheCurrentGlass) {
-    HistoryLogsState().glassLog = {{3, "N-BK7", "SCHOTT"}, {2, "F2", "SCHOTT"}, {1, "K7", "SCHOTT"}};
+    TheHistoryState().glassLog = {{3, "N-BK7", "SCHOTT"}, {2, "F2", "SCHOTT"}, {1, "K7", "SCHOTT"}};
     OpenWindow();
     LogEveryMove();
     QListWidget* list = List(loglist::Glass);
     ClickEntry(loglist::Glass, 1);
-    ASSERT_EQ(Catalogue().currentGlass.GlassID, 2);
+    ASSERT_EQ(TheCatalogueState().currentGlass.GlassID, 2);
     RightClick(loglist::Glass, list->visualItemRect(list->item(2)).center());
     History().DeleteLogItem();
     ASSERT_EQ(list->count(), 2);
@@ -257,14 +258,14 @@ TEST_F(HistoryWindowTest, ATitleClickLeavesTheCurrentGlass) {
         QFocusEvent focusIn(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
         QApplication::sendEvent(list, &focusIn);
         QTest::mouseClick(Title(loglist::Search), Qt::LeftButton);
-        EXPECT_EQ(Catalogue().currentGlass.GlassID, 2) << "click " << click;
+        EXPECT_EQ(TheCatalogueState().currentGlass.GlassID, 2) << "click " << click;
     }
     EXPECT_EQ(ShownTitles().front(), "Search log:");
-    EXPECT_EQ(HistoryLogsState().glassLog, (std::vector<LoggedGlass>{{3, "N-BK7", "SCHOTT"}, {2, "F2", "SCHOTT"}}));
+    EXPECT_EQ(TheHistoryState().glassLog, (std::vector<LoggedGlass>{{3, "N-BK7", "SCHOTT"}, {2, "F2", "SCHOTT"}}));
 
     // A click on that first entry applies it.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
-    EXPECT_EQ(Catalogue().currentGlass.GlassID, 3);
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassID, 3);
 }
 
 // The columns are laid out for the size the window has: at its first opening, when opened again
@@ -298,30 +299,30 @@ TEST_F(HistoryWindowTest, AnAxisEntryReachesTheOpenCustomPlotOnlyWhenClicked) {
 
     List(loglist::AxisY)->setCurrentRow(0);  // as a click on it does
     EXPECT_EQ(plot.calls, (std::vector<std::string>{"Y6"}));
-    EXPECT_EQ(HistoryLogsState().axisY.current, 0);
+    EXPECT_EQ(TheHistoryState().axisY.current, 0);
     EXPECT_EQ(GetSetting(kApplicationTitle, "CustomPlot", "AxisY"), "6");
 
     History().NotifyCustomPlotStatus(false);
     ASSERT_EQ(List(loglist::AxisY)->currentRow(), 0);
     List(loglist::AxisY)->setCurrentRow(1);  // the column is hidden now: as if chosen before
     EXPECT_EQ(plot.calls.size(), 1u) << "nothing while the custom plot is closed";
-    EXPECT_EQ(HistoryLogsState().axisY.current, 0);
+    EXPECT_EQ(TheHistoryState().axisY.current, 0);
 }
 
 TEST_F(HistoryWindowTest, AGlassPickKeepsItsPlaceAndAGlassOutsideTheSelectionIsNoMatch) {
-    HistoryLogsState().glassLog = {{3, "N-BK7", "SCHOTT"}, {2, "F2", "SCHOTT"}, {99, "GONE", "NOWHERE"}};
+    TheHistoryState().glassLog = {{3, "N-BK7", "SCHOTT"}, {2, "F2", "SCHOTT"}, {99, "GONE", "NOWHERE"}};
     OpenWindow();
     LogEveryMove();
     ClickEntry(loglist::Glass, 1);
-    EXPECT_EQ(Catalogue().currentGlass.GlassID, 2);
-    EXPECT_EQ(HistoryLogsState().glassLog[0].GlassID, 3) << "a pick does not move the glass first";
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassID, 2);
+    EXPECT_EQ(TheHistoryState().glassLog[0].GlassID, 3) << "a pick does not move the glass first";
     EXPECT_TRUE(boxes.Shown().empty());
 
     ClickEntry(loglist::Glass, 2);
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].text, "no match");
-    EXPECT_EQ(Catalogue().currentGlass.GlassID, 2);
-    EXPECT_FALSE(HistoryLogsState().glassLogSuspended);
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassID, 2);
+    EXPECT_FALSE(TheHistoryState().glassLogSuspended);
 
     // A glass chosen anew goes first, and the open list follows.
     MoveTo(1);
@@ -340,7 +341,7 @@ TEST_F(HistoryWindowTest, ARightPressTargetsTheNearestEntryAndThePopupActsOnIt) 
     const QRect last = list->visualItemRect(list->item(2));
     RightClick(loglist::Search, QPoint(5, last.bottom() + 20));  // below the last entry
     EXPECT_EQ(popups, std::vector<bool>{true});
-    EXPECT_EQ(HistoryLogsState().popupItem, 2);
+    EXPECT_EQ(TheHistoryState().popupItem, 2);
     History().DeleteLogItem();
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].text, "You cannot delete this default search pattern!");
@@ -374,9 +375,9 @@ TEST_F(HistoryWindowTest, TheWindowKeepsItsPlaceAndOpensAtLeast5000Wide) {
     EXPECT_NEAR(window->Top(), 900, 30);
     EXPECT_NEAR(window->Width(), 5000, 30) << "the load bounds it to 4000, the resize raises it to 5000";
     EXPECT_NEAR(window->Height(), 3000, 30);
-    EXPECT_TRUE(HistoryLogsState().windowOpen);
+    EXPECT_TRUE(TheHistoryState().windowOpen);
     CloseWindow();
-    EXPECT_FALSE(HistoryLogsState().windowOpen);
+    EXPECT_FALSE(TheHistoryState().windowOpen);
 }
 
 // Every column title shows whole at the window's default size: with the custom plot open and a
@@ -391,7 +392,7 @@ TEST_F(HistoryWindowTest, EveryTitleShowsWholeAtTheDefaultSize) {
         return cut;
     };
     History().NotifyCustomPlotStatus(true);
-    Catalogue().doubletPower = 5.0f;
+    TheCatalogueState().doubletPower = 5.0f;
     OpenWindow();
     QApplication::processEvents();
     EXPECT_EQ(ShownTitles().size(), 6u);
@@ -405,7 +406,7 @@ TEST_F(HistoryWindowTest, EveryTitleShowsWholeAtTheDefaultSize) {
     CloseWindow();
 
     History().NotifyCustomPlotStatus(false);
-    Catalogue().doubletPower = 0.0f;
+    TheCatalogueState().doubletPower = 0.0f;
     OpenWindow();
     EXPECT_NEAR(window->Width(), 5000, 30);
     EXPECT_EQ(cutTitles(), std::vector<std::string>{});
@@ -431,7 +432,7 @@ TEST_F(HistoryWindowTest, AnUntitledSearchGetsATitleAndADoubleQuoteIsAskedAgain)
     named.Sql = "SELECT ALL * From GlassData  WHERE x;";
     History().AddSearchLogEntry(named);  // Cancel again: never an empty name, never "All Glasses"
     EXPECT_EQ(History().CurrentSearchLogEntry().Name, "Search 2");
-    EXPECT_EQ(HistoryLogsState().search.entries.size(), 4u);
+    EXPECT_EQ(TheHistoryState().search.entries.size(), 4u);
 }
 
 // At start-up a history file that cannot be read whole is kept beside it and the box names the
@@ -456,12 +457,12 @@ TEST_F(HistoryWindowTest, ADamagedHistoryFileIsKeptBeforeTheExitWritesOverIt) {
         ResetHistoryState();
         boxes.Clear();
         if (copyFails) {
-            SafeFiles().faultError = ENOSPC;
-            SafeFiles().faultBudget = 10;
+            TheSafeFileState().faultError = ENOSPC;
+            TheSafeFileState().faultBudget = 10;
         }
         History().LoadHistoryLogs();
-        SafeFiles() = {};
-        EXPECT_EQ(HistoryLogsState().glassLog.size(), 1u) << "reading stops at the bad identifier";
+        TheSafeFileState() = {};
+        EXPECT_EQ(TheHistoryState().glassLog.size(), 1u) << "reading stops at the bad identifier";
         EXPECT_EQ(History().CurrentSearchLogEntry().Name, kAllGlassesName);
         ASSERT_EQ(boxes.Shown().size(), 1u);
         const std::string message = boxes.Shown()[0].text.toStdString();

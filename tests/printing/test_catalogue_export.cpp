@@ -180,12 +180,12 @@ protected:
     void SetUp() override {
         ResetCatalogue();
         BuildLineTables();
-        Catalogue().messageSink = [this](const std::string& text) { evaluationMessages.push_back(text); };
+        TheCatalogueState().messageSink = [this](const std::string& text) { evaluationMessages.push_back(text); };
     }
     void TearDown() override {
         ResetCatalogue();
-        SafeFiles().faultError = 0;
-        SafeFiles().faultBudget = 0;
+        TheSafeFileState().faultError = 0;
+        TheSafeFileState().faultBudget = 0;
     }
 
     ExportResult Export(short format, const std::string& fileName, bool wholeSet = true) {
@@ -200,8 +200,8 @@ protected:
         std::vector<std::string> names;
         for (const ReadGlass& g : glasses) names.push_back(g.name);
         EXPECT_EQ(names, expectedNames);
-        const NamedLineIndex& at = Catalogue().namedLines;
-        const LineTable& lines = Catalogue().lineTable;
+        const NamedLineIndex& at = TheCatalogueState().namedLines;
+        const LineTable& lines = TheCatalogueState().lineTable;
         for (const ReadGlass& g : glasses) {
             const GlassRecord core = CoreGlass(content, g.name);
             for (int pos : {at.d, at.F, at.C, at.g}) {
@@ -308,8 +308,8 @@ TEST_F(CatalogueExportTest, AFailingFileKeepsTheOldFileAndNamesFileAndCause) {
         {"a disk that fills half-way",
          [&] {
              WriteBytes(folder / "full.AGF", "old content");
-             SafeFiles().faultError = ENOSPC;
-             SafeFiles().faultBudget = 700;
+             TheSafeFileState().faultError = ENOSPC;
+             TheSafeFileState().faultBudget = 700;
              return folder / "full.AGF";
          },
          "No space left on device"},
@@ -317,7 +317,7 @@ TEST_F(CatalogueExportTest, AFailingFileKeepsTheOldFileAndNamesFileAndCause) {
     for (const Case& c : cases) {
         const std::filesystem::path target = c.prepare();
         const ExportResult result = ExportGlasses(catalogue.rows, true, exportformat::Agf, target);
-        SafeFiles().faultError = 0;
+        TheSafeFileState().faultError = 0;
         EXPECT_FALSE(result.file.Ok()) << c.what;
         const std::string message = ExportClosingMessage(result);
         EXPECT_EQ(message.rfind("AGF file save: ", 0), 0u) << message;
@@ -358,7 +358,7 @@ TEST(CatalogueExportCurves, TenOnePointCurvesGiveOneMessageAndAConstantCurve) {
     ResetCatalogue();
     BuildLineTables();
     int messages = 0;
-    Catalogue().messageSink = [&](const std::string&) { ++messages; };
+    TheCatalogueState().messageSink = [&](const std::string&) { ++messages; };
     CatalogueContent content;
     for (int id = 1; id <= 10; ++id)
         content.glasses.push_back(

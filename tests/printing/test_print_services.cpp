@@ -116,10 +116,10 @@ protected:
         data1.SetReadableTables({"GlassData"});
         data1.SetRecordSource("SELECT * FROM GlassData ORDER BY GlassID");
         data1.Refresh();
-        Catalogue().data1 = &data1;
+        TheCatalogueState().data1 = &data1;
     }
     void TearDown() override {
-        Catalogue().data1 = nullptr;
+        TheCatalogueState().data1 = nullptr;
         PrintServicesTest::TearDown();
     }
     QString Folder() const { return QString::fromStdString(catalogue->folder.string() + "/"); }

@@ -143,8 +143,8 @@ protected:
         ResetCatalogue();
         ResetShell();
         BuildLineTables();
-        Catalogue().currentGlass = Glass("SCHOTT", "N-BK7", 517642);
-        Catalogue().otherGlass = Glass("OHARA", "S-TIM2", 620364);
+        TheCatalogueState().currentGlass = Glass("SCHOTT", "N-BK7", 517642);
+        TheCatalogueState().otherGlass = Glass("OHARA", "S-TIM2", 620364);
     }
     void TearDown() override {
         ResetCatalogue();
@@ -161,7 +161,7 @@ TEST_F(DumpHeaderTest, TheThirdLineNamesWhatTheWindowsRowDeclares) {
     const DumpHeader shown = DumpHeader::ShownGlass();
     const DumpHeader nothing = DumpHeader::Nothing();
     const DumpHeader lines = DumpHeader::Lines([] {
-        return std::vector<std::string>{Catalogue().currentGlass.GlassName, "second line"};
+        return std::vector<std::string>{TheCatalogueState().currentGlass.GlassName, "second line"};
     });
     EXPECT_EQ(ThirdLine(&window, &shown), QStringList{current});
     EXPECT_TRUE(ThirdLine(&window, &nothing).isEmpty());
@@ -169,10 +169,10 @@ TEST_F(DumpHeaderTest, TheThirdLineNamesWhatTheWindowsRowDeclares) {
     EXPECT_TRUE(ThirdLine(&window, nullptr).isEmpty());
     // The row's lines are taken when the dump is made.
     EXPECT_EQ(ThirdLine(&window, &lines), (QStringList{"N-BK7", "second line"}));
-    Catalogue().currentGlass.GlassName = "F2";
+    TheCatalogueState().currentGlass.GlassName = "F2";
     EXPECT_EQ(ThirdLine(&window, &lines), (QStringList{"F2", "second line"}));
     // A glass without a code is named without one.
-    Catalogue().currentGlass.GlassCode = 0;
+    TheCatalogueState().currentGlass.GlassCode = 0;
     EXPECT_EQ(ThirdLine(&window, &shown), QStringList{"SCHOTT: F2"});
 }
 
@@ -180,7 +180,7 @@ TEST_F(DumpHeaderTest, AViewLockedOnAnotherGlassNamesTheGlassItShows) {
     KeptGlassView view;
     view.Display(nullptr, 1);
     view.ChangeLockedState(true, false);
-    Catalogue().currentGlass = Glass("HOYA", "E-FD1", 717295);
+    TheCatalogueState().currentGlass = Glass("HOYA", "E-FD1", 717295);
     const DumpHeader shown = DumpHeader::ShownGlass();
     EXPECT_EQ(ThirdLine(&view, &shown), QStringList{"SCHOTT: N-BK7  517642"});
     view.ChangeLockedState(false, false);
@@ -197,7 +197,7 @@ TEST_F(DumpHeaderTest, PrintedHeadersOfADialogAPlotAndAGlassWindow) {
     table.setWindowTitle("Calculator");
     const DumpHeader nothing = DumpHeader::Nothing();
     const DumpHeader glasses = DumpHeader::Lines([] {
-        const CatalogueState& c = Catalogue();
+        const CatalogueState& c = TheCatalogueState();
         return std::vector<std::string>{GlassIdentityText(c.currentGlass), GlassIdentityText(c.otherGlass)};
     });
     const DumpHeader shown = DumpHeader::ShownGlass();

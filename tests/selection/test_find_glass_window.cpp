@@ -37,7 +37,7 @@ protected:
         MainWindowTest::SetUp();
         ResetFinder();
         // The lock entry points open the dialog put in the finder's state.
-        Finder().display = FindGlassWindow::Display;
+        TheFinderState().display = FindGlassWindow::Display;
         InstallCatalogue(SmallCatalogue());
         ASSERT_TRUE(Start());
     }
@@ -164,7 +164,7 @@ TEST_F(FindGlassDialogTest, FirstOpeningAndCancel) {
 }
 
 TEST_F(FindGlassDialogTest, RowsAppearWhileTypingAndAPropertyChangeEmptiesTheRow) {
-    Finder().finderText = "EARLIER";
+    TheFinderState().finderText = "EARLIER";
     std::int32_t id = 0;
     std::int32_t type = 0;
     Open(id, type, [](FindGlassWindow& d) {
@@ -193,24 +193,24 @@ TEST_F(FindGlassDialogTest, RowsAppearWhileTypingAndAPropertyChangeEmptiesTheRow
         // Choosing the same property changes nothing; another one empties the row and FinderText.
         TestAccess::Parts(d).cmbSearchType[1]->SetListIndex(0);
         EXPECT_EQ(FinderRowText(1), "S-");
-        EXPECT_EQ(Finder().finderText, "EARLIER");
+        EXPECT_EQ(TheFinderState().finderText, "EARLIER");
         TestAccess::Parts(d).cmbSearchType[1]->SetListIndex(2);
         EXPECT_EQ(FinderRowProperty(1), finder::Nd);
         EXPECT_EQ(FinderRowText(1), "");
         EXPECT_EQ(TestAccess::Parts(d).txtSearchValue[1]->Text(), "");
-        EXPECT_EQ(Finder().finderText, "");
+        EXPECT_EQ(TheFinderState().finderText, "");
         EXPECT_EQ(TestAccess::Parts(d).lblSearchType[1]->Caption(), "Enter refractive index");
         EXPECT_EQ(TestAccess::Parts(d).txtSearchValue[1]->toolTip(), "Finding refractive index value, e.g. 1.56");
         EXPECT_FALSE(RowShown(d, 2));
     });
-    EXPECT_EQ(Finder().finderText, "") << "the emptied text reaches the shell";
+    EXPECT_EQ(TheFinderState().finderText, "") << "the emptied text reaches the shell";
 }
 
 TEST_F(FindGlassDialogTest, PicksHandBackTheFindType) {
-    HistoryLogsState().glassLog = {{5, "S-BSL7", "OHARA"}, {3, "N-BK7", "SCHOTT"}};
-    Catalogue().taggedGlasses[0].GlassName = "N-BK7";
-    Catalogue().taggedGlasses[0].Source = "SCHOTT";  // tagged: the same name and maker
-    Catalogue().taggedGlasses[0].GlassID = 3;
+    TheHistoryState().glassLog = {{5, "S-BSL7", "OHARA"}, {3, "N-BK7", "SCHOTT"}};
+    TheCatalogueState().taggedGlasses[0].GlassName = "N-BK7";
+    TheCatalogueState().taggedGlasses[0].Source = "SCHOTT";  // tagged: the same name and maker
+    TheCatalogueState().taggedGlasses[0].GlassID = 3;
     std::int32_t id = 0;
     std::int32_t type = 0;
     EXPECT_TRUE(Open(id, type, [](FindGlassWindow& d) {
@@ -219,8 +219,8 @@ TEST_F(FindGlassDialogTest, PicksHandBackTheFindType) {
     }));
     EXPECT_EQ(id, 3);
     EXPECT_EQ(type, 1) << "0 coming in counts as 1";
-    EXPECT_EQ(Finder().finderText, "N-B");
-    EXPECT_FALSE(Finder().finderSecondGlass);
+    EXPECT_EQ(TheFinderState().finderText, "N-B");
+    EXPECT_FALSE(TheFinderState().finderSecondGlass);
 
     type = 4;
     EXPECT_TRUE(Open(id, type, [](FindGlassWindow& d) {
@@ -239,7 +239,7 @@ TEST_F(FindGlassDialogTest, PicksHandBackTheFindType) {
     EXPECT_EQ(id, 5);
     EXPECT_EQ(type, 4);
 
-    Finder().finderText = "KEPT";
+    TheFinderState().finderText = "KEPT";
     EXPECT_TRUE(Open(id, type, [](FindGlassWindow& d) {
         ASSERT_EQ(TestAccess::Parts(d).lstGlassesPrevious->count(), 2);
         EXPECT_EQ(TestAccess::Parts(d).lstGlassesPrevious->item(0)->text(), "S-BSL7 - OHARA");
@@ -248,7 +248,7 @@ TEST_F(FindGlassDialogTest, PicksHandBackTheFindType) {
     }));
     EXPECT_EQ(id, 3);
     EXPECT_EQ(type, 0) << "from the earlier glasses";
-    EXPECT_EQ(Finder().finderText, "KEPT");
+    EXPECT_EQ(TheFinderState().finderText, "KEPT");
 }
 
 TEST_F(FindGlassDialogTest, FiltersStayAndRecommendedComesBack) {
@@ -272,8 +272,8 @@ TEST_F(FindGlassDialogTest, FiltersStayAndRecommendedComesBack) {
 }
 
 TEST_F(FindGlassDialogTest, SearchMenuSetsTheSecondGlassOrWarns) {
-    const std::string current = Catalogue().currentGlass.GlassName;
-    Catalogue().doubletPower = 1.0f;
+    const std::string current = TheCatalogueState().currentGlass.GlassName;
+    TheCatalogueState().doubletPower = 1.0f;
     window->FillOtherGlassCombo(window->Data().GetRecordset());
     WhenShown([](FindGlassWindow& d) {
         EXPECT_FALSE(TestAccess::Parts(d).chkDubGlass->isHidden());
@@ -283,12 +283,12 @@ TEST_F(FindGlassDialogTest, SearchMenuSetsTheSecondGlassOrWarns) {
     });
     window->Menu(MainMenu::Search).Trigger(searchitem::FindGlass);
     EXPECT_TRUE(ran);
-    EXPECT_EQ(Catalogue().otherGlass.GlassName, "S-BSL7");
-    EXPECT_EQ(Catalogue().currentGlass.GlassName, current);
-    EXPECT_TRUE(Finder().finderSecondGlass);
+    EXPECT_EQ(TheCatalogueState().otherGlass.GlassName, "S-BSL7");
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassName, current);
+    EXPECT_TRUE(TheFinderState().finderSecondGlass);
 
     // A logged glass that the selection no longer holds: the warning names the last typed text.
-    HistoryLogsState().glassLog = {{99, "GONE", "NOWHERE"}};
+    TheHistoryState().glassLog = {{99, "GONE", "NOWHERE"}};
     WhenShown([](FindGlassWindow& d) {
         TestAccess::Parts(d).lstGlassesPrevious->itemClicked(TestAccess::Parts(d).lstGlassesPrevious->item(0));
     });
@@ -297,8 +297,8 @@ TEST_F(FindGlassDialogTest, SearchMenuSetsTheSecondGlassOrWarns) {
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_EQ(boxes->Shown()[0].text, "S-B is not in the current selection of glasses from the database.");
     EXPECT_EQ(boxes->Shown()[0].title, "MODERN NAME");
-    EXPECT_EQ(Catalogue().currentGlass.GlassName, current);
-    EXPECT_EQ(Catalogue().otherGlass.GlassName, "S-BSL7");
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassName, current);
+    EXPECT_EQ(TheCatalogueState().otherGlass.GlassName, "S-BSL7");
 
     // Without the box ticked the pick becomes the current glass.
     WhenShown([](FindGlassWindow& d) {
@@ -307,12 +307,12 @@ TEST_F(FindGlassDialogTest, SearchMenuSetsTheSecondGlassOrWarns) {
         ClickMatch(d, 0);
     });
     window->Menu(MainMenu::Search).Trigger(searchitem::FindGlass);
-    EXPECT_EQ(Catalogue().currentGlass.GlassName, "H-K9L");
-    EXPECT_FALSE(Finder().finderSecondGlass);
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassName, "H-K9L");
+    EXPECT_FALSE(TheFinderState().finderSecondGlass);
 }
 
 TEST_F(FindGlassDialogTest, LockEntryPointsReadThePickOrLeaveTheRecord) {
-    GlassRecord mine = Catalogue().currentGlass;
+    GlassRecord mine = TheCatalogueState().currentGlass;
     const GlassRecord before = mine;
     WhenShown([](FindGlassWindow&) {});  // cancelled
     EXPECT_FALSE(FindGlassForLock(mine));
@@ -324,7 +324,7 @@ TEST_F(FindGlassDialogTest, LockEntryPointsReadThePickOrLeaveTheRecord) {
     });
     EXPECT_TRUE(FindGlassForLock(mine));
     EXPECT_EQ(mine.GlassName, "S-BSL7");
-    EXPECT_EQ(Finder().lockFindTypes[0], 1);
+    EXPECT_EQ(TheFinderState().lockFindTypes[0], 1);
 
     TransmissionCurve curve;
     SplineState spline;
@@ -337,7 +337,7 @@ TEST_F(FindGlassDialogTest, LockEntryPointsReadThePickOrLeaveTheRecord) {
     EXPECT_GT(curve.Count(), 0);
 
     // A logged glass outside the selection: nothing is read.
-    HistoryLogsState().glassLog = {{99, "GONE", "NOWHERE"}};
+    TheHistoryState().glassLog = {{99, "GONE", "NOWHERE"}};
     const GlassRecord held = mine;
     const TransmissionCurve heldCurve = curve;
     WhenShown([](FindGlassWindow& d) {
@@ -346,7 +346,7 @@ TEST_F(FindGlassDialogTest, LockEntryPointsReadThePickOrLeaveTheRecord) {
     EXPECT_FALSE(FindGlassForLockTrans(mine, curve, spline));
     EXPECT_EQ(mine, held);
     EXPECT_EQ(curve, heldCurve);
-    EXPECT_EQ(Finder().lockFindTypes[1], 0) << "the pick from the earlier glasses set its find type";
+    EXPECT_EQ(TheFinderState().lockFindTypes[1], 0) << "the pick from the earlier glasses set its find type";
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ protected:
     }
 
     static void Install(std::vector<GlassRecord> glasses) {
-        GlassCache& cache = Catalogue().glassCache;
+        GlassCache& cache = TheCatalogueState().glassCache;
         cache.Reset(static_cast<int>(glasses.size()));
         for (int i = 1; i <= cache.Count(); ++i) {
             cache[i] = glasses[static_cast<std::size_t>(i - 1)];
@@ -77,7 +77,7 @@ protected:
         }
     }
     static void AddGlass(GlassRecord g) {
-        std::vector<GlassRecord> all(Catalogue().glassCache.begin(), Catalogue().glassCache.end());
+        std::vector<GlassRecord> all(TheCatalogueState().glassCache.begin(), TheCatalogueState().glassCache.end());
         all.push_back(std::move(g));
         Install(all);
     }
@@ -90,11 +90,11 @@ protected:
     static Names Matched(bool oldStyle = false) {
         Names names;
         for (const FinderMatch& m : MatchGlasses(oldStyle).matches)
-            names.insert(Catalogue().glassCache[GlassIdIndexOf(m.glassId)].GlassName);
+            names.insert(TheCatalogueState().glassCache[GlassIdIndexOf(m.glassId)].GlassName);
         return names;
     }
     static int GlassIdIndexOf(std::int32_t glassId) {
-        for (const GlassRecord& g : Catalogue().glassCache)
+        for (const GlassRecord& g : TheCatalogueState().glassCache)
             if (g.GlassID == glassId) return g.CachePos;
         ADD_FAILURE() << "no glass " << glassId;
         return 1;
@@ -181,7 +181,7 @@ TEST_F(QuickFinderTest, CountTextsAndHeader) {
 }
 
 TEST_F(QuickFinderTest, TheLineOfTheHeaderExample) {
-    GlassRecord& bk7 = Catalogue().glassCache[3];
+    GlassRecord& bk7 = TheCatalogueState().glassCache[3];
     bk7.Source = "SCHOTT ";
     bk7.nd = 1.5168f;
     bk7.Vd = 64.17f;
@@ -213,7 +213,7 @@ TEST_F(QuickFinderTest, ColumnsPairOnlyAmongTheFillIns) {
     SetRow(2, finder::ColourCode, finder::Equal, "1");
     EXPECT_EQ(FinderHeaderText(), "Knoop Hardness  Density  Colour Code  Glass   Maker   Status/Type")
         << "five columns at most";
-    GlassRecord g = Catalogue().glassCache[1];
+    GlassRecord g = TheCatalogueState().glassCache[1];
     g.Knoop = 1200.0f;
     g.density = 3.5f;
     g.CC = "33/30";
@@ -225,13 +225,13 @@ TEST_F(QuickFinderTest, ColumnsPairOnlyAmongTheFillIns) {
     g.density = missing::Value;
     g.PdC = missing::Value;
     EXPECT_EQ(FinderLineText(g, false), "1200.00      N-SF5  SCHOTT  ");
-    Catalogue().glassCache[1].density = missing::Value;
-    Catalogue().glassCache[1].PdC = missing::Value;
+    TheCatalogueState().glassCache[1].density = missing::Value;
+    TheCatalogueState().glassCache[1].PdC = missing::Value;
     EXPECT_TRUE(MatchGlasses(false).matches.empty());
 }
 
 TEST_F(QuickFinderTest, GatesComeBeforeTheRows) {
-    GlassRecord user = Catalogue().glassCache[1];
+    GlassRecord user = TheCatalogueState().glassCache[1];
     user.GlassName = "MYGLASS";
     user.S1 = UserGlassKind;
     user.Status = "";
@@ -239,7 +239,7 @@ TEST_F(QuickFinderTest, GatesComeBeforeTheRows) {
     user.GlassName = "MELT1";
     user.StatusMelt = FlagTrue;
     AddGlass(user);
-    GlassRecord odd = Catalogue().glassCache[1];
+    GlassRecord odd = TheCatalogueState().glassCache[1];
     odd.GlassName = "ODD1";
     odd.Status = "X";
     AddGlass(odd);
@@ -287,8 +287,8 @@ TEST_F(QuickFinderTest, GatesComeBeforeTheRows) {
 }
 
 TEST_F(QuickFinderTest, OldStyleNamesCompareTheEquivalentName) {
-    Catalogue().glassCache[1].SchottName = "SF5";
-    Catalogue().glassCache[3].SchottName = "BK7";
+    TheCatalogueState().glassCache[1].SchottName = "SF5";
+    TheCatalogueState().glassCache[3].SchottName = "BK7";
     SetRow(0, finder::GlassName, finder::Equal, "SF");
     EXPECT_EQ(Matched(true), (Names{"N-SF5"}));
     EXPECT_EQ(Matched(false), (Names{"SF1"}));
@@ -310,7 +310,7 @@ TEST_F(QuickFinderTest, PropertyListsLeaveOutTheAnalysisValuesAtTheDLine) {
     EXPECT_EQ(e.selected, 0);
     EXPECT_EQ(FinderRowProperty(0), finder::PartialAtAnalysis) << "the row keeps its property";
 
-    AnalysisWavelengths& a = Catalogue().analysis;
+    AnalysisWavelengths& a = TheCatalogueState().analysis;
     MakeSpectralLine(546.074f, a.Mid);
     a.Mid.Name = "e";
     e = FinderPropertyEntries(0);
@@ -326,18 +326,18 @@ TEST_F(QuickFinderTest, PropertyListsLeaveOutTheAnalysisValuesAtTheDLine) {
 
 TEST_F(QuickFinderTest, AnalysisValuesAreTheEvaluatorsNumbers) {
     // Analysis wavelengths off the standard lines, so that nothing falls back on catalogue values.
-    AnalysisWavelengths& a = Catalogue().analysis;
+    AnalysisWavelengths& a = TheCatalogueState().analysis;
     MakeSpectralLine(480.0f, a.Short);
     MakeSpectralLine(546.074f, a.Mid);
     MakeSpectralLine(643.8f, a.Long);
-    Catalogue().referenceGlasses = {test::K7(), test::F2()};
-    for (GlassRecord& ref : Catalogue().referenceGlasses) ComputeDispersionProperties(ref, true);
+    TheCatalogueState().referenceGlasses = {test::K7(), test::F2()};
+    for (GlassRecord& ref : TheCatalogueState().referenceGlasses) ComputeDispersionProperties(ref, true);
     std::vector<GlassRecord> glasses{test::NBK7(), test::K7(), test::F2()};
     Install(glasses);
-    for (int pos = 1; pos <= Catalogue().glassCache.Count(); ++pos)
-        ComputeDispersionProperties(Catalogue().glassCache[pos], false);
+    for (int pos = 1; pos <= TheCatalogueState().glassCache.Count(); ++pos)
+        ComputeDispersionProperties(TheCatalogueState().glassCache[pos], false);
 
-    for (const GlassRecord& g : Catalogue().glassCache) {
+    for (const GlassRecord& g : TheCatalogueState().glassCache) {
         const double p = RelativePartialDispersion(g, a.Mid, a.Long, a.Short, a.Long);
         EXPECT_EQ(g.P1, p) << g.GlassName << ": the cache holds the same number";
         EXPECT_EQ(FinderValueText(g, finder::PartialAtAnalysis, false), CStr(p));
@@ -347,7 +347,7 @@ TEST_F(QuickFinderTest, AnalysisValuesAreTheEvaluatorsNumbers) {
     }
     // 15 digits in the user's number style.
     UserNumberLocale() = NumberLocale::Separator(",");
-    const GlassRecord& bk7 = Catalogue().glassCache[1];
+    const GlassRecord& bk7 = TheCatalogueState().glassCache[1];
     const std::string text = FinderValueText(bk7, finder::IndexAtMid, false);
     EXPECT_EQ(text.substr(0, 2), "1,");
     EXPECT_GT(text.size(), 12u) << text << ": more digits than a single holds";

@@ -420,7 +420,7 @@ TEST(SearchStatement, WholeStatements) {
         std::string where = "stale";
         EXPECT_EQ(BuildSearchSql(criteria, where), c.sql) << c.what;
         EXPECT_EQ(where, BuildWhereClause(criteria)) << c.what;
-        EXPECT_EQ(SelectionData().lastSearchWhere, where) << c.what;
+        EXPECT_EQ(TheSelectionState().lastSearchWhere, where) << c.what;
         if (c.sql.find(" WHERE ") == std::string::npos) {
             EXPECT_EQ(where, "") << c.what;
         }
@@ -433,9 +433,9 @@ TEST(SearchStatement, EveryBuildReplacesTheLastWhereText) {
     c.General1[3] = T("1.5");
     std::string where;
     BuildSearchSql(c, where);
-    EXPECT_EQ(SelectionData().lastSearchWhere, "(GlassData.nd>=  1.5)");
+    EXPECT_EQ(TheSelectionState().lastSearchWhere, "(GlassData.nd>=  1.5)");
     BuildSearchSql(Blank(), where);
-    EXPECT_EQ(SelectionData().lastSearchWhere, "");
+    EXPECT_EQ(TheSelectionState().lastSearchWhere, "");
     EXPECT_EQ(where, "");
 }
 

@@ -187,7 +187,7 @@ TEST_F(SelectionQueryTest, AGroupedGlassCodeNeverReachesTheStatement) {
 }
 
 TEST_F(SelectionQueryTest, HighestGlassIdAndSelectionCount) {
-    CatalogueState& state = Catalogue();
+    CatalogueState& state = TheCatalogueState();
     state.catalogueDb = &db;
     FindHighestGlassId();
     EXPECT_EQ(GetHighestGlassId(), 17);

@@ -74,7 +74,7 @@ protected:
         SearchWindow::Discard();
         InstallShellPort(nullptr);
         ResetSelection();
-        UiGlobals().dialogHook = nullptr;
+        TheUiState().dialogHook = nullptr;
         MainWindowTest::TearDown();
     }
 
@@ -114,12 +114,12 @@ protected:
         bool operator==(const Snapshot&) const = default;
     };
     Snapshot Take() const {
-        Snapshot s{Catalogue().selectionSql,
+        Snapshot s{TheCatalogueState().selectionSql,
                    GetSelectionCount(),
-                   Catalogue().currentGlass.GlassName,
-                   Catalogue().glassCache.Count(),
+                   TheCatalogueState().currentGlass.GlassName,
+                   TheCatalogueState().glassCache.Count(),
                    {},
-                   SelectionData().selectionWhere,
+                   TheSelectionState().selectionWhere,
                    SelectionNames(),
                    TestAccess::Parts(window->Status()).pnlGlassNos->Caption().toStdString()};
         for (int id = 1; id <= GetHighestGlassId(); ++id) s.positions.push_back(GlassIdIndex(id));
@@ -275,17 +275,17 @@ TEST_F(SelectorTest, ASearchBringsTheWholeProgramInStepAndKeepsTheCurrentGlass) 
     TestAccess::Parts(s).comSearch[0]->click();
 
     EXPECT_FALSE(s.isVisible());
-    EXPECT_EQ(SelectionData().selectionFetches, 1);
+    EXPECT_EQ(TheSelectionState().selectionFetches, 1);
     EXPECT_EQ(SelectionNames(), (std::vector<std::string>{"K7", "N-BK7"}));  // by nd
     EXPECT_EQ(TestAccess::Parts(window->Status()).pnlGlassNos->Caption(), "2 of 6");
-    EXPECT_EQ(Catalogue().currentGlass.GlassName, "N-BK7");
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassName, "N-BK7");
     EXPECT_EQ(TestAccess::Parts(window->Status()).cmbCurrGlass->ListIndex(), 1);
     EXPECT_EQ(GlassIdIndex(3), 2);
     EXPECT_EQ(GlassIdIndex(2), 0);
-    EXPECT_EQ(Catalogue().glassCache.Count(), 2);
-    EXPECT_EQ(Catalogue().selectionSql, window->Data().RecordSource());
-    EXPECT_NE(SelectionData().selectionWhere.find("'Schott'"), std::string::npos);
-    EXPECT_NE(SelectionData().selectionWhere.find(" 50"), std::string::npos);
+    EXPECT_EQ(TheCatalogueState().glassCache.Count(), 2);
+    EXPECT_EQ(TheCatalogueState().selectionSql, window->Data().RecordSource());
+    EXPECT_NE(TheSelectionState().selectionWhere.find("'Schott'"), std::string::npos);
+    EXPECT_NE(TheSelectionState().selectionWhere.find(" 50"), std::string::npos);
     EXPECT_TRUE(TestAccess::Parts(s).comSearch[2]->isEnabled());
     // The notices reach the views in their order (below); the spreadsheet also shows the kept glass;
     // then the logs follow.
@@ -304,8 +304,8 @@ TEST_F(SelectorTest, ASearchBringsTheWholeProgramInStepAndKeepsTheCurrentGlass) 
     EXPECT_EQ(History().GlassLog(), (std::vector<LoggedGlass>{{3, "N-BK7", "SCHOTT"}}));
     const SearchCriteria logged = History().CurrentSearchLogEntry();
     EXPECT_EQ(logged.Name, "Schott high V");
-    EXPECT_EQ(logged.Sql, Catalogue().selectionSql);
-    EXPECT_EQ(logged.Where, SelectionData().selectionWhere);
+    EXPECT_EQ(logged.Sql, TheCatalogueState().selectionSql);
+    EXPECT_EQ(logged.Where, TheSelectionState().selectionWhere);
 }
 
 TEST_F(SelectorTest, AGlassOutsideTheNewSelectionGivesWayToTheFirstInSortOrder) {
@@ -313,7 +313,7 @@ TEST_F(SelectorTest, AGlassOutsideTheNewSelectionGivesWayToTheFirstInSortOrder) 
     SearchWindow& s = Show();
     EnterSchottAboveVd50ByNd(s);
     s.SearchCommand();
-    EXPECT_EQ(Catalogue().currentGlass.GlassName, "K7");
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassName, "K7");
     EXPECT_EQ(TestAccess::Parts(window->Status()).cmbCurrGlass->ListIndex(), 0);
     EXPECT_EQ(TestAccess::Parts(window->Status()).cmbCurrGlass->Text(), "K7");
 }
@@ -344,8 +344,9 @@ TEST_F(SelectorTest, EmptyAndFailingStatementsRestoreEverything) {
         TestAccess::Parts(s).txtGen[1]->SetText(QStringLiteral("typed"));
         EXPECT_FALSE(RunSearch(sql, s)) << sql;
         ASSERT_EQ(boxes->Shown().size(), 1u) << sql;
-        EXPECT_EQ(boxes->Shown()[0].text.toStdString(),
-                  "There is an error in the database query" + Shell().lineBreak + "Orvane will return to previous selection");
+        EXPECT_EQ(boxes->Shown()[0].text.toStdString(), "There is an error in the database query" +
+                                                            TheShellState().lineBreak +
+                                                            "Orvane will return to previous selection");
         EXPECT_EQ(boxes->Shown()[0].style, mb::Exclamation | mb::OKOnly);
         EXPECT_EQ(TestAccess::Parts(s).txtGen[1]->Text(), "") << sql;
         EXPECT_EQ(Take(), before) << sql;
@@ -359,14 +360,14 @@ TEST_F(SelectorTest, EmptyAndFailingStatementsRestoreEverything) {
 TEST_F(SelectorTest, AFailureAfterTheCacheLoadChangesNothingShared) {
     SearchWindow& s = Show();
     const Snapshot before = Take();
-    const GlassRecord firstCached = Catalogue().glassCache[1];
+    const GlassRecord firstCached = TheCatalogueState().glassCache[1];
     // Glasses 5 and 6 lie beyond the identifier map the load is given: it fails part-way.
-    Catalogue().highestGlassId = 4;
+    TheCatalogueState().highestGlassId = 4;
     EXPECT_FALSE(RunSearch("SELECT ALL * From GlassData ORDER BY GlassID ASC;", s));
-    Catalogue().highestGlassId = 6;
+    TheCatalogueState().highestGlassId = 6;
     EXPECT_EQ(Take(), before);
-    EXPECT_EQ(Catalogue().glassCache[1].GlassName, firstCached.GlassName);
-    EXPECT_EQ(Catalogue().glassCache[1].Vd, firstCached.Vd);
+    EXPECT_EQ(TheCatalogueState().glassCache[1].GlassName, firstCached.GlassName);
+    EXPECT_EQ(TheCatalogueState().glassCache[1].Vd, firstCached.Vd);
 }
 
 TEST_F(SelectorTest, AnEmptySearchOnASecondShowRestoresTheCriteriaInForce) {
@@ -421,7 +422,7 @@ TEST_F(SelectorTest, CriteriaFilesSaveAndLoadThroughTheWindow) {
     const fs::path file = home / "searches" / "schott";
     fs::create_directories(file.parent_path());
     std::vector<QString> titles;
-    UiGlobals().dialogHook = [&](CommonDialogKind, CommonDialog& d) {
+    TheUiState().dialogHook = [&](CommonDialogKind, CommonDialog& d) {
         titles.push_back(d.dialogTitle);
         EXPECT_EQ(d.filter, "Search Criteria (*.SEA)|*.SEA;*.sea");
         d.fileName = QString::fromStdString(file.string()) + "." + d.defaultExt;
@@ -432,7 +433,7 @@ TEST_F(SelectorTest, CriteriaFilesSaveAndLoadThroughTheWindow) {
     const SearchCriteria saved = s.CurrentCriteria();
     s.SaveCriteriaFile();
     ASSERT_TRUE(fs::exists(file.string() + ".SEA"));
-    EXPECT_EQ(SelectionData().lastCriteriaFolder, file.parent_path().string() + "/");
+    EXPECT_EQ(TheSelectionState().lastCriteriaFolder, file.parent_path().string() + "/");
     s.ClearCriteria();
     TestAccess::Parts(s).txtSearch->SetText(QStringLiteral("kept"));
     s.LoadCriteriaFile();
@@ -456,8 +457,8 @@ TEST_F(SelectorTest, CriteriaFilesSaveAndLoadThroughTheWindow) {
     EXPECT_EQ(Arrays(s.CurrentCriteria()), Arrays(saved));
     // A file whose folder has gone since it was chosen.
     boxes->Clear();
-    const auto chooser = UiGlobals().dialogHook;
-    UiGlobals().dialogHook = [&](CommonDialogKind, CommonDialog& d) {
+    const auto chooser = TheUiState().dialogHook;
+    TheUiState().dialogHook = [&](CommonDialogKind, CommonDialog& d) {
         d.fileName = QString::fromStdString((home / "gone" / "old.SEA").string());
         return true;
     };
@@ -467,7 +468,7 @@ TEST_F(SelectorTest, CriteriaFilesSaveAndLoadThroughTheWindow) {
     EXPECT_TRUE(boxes->Shown()[0].text.contains("gone/old.SEA\" was not loaded: its folder no longer exists."));
     s.ReadCriteria();
     EXPECT_EQ(Arrays(s.CurrentCriteria()), Arrays(saved));
-    UiGlobals().dialogHook = chooser;
+    TheUiState().dialogHook = chooser;
 
     // A save on a full disk keeps the file that was there and names the cause.
     boxes->Clear();
@@ -476,9 +477,9 @@ TEST_F(SelectorTest, CriteriaFilesSaveAndLoadThroughTheWindow) {
         return std::string(std::istreambuf_iterator<char>(in), {});
     };
     const std::string before = contents();
-    SafeFiles().faultError = ENOSPC;
+    TheSafeFileState().faultError = ENOSPC;
     s.SaveCriteriaFile();
-    SafeFiles() = {};
+    TheSafeFileState() = {};
     EXPECT_EQ(contents(), before);
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_TRUE(boxes->Shown()[0].text.startsWith("error in search save"));
@@ -495,7 +496,7 @@ TEST_F(SelectorTest, CriteriaFilesSaveAndLoadThroughTheWindow) {
 
     // Cancelling the dialog: nothing happens, nothing is reported.
     boxes->Clear();
-    UiGlobals().dialogHook = [](CommonDialogKind, CommonDialog&) { return false; };
+    TheUiState().dialogHook = [](CommonDialogKind, CommonDialog&) { return false; };
     s.LoadCriteriaFile();
     EXPECT_TRUE(boxes->Shown().empty());
 }

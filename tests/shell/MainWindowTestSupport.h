@@ -152,7 +152,7 @@ public:
     }
 
     void Record(const std::string& name, ViewMessage message) {
-        deliveries.push_back({name, std::string(ViewMessageText(message)), Catalogue().currentGlass.GlassName});
+        deliveries.push_back({name, std::string(ViewMessageText(message)), TheCatalogueState().currentGlass.GlassName});
         if (onDelivery) onDelivery(name, message);
     }
     // Runs inside the window's handling of each message, after it was recorded.

@@ -81,7 +81,7 @@ protected:
 
     void TearDown() override {
         InstallShellPort(nullptr);
-        UiGlobals().dialogHook = nullptr;
+        TheUiState().dialogHook = nullptr;
         MainWindowTest::TearDown();
     }
 

@@ -21,7 +21,7 @@ public:
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
         ResetShell();
-        Shell().programFolder = path_.string() + "/";
+        TheShellState().programFolder = path_.string() + "/";
         SetUserSettingsFolder(path_ / "user");
     }
     ~TempProgramFolder() {

@@ -58,7 +58,7 @@ TEST_F(BadCatalogueTest, ACatalogueWithBadRowsStartsWithOneMessageNamingThem) {
     EXPECT_EQ(TestAccess::Parts(window->Status()).pnlGlassNos->Caption().toStdString(), GlassCountCaption(7, 7));
     EXPECT_EQ(TestAccess::Parts(window->Status()).cmbCurrGlass->count(), 7);
     EXPECT_EQ(GlassIdIndex(6), 0);
-    EXPECT_EQ(Catalogue().glassCache.Record(GlassIdIndex(8)).Price, missing::Mechanical);
+    EXPECT_EQ(TheCatalogueState().glassCache.Record(GlassIdIndex(8)).Price, missing::Mechanical);
 
     // Going through every glass shows no error; the unknown code is told once for that glass.
     const std::size_t before = boxes->Shown().size();

@@ -24,7 +24,7 @@ protected:
         ResetCatalogue();
         ResetShell();
         folder = fixtures::FreshTempDir();
-        Shell().programFolder = folder.string() + "/";
+        TheShellState().programFolder = folder.string() + "/";
     }
     void TearDown() override {
         data.reset();  // its rows go before the database they were read from
@@ -49,10 +49,10 @@ TEST_F(CatalogueSessionTest, LoadsEveryReadableGlassAndTheSettingsWithoutAWindow
     std::ofstream(folder / "Orvel.INI") << "[Tips]\nGlassTips=0\n[Wavelengths]\nWavMid=600\n";
 
     CatalogueSession session(path, fixtures::FixturePassword());
-    EXPECT_EQ(Shell().catalogueDb.get(), &session.Db());
+    EXPECT_EQ(TheShellState().catalogueDb.get(), &session.Db());
     session.Load(*data);
 
-    const CatalogueState& c = orv::Catalogue();
+    const CatalogueState& c = orv::TheCatalogueState();
     // The glass without nd is hidden from the table and from every later query.
     EXPECT_EQ(GetCatalogueCount(), 4);
     EXPECT_EQ(GetSelectionCount(), 4);
@@ -68,7 +68,7 @@ TEST_F(CatalogueSessionTest, LoadsEveryReadableGlassAndTheSettingsWithoutAWindow
     EXPECT_EQ(c.glassCache.Record(3).WithinData[0], -1);
     EXPECT_EQ(session.Rows().AbsolutePosition(), 0);
     // The settings: glass tips off, the mid wavelength moved, and every glass computed there.
-    EXPECT_EQ(Shell().glassTipsOption, 0);
+    EXPECT_EQ(TheShellState().glassTipsOption, 0);
     EXPECT_FLOAT_EQ(static_cast<float>(c.analysis.Mid.Wave), 600.0f);
     EXPECT_GT(c.currentGlass.nMid, 1.0f);
     EXPECT_LT(c.currentGlass.nMid, c.currentGlass.nd);  // normal dispersion: lower beyond d

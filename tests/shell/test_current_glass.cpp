@@ -40,8 +40,8 @@ TEST_F(CurrentGlassTest, GlassPickedInTheComboBoxBecomesCurrentInOneStep) {
     EXPECT_EQ(TestAccess::Parts(window->Glass()).lblStatus->Caption(), "Recommended ECO");
     EXPECT_EQ(TestAccess::Parts(window->Status()).Data1->Caption(), "4");
     EXPECT_EQ(TestAccess::Parts(window->Status()).cmbCurrGlass->ListIndex(), 3);
-    EXPECT_EQ(Catalogue().currentGlass.GlassName, "H-K9L");
-    EXPECT_EQ(Catalogue().currentGlass.GlassID, 4);
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassName, "H-K9L");
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassID, 4);
     ASSERT_EQ(History().GlassLog().size(), 1u);
     EXPECT_EQ(History().GlassLog()[0], (LoggedGlass{4, "H-K9L", "CHENGDU"}));
     EXPECT_TRUE(boxes->Shown().empty());
@@ -53,12 +53,12 @@ TEST_F(CurrentGlassTest, MoveButtonsMoveTheCurrentGlassAndTheComboBoxFollows) {
     DataControlBar& data = *TestAccess::Parts(window->Status()).Data1;
 
     click(TestAccess::Parts(data).comNext);
-    EXPECT_EQ(Catalogue().currentGlass.GlassName, "F2");
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassName, "F2");
     EXPECT_EQ(TestAccess::Parts(window->Status()).cmbCurrGlass->ListIndex(), 1);
     EXPECT_EQ(data.Caption(), "2");
 
     click(TestAccess::Parts(data).comLast);
-    EXPECT_EQ(Catalogue().currentGlass.GlassName, "S-BSL7");
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassName, "S-BSL7");
     EXPECT_EQ(TestAccess::Parts(window->Status()).cmbCurrGlass->ListIndex(), 4);
     EXPECT_EQ(NameCode(), " S-BSL7\r\n 517642");
 
@@ -69,7 +69,7 @@ TEST_F(CurrentGlassTest, MoveButtonsMoveTheCurrentGlassAndTheComboBoxFollows) {
 
     click(TestAccess::Parts(data).comFirst);
     click(TestAccess::Parts(data).comPrevious);
-    EXPECT_EQ(Catalogue().currentGlass.GlassName, "K7");
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassName, "K7");
     EXPECT_EQ(TestAccess::Parts(window->Status()).cmbCurrGlass->ListIndex(), 0);
     EXPECT_EQ(History().GlassLog().size(), 3u);
     EXPECT_TRUE(boxes->Shown().empty());
@@ -78,8 +78,8 @@ TEST_F(CurrentGlassTest, MoveButtonsMoveTheCurrentGlassAndTheComboBoxFollows) {
 TEST_F(CurrentGlassTest, OpenViewsHearOfTheMoveInTheirFixedOrder) {
     StartOn(SmallCatalogue());
     // A doublet is set, so the doublet graph may be open.
-    Catalogue().doubletPower = 1.0f;
-    Catalogue().otherGlass.GlassID = 2;
+    TheCatalogueState().doubletPower = 1.0f;
+    TheCatalogueState().otherGlass.GlassID = 2;
     PortRecorder ports;
     for (const char* name : {"GraphNdVd", "GraphPCsVd", "GraphPdCVd", "GraphPFdVd", "GraphPgFVd", "GraphNdDensity",
                              "GraphCustom", "GraphDoublet", "TableAllData", "TableCalculator", "TableMelt",
@@ -128,7 +128,7 @@ TEST_F(CurrentGlassTest, GlassOutsideTheRecordSetGivesNoMatchAndNoMove) {
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_EQ(boxes->Shown()[0].text, "no match");
     EXPECT_EQ(boxes->Shown()[0].style, mb::OKOnly);
-    EXPECT_EQ(Catalogue().currentGlass.GlassName, "F2");
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassName, "F2");
     EXPECT_EQ(TestAccess::Parts(window->Status()).Data1->Caption(), "2");
     EXPECT_EQ(TestAccess::Parts(*window).CurrentGlassComboBusy, 0);
 }
@@ -155,7 +155,7 @@ TEST_F(CurrentGlassTest, AMoveThatFailsIsReportedOnceAndTheNextMoveWorks) {
     EXPECT_EQ(MousePointer(), pointer::Default);
 
     TestAccess::Parts(window->Status()).cmbCurrGlass->SetListIndex(2);
-    EXPECT_EQ(Catalogue().currentGlass.GlassName, "N-BK7");
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassName, "N-BK7");
     EXPECT_EQ(NameCode(), " N-BK7\r\n 517642");
     EXPECT_EQ(boxes->Shown().size(), 1u);
 }
@@ -176,7 +176,7 @@ TEST_F(CurrentGlassTest, MoveMadeInsideTheRepositionDoesNotRunTheRoadAgain) {
     // The next event runs the whole road again.
     TestAccess::Parts(window->Status()).cmbCurrGlass->SetListIndex(4);
     EXPECT_EQ(received, 2);
-    EXPECT_EQ(Catalogue().currentGlass.GlassName, "S-BSL7");
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassName, "S-BSL7");
     EXPECT_EQ(NameCode(), " S-BSL7\r\n 517642");
     EXPECT_EQ(History().GlassLog().size(), 2u);
 }
@@ -185,7 +185,7 @@ TEST_F(CurrentGlassTest, HandlersDoNothingWhileAnErrorIsPending) {
     StartOn(SmallCatalogue());
     RecordError("elsewhere", 5, "Invalid procedure call");
     TestAccess::Parts(window->Status()).cmbCurrGlass->SetListIndex(2);
-    EXPECT_EQ(Catalogue().currentGlass.GlassName, "K7");
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassName, "K7");
     ClearPendingError();
 }
 
@@ -203,7 +203,7 @@ TEST_F(CurrentGlassTest, StatusLineIsEmptyWithoutAGlassOfTheSelection) {
     EXPECT_TRUE(boxes->Shown().empty());
     EXPECT_FALSE(IsErrorPending());
     // The third glass again: its position, its status, its combo entry.
-    TestAccess::Parts(window->Status()).lblID->SetCaption(QString::number(Catalogue().glassCache[3].GlassID));
+    TestAccess::Parts(window->Status()).lblID->SetCaption(QString::number(TheCatalogueState().glassCache[3].GlassID));
     ShowCurrentGlassStatus();
     EXPECT_EQ(TestAccess::Parts(window->Status()).Data1->Caption(), "3");
     EXPECT_EQ(TestAccess::Parts(window->Status()).cmbCurrGlass->ListIndex(), 2);
@@ -232,15 +232,15 @@ TEST_F(CurrentGlassTest, TheCounterShowsEveryDigitOfAFiveDigitPosition) {
 
 TEST_F(CurrentGlassTest, SideNotePagesWrapAtBothEnds) {
     StartOn(SmallCatalogue());
-    EXPECT_EQ(HouseStyle().currentSideNote, 0);
+    EXPECT_EQ(TheHouseStyleState().currentSideNote, 0);
     EXPECT_TRUE(TestAccess::Parts(window->Side()).lblSideNote->text().startsWith("New in this version"));
     // Back from the first page: the last page with a text (slot 9 is empty).
     QTest::mouseClick(TestAccess::Parts(window->Side()).lblSideNotes(0), Qt::LeftButton);
-    EXPECT_EQ(HouseStyle().currentSideNote, 8);
+    EXPECT_EQ(TheHouseStyleState().currentSideNote, 8);
     QTest::mouseClick(TestAccess::Parts(window->Side()).lblSideNotes(1), Qt::LeftButton);
-    EXPECT_EQ(HouseStyle().currentSideNote, 0);
+    EXPECT_EQ(TheHouseStyleState().currentSideNote, 0);
     QTest::mouseClick(TestAccess::Parts(window->Side()).lblSideNotes(1), Qt::LeftButton);
-    EXPECT_EQ(HouseStyle().currentSideNote, 1);
+    EXPECT_EQ(TheHouseStyleState().currentSideNote, 1);
     EXPECT_TRUE(TestAccess::Parts(window->Side()).lblSideNote->text().startsWith("Summary"));
     EXPECT_TRUE(TestAccess::Parts(window->Side()).lblSideNotes(0)->isEnabled());
     EXPECT_TRUE(TestAccess::Parts(window->Side()).lblSideNotes(1)->isEnabled());
@@ -303,7 +303,8 @@ TEST_F(CurrentGlassTest, MoveToGlassFindsTheGlassWhateverTheRowOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);
-        Recordset rs = Catalogue().catalogueDb->OpenRecordset(c.sql, RecordsetType::Dynaset, {schema::GlassData});
+        Recordset rs =
+            TheCatalogueState().catalogueDb->OpenRecordset(c.sql, RecordsetType::Dynaset, {schema::GlassData});
         rs.MoveLast();
         const long before = rs.AbsolutePosition();
         EXPECT_EQ(MoveToGlass(rs, c.glassId), c.found);
@@ -323,5 +324,5 @@ TEST_F(CurrentGlassTest, CatalogueMessagesAboutAGlassComeUpOncePerMove) {
     EXPECT_EQ(boxes->Shown()[0].text, "ODD HOYANot yet implemented");
     EXPECT_EQ(boxes->Shown()[0].title, "OrvaneTD");
     EXPECT_EQ(boxes->Shown()[0].style, mb::OKOnly);
-    EXPECT_EQ(Catalogue().currentGlass.GlassName, "ODD");
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassName, "ODD");
 }

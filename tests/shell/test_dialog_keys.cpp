@@ -125,12 +125,12 @@ TEST(DialogKeys, WavelengthPickerEscCancels) {
 class DialogTextsFit : public ::testing::TestWithParam<double> {
 protected:
     void SetUp() override {
-        UiGlobals().fontScale = GetParam();
+        TheUiState().fontScale = GetParam();
         ResetCatalogue();
         BuildLineTables();
     }
     void TearDown() override {
-        UiGlobals().fontScale = 1.0;
+        TheUiState().fontScale = 1.0;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ResetCatalogue();
     }

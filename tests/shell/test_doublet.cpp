@@ -39,7 +39,7 @@ protected:
     // A doublet as a glass map's right click sets it up: the power first, then the second-glass
     // box filled from the selection and a glass picked in it.
     void SetUpDoublet(float power, int listIndex) {
-        Catalogue().doubletPower = power;
+        TheCatalogueState().doubletPower = power;
         window->FillOtherGlassCombo(window->Data().GetRecordset());
         TestAccess::Parts(window->Status()).cmbOtherGlass->SetListIndex(listIndex);
     }
@@ -73,11 +73,11 @@ TEST_F(DoubletTest, SecondGlassAndPowerShowTheDoubletPanel) {
     EXPECT_TRUE(PanelShown());
     EXPECT_EQ(TestAccess::Parts(window->Glass()).lblDubGlassA->Caption(), "N-BK7: 517642");
     EXPECT_EQ(TestAccess::Parts(window->Glass()).txtDubGlassA->Text(), ".5");
-    EXPECT_EQ(Catalogue().otherGlass.GlassName, "N-BK7");
+    EXPECT_EQ(TheCatalogueState().otherGlass.GlassName, "N-BK7");
     ASSERT_EQ(History().OtherGlassLog().size(), 1u);
     EXPECT_EQ(History().OtherGlassLog()[0].GlassID, 3);
     // The current glass stays.
-    EXPECT_EQ(Catalogue().currentGlass.GlassName, "K7");
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassName, "K7");
     EXPECT_EQ(TestAccess::Parts(window->Status()).Data1->Caption(), "1");
     EXPECT_EQ(ports.Messages(), (std::vector<std::string>{
                                     "GraphNdVd:UpdatePointer", "GraphPCsVd:UpdatePointer",
@@ -87,8 +87,8 @@ TEST_F(DoubletTest, SecondGlassAndPowerShowTheDoubletPanel) {
 
     // A second glass chosen stays when the current glass changes.
     TestAccess::Parts(window->Status()).cmbCurrGlass->SetListIndex(4);
-    EXPECT_EQ(Catalogue().currentGlass.GlassName, "S-BSL7");
-    EXPECT_EQ(Catalogue().otherGlass.GlassName, "N-BK7");
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassName, "S-BSL7");
+    EXPECT_EQ(TheCatalogueState().otherGlass.GlassName, "N-BK7");
     EXPECT_TRUE(PanelShown());
 }
 
@@ -115,7 +115,7 @@ TEST_F(DoubletTest, ZeroPowerGivesTheDoubletUp) {
     ASSERT_TRUE(window->Menu(MainMenu::Graphs).Checked(graphitem::DoubletGraph));
     window->Menu(MainMenu::Graphs).SetEnabled(graphitem::DoubletGraph, true);
     TestAccess::Parts(window->Tools()).grpGraph(graphitem::DoubletGraph)->show();
-    Catalogue().doubletV = 45.0f;
+    TheCatalogueState().doubletV = 45.0f;
 
     TypePower("0");
     EXPECT_EQ(OpenSingleWindow("GraphDoublet"), nullptr);
@@ -124,9 +124,9 @@ TEST_F(DoubletTest, ZeroPowerGivesTheDoubletUp) {
     EXPECT_TRUE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::DoubletGraph)->isHidden());
     EXPECT_FALSE(PanelShown());
     EXPECT_EQ(TestAccess::Parts(window->Glass()).txtDubGlassA->Text(), "");
-    EXPECT_EQ(Catalogue().doubletPower, 0.0f);
-    EXPECT_EQ(Catalogue().doubletV, 0.0f);
-    EXPECT_LT(Catalogue().otherGlass.GlassID, 0);
+    EXPECT_EQ(TheCatalogueState().doubletPower, 0.0f);
+    EXPECT_EQ(TheCatalogueState().doubletV, 0.0f);
+    EXPECT_LT(TheCatalogueState().otherGlass.GlassID, 0);
     EXPECT_EQ(ports.Messages(), (std::vector<std::string>{"GraphNdVd:UpdatePointer"}));
     EXPECT_TRUE(boxes->Shown().empty());
 }
@@ -140,7 +140,7 @@ TEST_F(DoubletTest, NonZeroPowerMovesTheMarkersAndKeepsTheTypedText) {
         ports.OpenSingle(name);
 
     TypePower("-2.50");
-    EXPECT_EQ(Catalogue().doubletPower, -2.5f);
+    EXPECT_EQ(TheCatalogueState().doubletPower, -2.5f);
     EXPECT_EQ(TestAccess::Parts(window->Glass()).txtDubGlassA->Text(), "-2.50");
     EXPECT_FALSE(GetDoubletPairsValid());
     EXPECT_TRUE(PanelShown());
@@ -155,7 +155,7 @@ TEST_F(DoubletTest, ARefusedPowerLeavesKAsItWasAndTheBoxShowsIt) {
     SetUpDoublet(0.5f, 2);
     TextBox& box = *TestAccess::Parts(window->Glass()).txtDubGlassA;
     TypePower("abc");
-    EXPECT_EQ(Catalogue().doubletPower, 0.5f);
+    EXPECT_EQ(TheCatalogueState().doubletPower, 0.5f);
     EXPECT_EQ(box.Text(), ".5");
     EXPECT_TRUE(boxes->Shown().empty());
 
@@ -166,7 +166,7 @@ TEST_F(DoubletTest, ARefusedPowerLeavesKAsItWasAndTheBoxShowsIt) {
         SCOPED_TRACE(typed);
         boxes->Clear();
         TypePower(typed);
-        EXPECT_EQ(Catalogue().doubletPower, 0.5f);
+        EXPECT_EQ(TheCatalogueState().doubletPower, 0.5f);
         EXPECT_TRUE(PanelShown()) << "the doublet stays";
         ASSERT_EQ(boxes->Shown().size(), 1u);
         EXPECT_EQ(boxes->Shown()[0].text.toStdString(), DoubletPowerRangeMessage());
@@ -180,7 +180,7 @@ TEST_F(DoubletTest, ARefusedPowerLeavesKAsItWasAndTheBoxShowsIt) {
     }
     // A cleaning that would make another number of the typed one is refused too.
     TypePower("1e5x");
-    EXPECT_EQ(Catalogue().doubletPower, 0.5f);
+    EXPECT_EQ(TheCatalogueState().doubletPower, 0.5f);
     EXPECT_EQ(box.Text(), ".5");
 
     // The range's ends and values inside it are taken, and the box shows each whole.
@@ -193,7 +193,7 @@ TEST_F(DoubletTest, ARefusedPowerLeavesKAsItWasAndTheBoxShowsIt) {
         SCOPED_TRACE(t.typed);
         boxes->Clear();
         TypePower(t.typed);
-        EXPECT_EQ(Catalogue().doubletPower, t.power);
+        EXPECT_EQ(TheCatalogueState().doubletPower, t.power);
         EXPECT_TRUE(boxes->Shown().empty());
         window->UpdateDoubletPanel();
         EXPECT_LE(NeededTextWidth(&box, box.Text()), box.width()) << box.Text().toStdString();
@@ -216,7 +216,7 @@ TEST_F(DoubletTest, LeavingThePowerBoxAppliesItAsEnterDoes) {
         QTest::keyClick(&box, Qt::Key_Tab);
     };
     TypePower("9");
-    ASSERT_EQ(Catalogue().doubletPower, 9.0f);
+    ASSERT_EQ(TheCatalogueState().doubletPower, 9.0f);
     ports.deliveries.clear();
 
     // Refused as on Enter: a number outside the range with its message, a text that is no number
@@ -231,14 +231,14 @@ TEST_F(DoubletTest, LeavingThePowerBoxAppliesItAsEnterDoes) {
         typeAndTab(r.typed);
         ASSERT_FALSE(box.hasFocus()) << "the box was not left";
         EXPECT_EQ(boxes->Shown().size(), r.message ? 1u : 0u);
-        EXPECT_EQ(Catalogue().doubletPower, 9.0f);
+        EXPECT_EQ(TheCatalogueState().doubletPower, 9.0f);
         EXPECT_EQ(box.Text(), "9.0");
         EXPECT_TRUE(ports.Messages().empty());
     }
 
     // A number is taken as on Enter, and the graph redrawn for it.
     typeAndTab("7");
-    EXPECT_EQ(Catalogue().doubletPower, 7.0f);
+    EXPECT_EQ(TheCatalogueState().doubletPower, 7.0f);
     EXPECT_EQ(box.Text(), "7");
     EXPECT_EQ(ports.Messages(), std::vector<std::string>{"GraphDoublet:Update"});
     // Entered and then left, or left untouched: nothing more happens.
@@ -247,13 +247,13 @@ TEST_F(DoubletTest, LeavingThePowerBoxAppliesItAsEnterDoes) {
     QTest::keyClick(&box, Qt::Key_Tab);
     box.setFocus();
     QTest::keyClick(&box, Qt::Key_Tab);
-    EXPECT_EQ(Catalogue().doubletPower, 8.0f);
+    EXPECT_EQ(TheCatalogueState().doubletPower, 8.0f);
     EXPECT_TRUE(ports.Messages().empty());
     EXPECT_TRUE(boxes->Shown().empty());
 }
 
 TEST_F(DoubletTest, SpinButtonStepsThroughTheSecondGlassList) {
-    Catalogue().doubletPower = 1.0f;
+    TheCatalogueState().doubletPower = 1.0f;
     window->FillOtherGlassCombo(window->Data().GetRecordset());
     ASSERT_EQ(TestAccess::Parts(window->Status()).cmbOtherGlass->ListIndex(), -1);
     QToolButton* down = TestAccess::Parts(window->Status()).spnOtherGlass->DownButton();
@@ -262,18 +262,18 @@ TEST_F(DoubletTest, SpinButtonStepsThroughTheSecondGlassList) {
     // From no selection, down takes the first glass.
     down->click();
     EXPECT_EQ(TestAccess::Parts(window->Status()).cmbOtherGlass->ListIndex(), 0);
-    EXPECT_EQ(Catalogue().otherGlass.GlassName, "K7");
+    EXPECT_EQ(TheCatalogueState().otherGlass.GlassName, "K7");
     EXPECT_TRUE(PanelShown());
     up->click();  // at the first entry: nothing
     EXPECT_EQ(TestAccess::Parts(window->Status()).cmbOtherGlass->ListIndex(), 0);
     for (int i = 0; i < 4; ++i) down->click();
-    EXPECT_EQ(Catalogue().otherGlass.GlassName, "S-BSL7");
+    EXPECT_EQ(TheCatalogueState().otherGlass.GlassName, "S-BSL7");
     const std::size_t logged = History().OtherGlassLog().size();
     down->click();  // at the last entry: nothing
     EXPECT_EQ(TestAccess::Parts(window->Status()).cmbOtherGlass->ListIndex(), 4);
     EXPECT_EQ(History().OtherGlassLog().size(), logged);
     up->click();
-    EXPECT_EQ(Catalogue().otherGlass.GlassName, "H-K9L");
+    EXPECT_EQ(TheCatalogueState().otherGlass.GlassName, "H-K9L");
 }
 
 TEST_F(DoubletTest, SecondGlassOutsideTheSelectionGivesNoMatch) {
@@ -282,19 +282,19 @@ TEST_F(DoubletTest, SecondGlassOutsideTheSelectionGivesNoMatch) {
     TestAccess::Parts(window->Status()).cmbOtherGlass->SetListIndex(5);
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_EQ(boxes->Shown()[0].text, "no match");
-    EXPECT_EQ(Catalogue().otherGlass.GlassName, "F2");
+    EXPECT_EQ(TheCatalogueState().otherGlass.GlassName, "F2");
 }
 
 TEST_F(DoubletTest, SelectingTheSecondGlassInTheBoxFromCodeReadsNothing) {
     SetUpDoublet(1.0f, 1);
     const std::size_t logged = History().OtherGlassLog().size();
-    Catalogue().otherGlass.GlassID = 5;
+    TheCatalogueState().otherGlass.GlassID = 5;
     window->SelectOtherGlassInCombo();
     EXPECT_EQ(TestAccess::Parts(window->Status()).cmbOtherGlass->ListIndex(), 4);
     EXPECT_EQ(History().OtherGlassLog().size(), logged);
-    EXPECT_FALSE(Catalogue().comboRefilling);
+    EXPECT_FALSE(TheCatalogueState().comboRefilling);
     // A glass the box does not list leaves the selection.
-    Catalogue().otherGlass.GlassID = 77;
+    TheCatalogueState().otherGlass.GlassID = 77;
     window->SelectOtherGlassInCombo();
     EXPECT_EQ(TestAccess::Parts(window->Status()).cmbOtherGlass->ListIndex(), 4);
 }
@@ -315,9 +315,9 @@ TEST_F(DoubletTest, DoubletMakerSetsADoubletUpAndCloseWithoutAPickChangesNothing
         TestAccess::Parts(*dialog).Comm[Achromat::Close]->click();
     });
     window->Menu(MainMenu::Doublets).Trigger(doubletitem::DoubletMaker);
-    EXPECT_EQ(Catalogue().doubletPower, 2.5f);
-    EXPECT_EQ(Catalogue().doubletV, 0.0f);
-    EXPECT_EQ(Catalogue().otherGlass.GlassName, "H-K9L");
+    EXPECT_EQ(TheCatalogueState().doubletPower, 2.5f);
+    EXPECT_EQ(TheCatalogueState().doubletV, 0.0f);
+    EXPECT_EQ(TheCatalogueState().otherGlass.GlassName, "H-K9L");
     EXPECT_TRUE(PanelShown());
     EXPECT_EQ(TestAccess::Parts(window->Glass()).txtDubGlassA->Text(), "2.5");
     // The second-glass box lists the four partners in the designer's order.
@@ -338,8 +338,8 @@ TEST_F(DoubletTest, DoubletMakerSetsADoubletUpAndCloseWithoutAPickChangesNothing
         TestAccess::Parts(*dialog).Comm[Achromat::Close]->click();
     });
     window->Menu(MainMenu::Doublets).Trigger(doubletitem::DoubletMaker);
-    EXPECT_EQ(Catalogue().doubletPower, 2.5f);
-    EXPECT_EQ(Catalogue().otherGlass.GlassName, "H-K9L");
+    EXPECT_EQ(TheCatalogueState().doubletPower, 2.5f);
+    EXPECT_EQ(TheCatalogueState().otherGlass.GlassName, "H-K9L");
     EXPECT_TRUE(PanelShown());
     EXPECT_TRUE(boxes->Shown().empty());
 }

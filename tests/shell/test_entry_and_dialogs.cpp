@@ -92,12 +92,12 @@ protected:
     std::function<bool(CommonDialogKind, CommonDialog&)> answer;
     void SetUp() override {
         wrapper.SetDialog(&control);
-        UiGlobals().dialogHook = [this](CommonDialogKind kind, CommonDialog& d) {
+        TheUiState().dialogHook = [this](CommonDialogKind kind, CommonDialog& d) {
             seen.push_back(d);
             return answer(kind, d);
         };
     }
-    void TearDown() override { UiGlobals().dialogHook = nullptr; }
+    void TearDown() override { TheUiState().dialogHook = nullptr; }
 };
 
 TEST_F(CommonDialogWrapper, SaveRemembersTheLastFileAndCancelIsSilent) {

@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(ErrorConvention, TheBoxShowsTheFirstErrorWithItsExactTextThenClears) {
-    Shell().lineBreak = "\t\r\n";
+    TheShellState().lineBreak = "\t\r\n";
     SetMousePointer(pointer::Hourglass);
     bool ran = Guarded("cmbCurrGlass", [] {
         SetMousePointer(pointer::Hourglass);

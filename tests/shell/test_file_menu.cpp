@@ -54,7 +54,7 @@ TEST_F(FileMenuTest, ExportAsksForTheFileAndTheFilterDecidesTheFormat) {
     };
     Answer answer{true, file("cat.AGF"), 2};
     std::vector<CommonDialog> seen;
-    UiGlobals().dialogHook = [&](CommonDialogKind kind, CommonDialog& d) {
+    TheUiState().dialogHook = [&](CommonDialogKind kind, CommonDialog& d) {
         EXPECT_EQ(kind, CommonDialogKind::Save);
         seen.push_back(d);
         d.fileName = answer.file;
@@ -65,11 +65,11 @@ TEST_F(FileMenuTest, ExportAsksForTheFileAndTheFilterDecidesTheFormat) {
 
     // The export's closing message reaches the user through the main window's port.
     InstallMainShellPort();
-    ASSERT_TRUE(Catalogue().data1->GetRecordset().FindFirst(find::FieldEquals("GlassID", FieldValue(3))));
+    ASSERT_TRUE(TheCatalogueState().data1->GetRecordset().FindFirst(find::FieldEquals("GlassID", FieldValue(3))));
 
     // GLC chosen, a name typed with .AGF: the current glass as one GLC line under that name, and
     // the current glass stays where it was.
-    const auto current = Catalogue().currentGlass.GlassID;
+    const auto current = TheCatalogueState().currentGlass.GlassID;
     ASSERT_EQ(current, 3);
     window->Menu(MainMenu::Export).Trigger(exportitem::CurrentGlass);
     ASSERT_EQ(seen.size(), 1u);
@@ -78,9 +78,9 @@ TEST_F(FileMenuTest, ExportAsksForTheFileAndTheFilterDecidesTheFormat) {
     EXPECT_EQ(seen[0].defaultExt, "AGF");
     EXPECT_EQ(seen[0].dialogTitle, "Save current glass in AGF/GLC format");
     const std::string glc = read("cat.AGF");
-    EXPECT_EQ(glc.rfind(Catalogue().currentGlass.GlassName, 0), 0u) << glc;
+    EXPECT_EQ(glc.rfind(TheCatalogueState().currentGlass.GlassName, 0), 0u) << glc;
     EXPECT_EQ(std::count(glc.begin(), glc.end(), '\n'), 1);
-    EXPECT_EQ(Catalogue().currentGlass.GlassID, current);
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassID, current);
     EXPECT_TRUE(boxes->Shown().empty());
 
     // The selection as AGF: the two glasses without transmission data are named in one warning.
@@ -92,7 +92,7 @@ TEST_F(FileMenuTest, ExportAsksForTheFileAndTheFilterDecidesTheFormat) {
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_TRUE(boxes->Shown()[0].text.startsWith("AGF file save: 2 of 5 glasses were left out of"))
         << boxes->Shown()[0].text.toStdString();
-    EXPECT_EQ(Catalogue().currentGlass.GlassID, current);
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassID, current);
 
     // A filter that is neither ends the command; a cancelled dialog ends it silently.
     boxes->Clear();
@@ -135,7 +135,7 @@ TEST_F(FileMenuTest, PrintingItemsReachTheirServices) {
     const QString doubletFolder = QString::fromStdString((home / "printouts").string());
     QDir().mkpath(doubletFolder);
     ThePrinter().SetPdfFolder(doubletFolder);
-    Catalogue().doubletPower = 0.5f;
+    TheCatalogueState().doubletPower = 0.5f;
     window->FillOtherGlassCombo(window->Data().GetRecordset());
     TestAccess::Parts(window->Status()).cmbOtherGlass->SetListIndex(2);
     ASSERT_TRUE(window->Menu(MainMenu::File).Enabled(fileitem::PrintDoublet));
@@ -190,13 +190,13 @@ TEST_F(FileMenuTest, PrinterSetupOpensTheSetupDialogOfTheProgramsPrinter) {
 TEST_F(FileMenuTest, WithoutAPrinterScreenDumpAndSetupLeadToAPdf) {
     const QByteArray savedFolder = qgetenv("ORVANE_PRINT_TO_PDF_DIR");
     qunsetenv("ORVANE_PRINT_TO_PDF_DIR");
-    UiGlobals().installedPrinters = [] { return QStringList(); };
+    TheUiState().installedPrinters = [] { return QStringList(); };
     ResetThePrinter();
     const QString folder = QString::fromStdString((home / "printouts").string());
     QDir().mkpath(folder);
     const QString file = QDir(folder).filePath("main window.pdf");
     int asked = 0;
-    UiGlobals().dialogHook = [&](CommonDialogKind kind, CommonDialog& d) {
+    TheUiState().dialogHook = [&](CommonDialogKind kind, CommonDialog& d) {
         EXPECT_EQ(kind, CommonDialogKind::Save);
         ++asked;
         d.fileName = file;
@@ -226,7 +226,7 @@ TEST_F(FileMenuTest, WithoutAPrinterScreenDumpAndSetupLeadToAPdf) {
     const QString images = RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file});
     EXPECT_GE(images.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 3) << images.toStdString();
 
-    UiGlobals().dialogHook = nullptr;
-    UiGlobals().installedPrinters = nullptr;
+    TheUiState().dialogHook = nullptr;
+    TheUiState().installedPrinters = nullptr;
     qputenv("ORVANE_PRINT_TO_PDF_DIR", savedFolder);
 }

@@ -82,7 +82,7 @@ TEST_F(GlassTipTest, NumbersFollowTheUsersDecimalSeparator) {
 }
 
 TEST_F(GlassTipTest, GlassTipTextTakesTheCachedGlassAndKeepsTheTip) {
-    CatalogueState& state = Catalogue();
+    CatalogueState& state = TheCatalogueState();
     state.glassCache.Reset(2);
     state.glassCache[2] = k7;
     state.glassCache[2].GlassName = "O'HARA'S";

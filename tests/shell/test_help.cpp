@@ -68,10 +68,10 @@ TEST_F(Help, LocateFindsTheStartPageWithOrWithoutTrailingSlash) {
     const std::string withoutSlash = folder.substr(0, folder.size() - 1);
     for (const std::string& given : {folder, withoutSlash}) {
         ResetHelp();
-        Shell().helpFile = "Orvel.hlp";
+        TheShellState().helpFile = "Orvel.hlp";
         LocateHelpFile(given);
         EXPECT_EQ(HelpPath(), StartPage()) << given;
-        EXPECT_EQ(Shell().helpFile, StartPage()) << given;
+        EXPECT_EQ(TheShellState().helpFile, StartPage()) << given;
         // Located again, the setting that now holds the full path leads to the same page.
         LocateHelpFile(given);
         EXPECT_EQ(HelpPath(), StartPage()) << given;
@@ -85,7 +85,7 @@ TEST_F(Help, LocateLeavesPathAndSettingAsTheyWereWhenThePageIsMissing) {
     Touch(dir.Folder() + "Orvel.html");
     LocateHelpFile(dir.Folder());
     EXPECT_EQ(HelpPath(), "");
-    EXPECT_EQ(Shell().helpFile, "Orvel.hlp");
+    EXPECT_EQ(TheShellState().helpFile, "Orvel.hlp");
     // A folder named like the page is not the page either.
     fs::create_directories(StartPage());
     LocateHelpFile(dir.Folder());

@@ -54,7 +54,7 @@ TEST_F(MainWindowLayerTest, TypingANameWithBlanksFindsTheGlass) {
     QTest::keyClicks(combo, "LAB CROWN 1");
     EXPECT_EQ(combo->Text(), "LAB CROWN 1");
     EXPECT_FALSE(combo->view()->isVisible()) << "the blank must not open the list";
-    EXPECT_EQ(Catalogue().currentGlass.GlassName, "LAB CROWN 1");
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassName, "LAB CROWN 1");
     // The list still opens from the keyboard.
     QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
     EXPECT_TRUE(combo->view()->isVisible());
@@ -63,7 +63,7 @@ TEST_F(MainWindowLayerTest, TypingANameWithBlanksFindsTheGlass) {
 
 TEST_F(MainWindowLayerTest, DoubletDesignerTakesEnterInItsPowerBoxAndClosesOnEsc) {
     StartOn(LabCatalogue());
-    const std::string second = Catalogue().otherGlass.GlassName;
+    const std::string second = TheCatalogueState().otherGlass.GlassName;
     bool stayedOnEnter = false;
     bool closedOnEsc = false;
     QTimer::singleShot(0, [&] {
@@ -84,9 +84,9 @@ TEST_F(MainWindowLayerTest, DoubletDesignerTakesEnterInItsPowerBoxAndClosesOnEsc
     window->Menu(MainMenu::Doublets).Trigger(doubletitem::DoubletMaker);
     EXPECT_TRUE(stayedOnEnter);
     EXPECT_TRUE(closedOnEsc);
-    EXPECT_EQ(Catalogue().doubletPower, 2.5f);
+    EXPECT_EQ(TheCatalogueState().doubletPower, 2.5f);
     // No pair was picked: the second glass is what it was.
-    EXPECT_EQ(Catalogue().otherGlass.GlassName, second);
+    EXPECT_EQ(TheCatalogueState().otherGlass.GlassName, second);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -97,7 +97,7 @@ TEST_F(MainWindowLayerTest, DoubletDesignerTakesEnterInItsPowerBoxAndClosesOnEsc
 class MainWindowTextsFit : public MainWindowLayerTest, public ::testing::WithParamInterface<double> {
 protected:
     void TearDown() override {
-        UiGlobals().fontScale = 1.0;
+        TheUiState().fontScale = 1.0;
         MainWindowLayerTest::TearDown();
     }
 };
@@ -134,11 +134,11 @@ std::vector<std::string> Overlaps(QWidget* bar) {
 }  // namespace
 
 TEST_P(MainWindowTextsFit, BarsHoldTheLongestTextsAndStayReachableAtTheMinimumSize) {
-    UiGlobals().fontScale = GetParam();
+    TheUiState().fontScale = GetParam();
     StartOn(LongNamesCatalogue());
     // The longest glass as the current glass, as the second glass of a doublet and in a tag slot.
     ASSERT_TRUE(MoveToGlass(window->Data().GetRecordset(), 20));
-    Catalogue().doubletPower = 2.5f;
+    TheCatalogueState().doubletPower = 2.5f;
     window->FillOtherGlassCombo(window->Data().GetRecordset());
     TestAccess::Parts(window->Status())
         .cmbOtherGlass->SetListIndex(TestAccess::Parts(window->Status()).cmbOtherGlass->FindItemData(20));

@@ -80,23 +80,23 @@ TEST_F(MenuOptionsTest, DisplayOptionsToggleTellTheViewsAndSurviveARestart) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_EQ(Shell().*c.option, c.atStart);
+        ASSERT_EQ(TheShellState().*c.option, c.atStart);
         PortRecorder ports;
         OpenViews(ports);
         c.toggle(*window);
-        EXPECT_EQ(Shell().*c.option, !c.atStart);
+        EXPECT_EQ(TheShellState().*c.option, !c.atStart);
         EXPECT_EQ(window->Menu(c.array).Checked(c.index), !c.atStart);
         EXPECT_EQ(GetUserBool("Options", c.key, c.atStart), !c.atStart);
         EXPECT_EQ(ports.Messages(), c.messages);
 
         ASSERT_TRUE(Restart());
-        EXPECT_EQ(Shell().*c.option, !c.atStart);
+        EXPECT_EQ(TheShellState().*c.option, !c.atStart);
         EXPECT_EQ(window->Menu(c.array).Checked(c.index), !c.atStart);
 
         // Back as it was, for the next start too.
         c.toggle(*window);
         ASSERT_TRUE(Restart());
-        EXPECT_EQ(Shell().*c.option, c.atStart);
+        EXPECT_EQ(TheShellState().*c.option, c.atStart);
         EXPECT_EQ(window->Menu(c.array).Checked(c.index), c.atStart);
     }
 }
@@ -156,7 +156,7 @@ TEST_F(MenuOptionsTest, GlassNameFontIsChosenInTheFontDialogAndKept) {
     OpenViews(ports);
     std::vector<QString> offered;
     bool ok = false;
-    UiGlobals().dialogHook = [&](CommonDialogKind kind, CommonDialog& d) {
+    TheUiState().dialogHook = [&](CommonDialogKind kind, CommonDialog& d) {
         EXPECT_EQ(kind, CommonDialogKind::Font);
         offered.push_back(d.fontName);
         d.fontName = "DejaVu Sans";

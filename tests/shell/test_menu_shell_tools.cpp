@@ -43,8 +43,8 @@ class MenuShellToolsTest : public MenuTest {};
 
 TEST_F(MenuShellToolsTest, DefineWavelengthsTellsTheViewsOnlyAfterOK) {
     // A doublet is set, so the doublet graph may be open.
-    Catalogue().doubletPower = 1.0f;
-    Catalogue().otherGlass.GlassID = 2;
+    TheCatalogueState().doubletPower = 1.0f;
+    TheCatalogueState().otherGlass.GlassID = 2;
     PortRecorder ports;
     for (const char* plot : {"GraphNdVd", "GraphPCsVd", "GraphPdCVd", "GraphPFdVd", "GraphPgFVd", "GraphNdDensity",
                              "GraphCustom", "GraphDoublet", "TableIndexDataSel"})

@@ -287,8 +287,8 @@ TEST_F(MenuTest, HiddenItemsAndFreeIndexesHaveNoCommand) {
     }
     EXPECT_TRUE(made.empty());
     EXPECT_TRUE(boxes->Shown().empty());
-    EXPECT_EQ(MenuCodeGlobals().GraphMenuBusy, 0);
-    EXPECT_EQ(MenuCodeGlobals().ViewMenuBusy, 0);
+    EXPECT_EQ(TheMenuCodeState().GraphMenuBusy, 0);
+    EXPECT_EQ(TheMenuCodeState().ViewMenuBusy, 0);
 }
 
 // Registry views from the Graphs and Tables items and their buttons: the first use opens one
@@ -353,8 +353,8 @@ TEST_F(MenuTest, TickAndButtonFollowTheRegistryViews) {
         c.button->click();  // released by the user
         inStep(0);
     }
-    EXPECT_EQ(MenuCodeGlobals().GraphMenuBusy, 0);
-    EXPECT_EQ(MenuCodeGlobals().TableMenuBusy, 0);
+    EXPECT_EQ(TheMenuCodeState().GraphMenuBusy, 0);
+    EXPECT_EQ(TheMenuCodeState().TableMenuBusy, 0);
     EXPECT_TRUE(boxes->Shown().empty());
 }
 
@@ -416,9 +416,9 @@ TEST_F(MenuTest, TickAndButtonFollowTheSingleWindow) {
         if (c.event) Notify(*c.event);  // a closed window receives nothing and is not made again
         EXPECT_EQ(made[c.formName], 3);
     }
-    EXPECT_EQ(MenuCodeGlobals().GraphMenuBusy, 0);
-    EXPECT_EQ(MenuCodeGlobals().TableMenuBusy, 0);
-    EXPECT_EQ(MenuCodeGlobals().ViewMenuBusy, 0);
+    EXPECT_EQ(TheMenuCodeState().GraphMenuBusy, 0);
+    EXPECT_EQ(TheMenuCodeState().TableMenuBusy, 0);
+    EXPECT_EQ(TheMenuCodeState().ViewMenuBusy, 0);
 }
 
 TEST_F(MenuTest, ClosingTheMainWindowClosesTheViewsAndReleasesTheirButtons) {
@@ -448,7 +448,7 @@ TEST_F(MenuTest, AFailingCommandIsShownOnceAndTheNextClickRuns) {
     // The user's press did not open anything: the button follows the tick.
     EXPECT_FALSE(TestAccess::Parts(window->Tools()).grpGraph(graphitem::PCsVd)->Value());
     EXPECT_FALSE(window->Menu(MainMenu::Graphs).Checked(graphitem::PCsVd));
-    EXPECT_EQ(MenuCodeGlobals().GraphMenuBusy, 0);
+    EXPECT_EQ(TheMenuCodeState().GraphMenuBusy, 0);
 
     // A window whose own load fails is dropped: nothing stays open, ticked or pressed.
     struct FailingView : TestView {
@@ -527,7 +527,7 @@ TEST_F(MenuTest, FindAGlassMakesItCurrentOrTheSecondGlass) {
     std::int32_t answerId = 3;
     std::vector<std::int32_t> typesSeen;
     bool ok = true;
-    Finder().display = [&](std::string& szGlass, std::int32_t& nGlassID, std::int32_t& nFindGlassType) {
+    TheFinderState().display = [&](std::string& szGlass, std::int32_t& nGlassID, std::int32_t& nFindGlassType) {
         EXPECT_TRUE(szGlass.empty());
         typesSeen.push_back(nFindGlassType);
         if (!ok) return false;
@@ -535,21 +535,21 @@ TEST_F(MenuTest, FindAGlassMakesItCurrentOrTheSecondGlass) {
         nFindGlassType = 4;
         return true;
     };
-    Finder().finderText = "N-BK7";
+    TheFinderState().finderText = "N-BK7";
 
     TestAccess::Parts(window->Status()).comFind2->click();
-    EXPECT_EQ(Catalogue().currentGlass.GlassName, "N-BK7");
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassName, "N-BK7");
     EXPECT_EQ(TestAccess::Parts(window->Status()).Data1->Caption(), "3");
-    EXPECT_EQ(Finder().searchFindType, 4);
+    EXPECT_EQ(TheFinderState().searchFindType, 4);
 
     // Meant as the second glass: the current glass stays, the second glass and its box move.
-    Catalogue().doubletPower = 1.0f;
+    TheCatalogueState().doubletPower = 1.0f;
     window->FillOtherGlassCombo(window->Data().GetRecordset());
-    Finder().finderSecondGlass = true;
+    TheFinderState().finderSecondGlass = true;
     answerId = 5;
     window->Menu(MainMenu::Search).Trigger(searchitem::FindGlass);
-    EXPECT_EQ(Catalogue().currentGlass.GlassName, "N-BK7");
-    EXPECT_EQ(Catalogue().otherGlass.GlassName, "S-BSL7");
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassName, "N-BK7");
+    EXPECT_EQ(TheCatalogueState().otherGlass.GlassName, "S-BSL7");
     EXPECT_EQ(TestAccess::Parts(window->Status()).cmbOtherGlass->ListIndex(), 4);
     EXPECT_FALSE(TestAccess::Parts(window->Glass()).pnldubGlassA(0)->isHidden());
     ASSERT_FALSE(History().OtherGlassLog().empty());
@@ -559,7 +559,7 @@ TEST_F(MenuTest, FindAGlassMakesItCurrentOrTheSecondGlass) {
     // A glass outside the selection: a warning named by the kind of name searched.
     answerId = 77;
     for (bool oldStyle : {false, true}) {
-        Finder().finderOldStyleNames = oldStyle;
+        TheFinderState().finderOldStyleNames = oldStyle;
         TestAccess::Parts(window->Tools()).rowButtons.at("comFind")->click();
     }
     ASSERT_EQ(boxes->Shown().size(), 2u);
@@ -567,14 +567,14 @@ TEST_F(MenuTest, FindAGlassMakesItCurrentOrTheSecondGlass) {
     EXPECT_EQ(boxes->Shown()[0].title, "MODERN NAME");
     EXPECT_EQ(boxes->Shown()[1].title, "OLD STYLE NAME");
     EXPECT_EQ(mb::Icon(boxes->Shown()[0].style), mb::Exclamation);
-    EXPECT_EQ(Catalogue().currentGlass.GlassName, "N-BK7");
-    EXPECT_EQ(Catalogue().otherGlass.GlassName, "S-BSL7");
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassName, "N-BK7");
+    EXPECT_EQ(TheCatalogueState().otherGlass.GlassName, "S-BSL7");
 
     // Cancelled: nothing moves; the find type goes to the finder from one call to the next.
     ok = false;
     answerId = 1;
     window->Menu(MainMenu::Search).Trigger(searchitem::FindGlass);
-    EXPECT_EQ(Catalogue().currentGlass.GlassName, "N-BK7");
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassName, "N-BK7");
     EXPECT_EQ(typesSeen, (std::vector<std::int32_t>{0, 4, 4, 4, 4}));
 }
 
@@ -597,7 +597,7 @@ TEST_F(MenuTest, SelectGlassesRefillsTheSecondGlassBoxOnlyWithADoublet) {
     EXPECT_EQ(TestAccess::Parts(window->Status()).cmbOtherGlass->ListCount(), 0);
 
     // With a doublet the box is refilled and still shows the second glass.
-    CatalogueState& c = Catalogue();
+    CatalogueState& c = TheCatalogueState();
     c.doubletPower = 2.0f;
     Recordset rows = window->Data().GetRecordset().Clone();
     ASSERT_TRUE(MoveToGlass(rows, 5));
@@ -677,7 +677,7 @@ TEST_F(MenuTest, DoubletGraphIsOfferedWhileADoubletIsSet) {
 // not know a notice it was given would ignore it unseen.
 TEST_F(MenuTest, EveryWindowHandlesTheNoticesItsRowDeclares) {
     // The doublet graph draws a doublet of the first glass and the third.
-    CatalogueState& c = Catalogue();
+    CatalogueState& c = TheCatalogueState();
     c.doubletPower = 1.0f;
     Recordset rows = window->Data().GetRecordset().Clone();
     ASSERT_TRUE(MoveToGlass(rows, 3));
@@ -706,7 +706,7 @@ TEST_F(MenuTest, EveryWindowHandlesTheNoticesItsRowDeclares) {
 
 // What each window's screen dump names below its title, as its row declares it.
 TEST_F(MenuTest, EachWindowsDumpNamesWhatItShows) {
-    CatalogueState& c = Catalogue();
+    CatalogueState& c = TheCatalogueState();
     Recordset rows = window->Data().GetRecordset().Clone();
     ASSERT_TRUE(MoveToGlass(rows, 5));
     ReadGlassRecord(rows, c.otherGlass, false);

@@ -98,7 +98,7 @@ TEST_F(PopupTest, LockItemsLockAndUnlockTheTargetAndCloneMakesAnother) {
         {9, MainMenu::TablePopup, PrepareTablePopup, TablePopupCommand, 8, 10, 12},
     };
     // The quick finder picks F2 for a lock on a chosen glass.
-    Finder().display = [](std::string&, std::int32_t& id, std::int32_t&) {
+    TheFinderState().display = [](std::string&, std::int32_t& id, std::int32_t&) {
         id = 2;
         return true;
     };
@@ -111,7 +111,7 @@ TEST_F(PopupTest, LockItemsLockAndUnlockTheTargetAndCloneMakesAnother) {
         MenuArray& items = window->Menu(c.items);
         auto popup = [&] {
             c.prepare(view);
-            MenuCodeGlobals().PopupTargetForm = view;
+            TheMenuCodeState().PopupTargetForm = view;
         };
         popup();
         items.Trigger(c.lockItem);
@@ -127,7 +127,7 @@ TEST_F(PopupTest, LockItemsLockAndUnlockTheTargetAndCloneMakesAnother) {
                   (std::vector<std::pair<bool, bool>>{{true, false}, {false, false}, {true, true}}));
         EXPECT_TRUE(view->IsLocked());
         EXPECT_EQ(view->ShownGlass().GlassName, "F2");
-        EXPECT_EQ(Catalogue().currentGlass.GlassName, "K7");
+        EXPECT_EQ(TheCatalogueState().currentGlass.GlassName, "K7");
         items.Trigger(c.cloneItem);
         EXPECT_EQ(view->clones, 1);
         ASSERT_EQ(FormsRegistry().CountFormsType(static_cast<short>(c.type)), 2);
@@ -144,15 +144,15 @@ TEST_F(PopupTest, ALockOnAChosenGlassReachesGlassesOutsideTheSelectionAndCancelK
     auto* view = dynamic_cast<TestRegistryView*>(FormsRegistry().FirstForm(10));
     ASSERT_NE(view, nullptr);
     // The selection holds glasses 1 and 2 only.
-    Shell().selectionChanging = true;
+    TheShellState().selectionChanging = true;
     DataControl& data = window->Data();
     data.SetRecordSource("SELECT ALL * From GlassData WHERE GlassID < 3");
     data.Refresh();
-    Shell().selectionChanging = false;
+    TheShellState().selectionChanging = false;
 
     std::int32_t chosen = 5;  // S-BSL7, outside the selection
     bool ok = true;
-    Finder().display = [&](std::string&, std::int32_t& id, std::int32_t&) {
+    TheFinderState().display = [&](std::string&, std::int32_t& id, std::int32_t&) {
         id = chosen;
         return ok;
     };
@@ -170,7 +170,7 @@ TEST_F(PopupTest, ALockOnAChosenGlassReachesGlassesOutsideTheSelectionAndCancelK
 
 TEST_F(PopupTest, ViewCommandsOnAWindowThatIsNoViewAreReportedOnce) {
     auto* map = Child<TestView>("nd : Vd");
-    MenuCodeGlobals().PopupTargetForm = map;
+    TheMenuCodeState().PopupTargetForm = map;
     GraphPopupCommand(graphpopupitem::CloneGraph);
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_TRUE(boxes->Shown()[0].text.startsWith("Error:  438 "));
@@ -185,8 +185,8 @@ TEST_F(PopupTest, CopyTableDataPutsEveryRowWithTheHeadingsOnTheClipboard) {
     grid->SetClip({0, 0, 2, 2}, "\tnd\tVd\r\nK7\t1.5111\t60.41\r\nF2\t1.6200\t36.37");
     ClipboardSetText("before");
     PrepareTablePopup(table);
-    MenuCodeGlobals().PopupTargetForm = table;
-    MenuCodeGlobals().PopupGrid = grid;
+    TheMenuCodeState().PopupTargetForm = table;
+    TheMenuCodeState().PopupGrid = grid;
     window->Menu(MainMenu::TablePopup).Trigger(tablepopupitem::CopyTableData);
     // The grid's own clipboard format: every row ends with CR LF.
     EXPECT_EQ(ClipboardText().toStdString(), "\tnd\tVd\r\nK7\t1.5111\t60.41\r\nF2\t1.6200\t36.37\r\n");
@@ -202,7 +202,7 @@ TEST_F(PopupTest, DumpToPrinterFramesTheWindowUnderItsHeader) {
     auto* graph = Child<TestRegistryView>(2);
     graph->SetCaption("Index graph");
     PrepareGraphPopup(graph);
-    MenuCodeGlobals().PopupTargetForm = graph;
+    TheMenuCodeState().PopupTargetForm = graph;
     window->Menu(MainMenu::GraphPopup).Trigger(graphpopupitem::DumpToPrinter);
     ResetThePrinter();
     EXPECT_TRUE(boxes->Shown().empty());
@@ -217,7 +217,7 @@ TEST_F(PopupTest, DumpToPrinterFramesTheWindowUnderItsHeader) {
 
 TEST_F(PopupTest, CopyToClipboardAsksWhetherToTakeTheFrame) {
     auto* graph = Child<TestRegistryView>(4);
-    MenuCodeGlobals().PopupTargetForm = graph;
+    TheMenuCodeState().PopupTargetForm = graph;
     boxes->Answer(mb::Yes).Answer(mb::No);
     window->Menu(MainMenu::GraphPopup).Trigger(graphpopupitem::CopyToClipboard);
     const QImage whole = ClipboardImage();

@@ -38,7 +38,7 @@ TEST_F(SettingsFile, NoFileGivesTheDefaultsEverywhere) {
     EXPECT_TRUE(s.glassTips);
     EXPECT_EQ(GlassTipsOption(), -1);
     EXPECT_FALSE(s.wavelengthChanged);
-    EXPECT_EQ(Catalogue().analysis.Mid.Name, "d");
+    EXPECT_EQ(TheCatalogueState().analysis.Mid.Name, "d");
     ReadPlotCaptionSetting();
     EXPECT_EQ(FullCaptionsOption(), 0);
     EXPECT_EQ(InitialMessageFlag(dir.Folder(), "Initial Message"), -1);
@@ -54,7 +54,7 @@ TEST_F(SettingsFile, StartupReadsTipsAndWavelengths) {
     ReadPlotCaptionSetting();
     EXPECT_EQ(FullCaptionsOption(), 0) << "only -1 gives long captions";
 
-    const AnalysisWavelengths& a = Catalogue().analysis;
+    const AnalysisWavelengths& a = TheCatalogueState().analysis;
     EXPECT_EQ(a.VLong.Name, "s");
     EXPECT_EQ(a.Long.Name, "C");
     EXPECT_FLOAT_EQ(static_cast<float>(a.Mid.Wave), 550.0f);
@@ -62,7 +62,7 @@ TEST_F(SettingsFile, StartupReadsTipsAndWavelengths) {
     EXPECT_FLOAT_EQ(static_cast<float>(a.Short.Wave), 435.8343f);
     EXPECT_EQ(a.Short.Name, "436");
     EXPECT_TRUE(s.wavelengthChanged);
-    EXPECT_FALSE(Catalogue().lineFlags.IsNd) << "the standard-line flags were brought up to date";
+    EXPECT_FALSE(TheCatalogueState().lineFlags.IsNd) << "the standard-line flags were brought up to date";
 
     SaveWavelengthSetting(2, 587.5618f);
     SaveWavelengthSetting(0, 0.0f);
@@ -71,13 +71,13 @@ TEST_F(SettingsFile, StartupReadsTipsAndWavelengths) {
     ResetCatalogue();
     BuildLineTables();
     ReadStartupSettings();
-    EXPECT_EQ(Catalogue().analysis.Mid.Name, "588");
+    EXPECT_EQ(TheCatalogueState().analysis.Mid.Name, "588");
 }
 
 TEST_F(SettingsFile, StartupWavelengthsOffTheBandAreHeldOnIt) {
     dir.WriteIni("[Wavelengths]\r\nWavVLong=-5\r\nWavLong=9000\r\nWavMid=100\r\n");
     ReadStartupSettings();
-    const AnalysisWavelengths& a = Catalogue().analysis;
+    const AnalysisWavelengths& a = TheCatalogueState().analysis;
     EXPECT_FLOAT_EQ(static_cast<float>(a.VLong.Wave), 145.0f) << "no wavelength of 0 or below reaches the engine";
     EXPECT_FLOAT_EQ(static_cast<float>(a.Long.Wave), 2500.0f);
     EXPECT_FLOAT_EQ(static_cast<float>(a.Mid.Wave), 145.0f);
@@ -127,8 +127,8 @@ TEST(CSApplicationFacts, TitleVersionAndPath) {
     EXPECT_EQ(app.Version(), std::string("Version: ") + kVersionText);
     EXPECT_EQ(app.Path(), dir.Folder());
     EXPECT_EQ(app.HelpFile(), dir.Folder() + "Orvel.hlp");
-    Shell().programFolder = "/";
+    TheShellState().programFolder = "/";
     EXPECT_EQ(app.Path(), "/") << "a root folder keeps one separator";
-    Shell().programFolder = "/opt/orvane";
+    TheShellState().programFolder = "/opt/orvane";
     EXPECT_EQ(app.Path(), "/opt/orvane/");
 }

@@ -57,7 +57,7 @@ using ContactBox = Periphery;
 }  // namespace
 
 TEST_F(SplashWindow, DisplayShowsItFilledCentredAndOnTop) {
-    Shell().lineBreak = "\t\r\n";
+    TheShellState().lineBreak = "\t\r\n";
     frmSplash::ForceUnload();  // nothing to close yet
     frmSplash::Display();
     frmSplash* splash = frmSplash::Current();
@@ -77,7 +77,7 @@ TEST_F(SplashWindow, DisplayShowsItFilledCentredAndOnTop) {
     EXPECT_EQ(TestAccess::Parts(*splash).lblProductName[1]->Caption(), "Optical Design");
     EXPECT_FALSE(TestAccess::Parts(*splash).imgLogo->pixmap().isNull());
     // Messages composed from now on break lines with CR LF.
-    EXPECT_EQ(Shell().lineBreak, "\r\n");
+    EXPECT_EQ(TheShellState().lineBreak, "\r\n");
 }
 
 // A box shown while the program starts (a damaged history file, say) comes above the splash,

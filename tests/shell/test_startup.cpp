@@ -63,7 +63,7 @@ class StartupTest : public MainWindowTest {
 protected:
     // Once the program has ended its catalogue connection is closed: the file opens exclusively.
     void ExpectCatalogueClosed() {
-        EXPECT_EQ(Shell().catalogueDb, nullptr);
+        EXPECT_EQ(TheShellState().catalogueDb, nullptr);
         EXPECT_NO_THROW(Database::Open(CatalogueFile().string(), true, false, fixtures::FixturePassword()));
     }
 };
@@ -90,17 +90,17 @@ TEST_F(StartupTest, FirstStartShowsTheFirstGlassOfTheCatalogue) {
     EXPECT_EQ(TestAccess::Parts(window->Status()).cmbCurrGlass->ItemData(2), 3);
 
     // The current glass is read and derived; the first positioning is not logged.
-    const GlassRecord& current = Catalogue().currentGlass;
+    const GlassRecord& current = TheCatalogueState().currentGlass;
     EXPECT_EQ(current.GlassName, "K7");
     EXPECT_NEAR(current.VAnalysis, 60.41, 0.05);
     EXPECT_TRUE(History().GlassLog().empty());
 
     // The shared globals after start-up.
-    EXPECT_EQ(Shell().lineBreak, "\t\r\n");
-    EXPECT_FALSE(Shell().mainWindowLoading);
+    EXPECT_EQ(TheShellState().lineBreak, "\t\r\n");
+    EXPECT_FALSE(TheShellState().mainWindowLoading);
     EXPECT_TRUE(PendingError().ErrorTrap);
     EXPECT_EQ(SheetStyle(), 1);
-    EXPECT_EQ(Catalogue().selectionSql, "SELECT ALL * From GlassData ");
+    EXPECT_EQ(TheCatalogueState().selectionSql, "SELECT ALL * From GlassData ");
     EXPECT_EQ(GetCatalogueCount(), 5);
     EXPECT_EQ(GetHighestGlassId(), 5);
 
@@ -123,9 +123,9 @@ TEST_F(StartupTest, NewUserStartsOnTheShippedSampleCatalogue) {
     EXPECT_EQ(TestAccess::Parts(window->Status()).pnlGlassNos->Caption().toStdString(),
               std::to_string(glasses) + " of " + std::to_string(glasses));
     EXPECT_EQ(TestAccess::Parts(window->Status()).cmbCurrGlass->ListCount(), glasses);
-    EXPECT_EQ(NameCodeOf(*window), " " + Catalogue().glassCache[1].GlassName + "\r\n " +
-                                        std::to_string(Catalogue().glassCache[1].GlassCode));
-    EXPECT_EQ(Catalogue().currentGlass.GlassID, Catalogue().glassCache[1].GlassID);
+    EXPECT_EQ(NameCodeOf(*window), " " + TheCatalogueState().glassCache[1].GlassName + "\r\n " +
+                                        std::to_string(TheCatalogueState().glassCache[1].GlassCode));
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassID, TheCatalogueState().glassCache[1].GlassID);
     EXPECT_EQ(TestAccess::Parts(window->Status()).Data1->Caption(), "1");
     EXPECT_EQ(BoxesTitled("Initial Message").size(), 1u);
     EXPECT_EQ(boxes->Shown().size(), 1u);  // every glass of the sample evaluates without a message
@@ -137,10 +137,10 @@ TEST_F(StartupTest, AFirstStartOnAFullDiskFailsOnceNamingTheCauseAndARestartSays
     fs::remove_all(home);
 
     // The disk fills up while the catalogue is copied.
-    SafeFiles().faultError = ENOSPC;
-    SafeFiles().faultBudget = 4096;
+    TheSafeFileState().faultError = ENOSPC;
+    TheSafeFileState().faultBudget = 4096;
     const SeedOutcome full = SeedProgramFolderOutcome(folder, ORVANE_SHIPPED_DIR, shippedKey);
-    SafeFiles() = {};
+    TheSafeFileState() = {};
     EXPECT_NE(full.failure.find("CalyxExA.mdb\": No space left on device"), std::string::npos) << full.failure;
     EXPECT_FALSE(fs::exists(home)) << "nothing half-written stays";
     EXPECT_FALSE(Main(full));
@@ -251,20 +251,20 @@ TEST_F(StartupTest, NoticesWaitWhileTheMainWindowLoads) {
     ASSERT_TRUE(Start());
     EXPECT_NO_THROW(FormsRegistry());  // the load made the registry
     // A doublet is set, so the doublet graph may be open.
-    Catalogue().doubletPower = 1.0f;
-    Catalogue().otherGlass.GlassID = 2;
+    TheCatalogueState().doubletPower = 1.0f;
+    TheCatalogueState().otherGlass.GlassID = 2;
     PortRecorder ports;
     ports.OpenSingle("GraphNdVd");
     ports.OpenSingle("GraphDoublet");
     ports.OpenView(6, "TableRefInd");
     DataControl& data = window->Data();
     // A move while the load flag stands delivers nothing and leaves the current glass unread.
-    Shell().mainWindowLoading = true;
+    TheShellState().mainWindowLoading = true;
     data.MoveNext();
     EXPECT_TRUE(ports.deliveries.empty());
-    EXPECT_EQ(Catalogue().currentGlass.GlassName, "K7");
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassName, "K7");
     // Once it has cleared, one move reaches each open view once, with the current glass read.
-    Shell().mainWindowLoading = false;
+    TheShellState().mainWindowLoading = false;
     data.MoveNext();
     EXPECT_EQ(ports.deliveries, (std::vector<Delivery>{{"GraphNdVd", "UpdatePointer", "K7"},
                                                        {"TableRefInd", "1", "N-BK7"},
@@ -293,10 +293,10 @@ TEST_F(StartupTest, SettingsGiveTheWindowItsSwitches) {
         EXPECT_EQ(!TestAccess::Parts(window->Side()).pnlSideBar->isHidden(), c.sidebar);
         EXPECT_EQ(window->Menu(MainMenu::View).Checked(viewitem::Sidebar), c.sidebar);
         EXPECT_EQ(window->Menu(MainMenu::Spots).Checked(spotsitem::LargePoints), c.largeSpot);
-        EXPECT_EQ(Shell().largeSpotOption, c.largeSpot);
+        EXPECT_EQ(TheShellState().largeSpotOption, c.largeSpot);
         EXPECT_EQ(window->Menu(MainMenu::Spots).Checked(spotsitem::ThickCurves), c.thickLines);
         EXPECT_EQ(window->Menu(MainMenu::GlassNames).Checked(glassnamesitem::NamesOnPlots), c.glassNames);
-        EXPECT_EQ(Shell().glassNamesOption, c.glassNames);
+        EXPECT_EQ(TheShellState().glassNamesOption, c.glassNames);
         EXPECT_EQ(window->Menu(MainMenu::View).Checked(viewitem::GlassTips), c.glassTips);
         // The custom plot and its colour options are always offered.
         EXPECT_TRUE(window->Menu(MainMenu::Graphs).Visible(graphitem::CustomPlot));
@@ -313,12 +313,12 @@ TEST_F(StartupTest, AnalysisWavelengthsFromTheSettingsFileReachEveryHeldGlass) {
     InstallCatalogue(SmallCatalogue());
     ProfileFile(home / "Orvel.INI").WriteString("Wavelengths", "WavMid", "550");
     ASSERT_TRUE(Start());
-    const SpectralLine& mid = Catalogue().analysis.Mid;
+    const SpectralLine& mid = TheCatalogueState().analysis.Mid;
     EXPECT_DOUBLE_EQ(mid.Wave, 550.0);
     // The cache was recomputed after the settings were read, not only the current glass.
-    const GlassRecord& nbk7 = Catalogue().glassCache[3];
+    const GlassRecord& nbk7 = TheCatalogueState().glassCache[3];
     EXPECT_NEAR(nbk7.nMid, RefractiveIndex(mid, nbk7), 1e-6);
-    EXPECT_NEAR(Catalogue().currentGlass.nMid, RefractiveIndex(mid, Catalogue().currentGlass), 1e-6);
+    EXPECT_NEAR(TheCatalogueState().currentGlass.nMid, RefractiveIndex(mid, TheCatalogueState().currentGlass), 1e-6);
 }
 
 TEST_F(StartupTest, DamagedColourFileStillStartsOnTheDefaults) {
@@ -577,10 +577,10 @@ TEST_F(StartupTest, TheHistoryLogIsReplacedWholeOrNotAtAll) {
         ASSERT_TRUE(Start());
         boxes->Clear();
         window->Data().MoveLast();
-        if (c.disk == Disk::Full) SafeFiles().faultError = ENOSPC;
+        if (c.disk == Disk::Full) TheSafeFileState().faultError = ENOSPC;
         Orvane* exiting = window;
         EXPECT_EQ(RunProgram([exiting] { exiting->Menu(MainMenu::File).Trigger(fileitem::Exit); }), 0);
-        SafeFiles() = {};
+        TheSafeFileState() = {};
         ExpectCatalogueClosed();
         if (c.reason) {
             // Told as the other files that cannot be written are: the file, the cause, and that

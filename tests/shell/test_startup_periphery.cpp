@@ -74,13 +74,13 @@ TEST_F(StartupPeriphery, TheLoadFindsTheShippedHelp) {
     InstallCatalogue(SmallCatalogue());
     ASSERT_TRUE(Start());
     EXPECT_EQ(HelpPath(), "") << "no help in the folder";
-    EXPECT_EQ(Shell().helpFile, "Orvel.hlp");
+    EXPECT_EQ(TheShellState().helpFile, "Orvel.hlp");
 
     SeedProgramFolder(home.string() + "/", ORVANE_SHIPPED_DIR, "");
     ASSERT_TRUE(Restart());
     const std::string page = home.string() + "/Help/Orvel.html";
     EXPECT_EQ(HelpPath(), page);
-    EXPECT_EQ(Shell().helpFile, page);
+    EXPECT_EQ(TheShellState().helpFile, page);
 }
 
 TEST_F(StartupPeriphery, LogoAndSideBarLinkOfferTheMakersWebSite) {

@@ -92,7 +92,9 @@ protected:
         return TestAccess::Parts(window->Glass()).chkTagGlass(slot)->text().toStdString();
     }
     bool Ticked(int slot) const { return TestAccess::Parts(window->Glass()).chkTagGlass(slot)->Value(); }
-    const GlassRecord& Slot(int slot) const { return Catalogue().taggedGlasses[static_cast<std::size_t>(slot)]; }
+    const GlassRecord& Slot(int slot) const {
+        return TheCatalogueState().taggedGlasses[static_cast<std::size_t>(slot)];
+    }
     std::int32_t CurrentId() const {
         return static_cast<std::int32_t>(window->Data().GetRecordset().Field("GlassID").ToInteger());
     }
@@ -116,8 +118,8 @@ TEST_F(TaggedGlassTest, TickingTagsTheCurrentGlassAndUntickingFreesTheSlot) {
     ASSERT_TRUE(Ticked(2));
     EXPECT_EQ(Slot(2).GlassName, "N-BK7");
     EXPECT_EQ(Slot(2).GlassID, 3);
-    EXPECT_FLOAT_EQ(Slot(2).VAnalysis, Catalogue().currentGlass.VAnalysis);
-    EXPECT_EQ(Catalogue().taggedTransmission[2], Catalogue().currentTransmission);
+    EXPECT_FLOAT_EQ(Slot(2).VAnalysis, TheCatalogueState().currentGlass.VAnalysis);
+    EXPECT_EQ(TheCatalogueState().taggedTransmission[2], TheCatalogueState().currentTransmission);
     EXPECT_EQ(Caption(2), "N-BK7  SCHOTT");
     EXPECT_EQ(ReadTaggedGlassSetting(2), "N-BK7|SCHOTT");
     EXPECT_TRUE(TestAccess::Parts(window->Glass()).lblTagGlass(2)->isVisibleTo(window));
@@ -128,12 +130,12 @@ TEST_F(TaggedGlassTest, TickingTagsTheCurrentGlassAndUntickingFreesTheSlot) {
     EXPECT_EQ(ReadTaggedGlassSetting(0), "");
 
     ports.deliveries.clear();
-    const TransmissionCurve curve = Catalogue().taggedTransmission[2];
+    const TransmissionCurve curve = TheCatalogueState().taggedTransmission[2];
     Click(2);
     EXPECT_FALSE(Ticked(2));
     EXPECT_TRUE(IsTagSlotFree(2));
     EXPECT_EQ(Slot(2).GlassID, 3) << "freeing empties only the name";
-    EXPECT_EQ(Catalogue().taggedTransmission[2], curve);
+    EXPECT_EQ(TheCatalogueState().taggedTransmission[2], curve);
     EXPECT_EQ(Caption(2), "");
     EXPECT_EQ(ReadTaggedGlassSetting(2), "");
     EXPECT_EQ(ports.Messages(), OneRoundOfNotices(19));
@@ -159,7 +161,7 @@ TEST_F(TaggedGlassTest, AnotherWindowReplacesAndFreesASlot) {
     EXPECT_EQ(ReadTaggedGlassSetting(0), "S-BSL7|OHARA");
     TransmissionCurve filtered;
     LoadTransmissionCurveByName("S-BSL7", "OHARA", filtered);
-    EXPECT_EQ(Catalogue().taggedTransmission[0], filtered);
+    EXPECT_EQ(TheCatalogueState().taggedTransmission[0], filtered);
     EXPECT_EQ(ports.Messages(), OneRoundOfNotices(0));
 
     // A free slot is ticked and tagged.
@@ -186,12 +188,12 @@ TEST_F(TaggedGlassTest, AnotherWindowReplacesAndFreesASlot) {
 TEST_F(TaggedGlassTest, CodeThatSuppressesClicksTagsNothingAndErrorsGoToTheErrorBox) {
     TestAccess::Parts(*window).TagClickSuppressed = true;
     TestAccess::Parts(window->Glass()).chkTagGlass(1)->SetValue(true);
-    window->SetTagSlot(1, 1, Catalogue().glassCache[1], false);
+    window->SetTagSlot(1, 1, TheCatalogueState().glassCache[1], false);
     TestAccess::Parts(*window).TagClickSuppressed = false;
     EXPECT_TRUE(IsTagSlotFree(1));
     EXPECT_EQ(ReadTaggedGlassSetting(1), "");
 
-    window->SetTagSlot(3, 1, Catalogue().glassCache[1], false);
+    window->SetTagSlot(3, 1, TheCatalogueState().glassCache[1], false);
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_EQ(boxes->Shown()[0].title, kGeneralErrorTitle);
     EXPECT_TRUE(boxes->Shown()[0].text.startsWith("Error:  9 "));
@@ -229,14 +231,14 @@ TEST_F(TaggedGlassTest, TagsComeBackAtTheNextStart) {
     MoveTo(5);
     Click(0);
     Click(0);
-    const TransmissionCurve tickedCurve = Catalogue().taggedTransmission[0];
+    const TransmissionCurve tickedCurve = TheCatalogueState().taggedTransmission[0];
     ASSERT_TRUE(Restart());
     EXPECT_EQ(Slot(0).GlassName, "S-BSL7");
     Recordset row = window->Data().GetRecordset().Clone();
     ASSERT_TRUE(row.FindFirst(find::FieldEquals("GlassID", FieldValue(5LL))));
     TransmissionCurve raw;
     ReadRawTransmissionCurve(row, raw);
-    EXPECT_EQ(Catalogue().taggedTransmission[0], tickedCurve);
+    EXPECT_EQ(TheCatalogueState().taggedTransmission[0], tickedCurve);
     EXPECT_NE(raw, tickedCurve) << "the raw curve keeps the value above 1";
 }
 
@@ -302,20 +304,20 @@ TEST_F(TaggedGlassTest, ColourLabelMakesTheTaggedGlassCurrent) {
 
     clickLabel(0);
     EXPECT_EQ(CurrentId(), 6);
-    EXPECT_EQ(Catalogue().currentGlass.GlassName, "O'HARA'S TEST");
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassName, "O'HARA'S TEST");
     EXPECT_EQ(TestAccess::Parts(window->Status()).cmbCurrGlass->ListIndex(), 5);
 
     clickLabel(1);  // never tagged
     EXPECT_EQ(CurrentId(), 6);
 
     // A glass tagged from outside moves the selection only while the selection holds it.
-    Shell().selectionChanging = true;
+    TheShellState().selectionChanging = true;
     DataControl& data = window->Data();
     data.SetRecordSource("SELECT ALL * From GlassData WHERE GlassID < 5");
     data.Refresh();
     SetSelectionCount();
     LoadGlassCache(data.GetRecordset());
-    Shell().selectionChanging = false;
+    TheShellState().selectionChanging = false;
     clickLabel(2);
     EXPECT_EQ(CurrentId(), 1);
 

@@ -50,7 +50,7 @@ protected:
     }
     // Every held glass carries its values at the current analysis wavelengths.
     void ExpectHeldGlassesAt(double midNm) const {
-        const CatalogueState& c = Catalogue();
+        const CatalogueState& c = TheCatalogueState();
         EXPECT_DOUBLE_EQ(c.analysis.Mid.Wave, midNm);
         const GlassRecord& current = c.currentGlass;
         EXPECT_NEAR(current.nMid, RefractiveIndex(c.analysis.Mid, current), 1e-6) << current.GlassName;
@@ -64,7 +64,7 @@ protected:
 
 TEST_F(WavelengthCommandTest, TheELineSetReachesEveryHeldGlassAndSurvivesARestart) {
     StartAsNewUser();
-    const float ndAtD = Catalogue().currentGlass.nMid;
+    const float ndAtD = TheCatalogueState().currentGlass.nMid;
     PortRecorder ports;
     ports.OpenView(1, "GraphNWave");
     ports.OpenView(7, "TableIndexData");
@@ -77,10 +77,10 @@ TEST_F(WavelengthCommandTest, TheELineSetReachesEveryHeldGlassAndSurvivesARestar
         TestAccess::Parts(d).comWaveOK->click();
     });
     DefineWavelengthsCommand();
-    EXPECT_TRUE(Catalogue().lineFlags.IsELineSet);
-    EXPECT_FALSE(Catalogue().lineFlags.IsNd);
+    EXPECT_TRUE(TheCatalogueState().lineFlags.IsELineSet);
+    EXPECT_FALSE(TheCatalogueState().lineFlags.IsNd);
     ExpectHeldGlassesAt(static_cast<float>(546.074));
-    EXPECT_NE(Catalogue().currentGlass.nMid, ndAtD);
+    EXPECT_NE(TheCatalogueState().currentGlass.nMid, ndAtD);
     EXPECT_EQ(ports.Messages(),
               (std::vector<std::string>{"TableIndexData:1", "TableIndexDataSel:Update", "GraphNWave:1"}));
     EXPECT_EQ(Ini("WavVLong"), "0");
@@ -90,7 +90,7 @@ TEST_F(WavelengthCommandTest, TheELineSetReachesEveryHeldGlassAndSurvivesARestar
     EXPECT_EQ(Ini("WavVShort"), "0");
 
     ASSERT_TRUE(Restart());
-    EXPECT_TRUE(Catalogue().lineFlags.IsELineSet);
+    EXPECT_TRUE(TheCatalogueState().lineFlags.IsELineSet);
     ExpectHeldGlassesAt(static_cast<float>(546.074));
     // The dialog opens on the chosen set.
     WhenDialogShown([](TableWavSelector& d) {
@@ -98,7 +98,7 @@ TEST_F(WavelengthCommandTest, TheELineSetReachesEveryHeldGlassAndSurvivesARestar
         TestAccess::Parts(d).comWaveCancel->click();
     });
     DefineWavelengthsCommand();
-    EXPECT_TRUE(Catalogue().lineFlags.IsELineSet);
+    EXPECT_TRUE(TheCatalogueState().lineFlags.IsELineSet);
 }
 
 TEST_F(WavelengthCommandTest, ACustomSetAndItsWavebandSurviveARestart) {
@@ -111,21 +111,21 @@ TEST_F(WavelengthCommandTest, ACustomSetAndItsWavebandSurviveARestart) {
     });
     DefineWavelengthsCommand();
     ExpectHeldGlassesAt(550.0);
-    EXPECT_EQ(Catalogue().analysis.Mid.Name, "550");
+    EXPECT_EQ(TheCatalogueState().analysis.Mid.Name, "550");
     EXPECT_EQ(Ini("WavMid"), "550");
     EXPECT_EQ(ReadFile(home / "UserData" / "WaveBand.lst"), "Mid at 550|852.11|656.2725|550|486.1327|435.8343\r\n");
 
     ASSERT_TRUE(Restart());
     ExpectHeldGlassesAt(550.0);
-    EXPECT_TRUE(Catalogue().lineFlags.IsPgF);
-    EXPECT_FALSE(Catalogue().lineFlags.IsDLineSet);
+    EXPECT_TRUE(TheCatalogueState().lineFlags.IsPgF);
+    EXPECT_FALSE(TheCatalogueState().lineFlags.IsDLineSet);
     WhenDialogShown([](TableWavSelector& d) {
         EXPECT_EQ(TestAccess::Parts(d).cmbWaveBands->Text(), "Mid at 550");
         TestAccess::Parts(d).cmbWaveBands->SetListIndex(0);  // back to the d-line set
         TestAccess::Parts(d).comWaveOK->click();
     });
     DefineWavelengthsCommand();
-    EXPECT_TRUE(Catalogue().lineFlags.IsDLineSet);
+    EXPECT_TRUE(TheCatalogueState().lineFlags.IsDLineSet);
     ExpectHeldGlassesAt(static_cast<float>(587.5618));
     EXPECT_EQ(Ini("WavMid"), "0");
 }

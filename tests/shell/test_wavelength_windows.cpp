@@ -375,13 +375,13 @@ TEST_F(WavelengthDialogWindow, OkPublishesAndCancelChangesNothing) {
     TestAccess::Parts(*dialog).comWaveBandAdd->click();
     TestAccess::Parts(*dialog).comWaveOK->click();
     EXPECT_EQ(DialogResult(), 1);
-    const SpectralLine& mid = Catalogue().analysis.Mid;
+    const SpectralLine& mid = TheCatalogueState().analysis.Mid;
     EXPECT_EQ(mid.Wave, 550.0);
     EXPECT_EQ(mid.Name, "550");
     EXPECT_NEAR(mid.LambdaSq, 0.3025, 1e-12);
-    EXPECT_EQ(Catalogue().analysis.Long.Name, "C");
-    EXPECT_FALSE(Catalogue().lineFlags.IsNd);
-    EXPECT_TRUE(Catalogue().lineFlags.IsPgF);
+    EXPECT_EQ(TheCatalogueState().analysis.Long.Name, "C");
+    EXPECT_FALSE(TheCatalogueState().lineFlags.IsNd);
+    EXPECT_TRUE(TheCatalogueState().lineFlags.IsPgF);
     const std::string ini = folder.ReadIni();
     for (const char* line : {"WavVLong=0", "WavLong=0", "WavMid=550", "WavShort=0", "WavVShort=0"})
         EXPECT_NE(ini.find(line), std::string::npos) << line << " in " << ini;
@@ -398,8 +398,8 @@ TEST_F(WavelengthDialogWindow, OkPublishesAndCancelChangesNothing) {
     EXPECT_EQ(folder.ReadIni().find("WavMid=550"), std::string::npos);
     EXPECT_NE(folder.ReadIni().find("WavMid=0"), std::string::npos);
     EXPECT_EQ(Analysis(), kDefaults);
-    EXPECT_EQ(Catalogue().analysis.Mid.Name, "d");
-    EXPECT_TRUE(Catalogue().lineFlags.IsDLineSet);
+    EXPECT_EQ(TheCatalogueState().analysis.Mid.Name, "d");
+    EXPECT_TRUE(TheCatalogueState().lineFlags.IsDLineSet);
     EXPECT_EQ(boxes.Shown().size(), 2u) << "no warning on a good save";
 }
 
@@ -408,11 +408,11 @@ TEST_F(WavelengthDialogWindow, AFailedWavebandSaveWarnsOnceNamingTheFileAndTheCa
     WriteUserFile("WaveBand.lst", "Old|1|2|3|4|5\r\n");
     dialog = new TableWavSelector;
     dialog->ShowModeless();
-    SafeFiles().faultError = ENOSPC;  // the disk is full
+    TheSafeFileState().faultError = ENOSPC;  // the disk is full
     ScriptedBoxes boxes;
     TestAccess::Parts(*dialog).cmbWaveBands->SetListIndex(1);
     TestAccess::Parts(*dialog).comWaveOK->click();
-    SafeFiles() = {};
+    TheSafeFileState() = {};
     ASSERT_EQ(boxes.Shown().size(), 1u);
     const std::string text = boxes.Shown()[0].text.toStdString();
     EXPECT_NE(text.find("UserData/WaveBand.lst\": No space left on device"), std::string::npos) << text;
@@ -455,15 +455,15 @@ TEST_F(WavelengthDialogWindow, OkWritesBackTheLinesItDidNotLoadOrChange) {
 
 TEST_F(WavelengthDialogWindow, WavelengthsFromTheSettingsOffTheBandAreMovedOntoIt) {
     dialog->Unload();
-    MakeSpectralLine(-20.0f, Catalogue().analysis.VShort);
-    MakeSpectralLine(3000.0f, Catalogue().analysis.VLong);
+    MakeSpectralLine(-20.0f, TheCatalogueState().analysis.VShort);
+    MakeSpectralLine(3000.0f, TheCatalogueState().analysis.VLong);
     dialog = new TableWavSelector;
     dialog->ShowModeless();
     EXPECT_EQ(TestAccess::Parts(*dialog).Working[4], 145.0f);
     EXPECT_EQ(TestAccess::Parts(*dialog).Working[0], 2500.0f);
     TestAccess::Parts(*dialog).comWaveOK->click();
-    EXPECT_EQ(Catalogue().analysis.VShort.Wave, 145.0);
-    EXPECT_EQ(Catalogue().analysis.VLong.Wave, 2500.0);
+    EXPECT_EQ(TheCatalogueState().analysis.VShort.Wave, 145.0);
+    EXPECT_EQ(TheCatalogueState().analysis.VLong.Wave, 2500.0);
 }
 
 TEST_F(WavelengthDialogWindow, RightPressesShowTheGraphPopupOnce) {
@@ -488,10 +488,10 @@ TEST_F(WavelengthDialogWindow, RightPressesShowTheGraphPopupOnce) {
 class WavelengthCommand : public WavelengthWindows {};
 
 TEST_F(WavelengthCommand, OkRecomputesTheGlassesAndNotifiesTheViews) {
-    GlassRecord& current = Catalogue().currentGlass;
+    GlassRecord& current = TheCatalogueState().currentGlass;
     current = test::NBK7();
-    Catalogue().referenceGlasses[0] = test::NBK7();
-    Catalogue().referenceGlasses[1] = test::NBK7();
+    TheCatalogueState().referenceGlasses[0] = test::NBK7();
+    TheCatalogueState().referenceGlasses[1] = test::NBK7();
     QWidget mainWindow;
     int notified = 0;
 
@@ -509,8 +509,8 @@ TEST_F(WavelengthCommand, OkRecomputesTheGlassesAndNotifiesTheViews) {
     });
     EXPECT_EQ(RunWavelengthCommand(&mainWindow, [&] { ++notified; }), 1);
     EXPECT_EQ(notified, 1);
-    EXPECT_TRUE(Catalogue().lineFlags.IsELineSet);
-    EXPECT_FLOAT_EQ(current.nMid, static_cast<float>(RefractiveIndex(Catalogue().analysis.Mid, current)));
+    EXPECT_TRUE(TheCatalogueState().lineFlags.IsELineSet);
+    EXPECT_FLOAT_EQ(current.nMid, static_cast<float>(RefractiveIndex(TheCatalogueState().analysis.Mid, current)));
     EXPECT_NEAR(current.nMid, 1.51872, 2e-5) << "N-BK7 at the e line";
     EXPECT_FALSE(WavelengthDialogOpen());
 }

@@ -25,8 +25,8 @@ protected:
     void SetUp() override {
         ResetCatalogue();
         BuildLineTables();
-        Catalogue().referenceGlasses[0] = K7();
-        Catalogue().referenceGlasses[1] = F2();
+        TheCatalogueState().referenceGlasses[0] = K7();
+        TheCatalogueState().referenceGlasses[1] = F2();
         ResetTables();
         port.errorPending = [this] { return !pendingText.empty(); };
         port.recordError = [this](std::string_view procedure, int number, std::string_view description) {

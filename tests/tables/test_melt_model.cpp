@@ -184,7 +184,7 @@ struct Line {
     double m, c;
 };
 Line LineAtAnalysis(const GlassRecord& glass) {
-    const AnalysisWavelengths& a = Catalogue().analysis;
+    const AnalysisWavelengths& a = TheCatalogueState().analysis;
     auto pv = [&](const GlassRecord& g, double& p, double& v) {
         const double na = RefractiveIndex(a.Short, g), nb = RefractiveIndex(a.Long, g), nl = RefractiveIndex(a.Mid, g);
         p = (na - nl) / (na - nb);
@@ -199,7 +199,7 @@ Line LineAtAnalysis(const GlassRecord& glass) {
 }
 
 TEST_F(MeltTest, NAndVOfTheGlassItselfGiveItsOwnIndices) {
-    const AnalysisWavelengths& a = Catalogue().analysis;
+    const AnalysisWavelengths& a = TheCatalogueState().analysis;
     for (const GlassRecord& glass : {NBK7(), F2(), SchottSeriesBK7()}) {
         SCOPED_TRACE(glass.GlassName);
         const float nShort = CalcIndexAtWav(glass, static_cast<float>(a.Short.Wave));
@@ -295,8 +295,8 @@ TEST_F(MeltTest, ZeroDivisorsAreReportedAndLeaveTheMeltAlone) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ClearPending();
-        Catalogue().referenceGlasses[0] = c.k7;
-        Catalogue().referenceGlasses[1] = c.f2;
+        TheCatalogueState().referenceGlasses[0] = c.k7;
+        TheCatalogueState().referenceGlasses[1] = c.f2;
         const MeltData melt = TwoIndexMelt(c.wave1, 1.52f, c.wave2, 1.51f);
         EXPECT_EQ(MeltIndexAtWavelength(c.glass, melt, c.nm), 0.0f);
         EXPECT_EQ(pendingNumber, 11);
@@ -308,8 +308,8 @@ TEST_F(MeltTest, ZeroDivisorsAreReportedAndLeaveTheMeltAlone) {
     EXPECT_TRUE(pendingText.empty());
 
     // A melt V of 0, and the flat glass, in mode "n, V": the melt keeps its indices.
-    Catalogue().referenceGlasses[0] = K7();
-    Catalogue().referenceGlasses[1] = F2();
+    TheCatalogueState().referenceGlasses[0] = K7();
+    TheCatalogueState().referenceGlasses[1] = F2();
     for (const GlassRecord& g : {glass, flat}) {
         ClearPending();
         MeltData melt = TwoIndexMelt(486.1327f, 1.7f, 656.2725f, 1.6f);

@@ -27,7 +27,7 @@ protected:
         ResetThePrinter();
         ResetCatalogue();
         BuildLineTables();
-        GlassRecord& g = Catalogue().currentGlass;
+        GlassRecord& g = TheCatalogueState().currentGlass;
         g.GlassName = "N-BK7";
         g.GlassCode = 517642;
         g.nMid = 1.516800f;

@@ -181,7 +181,7 @@ TEST_F(MeltTableTest, NAndVModePredictsMeltNAtTheMidWavelength) {
 TEST_F(MeltTableTest, NAndVDerivesAtTheAnalysisWavelengthsOfTheMoment) {
     Open(NBK7());
     SelectNVDefinition(s, glass);
-    CatalogueState& cat = Catalogue();
+    CatalogueState& cat = TheCatalogueState();
     cat.analysis.Short = cat.lineTable[cat.namedLines.g];
     cat.analysis.Long = cat.lineTable[cat.namedLines.APrime];
     ASSERT_EQ(CommitMeltV(s, glass, "62"), MeltCommit::Refresh);
@@ -251,7 +251,7 @@ TEST_F(MeltTableTest, AGlassWithEqualIndicesHasNoMeltAndOneMessageNamesIt) {
 // report one fault for the whole table; nothing infinite is written.
 TEST_F(MeltTableTest, AFailingMeltLineShowsDashesAndReportsOnce) {
     Open(NBK7());
-    Catalogue().referenceGlasses[1] = K7();
+    TheCatalogueState().referenceGlasses[1] = K7();
     ComputeMeltResults(s, glass);
     EXPECT_EQ(pendingNumber, 11);
     EXPECT_EQ(pendingProcedure, "MeltIndexAtWavelength");

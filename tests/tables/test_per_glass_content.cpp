@@ -82,11 +82,11 @@ protected:
     }
     void TearDown() override { ResetCatalogue(); }
 
-    static const LineTable& Lines() { return Catalogue().lineTable; }
-    static const NamedLineIndex& Named() { return Catalogue().namedLines; }
+    static const LineTable& Lines() { return TheCatalogueState().lineTable; }
+    static const NamedLineIndex& Named() { return TheCatalogueState().namedLines; }
     // Sets the analysis wavelengths to five lines of the line table (by position).
     static void SetAnalysis(int vlong, int lng, int mid, int shrt, int vshort) {
-        AnalysisWavelengths& a = Catalogue().analysis;
+        AnalysisWavelengths& a = TheCatalogueState().analysis;
         const int pos[5] = {vlong, lng, mid, shrt, vshort};
         SpectralLine* lines[5] = {&a.VLong, &a.Long, &a.Mid, &a.Short, &a.VShort};
         for (int k = 0; k < 5; ++k) MakeSpectralLine(static_cast<float>(Lines()[pos[k]].Wave), *lines[k]);
@@ -183,7 +183,7 @@ TEST_F(PerGlassContentTest, AnUnknownFormulaShowsDashesNeverAZeroIndex) {
     const Rows rows = Split(RefIndexValuesText(g, 280.0f, Lines(), Named()));
     EXPECT_EQ(rows[static_cast<std::size_t>(Named().d - 1)], (Cells{"---", "1.500000", "---"}));
     EXPECT_EQ(rows[0][0], "---");
-    const Rows data = Split(IndexDataValuesText(g, 280.0f, Catalogue().analysis, {}));
+    const Rows data = Split(IndexDataValuesText(g, 280.0f, TheCatalogueState().analysis, {}));
     EXPECT_EQ(data[2][1], "---");
     EXPECT_EQ(data[12][1], "---");
     const PartDispValues p = PartDispValuesText(g, Named(), Lines());
@@ -202,7 +202,7 @@ TEST_F(PerGlassContentTest, WavebandRowsAtTheDefaultWavelengths) {
     refs.vF2 = 36.0f;
     refs.pK7 = {0.5, 0.3, 0.7, 0.55};
     refs.pF2 = {0.45, 0.29, 0.71, 0.6};
-    const Rows rows = Split(IndexDataValuesText(g, 280.0f, Catalogue().analysis, refs));
+    const Rows rows = Split(IndexDataValuesText(g, 280.0f, TheCatalogueState().analysis, refs));
     ASSERT_EQ(rows.size(), 23u);
 
     // The analysis wavelengths are held in single precision.
@@ -240,15 +240,15 @@ TEST_F(PerGlassContentTest, WavebandRowsAtTheDefaultWavelengths) {
 TEST_F(PerGlassContentTest, WavebandLabelsFollowTheELineWavelengths) {
     const NamedLineIndex& nl = Named();
     SetAnalysis(nl.s, nl.CPrime, nl.e, nl.FPrime, nl.g);
-    const Rows rows = Split(IndexDataValuesText(Cauchy(2.25, 0.01, 0.0), 280.0f, Catalogue().analysis, {}));
+    const Rows rows = Split(IndexDataValuesText(Cauchy(2.25, 0.01, 0.0), 280.0f, TheCatalogueState().analysis, {}));
     EXPECT_EQ(rows[2][0], " ne");
     EXPECT_EQ(rows[12][0], " Ve");
     EXPECT_EQ(rows[17][0], " P'gF'");
     EXPECT_EQ(rows[22][0], " dP'gF'");
     // A wavelength that is no lettered line is labelled by its whole nanometres.
-    MakeSpectralLine(400.0f, Catalogue().analysis.VShort);
+    MakeSpectralLine(400.0f, TheCatalogueState().analysis.VShort);
     UpdateStandardLineFlags();
-    const Rows other = Split(IndexDataValuesText(Cauchy(2.25, 0.01, 0.0), 280.0f, Catalogue().analysis, {}));
+    const Rows other = Split(IndexDataValuesText(Cauchy(2.25, 0.01, 0.0), 280.0f, TheCatalogueState().analysis, {}));
     EXPECT_EQ(other[4][0], " n400");
     EXPECT_EQ(other[9][0], " n400 -  nF'");
 }
@@ -259,7 +259,8 @@ TEST_F(PerGlassContentTest, WavebandEdgeCases) {
     refs.vF2 = 36.0f;
     // Equal indices at Short and Long: "---" for V, P and dP; the differences still show.
     {
-        const Rows rows = Split(IndexDataValuesText(Cauchy(2.25, 0.0, 0.0), 280.0f, Catalogue().analysis, refs));
+        const Rows rows =
+            Split(IndexDataValuesText(Cauchy(2.25, 0.0, 0.0), 280.0f, TheCatalogueState().analysis, refs));
         EXPECT_EQ(rows[11][1], "0.0000");
         EXPECT_EQ(rows[6][1], "0.0000");
         for (std::size_t r : {12u, 14u, 15u, 16u, 17u, 19u, 20u, 21u, 22u}) EXPECT_EQ(rows[r][1], "---") << r;
@@ -268,7 +269,8 @@ TEST_F(PerGlassContentTest, WavebandEdgeCases) {
     {
         ReferenceValues same = refs;
         same.vF2 = same.vK7;
-        const Rows rows = Split(IndexDataValuesText(Cauchy(2.25, 0.01, 0.0), 280.0f, Catalogue().analysis, same));
+        const Rows rows =
+            Split(IndexDataValuesText(Cauchy(2.25, 0.01, 0.0), 280.0f, TheCatalogueState().analysis, same));
         EXPECT_NE(rows[12][1], "---");
         EXPECT_NE(rows[14][1], "---");
         for (std::size_t r = 19; r <= 22; ++r) EXPECT_EQ(rows[r][1], "---") << r;
@@ -277,7 +279,7 @@ TEST_F(PerGlassContentTest, WavebandEdgeCases) {
     // difference and the partial dispersion that use it still show.
     {
         GlassRecord g = Cauchy(2.25, 0.01, 0.0);
-        const Rows rows = Split(IndexDataValuesText(g, 440.0f, Catalogue().analysis, refs));
+        const Rows rows = Split(IndexDataValuesText(g, 440.0f, TheCatalogueState().analysis, refs));
         EXPECT_EQ(rows[4], (Cells{"", "", ""}));
         EXPECT_EQ(rows[9][0], " ng -  nF");
         EXPECT_NE(rows[9][1], "");
@@ -286,9 +288,9 @@ TEST_F(PerGlassContentTest, WavebandEdgeCases) {
     // Outside the data range "Extrapolated"; on either end a single blank.
     {
         GlassRecord g = Cauchy(2.25, 0.01, 0.0);
-        g.IndexWvMin = static_cast<float>(Catalogue().analysis.VShort.Wave);
-        g.IndexWvMax = static_cast<float>(Catalogue().analysis.Long.Wave);
-        const Rows rows = Split(IndexDataValuesText(g, 280.0f, Catalogue().analysis, refs));
+        g.IndexWvMin = static_cast<float>(TheCatalogueState().analysis.VShort.Wave);
+        g.IndexWvMax = static_cast<float>(TheCatalogueState().analysis.Long.Wave);
+        const Rows rows = Split(IndexDataValuesText(g, 280.0f, TheCatalogueState().analysis, refs));
         EXPECT_EQ(rows[0][2], "Extrapolated");
         EXPECT_EQ(rows[1][2], " ");
         EXPECT_EQ(rows[4][2], " ");
@@ -301,14 +303,14 @@ class PartDispContentTest : public PerGlassContentTest {
 protected:
     void SetUp() override {
         PerGlassContentTest::SetUp();
-        Catalogue().referenceGlasses[0] = Cauchy(2.25, 0.010, 0.0001, "K7");
-        Catalogue().referenceGlasses[1] = Cauchy(2.56, 0.025, 0.0005, "F2");
+        TheCatalogueState().referenceGlasses[0] = Cauchy(2.25, 0.010, 0.0001, "K7");
+        TheCatalogueState().referenceGlasses[1] = Cauchy(2.56, 0.025, 0.0005, "F2");
     }
     static double Cell(const Rows& rows, std::size_t row, std::size_t col) { return std::stod(rows[row][col]); }
 };
 
 TEST_F(PartDispContentTest, AReferenceGlassLiesOnItsOwnNormalLine) {
-    const PartDispValues v = PartDispValuesText(Catalogue().referenceGlasses[0], Named(), Lines());
+    const PartDispValues v = PartDispValuesText(TheCatalogueState().referenceGlasses[0], Named(), Lines());
     const Rows d = Split(v.dBasis);
     const Rows e = Split(v.eBasis);
     ASSERT_EQ(d.size(), 3u);

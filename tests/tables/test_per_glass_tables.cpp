@@ -105,8 +105,8 @@ protected:
     }
     void Popup(PerGlassTable* view, int item) {
         PrepareTablePopup(view);
-        MenuCodeGlobals().PopupTargetForm = view;
-        MenuCodeGlobals().PopupGrid = Grid(view);
+        TheMenuCodeState().PopupTargetForm = view;
+        TheMenuCodeState().PopupGrid = Grid(view);
         window->Menu(MainMenu::TablePopup).Trigger(item);
         QApplication::processEvents();
     }
@@ -187,7 +187,7 @@ TEST_F(PerGlassTablesTest, LockUnlockCancelAndCloneAsTheTableSeesThem) {
     EXPECT_NE(Cell(v, 3, 13), bk7Index);
 
     // "Always display glass ..." and Cancel in the finder still locks, on the glass shown.
-    Finder().display = [](std::string&, std::int32_t&, std::int32_t&) { return false; };
+    TheFinderState().display = [](std::string&, std::int32_t&, std::int32_t&) { return false; };
     Popup(v, tablepopupitem::AlwaysSelected);
     EXPECT_TRUE(v->IsLocked());
     GoTo(kBk7);
@@ -330,7 +330,7 @@ TEST_F(PerGlassTablesTest, TransmissionTableFollowsTheCurveAndLocksOnAChosenGlas
     EXPECT_EQ(Cell(v, 2, 2), "0.951");
 
     // Locked on a glass chosen in the finder: that glass's points, not the current glass's.
-    Finder().display = [](std::string&, std::int32_t& id, std::int32_t&) {
+    TheFinderState().display = [](std::string&, std::int32_t& id, std::int32_t&) {
         id = kBk7;
         return true;
     };

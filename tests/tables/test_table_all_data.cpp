@@ -233,7 +233,7 @@ TEST_F(TableAllDataTest, ARowClickMovesEveryViewOnceAndMovesFollowTheGrid) {
     ports.deliveries.clear();
     const int row = RowOf(2);
     ClickCell(*sheet, 3, row);
-    EXPECT_EQ(Catalogue().currentGlass.GlassName, "F2");
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassName, "F2");
     EXPECT_EQ(TestAccess::Parts(window->Status()).cmbCurrGlass->Text(), "F2");
     EXPECT_EQ(SelectedRow(*sheet), row);
     EXPECT_EQ(TestAccess::Parts(*sheet).CurrentMessageState, TableAllDataParts::MessageState::Idle);
@@ -243,18 +243,18 @@ TEST_F(TableAllDataTest, ARowClickMovesEveryViewOnceAndMovesFollowTheGrid) {
 
     // Headings, the keyboard and a move elsewhere: the grid follows, the glass stays.
     ClickCell(*sheet, 2, RowOf(kOld));
-    EXPECT_EQ(Catalogue().currentGlass.GlassName, "OLD");
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassName, "OLD");
     QTest::keyClick(TestAccess::Parts(*sheet).ss, Qt::Key_Down);
     QTest::keyClick(TestAccess::Parts(*sheet).ss, Qt::Key_Down);
-    EXPECT_EQ(Catalogue().currentGlass.GlassName, "OLD");
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassName, "OLD");
     ports.deliveries.clear();
     GoToGlassId("20");
     EXPECT_EQ(SelectedRow(*sheet), RowOf(20));
-    EXPECT_EQ(Catalogue().currentGlass.GlassName, "G20");
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassName, "G20");
     EXPECT_EQ(ports.deliveries.size(), 1u);
     sheet->GridClick(3, 0);
     sheet->GridClick(0, 5);
-    EXPECT_EQ(Catalogue().currentGlass.GlassName, "G20");
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassName, "G20");
     EXPECT_TRUE(boxes->Shown().empty());
 }
 
@@ -300,7 +300,7 @@ TEST_F(TableAllDataTest, AGroupChangeKeepsTheTopRowAndTheCurrentRow) {
     QApplication::processEvents();
     EXPECT_EQ(TestAccess::Parts(*sheet).ss->TopRow(), 20);
     EXPECT_EQ(SelectedRow(*sheet), RowOf(25));
-    EXPECT_EQ(Catalogue().currentGlass.GlassName, "G25");
+    EXPECT_EQ(TheCatalogueState().currentGlass.GlassName, "G25");
     // A window smaller than the options strip leaves the grid no height, never a negative one.
     sheet->resize(sheet->width(), 10);
     EXPECT_EQ(TestAccess::Parts(*sheet).ss->height(), 0);
@@ -324,20 +324,20 @@ TEST_F(TableAllDataTest, ANewSelectionListsItsGlassesInItsOwnOrder) {
     private:
         SpreadGrid* m_grid;
     } watch(TestAccess::Parts(*sheet).ss);
-    const long fetches = SelectionData().selectionFetches;
+    const long fetches = TheSelectionState().selectionFetches;
     PlainSelector selector;
     // Status ties: the grid's rows are the selection's rows, so each clicked row is its own glass.
     ASSERT_TRUE(RunSearch("SELECT * FROM GlassData WHERE GlassID >= 6 ORDER BY Status ASC;", selector));
-    EXPECT_EQ(SelectionData().selectionFetches, fetches + 1);  // the grid queries nothing itself
+    EXPECT_EQ(TheSelectionState().selectionFetches, fetches + 1);  // the grid queries nothing itself
     EXPECT_EQ(watch.seen, (std::vector<std::pair<QEvent::Type, int>>{{QEvent::Hide, kGlasses}, {QEvent::Show, kGlasses - 5}}));
     EXPECT_TRUE(TestAccess::Parts(*sheet).ss->isVisible());
     ASSERT_EQ(TestAccess::Parts(*sheet).ss->MaxRows(), kGlasses - 5);
     EXPECT_EQ(Headings(*sheet, 6, 8), (QStringList{"ColorCode", "Bubble", "Status"}));
-    EXPECT_EQ(SelectedRow(*sheet), RowOf(static_cast<int>(Catalogue().currentGlass.GlassID)));
+    EXPECT_EQ(SelectedRow(*sheet), RowOf(static_cast<int>(TheCatalogueState().currentGlass.GlassID)));
     for (int row = 1; row <= TestAccess::Parts(*sheet).ss->MaxRows(); ++row) {
         ClickCell(*sheet, 2, row);
-        ASSERT_EQ(QString::fromStdString(Catalogue().currentGlass.GlassName), Cell(*sheet, 2, row)) << row;
-        ASSERT_EQ(QString::number(Catalogue().currentGlass.GlassID), Cell(*sheet, 1, row)) << row;
+        ASSERT_EQ(QString::fromStdString(TheCatalogueState().currentGlass.GlassName), Cell(*sheet, 2, row)) << row;
+        ASSERT_EQ(QString::number(TheCatalogueState().currentGlass.GlassID), Cell(*sheet, 1, row)) << row;
     }
     EXPECT_EQ(Cell(*sheet, 8, 1), "Available?");
     EXPECT_EQ(Cell(*sheet, 8, kGlasses - 5), "Recommend");

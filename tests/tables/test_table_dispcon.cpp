@@ -70,8 +70,8 @@ protected:
     // Chooses an item of the table popup for the window, as its right-button press prepares it.
     void Popup(TableDispCon* view, int item) {
         PrepareTablePopup(view);
-        MenuCodeGlobals().PopupTargetForm = view;
-        MenuCodeGlobals().PopupGrid = TestAccess::Parts(*view).ssDispCon;
+        TheMenuCodeState().PopupTargetForm = view;
+        TheMenuCodeState().PopupGrid = TestAccess::Parts(*view).ssDispCon;
         window->Menu(MainMenu::TablePopup).Trigger(item);
         QApplication::processEvents();
     }

@@ -160,7 +160,7 @@ TEST_F(IndexDataSelTest, RebuiltOnItsNoticeOnlyWithTheSortStateKept) {
 
     // New analysis wavelengths: new headings and values. A VShort line at 285 nm lies below the
     // colour code's 290 nm (the stored "33/29 " read as the trimmed code).
-    AnalysisWavelengths& a = Catalogue().analysis;
+    AnalysisWavelengths& a = TheCatalogueState().analysis;
     MakeSpectralLine(285.0f, a.VShort);
     Notify(ViewEvent::WavelengthsChanged);
     EXPECT_EQ(TestAccess::Parts(*t).ssRefind->ShownText(9, 0), " n285");

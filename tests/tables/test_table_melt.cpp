@@ -218,7 +218,7 @@ TEST_F(MeltWindowTest, NumbersBeyondASingleAreRefusedSilentlyInEveryBox) {
                                TestAccess::Parts(*m).txtMeltN,        TestAccess::Parts(*m).txtMeltV};
     for (int k = 0; k < 6; ++k) {
         TestAccess::Parts(*m).optMeltType[k < 4 ? 0 : 1]->click();  // the box's own mode, so that it is shown
-        const MeltData stored = Tables().meltWindow.melt;
+        const MeltData stored = TheTablesState().meltWindow.melt;
         const QString shown = melts[k]->Text();
         const QString grid = TestAccess::Parts(*m).ssMelt->Clip({1, 1, 9, 20});
         boxes->Clear();
@@ -232,7 +232,7 @@ TEST_F(MeltWindowTest, NumbersBeyondASingleAreRefusedSilentlyInEveryBox) {
             EXPECT_TRUE(boxes->Shown().empty());
             EXPECT_FALSE(IsErrorPending());
         }
-        const MeltData& after = Tables().meltWindow.melt;
+        const MeltData& after = TheTablesState().meltWindow.melt;
         for (int i : {1, 2}) {
             EXPECT_EQ(after.Wave[i], stored.Wave[i]) << k;
             EXPECT_EQ(after.Index[i], stored.Index[i]) << k;

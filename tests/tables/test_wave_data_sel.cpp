@@ -145,7 +145,7 @@ TEST_F(WaveDataSelTest, BracketsBlanksAndMissingMarks) {
 }
 
 TEST_F(WaveDataSelTest, HeadingsUnderTheDefaultAndOtherLines) {
-    const QStringList h = WaveDataHeadings(Catalogue().analysis);
+    const QStringList h = WaveDataHeadings(TheCatalogueState().analysis);
     ASSERT_EQ(h.size(), kWaveDataCols);
     EXPECT_EQ(h.mid(0, 9), (QStringList{"#", "Glass", "Maker", "Status", " ns", " nC", " nd", " nF", " ng"}));
     EXPECT_EQ(h.mid(9, 5), (QStringList{" nC -  ns", " nd -  nC", " nF -  nd", " ng -  nF", " nF -  nC"}));

@@ -136,7 +136,8 @@ inline ViewItem TypeItem(int type) {
 // the type's row that waits for the load does).
 inline void Refresh(int type) {
     if (Host().MainWindowLoading()) return;
-    if (CManageForms* registry = Views().formsRegistry.get()) registry->SendMsgToSM(type, ViewMessage::SmRefresh);
+    if (CManageForms* registry = TheViewsState().formsRegistry.get())
+        registry->SendMsgToSM(type, ViewMessage::SmRefresh);
 }
 
 // Fresh views state and catalogue, the fake host installed, a registry created, and a row for
@@ -157,7 +158,7 @@ protected:
             rows.push_back(RegistryMenuWindow(type, TypeItem(type), {}, MakeView(type), notices));
         }
         OfferMenuWindows(rows);
-        Catalogue().currentGlass.GlassName = "N-BK7";
+        TheCatalogueState().currentGlass.GlassName = "N-BK7";
     }
     void TearDown() override {
         SetViewHost(nullptr);

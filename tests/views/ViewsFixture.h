@@ -30,11 +30,11 @@ protected:
     }
 
     // The wavelength of a line-table position in single precision.
-    static float Line(int pos) { return static_cast<float>(Catalogue().lineTable[pos].Wave); }
-    static const NamedLineIndex& Named() { return Catalogue().namedLines; }
+    static float Line(int pos) { return static_cast<float>(TheCatalogueState().lineTable[pos].Wave); }
+    static const NamedLineIndex& Named() { return TheCatalogueState().namedLines; }
 
     static void SetWaves(float vLong, float lng, float mid, float shrt, float vShort) {
-        AnalysisWavelengths& a = Catalogue().analysis;
+        AnalysisWavelengths& a = TheCatalogueState().analysis;
         MakeSpectralLine(vLong, a.VLong);
         MakeSpectralLine(lng, a.Long);
         MakeSpectralLine(mid, a.Mid);

@@ -35,16 +35,16 @@ protected:
         UserNumberLocale() = NumberLocale::Invariant();
         ResetPlotColours();
         fs::remove(File());
-        PlotColours().colourLog = [this](const PlotColourScheme& s) { logged.push_back(s); };
+        ThePlotColoursState().colourLog = [this](const PlotColourScheme& s) { logged.push_back(s); };
         // Every colour dialog answers with the next colour, counting up.
-        UiGlobals().dialogHook = [this](CommonDialogKind kind, CommonDialog& d) {
+        TheUiState().dialogHook = [this](CommonDialogKind kind, CommonDialog& d) {
             if (kind != CommonDialogKind::Colour) return false;
             d.color = nextColour++;
             return true;
         };
     }
     void TearDown() override {
-        UiGlobals().dialogHook = nullptr;
+        TheUiState().dialogHook = nullptr;
         QApplication::processEvents();
         fs::remove(File());
         ResetPlotColours();

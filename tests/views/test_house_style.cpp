@@ -59,27 +59,27 @@ TEST_F(HouseStyleTest, SideNotesLeafRoundBothWaysOverTheEmptySlot) {
     for (int step = 1; step <= 9; ++step) {
         ShowNextSideNote(label);
         const int page = step % 9;
-        EXPECT_EQ(HouseStyle().currentSideNote, page);
+        EXPECT_EQ(TheHouseStyleState().currentSideNote, page);
         EXPECT_TRUE(label.Caption().startsWith(QString::fromLatin1(firstLines[page]) + "\r\n")) << page;
     }
     ShowPreviousSideNote(label);
-    EXPECT_EQ(HouseStyle().currentSideNote, 8);
+    EXPECT_EQ(TheHouseStyleState().currentSideNote, 8);
     ShowNextSideNote(label);
-    EXPECT_EQ(HouseStyle().currentSideNote, 0);
-    EXPECT_TRUE(HouseStyle().sideNotes[9].empty());
-    EXPECT_EQ(HouseStyle().lastSideNote, 9);
+    EXPECT_EQ(TheHouseStyleState().currentSideNote, 0);
+    EXPECT_TRUE(TheHouseStyleState().sideNotes[9].empty());
+    EXPECT_EQ(TheHouseStyleState().lastSideNote, 9);
 
     // "&&" shows as one ampersand.
     EXPECT_TRUE(label.text().endsWith("* Clearer Production, ECO & Moldability status displays. Search on these."));
-    const std::string& summary = HouseStyle().sideNotes[1];
+    const std::string& summary = TheHouseStyleState().sideNotes[1];
     EXPECT_NE(summary.find("\r\nOptical material database from Braxel. This program has the following features:\r\n"
                            "    -Ten tables - showing"),
               std::string::npos);
-    const std::string& waveband = HouseStyle().sideNotes[7];
+    const std::string& waveband = TheHouseStyleState().sideNotes[7];
     EXPECT_NE(waveband.find("for the new waveband.In addition, the custom plot"), std::string::npos);
-    EXPECT_TRUE(HouseStyle().sideNotes[5].ends_with("printer icon at mid left.\r\n\r\n    "));
-    EXPECT_NE(HouseStyle().sideNotes[2].find("the current glas is indicated"), std::string::npos);
-    EXPECT_NE(HouseStyle().sideNotes[3].find("    -Refractive index v wavelength [2nd derivative\r\n"),
+    EXPECT_TRUE(TheHouseStyleState().sideNotes[5].ends_with("printer icon at mid left.\r\n\r\n    "));
+    EXPECT_NE(TheHouseStyleState().sideNotes[2].find("the current glas is indicated"), std::string::npos);
+    EXPECT_NE(TheHouseStyleState().sideNotes[3].find("    -Refractive index v wavelength [2nd derivative\r\n"),
               std::string::npos);
 }
 
@@ -296,11 +296,11 @@ TEST_F(HouseStyleTest, StyleColoursByIndexAndByTheCurrentGlassMaker) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.style << " " << c.source);
         SetSheetStyle(c.style);
-        Catalogue().currentGlass.Source = c.source;
+        TheCatalogueState().currentGlass.Source = c.source;
         EXPECT_EQ(StyleBackColour(), c.back);
         EXPECT_EQ(StyleAccentColour(), c.accent);
     }
-    Catalogue().currentGlass.Source.clear();
+    TheCatalogueState().currentGlass.Source.clear();
 }
 
 TEST_F(HouseStyleTest, WindowStylersTakeTheStyleInForceWhenTheyRun) {

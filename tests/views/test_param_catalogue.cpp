@@ -205,7 +205,7 @@ TEST_F(ParamCatalogueTest, ColouringAndAxisRecordsCallTheSameEvaluator) {
 }
 
 TEST_F(ParamCatalogueTest, SecondGlassMixesItsRecordWithItsCacheElement) {
-    CatalogueState& c = Catalogue();
+    CatalogueState& c = TheCatalogueState();
     c.otherGlass = Sample();
     c.otherGlass.nMid = 9.0f;  // stale: never read
     c.otherGlass.T[4] = -1.0f;

@@ -46,7 +46,7 @@ protected:
         ResetCatalogue();
         ResetPlotColours();
         fs::remove(File());
-        PlotColours().colourLog = [this](const PlotColourScheme& s) { logged.push_back(s); };
+        ThePlotColoursState().colourLog = [this](const PlotColourScheme& s) { logged.push_back(s); };
     }
     void TearDown() override {
         fs::remove(File());
@@ -83,8 +83,8 @@ protected:
 
     // Cache position 1 holds a glass set up by the caller.
     static GlassRecord& Glass() {
-        Catalogue().glassCache.Reset(1);
-        return Catalogue().glassCache[1];
+        TheCatalogueState().glassCache.Reset(1);
+        return TheCatalogueState().glassCache[1];
     }
 
     std::vector<PlotColourScheme> logged;
@@ -133,7 +133,7 @@ TEST_F(PlotColoursTest, SetSchemeWritesTheRecordAtItsOffsetsAndReadsBackWhole) {
     }
 
     ResetPlotColours();
-    PlotColours().colourLog = [this](const PlotColourScheme& l) { logged.push_back(l); };
+    ThePlotColoursState().colourLog = [this](const PlotColourScheme& l) { logged.push_back(l); };
     WarningCounter warnings;
     LoadPlotColours();
     EXPECT_EQ(GetPlotColourScheme(), s);
@@ -262,7 +262,7 @@ TEST_F(PlotColoursTest, GlassesColouredByStatusAndByMaker) {
     }
     PlotColourScheme s = Defaults();
     s.Kind = scheme::ByMaker;
-    PlotColours().current = s;
+    ThePlotColoursState().current = s;
     struct MakerCase {
         const char* source;
         int kind;
@@ -279,12 +279,12 @@ TEST_F(PlotColoursTest, GlassesColouredByStatusAndByMaker) {
     }
     // A user glass takes maker colour 8 whatever its maker.
     s.MakerColours[8] = 0x123456;
-    PlotColours().current = s;
+    ThePlotColoursState().current = s;
     Glass().S1 = UserGlassKind;
     EXPECT_EQ(GlassPlotColour(1), 0x123456u);
     // A kind no rule knows colours black.
     s.Kind = 3;
-    PlotColours().current = s;
+    ThePlotColoursState().current = s;
     Glass().Status = "R";
     EXPECT_EQ(GlassPlotColour(1), 0u);
 }
@@ -316,7 +316,7 @@ TEST_F(PlotColoursTest, GlassesColouredByAQuantityOnTheRamp) {
         SCOPED_TRACE(testing::Message() << c.lower << ".." << c.upper << " Tg " << c.tg);
         s.Range.LowerLimit = c.lower;
         s.Range.UpperLimit = c.upper;
-        PlotColours().current = s;
+        ThePlotColoursState().current = s;
         Glass().Tg = c.tg;
         EXPECT_EQ(GlassPlotColour(1), c.colour);
     }

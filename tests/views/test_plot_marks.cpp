@@ -76,7 +76,7 @@ TEST_F(PlotMarksTest, PrincipalWavelengthLinesInsideThePlotOnly) {
 
     // The very long wavelength exactly on the right edge is not drawn.
     ImageCanvas edge(QSize(400, 200));
-    edge.Scale(150, 2.1, static_cast<float>(Catalogue().analysis.VLong.Wave), 1.4);
+    edge.Scale(150, 2.1, static_cast<float>(TheCatalogueState().analysis.VLong.Wave), 1.4);
     DrawPrincipalWaveLines(edge, WavelengthAxis::Horizontal);
     EXPECT_EQ(CountColour(edge, vLong), 0);
     EXPECT_GT(CountColour(edge, mid), 0);

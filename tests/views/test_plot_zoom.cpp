@@ -138,7 +138,7 @@ TEST_F(PlotZoomTest, CustomWavebandExtentsApply) {
 
 TEST_F(PlotZoomTest, PanScalesDoNothingWhileAnErrorIsPending) {
     bool pending = true;
-    PlotFramework().errorPending = [&] { return pending; };
+    ThePlotFrameworkState().errorPending = [&] { return pending; };
     ScaleSet view = View(82.5f, 32.5f, 2.0f, 1.5f);
     SetPanScales(1, window, view);
     EXPECT_EQ(window.h.value, -1);
@@ -157,7 +157,7 @@ TEST_F(PlotZoomTest, PanScalesTrapTheirOwnErrors) {
     } failingWindow;
     std::string procedure;
     int number = 0;
-    PlotFramework().trapError = [&](std::string_view p, int n, std::string_view) {
+    ThePlotFrameworkState().trapError = [&](std::string_view p, int n, std::string_view) {
         procedure = p;
         number = n;
     };
@@ -165,7 +165,7 @@ TEST_F(PlotZoomTest, PanScalesTrapTheirOwnErrors) {
     EXPECT_EQ(procedure, "SetPanScales");
     EXPECT_EQ(number, err::Overflow);
     // Without the convention installed the error reaches the caller.
-    PlotFramework().trapError = nullptr;
+    ThePlotFrameworkState().trapError = nullptr;
     EXPECT_THROW(SetPanScales(1, failingWindow, View(82.5f, 32.5f, 2.0f, 1.5f)), RuntimeError);
 }
 

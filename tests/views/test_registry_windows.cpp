@@ -55,7 +55,7 @@ protected:
         ResetViews();
         ResetCatalogue();
         ResetShell();
-        Shell().programFolder = fixtures::FreshTempDir().string() + "/";
+        TheShellState().programFolder = fixtures::FreshTempDir().string() + "/";
         ini = SettingsFilePath();
         frame.resize(900, 700);
         frame.show();

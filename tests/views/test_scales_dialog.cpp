@@ -77,7 +77,7 @@ protected:
 };
 
 TEST_F(ScalesDialogTest, OpensOnTheFactoryViewOfTypeOne) {
-    PlotFramework().plotDataRange = {95.0f, 20.5f, 2.003f, 1.457f};
+    ThePlotFrameworkState().plotDataRange = {95.0f, 20.5f, 2.003f, 1.457f};
     auto d = Open(plottype::NdVd);
     EXPECT_EQ(d->Caption(), "Scales");
     // Top, bottom, y grid, then left, right, x grid.
@@ -242,7 +242,7 @@ TEST_F(ScalesDialogTest, TypesWithoutARangeNoteHaveTheShortLayout) {
 }
 
 TEST_F(ScalesDialogTest, RangeNoteIsEmptyWhenNoGlassQualified) {
-    PlotFramework().plotDataRange = PlotDataRange::Start();
+    ThePlotFrameworkState().plotDataRange = PlotDataRange::Start();
     auto d = Open(plottype::NdVd);
     EXPECT_TRUE(TestAccess::Parts(*d).lblRange->isVisible());
     EXPECT_EQ(TestAccess::Parts(*d).lblRange->Caption(), "");
@@ -283,17 +283,17 @@ class ScalesDialogTexts : public ScalesDialogTest, public ::testing::WithParamIn
 protected:
     void SetUp() override {
         ScalesDialogTest::SetUp();
-        UiGlobals().fontScale = GetParam();
+        TheUiState().fontScale = GetParam();
     }
     void TearDown() override {
-        UiGlobals().fontScale = 1.0;
+        TheUiState().fontScale = 1.0;
         ScalesDialogTest::TearDown();
     }
 };
 
 TEST_P(ScalesDialogTexts, FitTheirControls) {
     MoveOne(0, 1000.0f);
-    PlotFramework().plotDataRange = {4999.999f, 0.001f, 99.999f, 0.001f};
+    ThePlotFrameworkState().plotDataRange = {4999.999f, 0.001f, 99.999f, 0.001f};
     for (int type : {plottype::DoubletFocal, plottype::PCsVd, plottype::NdDensity}) {
         SCOPED_TRACE(type);
         auto d = Open(type);

@@ -72,7 +72,7 @@ TEST_F(Notification, TheCurrentGlassMoveReloadsTheGlassBetweenItsTwoEvents) {
     log.clear();
     NotifyCurrentGlassMoved([this] {
         log.push_back("reload");
-        Catalogue().currentGlass.GlassName = "F2";
+        TheCatalogueState().currentGlass.GlassName = "F2";
     });
     // The registry types' rows were offered first.
     EXPECT_EQ(log, (EventLog{"Plot:UpdatePointer", "Sheet:ShowCurrentGlass", "reload", "type1#1 refill F2",
@@ -124,7 +124,7 @@ TEST_F(Notification, AWindowOfferedOnlyWhileADoubletIsSetHearsNothingWithoutOne)
     Open("Plot");
     Open("Doublet");
     // The doublet given up, by K = 0 or by a cleared second glass, before the graph is closed.
-    GlassRecord& other = Catalogue().otherGlass;
+    GlassRecord& other = TheCatalogueState().otherGlass;
     struct Case {
         float power;
         std::int32_t otherGlass;
@@ -133,7 +133,7 @@ TEST_F(Notification, AWindowOfferedOnlyWhileADoubletIsSetHearsNothingWithoutOne)
     for (const Case& c : {Case{0.0f, 3, {"Plot:UpdatePointer"}}, Case{2.0f, -1, {"Plot:UpdatePointer"}},
                           Case{2.0f, 3, {"Plot:UpdatePointer", "Doublet:Update"}}}) {
         SCOPED_TRACE(c.power);
-        Catalogue().doubletPower = c.power;
+        TheCatalogueState().doubletPower = c.power;
         other.GlassID = c.otherGlass;
         log.clear();
         Notify(E::SecondGlassChanged);

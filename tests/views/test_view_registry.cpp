@@ -151,7 +151,7 @@ TEST_F(RegistryLock, ALockedViewKeepsItsGlassWhileTheCurrentGlassMoves) {
     EXPECT_TRUE(View(0).IsLocked());
     EXPECT_EQ(log.back(), "type6#1 refill N-BK7");
 
-    Catalogue().currentGlass.GlassName = "F2";
+    TheCatalogueState().currentGlass.GlassName = "F2";
     log.clear();
     Refresh(6);
     EXPECT_EQ(log, (EventLog{"type6#1 refill N-BK7", "type6#2 refill F2"}));
@@ -164,7 +164,7 @@ TEST_F(RegistryLock, ALockedViewKeepsItsGlassWhileTheCurrentGlassMoves) {
 TEST_F(RegistryLock, ACloneStartsUnlockedOnTheCurrentGlass) {
     FormsRegistry().ManageForms(5);
     View(0).ChangeLockedState(true, false);
-    Catalogue().currentGlass.GlassName = "SF6";
+    TheCatalogueState().currentGlass.GlassName = "SF6";
     View(0).Clone();
     EXPECT_FALSE(View(1).IsLocked());
     EXPECT_EQ(View(1).ShownGlass().GlassName, "SF6");
@@ -194,7 +194,7 @@ TEST_F(RegistryLock, LockOnAChosenGlassTakesTheFindersGlassAndKeepsItsOwnOnCance
     EXPECT_EQ(transmission.ShownTransmission(), host.finderTransmission);
 
     // The current glass moving leaves both locked views on their glasses.
-    Catalogue().currentGlass.GlassName = "F2";
+    TheCatalogueState().currentGlass.GlassName = "F2";
     for (int type = kFirstViewType; type <= kLastGraphViewType; ++type) Refresh(type);
     EXPECT_EQ(index.ShownGlass().GlassName, "N-BK7");
     EXPECT_EQ(transmission.ShownGlass().GlassName, "LAK9");

@@ -59,7 +59,7 @@ TEST_F(WaveCurvesTest, ACurveEndsAtTheLastGridPointAboveTheUvLimit) {
         ComputeCurveValues(WaveQuantity::Index, glass, curve);
         ASSERT_TRUE(curve.Known);
         ASSERT_EQ(curve.Values.size(), static_cast<std::size_t>(c.points)) << "colour code '" << c.colourCode << "'";
-        EXPECT_DOUBLE_EQ(Catalogue().waveGrid[c.points].Wave, c.lastWave);
+        EXPECT_DOUBLE_EQ(TheCatalogueState().waveGrid[c.points].Wave, c.lastWave);
         EXPECT_NEAR(curve.Values.back(), SellmeierIndex(glass, c.lastWave), 1e-6);
         EXPECT_NEAR(curve.Values.front(), SellmeierIndex(glass, 2500), 1e-6);
         EXPECT_EQ(glass.CC, c.colourCode) << "the glass's code is not rewritten";
@@ -74,7 +74,7 @@ TEST_F(WaveCurvesTest, SegmentsFromTheDataLimitOnAreDotted) {
     };
     for (const Case& c : {Case{0, 0}, Case{1000, 40}, Case{2600, 55}}) {
         int solid = 0;
-        for (int j = 1; j <= 55; ++j) solid += SegmentSolid(Catalogue().waveGrid[j].Wave, c.indexWvMax) ? 1 : 0;
+        for (int j = 1; j <= 55; ++j) solid += SegmentSolid(TheCatalogueState().waveGrid[j].Wave, c.indexWvMax) ? 1 : 0;
         EXPECT_EQ(solid, c.solid) << "IndexWvMax " << c.indexWvMax;
     }
     EXPECT_FALSE(SegmentSolid(1000, 1000)) << "the segment that starts at the limit is dotted";
@@ -92,7 +92,7 @@ TEST_F(WaveCurvesTest, DerivativesOfEveryFormulaMatchNumericDifferences) {
         ComputeCurveValues(WaveQuantity::FirstDerivative, glass, first);
         ComputeCurveValues(WaveQuantity::SecondDerivative, glass, second);
         for (int j : {5, 20, 40, 50}) {
-            const double nm = Catalogue().waveGrid[j].Wave;
+            const double nm = TheCatalogueState().waveGrid[j].Wave;
             double a = 0, b = 0, m = 0;
             const double hi = IndexAt(glass, nm + 0.5, a);
             const double lo = IndexAt(glass, nm - 0.5, b);

@@ -86,7 +86,7 @@ int CountColour(const QImage& image, QRgb colour, QRect area = {}) {
 int CurvePixels(const WaveGraph& v, QRgb colour, QRect area = {}) {
     const QImage image = TestAccess::Parts<WaveGraph>(v).pctGraph->Image();
     if (area.isNull()) area = image.rect();
-    const AnalysisWavelengths& a = Catalogue().analysis;
+    const AnalysisWavelengths& a = TheCatalogueState().analysis;
     std::vector<int> skip;
     for (const SpectralLine* line : {&a.VLong, &a.Long, &a.Mid, &a.Short, &a.VShort})
         skip.push_back(static_cast<int>(std::lround(TestAccess::Parts<WaveGraph>(v).pctGraph->ToPixelX(line->Wave))));
@@ -150,7 +150,7 @@ protected:
     }
     void Popup(WaveGraph* view, int item) {
         PrepareGraphPopup(view);
-        MenuCodeGlobals().PopupTargetForm = view;
+        TheMenuCodeState().PopupTargetForm = view;
         window->Menu(MainMenu::GraphPopup).Trigger(item);
         QApplication::processEvents();
     }
@@ -175,7 +175,7 @@ protected:
     // The tag slot filled with a glass of the catalogue, as the tag panel does it.
     void Tag(int slot, int glassId) {
         GoTo(glassId);
-        PutTaggedGlass(slot, Catalogue().currentGlass, false);
+        PutTaggedGlass(slot, TheCatalogueState().currentGlass, false);
         SendMsgToSM(1, ViewMessage::SmTaggedGlasses);
         SendMsgToSM(4, ViewMessage::SmTaggedGlasses);
     }
@@ -238,8 +238,8 @@ TEST_F(WaveGraphsTest, MessagesTagsAndTheOptionsReachTheImage) {
 
     // Glass names off: no legend; thick lines: a wider curve.
     const int thin = CurvePixels(*v, kRed);
-    Shell().glassNamesOption = false;
-    Shell().thickLinesOption = true;
+    TheShellState().glassNamesOption = false;
+    TheShellState().thickLinesOption = true;
     v->Post(ViewMessage::SmRefresh);
     image = TestAccess::Parts<WaveGraph>(*v).pctGraph->Image();
     EXPECT_EQ(CountColour(image, kWhite), 0);
@@ -407,12 +407,12 @@ TEST_F(WaveGraphsTest, LockCloneAndCaptionFromThePopup) {
     EXPECT_EQ(v->ShownGlass().GlassName, "N-BK7");
 
     // "Always display glass ..." answered Cancel: still locked on the glass it showed.
-    Finder().display = [](std::string&, std::int32_t&, std::int32_t&) { return false; };
+    TheFinderState().display = [](std::string&, std::int32_t&, std::int32_t&) { return false; };
     Popup(v, graphpopupitem::AlwaysSelected);
     EXPECT_TRUE(v->IsLocked());
     EXPECT_EQ(v->ShownGlass().GlassName, "N-BK7");
     // Answered with F2: locked on F2.
-    Finder().display = [](std::string&, std::int32_t& id, std::int32_t&) {
+    TheFinderState().display = [](std::string&, std::int32_t& id, std::int32_t&) {
         id = 2;
         return true;
     };
@@ -438,7 +438,7 @@ TEST_F(WaveGraphsTest, AnUnknownFormulaIsReportedOncePerWindowAndDrawsNothing) {
     GoTo(kUnknown);  // the main window has its own notice; the graph adds one
     ASSERT_GE(BoxesSaying("UNKNOWN QUILLMARSHNot yet implemented"), 1);
     EXPECT_FALSE(TestAccess::Parts(*v).ShownCurve.Known);
-    Shell().glassNamesOption = false;  // (the legend has a red stub)
+    TheShellState().glassNamesOption = false;  // (the legend has a red stub)
     v->Post(ViewMessage::SmRefresh);
     EXPECT_EQ(CurvePixels(*v, kRed), 0);
     boxes->Clear();
@@ -461,7 +461,7 @@ TEST_F(WaveGraphsTest, AReadOutThatFailsWarnsAndGoesBackToTheDefaultView) {
     v->PlotMouseUp(1, 0, 500, 1.5);
     ASSERT_FALSE(TestAccess::Parts<WaveGraph>(*v).zoomPan->comResize->isHidden());
     // A current glass whose formula overflows: the curve has no points, the read-out fails.
-    GlassRecord& current = Catalogue().currentGlass;
+    GlassRecord& current = TheCatalogueState().currentGlass;
     current.PolyType = "Sch";
     current.C[0] = 1e308;
     current.C[1] = 1e308;
@@ -547,7 +547,7 @@ TEST_F(WaveGraphsTest, TheInternalTransmittanceGraphAndItsThicknessBox) {
     EXPECT_EQ(TestAccess::Parts(window->Status()).pnlCurrGlass->Caption(), "kept");
 
     // A glass without data: the text in red at the centre, no grid, and the plot does nothing.
-    Shell().glassNamesOption = false;
+    TheShellState().glassNamesOption = false;
     GoTo(kBare);
     const QImage bare = TestAccess::Parts<WaveGraph>(*v).pctGraph->Image();
     EXPECT_EQ(CountColour(bare, kMajorGrey), 0);
@@ -580,14 +580,14 @@ TEST_F(WaveGraphsTest, TheInternalTransmittanceGraphAndItsThicknessBox) {
     v->ThicknessKeyDown(13);
 
     // Lock on a chosen glass: its curve comes with it; Cancel replaces neither.
-    Finder().display = [](std::string&, std::int32_t& id, std::int32_t&) {
+    TheFinderState().display = [](std::string&, std::int32_t& id, std::int32_t&) {
         id = kBk7;
         return true;
     };
     Popup(v, graphpopupitem::AlwaysSelected);
     EXPECT_EQ(v->ShownGlass().GlassName, "N-BK7");
     EXPECT_GT(v->ShownTransmission().Count(), 10);
-    Finder().display = [](std::string&, std::int32_t&, std::int32_t&) { return false; };
+    TheFinderState().display = [](std::string&, std::int32_t&, std::int32_t&) { return false; };
     GoTo(kBare);
     Popup(v, graphpopupitem::AlwaysSelected);
     EXPECT_EQ(v->ShownGlass().GlassName, "N-BK7");
@@ -619,7 +619,7 @@ TEST_F(WaveGraphsTest, TheTotalGraphMultipliesBySurfaceLossesAndDrawsThick) {
     EXPECT_EQ(ReadoutY(), Format(100.0 * 2 * n / (n * n + 1), "0.0"));
 
     const int thin = CurvePixels(*total, kRed);
-    Shell().thickLinesOption = true;
+    TheShellState().thickLinesOption = true;
     total->Post(ViewMessage::SmRefresh);
     EXPECT_GT(CurvePixels(*total, kRed), thin * 3 / 2) << "two pixels over the whole length";
 
@@ -635,7 +635,7 @@ TEST_F(WaveGraphsTest, TheTotalGraphMultipliesBySurfaceLossesAndDrawsThick) {
     total->PlotMouseMove(0, 0, 600, 50);
     EXPECT_TRUE(boxes->Shown().empty());
     EXPECT_EQ(ReadoutY(), "?");
-    Shell().glassNamesOption = false;
+    TheShellState().glassNamesOption = false;
     total->Post(ViewMessage::SmRefresh);
     EXPECT_EQ(CurvePixels(*total, kRed), 0);
 }

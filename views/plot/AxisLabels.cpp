@@ -16,7 +16,7 @@ std::string Label(const SpectralLine& line) { return ShortWavelengthLabel(static
 }  // namespace
 
 std::string IndexLabel() {
-    const CatalogueState& c = Catalogue();
+    const CatalogueState& c = TheCatalogueState();
     const double dLine = c.lineTable[c.namedLines.d].Wave;
     if (std::fabs(c.analysis.Mid.Wave - dLine) < 0.001) return "nd";
     // Labels are built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "n" + std::string&&.
@@ -24,7 +24,7 @@ std::string IndexLabel() {
 }
 
 std::string DispersionLabel() {
-    const CatalogueState& c = Catalogue();
+    const CatalogueState& c = TheCatalogueState();
     if (c.lineFlags.IsDLineSet) return "nF-nC";
     if (c.lineFlags.IsELineSet) return "nF'-nC'";
     std::string label = "n";
@@ -35,7 +35,7 @@ std::string DispersionLabel() {
 }
 
 std::string AbbeLabel(bool spaced) {
-    const CatalogueState& c = Catalogue();
+    const CatalogueState& c = TheCatalogueState();
     if (c.lineFlags.IsDLineSet) return "Vd";
     if (c.lineFlags.IsELineSet) return "Ve";
     const AnalysisWavelengths& a = c.analysis;
@@ -45,7 +45,7 @@ std::string AbbeLabel(bool spaced) {
 
 std::string PartialDispersionLabel(int quantity, bool spaced) {
     if (quantity < 5 || quantity > 8) return "";
-    const CatalogueState& c = Catalogue();
+    const CatalogueState& c = TheCatalogueState();
     static const char* const kDLine[4] = {"PCs", "PdC", "PFd", "PgF"};
     static const char* const kELine[4] = {"P'C's", "P'eC'", "P'F'e", "P'gF'"};
     if (c.lineFlags.IsDLineSet) return kDLine[quantity - 5];
@@ -60,7 +60,7 @@ std::string PartialDispersionLabel(int quantity, bool spaced) {
 }
 
 void ReadoutAxisNames(int plotType, std::string& xName, std::string& yName) {
-    const StandardLineFlags& f = Catalogue().lineFlags;
+    const StandardLineFlags& f = TheCatalogueState().lineFlags;
     const char* vName = f.IsVd ? " Vd" : " V";
     const char* nName = f.IsNd ? " nd" : " n";
     switch (plotType) {

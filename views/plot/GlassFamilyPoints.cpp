@@ -27,8 +27,8 @@ void GlassFamilyLinePoints(GlassFamilyPointTable& points) {
     for (int i = 1; i <= GlassFamilyPointTable::Upper(); ++i) points[i] = kPoints[i - 1];
 }
 
-void GlassFamilyLinePoints() { GlassFamilyLinePoints(PlotFramework().glassFamilyPoints); }
+void GlassFamilyLinePoints() { GlassFamilyLinePoints(ThePlotFrameworkState().glassFamilyPoints); }
 
-const GlassFamilyPointTable& GlassFamilyPoints() { return PlotFramework().glassFamilyPoints; }
+const GlassFamilyPointTable& GlassFamilyPoints() { return ThePlotFrameworkState().glassFamilyPoints; }
 
 }  // namespace orv

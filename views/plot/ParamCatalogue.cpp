@@ -94,7 +94,7 @@ float Reciprocal(float v) { return v == 0.0f ? 0.0f : 1.0f / v; }
 // analysis wavelengths from another (the same record, except for the second glass).
 float QuantityValue(int quantity, int transField, float thickness, bool relative, const GlassRecord& stored,
                     const GlassRecord& analysis, bool& defined) {
-    const StandardLineFlags& f = Catalogue().lineFlags;
+    const StandardLineFlags& f = TheCatalogueState().lineFlags;
     defined = true;
     auto index = [&] { return f.IsNd ? stored.nd : analysis.nMid; };
     auto abbe = [&] { return f.IsVd ? stored.Vd : analysis.VAnalysis; };
@@ -160,7 +160,7 @@ float QuantityValue(int quantity, int transField, float thickness, bool relative
 
 }  // namespace
 
-ParamCatalogueTable& ParamCatalogue() { return PlotFramework().paramCatalogue; }
+ParamCatalogueTable& ParamCatalogue() { return ThePlotFrameworkState().paramCatalogue; }
 
 PlotScaleRec& ParamCatalogueOf(int quantity) {
     if (quantity < 0 || quantity >= param::Count) RuntimeError::Raise(err::SubscriptOutOfRange);
@@ -168,13 +168,13 @@ PlotScaleRec& ParamCatalogueOf(int quantity) {
 }
 
 void InitTransFields() {
-    auto& fields = PlotFramework().transFields;
+    auto& fields = ThePlotFrameworkState().transFields;
     for (int i = 1; i <= 12; ++i) fields[i] = kTransFields[i - 1];
 }
 
 std::string TransFieldName(int index) {
     if (index < 1 || index > 12) return "";
-    return PlotFramework().transFields[index];
+    return ThePlotFrameworkState().transFields[index];
 }
 
 std::string TransWavelengthLabel(int index) {
@@ -220,7 +220,7 @@ void InitParamCatalogue() {
 }
 
 bool IsUserWavelengthParam(int quantity) {
-    const StandardLineFlags& f = Catalogue().lineFlags;
+    const StandardLineFlags& f = TheCatalogueState().lineFlags;
     switch (quantity) {
         case 0: case 1: return !f.IsNd;
         case 3: case 4: return !f.IsVd;
@@ -236,7 +236,7 @@ bool IsPartialDispersionParam(int quantity) { return quantity >= 5 && quantity <
 
 std::string ParamShortName(int quantity, bool relative) {
     if (quantity < 0 || quantity >= param::Count) return "";
-    const bool standard = AtStandardLines(quantity, Catalogue().lineFlags);
+    const bool standard = AtStandardLines(quantity, TheCatalogueState().lineFlags);
     const std::string name = standard ? kShortStandard[quantity] : kShortAnalysis[quantity];
     return relative && IsPartialDispersionParam(quantity) ? "Rel " + name : name;
 }
@@ -283,7 +283,7 @@ float ParamValue(int quantity, int transField, float thickness, bool relative, c
 
 float OtherGlassParamValue(int quantity, int transField, float thickness, bool relative, int cachePosition,
                            bool& defined) {
-    const CatalogueState& c = Catalogue();
+    const CatalogueState& c = TheCatalogueState();
     return QuantityValue(quantity, transField, thickness, relative, c.otherGlass, c.glassCache.Record(cachePosition),
                          defined);
 }

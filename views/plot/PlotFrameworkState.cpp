@@ -2,11 +2,11 @@
 
 namespace orv {
 
-PlotFrameworkState& PlotFramework() {
+PlotFrameworkState& ThePlotFrameworkState() {
     static PlotFrameworkState state;
     return state;
 }
 
-void ResetPlotFramework() { PlotFramework() = PlotFrameworkState{}; }
+void ResetPlotFramework() { ThePlotFrameworkState() = PlotFrameworkState{}; }
 
 }  // namespace orv

@@ -30,7 +30,7 @@ struct PlotFrameworkState {
     std::function<void(std::string_view procedure, int number, std::string_view description)> trapError;
 };
 
-PlotFrameworkState& PlotFramework();
+PlotFrameworkState& ThePlotFrameworkState();
 void ResetPlotFramework();
 
 }  // namespace orv

@@ -90,7 +90,7 @@ std::int64_t DrawPlotGridLines(Canvas& picture, const ScaleSet& view, float majo
 
 void DrawPrincipalWaveLines(Canvas& picture, WavelengthAxis axis) {
     PersistentDrawing persistent(picture);
-    const AnalysisWavelengths& a = Catalogue().analysis;
+    const AnalysisWavelengths& a = TheCatalogueState().analysis;
     const float waves[5] = {static_cast<float>(a.VLong.Wave), static_cast<float>(a.Long.Wave),
                             static_cast<float>(a.Mid.Wave), static_cast<float>(a.Short.Wave),
                             static_cast<float>(a.VShort.Wave)};
@@ -110,7 +110,7 @@ void DrawPrincipalWaveLines(Canvas& picture, WavelengthAxis axis) {
 }
 
 void DrawGlassFamilyLines(Canvas& picture, const GlassFamilyPointTable& points) {
-    const StandardLineFlags& f = Catalogue().lineFlags;
+    const StandardLineFlags& f = TheCatalogueState().lineFlags;
     if (!(f.IsNd && f.IsVd)) return;
     PersistentDrawing persistent(picture);
     picture.SetForeColor(kLightRed);

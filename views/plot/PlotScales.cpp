@@ -71,7 +71,7 @@ constexpr TypeValues kTypes[plottype::Count] = {
 
 }  // namespace
 
-PlotScaleTable& PlotScales() { return PlotFramework().plotScales; }
+PlotScaleTable& PlotScales() { return ThePlotFrameworkState().plotScales; }
 
 PlotScaleRec& PlotScalesOf(int plotType) {
     if (plotType < 0 || plotType >= plottype::Count) RuntimeError::Raise(err::SubscriptOutOfRange);
@@ -97,8 +97,8 @@ void InitPlotScales() {
     }
 }
 
-short ScalesPlotType() { return PlotFramework().scalesPlotType; }
-void SetScalesPlotType(short plotType) { PlotFramework().scalesPlotType = plotType; }
+short ScalesPlotType() { return ThePlotFrameworkState().scalesPlotType; }
+void SetScalesPlotType(short plotType) { ThePlotFrameworkState().scalesPlotType = plotType; }
 
 bool IsInAllowedRangeX(float value, const PlotScaleRec& rec, bool relative) {
     const float lo = relative ? rec.RelXMin : rec.XMin;

@@ -112,7 +112,7 @@ FullExtents ParamExtents(const PlotAxisSpec& xAxis, const PlotAxisSpec& yAxis) {
 // error is pending; an error inside is recorded under the procedure's name and shown.
 template <class Body>
 void Trapped(const char* procedure, Body&& body) {
-    PlotFrameworkState& s = PlotFramework();
+    PlotFrameworkState& s = ThePlotFrameworkState();
     if (s.errorPending && s.errorPending()) return;
     try {
         body();

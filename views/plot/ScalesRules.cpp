@@ -31,7 +31,7 @@ float* AxisField(int index, float value, bool inBounds, float& first, float& sec
 }
 
 bool UsesELineSet(int plotType) {
-    return plotType >= 1 && plotType <= 9 && Catalogue().lineFlags.IsELineSet;
+    return plotType >= 1 && plotType <= 9 && TheCatalogueState().lineFlags.IsELineSet;
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ bool RuleHolds(MenuRule rule) {
 }
 
 void OfferMenuWindows(const MenuWindowTable& table) {
-    std::vector<OfferedRow>& offered = Views().windows;
+    std::vector<OfferedRow>& offered = TheViewsState().windows;
     for (const MenuWindow& row : table) {
         for (const OfferedRow& o : offered)
             if ((o.row.place == row.place) != SameWindow(o.row, row))
@@ -53,29 +53,29 @@ void OfferMenuWindows(const MenuWindowTable& table) {
 }
 
 const MenuWindow* OfferedWindow(ViewItem place) {
-    for (const OfferedRow& o : Views().windows)
+    for (const OfferedRow& o : TheViewsState().windows)
         if (o.row.place == place) return &o.row;
     return nullptr;
 }
 
 const MenuWindow* OfferedWindow(std::string_view formName) {
     if (formName.empty()) return nullptr;
-    for (const OfferedRow& o : Views().windows)
+    for (const OfferedRow& o : TheViewsState().windows)
         if (o.row.formName == formName) return &o.row;
     return nullptr;
 }
 
 const MenuWindow* OfferedRegistryView(int viewType) {
     if (viewType == 0) return nullptr;
-    for (const OfferedRow& o : Views().windows)
+    for (const OfferedRow& o : TheViewsState().windows)
         if (o.row.viewType == viewType) return &o.row;
     return nullptr;
 }
 
 MenuWindowTable OfferedWindows() {
     MenuWindowTable rows;
-    rows.reserve(Views().windows.size());
-    for (const OfferedRow& o : Views().windows) rows.push_back(o.row);
+    rows.reserve(TheViewsState().windows.size());
+    for (const OfferedRow& o : TheViewsState().windows) rows.push_back(o.row);
     return rows;
 }
 

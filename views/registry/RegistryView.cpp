@@ -23,7 +23,7 @@ void RegistryViewCore::Clone() {
 
 void RegistryViewCore::FollowCurrentGlass() {
     if (m_locked) return;
-    const CatalogueState& c = Catalogue();
+    const CatalogueState& c = TheCatalogueState();
     m_shownGlass = c.currentGlass;
     if (KeepsTransmission()) m_shownTransmission = c.currentTransmission;
 }

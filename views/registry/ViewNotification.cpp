@@ -11,7 +11,7 @@ namespace {
 
 OfferedRow* RowOf(std::string_view formName) {
     if (formName.empty()) return nullptr;
-    for (OfferedRow& o : Views().windows)
+    for (OfferedRow& o : TheViewsState().windows)
         if (o.row.formName == formName) return &o;
     return nullptr;
 }
@@ -25,7 +25,8 @@ void Deliver(const OfferedRow& offered, const ViewNotice& notice) {
     const MenuWindow& row = offered.row;
     if (!RuleHolds(row.rule)) return;
     if (row.viewType != 0) {
-        if (CManageForms* registry = Views().formsRegistry.get()) registry->SendMsgToSM(row.viewType, notice.message);
+        if (CManageForms* registry = TheViewsState().formsRegistry.get())
+            registry->SendMsgToSM(row.viewType, notice.message);
         return;
     }
     if (!host.IsItemTicked(row.place)) return;
@@ -46,7 +47,7 @@ bool IsViewOpen(std::string_view formName) {
 void Notify(ViewEvent event, std::string_view except) {
     // A handler may close windows or even offer rows: the rows are walked by position and each
     // notice is read afresh.
-    const std::vector<OfferedRow>& windows = Views().windows;
+    const std::vector<OfferedRow>& windows = TheViewsState().windows;
     for (std::size_t i = 0; i < windows.size(); ++i) {
         if (!except.empty() && windows[i].row.formName == except) continue;
         for (std::size_t k = 0; i < windows.size() && k < windows[i].row.notices.size(); ++k) {

@@ -205,11 +205,11 @@ void CManageForms::SendMsgToSM(int nFormType, ViewMessage nMsg) { Node(nFormType
 void CManageForms::UnloadAllFormsOfType(short nFormType) { Node(nFormType).UnloadAllForms(); }
 
 CManageForms& FormsRegistry() {
-    std::unique_ptr<CManageForms>& registry = Views().formsRegistry;
+    std::unique_ptr<CManageForms>& registry = TheViewsState().formsRegistry;
     if (!registry) throw RuntimeError(kObjectNotSet, "Object variable or With block variable not set");
     return *registry;
 }
 
-void CreateFormsRegistry() { Views().formsRegistry = std::make_unique<CManageForms>(); }
+void CreateFormsRegistry() { TheViewsState().formsRegistry = std::make_unique<CManageForms>(); }
 
 }  // namespace orv

@@ -9,11 +9,11 @@ ViewsState::~ViewsState() = default;
 ViewsState::ViewsState(ViewsState&&) noexcept = default;
 ViewsState& ViewsState::operator=(ViewsState&&) noexcept = default;
 
-ViewsState& Views() {
+ViewsState& TheViewsState() {
     static ViewsState state;
     return state;
 }
 
-void ResetViews() { Views() = ViewsState{}; }
+void ResetViews() { TheViewsState() = ViewsState{}; }
 
 }  // namespace orv

@@ -31,7 +31,7 @@ struct ViewsState {
     std::vector<OfferedRow> windows;
 };
 
-ViewsState& Views();
+ViewsState& TheViewsState();
 void ResetViews();
 
 }  // namespace orv

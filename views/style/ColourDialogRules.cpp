@@ -35,7 +35,7 @@ RangeStatistics StatisticsOf(std::span<const float> values) {
 }
 
 RangeStatistics ComputeRangeStatistics(const ParamColourRange& range) {
-    const GlassCache& cache = Catalogue().glassCache;
+    const GlassCache& cache = TheCatalogueState().glassCache;
     const std::int32_t count = GetSelectionCount();
     std::vector<float> values;
     values.reserve(static_cast<std::size_t>(std::max(count, 0)));

@@ -8,15 +8,15 @@
 
 namespace orv {
 
-HouseStyleState& HouseStyle() {
+HouseStyleState& TheHouseStyleState() {
     static HouseStyleState state;
     return state;
 }
 
-void ResetHouseStyle() { HouseStyle() = HouseStyleState{}; }
+void ResetHouseStyle() { TheHouseStyleState() = HouseStyleState{}; }
 
-short SheetStyle() { return HouseStyle().sheetStyle; }
-void SetSheetStyle(short style) { HouseStyle().sheetStyle = style; }
+short SheetStyle() { return TheHouseStyleState().sheetStyle; }
+void SetSheetStyle(short style) { TheHouseStyleState().sheetStyle = style; }
 
 ColourValue StyleBackColour() {
     switch (SheetStyle()) {
@@ -34,7 +34,7 @@ ColourValue StyleAccentColour() {
         case 1: return 0x5AD1A8;
         case 2: return 0xBB6F00;
         case 3: {
-            const std::string maker = UCase(Catalogue().currentGlass.Source);
+            const std::string maker = UCase(TheCatalogueState().currentGlass.Source);
             if (maker == "CORNING") return 0x940000;
             if (maker == "HIKARI") return 0xBC7A4A;
             if (maker == "HOYA") return 0xE2EBEB;
@@ -62,7 +62,7 @@ std::string Page(std::initializer_list<const char*> lines) {
 }  // namespace
 
 void BuildSideNotes() {
-    HouseStyleState& s = HouseStyle();
+    HouseStyleState& s = TheHouseStyleState();
     s.sideNotes.fill(std::string());
     s.lastSideNote = 9;
     s.sideNotes[0] = Page({
@@ -137,10 +137,10 @@ void BuildSideNotes() {
     // Slot 9 stays empty; leafing passes over empty pages.
 }
 
-const std::string& SideNote(short page) { return HouseStyle().sideNotes.at(static_cast<std::size_t>(page)); }
+const std::string& SideNote(short page) { return TheHouseStyleState().sideNotes.at(static_cast<std::size_t>(page)); }
 
 short LeafSideNotes(int step) {
-    HouseStyleState& s = HouseStyle();
+    HouseStyleState& s = TheHouseStyleState();
     const int slotCount = s.lastSideNote + 1;
     auto slot = [&](int k) { return ((s.currentSideNote + k * step) % slotCount + slotCount) % slotCount; };
     int page = slot(1);
@@ -204,6 +204,6 @@ void GetGlassNameFont(FontSpec& font) {
     font = GlassNameFont();
 }
 
-FontSpec& GlassNameFont() { return HouseStyle().glassNameFont; }
+FontSpec& GlassNameFont() { return TheHouseStyleState().glassNameFont; }
 
 }  // namespace orv

@@ -18,7 +18,7 @@ struct HouseStyleState {
     short currentSideNote = 0;
 };
 
-HouseStyleState& HouseStyle();
+HouseStyleState& TheHouseStyleState();
 void ResetHouseStyle();
 
 // The face of the house style's texts.

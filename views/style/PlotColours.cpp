@@ -106,13 +106,13 @@ void DefaultParamColourRange(ParamColourRange& r) {
 }
 
 PlotColourScheme& CurrentScheme() {
-    PlotColourScheme& s = PlotColours().current;
+    PlotColourScheme& s = ThePlotColoursState().current;
     if (s.Initialised == 0) DefaultPlotColours(s);
     return s;
 }
 
 void LogScheme(const PlotColourScheme& s) {
-    if (PlotColours().colourLog) PlotColours().colourLog(s);
+    if (ThePlotColoursState().colourLog) ThePlotColoursState().colourLog(s);
 }
 
 // Writes the record through a temporary file that replaces the old one only when complete.
@@ -125,12 +125,12 @@ void WriteSchemeFile(const PlotColourScheme& s) {
 
 }  // namespace
 
-PlotColoursState& PlotColours() {
+PlotColoursState& ThePlotColoursState() {
     static PlotColoursState state;
     return state;
 }
 
-void ResetPlotColours() { PlotColours() = PlotColoursState{}; }
+void ResetPlotColours() { ThePlotColoursState() = PlotColoursState{}; }
 
 std::vector<std::uint8_t> EncodePlotColourScheme(const PlotColourScheme& s) {
     std::vector<std::uint8_t> out;
@@ -184,7 +184,7 @@ void DefaultPlotColours(PlotColourScheme& s) {
 }
 
 void LoadPlotColours() {
-    PlotColoursState& state = PlotColours();
+    PlotColoursState& state = ThePlotColoursState();
     const QString path = QString::fromStdString(ColourFilePath());
     if (!QFile::exists(path)) {
         DefaultPlotColours(state.current);
@@ -244,11 +244,13 @@ PlotColourScheme GetPlotColourScheme() { return CurrentScheme(); }
 
 void SetPlotColourScheme(const PlotColourScheme& s) {
     WriteSchemeFile(s);
-    PlotColours().current = s;
+    ThePlotColoursState().current = s;
     LogScheme(s);
 }
 
-ColourValue GlassPlotColour(int cachePosition) { return GlassPlotColour(Catalogue().glassCache.Record(cachePosition)); }
+ColourValue GlassPlotColour(int cachePosition) {
+    return GlassPlotColour(TheCatalogueState().glassCache.Record(cachePosition));
+}
 ColourValue GlassPlotColour(const GlassRecord& glass) {
     switch (CurrentScheme().Kind) {
         case scheme::ByStatus: return StatusColour(glass);
@@ -258,7 +260,9 @@ ColourValue GlassPlotColour(const GlassRecord& glass) {
     }
 }
 
-ColourValue StatusColour(int cachePosition) { return StatusColour(Catalogue().glassCache.Record(cachePosition)); }
+ColourValue StatusColour(int cachePosition) {
+    return StatusColour(TheCatalogueState().glassCache.Record(cachePosition));
+}
 ColourValue StatusColour(const GlassRecord& glass) {
     const PlotColourScheme& s = CurrentScheme();
     const std::string& status = glass.Status;
@@ -267,7 +271,7 @@ ColourValue StatusColour(const GlassRecord& glass) {
     return s.StatusColours[2];
 }
 
-ColourValue MakerColour(int cachePosition) { return MakerColour(Catalogue().glassCache.Record(cachePosition)); }
+ColourValue MakerColour(int cachePosition) { return MakerColour(TheCatalogueState().glassCache.Record(cachePosition)); }
 ColourValue MakerColour(const GlassRecord& glass) {
     const PlotColourScheme& s = CurrentScheme();
     if (glass.S1 == UserGlassKind) return s.MakerColours[8];
@@ -288,7 +292,7 @@ ColourValue MakerColour(const GlassRecord& glass) {
     return 0;
 }
 
-ColourValue ParamColour(int cachePosition) { return ParamColour(Catalogue().glassCache.Record(cachePosition)); }
+ColourValue ParamColour(int cachePosition) { return ParamColour(TheCatalogueState().glassCache.Record(cachePosition)); }
 ColourValue ParamColour(const GlassRecord& glass) {
     const ParamColourRange& r = CurrentScheme().Range;
     short defined = 0;

@@ -65,7 +65,7 @@ struct PlotColoursState {
     PlotColourScheme current;
     std::function<void(const PlotColourScheme&)> colourLog;
 };
-PlotColoursState& PlotColours();
+PlotColoursState& ThePlotColoursState();
 void ResetPlotColours();
 
 // The defaults: maker, status and range colours, quantity 6 (PdC) from 0.28 to 0.31, kind by

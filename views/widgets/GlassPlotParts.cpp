@@ -195,7 +195,7 @@ bool PlaceHorizontalTitleAndPanBar(Label* title, QWidget* panBar, Panel3D* const
 
 void ChooseSecondGlassOnPlot(std::int32_t glassId, const std::string& plot, bool hourglassFirst,
                              const std::function<void()>& placeMarkers) {
-    CatalogueState& c = Catalogue();
+    CatalogueState& c = TheCatalogueState();
     ShellPort& shell = TheShellPort();
     struct Pointer {
         ~Pointer() { SetMousePointer(pointer::Default); }

@@ -111,7 +111,7 @@ void ShowScalesValues(const ScalesFormControls& c, const ScalesShown& shown) {
     c.txtY[0]->SetText(q(ScaleEdgeText(shown.top)));
     c.txtY[1]->SetText(q(ScaleEdgeText(shown.bottom)));
     c.txtY[2]->SetText(q(ScaleGridText(shown.gridY)));
-    c.lblRange->SetCaption(q(RangeNoteText(PlotFramework().plotDataRange, shown.xName, shown.yName)));
+    c.lblRange->SetCaption(q(RangeNoteText(ThePlotFrameworkState().plotDataRange, shown.xName, shown.yName)));
 }
 
 bool TakeScalesEntry(TextBox& box, const std::function<void(float)>& accept) {

@@ -108,7 +108,7 @@ protected:
     void SetUp() override {
         ResetCatalogue();
         BuildLineTables();
-        Catalogue().messageSink = [this](const std::string& text) { messages.push_back(text); };
+        TheCatalogueState().messageSink = [this](const std::string& text) { messages.push_back(text); };
         keptLocale = UserNumberLocale();
         UserNumberLocale() = NumberLocale::Invariant();
         folder = fixtures::FreshTempDir();

@@ -29,10 +29,10 @@ protected:
         data1.SetReadableTables({"GlassData"});
         data1.SetRecordSource("SELECT * FROM GlassData ORDER BY GlassID");
         data1.Refresh();
-        Catalogue().data1 = &data1;
+        TheCatalogueState().data1 = &data1;
     }
     void TearDown() override {
-        Catalogue().data1 = nullptr;
+        TheCatalogueState().data1 = nullptr;
         ResetThePrinter();
         ResetHouseStyle();
         StylePageTest::TearDown();
@@ -42,8 +42,8 @@ protected:
     void MakeCurrent(long long id) {
         Recordset& rs = data1.GetRecordset();
         ASSERT_TRUE(rs.FindFirst(find::FieldEquals("GlassID", FieldValue(id))));
-        ReadGlassRecord(rs, Catalogue().currentGlass, false);
-        ReadTransmissionCurve(rs, Catalogue().currentTransmission);
+        ReadGlassRecord(rs, TheCatalogueState().currentGlass, false);
+        ReadTransmissionCurve(rs, TheCatalogueState().currentTransmission);
         messages.clear();
     }
 

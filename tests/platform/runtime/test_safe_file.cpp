@@ -51,14 +51,14 @@ std::vector<std::string> Names(const fs::path& folder) {
 class SafeFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SafeFiles() = {};
+        TheSafeFileState() = {};
         folder = fs::path(testing_support::IsolationFolder()) /
                  ("safe-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
     void TearDown() override {
-        SafeFiles() = {};
+        TheSafeFileState() = {};
         fs::remove_all(folder);
     }
     fs::path folder;
@@ -109,20 +109,20 @@ TEST_F(SafeFileTest, ARefusedWriteLeavesTheOldFileAndNoTemporaryFile) {
         {"read-only file", [](const fs::path& f) { ::chmod(f.c_str(), 0444); }, true, 0},
         {"disk full after 3 bytes",
          [](const fs::path&) {
-             SafeFiles().faultError = ENOSPC;
-             SafeFiles().faultBudget = 3;
+             TheSafeFileState().faultError = ENOSPC;
+             TheSafeFileState().faultBudget = 3;
          },
          false, ENOSPC},
         {"disk full at once",
          [](const fs::path&) {
-             SafeFiles().faultError = ENOSPC;
-             SafeFiles().faultBudget = 0;
+             TheSafeFileState().faultError = ENOSPC;
+             TheSafeFileState().faultBudget = 0;
          },
          false, ENOSPC},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SafeFiles() = {};
+        TheSafeFileState() = {};
         const fs::path file = folder / "HistoryLog.TXT";
         fs::remove(file);
         Write(file, "the user's log");
@@ -170,12 +170,12 @@ TEST_F(SafeFileTest, AFullRealDiskKeepsTheOldFile) {
 
 TEST_F(SafeFileTest, EachFileIsReportedOnceInARun) {
     std::vector<std::string> told;
-    SafeFiles().reporter = [&](const FileWriteStatus& s) { told.push_back(s.Message()); };
+    TheSafeFileState().reporter = [&](const FileWriteStatus& s) { told.push_back(s.Message()); };
     Write(folder / "a", "a");
     ::chmod((folder / "a").c_str(), 0444);
     for (int i = 0; i < 3; ++i) ReportWriteFailureOnce(WriteFileSafely(folder / "a", "x"));
     ReportWriteFailureOnce(WriteFileSafely(folder / "b", "x"));  // a success tells nothing
-    SafeFiles().faultError = ENOSPC;
+    TheSafeFileState().faultError = ENOSPC;
     ReportWriteFailureOnce(WriteFileSafely(folder / "c", "x"));
     ASSERT_EQ(told.size(), 2u);
     EXPECT_NE(told[0].find("read-only"), std::string::npos);

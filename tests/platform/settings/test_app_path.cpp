@@ -197,8 +197,8 @@ TEST_F(SeedTest, AFullDiskLeavesNothingHalfWrittenAndNamesTheCause) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SafeFiles().faultError = ENOSPC;
-        SafeFiles().faultBudget = c.budget;
+        TheSafeFileState().faultError = ENOSPC;
+        TheSafeFileState().faultBudget = c.budget;
         try {
             Seed();
             ADD_FAILURE() << "no error";
@@ -207,7 +207,7 @@ TEST_F(SeedTest, AFullDiskLeavesNothingHalfWrittenAndNamesTheCause) {
             EXPECT_NE(e.Description().find(c.failingFile + "\": No space left on device"), std::string::npos)
                 << e.Description();
         }
-        SafeFiles() = {};
+        TheSafeFileState() = {};
         EXPECT_FALSE(fs::exists(app)) << "what the seeding made is taken back";
     }
     // Once the disk has room, the next start is a first start again.

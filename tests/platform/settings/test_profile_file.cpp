@@ -164,8 +164,8 @@ TEST(ProfileFile, AWriteKeepsALinkAndTheModeAndLeavesAReadOnlyFileWithOneReport)
     ::chmod((dir.Path() / "dotfiles" / "Orvel.INI").c_str(), 0600);
     fs::create_symlink("dotfiles/Orvel.INI", dir.Path() / "Orvel.INI");
     std::vector<std::string> told;
-    orv::SafeFiles() = {};
-    orv::SafeFiles().reporter = [&](const orv::FileWriteStatus& s) { told.push_back(s.Message()); };
+    orv::TheSafeFileState() = {};
+    orv::TheSafeFileState().reporter = [&](const orv::FileWriteStatus& s) { told.push_back(s.Message()); };
 
     ProfileFile ini(dir.Path() / "Orvel.INI");
     ASSERT_TRUE(ini.WriteString("Tips", "GlassTips", "-1"));
@@ -181,7 +181,7 @@ TEST(ProfileFile, AWriteKeepsALinkAndTheModeAndLeavesAReadOnlyFileWithOneReport)
     EXPECT_EQ(ReadBytes(dir.Path() / "Orvel.INI"), "[Tips]\r\nGlassTips=-1\r\n");
     ASSERT_EQ(told.size(), 1u);
     EXPECT_NE(told[0].find("Orvel.INI\" is read-only"), std::string::npos) << told[0];
-    orv::SafeFiles() = {};
+    orv::TheSafeFileState() = {};
 }
 
 TEST(UserSettings, ARelativeXdgConfigHomeIsIgnored) {

@@ -260,7 +260,7 @@ TEST(CommonDialog, FiltersAndTheHookWithCancelAsError32755) {
 
     CommonDialog dialog;
     std::vector<CommonDialogKind> kinds;
-    UiGlobals().dialogHook = [&](CommonDialogKind kind, CommonDialog& d) {
+    TheUiState().dialogHook = [&](CommonDialogKind kind, CommonDialog& d) {
         kinds.push_back(kind);
         if (kind == CommonDialogKind::Save) {
             d.fileName = "/tmp/out/cat.AGF";
@@ -283,7 +283,7 @@ TEST(CommonDialog, FiltersAndTheHookWithCancelAsError32755) {
     }
     EXPECT_EQ(kinds, std::vector<CommonDialogKind>(
                          {CommonDialogKind::Save, CommonDialogKind::Colour, CommonDialogKind::Font}));
-    UiGlobals().dialogHook = nullptr;
+    TheUiState().dialogHook = nullptr;
 }
 
 TEST(Form, EnterClicksTheDefaultButtonAndEscTheCancelButton) {

@@ -259,10 +259,10 @@ TEST_F(GridPrintout, ClosingTheMainWindowCancelsAndCancellingTheFileNamePrintsNo
     // Printing to a PDF file whose name the user is asked for: the box waits for the name, and a
     // cancelled name ends the print before its first page.
     qunsetenv("ORVANE_PRINT_TO_PDF_DIR");
-    UiGlobals().installedPrinters = [] { return QStringList(); };
+    TheUiState().installedPrinters = [] { return QStringList(); };
     ThePrinter().SetPdfFolder(QString());
     bool boxWhileAsked = true;
-    UiGlobals().dialogHook = [&](CommonDialogKind, CommonDialog&) {
+    TheUiState().dialogHook = [&](CommonDialogKind, CommonDialog&) {
         boxWhileAsked = ShownAbortBox() != nullptr;
         return false;
     };
@@ -271,8 +271,8 @@ TEST_F(GridPrintout, ClosingTheMainWindowCancelsAndCancellingTheFileNamePrintsNo
     EXPECT_FALSE(boxWhileAsked) << "the box would stand over the file dialog";
     EXPECT_EQ(pages, 0);
     EXPECT_FALSE(ThePrinter().DocumentOpen());
-    UiGlobals().dialogHook = nullptr;
-    UiGlobals().installedPrinters = nullptr;
+    TheUiState().dialogHook = nullptr;
+    TheUiState().installedPrinters = nullptr;
 }
 
 // Which windows take input during a print: the abort box, boxes opened during the print and the

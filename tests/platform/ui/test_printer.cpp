@@ -258,7 +258,7 @@ TEST_F(PrinterTest, SetupChoiceReachesLaterPrintouts) {
 // No printer installed: the setup offers "Print to PDF file" alone and chooses it, and a printout
 // asks for the PDF file's name; a cancelled name prints nothing and raises no error.
 TEST_F(PrinterTest, WithoutAPrinterTheSetupChoosesPdfAndAPrintAsksForTheFile) {
-    UiGlobals().installedPrinters = [] { return QStringList(); };
+    TheUiState().installedPrinters = [] { return QStringList(); };
     ResetThePrinter();
     Printer& p = ThePrinter();
     p.SetPdfFolder(QString());
@@ -281,7 +281,7 @@ TEST_F(PrinterTest, WithoutAPrinterTheSetupChoosesPdfAndAPrintAsksForTheFile) {
 
     std::vector<CommonDialog> asked;
     const QString chosen = dir.filePath("dump");
-    UiGlobals().dialogHook = [&](CommonDialogKind kind, CommonDialog& d) {
+    TheUiState().dialogHook = [&](CommonDialogKind kind, CommonDialog& d) {
         EXPECT_EQ(kind, CommonDialogKind::Save);
         asked.push_back(d);
         d.fileName = chosen;
@@ -300,7 +300,7 @@ TEST_F(PrinterTest, WithoutAPrinterTheSetupChoosesPdfAndAPrintAsksForTheFile) {
     EXPECT_NEAR(h, 419.5, 1.0);
 
     // Cancel at the file name: no file, no error, the next printout asks again.
-    UiGlobals().dialogHook = [&](CommonDialogKind, CommonDialog&) { return false; };
+    TheUiState().dialogHook = [&](CommonDialogKind, CommonDialog&) { return false; };
     const QStringList before = Files();
     EXPECT_NO_THROW({
         p.Print("nowhere");
@@ -309,13 +309,13 @@ TEST_F(PrinterTest, WithoutAPrinterTheSetupChoosesPdfAndAPrintAsksForTheFile) {
     EXPECT_EQ(Files(), before);
     EXPECT_TRUE(p.LastDocumentFile().isEmpty());
     EXPECT_FALSE(p.DocumentOpen());
-    UiGlobals().dialogHook = nullptr;
-    UiGlobals().installedPrinters = nullptr;
+    TheUiState().dialogHook = nullptr;
+    TheUiState().installedPrinters = nullptr;
 }
 
 // Installed printers are listed before the PDF choice; Esc leaves the choice as it was.
 TEST_F(PrinterTest, SetupListsTheInstalledPrintersAndEscCancels) {
-    UiGlobals().installedPrinters = [] { return QStringList{"Office", "Lab"}; };
+    TheUiState().installedPrinters = [] { return QStringList{"Office", "Lab"}; };
     ResetThePrinter();
     QStringList listed;
     QTimer::singleShot(0, [&] {
@@ -329,5 +329,5 @@ TEST_F(PrinterTest, SetupListsTheInstalledPrintersAndEscCancels) {
     EXPECT_FALSE(ShowPrinterSetup());
     EXPECT_EQ(listed, (QStringList{"Office", "Lab", kPrintToPdfFile}));
     EXPECT_EQ(ThePrinter().Orientation(), orientation::Portrait);
-    UiGlobals().installedPrinters = nullptr;
+    TheUiState().installedPrinters = nullptr;
 }
