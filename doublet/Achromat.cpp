@@ -34,6 +34,7 @@
 #include "services/ui/DataEntry.h"
 #include "services/ui/DialogPlacement.h"
 #include "services/ui/ErrorCodes.h"
+#include "services/core/GlassNotes.h"
 #include "services/core/IniFile.h"
 #include "services/core/ShellPort.h"
 #include "services/core/ShellState.h"
@@ -55,20 +56,14 @@ QString Text(const std::string& s) { return QString::fromStdString(s); }
 QString NumberText(float value) { return Text(SingleText(value, UserNumberLocale())); }
 
 // A glass's name and maker, as the notes of a search name it.
-std::string NameAndMaker(const GlassWithoutAbbe& glass) {
-    return glass.name + " (" + TheShellPort().SupplierDisplayName(glass.source) + ")";
-}
+std::string NameAndMaker(const GlassWithoutAbbe& glass) { return GlassWithMaker(glass.name, glass.source); }
 
 // Why the glass has no Abbe number at these analysis wavelengths, in plain words.
 std::string NoAbbeCause(const GlassWithoutAbbe& glass, const AnalysisWavelengths& lines) {
-    const NumberLocale& locale = UserNumberLocale();
-    const auto nm = [&locale](const SpectralLine& line) {
-        return Format(static_cast<float>(line.Wave), "0.0###nm", locale);
-    };
+    const auto wave = [](const SpectralLine& line) { return static_cast<float>(line.Wave); };
     if (glass.gap == AbbeGap::EqualShortAndLong)
-        return "its indices at " + nm(lines.Short) + " and " + nm(lines.Long) + " are equal (" +
-               Format(glass.n.shortWave, "0.0000000", locale) + ")";
-    return "its index at " + nm(lines.Mid) + " is 1";
+        return EqualIndicesText(wave(lines.Short), wave(lines.Long), glass.n.shortWave);
+    return "its index at " + Format(wave(lines.Mid), "0.0###nm", UserNumberLocale()) + " is 1";
 }
 
 // The note on the selected glasses a search left out, or nothing when it left none out.

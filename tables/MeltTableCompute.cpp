@@ -12,6 +12,7 @@
 #include "platform/runtime/NumberParse.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/Strings.h"
+#include "services/core/GlassNotes.h"
 #include "services/core/ShellPort.h"
 #include "tables/TablesState.h"
 
@@ -101,9 +102,8 @@ bool SameAsStored(float typed, float stored, const char* pattern) {
 // Every melt line divides by the glass's index difference at the two melt wavelengths, so a
 // glass with the same index at both (no dispersion there) has no melt: the message that names it.
 void ShowNoMeltForGlass(const GlassRecord& glass, const MeltData& melt, float index) {
-    ShowMeltMessage(glass.GlassName + " (" + TheShellPort().SupplierDisplayName(glass.Source) +
-                        "): its indices at " + Fmt(melt.Wave[1], "0.0###nm") + " and " + Fmt(melt.Wave[2], "0.0###nm") +
-                        " are equal (" + Fmt(index, "0.0000000") + "), so no melt can be derived for it.",
+    ShowMeltMessage(GlassWithMaker(glass.GlassName, glass.Source) + ": " +
+                        EqualIndicesText(melt.Wave[1], melt.Wave[2], index) + ", so no melt can be derived for it.",
                     true);
 }
 
