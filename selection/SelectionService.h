@@ -1,7 +1,7 @@
 #pragma once
 // What the other subsystems call of the glass selection (selection/): the statement of a criteria
-// record, running a statement as the selection, the selection in force, and the quick finder. Callers reach it
-// through Selection(); the composition root installs the implementation
+// record, running a statement as the selection, the selection in force, and the quick finder.
+// Callers reach it through Selection(); the composition root installs the implementation
 // (shell/root/RegisterSubsystems.cpp): SelectionSubsystem (selection/SelectionSubsystem.h).
 #include <cstdint>
 #include <string>
